@@ -1,0 +1,1 @@
+int kvt_host_tests_placeholder = 0;

@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include "runtime/error.h"
+
+TEST(RuntimeError, CarriesNumberAndPlatformText) {
+  try {
+    runtime::raise(runtime::errSubscript);
+    FAIL();
+  } catch (const runtime::Error& e) {
+    EXPECT_EQ(e.number(), 9);
+    EXPECT_EQ(e.description(), "Subscript out of range");
+  }
+}
