@@ -1,0 +1,90 @@
+// Message box, input box and the common dialogs, as the forms call them. The backend shows
+// them; tests answer them from a script.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/types.h"
+
+namespace ui {
+
+// MsgBox buttons, icons and defaults (add them together).
+constexpr int vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
+              vbRetryCancel = 5;
+constexpr int vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64;
+constexpr int vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512;
+constexpr int vbApplicationModal = 0, vbSystemModal = 4096, vbMsgBoxHelpButton = 16384;
+// MsgBox results.
+constexpr int vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7;
+
+struct MsgBoxRequest {
+  std::string prompt;
+  int buttons = vbOKOnly;
+  std::string title;  // already defaulted to the application title
+  std::string helpFile;
+  int context = 0;
+};
+
+struct InputBoxRequest {
+  std::string prompt;
+  std::string title;
+  std::string defaultText;
+  std::optional<double> xPos, yPos;  // twips
+};
+
+// Shows a message box; the title defaults to the application title ("KVT").
+int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = {});
+// Shows an input box; Cancel gives the empty text.
+std::string InputBox(const std::string& prompt, const std::string& title = {},
+                     const std::string& defaultText = {});
+
+// The common dialogs.
+enum class FileDialogKind { Open, Save };
+struct FileDialogRequest {
+  FileDialogKind kind = FileDialogKind::Open;
+  std::string title;
+  std::string initDir;   // program path (C:\...)
+  std::string fileName;  // initial name or pattern
+  std::string filter;    // "Text (*.txt)|*.txt|All (*.*)|*.*"
+  int filterIndex = 1;
+  std::string defaultExt;
+  long flags = 0;
+};
+struct FileDialogResult {
+  std::vector<std::string> paths;  // program paths; several for a multi-select open
+  int filterIndex = 1;
+  bool readOnly = false;
+};
+struct ColorDialogRequest {
+  Color color = 0;
+  long flags = 0;
+};
+struct FontDialogRequest {
+  Font font;
+  Color color = 0;
+  long flags = 0;
+  int minSize = 0, maxSize = 0;
+};
+struct FontDialogResult {
+  Font font;
+  Color color = 0;
+};
+struct PrintDialogRequest {
+  int fromPage = 0, toPage = 0, minPage = 0, maxPage = 0, copies = 1;
+  long flags = 0;
+};
+struct PrintDialogResult {
+  int fromPage = 0, toPage = 0, copies = 1;
+  bool selection = false, pageRange = false;
+  std::string printerName;
+};
+
+// Flags of the file dialogs the suite passes.
+constexpr long cdlOFNReadOnly = 0x1, cdlOFNOverwritePrompt = 0x2, cdlOFNHideReadOnly = 0x4,
+               cdlOFNNoChangeDir = 0x8, cdlOFNAllowMultiselect = 0x200, cdlOFNPathMustExist = 0x800,
+               cdlOFNFileMustExist = 0x1000, cdlOFNCreatePrompt = 0x2000, cdlOFNExplorer = 0x80000,
+               cdlOFNLongNames = 0x200000;
+
+}  // namespace ui

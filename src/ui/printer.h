@@ -1,0 +1,67 @@
+// The printer: a surface with pages. EndDoc hands the pages to the backend, which prints them
+// (to a PDF file when the machine has no printer).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/surface.h"
+
+namespace ui {
+
+struct PrintJob {
+  std::vector<std::vector<DrawOp>> pages;
+  double pageWidthTwips = 0, pageHeightTwips = 0;
+  int orientation = 1;  // 1 portrait, 2 landscape
+  int copies = 1;
+  std::string deviceName;
+  std::string documentName;
+};
+
+constexpr int vbPRORPortrait = 1, vbPRORLandscape = 2;
+constexpr int vbPRPSLetter = 1, vbPRPSA4 = 9, vbPRPSUser = 256;
+
+class Printer : public Surface {
+ public:
+  Printer();
+  std::string DeviceName = "KVT PDF";
+  std::string DriverName;
+  std::string Port;
+  int Orientation = vbPRORPortrait;
+  int PaperSize = vbPRPSA4;
+  int Copies = 1;
+  int PrintQuality = -4;
+  int ColorMode = 2;
+  int Duplex = 1;
+  int PaperBin = 7;
+  Color ForeColor = vbBlack;
+  Font font{"Courier New", 10};
+  std::string documentName = "KVT";
+
+  // Page size in twips (A4 by default; a user paper size takes Width and Height).
+  double Width() const;
+  double Height() const;
+  void setWidth(double twips);
+  void setHeight(double twips);
+  int Page() const { return static_cast<int>(pages_.size()) + 1; }
+  void NewPage();
+  void EndDoc();
+  void KillDoc();
+  const std::vector<std::vector<DrawOp>>& finishedPages() const { return pages_; }
+
+  double clientWidthTwips() const override { return Width(); }
+  double clientHeightTwips() const override { return Height(); }
+  Color surfaceBackColor() const override { return vbWhite; }
+  Color surfaceForeColor() const override { return ForeColor; }
+  const Font& surfaceFont() const override { return font; }
+
+ protected:
+  void surfaceChanged() override {}
+
+ private:
+  std::vector<std::vector<DrawOp>> pages_;
+  double userWidth_ = 0, userHeight_ = 0;
+  bool started_ = false;
+};
+
+}  // namespace ui

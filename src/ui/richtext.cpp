@@ -1,0 +1,534 @@
+#include "ui/richtext.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "runtime/error.h"
+#include "runtime/path_resolver.h"
+#include "ui/form.h"
+
+namespace ui {
+
+RichTextBox::RichTextBox(Form& f, std::string name, Place p, Control* container)
+    : Control(f, ControlKind::RichTextBox, std::move(name), container) {
+  s_.rect = Rect{p.left, p.top, p.width, p.height};
+  s_.backColor = vbWindowBackground;
+  s_.foreColor = vbWindowText;
+  s_.multiLine = true;
+  s_.borderStyle = 1;
+}
+
+unsigned short RichTextBox::formatIndex(const CharFormat& f) {
+  for (size_t i = 0; i < formats_.size(); ++i)
+    if (formats_[i] == f) return static_cast<unsigned short>(i);
+  formats_.push_back(f);
+  return static_cast<unsigned short>(formats_.size() - 1);
+}
+
+CharFormat RichTextBox::formatAt(int pos) const {
+  if (charFormat_.empty()) return formats_[typingFormat_];
+  pos = std::clamp(pos, 0, static_cast<int>(charFormat_.size()) - 1);
+  return formats_[charFormat_[static_cast<size_t>(pos)]];
+}
+
+void RichTextBox::replaceRange(int start, int length, const std::string& with, unsigned short fmt) {
+  auto s = static_cast<size_t>(start), n = static_cast<size_t>(length);
+  s_.text.replace(s, n, with);
+  charFormat_.erase(charFormat_.begin() + static_cast<long>(s),
+                    charFormat_.begin() + static_cast<long>(s + n));
+  charFormat_.insert(charFormat_.begin() + static_cast<long>(s), with.size(), fmt);
+}
+
+void RichTextBox::setText(const std::string& t) {
+  ensureFormLoaded();
+  CharFormat base = formats_[typingFormat_];
+  formats_.assign(1, base);
+  typingFormat_ = 0;
+  bool changed = t != s_.text;
+  s_.text = t;
+  charFormat_.assign(t.size(), 0);
+  s_.selStart = 0;
+  s_.selLength = 0;
+  modified = false;
+  notify(Prop::Text);
+  if (changed) fireChange();
+}
+
+void RichTextBox::setLocked(bool b) {
+  s_.locked = b;
+  notify(Prop::Style);
+}
+
+void RichTextBox::setScrollBars(int v) {
+  s_.scrollBars = v;
+  notify(Prop::Style);
+}
+
+void RichTextBox::setRightMargin(double twips) {
+  rightMargin_ = twips;
+  notify(Prop::Style);
+}
+
+void RichTextBox::setSelStart(int v) {
+  if (v < 0) runtime::raise(errInvalidPropertyValue, "Invalid property value");
+  s_.selStart = std::min(v, static_cast<int>(s_.text.size()));
+  s_.selLength = 0;
+  typingFormat_ = formatIndex(formatAt(s_.selStart > 0 ? s_.selStart - 1 : 0));
+  notify(Prop::Selection);
+  SelChange.fire(&form());
+}
+
+void RichTextBox::setSelLength(int v) {
+  if (v < 0) runtime::raise(errInvalidPropertyValue, "Invalid property value");
+  s_.selLength = std::min(v, static_cast<int>(s_.text.size()) - s_.selStart);
+  notify(Prop::Selection);
+  SelChange.fire(&form());
+}
+
+std::string RichTextBox::selText() const {
+  return s_.text.substr(static_cast<size_t>(s_.selStart), static_cast<size_t>(s_.selLength));
+}
+
+void RichTextBox::setSelText(const std::string& t) {
+  ensureFormLoaded();
+  unsigned short fmt = s_.selLength > 0 && !charFormat_.empty()
+                           ? charFormat_[static_cast<size_t>(s_.selStart)]
+                           : typingFormat_;
+  bool changed = s_.selLength > 0 || !t.empty();
+  replaceRange(s_.selStart, s_.selLength, t, fmt);
+  s_.selStart += static_cast<int>(t.size());
+  s_.selLength = 0;
+  typingFormat_ = fmt;
+  notify(Prop::Text);
+  if (changed) {
+    modified = true;
+    fireChange();
+  }
+}
+
+void RichTextBox::applyToSelection(const std::function<void(CharFormat&)>& change) {
+  ensureFormLoaded();
+  if (s_.selLength == 0) {
+    CharFormat f = formats_[typingFormat_];
+    change(f);
+    typingFormat_ = formatIndex(f);
+    return;
+  }
+  for (int i = s_.selStart; i < s_.selStart + s_.selLength; ++i) {
+    CharFormat f = formats_[charFormat_[static_cast<size_t>(i)]];
+    change(f);
+    charFormat_[static_cast<size_t>(i)] = formatIndex(f);
+  }
+  notify(Prop::Text);
+}
+
+Color RichTextBox::selColor() const {
+  return s_.selLength == 0 ? formats_[typingFormat_].color : formatAt(s_.selStart).color;
+}
+void RichTextBox::setSelColor(Color c) {
+  applyToSelection([c](CharFormat& f) { f.color = c; });
+}
+bool RichTextBox::selBold() const {
+  return s_.selLength == 0 ? formats_[typingFormat_].bold : formatAt(s_.selStart).bold;
+}
+void RichTextBox::setSelBold(bool b) {
+  applyToSelection([b](CharFormat& f) { f.bold = b; });
+}
+bool RichTextBox::selItalic() const {
+  return s_.selLength == 0 ? formats_[typingFormat_].italic : formatAt(s_.selStart).italic;
+}
+void RichTextBox::setSelItalic(bool b) {
+  applyToSelection([b](CharFormat& f) { f.italic = b; });
+}
+std::string RichTextBox::selFontName() const {
+  return s_.selLength == 0 ? formats_[typingFormat_].fontName : formatAt(s_.selStart).fontName;
+}
+void RichTextBox::setSelFontName(const std::string& n) {
+  applyToSelection([&n](CharFormat& f) { f.fontName = n; });
+}
+double RichTextBox::selFontSize() const {
+  return s_.selLength == 0 ? formats_[typingFormat_].fontSize : formatAt(s_.selStart).fontSize;
+}
+void RichTextBox::setSelFontSize(double sz) {
+  applyToSelection([sz](CharFormat& f) { f.fontSize = sz; });
+}
+
+namespace {
+bool isWordChar(unsigned char c) {
+  return std::isalnum(c) || c == '_' || c >= 0xC0;
+}
+unsigned char lowerLatin1(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+  return c;
+}
+}  // namespace
+
+int RichTextBox::Find(const std::string& what, int start, int end, int options) {
+  const std::string& t = s_.text;
+  int n = static_cast<int>(t.size());
+  if (end < 0 || end > n) end = n;
+  if (what.empty() || start < 0 || start >= end) return -1;
+  int m = static_cast<int>(what.size());
+  bool matchCase = options & rtfMatchCase;
+  bool whole = options & rtfWholeWord;
+  for (int i = start; i + m <= end; ++i) {
+    bool ok = true;
+    for (int k = 0; k < m && ok; ++k) {
+      auto a = static_cast<unsigned char>(t[static_cast<size_t>(i + k)]);
+      auto b = static_cast<unsigned char>(what[static_cast<size_t>(k)]);
+      ok = matchCase ? a == b : lowerLatin1(a) == lowerLatin1(b);
+    }
+    if (!ok) continue;
+    if (whole) {
+      if (i > 0 && isWordChar(static_cast<unsigned char>(t[static_cast<size_t>(i - 1)]))) continue;
+      if (i + m < n && isWordChar(static_cast<unsigned char>(t[static_cast<size_t>(i + m)])))
+        continue;
+    }
+    if (!(options & rtfNoHighlight)) {
+      s_.selStart = i;
+      s_.selLength = m;
+      notify(Prop::Selection);
+      SelChange.fire(&form());
+    }
+    return i;
+  }
+  return -1;
+}
+
+void RichTextBox::LoadFile(const std::string& path) {
+  auto real = runtime::resolvePath(path, runtime::PathUse::Read);
+  std::ifstream in(real, std::ios::binary);
+  if (!in) runtime::raise(runtime::errFileNotFound);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  setText(text);
+}
+
+void RichTextBox::SaveFile(const std::string& path) const {
+  auto real = runtime::resolvePath(path, runtime::PathUse::Create);
+  std::ofstream out(real, std::ios::binary | std::ios::trunc);
+  if (!out) runtime::raise(runtime::errPathFileAccess);
+  out << s_.text;
+  if (!out) runtime::raise(runtime::errDeviceIo);
+}
+
+std::string RichTextBox::textRTF() const {
+  // Colour table of the colours in use, then runs of equal format.
+  std::vector<Color> colors;
+  auto colorIndex = [&colors](Color c) {
+    auto it = std::find(colors.begin(), colors.end(), c);
+    if (it != colors.end()) return static_cast<int>(it - colors.begin()) + 1;
+    colors.push_back(c);
+    return static_cast<int>(colors.size());
+  };
+  std::string body;
+  int prev = -1;
+  for (size_t i = 0; i < s_.text.size(); ++i) {
+    int fi = charFormat_.empty() ? 0 : charFormat_[i];
+    if (fi != prev) {
+      const CharFormat& f = formats_[static_cast<size_t>(fi)];
+      body += "\\plain\\f0\\fs" + std::to_string(static_cast<int>(f.fontSize * 2 + 0.5)) + "\\cf" +
+              std::to_string(colorIndex(f.color)) + (f.bold ? "\\b" : "") + " ";
+      prev = fi;
+    }
+    char c = s_.text[i];
+    if (c == '\r') continue;
+    if (c == '\n') {
+      body += "\\par\n";
+    } else if (c == '\\' || c == '{' || c == '}') {
+      body += '\\';
+      body += c;
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\'%02x", static_cast<unsigned char>(c));
+      body += buf;
+    } else {
+      body += c;
+    }
+  }
+  std::string table = "{\\colortbl ;";
+  for (Color c : colors)
+    table += "\\red" + std::to_string(redOf(c)) + "\\green" + std::to_string(greenOf(c)) +
+             "\\blue" + std::to_string(blueOf(c)) + ";";
+  table += "}";
+  const CharFormat& base = formats_[0];
+  return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 " + base.fontName + ";}}" + table + "\n" + body + "}";
+}
+
+void RichTextBox::setTextRTF(const std::string& rtf) {
+  // Reads the subset this program writes: a colour table, \plain, \b, \b0, \cfN, \fsN,
+  // \par, \tab, \'hh and the escapes of backslash and braces. Other groups are skipped.
+  std::vector<Color> colors{vbBlack};
+  std::string text;
+  std::vector<CharFormat> charFmts;
+  CharFormat cur = formats_[0];
+  size_t i = 0, n = rtf.size();
+  int depth = 0;
+  int skipDepth = -1;
+  auto readWord = [&](std::string& word, int& num, bool& hasNum) {
+    word.clear();
+    hasNum = false;
+    num = 0;
+    while (i < n && std::isalpha(static_cast<unsigned char>(rtf[i]))) word += rtf[i++];
+    bool neg = false;
+    if (i < n && rtf[i] == '-') {
+      neg = true;
+      ++i;
+    }
+    while (i < n && std::isdigit(static_cast<unsigned char>(rtf[i]))) {
+      hasNum = true;
+      num = num * 10 + (rtf[i++] - '0');
+    }
+    if (neg) num = -num;
+    if (i < n && rtf[i] == ' ') ++i;
+  };
+  std::vector<CharFormat> stack;
+  int r = 0, g = 0, b = 0;
+  bool inColorTable = false;
+  int colorTableDepth = -1;
+  while (i < n) {
+    char c = rtf[i];
+    if (c == '{') {
+      ++depth;
+      stack.push_back(cur);
+      ++i;
+      continue;
+    }
+    if (c == '}') {
+      if (depth == skipDepth) skipDepth = -1;
+      if (depth == colorTableDepth) {
+        inColorTable = false;
+        colorTableDepth = -1;
+      }
+      --depth;
+      if (!stack.empty()) {
+        cur = stack.back();
+        stack.pop_back();
+      }
+      ++i;
+      continue;
+    }
+    if (c == '\\') {
+      ++i;
+      if (i >= n) break;
+      char e = rtf[i];
+      if (e == '\\' || e == '{' || e == '}') {
+        if (skipDepth < 0 && !inColorTable) {
+          text += e;
+          charFmts.push_back(cur);
+        }
+        ++i;
+        continue;
+      }
+      if (e == '\'') {
+        if (i + 2 < n) {
+          int v = std::stoi(rtf.substr(i + 1, 2), nullptr, 16);
+          if (skipDepth < 0 && !inColorTable) {
+            text += static_cast<char>(v);
+            charFmts.push_back(cur);
+          }
+        }
+        i += 3;
+        continue;
+      }
+      std::string word;
+      int num;
+      bool hasNum;
+      readWord(word, num, hasNum);
+      if (skipDepth >= 0) continue;
+      if (word == "fonttbl" || word == "stylesheet" || word == "info") {
+        skipDepth = depth;
+      } else if (word == "colortbl") {
+        inColorTable = true;
+        colorTableDepth = depth;
+        colors.clear();
+      } else if (inColorTable) {
+        if (word == "red") r = num;
+        if (word == "green") g = num;
+        if (word == "blue") b = num;
+      } else if (word == "par" || word == "line") {
+        text += "\r\n";
+        charFmts.push_back(cur);
+        charFmts.push_back(cur);
+      } else if (word == "tab") {
+        text += '\t';
+        charFmts.push_back(cur);
+      } else if (word == "plain") {
+        cur.bold = cur.italic = cur.underline = false;
+        cur.color = vbBlack;
+      } else if (word == "b") {
+        cur.bold = !hasNum || num != 0;
+      } else if (word == "i") {
+        cur.italic = !hasNum || num != 0;
+      } else if (word == "cf") {
+        cur.color = num >= 1 && num <= static_cast<int>(colors.size())
+                        ? colors[static_cast<size_t>(num - 1)]
+                        : vbBlack;
+      } else if (word == "fs" && hasNum) {
+        cur.fontSize = num / 2.0;
+      }
+      continue;
+    }
+    if (inColorTable) {
+      if (c == ';') {
+        if (r || g || b || !colors.empty() || true) colors.push_back(RGB(r, g, b));
+        r = g = b = 0;
+      }
+      ++i;
+      continue;
+    }
+    if (skipDepth < 0 && c != '\r' && c != '\n') {
+      text += c;
+      charFmts.push_back(cur);
+    }
+    ++i;
+  }
+  // The first entry of a colour table is the automatic colour; keep the numbering 1-based
+  // as \cfN counts from the entry after it.
+  formats_.assign(1, formats_[0]);
+  charFormat_.clear();
+  s_.text = text;
+  for (const CharFormat& f : charFmts) charFormat_.push_back(formatIndex(f));
+  s_.selStart = 0;
+  s_.selLength = 0;
+  notify(Prop::Text);
+  fireChange();
+}
+
+void RichTextBox::userEdited(const std::string& newText, int caret) {
+  if (newText == s_.text) return;
+  // Keep the formats of the unchanged head and tail; the new middle takes the typing format.
+  const std::string& old = s_.text;
+  size_t head = 0;
+  while (head < old.size() && head < newText.size() && old[head] == newText[head]) ++head;
+  size_t tail = 0;
+  while (tail < old.size() - head && tail < newText.size() - head &&
+         old[old.size() - 1 - tail] == newText[newText.size() - 1 - tail])
+    ++tail;
+  replaceRange(static_cast<int>(head), static_cast<int>(old.size() - head - tail),
+               newText.substr(head, newText.size() - head - tail), typingFormat_);
+  s_.selStart = std::clamp(caret, 0, static_cast<int>(s_.text.size()));
+  s_.selLength = 0;
+  modified = true;
+  fireChange();
+}
+
+void RichTextBox::userSelect(int start, int length) {
+  int n = static_cast<int>(s_.text.size());
+  s_.selStart = std::clamp(start, 0, n);
+  s_.selLength = std::clamp(length, 0, n - s_.selStart);
+  SelChange.fire(&form());
+}
+
+void RichTextBox::applyKeyPress(char ch) {
+  if (s_.locked) return;
+  if (ch == 8) {
+    if (s_.selLength == 0 && s_.selStart > 0) {
+      s_.selStart -= 1;
+      s_.selLength = 1;
+    }
+    if (s_.selLength > 0) setSelText("");
+    return;
+  }
+  if (ch == '\r') {
+    setSelText("\r\n");
+    return;
+  }
+  if (static_cast<unsigned char>(ch) < 32 && ch != '\t') return;
+  setSelText(std::string(1, ch));
+}
+
+void RichTextBox::applyKeyDown(int keyCode, int) {
+  int n = static_cast<int>(s_.text.size());
+  switch (keyCode) {
+    case vbKeyLeft:
+      userSelect(std::max(0, s_.selStart - 1), 0);
+      break;
+    case vbKeyRight:
+      userSelect(std::min(n, s_.selStart + s_.selLength + 1), 0);
+      break;
+    case vbKeyHome:
+      userSelect(0, 0);
+      break;
+    case vbKeyEnd:
+      userSelect(n, 0);
+      break;
+    case vbKeyDelete:
+      if (s_.locked) return;
+      if (s_.selLength == 0 && s_.selStart < n) s_.selLength = 1;
+      if (s_.selLength > 0) setSelText("");
+      break;
+    default:
+      return;
+  }
+  notify(Prop::Selection);
+}
+
+void RichTextBox::saveDesignExtra() {}
+void RichTextBox::restoreDesignExtra() {
+  formats_.assign(1, CharFormat{});
+  charFormat_.assign(s_.text.size(), 0);
+  typingFormat_ = 0;
+  modified = false;
+}
+
+// ---- OLE stand-in -----------------------------------------------------------------------
+
+OLE::OLE(Form& f, std::string name, Place p, Control* container)
+    : Control(f, ControlKind::OLE, std::move(name), container) {
+  s_.rect = Rect{p.left, p.top, p.width, p.height};
+}
+
+void OLE::CreateEmbed(const std::string&) {
+  oleType_ = vbOLEEmbedded;
+  if (rows_ == 0) resize(50, 26);
+  notify(Prop::All);
+}
+
+void OLE::Delete() {
+  oleType_ = vbOLENone;
+  rows_ = cols_ = 0;
+  cells_.clear();
+  notify(Prop::All);
+}
+
+std::string OLE::cell(int row, int col) const {
+  if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return {};
+  return cells_[static_cast<size_t>(row * cols_ + col)];
+}
+
+void OLE::setCell(int row, int col, const std::string& text) {
+  if (row < 0 || col < 0) runtime::raise(runtime::errInvalidCall);
+  if (row >= rows_ || col >= cols_) resize(std::max(rows_, row + 1), std::max(cols_, col + 1));
+  cells_[static_cast<size_t>(row * cols_ + col)] = text;
+  notify(Prop::Text);
+  Updated.fire(&form());
+}
+
+void OLE::resize(int rows, int cols) {
+  std::vector<std::string> cells(static_cast<size_t>(rows * cols));
+  for (int r = 0; r < std::min(rows, rows_); ++r)
+    for (int c = 0; c < std::min(cols, cols_); ++c)
+      cells[static_cast<size_t>(r * cols + c)] = cells_[static_cast<size_t>(r * cols_ + c)];
+  rows_ = rows;
+  cols_ = cols;
+  cells_ = std::move(cells);
+  notify(Prop::All);
+}
+
+void OLE::DoVerb(int) {
+  notify(Prop::Focus);
+}
+
+void OLE::saveDesignExtra() {}
+void OLE::restoreDesignExtra() {
+  oleType_ = vbOLENone;
+  rows_ = cols_ = 0;
+  cells_.clear();
+}
+
+}  // namespace ui

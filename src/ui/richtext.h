@@ -1,0 +1,128 @@
+// The rich-text box: a text with per-character colour, weight and font, a selection, search,
+// and plain-text files. Positions are 0-based character counts of Text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/controls.h"
+
+namespace ui {
+
+struct CharFormat {
+  Color color = vbBlack;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  std::string fontName = "MS Sans Serif";
+  double fontSize = 8.25;
+  bool operator==(const CharFormat&) const = default;
+};
+
+// Find options.
+constexpr int rtfWholeWord = 2, rtfMatchCase = 4, rtfNoHighlight = 8;
+
+class RichTextBox : public Control {
+ public:
+  RichTextBox(Form& f, std::string name, Place p = {}, Control* container = nullptr);
+
+  const std::string& text() const { return s_.text; }
+  // Replaces the whole text in the current default format; raises Change.
+  void setText(const std::string& t);
+  bool locked() const { return s_.locked; }
+  void setLocked(bool b);
+  bool multiLine() const { return s_.multiLine; }
+  void setMultiLine(bool b) { s_.multiLine = b; }
+  int scrollBars() const { return s_.scrollBars; }
+  void setScrollBars(int s);
+  double rightMargin() const { return rightMargin_; }
+  void setRightMargin(double twips);
+
+  int selStart() const { return s_.selStart; }
+  void setSelStart(int v);
+  int selLength() const { return s_.selLength; }
+  void setSelLength(int v);
+  std::string selText() const;
+  void setSelText(const std::string& t);  // replaces the selection in the format at its start
+
+  // Formatting of the selection (or of what is typed next, when nothing is selected). Reading
+  // gives the format at the selection's start.
+  Color selColor() const;
+  void setSelColor(Color c);
+  bool selBold() const;
+  void setSelBold(bool b);
+  bool selItalic() const;
+  void setSelItalic(bool b);
+  std::string selFontName() const;
+  void setSelFontName(const std::string& n);
+  double selFontSize() const;
+  void setSelFontSize(double s);
+  CharFormat formatAt(int pos) const;
+  const std::vector<CharFormat>& formats() const { return formats_; }
+  const std::vector<unsigned short>& charFormats() const { return charFormat_; }
+
+  // Find(text, start, end, options): the position of the match (selected unless
+  // rtfNoHighlight), or -1.
+  int Find(const std::string& what, int start = 0, int end = -1, int options = 0);
+  // Plain-text files: raise the file errors of the runtime.
+  void LoadFile(const std::string& path);
+  void SaveFile(const std::string& path) const;
+  // A small subset of RTF: text, \par, \b, \cfN with a colour table, \fsN, escapes.
+  std::string textRTF() const;
+  void setTextRTF(const std::string& rtf);
+
+  bool modified = false;
+  Event<> SelChange;
+
+  void userEdited(const std::string& newText, int caret);
+  void userSelect(int start, int length);
+
+ protected:
+  void applyKeyPress(char ch) override;
+  void applyKeyDown(int keyCode, int shift) override;
+  void saveDesignExtra() override;
+  void restoreDesignExtra() override;
+
+ private:
+  unsigned short formatIndex(const CharFormat& f);
+  void replaceRange(int start, int length, const std::string& with, unsigned short fmt);
+  void applyToSelection(const std::function<void(CharFormat&)>& change);
+  std::vector<CharFormat> formats_{CharFormat{}};
+  std::vector<unsigned short> charFormat_;  // one per character of Text
+  unsigned short typingFormat_ = 0;
+  double rightMargin_ = 0;
+};
+
+// The stand-in for an OLE container: it holds a grid of cells that the suite opens and saves
+// in files of its own.
+class OLE : public Control {
+ public:
+  OLE(Form& f, std::string name, Place p = {}, Control* container = nullptr);
+  static constexpr int vbOLENone = 3, vbOLEEmbedded = 1, vbOLELinked = 0;
+  int oleType() const { return oleType_; }
+  void CreateEmbed(const std::string& className);
+  void Delete();
+  // Cells, 0-based row and column.
+  std::string cell(int row, int col) const;
+  void setCell(int row, int col, const std::string& text);
+  int rows() const { return rows_; }
+  int cols() const { return cols_; }
+  void resize(int rows, int cols);
+  // Writes and reads the object to and from a file opened for binary access.
+  void SaveToFile(int fileNumber) const;
+  void ReadFromFile(int fileNumber);
+  void DoVerb(int verb = 0);
+  Event<> Updated;
+
+ protected:
+  void saveDesignExtra() override;
+  void restoreDesignExtra() override;
+
+ private:
+  int oleType_ = vbOLENone;
+  int rows_ = 0, cols_ = 0;
+  std::vector<std::string> cells_;
+};
+
+}  // namespace ui
