@@ -17,7 +17,9 @@ std::string errorDescription(int number) {
     case errDeviceIo: return "Device I/O error";
     case errFileAlreadyExists: return "File already exists";
     case errDiskFull: return "Disk full";
+    case errBadRecordLength: return "Bad record length";
     case errInputPastEnd: return "Input past end of file";
+    case errBadRecordNumber: return "Bad record number";
     case errTooManyFiles: return "Too many files";
     case errPermissionDenied: return "Permission denied";
     case errPathFileAccess: return "Path/File access error";

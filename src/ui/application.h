@@ -25,7 +25,11 @@ class FormRegistry {
 
   template <class T>
   void add(const std::string& name) {
-    factories_[lower(name)] = [] { return std::unique_ptr<Form>(new T()); };
+    factories_[lower(name)] = [name] {
+      auto f = std::unique_ptr<Form>(new T());
+      f->setName(name);
+      return f;
+    };
     types_[std::type_index(typeid(T))] = lower(name);
   }
   bool isBuilt(const std::string& name) const;

@@ -47,6 +47,7 @@ class Form : public Surface {
   ~Form() override;
 
   const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }  // the registry's name for the form
 
   // Life.
   bool loaded() const { return loaded_; }

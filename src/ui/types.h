@@ -2,6 +2,7 @@
 // constants, pictures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -102,6 +103,8 @@ using PicturePtr = std::shared_ptr<const Picture>;
 // LoadPicture: raises 53 when the file is missing and 481 when it is no picture we can read.
 // An empty path gives no picture.
 PicturePtr LoadPicture(const std::string& realPath);
+// A picture stored with a form (compiled into the program).
+PicturePtr pictureFromMemory(const unsigned char* bytes, std::size_t size, const std::string& name);
 
 }  // namespace ui
 

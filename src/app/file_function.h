@@ -1,0 +1,27 @@
+// Path tests and the right-aligned number columns of the suite's reports and parameter files.
+#pragma once
+
+#include <string>
+
+#include "runtime/numbers.h"
+
+namespace kvt {
+
+// True when a find-first search finds the path, file or folder, hidden or not. A final
+// backslash is dropped when the path is longer than 3 characters, so C:\ alone is not found.
+bool PathExists(const std::string& path);
+
+// The attribute letters of a path that FileExists accepts, in the order D, A, S, H, R; the
+// empty text for anything else.
+std::string GetFileAttributeLetters(const std::string& path);
+
+// A value formatted with a fixed pattern and padded with blanks on the left to `width`; a
+// longer text is returned whole.
+std::string FormatFixed2(double value, runtime::Integer width);      // "#.00"
+std::string FormatFixed4(double value, runtime::Integer width);      // "#.0000"
+std::string FormatFixed10(double value, runtime::Integer width);     // "#.0000000000"
+std::string FormatFixed13(double value, runtime::Integer width);     // "#.0000000000000"
+std::string FormatFraction10(double value, runtime::Integer width);  // ".0000000000"
+std::string FormatWhole(double value, runtime::Integer width);       // "#"
+
+}  // namespace kvt

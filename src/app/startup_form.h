@@ -1,0 +1,34 @@
+// The first window of the suite: a disclaimer, the first-run set-up of the working folder, and
+// "Continue" to the start form.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/form.h"
+
+namespace kvt {
+
+class Startupfrm : public ui::Form {
+ public:
+  Startupfrm();
+
+  ui::Label Label1;
+  ui::Label Label9;
+  ui::Label Label2;
+  ui::Label Label3;
+  ui::Label Label10;
+  ui::Label Label7;
+  ui::Label Label8;
+  ui::Label Label4;
+  ui::Label Label5;
+  ui::Label Label11;
+  ui::Label Label6;
+  ui::CommandButton Command1;
+
+  bool canContinue = false;  // true once the load steps got past the icon and found no block
+
+ private:
+  void Form_Load() override;
+  void Command1_Click();
+};
+
+}  // namespace kvt

@@ -1,0 +1,178 @@
+#include "host/process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <mutex>
+#include <vector>
+
+#include "host/names.h"
+#include "host/path.h"
+#include "runtime/error.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+struct ProgramState {
+  std::mutex mutex;
+  std::optional<fs::path> folder;
+  std::optional<std::string> name;
+  std::vector<pid_t> children;
+};
+
+ProgramState& state() {
+  static ProgramState s;
+  return s;
+}
+
+fs::path executable() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe;
+}
+
+std::size_t sweep(std::vector<pid_t>& children) {
+  std::erase_if(children, [](pid_t pid) {
+    int status = 0;
+    pid_t r = ::waitpid(pid, &status, WNOHANG);
+    return r == pid || (r < 0 && errno == ECHILD);
+  });
+  return children.size();
+}
+
+// Spawns argv[0] with the given arguments; errno-style result, pid on success.
+int spawn(const std::vector<std::string>& args, const fs::path* workingFolder, bool searchPath,
+          pid_t& pid) {
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attr;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attr);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  if (workingFolder) posix_spawn_file_actions_addchdir_np(&actions, workingFolder->c_str());
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  int rc = searchPath ? posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ)
+                      : posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (rc == 0) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.children.push_back(pid);
+  }
+  return rc;
+}
+
+void sweepNow() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  sweep(s.children);
+}
+
+bool isAddress(std::string_view text) {
+  for (std::string_view scheme : {"http://", "https://", "mailto:"})
+    if (text.size() > scheme.size() && namesEqual(text.substr(0, scheme.size()), scheme))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+fs::path programFolderPath() {
+  {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.folder) return *s.folder;
+  }
+  return executable().parent_path();
+}
+
+std::string programFolder() {
+  return diskToProgram(programFolderPath().string());
+}
+
+std::string exeName() {
+  {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.name) return *s.name;
+  }
+  return diskToProgram(executable().stem().string());
+}
+
+void setProgramFolder(std::optional<fs::path> folder) {
+  if (folder) {
+    std::error_code ec;
+    auto canonical = fs::weakly_canonical(*folder, ec);
+    if (!ec) folder = canonical;
+  }
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.folder = std::move(folder);
+}
+
+void setExeName(std::optional<std::string> name) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.name = std::move(name);
+}
+
+int startProgram(std::string_view programPath, std::string_view workingDirectory) {
+  sweepNow();
+  Located program = locate(Path::parse(programPath));
+  if (program.presence != Presence::Found) runtime::raise(runtime::errFileNotFound);
+  std::error_code ec;
+  if (!fs::is_regular_file(program.real, ec)) runtime::raise(runtime::errInvalidCall);
+  Located folder = locate(Path::parse(workingDirectory));
+  if (folder.presence != Presence::Found || !fs::is_directory(folder.real, ec))
+    runtime::raise(runtime::errPathNotFound);
+
+  pid_t pid = 0;
+  int rc = spawn({program.real.string()}, &folder.real, false, pid);
+  // The file was there a moment ago: ENOENT now means its interpreter is missing.
+  if (rc == ENOENT || rc == EACCES || rc == ENOEXEC || rc == EPERM)
+    runtime::raise(runtime::errInvalidCall);
+  if (rc != 0) runtime::raise(runtime::errPathFileAccess);
+  return static_cast<int>(pid);
+}
+
+bool openDocument(std::string_view pathOrAddress) {
+  sweepNow();
+  std::string argument;
+  if (isAddress(pathOrAddress)) {
+    argument = pathOrAddress;
+  } else {
+    auto real = realPath(pathOrAddress);
+    if (!real) return false;
+    argument = real->string();  // absolute, so never read as an option
+  }
+  pid_t pid = 0;
+  return spawn({"xdg-open", argument}, nullptr, true, pid) == 0;
+}
+
+std::size_t reapFinishedPrograms() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  return sweep(s.children);
+}
+
+}  // namespace host

@@ -1,0 +1,38 @@
+// The running program and the programs it starts.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// App.Path: the folder of the running executable, as program text ("/usr/lib/kvt"), without a
+// final separator. programFolderPath() is the same folder as a real path.
+std::string programFolder();
+std::filesystem::path programFolderPath();
+
+// App.EXEName: the executable's file name without its extension ("kvt").
+std::string exeName();
+
+// Replace the folder or the name (tests, and builds that keep their files elsewhere); nothing
+// goes back to the running executable's own.
+void setProgramFolder(std::optional<std::filesystem::path> folder);
+void setExeName(std::optional<std::string> name);
+
+// Starts the executable at a program path without waiting for it: no shell and no arguments,
+// the working folder set as given, standard input and output on /dev/null, standard error shared.
+// Returns the process id. 53 when the file is missing, 76 when the working folder is missing,
+// 5 when the file cannot be executed, 75 when the process cannot be made.
+int startProgram(std::string_view programPath, std::string_view workingDirectory);
+
+// Opens a document (a program path) or an address (http, https or mailto) with the desktop's
+// own handler, xdg-open, run directly with the one argument. False when nothing could be started.
+bool openDocument(std::string_view pathOrAddress);
+
+// Collects the exit of programs started here that have ended, so that none lingers as a zombie;
+// done at every start as well. Returns how many are still running.
+std::size_t reapFinishedPrograms();
+
+}  // namespace host

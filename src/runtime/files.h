@@ -1,0 +1,120 @@
+// File statements with file numbers, one table for the whole process as in the platform:
+// Open ... For Input/Output/Append/Binary/Random As #n, Print #, Write #, Input #, Line Input #,
+// Input$, Get, Put, EOF, LOF, Loc, Seek, Close, FreeFile. Files are plain bytes of the Windows code
+// page; every line written ends in CR LF; readers take CR LF, LF and a lone CR as a line end.
+// Every path goes through resolvePath, so the host's drive mapping applies.
+//
+// Errors: 52 bad file number (outside 1..511 or not open), 53 file not found, 54 wrong mode for
+// the statement, 55 number in use or file already open for writing, 62 input past end of file,
+// 67 no free number, 75 path/file access (a folder, or a read-only file to be written), 76 path
+// not found, 57/61 write failure/disk full.
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "runtime/numbers.h"
+#include "runtime/print.h"
+#include "runtime/variant.h"
+
+namespace runtime {
+
+enum class OpenMode { Input, Output, Append, Binary, Random };
+
+// Lowest free number in 1..255 (range 1: 256..511); 67 when none is free.
+Integer FreeFile(int range = 0);
+
+// Input: the file must exist (53; 76 when its folder is missing). Output empties or creates it,
+// Append adds at its end; both raise 55 while the same file is open under any number, and Input
+// raises 55 while it is open for Output or Append. A file may be open for Input twice.
+// Binary and Random open or create the file for reading and writing (reading only when it is
+// read-only); Random uses recordLength bytes per record.
+void Open(std::string_view path, OpenMode mode, int fileNumber, Long recordLength = 128);
+// Writes out what is pending and frees the number; a number that is not open is ignored.
+void Close(int fileNumber);
+void Close();  // all files
+bool isOpen(int fileNumber);
+
+// Input: true when nothing but the end (or a Ctrl-Z) remains. Binary/Random: true after a Get
+// that could not read all it asked for. 54 for Output and Append.
+bool Eof(int fileNumber);
+Long Lof(int fileNumber);  // length in bytes
+// Binary: the last byte read or written; Random: the last record; sequential: bytes / 128.
+Long Loc(int fileNumber);
+Long Seek(int fileNumber);  // next byte (record for Random), 1-based
+void Seek(int fileNumber, Long position);
+
+namespace detail {
+void printItems(int fileNumber, std::span<const PrintItem> items);
+void writeItems(int fileNumber, std::span<const PrintItem> items);
+void inputItem(int fileNumber, double& value);
+void inputItem(int fileNumber, Single& value);
+void inputItem(int fileNumber, Integer& value);
+void inputItem(int fileNumber, Long& value);
+void inputItem(int fileNumber, Byte& value);
+void inputItem(int fileNumber, bool& value);
+void inputItem(int fileNumber, std::string& value);
+void inputItem(int fileNumber, Variant& value);
+void putBytes(int fileNumber, Long position, std::string_view bytes);
+void getBytes(int fileNumber, Long position, char* bytes, std::size_t count);
+}  // namespace detail
+
+// Print #n, items: Print(1, "Beam", Semi, 5, Comma, Tab(20), x). See print.h for the layout.
+template <class... Args>
+void Print(int fileNumber, const Args&... args) {
+  std::array<PrintItem, sizeof...(Args)> items{printItem(args)...};
+  detail::printItems(fileNumber, items);
+}
+
+// Write #n, fields: texts in double quotes, numbers as writeNumberText gives them (5, .5, -.5,
+// 1E+20), Booleans #TRUE#/#FALSE#, Empty as nothing, Null as #NULL#; commas between, CR LF after.
+template <class... Args>
+void Write(int fileNumber, const Args&... args) {
+  std::array<PrintItem, sizeof...(Args)> items{printItem(args)...};
+  detail::writeItems(fileNumber, items);
+}
+
+// Input #n, variables. Blanks and (at the start of a record) line ends before a field are
+// skipped; a quoted field runs to the next quote, an unquoted text to the next comma or line end,
+// a number also ends at a blank. A field that is not a number reads as its leading number the way
+// Val does ("abc" gives 0, as the platform's Input # does, never 13); whole-number variables round
+// halves to even and raise 6 when out of range. 62 when no field is left.
+template <class... Args>
+void Input(int fileNumber, Args&... variables) {
+  (detail::inputItem(fileNumber, variables), ...);
+}
+
+// Line Input #n: the next line without its end; 62 at the end of the file.
+std::string LineInput(int fileNumber);
+void LineInput(int fileNumber, std::string& line);
+
+// Input$(n, #fn): the next n bytes as they are (line ends included); 62 when fewer remain.
+std::string InputString(Long count, int fileNumber);
+
+// Get and Put of Binary (position: byte, 1-based) and Random (position: record) files; position 0
+// means the current one. A text is written as its bytes, in Random files too (no length
+// prefix); Get fills the text's present length.
+// Numbers are their little-endian bytes (Integer 2, Long 4, Single 4, Double 8).
+inline void Put(int fileNumber, Long position, std::string_view bytes) {
+  detail::putBytes(fileNumber, position, bytes);
+}
+template <class T>
+requires std::is_arithmetic_v<T>
+void Put(int fileNumber, Long position, T value) {
+  detail::putBytes(fileNumber, position,
+                   std::string_view(reinterpret_cast<const char*>(&value), sizeof value));
+}
+inline void Get(int fileNumber, Long position, std::string& bytes) {
+  detail::getBytes(fileNumber, position, bytes.data(), bytes.size());
+}
+template <class T>
+requires std::is_arithmetic_v<T>
+void Get(int fileNumber, Long position, T& value) {
+  detail::getBytes(fileNumber, position, reinterpret_cast<char*>(&value), sizeof value);
+}
+
+}  // namespace runtime

@@ -1,1 +1,0 @@
-int kvt_host_tests_placeholder = 0;

@@ -1,0 +1,93 @@
+#include "host/process.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "host/temp_drive.h"
+#include "test_util.h"
+
+namespace fs = std::filesystem;
+using namespace host;
+
+namespace {
+
+void makeExecutable(const fs::path& file, const std::string& text) {
+  std::ofstream(file) << text;
+  fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
+}
+
+bool waitForFile(const fs::path& file) {
+  for (int i = 0; i < 500 && !fs::exists(file); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return fs::exists(file);
+}
+
+}  // namespace
+
+TEST(Process, StartsAnEngineInItsWorkingFolderWithoutArgumentsOrWaiting) {
+  TempDrive drive;
+  drive.makeFolder(R"(C:\KVT)");
+  // The engine writes where it runs, what it was given, and a file that proves it ran.
+  makeExecutable(drive.root() / "KVT" / "ENGINE.EXE",
+                 "#!/bin/sh\n"
+                 "pwd > where.txt\n"
+                 "echo \"$#\" > args.txt\n"
+                 "echo done > done.txt\n");
+  int pid = startProgram(R"(c:\kvt\engine.exe)", R"(C:\KVT\)");
+  EXPECT_GT(pid, 0);
+  ASSERT_TRUE(waitForFile(drive.root() / "KVT" / "done.txt"));
+  EXPECT_EQ(drive.read(R"(C:\KVT\where.txt)"), (drive.root() / "KVT").string() + "\n");
+  EXPECT_EQ(drive.read(R"(C:\KVT\args.txt)"), "0\n");
+  for (int i = 0; i < 500 && reapFinishedPrograms() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(reapFinishedPrograms(), 0u);
+}
+
+TEST(Process, StartErrors) {
+  TempDrive drive;
+  drive.write(R"(C:\KVT\PLAIN.TXT)", "not a program");
+  makeExecutable(drive.root() / "KVT" / "NOINTERP.EXE", "#!/no/such/interpreter\n");
+  struct Case {
+    const char* program;
+    const char* folder;
+    int error;
+  } cases[] = {
+      {R"(C:\KVT\FRAME2D.EXE)", R"(C:\KVT)", 53},
+      {R"(C:\NOFOLDER\FRAME2D.EXE)", R"(C:\KVT)", 53},
+      {R"(C:\KVT\PLAIN.TXT)", R"(C:\KVT)", 5},
+      {R"(C:\KVT\NOINTERP.EXE)", R"(C:\KVT)", 5},
+      {R"(C:\KVT)", R"(C:\KVT)", 5},
+      {R"(C:\KVT\PLAIN.TXT)", R"(C:\NOFOLDER)", 76},
+      {R"(C:\..\x)", R"(C:\KVT)", 75},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    EXPECT_EQ(errorOf([&] { startProgram(c.program, c.folder); }), c.error);
+  }
+}
+
+TEST(Process, ProgramFolderAndName) {
+  {
+    TempDrive drive;
+    EXPECT_EQ(programFolder(), drive.programFolder().string());
+  }
+  EXPECT_EQ(programFolderPath(), fs::read_symlink("/proc/self/exe").parent_path());
+  EXPECT_EQ(exeName(), "host_tests");
+  setExeName("kvt");
+  EXPECT_EQ(exeName(), "kvt");
+  setExeName(std::nullopt);
+}
+
+TEST(Process, OpenDocumentStartsNothingForBadArguments) {
+  TempDrive drive;
+  for (const char* bad : {R"(C:\KVT\missing.doc)", "--help", "file:///etc/passwd",
+                          "javascript:alert(1)", R"(C:\..\x)"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(openDocument(bad));
+  }
+}
