@@ -10,6 +10,9 @@ void registerForms() {
   auto& r = ui::forms();
   r.add<Startupfrm>("Startupfrm");
   r.add<flashform>("flashform");
+  registerMenuForms();
+  registerLauncherForms();
+  registerPanelForms();
 }
 
 }  // namespace kvt

@@ -5,4 +5,9 @@ namespace kvt {
 
 void registerForms();
 
+// Each group of forms registers its own.
+void registerMenuForms();
+void registerLauncherForms();
+void registerPanelForms();
+
 }  // namespace kvt

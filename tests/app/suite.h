@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/engine_install.h"
 #include "app/forms.h"
 #include "app/shared_state.h"
 #include "host/temp_drive.h"
@@ -33,6 +35,24 @@ class Suite {
     return static_cast<T&>(*ui::forms().find(name));
   }
   ui::Form* loaded(const std::string& name) { return ui::forms().loadedForm(name); }
+
+  // An engine in the working folder that only exits, so that launches find it.
+  void installEngine(const std::string& name) {
+    drive_.write("C:\\KVT\\" + name, "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(drive_.real("C:\\KVT\\" + name),
+                                 std::filesystem::perms::owner_all);
+  }
+  void installAllEngines() {
+    for (const std::string& name : engineNames()) installEngine(name);
+  }
+  // What the suite did (forms shown, engines started), in order; only the entries that begin
+  // with `prefix` when one is given.
+  std::vector<std::string> journal(const std::string& prefix = {}) const {
+    std::vector<std::string> r;
+    for (const auto& e : ui::app().journal())
+      if (e.rfind(prefix, 0) == 0) r.push_back(e);
+    return r;
+  }
 
  private:
   host::TempDrive drive_;

@@ -1,0 +1,41 @@
+// Starting a calculation engine: an executable in the working folder, started by its path
+// with no arguments and not awaited. The launch sequence around it minimises the launching
+// window, shows the engine's input forms modally, starts the engine, records which report the
+// output viewer is to open, and restores the window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/numbers.h"
+#include "ui/form.h"
+
+namespace kvt {
+
+// The working folder that holds the engines, their parameter files and their reports.
+inline constexpr const char* kWorkingFolder = "C:\\KVT\\";
+
+// Starts C:\KVT\<engine>. When the engine cannot be started (its file is missing, say) the
+// user is told which engine it was and false comes back; nothing else changes.
+bool startEngine(const std::string& engine);
+
+// One engine button: what its launch shows, starts and sets.
+struct EngineLaunch {
+  std::string engine;                   // file name in the working folder, "SLABRECT.EXE"
+  runtime::Integer outputCode = 0;      // the output code the launch records
+  std::vector<std::string> inputForms;  // shown one after another, modally
+  std::string messageBefore;            // M1: before the window is minimised
+  std::string messageMinimised;         // M3: after it is minimised, before the forms
+  std::string messageAfterStart;        // M9: after the engine started, still minimised
+  bool resetSectionInput = false;       // S: sectionInputMode := 0 before the forms
+  bool hourglass = false;               // H: the hourglass from the forms' end to the restore
+  std::function<void()> alsoSet;        // what step 8 sets besides the output code
+};
+
+// Runs the launch sequence with `launcher` as the window that is minimised and owns the
+// input forms. When the engine cannot be started the window and the pointer are restored and
+// the output request keeps its values.
+void launchEngine(ui::Form& launcher, const EngineLaunch& launch);
+
+}  // namespace kvt

@@ -1,0 +1,8 @@
+#include "app/forms.h"
+#include "ui/application.h"
+
+namespace kvt {
+
+void registerPanelForms() {}
+
+}  // namespace kvt
