@@ -12,23 +12,20 @@ constexpr double kLetterWidth = 12240, kLetterHeight = 15840;
 
 Printer::Printer() = default;
 
+std::pair<double, double> Printer::portraitSize() const {
+  if (PaperSize == vbPRPSUser && userWidth_ > 0 && userHeight_ > 0)
+    return {userWidth_, userHeight_};
+  if (PaperSize == vbPRPSLetter) return {kLetterWidth, kLetterHeight};
+  return {kA4Width, kA4Height};
+}
+
 double Printer::Width() const {
-  double w = PaperSize == vbPRPSUser && userWidth_ > 0 ? userWidth_
-             : PaperSize == vbPRPSLetter               ? kLetterWidth
-                                                       : kA4Width;
-  double h = PaperSize == vbPRPSUser && userHeight_ > 0 ? userHeight_
-             : PaperSize == vbPRPSLetter                ? kLetterHeight
-                                                        : kA4Height;
+  auto [w, h] = portraitSize();
   return Orientation == vbPRORLandscape ? h : w;
 }
 
 double Printer::Height() const {
-  double w = PaperSize == vbPRPSUser && userWidth_ > 0 ? userWidth_
-             : PaperSize == vbPRPSLetter               ? kLetterWidth
-                                                       : kA4Width;
-  double h = PaperSize == vbPRPSUser && userHeight_ > 0 ? userHeight_
-             : PaperSize == vbPRPSLetter                ? kLetterHeight
-                                                        : kA4Height;
+  auto [w, h] = portraitSize();
   return Orientation == vbPRORLandscape ? w : h;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/surface.h"
@@ -59,6 +60,7 @@ class Printer : public Surface {
   void surfaceChanged() override {}
 
  private:
+  std::pair<double, double> portraitSize() const;  // width and height in twips, upright
   std::vector<std::vector<DrawOp>> pages_;
   double userWidth_ = 0, userHeight_ = 0;
   bool started_ = false;

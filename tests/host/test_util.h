@@ -6,13 +6,4 @@
 #include <functional>
 
 #include "runtime/error.h"
-
-// The platform error number an action raises, 0 when it raises none.
-inline int errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const runtime::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+#include "support/error_of.h"

@@ -6,21 +6,9 @@
 #include <string>
 
 #include "runtime/error.h"
+#include "support/error_of.h"
 
 using namespace runtime;
-
-namespace {
-
-int errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
-
-}  // namespace
 
 TEST(FixedArray, BoundsRaiseSubscriptOutOfRange) {
   FixedArray<double, 0, 1500> memberX1;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "runtime/error.h"
+
+#include <gtest/gtest.h>
 
 TEST(RuntimeError, CarriesNumberAndPlatformText) {
   try {

@@ -11,20 +11,12 @@
 
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
+#include "support/error_of.h"
 
 using namespace runtime;
 namespace fs = std::filesystem;
 
 namespace {
-
-int errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 class Files : public ::testing::Test {
  protected:

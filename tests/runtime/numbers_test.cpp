@@ -7,19 +7,11 @@
 #include <limits>
 
 #include "runtime/error.h"
+#include "support/error_of.h"
 
 using namespace runtime;
 
 namespace {
-
-int errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();

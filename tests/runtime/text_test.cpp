@@ -5,21 +5,9 @@
 #include <functional>
 
 #include "runtime/error.h"
+#include "support/error_of.h"
 
 using namespace runtime;
-
-namespace {
-
-int errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
-
-}  // namespace
 
 TEST(Text, MidLeftRightEdges) {
   EXPECT_EQ(Mid("Beam", 2), "eam");
