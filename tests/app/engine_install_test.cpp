@@ -1,0 +1,59 @@
+// The stand-in engines: installed into the working folder under every engine name, each writes
+// its own report when started there.
+#include "app/engine_install.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/engine_launch.h"
+#include "suite.h"
+
+namespace kvt {
+namespace {
+
+namespace fs = std::filesystem;
+
+void provideStandIn(testing::Suite& s) {
+  fs::create_directories(s.drive().programFolder() / "engines");
+  fs::copy_file(KVT_ENGINE_STANDIN, s.drive().programFolder() / "engines" / "kvt_engine_standin");
+}
+
+TEST(EngineInstall, PutsEveryEngineIntoTheWorkingFolderOnce) {
+  testing::Suite s;
+  provideStandIn(s);
+  EXPECT_EQ(installEngines(), 0);  // no working folder yet
+  s.drive().makeFolder("C:\\KVT");
+  EXPECT_EQ(installEngines(), static_cast<int>(engineNames().size()));
+  for (const std::string& name : engineNames())
+    EXPECT_TRUE(s.drive().exists("C:\\KVT\\" + name)) << name;
+  EXPECT_EQ(installEngines(), 0);
+}
+
+TEST(EngineInstall, AnInstalledEngineWritesItsReportInTheWorkingFolder) {
+  testing::Suite s;
+  provideStandIn(s);
+  s.drive().write("C:\\KVT\\Slab.doc", "old report");
+  installEngines();
+  ASSERT_TRUE(startEngine("SLABRECT.EXE"));
+  std::string report;
+  for (int i = 0; i < 200 && report.rfind("KVT", 0) != 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    report = s.drive().read("C:\\KVT\\SLAB.DOC");
+  }
+  EXPECT_EQ(report, "KVT engine SLABRECT.EXE ran; its calculation is not available yet.\r\n");
+}
+
+TEST(EngineInstall, AMissingEngineIsNamedToTheUser) {
+  testing::Suite s;
+  s.drive().makeFolder("C:\\KVT");
+  s->expectMsgBox(
+      "The calculation program FRAME2D.EXE is missing from the working folder C:\\KVT\\, so it "
+      "was not started. Please install the KVT programs again.");
+  EXPECT_FALSE(startEngine("FRAME2D.EXE"));
+}
+
+}  // namespace
+}  // namespace kvt
