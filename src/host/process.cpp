@@ -175,4 +175,15 @@ std::size_t reapFinishedPrograms() {
   return sweep(s.children);
 }
 
+void waitForStartedPrograms() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  for (pid_t pid : s.children) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  s.children.clear();
+}
+
 }  // namespace host

@@ -35,4 +35,7 @@ bool openDocument(std::string_view pathOrAddress);
 // done at every start as well. Returns how many are still running.
 std::size_t reapFinishedPrograms();
 
+// Waits until every program started here has ended (a test, before its drive goes away).
+void waitForStartedPrograms();
+
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "app/engine_install.h"
 #include "app/forms.h"
 #include "app/shared_state.h"
+#include "host/process.h"
 #include "host/temp_drive.h"
 #include "ui/headless/session.h"
 
@@ -24,7 +25,10 @@ class Suite {
     resetShared();
     registerForms();
   }
-  ~Suite() { session_->allowUnscriptedMsgBoxes(true); }
+  ~Suite() {
+    session_->allowUnscriptedMsgBoxes(true);
+    host::waitForStartedPrograms();  // engines started by a test end before its drive goes
+  }
 
   host::TempDrive& drive() { return drive_; }
   ui::headless::Backend& ui() { return session_.ui(); }

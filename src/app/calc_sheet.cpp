@@ -1,0 +1,111 @@
+#include "app/calc_sheet.h"
+
+#include "app/file_function.h"
+#include "host/fileops.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "ui/dialogs.h"
+
+namespace kvt {
+
+namespace {
+
+constexpr const char* kSheetFolder = "c:\\kvt\\qubren";
+
+// Closes a file number however the statements between end, so that a file that is not a
+// sheet does not keep its number in use.
+class OpenFileGuard {
+ public:
+  explicit OpenFileGuard(int fileNumber) : fileNumber_(fileNumber) {}
+  OpenFileGuard(const OpenFileGuard&) = delete;
+  OpenFileGuard& operator=(const OpenFileGuard&) = delete;
+  ~OpenFileGuard() { runtime::Close(fileNumber_); }
+
+ private:
+  int fileNumber_;
+};
+
+}  // namespace
+
+excelfrm::excelfrm()
+    : ui::Form("excelfrm"),
+      Label1(*this, "Label1", {240, 120, 4215, 375}, "Calculating Sheet"),
+      Label2(*this, "Label2", {240, 600, 4215, 255}, "Double click on sheet to activate"),
+      Label3(*this, "Label3", {4680, 600, 5055, 255},
+             "To Print Active Sheet , Right Click ON TOP Border "),
+      OLE1(*this, "OLE1", {240, 960, 9495, 5775}),
+      Opencmd(*this, "Opencmd", {240, 6960, 1575, 495}, "open"),
+      Savebtn(*this, "Savebtn", {1920, 6960, 1575, 495}, "Save"),
+      delbtn(*this, "delbtn", {3600, 6960, 1575, 495}, "Delete File"),
+      exitcmd(*this, "exitcmd", {8160, 6960, 1575, 495}, "Exit"),
+      CommonDialog1(*this, "CommonDialog1") {
+  setCaption("Sheet for Calculation");
+  setClientSize(9975, 7635);
+  Label1.setFont(ui::Font{"MS Sans Serif", 12, true});
+  // Cancel in a file dialog raises 32755, which ends the handler with nothing changed.
+  CommonDialog1.CancelError = true;
+
+  Opencmd.setTabIndex(0);
+  Savebtn.setTabIndex(1);
+  delbtn.setTabIndex(2);
+  exitcmd.setTabIndex(3);
+
+  Opencmd.Click = [this] { Opencmd_Click(); };
+  Savebtn.Click = [this] { Savebtn_Click(); };
+  delbtn.Click = [this] { delbtn_Click(); };
+  exitcmd.Click = [this] { exitcmd_Click(); };
+}
+
+void excelfrm::Form_Load() {
+  // Every showing starts on an empty workbook of one sheet, even when the icon is missing.
+  OLE1.CreateEmbed("Excel.Sheet.8");
+  loadProgramIcon();
+}
+
+void excelfrm::Opencmd_Click() {
+  CommonDialog1.InitDir = kSheetFolder;
+  CommonDialog1.FileName = "*.obj";
+  CommonDialog1.ShowOpen();
+  currentSheetFile = CommonDialog1.FileName;
+  // Opening for binary access would make a missing file; an open must not leave one behind.
+  if (!host::fileExists(currentSheetFile)) runtime::raise(runtime::errFileNotFound);
+  int fileNumber = runtime::FreeFile();
+  runtime::Open(currentSheetFile, runtime::OpenMode::Binary, fileNumber);
+  OpenFileGuard guard(fileNumber);
+  if (OLE1.oleType() != ui::OLE::vbOLENone) OLE1.ReadFromFile(fileNumber);
+}
+
+void excelfrm::Savebtn_Click() {
+  CommonDialog1.InitDir = kSheetFolder;
+  CommonDialog1.FileName = "*.obj";
+  CommonDialog1.Filter = "*.obj";
+  CommonDialog1.DefaultExt = "obj";
+  CommonDialog1.ShowSave();
+  currentSheetFile = CommonDialog1.FileName;
+  // The grid keeps every edit as it is made, so the sheet as shown needs no commit step.
+  // Emptied first: a shorter sheet written over a longer one leaves no tail of the old.
+  int fileNumber = runtime::FreeFile();
+  runtime::Open(currentSheetFile, runtime::OpenMode::Output, fileNumber);
+  runtime::Close(fileNumber);
+  runtime::Open(currentSheetFile, runtime::OpenMode::Binary, fileNumber);
+  OpenFileGuard guard(fileNumber);
+  if (OLE1.oleType() != ui::OLE::vbOLENone) OLE1.SaveToFile(fileNumber);
+}
+
+void excelfrm::delbtn_Click() {
+  if (ui::MsgBox("Are You Sure Want to Delete this File?", ui::vbYesNo) != ui::vbYes) return;
+  // Only the one file: a name with wildcards would match others.
+  bool oneFile = currentSheetFile.find_first_of("*?") == std::string::npos;
+  if (oneFile && PathExists(currentSheetFile)) {
+    host::deleteFile(currentSheetFile);  // refuses a read-only file (70)
+    Unload();
+  } else {
+    ui::MsgBox("File Not Found", ui::vbOKOnly);
+  }
+}
+
+void excelfrm::exitcmd_Click() {
+  if (ui::MsgBox("Are you sure want to exit?", ui::vbYesNo) == ui::vbYes) Unload();
+}
+
+}  // namespace kvt
