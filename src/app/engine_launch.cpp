@@ -29,7 +29,7 @@ bool startEngine(const std::string& engine) {
   }
 }
 
-void launchEngine(ui::Form& launcher, const EngineLaunch& launch) {
+bool launchEngine(ui::Form& launcher, const EngineLaunch& launch) {
   if (!launch.messageBefore.empty()) ui::MsgBox(launch.messageBefore, ui::vbOKOnly);
   launcher.setWindowState(ui::WindowState::Minimized);
   if (!launch.messageMinimised.empty()) ui::MsgBox(launch.messageMinimised, ui::vbOKOnly);
@@ -39,13 +39,14 @@ void launchEngine(ui::Form& launcher, const EngineLaunch& launch) {
   if (!startEngine(launch.engine)) {
     launcher.setWindowState(ui::WindowState::Normal);
     ui::app().setMousePointer(ui::vbDefault);
-    return;
+    return false;
   }
   outputRequest().outputSelector = launch.outputCode;
   if (launch.alsoSet) launch.alsoSet();
   if (!launch.messageAfterStart.empty()) ui::MsgBox(launch.messageAfterStart, ui::vbOKOnly);
   launcher.setWindowState(ui::WindowState::Normal);
   if (launch.hourglass) ui::app().setMousePointer(ui::vbDefault);
+  return true;
 }
 
 }  // namespace kvt

@@ -34,8 +34,8 @@ struct EngineLaunch {
 };
 
 // Runs the launch sequence with `launcher` as the window that is minimised and owns the
-// input forms. When the engine cannot be started the window and the pointer are restored and
-// the output request keeps its values.
-void launchEngine(ui::Form& launcher, const EngineLaunch& launch);
+// input forms. When the engine cannot be started the window and the pointer are restored, the
+// output request keeps its values and false comes back; true when the engine started.
+bool launchEngine(ui::Form& launcher, const EngineLaunch& launch);
 
 }  // namespace kvt
