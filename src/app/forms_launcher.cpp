@@ -1,8 +1,11 @@
 #include "app/forms.h"
+#include "app/program_list.h"
 #include "ui/application.h"
 
 namespace kvt {
 
-void registerLauncherForms() {}
+void registerLauncherForms() {
+  ui::forms().add<ProgramList>("ProgramList");
+}
 
 }  // namespace kvt
