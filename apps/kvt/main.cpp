@@ -1,6 +1,35 @@
-#include <cstdio>
+// KVT: the suite in real windows. Loads the start-up form as the platform's program did; the
+// process ends when its last window closes.
+#include <string>
 
-int main() {
-  std::puts("KVT: there is no window yet.");
-  return 0;
+#include "app/engine_install.h"
+#include "app/forms.h"
+#include "host/drive.h"
+#include "host/process.h"
+#include "ui/application.h"
+#include "ui/qt/qt_backend.h"
+
+int main(int argc, char** argv) {
+  host::Drive::configure(argc, argv);
+  ui::qt::Backend backend(argc, argv);
+
+  ui::AppInfo& info = ui::app().info();
+  info.path = host::programFolder();
+  info.exeName = host::exeName();
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--drive-c") {
+      ++i;  // the drive option is the suite's own, not part of the command line
+      continue;
+    }
+    if (arg.rfind("--drive-c=", 0) == 0) continue;
+    if (!info.command.empty()) info.command += ' ';
+    info.command += arg;
+  }
+
+  kvt::registerForms();
+  ui::forms().find("Startupfrm")->Show();
+  // The engines belong in the working folder, which the start-up form makes on the first run.
+  kvt::installEngines();
+  return backend.run();
 }

@@ -5,6 +5,7 @@
 #include "runtime/error.h"
 #include "ui/application.h"
 #include "ui/control_array.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -143,8 +144,10 @@ void Control::move(double left, double top, double width, double height) {
   ensureFormLoaded();
   Rect r{left, top, width, height};
   if (r == s_.rect) return;
+  Rect before = s_.rect;
   s_.rect = r;
   notify(Prop::Geometry);
+  geometryChanged(before);
 }
 
 void Control::setVisible(bool v) {
@@ -161,6 +164,7 @@ void Control::setEnabled(bool v) {
   s_.enabled = v;
   if (!v && hasFocus()) form_.moveFocus(true);
   notify(Prop::Enabled);
+  if (kind_ == ControlKind::Timer && form_.loaded()) app().timerChanged(static_cast<Timer&>(*this));
 }
 
 void Control::setForeColor(Color c) {
@@ -179,6 +183,7 @@ void Control::setFont(const Font& f) {
   ensureFormLoaded();
   s_.font = f;
   notify(Prop::Font);
+  fontChanged();
 }
 void Control::setFontName(const std::string& n) {
   Font f = s_.font;
@@ -235,7 +240,7 @@ bool Control::hasFocus() const {
 }
 
 void Control::zOrder(int position) {
-  (void)position;
+  zOrderPosition_ = position;
   notify(Prop::ZOrder);
 }
 
@@ -293,11 +298,16 @@ void Control::userMouseMove(int button, int shift, double x, double y) {
   if (array_) array_->MouseMove.fire(&form_, index_, button, shift, fx, fy);
 }
 
-void Control::userMouseUp(int button, int shift, double x, double y) {
+void Control::userMouseUpOnly(int button, int shift, double x, double y) {
   if (!effectivelyEnabled() || !effectivelyVisible()) return;
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
   MouseUp.fire(&form_, button, shift, fx, fy);
   if (array_) array_->MouseUp.fire(&form_, index_, button, shift, fx, fy);
+}
+
+void Control::userMouseUp(int button, int shift, double x, double y) {
+  if (!effectivelyEnabled() || !effectivelyVisible()) return;
+  userMouseUpOnly(button, shift, x, y);
   if (button == vbLeftButton || clicksOnAnyButton(kind_)) userClick();
 }
 

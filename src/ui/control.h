@@ -202,7 +202,9 @@ class Control {
   // SetFocus: error 5 when the control (or its form) cannot take the focus.
   void setFocus();
   bool hasFocus() const;
+  // ZOrder: 0 to the front of its layer, 1 to the back.
   void zOrder(int position = 0);
+  int zOrderPosition() const { return zOrderPosition_; }
 
   // Events common to the controls; each kind raises those it has.
   Event<> Click;
@@ -224,6 +226,9 @@ class Control {
   virtual void userMouseDown(int button, int shift, double x, double y);
   virtual void userMouseMove(int button, int shift, double x, double y);
   virtual void userMouseUp(int button, int shift, double x, double y);
+  // MouseUp alone: the second release of a double click, a release outside a button, or a
+  // list whose Click comes with the choice.
+  void userMouseUpOnly(int button, int shift, double x, double y);
   // A key pressed while the control has the focus: KeyDown, then KeyPress for a key that
   // gives a character, then KeyUp. `ch` is the character (0 for none).
   virtual void userKey(int keyCode, int shift, char ch);
@@ -245,6 +250,10 @@ class Control {
   virtual void applyKeyPress(char ch);
   virtual void applyKeyDown(int keyCode, int shift);
   virtual void saveDesignExtra() {}
+  // The font changed.
+  virtual void fontChanged() {}
+  // The size or place changed (from code or from the user).
+  virtual void geometryChanged(const Rect& before) { (void)before; }
   virtual void restoreDesignExtra() {}
   // Raise the control's events (and its array's, with the index) under its form's trap.
   void fireChange();
@@ -264,6 +273,7 @@ class Control {
   Control* container_ = nullptr;
   ControlState design_;
   bool designed_ = true;  // made by the form's constructor rather than loaded at run time
+  int zOrderPosition_ = 0;
 };
 
 }  // namespace ui

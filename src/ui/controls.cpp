@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "runtime/error.h"
 #include "ui/application.h"
@@ -73,7 +74,18 @@ void Label::setCaption(const std::string& c) {
   if (s_.text == c) return;
   s_.text = c;
   notify(Prop::Text);
+  fitToText();
   fireChange();
+}
+
+void Label::fitToText() {
+  if (!s_.autoSize || !app().hasBackend()) return;
+  TextSize size = app().backend().measureText(s_.font, s_.text.empty() ? " " : s_.text);
+  double w = s_.wordWrap ? s_.rect.width : size.width;
+  double h = size.height;
+  if (s_.wordWrap && size.width > s_.rect.width && s_.rect.width > 0)
+    h *= std::ceil(size.width / s_.rect.width);
+  move(left(), top(), w, h);
 }
 void Label::setWordWrap(bool b) {
   s_.wordWrap = b;
@@ -82,6 +94,7 @@ void Label::setWordWrap(bool b) {
 void Label::setAutoSize(bool b) {
   s_.autoSize = b;
   notify(Prop::Style);
+  fitToText();
 }
 void Label::setBackStyle(int s) {
   s_.backStyle = s;
@@ -170,6 +183,12 @@ void TextBox::setSelText(const std::string& t) {
   s_.selLength = 0;
   notify(Prop::Text);
   if (changed) fireChange();
+}
+
+void TextBox::userSelect(int start, int length) {
+  int n = static_cast<int>(s_.text.size());
+  s_.selStart = std::clamp(start, 0, n);
+  s_.selLength = std::clamp(length, 0, n - s_.selStart);
 }
 
 void TextBox::userEdited(const std::string& newText, int caret) {
@@ -606,6 +625,13 @@ void PictureBox::userResized() {
   Resize.fire(&form());
 }
 
+void PictureBox::geometryChanged(const Rect& before) {
+  if (before.width == width() && before.height == height()) return;
+  if (!form().loaded()) return;
+  userResized();
+  if (!ss_.autoRedraw && Paint) userPaint();
+}
+
 void PictureBox::saveDesignExtra() {
   designSurface_ = ss_;
 }
@@ -733,8 +759,7 @@ void Timer::setInterval(int ms) {
 }
 
 void Timer::setEnabledTimer(bool b) {
-  s_.enabled = b;
-  if (form().loaded()) app().timerChanged(*this);
+  setEnabled(b);
 }
 
 void Timer::tick() {

@@ -50,6 +50,13 @@ class Label : public Control {
   void setAlignment(int a);
   int borderStyle() const { return s_.borderStyle; }
   void setBorderStyle(int b);
+
+ protected:
+  void fontChanged() override { fitToText(); }
+
+ private:
+  // With AutoSize the label takes the size of its caption.
+  void fitToText();
 };
 
 class TextBox : public Control {
@@ -83,8 +90,9 @@ class TextBox : public Control {
   std::string selText() const;
   void setSelText(const std::string& t);  // replaces the selection, raises Change
 
-  // What the backend reports when the user edited the text in place.
+  // What the backend reports when the user edited the text in place, or moved the selection.
   void userEdited(const std::string& newText, int caret);
+  void userSelect(int start, int length);
 
  protected:
   void applyKeyPress(char ch) override;
@@ -213,6 +221,8 @@ class PictureBox : public Control, public Surface {
 
  protected:
   void surfaceChanged() override;
+  // A new size raises Resize, and Paint when the box draws in Paint.
+  void geometryChanged(const Rect& before) override;
   void saveDesignExtra() override;
   void restoreDesignExtra() override;
 

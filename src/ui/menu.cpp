@@ -5,9 +5,7 @@
 namespace ui {
 
 Menu::Menu(Form& f, std::string name, std::string caption, Menu* parent, std::string shortcut)
-    : Control(f, ControlKind::Menu, std::move(name), parent),
-      parent_(parent),
-      shortcut_(std::move(shortcut)) {
+    : Control(f, ControlKind::Menu, std::move(name), parent), shortcut_(std::move(shortcut)) {
   s_.text = std::move(caption);
 }
 
@@ -22,7 +20,7 @@ void Menu::setChecked(bool b) {
 }
 
 bool Menu::canAct() const {
-  for (const Menu* m = this; m; m = m->parent_)
+  for (const Menu* m = this; m; m = m->parent())
     if (!m->state().enabled || !m->state().visible) return false;
   return form().enabled();
 }

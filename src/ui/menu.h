@@ -10,11 +10,12 @@ namespace ui {
 
 class Menu : public Control {
  public:
-  Menu(Form& f, std::string name, std::string caption, Menu* parent = nullptr,
+  Menu(Form& f, std::string name, std::string caption = {}, Menu* parent = nullptr,
        std::string shortcut = {});
   const std::string& caption() const { return s_.text; }
   void setCaption(const std::string& c);
-  Menu* parent() const { return parent_; }
+  // The menu this item belongs to (its container); null for a menu of the menu bar.
+  Menu* parent() const { return static_cast<Menu*>(container()); }
   bool isSeparator() const { return s_.text == "-"; }
   // "Ctrl+S", "F3", "Shift+F3": the platform's shortcut names.
   const std::string& shortcut() const { return shortcut_; }
@@ -25,7 +26,6 @@ class Menu : public Control {
   void userClick() override;
 
  private:
-  Menu* parent_;
   std::string shortcut_;
 };
 

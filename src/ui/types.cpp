@@ -159,7 +159,8 @@ PicturePtr LoadPicture(const std::string& realPath) {
   return pic;
 }
 
-PicturePtr pictureFromMemory(const unsigned char* bytes, std::size_t size, const std::string& name) {
+PicturePtr pictureFromMemory(const unsigned char* bytes, std::size_t size,
+                             const std::string& name) {
   auto pic = std::make_shared<Picture>();
   pic->bytes.assign(bytes, bytes + size);
   pic->sourcePath = name;

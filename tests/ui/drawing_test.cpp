@@ -91,3 +91,21 @@ TEST(Drawing, PrintMovesTheCurrentPointLikeTheStatement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Drawing, APictureBoxMadeBiggerHearsOfItAndRedraws) {
+  headless::Session s;
+  auto& f = s.form<Canvas>("Canvas");
+  int resizes = 0;
+  f.Picture1.Resize = [&] { ++resizes; };
+  f.Show();
+  size_t paintedOps = f.Picture1.displayList().size();
+  f.Picture1.move(0, 0, 4000, 3000);
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(f.Picture1.displayList().size(), paintedOps);  // drawn afresh, not twice
+  f.Picture1.move(100, 100, 4000, 3000);                   // moved only
+  EXPECT_EQ(resizes, 1);
+}
+
+}  // namespace

@@ -342,3 +342,36 @@ TEST(Registry, AFormThatIsNotBuiltYetIsOnlyNoted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Timers, StopWhenDisabledLikeAnyControl) {
+  headless::Session s;
+  auto& t = s.form<Ticker>("Ticker");
+  t.Show();
+  s->advance(250);
+  t.Timer1.setEnabled(false);
+  s->advance(1000);
+  EXPECT_EQ(t.ticks, 2);
+  t.Timer1.setEnabled(true);
+  s->advance(100);
+  EXPECT_EQ(t.ticks, 3);
+}
+
+class Sized : public Form {
+ public:
+  Sized() : Form("Sized") { Label1.setAutoSize(true); }
+  Label Label1{*this, "Label1", {0, 0, 100, 100}, "x"};
+};
+
+TEST(Labels, AutoSizeTakesTheSizeOfTheCaption) {
+  headless::Session s;
+  auto& f = s.form<Sized>("Sized");
+  f.Show();
+  f.Label1.setCaption("a longer caption");
+  TextSize size = app().backend().measureText(f.Label1.font(), "a longer caption");
+  EXPECT_DOUBLE_EQ(f.Label1.width(), size.width);
+  EXPECT_DOUBLE_EQ(f.Label1.height(), size.height);
+}
+
+}  // namespace

@@ -293,7 +293,7 @@ void Backend::dblClick(Control& c) {
   c.userMouseDown(vbLeftButton, 0, x, y);
   c.userMouseUp(vbLeftButton, 0, x, y);
   c.userDblClick();
-  if (c.effectivelyEnabled()) c.MouseUp.fire(&c.form(), vbLeftButton, 0, float(x), float(y));
+  c.userMouseUpOnly(vbLeftButton, 0, x, y);
 }
 
 void Backend::mouseDown(Control& c, int button, int shift, double x, double y) {

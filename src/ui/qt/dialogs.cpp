@@ -1,0 +1,232 @@
+// Message box, input box and the common dialogs in Qt's own dialogs. Paths go in and out as
+// program paths on drive C:.
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <filesystem>
+
+#include "host/drive.h"
+#include "host/path.h"
+#include "ui/qt/internal.h"
+#include "ui/qt/qt_backend.h"
+
+namespace ui::qt {
+
+namespace {
+struct MsgButton {
+  QMessageBox::StandardButton qt;
+  int result;
+};
+
+std::vector<MsgButton> buttonsOf(int style) {
+  switch (style) {
+    case vbOKCancel:
+      return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case vbAbortRetryIgnore:
+      return {{QMessageBox::Abort, vbAbort},
+              {QMessageBox::Retry, vbRetry},
+              {QMessageBox::Ignore, vbIgnore}};
+    case vbYesNoCancel:
+      return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo:
+      return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case vbRetryCancel:
+      return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+    default:
+      return {{QMessageBox::Ok, vbOK}};
+  }
+}
+
+QString realText(const std::filesystem::path& p) {
+  return QString::fromStdString(p.string());
+}
+
+// The real folder a dialog opens in: the initial folder, else the folder of the initial name,
+// else the current folder of the drive.
+QString startFolder(const FileDialogRequest& r) {
+  if (!r.initDir.empty())
+    if (auto real = host::realPath(r.initDir)) return realText(*real);
+  auto slash = r.fileName.find_last_of("\\/");
+  if (slash != std::string::npos)
+    if (auto real = host::realPath(r.fileName.substr(0, slash + 1))) return realText(*real);
+  if (auto real = host::realPath(host::CurDir())) return realText(*real);
+  return realText(host::Drive::root());
+}
+}  // namespace
+
+int Backend::msgBox(const MsgBoxRequest& r) {
+  impl_->beforeNestedLoop();
+  QMessageBox box(impl_->dialogParent());
+  box.setWindowTitle(qs(r.title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(toQtLines(r.prompt));
+  switch (r.buttons & 0x70) {
+    case vbCritical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case vbQuestion:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case vbExclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case vbInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      break;
+  }
+  std::vector<MsgButton> buttons = buttonsOf(r.buttons & 7);
+  for (const auto& b : buttons) box.addButton(b.qt);
+  size_t def = static_cast<size_t>((r.buttons & 0x300) >> 8);
+  box.setDefaultButton(buttons[def < buttons.size() ? def : 0].qt);
+  // Escape and the close box answer Cancel where there is one, else OK or No.
+  for (auto want : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+    if (QAbstractButton* b = box.button(want)) {
+      box.setEscapeButton(b);
+      break;
+    }
+  box.exec();
+  QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+  for (const auto& b : buttons)
+    if (b.qt == clicked) return b.result;
+  return buttons.size() > 1 ? buttons.back().result : vbOK;
+}
+
+std::optional<std::string> Backend::inputBox(const InputBoxRequest& r) {
+  impl_->beforeNestedLoop();
+  QInputDialog dlg(impl_->dialogParent());
+  dlg.setWindowTitle(qs(r.title));
+  dlg.setInputMode(QInputDialog::TextInput);
+  dlg.setLabelText(toQtLines(r.prompt));
+  dlg.setTextValue(qs(r.defaultText));
+  if (r.xPos && r.yPos) dlg.move(px(*r.xPos), px(*r.yPos));
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return ls(dlg.textValue());
+}
+
+std::optional<FileDialogResult> Backend::fileDialog(const FileDialogRequest& r) {
+  impl_->beforeNestedLoop();
+  bool save = r.kind == FileDialogKind::Save;
+  QStringList filters = qtNameFilters(r.filter);
+  QString folder = startFolder(r);
+  std::string name = r.fileName.substr(r.fileName.find_last_of("\\/") + 1);
+  if (name.find_first_of("*?") != std::string::npos) name.clear();
+  QString title =
+      r.title.empty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open")) : qs(r.title);
+  for (;;) {
+    QFileDialog dlg(impl_->dialogParent(), title, folder);
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (save)
+      dlg.setFileMode(QFileDialog::AnyFile);
+    else if (r.flags & cdlOFNAllowMultiselect)
+      dlg.setFileMode(QFileDialog::ExistingFiles);
+    else if (r.flags & cdlOFNFileMustExist)
+      dlg.setFileMode(QFileDialog::ExistingFile);
+    else
+      dlg.setFileMode(QFileDialog::AnyFile);
+    if (save && !(r.flags & cdlOFNOverwritePrompt))
+      dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!filters.isEmpty()) {
+      dlg.setNameFilters(filters);
+      int index = std::clamp(r.filterIndex, 1, static_cast<int>(filters.size())) - 1;
+      dlg.selectNameFilter(filters[index]);
+    }
+    std::string ext = r.defaultExt;
+    if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+    if (!ext.empty()) dlg.setDefaultSuffix(qs(ext));
+    if (!name.empty()) dlg.selectFile(qs(name));
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+
+    FileDialogResult result;
+    QString outside;
+    for (const QString& file : dlg.selectedFiles()) {
+      std::filesystem::path real(file.toStdString());
+      auto program = host::programPath(real);
+      if (!program) {
+        std::error_code ec;
+        program = host::programPath(std::filesystem::weakly_canonical(real, ec));
+      }
+      if (!program) {
+        outside = file;
+        break;
+      }
+      result.paths.push_back(*program);
+    }
+    if (!outside.isEmpty()) {
+      // Files of the suite live on its drive C:, a folder of this machine.
+      QString root = realText(host::Drive::root());
+      QMessageBox::information(
+          impl_->dialogParent(), qs(app().info().title),
+          QStringLiteral("The file must be inside the drive folder of %1:\n%2\n\n%3 is outside it.")
+              .arg(qs(app().info().title), root, outside));
+      folder = root;
+      continue;
+    }
+    result.filterIndex = filters.isEmpty()
+                             ? r.filterIndex
+                             : static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
+    if (result.filterIndex < 1) result.filterIndex = r.filterIndex;
+    return result;
+  }
+}
+
+std::optional<Color> Backend::colorDialog(const ColorDialogRequest& r) {
+  impl_->beforeNestedLoop();
+  QColor c = QColorDialog::getColor(qcolor(r.color), impl_->dialogParent(), QString(),
+                                    QColorDialog::DontUseNativeDialog);
+  if (!c.isValid()) return std::nullopt;
+  return RGB(c.red(), c.green(), c.blue());
+}
+
+std::optional<FontDialogResult> Backend::fontDialog(const FontDialogRequest& r) {
+  impl_->beforeNestedLoop();
+  QFont initial = qfont(r.font);
+  initial.setPointSizeF(r.font.size);
+  bool ok = false;
+  QFont chosen = QFontDialog::getFont(&ok, initial, impl_->dialogParent(), QString(),
+                                      QFontDialog::DontUseNativeDialog);
+  if (!ok) return std::nullopt;
+  FontDialogResult result;
+  result.font = fromQFont(chosen);
+  if (r.minSize > 0 && result.font.size < r.minSize) result.font.size = r.minSize;
+  if (r.maxSize > 0 && result.font.size > r.maxSize) result.font.size = r.maxSize;
+  result.color = r.color;
+  return result;
+}
+
+std::optional<PrintDialogResult> Backend::printDialog(const PrintDialogRequest& r) {
+  impl_->beforeNestedLoop();
+  QPrinter printer;
+  printer.setCopyCount(std::max(1, r.copies));
+  QPrintDialog dlg(&printer, impl_->dialogParent());
+  if (r.minPage > 0 || r.maxPage > 0) dlg.setMinMax(r.minPage, std::max(r.minPage, r.maxPage));
+  if (r.fromPage > 0 || r.toPage > 0) {
+    printer.setFromTo(r.fromPage, std::max(r.fromPage, r.toPage));
+    dlg.setPrintRange(QAbstractPrintDialog::PageRange);
+  }
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  PrintDialogResult result;
+  result.fromPage = printer.fromPage();
+  result.toPage = printer.toPage();
+  result.copies = printer.copyCount();
+  result.selection = dlg.printRange() == QAbstractPrintDialog::Selection;
+  result.pageRange = dlg.printRange() == QAbstractPrintDialog::PageRange;
+  result.printerName = ls(printer.printerName());
+  return result;
+}
+
+bool Backend::pageSetupDialog() {
+  impl_->beforeNestedLoop();
+  static QPrinter printer;
+  QPageSetupDialog dlg(&printer, impl_->dialogParent());
+  return dlg.exec() == QDialog::Accepted;
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,92 @@
+// The printer's pages on paper, or in a PDF file on drive C: when the machine has no printer.
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+
+#include "host/fileops.h"
+#include "host/path.h"
+#include "runtime/error.h"
+#include "ui/printer.h"
+#include "ui/qt/internal.h"
+#include "ui/qt/qt_backend.h"
+
+namespace ui::qt {
+
+namespace {
+constexpr const char* kPdfFolder = R"(C:\KVT\QUBREN)";
+
+// A program path for a new PDF file named after the document.
+std::string newPdfPath(const std::string& documentName) {
+  std::string base;
+  for (char ch : documentName)
+    if (std::string_view("\\/:*?\"<>|").find(ch) == std::string_view::npos) base += ch;
+  if (base.empty()) base = "KVT";
+  for (const char* folder : {R"(C:\KVT)", kPdfFolder})
+    if (!host::folderExists(folder)) host::MkDir(folder);
+  for (int n = 1;; ++n) {
+    std::string path = std::string(kPdfFolder) + "\\" + base + std::to_string(n) + ".pdf";
+    if (!host::fileExists(path)) return path;
+  }
+}
+}  // namespace
+
+bool Backend::hasPrinter() {
+  static const bool any = !QPrinterInfo::availablePrinterNames().isEmpty();
+  return any;
+}
+
+void Backend::printJob(const PrintJob& job) {
+  impl_->beforeNestedLoop();
+  bool toPdf = !hasPrinter();
+  QPrinter printer(QPrinter::HighResolution);
+  std::string programPdf;
+  QString realPdf;
+  if (toPdf) {
+    try {
+      programPdf = newPdfPath(job.documentName);
+      realPdf =
+          QString::fromStdString(host::resolve(programPdf, runtime::PathUse::Create).string());
+    } catch (const runtime::Error& e) {
+      QMessageBox::warning(
+          impl_->dialogParent(), qs(app().info().title),
+          QStringLiteral("The printout could not be saved: ") + qs(e.description()));
+      return;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(realPdf);
+    printer.setFullPage(true);
+  }
+  printer.setDocName(qs(job.documentName));
+  printer.setCopyCount(std::max(1, job.copies));
+  double w = std::min(job.pageWidthTwips, job.pageHeightTwips) / 1440.0;
+  double h = std::max(job.pageWidthTwips, job.pageHeightTwips) / 1440.0;
+  printer.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Inch, QString(), QPageSize::FuzzyMatch));
+  printer.setPageOrientation(job.pageWidthTwips > job.pageHeightTwips ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait);
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    QMessageBox::warning(impl_->dialogParent(), qs(app().info().title),
+                         QStringLiteral("The printer could not be started."));
+    return;
+  }
+  PaintScale scale;
+  scale.pixelsPerTwip = printer.resolution() / 1440.0;
+  scale.fontDpi = printer.resolution();
+  scale.rasterOps = false;
+  for (size_t i = 0; i < job.pages.size(); ++i) {
+    if (i > 0) printer.newPage();
+    paintDisplayList(painter, job.pages[i], scale, vbWhite);
+  }
+  painter.end();
+  if (toPdf)
+    QMessageBox::information(
+        impl_->dialogParent(), qs(app().info().title),
+        QStringLiteral("No printer is set up, so the pages were saved as\n%1\n(%2)")
+            .arg(qs(programPdf), realPdf));
+}
+
+}  // namespace ui::qt
