@@ -442,6 +442,17 @@ struct Target {
   FormPeer* form = nullptr;
   QWidget* widget = nullptr;
 };
+
+// The control or form an input event belongs to: the nearest one up the widget
+// chain, without leaving the window.
+Target targetOf(const Impl& impl, QWidget* from) {
+  for (QWidget* w = from; w; w = w->parentWidget()) {
+    if (ControlPeer* p = impl.controlOf.value(w)) return {p, p->form, w};
+    if (FormPeer* fp = impl.formOf.value(w)) return {nullptr, fp, w};
+    if (w->isWindow()) break;
+  }
+  return {};
+}
 }  // namespace
 
 bool Impl::mouseEvent(QObject* obj, QMouseEvent* e) {
@@ -453,18 +464,7 @@ bool Impl::mouseEvent(QObject* obj, QMouseEvent* e) {
                nullptr};
   if (seenBefore(in)) return false;
   auto* widget = static_cast<QWidget*>(obj);
-  Target t;
-  for (QWidget* w = widget; w; w = w->parentWidget()) {
-    if (ControlPeer* p = controlOf.value(w)) {
-      t = {p, p->form, w};
-      break;
-    }
-    if (FormPeer* fp = formOf.value(w)) {
-      t = {nullptr, fp, w};
-      break;
-    }
-    if (w->isWindow()) break;
-  }
+  Target t = targetOf(*this, widget);
   if (!t.form) return false;
   int shift = shiftOf(e->modifiers());
   int button = buttonOf(e->button());
@@ -588,18 +588,7 @@ bool Impl::keyEvent(QObject* obj, QKeyEvent* e) {
   LastInput in{e->type(), e->timestamp(), {}, e->key(), static_cast<int>(e->modifiers()), e};
   if (seenBefore(in)) return false;
   if (dynamic_cast<QMenuBar*>(obj)) return false;  // walking the menus with the keyboard
-  Target t;
-  for (QWidget* w = static_cast<QWidget*>(obj); w; w = w->parentWidget()) {
-    if (ControlPeer* p = controlOf.value(w)) {
-      t = {p, p->form, w};
-      break;
-    }
-    if (FormPeer* fp = formOf.value(w)) {
-      t = {nullptr, fp, w};
-      break;
-    }
-    if (w->isWindow()) break;
-  }
+  Target t = targetOf(*this, static_cast<QWidget*>(obj));
   if (!t.form) return false;
   int keyCode = keyCodeOf(*e);
   char ch = charOf(*e);

@@ -1232,6 +1232,16 @@ void Impl::reportSelection(ControlPeer& p) {
   }
 }
 
+// A typed character in a multi-line editor: backspace, Enter as a new line, printable text.
+static void typeIntoDocument(QTextCursor& cur, char ch, const QString& text) {
+  if (ch == 8)
+    cur.deletePreviousChar();
+  else if (ch == '\r')
+    cur.insertText(QStringLiteral("\n"));
+  else if (static_cast<unsigned char>(ch) >= 32 || ch == '\t')
+    cur.insertText(text);
+}
+
 void Impl::insertTyped(ControlPeer& p, char ch) {
   QWidget* w = p.w;
   if (!w) return;
@@ -1246,22 +1256,12 @@ void Impl::insertTyped(ControlPeer& p, char ch) {
   } else if (auto* e = dynamic_cast<QPlainTextEdit*>(w)) {
     if (e->isReadOnly()) return;
     QTextCursor cur = e->textCursor();
-    if (ch == 8)
-      cur.deletePreviousChar();
-    else if (ch == '\r')
-      cur.insertText(QStringLiteral("\n"));
-    else if (static_cast<unsigned char>(ch) >= 32 || ch == '\t')
-      cur.insertText(text);
+    typeIntoDocument(cur, ch, text);
     e->setTextCursor(cur);
   } else if (auto* e = dynamic_cast<QTextEdit*>(w)) {
     if (e->isReadOnly()) return;
     QTextCursor cur = e->textCursor();
-    if (ch == 8)
-      cur.deletePreviousChar();
-    else if (ch == '\r')
-      cur.insertText(QStringLiteral("\n"));
-    else if (static_cast<unsigned char>(ch) >= 32 || ch == '\t')
-      cur.insertText(text);
+    typeIntoDocument(cur, ch, text);
     e->setTextCursor(cur);
   } else {
     return;
