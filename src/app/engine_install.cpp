@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/engine_launch.h"
 #include "host/fileops.h"
 #include "host/path.h"
 #include "host/process.h"
@@ -30,7 +31,7 @@ int installEngines() {
   auto size = fs::file_size(source, ec);
   int copied = 0;
   for (const std::string& name : engineNames()) {
-    std::string target = "C:\\KVT\\" + name;
+    std::string target = kWorkingFolder + name;
     auto real = host::realPath(target);
     if (real && fs::file_size(*real, ec) == size && !ec &&
         fs::last_write_time(*real, ec) >= fs::last_write_time(source, ec))

@@ -38,7 +38,6 @@ bool launchEngine(ui::Form& launcher, const EngineLaunch& launch) {
   if (launch.hourglass) ui::app().setMousePointer(ui::vbHourglass);
   if (!startEngine(launch.engine)) {
     launcher.setWindowState(ui::WindowState::Normal);
-    ui::app().setMousePointer(ui::vbDefault);
     return false;
   }
   outputRequest().outputSelector = launch.outputCode;

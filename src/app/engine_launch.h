@@ -17,7 +17,8 @@ namespace kvt {
 inline constexpr const char* kWorkingFolder = "C:\\KVT\\";
 
 // Starts C:\KVT\<engine>. When the engine cannot be started (its file is missing, say) the
-// user is told which engine it was and false comes back; nothing else changes.
+// mouse pointer is back to the default, the user is told which engine it was and false comes
+// back; nothing else changes.
 bool startEngine(const std::string& engine);
 
 // One engine button: what its launch shows, starts and sets.

@@ -16,10 +16,7 @@ namespace {
 // cannot be started the request and the buttons stay as they were.
 bool runEngine(const char* engine, Integer outputCode) {
   ui::app().setMousePointer(ui::vbHourglass);
-  if (!startEngine(engine)) {
-    ui::app().setMousePointer(ui::vbDefault);
-    return false;
-  }
+  if (!startEngine(engine)) return false;
   outputRequest().outputSelector = outputCode;
   outputRequest().outputSubCode = outputCode;
   return true;
