@@ -1,7 +1,6 @@
 #include "ui/application.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "ui/controls.h"
@@ -12,18 +11,12 @@ namespace ui {
 
 // ---- FormRegistry -----------------------------------------------------------------------
 
-std::string FormRegistry::lower(const std::string& s) {
-  std::string r = s;
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
 bool FormRegistry::isBuilt(const std::string& name) const {
-  return factories_.count(lower(name)) != 0;
+  return factories_.count(runtime::LCase(name)) != 0;
 }
 
 Form* FormRegistry::find(const std::string& name) {
-  std::string key = lower(name);
+  std::string key = runtime::LCase(name);
   auto it = instances_.find(key);
   if (it != instances_.end()) return it->second.get();
   auto f = factories_.find(key);
@@ -36,7 +29,7 @@ Form* FormRegistry::find(const std::string& name) {
 }
 
 Form* FormRegistry::loadedForm(const std::string& name) const {
-  auto it = instances_.find(lower(name));
+  auto it = instances_.find(runtime::LCase(name));
   if (it == instances_.end() || !it->second->loaded()) return nullptr;
   return it->second.get();
 }

@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "runtime/text.h"
 #include "ui/backend.h"
 #include "ui/form.h"
 
@@ -25,12 +26,12 @@ class FormRegistry {
 
   template <class T>
   void add(const std::string& name) {
-    factories_[lower(name)] = [name] {
+    factories_[runtime::LCase(name)] = [name] {
       auto f = std::unique_ptr<Form>(new T());
       f->setName(name);
       return f;
     };
-    types_[std::type_index(typeid(T))] = lower(name);
+    types_[std::type_index(typeid(T))] = runtime::LCase(name);
   }
   bool isBuilt(const std::string& name) const;
   // The default instance (made on first use); null when no form of that name is built.
@@ -51,7 +52,6 @@ class FormRegistry {
   void clearInstances();
 
  private:
-  static std::string lower(const std::string& s);
   std::map<std::string, Factory> factories_;
   std::map<std::type_index, std::string> types_;
   std::map<std::string, std::unique_ptr<Form>> instances_;

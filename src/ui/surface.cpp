@@ -92,32 +92,29 @@ void Surface::ScaleReset() {
   setScaleMode(1);
 }
 
+void Surface::toUserScale() {
+  if (ss_.scaleMode == 0) return;
+  ss_.scaleWidth = scaleWidth();
+  ss_.scaleHeight = scaleHeight();
+  ss_.scaleMode = 0;
+}
+
 void Surface::setScaleLeft(double v) {
-  if (ss_.scaleMode != 0) {
-    ss_.scaleWidth = scaleWidth();
-    ss_.scaleHeight = scaleHeight();
-    ss_.scaleMode = 0;
-  }
+  toUserScale();
   ss_.scaleLeft = v;
 }
 void Surface::setScaleTop(double v) {
-  if (ss_.scaleMode != 0) {
-    ss_.scaleWidth = scaleWidth();
-    ss_.scaleHeight = scaleHeight();
-    ss_.scaleMode = 0;
-  }
+  toUserScale();
   ss_.scaleTop = v;
 }
 void Surface::setScaleWidth(double v) {
   if (v == 0) runtime::raise(errInvalidPropertyValue, "Invalid property value");
-  if (ss_.scaleMode != 0) ss_.scaleHeight = scaleHeight();
-  ss_.scaleMode = 0;
+  toUserScale();
   ss_.scaleWidth = v;
 }
 void Surface::setScaleHeight(double v) {
   if (v == 0) runtime::raise(errInvalidPropertyValue, "Invalid property value");
-  if (ss_.scaleMode != 0) ss_.scaleWidth = scaleWidth();
-  ss_.scaleMode = 0;
+  toUserScale();
   ss_.scaleHeight = v;
 }
 

@@ -134,6 +134,8 @@ class Surface {
  private:
   double unitsPerTwipX() const;
   double unitsPerTwipY() const;
+  // Setting one scale property turns the surface to a user scale that keeps the current size.
+  void toUserScale();
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/common_controls.h"
 #include "ui/controls.h"
@@ -27,11 +28,6 @@ const char* kindText(Expectation::Kind k) {
       return "PrintDialog";
   }
   return "Dialog";
-}
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // The key code a character is typed with.
@@ -173,7 +169,7 @@ std::vector<std::string> Backend::msgBoxTexts() const {
 }
 
 void Backend::onModal(const std::string& formName, std::function<void(Form&)> driver) {
-  drivers_[lower(formName)] = std::move(driver);
+  drivers_[runtime::LCase(formName)] = std::move(driver);
 }
 
 // ---- dialogs ----------------------------------------------------------------------------
@@ -241,7 +237,7 @@ void Backend::focusChanged(Control*) {}
 void Backend::runModal(Form& f) {
   modalForms_.push_back(f.name());
   if (++modalDepth_ > 64) fail("modal forms nested too deeply at " + f.name());
-  auto it = drivers_.find(lower(f.name()));
+  auto it = drivers_.find(runtime::LCase(f.name()));
   try {
     if (it != drivers_.end()) {
       auto driver = it->second;  // a copy: the driver may register others

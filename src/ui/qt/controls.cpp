@@ -163,17 +163,6 @@ QRect rectPx(const Rect& r) {
   return QRect(l, t, std::max(0, px(r.left + r.width) - l), std::max(0, px(r.top + r.height) - t));
 }
 
-Qt::Alignment alignmentOf(int a) {
-  switch (a) {
-    case 1:
-      return Qt::AlignRight;
-    case 2:
-      return Qt::AlignHCenter;
-    default:
-      return Qt::AlignLeft;
-  }
-}
-
 QString columnName(int col) {
   QString name;
   for (int n = col + 1; n > 0; n = (n - 1) / 26) name.prepend(QChar('A' + (n - 1) % 26));
@@ -795,7 +784,7 @@ void Impl::syncKind(ControlPeer& p) {
         if (e->maxLength() != max) e->setMaxLength(max);
         auto echo = s.passwordChar ? QLineEdit::Password : QLineEdit::Normal;
         if (e->echoMode() != echo) e->setEchoMode(echo);
-        Qt::Alignment align = alignmentOf(s.alignment) | Qt::AlignVCenter;
+        Qt::Alignment align = horizontalAlignment(s.alignment) | Qt::AlignVCenter;
         if (e->alignment() != align) e->setAlignment(align);
         if (e->hasFrame() != (s.borderStyle != 0)) e->setFrame(s.borderStyle != 0);
         if (s.digitsOnly && !e->validator())

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "runtime/text.h"
 #include "ui/qt/internal.h"
 
 namespace ui::qt {
@@ -79,6 +80,17 @@ QString withoutMnemonic(const QString& caption) {
   return out;
 }
 
+Qt::Alignment horizontalAlignment(int alignment) {
+  switch (alignment) {
+    case 1:
+      return Qt::AlignRight;
+    case 2:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
 // ---- colours and fonts --------------------------------------------------------------------
 
 QColor qcolor(Color c) {
@@ -87,11 +99,6 @@ QColor qcolor(Color c) {
 }
 
 namespace {
-
-std::string lower(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return s;
-}
 
 // The first family of a list that this machine has.
 QString firstInstalled(std::initializer_list<const char*> names, const char* fallback) {
@@ -105,7 +112,7 @@ QString familyFor(const std::string& name) {
   static std::mutex lock;
   static std::map<std::string, QString> cache;
   std::lock_guard<std::mutex> guard(lock);
-  std::string key = lower(name);
+  std::string key = runtime::LCase(name);
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   QString family;

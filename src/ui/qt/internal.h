@@ -92,6 +92,9 @@ QStringList qtNameFilters(const std::string& filter);
 // A caption without its access-key marks ("&File" shows as "File").
 QString withoutMnemonic(const QString& caption);
 
+// Alignment 0 left, 1 right, 2 centre (labels, text boxes, grid cells).
+Qt::Alignment horizontalAlignment(int alignment);
+
 // ---- painting (painting.cpp) --------------------------------------------------------------
 
 struct PaintScale {

@@ -20,17 +20,6 @@ const QColor kShadow(160, 160, 160);
 const QColor kLight(255, 255, 255);
 const QColor kGrayText(109, 109, 109);
 
-Qt::Alignment horizontalAlignment(int a) {
-  switch (a) {
-    case 1:
-      return Qt::AlignRight;
-    case 2:
-      return Qt::AlignHCenter;
-    default:
-      return Qt::AlignLeft;
-  }
-}
-
 // Border styles of lines and shapes: 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot,
 // 5 dash-dot-dot, 6 inside solid. Dashes show only on thin lines, as on the platform.
 QPen borderPen(const ControlState& s) {
