@@ -5,7 +5,6 @@
 #include "runtime/error.h"
 #include "ui/application.h"
 #include "ui/control_array.h"
-#include "ui/controls.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -164,7 +163,7 @@ void Control::setEnabled(bool v) {
   s_.enabled = v;
   if (!v && hasFocus()) form_.moveFocus(true);
   notify(Prop::Enabled);
-  if (kind_ == ControlKind::Timer && form_.loaded()) app().timerChanged(static_cast<Timer&>(*this));
+  enabledChanged();
 }
 
 void Control::setForeColor(Color c) {

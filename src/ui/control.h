@@ -252,6 +252,8 @@ class Control {
   virtual void saveDesignExtra() {}
   // The font changed.
   virtual void fontChanged() {}
+  // Enabled changed (a timer starts or stops with it).
+  virtual void enabledChanged() {}
   // The size or place changed (from code or from the user).
   virtual void geometryChanged(const Rect& before) { (void)before; }
   virtual void restoreDesignExtra() {}

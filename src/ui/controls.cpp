@@ -758,8 +758,8 @@ void Timer::setInterval(int ms) {
   if (form().loaded()) app().timerChanged(*this);
 }
 
-void Timer::setEnabledTimer(bool b) {
-  setEnabled(b);
+void Timer::enabledChanged() {
+  if (form().loaded()) app().timerChanged(*this);
 }
 
 void Timer::tick() {

@@ -285,7 +285,6 @@ class Timer : public Control {
   Timer(Form& f, std::string name, int intervalMs = 0, bool enabled = true);
   int interval() const { return s_.interval; }
   void setInterval(int ms);
-  void setEnabledTimer(bool b);
   Event<> TimerEvent;
   // Kept by the application's clock.
   double nextDue = 0;
@@ -293,6 +292,7 @@ class Timer : public Control {
   void tick();
 
  protected:
+  void enabledChanged() override;
   void restoreDesignExtra() override;
 };
 
