@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/engine_install.h"
-#include "app/forms.h"
+#include "suite/register.h"
 #include "host/drive.h"
 #include "host/process.h"
 #include "ui/application.h"

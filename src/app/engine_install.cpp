@@ -25,12 +25,16 @@ const std::vector<std::string>& engineNames() {
 int installEngines() {
   namespace fs = std::filesystem;
   if (!host::folderExists("C:\\KVT")) return 0;
-  fs::path source = host::programFolderPath() / "engines" / "kvt_engine_standin";
+  fs::path folder = host::programFolderPath() / "engines";
+  fs::path standin = folder / "kvt_engine_standin";
   std::error_code ec;
-  if (!fs::exists(source, ec)) return 0;
-  auto size = fs::file_size(source, ec);
   int copied = 0;
   for (const std::string& name : engineNames()) {
+    // A real engine built under its own name wins over the stand-in.
+    fs::path source = folder / name;
+    if (!fs::exists(source, ec)) source = standin;
+    if (!fs::exists(source, ec)) continue;
+    auto size = fs::file_size(source, ec);
     std::string target = kWorkingFolder + name;
     auto real = host::realPath(target);
     if (real && fs::file_size(*real, ec) == size && !ec &&

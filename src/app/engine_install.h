@@ -11,8 +11,9 @@ namespace kvt {
 // The engine file names the suite starts.
 const std::vector<std::string>& engineNames();
 
-// Copies the program folder's engines/kvt_engine_standin under every engine name into
-// C:\KVT\ when that folder exists. Returns how many were copied.
+// Copies into C:\KVT\, when that folder exists, each engine of the program folder's engines/
+// folder under its name, and the stand-in engines/kvt_engine_standin for every engine not
+// built yet. Returns how many were copied.
 int installEngines();
 
 }  // namespace kvt

@@ -6,7 +6,7 @@
 
 namespace kvt {
 
-void registerForms() {
+void registerShellForms() {
   auto& r = ui::forms();
   r.add<Startupfrm>("Startupfrm");
   r.add<flashform>("flashform");

@@ -1,9 +1,10 @@
-// The suite's forms, made known to the form registry under their names.
+// The shell's forms, made known to the form registry under their names.
 #pragma once
 
 namespace kvt {
 
-void registerForms();
+// The forms of the application shell (the whole suite registers through suite/register.h).
+void registerShellForms();
 
 // Each group of forms registers its own.
 void registerMenuForms();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/engine_install.h"
-#include "app/forms.h"
+#include "suite/register.h"
 #include "app/shared_state.h"
 #include "host/process.h"
 #include "host/temp_drive.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/forms.h"
+#include "suite/register.h"
 #include "app/shared_state.h"
 #include "host/temp_drive.h"
 #include "qt_fixture.h"

@@ -1,0 +1,10 @@
+#include "analysis/forms/forms.h"
+
+#include "ui/application.h"
+
+namespace kvt {
+
+void registerAnalysisForms() {
+}
+
+}  // namespace kvt

@@ -1,0 +1,10 @@
+#include "viewer/forms.h"
+
+#include "ui/application.h"
+
+namespace kvt {
+
+void registerViewerForms() {
+}
+
+}  // namespace kvt
