@@ -7,6 +7,22 @@ DrawingData& shared() {
   return data;
 }
 
+FrameModel2D::Slots& FrameModel2D::load(int k) {
+  Slots* loads[loadCount] = {&memberUdl,     &memberTriLoad,     &memberP1,       &memberP2,
+                             &memberP3,      &memberP4,          &memberP5,       &memberP6,
+                             &memberP7,      &memberTriApexDist, &memberP1Dist,   &memberP2Dist,
+                             &memberP3Dist,  &memberP4Dist,      &memberP5Dist,   &memberP6Dist,
+                             &memberP7Dist,  &memberVdlIp,       &memberVdlTp,    &memberMomentIp,
+                             &memberMomentTp};
+  if (k < 1 || k > loadCount) runtime::raise(runtime::errSubscript);
+  return *loads[k - 1];
+}
+
+void FrameModel2D::setProjections(int slot) {
+  memberDx(slot) = (memberX2(slot) - memberX1(slot)) / 10000;
+  memberDy(slot) = (memberY2(slot) - memberY1(slot)) / 10000;
+}
+
 void resetShared() {
   shared() = DrawingData{};
 }

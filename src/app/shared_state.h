@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "runtime/array.h"
 #include "runtime/numbers.h"
 
 namespace kvt {
@@ -25,15 +26,86 @@ struct SectionInputRequest {
   std::string trussCoordinateFile;
 };
 
+// The plane-frame model that every 2D form shares. Member slots 0 to 1500; the member in slot i is
+// member i + 1 wherever a number is shown or written. Coordinates are in drawing units
+// (metres x 10000), x to the right, y upwards.
+struct FrameModel2D {
+  static constexpr int lastSlot = 1500;
+  static constexpr int loadCount = 21;
+  using Slots = runtime::FixedArray<double, 0, lastSlot>;
+
+  Slots memberX1, memberY1, memberX2, memberY2;  // IP and TP ends, drawing units
+  Slots memberIp, memberTp;                      // joint numbers of the two ends
+  Slots memberDx, memberDy;                      // projections TP - IP in metres
+  Slots memberWidth, memberDepth;                // section in metres
+  runtime::FixedArray<Integer, 0, lastSlot> memberIndex;
+
+  // The 21 member loads in the order of their index k (1 to 21) in the load files.
+  Slots memberUdl, memberTriLoad, memberP1, memberP2, memberP3, memberP4, memberP5, memberP6,
+      memberP7, memberTriApexDist, memberP1Dist, memberP2Dist, memberP3Dist, memberP4Dist,
+      memberP5Dist, memberP6Dist, memberP7Dist, memberVdlIp, memberVdlTp, memberMomentIp,
+      memberMomentTp;
+
+  double drawingScale = 25;
+  Integer frameJointCount = 0;
+  Integer currentMember = 0;  // the slot the member table fills; members entered so far
+  Integer memberCount = 0;    // members of the model last entered or saved
+  Integer membersRead = 0;    // member rows read from a saved coordinate file
+
+  // Image of a saved load file: row r holds line r + 1 (k, value); slot j's load k is row 22j+k-1.
+  runtime::FixedArray2D<double, 0, 10000, 0, 1> propFileImage;  // column 0: k, column 1: value
+
+  // Load k (1 to 21) of one slot; any other k raises Subscript out of range.
+  Slots& load(int k);
+  double& load(int k, int slot) { return load(k)(slot); }
+  // Projections of a slot from its coordinates.
+  void setProjections(int slot);
+  // Drawing units to twips on the plane drawing forms.
+  double screenX(double x) const { return x / drawingScale + 360; }
+  double screenY(double y) const { return 9480 - y / drawingScale; }
+};
+
+// What an opener sets before it shows the member table.
+struct PropertyTableRequest {
+  Integer pendingIp = 0;          // IP joint of the new member, shown locked
+  Integer pendingTp = 0;          // TP joint of the new member, shown locked
+  bool editingExisting = false;   // an "Edit Data" re-opens stored members
+  Integer editInSerial = 0;       // -1: walk all members in order
+  Integer editMember = 0;         // slot chosen by "Edit Data"
+  Integer editFromLoadedFile = 0; // -1: loads come from the image of a reopened load file
+  Integer noSectionSize = 0;      // -1: width and depth shown as 0 and locked (truss)
+};
+
+// The answers of the support dialogs while a frame is finished.
+struct SupportQuery {
+  Integer currentSupport = 0;   // support joint being asked about
+  Integer supportType = 0;      // 1 roller, 2 hinge, 3 fixed
+  Integer rollerDirection = 0;  // 10 horizontally, 20 vertically
+  std::string supportFilePath;  // target of the support-row copy
+};
+
+// What the member diagram viewer is told about the last plane model.
+struct MemberDiagramRequest {
+  Integer frame2dKind = 0;       // 1 truss (TINPUT1.DAT), 2 frame, 3 continuous beam (TINPUT2.DAT)
+  Integer cantileverMember = 0;  // -1: the last single-member analysis was of a cantilever
+};
+
 struct DrawingData {
   OutputRequest outputRequest;
   SectionInputRequest sectionInputRequest;
+  FrameModel2D frameModel2D;
+  PropertyTableRequest propertyTableRequest;
+  SupportQuery supportQuery;
+  MemberDiagramRequest memberDiagramRequest;
 };
 
 // The one instance of the shared state.
 DrawingData& shared();
 inline OutputRequest& outputRequest() {
   return shared().outputRequest;
+}
+inline FrameModel2D& frameModel2D() {
+  return shared().frameModel2D;
 }
 // Back to the state of a fresh start (tests).
 void resetShared();
