@@ -7,8 +7,8 @@ DrawingData& shared() {
   return data;
 }
 
-FrameModel2D::Slots& FrameModel2D::load(int k) {
-  Slots* loads[loadCount] = {&memberUdl,     &memberTriLoad,     &memberP1,       &memberP2,
+const FrameModel2D::Slots& FrameModel2D::load(int k) const {
+  const Slots* loads[loadCount] = {&memberUdl,     &memberTriLoad,     &memberP1,       &memberP2,
                              &memberP3,      &memberP4,          &memberP5,       &memberP6,
                              &memberP7,      &memberTriApexDist, &memberP1Dist,   &memberP2Dist,
                              &memberP3Dist,  &memberP4Dist,      &memberP5Dist,   &memberP6Dist,

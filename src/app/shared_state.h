@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "runtime/array.h"
 #include "runtime/numbers.h"
@@ -56,8 +57,10 @@ struct FrameModel2D {
   runtime::FixedArray2D<double, 0, 10000, 0, 1> propFileImage;  // column 0: k, column 1: value
 
   // Load k (1 to 21) of one slot; any other k raises Subscript out of range.
-  Slots& load(int k);
+  const Slots& load(int k) const;
+  Slots& load(int k) { return const_cast<Slots&>(std::as_const(*this).load(k)); }
   double& load(int k, int slot) { return load(k)(slot); }
+  double load(int k, int slot) const { return load(k)(slot); }
   // Projections of a slot from its coordinates.
   void setProjections(int slot);
   // Drawing units to twips on the plane drawing forms.

@@ -1,0 +1,222 @@
+#include "frame2d/frame_files.h"
+
+#include <initializer_list>
+
+#include "app/file_function.h"
+#include "app/mod_file_functions.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
+
+namespace kvt::frame2d {
+
+using runtime::Integer;
+using runtime::OpenMode;
+
+namespace {
+
+// Closes the files a writer opened however it leaves, so a failure leaves them readable.
+class OpenedFiles {
+ public:
+  int open(const std::string& path, OpenMode mode) {
+    int number = runtime::FreeFile();
+    runtime::Open(path, mode, number);
+    numbers_.push_back(number);
+    return number;
+  }
+  ~OpenedFiles() {
+    for (int number : numbers_) runtime::Close(number);
+  }
+
+ private:
+  std::vector<int> numbers_;
+};
+
+// Record fields split at commas, each counted by its leading number.
+std::vector<double> fieldsOf(const std::string& line) {
+  std::vector<double> fields;
+  std::string::size_type start = 0;
+  for (;;) {
+    auto comma = line.find(',', start);
+    fields.push_back(runtime::Val(line.substr(start, comma - start)));
+    if (comma == std::string::npos) return fields;
+    start = comma + 1;
+  }
+}
+
+// Field i of a record; a shorter row is a run-time error for the caller.
+double field(const std::vector<double>& fields, std::size_t i) {
+  if (i >= fields.size()) runtime::raise(runtime::errSubscript);
+  return fields[i];
+}
+
+const Integer kZero = 0;
+const Integer kEnd = -1;
+
+void writeMemberRow(int file, const FrameModel2D& m, int i) {
+  runtime::Write(file, static_cast<Integer>(m.memberIndex(i) + 1), m.memberIp(i), m.memberTp(i),
+                 m.memberDx(i), m.memberDy(i), m.memberWidth(i), m.memberDepth(i));
+}
+
+void writeMemberEndRows(int file) {
+  runtime::Write(file, kZero, kZero, kZero, kZero, kZero, kZero, kZero);
+  runtime::Write(file, kEnd, kZero, kZero, kZero, kZero, kZero, kZero);
+}
+
+// The support rows of a source, four numbers each, until a row whose joint is below zero.
+void copySupportRows(const std::string& source, const std::string& target) {
+  OpenedFiles files;
+  int out = files.open(target, OpenMode::Output);
+  if (!IsReadableFile(source)) return;
+  int in = files.open(source, OpenMode::Input);
+  while (!runtime::Eof(in)) {
+    auto fields = fieldsOf(runtime::LineInput(in));
+    if (runtime::CInt(field(fields, 0)) < 0) break;
+    runtime::Write(out, field(fields, 0), field(fields, 1), field(fields, 2), field(fields, 3));
+  }
+  runtime::Write(out, kEnd, kZero, kZero, kZero);
+}
+
+}  // namespace
+
+std::string FrameBaseName(const std::string& chosenPath) {
+  auto nameStart = chosenPath.find_last_of("\\/");
+  nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+  auto point = chosenPath.find('.', nameStart);
+  return point == std::string::npos ? chosenPath : chosenPath.substr(0, point);
+}
+
+FrameFileSet FrameFileSet::fromBase(const std::string& base) {
+  return {base, base + ".dat", base + "prop.txt", base + "xy.txt", base + ".sup"};
+}
+
+const char* inputDatPath(InputPair pair) {
+  return pair == InputPair::Truss ? kTinput1Dat : kTinput2Dat;
+}
+const char* inputLodPath(InputPair pair) {
+  return pair == InputPair::Truss ? kTinput1Lod : kTinput2Lod;
+}
+
+bool IsReadableFile(const std::string& path) {
+  return FileExists(path) && GetFileAttributeLetters(path).find('D') == std::string::npos;
+}
+
+void WriteMemberFiles(const FrameModel2D& model, int members, Integer frameJoints,
+                      const std::string& setDat, const std::string& inputDat) {
+  OpenedFiles files;
+  int set = files.open(setDat, OpenMode::Output);
+  int input = files.open(inputDat, OpenMode::Output);
+  runtime::Write(input, frameJoints);
+  for (int i = 0; i < members; ++i) {
+    writeMemberRow(set, model, i);
+    writeMemberRow(input, model, i);
+  }
+  writeMemberEndRows(set);
+  writeMemberEndRows(input);
+}
+
+void WriteLoadFiles(const FrameModel2D& model, int members, const std::string& setProp,
+                    const std::string& inputLod) {
+  OpenedFiles files;
+  int lod = files.open(inputLod, OpenMode::Output);
+  int prop = files.open(setProp, OpenMode::Output);
+  for (int i = 0; i < members; ++i) {
+    for (Integer k = 1; k <= FrameModel2D::loadCount; ++k) {
+      double value = model.load(k, i);
+      runtime::Write(prop, k, value);
+      if (value != 0) runtime::Write(lod, k, value);
+    }
+    runtime::Write(prop, kZero, kZero);
+    runtime::Write(lod, kZero, kZero);
+  }
+  runtime::Write(lod, kZero, kZero);
+}
+
+void WriteXyFile(const FrameModel2D& m, int members, double frameJoints, const std::string& setXy,
+                 XyEndRow endRow) {
+  OpenedFiles files;
+  int xy = files.open(setXy, OpenMode::Output);
+  runtime::Write(xy, frameJoints);
+  for (int i = 0; i < members; ++i)
+    runtime::Write(xy, m.memberX1(i), m.memberY1(i), m.memberX2(i), m.memberY2(i), m.memberIp(i),
+                   m.memberTp(i), m.memberWidth(i), m.memberDepth(i), m.drawingScale);
+  if (endRow == XyEndRow::Short)
+    runtime::Write(xy, kEnd);
+  else
+    runtime::Write(xy, kEnd, kZero, kZero, kZero, kZero, kZero);
+}
+
+void SaveFrameFiles(FrameModel2D& model, int members, const std::string& frameJointText,
+                    const FrameFileSet& set) {
+  for (int i = 0; i < members; ++i) model.memberIndex(i) = static_cast<Integer>(i);
+  {
+    // Emptied first: a joint count that is no number leaves both empty rather than stale.
+    OpenedFiles files;
+    files.open(set.dat, OpenMode::Output);
+    files.open(kTinput2Dat, OpenMode::Output);
+  }
+  Integer frameJoints = runtime::CInt(frameJointText);
+  WriteMemberFiles(model, members, frameJoints, set.dat, kTinput2Dat);
+  WriteLoadFiles(model, members, set.prop, kTinput2Lod);
+  WriteXyFile(model, members, runtime::CDbl(frameJointText), set.xy);
+  shared().supportQuery.supportFilePath = set.sup;
+  AppendCoordinateRows(kCoodSource);
+}
+
+void ReadFrameXyFile(const std::string& path) {
+  FrameModel2D& m = frameModel2D();
+  m.membersRead = 0;
+  if (!IsReadableFile(path)) return;
+  OpenedFiles files;
+  int in = files.open(path, OpenMode::Input);
+  if (runtime::Eof(in)) return;
+  m.frameJointCount = runtime::CInt(field(fieldsOf(runtime::LineInput(in)), 0));
+  while (!runtime::Eof(in)) {
+    auto f = fieldsOf(runtime::LineInput(in));
+    if (field(f, 0) < 0) break;
+    int i = m.membersRead;
+    m.memberX1(i) = field(f, 0);
+    m.memberY1(i) = field(f, 1);
+    m.memberX2(i) = field(f, 2);
+    m.memberY2(i) = field(f, 3);
+    m.memberIp(i) = field(f, 4);
+    m.memberTp(i) = field(f, 5);
+    m.memberWidth(i) = field(f, 6);
+    m.memberDepth(i) = field(f, 7);
+    m.drawingScale = field(f, 8);
+    m.membersRead = static_cast<Integer>(m.membersRead + 1);
+  }
+}
+
+PropRead ReadFramePropFile(const std::string& path) {
+  FrameModel2D& m = frameModel2D();
+  if (!IsReadableFile(path)) return PropRead::Missing;
+  if (m.membersRead > kPropImageMembers) return PropRead::TooLarge;
+  int rows = 0;
+  {
+    OpenedFiles files;
+    int in = files.open(path, OpenMode::Input);
+    while (rows < 22 * m.membersRead) {
+      if (runtime::Eof(in)) return PropRead::TooShort;
+      auto f = fieldsOf(runtime::LineInput(in));
+      if (f.size() < 2) return PropRead::TooShort;
+      m.propFileImage(rows, 0) = f[0];
+      m.propFileImage(rows, 1) = f[1];
+      ++rows;
+    }
+  }
+  for (int j = 0; 22 * j < rows; ++j)
+    for (int k = 1; k <= FrameModel2D::loadCount; ++k)
+      m.load(k, j) = m.propFileImage(22 * j + k - 1, 1);
+  return PropRead::Filled;
+}
+
+void AppendCoordinateRows(const std::string& source) {
+  copySupportRows(source, shared().supportQuery.supportFilePath);
+}
+
+void WriteCoodFromSupportFile(const std::string& source) {
+  shared().supportQuery.supportFilePath = kCoodFromSaved;
+  copySupportRows(source, kCoodFromSaved);
+}
+
+}  // namespace kvt::frame2d

@@ -1,0 +1,87 @@
+// The saved plane-frame file set (<base>.dat, <base>prop.txt, <base>xy.txt, <base>.sup) and the
+// fixed-name analysis input in C:\KVT (TINPUT2.DAT/.LOD, TINPUT1.DAT/.LOD, COOD.DAT). Every
+// writer here is byte-exact record output; callers trap run-time errors themselves.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/shared_state.h"
+
+namespace kvt::frame2d {
+
+inline constexpr const char* kTinput2Dat = R"(c:\KVT\Tinput2.dat)";
+inline constexpr const char* kTinput2Lod = R"(c:\KVT\Tinput2.lod)";
+inline constexpr const char* kTinput1Dat = R"(c:\KVT\Tinput1.dat)";
+inline constexpr const char* kTinput1Lod = R"(c:\KVT\Tinput1.lod)";
+inline constexpr const char* kCoodFromFinish = R"(c:\KVT\COOD.dat)";
+inline constexpr const char* kCoodSource = R"(c:\KVT\cood.dat)";
+inline constexpr const char* kCoodFromSaved = R"(C:\KVT\COOD.dat)";
+
+// The chosen path up to the first point of its file name; a point in a folder name does not cut,
+// so a set never lands in (or is deleted from) another folder.
+std::string FrameBaseName(const std::string& chosenPath);
+
+// The four files of a saved set that share one base name.
+struct FrameFileSet {
+  std::string base, dat, prop, xy, sup;
+  static FrameFileSet fromBase(const std::string& base);
+  static FrameFileSet fromChosenPath(const std::string& chosenPath) {
+    return fromBase(FrameBaseName(chosenPath));
+  }
+  std::vector<std::string> all() const { return {dat, prop, xy, sup}; }
+};
+
+// Which analysis input pair a set goes with: TINPUT2 for frames, beams, slabs and plates;
+// TINPUT1 for trusses and non-rectangular sections.
+enum class InputPair { Frame, Truss };
+const char* inputDatPath(InputPair pair);
+const char* inputLodPath(InputPair pair);
+
+// Member rows of slots 0..members-1 (number, IP, TP, dx, dy, width, depth) and the two end rows,
+// into the set's <base>.dat and the input member file; line 1 (frameJoints) goes to the input
+// file only.
+void WriteMemberFiles(const FrameModel2D& model, int members, runtime::Integer frameJoints,
+                      const std::string& setDat, const std::string& inputDat);
+
+// All 21 loads per member and "0,0" into <base>prop.txt; only non-zero loads, "0,0" per member and
+// one final "0,0" into the input load file.
+void WriteLoadFiles(const FrameModel2D& model, int members, const std::string& setProp,
+                    const std::string& inputLod);
+
+// How the coordinate file is closed: the editor writes the single value -1, the design workspace
+// a row of -1 and five zeros. Both read back the same.
+enum class XyEndRow { Short, Long };
+// Line 1 frameJoints, nine numbers per member (ends, joints, width, depth, drawingScale), end row.
+void WriteXyFile(const FrameModel2D& model, int members, double frameJoints,
+                 const std::string& setXy, XyEndRow endRow = XyEndRow::Short);
+
+// The editor's Save of the whole set and the TINPUT2 pair, then the support rows of
+// c:\KVT\cood.dat into <base>.sup (supportFilePath is set to it). frameJointText is the text of
+// the frame-joint box: a text that is no number raises 13 before anything is written.
+// Sets memberIndex of every saved slot.
+void SaveFrameFiles(FrameModel2D& model, int members, const std::string& frameJointText,
+                    const FrameFileSet& set);
+
+// Fills frameJointCount, the end coordinates, joints, width, depth and drawingScale of a saved
+// coordinate file and sets membersRead; a missing source leaves membersRead 0 and the rest as it
+// was. A short row or a slot past the last raises to the caller.
+void ReadFrameXyFile(const std::string& path);
+
+// What ReadFramePropFile did with the loads.
+enum class PropRead { Filled, Missing, TooShort, TooLarge };
+// Fills propFileImage and the 21 loads of slots 0..membersRead-1 from a saved load file. Anything
+// but Filled leaves every load as it was (TooLarge: more members than the image holds).
+PropRead ReadFramePropFile(const std::string& path);
+// Members whose loads fit the image of a load file.
+inline constexpr int kPropImageMembers = 454;
+
+// Copies the support rows of a COOD.DAT into the file named by supportFilePath, then -1,0,0,0.
+void AppendCoordinateRows(const std::string& source);
+// Sets supportFilePath to C:\KVT\COOD.dat and copies the rows of a <base>.sup into it.
+void WriteCoodFromSupportFile(const std::string& source);
+
+// A file the readers may open: it exists and is not a folder.
+bool IsReadableFile(const std::string& path);
+
+}  // namespace kvt::frame2d
