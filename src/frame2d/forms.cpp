@@ -1,10 +1,15 @@
 #include "frame2d/forms.h"
 
+#include "frame2d/plane_editor.h"
+#include "frame2d/regular_frame_form.h"
 #include "ui/application.h"
 
 namespace kvt {
 
 void registerFrame2dForms() {
+  auto& r = ui::forms();
+  r.add<Analisisfrm>("Analisisfrm");
+  r.add<ifrm>("ifrm");
 }
 
 }  // namespace kvt

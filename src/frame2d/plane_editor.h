@@ -1,0 +1,154 @@
+// The plane-frame editor: members are drawn from typed coordinates or generated from bays and
+// storeys, joints are numbered by clicking their boxes, supports are classified, members get
+// their sizes and loads one by one through the member table or by mouse, and the frame is saved
+// as its file set and the analysis input files.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/array.h"
+#include "runtime/numbers.h"
+#include "ui/common_dialog.h"
+#include "ui/control_array.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/richtext.h"
+
+namespace kvt {
+
+using runtime::Integer;
+
+class Analisisfrm : public ui::Form {
+ public:
+  Analisisfrm();
+
+  // The joint boxes hold two ends per drawn member: this many members can be drawn.
+  static constexpr int maxDrawnMembers = 500;
+
+  // Coordinate row.
+  ui::Label Label1, Label2, Label3, Label4, Label8;
+  ui::TextBox x1txt, y1txt, x2txt, y2txt;
+  ui::CommandButton drawlinecmd, Command3, undocmd;
+  ui::Label Label9;
+  ui::ComboBox cmdscalefactor;
+  ui::CommandButton finishedbtn, Editcmd, runcmd, Command4, Command2, Command1;
+  ui::ComboBox Combo1;
+  // Counts and member number.
+  ui::Label Label10, Label11, Label12, Label13;
+  ui::TextBox noofjointstxt, membernotxt, selectedmemberno, Text36;
+  ui::Label Label14;
+  ui::OptionButton Option1, Option2;
+  ui::CommandButton Command31, Command32, Command41, Command22, Command21;
+  ui::RichTextBox RichTextBox1;
+  ui::CommandButton Command119, Command43, Command5, Command6;
+  // Result panel and load view; their drawing belongs to the result and load diagrams.
+  ui::PictureBox Picture1;
+  ui::CommandButton Command16;
+  ui::PictureBox Picture2;
+  ui::Label Label5, Label6, Label7;
+  ui::Shape ape1;
+  ui::CommonDialog CommonDialog1;
+  ui::ControlArray<ui::TextBox> positiontxt;
+  ui::ControlArray<ui::Label> lblShow;
+
+  // ---- form-level state shared by the editor's commands ----
+  runtime::FixedArray2D<double, 0, 1500, 0, 6> drawnMemberTable;  // x1 y1 x2 y2 dx dy length
+  Integer drawnMemberCount = 0;
+  Integer membersToEnter = 0;
+  Integer enteredMemberCount = 0;
+  runtime::FixedArray2D<Integer, 0, 3000, 0, 2> numberedJoints;  // Left, Top, joint number
+  Integer numberedJointCount = 0;
+  Integer nextJointNumber = 1;
+  double entryX1 = 0, entryY1 = 0, entryX2 = 0, entryY2 = 0;
+  Integer jointBoxOffset = 0;
+
+  // Load entry by mouse.
+  Integer mouseMode = 0;
+  Integer selectOn = 0;
+  double loadTypeIndex = 0;
+  double assignWidth = 0, assignDepth = 0, assignUdl = 0, assignTriLoad = 0,
+         assignTriApexDist = 0, assignP1 = 0, assignP1Dist = 0, assignP2 = 0, assignP2Dist = 0,
+         assignP3 = 0, assignP3Dist = 0, assignP4 = 0, assignP4Dist = 0, assignP5 = 0,
+         assignP5Dist = 0, assignP6 = 0, assignP6Dist = 0, assignP7 = 0, assignP7Dist = 0,
+         assignVdlIp = 0, assignVdlTp = 0, assignMomentIp = 0, assignMomentTp = 0;
+  runtime::FixedArray2D<double, 0, 1500, 0, 3> memberScreenTable;
+  runtime::FixedArray2D<double, 0, 1500, 0, 3> memberEndsInMetres;  // x1 y1 x2 y2 in metres
+  double pointedMember = 0;
+
+  // Rubber band.
+  Integer rubberBandDragging = 0;
+  double rubberBandStartX = 0, rubberBandStartY = 0, rubberBandEndX = 0, rubberBandEndY = 0;
+
+  // Which coordinate boxes took a value since the last member was drawn (x1, y1, x2, y2).
+  bool entryFresh[4] = {false, false, false, false};
+
+  // Handlers, public so that a scripted session can drive them as the user would.
+  void Form_Load() override;
+  void Form_Unload(int& cancel) override;
+  void Form_Click() override;
+  void Form_DblClick() override;
+  void Form_MouseDown(int button, int shift, float x, float y) override;
+  void Form_MouseMove(int button, int shift, float x, float y) override;
+  void Form_MouseUp(int button, int shift, float x, float y) override;
+
+  void cmdscalefactor_Click();
+  void coordinate_KeyPress(int box, int& keyAscii);
+  void drawlinecmd_Click();
+  void undocmd_Click();
+  void Command3_Click();
+  void finishedbtn_Click();
+  void positiontxt_Click(int index);
+  void positiontxt_Change(int index);
+  void membernotxt_KeyPress(int& keyAscii);
+  void membernotxt_LostFocus();
+  void Option1_Click();
+  void Option2_Click();
+  void Combo1_Click();
+  void Command1_Click();
+  void Command31_Click();
+  void Command32_Click();
+  void Command41_Click();
+  void Command2_Click();
+  void Editcmd_Click();
+  void runcmd_Click();
+  void textBoxes(bool show);
+
+ private:
+  // Drawing (by coordinates and by the generator).
+  void placeDrawnMember(double x1, double y1, double x2, double y2, double dx, double dy,
+                        double length);
+  void drawGeneratedMember(double x1, double y1, double x2, double y2);
+
+  // Member entry by joint numbers.
+  bool enterMembers();  // false: the closing save was cancelled
+  void screenEnds(int row, double& X1, double& Y1, double& X2, double& Y2) const;
+  bool highlightCase(int row) const;
+  std::optional<int> numberedRowAt(double X, double Y) const;
+  std::optional<int> boxOfJoint(int numberedRow);
+  void setInitialBoxBack(int row, ui::Color c);
+  // Places member label `label` beside a member (ends in metres) and numbers it label + 1;
+  // false for a member that fits none of the label places.
+  bool placeMemberLabel(int label, double x1, double y1, double x2, double y2, double dy,
+                        double length);
+
+  // Load entry by mouse.
+  void redrawMembersRed(int count);
+  void assignHeldValues(int slot);
+  void memberDetails(int slot);
+
+  // Saving.
+  // The save dialog; the chosen path, or none when it was cancelled.
+  std::optional<std::string> askSavePath();
+  // The whole saved set and the analysis input of the first `members` slots.
+  bool saveWholeSet(int members);
+  bool closingSave();
+  void editMemberAndSave(int slot);
+
+  // The panels' own buttons (last, so that they go before the panels they sit on).
+  std::vector<std::unique_ptr<ui::Control>> panelControls_;
+};
+
+}  // namespace kvt
