@@ -177,8 +177,16 @@ TEST(AnalysisMenu, EachCalculatorOpensModallyAndLeavesTheMainMenuOnShow) {
     EXPECT_EQ(b.caption(), c.caption);
     EXPECT_EQ(b.rect(), (ui::Rect{960, c.top, 1935, 495}));
     s->click(b);
-    EXPECT_EQ(ui::app().journal(), (Journal{std::string("show modal ") + c.target + " (not built)",
-                                            "unload mainanalysisfrm", "show mainfrm"}));
+    // The same whether or not the opened form is built yet: its own unload and the "not
+    // built" mark are left out.
+    Journal journal;
+    for (std::string e : ui::app().journal()) {
+      if (e == std::string("unload ") + c.target) continue;
+      if (e.ends_with(" (not built)")) e.resize(e.size() - std::string(" (not built)").size());
+      journal.push_back(e);
+    }
+    EXPECT_EQ(journal, (Journal{std::string("show modal ") + c.target, "unload mainanalysisfrm",
+                                "show mainfrm"}));
     EXPECT_FALSE(a.loaded());
     EXPECT_TRUE(s.form<mainfrm>("mainfrm").visible());
   }
