@@ -7,6 +7,7 @@
 namespace kvt {
 
 void registerFrame2dForms() {
+  registerFrame2dDesignForms();
   auto& r = ui::forms();
   r.add<Analisisfrm>("Analisisfrm");
   r.add<ifrm>("ifrm");

@@ -4,5 +4,7 @@
 namespace kvt {
 
 void registerFrame2dForms();
+// The member table, the support dialogs and the design workspace.
+void registerFrame2dDesignForms();
 
 }  // namespace kvt

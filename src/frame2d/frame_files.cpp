@@ -31,18 +31,6 @@ class OpenedFiles {
   std::vector<int> numbers_;
 };
 
-// Record fields split at commas, each counted by its leading number.
-std::vector<double> fieldsOf(const std::string& line) {
-  std::vector<double> fields;
-  std::string::size_type start = 0;
-  for (;;) {
-    auto comma = line.find(',', start);
-    fields.push_back(runtime::Val(line.substr(start, comma - start)));
-    if (comma == std::string::npos) return fields;
-    start = comma + 1;
-  }
-}
-
 // Field i of a record; a shorter row is a run-time error for the caller.
 double field(const std::vector<double>& fields, std::size_t i) {
   if (i >= fields.size()) runtime::raise(runtime::errSubscript);
@@ -69,7 +57,7 @@ void copySupportRows(const std::string& source, const std::string& target) {
   if (!IsReadableFile(source)) return;
   int in = files.open(source, OpenMode::Input);
   while (!runtime::Eof(in)) {
-    auto fields = fieldsOf(runtime::LineInput(in));
+    auto fields = recordFields(runtime::LineInput(in));
     if (runtime::CInt(field(fields, 0)) < 0) break;
     runtime::Write(out, field(fields, 0), field(fields, 1), field(fields, 2), field(fields, 3));
   }
@@ -77,6 +65,17 @@ void copySupportRows(const std::string& source, const std::string& target) {
 }
 
 }  // namespace
+
+std::vector<double> recordFields(const std::string& line) {
+  std::vector<double> fields;
+  std::string::size_type start = 0;
+  for (;;) {
+    auto comma = line.find(',', start);
+    fields.push_back(runtime::Val(line.substr(start, comma - start)));
+    if (comma == std::string::npos) return fields;
+    start = comma + 1;
+  }
+}
 
 std::string FrameBaseName(const std::string& chosenPath) {
   auto nameStart = chosenPath.find_last_of("\\/");
@@ -169,9 +168,9 @@ void ReadFrameXyFile(const std::string& path) {
   OpenedFiles files;
   int in = files.open(path, OpenMode::Input);
   if (runtime::Eof(in)) return;
-  m.frameJointCount = runtime::CInt(field(fieldsOf(runtime::LineInput(in)), 0));
+  m.frameJointCount = runtime::CInt(field(recordFields(runtime::LineInput(in)), 0));
   while (!runtime::Eof(in)) {
-    auto f = fieldsOf(runtime::LineInput(in));
+    auto f = recordFields(runtime::LineInput(in));
     if (field(f, 0) < 0) break;
     int i = m.membersRead;
     m.memberX1(i) = field(f, 0);
@@ -197,7 +196,7 @@ PropRead ReadFramePropFile(const std::string& path) {
     int in = files.open(path, OpenMode::Input);
     while (rows < 22 * m.membersRead) {
       if (runtime::Eof(in)) return PropRead::TooShort;
-      auto f = fieldsOf(runtime::LineInput(in));
+      auto f = recordFields(runtime::LineInput(in));
       if (f.size() < 2) return PropRead::TooShort;
       m.propFileImage(rows, 0) = f[0];
       m.propFileImage(rows, 1) = f[1];

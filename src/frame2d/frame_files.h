@@ -81,6 +81,9 @@ void AppendCoordinateRows(const std::string& source);
 // Sets supportFilePath to C:\KVT\COOD.dat and copies the rows of a <base>.sup into it.
 void WriteCoodFromSupportFile(const std::string& source);
 
+// The fields of a record line split at commas, each counted by its leading number.
+std::vector<double> recordFields(const std::string& line);
+
 // A file the readers may open: it exists and is not a folder.
 bool IsReadableFile(const std::string& path);
 

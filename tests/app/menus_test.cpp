@@ -79,7 +79,7 @@ TEST(MainMenu, EachChoiceOpensItsWindowWithoutOwnerAndThenCloses) {
   const Case cases[] = {
       // The tab already selected when the menu opens still reacts to a click.
       {"Analysis", 1, {"show mainanalysisfrm", "unload mainfrm"}},
-      {"Design", 2, {"show Designfrm (not built)", "unload mainfrm"}},
+      {"Design", 2, {"show Designfrm", "unload mainfrm"}},
       {"Quantity Estimate", 0, {"show QUANTITYANALYSISFRM (not built)", "unload mainfrm"}},
   };
   for (const Case& c : cases) {

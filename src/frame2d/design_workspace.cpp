@@ -1,0 +1,425 @@
+#include "frame2d/design_workspace.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "app/file_function.h"
+#include "app/mod_file_functions.h"
+#include "app/shared_state.h"
+#include "frame2d/frame_files.h"
+#include "host/fileops.h"
+#include "runtime/files.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace kvt {
+
+using frame2d::FrameFileSet;
+
+namespace {
+
+constexpr double kTopRow = 0, kBottomRow = 10200, kButtonHeight = 495;
+
+// Restores a flag however a handler ends.
+struct ResetOnExit {
+  runtime::Integer& flag;
+  ~ResetOnExit() { flag = 0; }
+};
+
+void sectionFilesOf(const std::string& base) {
+  SectionInputRequest& s = shared().sectionInputRequest;
+  s.sectionFile1 = base + "1.cvl";
+  s.sectionFile2 = base + "2.cvl";
+  s.sectionFile3 = base + "3.cvl";
+  s.sectionFile4 = base + "4.cvl";
+}
+
+}  // namespace
+
+Designfrm::Designfrm()
+    : ui::Form("Designfrm"),
+      Command2(*this, "Command2", {1680, kTopRow, 1395, kButtonHeight}, "Basic Information"),
+      opencmd(*this, "opencmd", {3120, kTopRow, 1395, kButtonHeight}, "Existing File"),
+      newcmd(*this, "newcmd", {4560, kTopRow, 1275, kButtonHeight}, "New Drawing"),
+      Tablecmd(*this, "Tablecmd", {5880, kTopRow, 1275, kButtonHeight}, "Table"),
+      programlbtn(*this, "programlbtn", {7200, kTopRow, 1275, kButtonHeight}, "Program List"),
+      showcmd(*this, "showcmd", {80, kBottomRow, 1935, kButtonHeight}, "Show Member Data"),
+      showmembertxt(*this, "showmembertxt", {2040, kBottomRow, 555, kButtonHeight}),
+      editcmd(*this, "editcmd", {2640, kBottomRow, 1035, kButtonHeight}, "Edit Data"),
+      analysisbtn(*this, "analysisbtn", {3720, kBottomRow, 1395, kButtonHeight}, "Run Analysis"),
+      Command1(*this, "Command1", {5160, kBottomRow, 1275, kButtonHeight}, "BM/SF DIA."),
+      Command6(*this, "Command6", {6480, kBottomRow, 915, kButtonHeight}, "SWAY"),
+      deletebtn(*this, "deletebtn", {7440, kBottomRow, 1035, kButtonHeight}, "Delete File"),
+      Label1(*this, "Label1", {9240, 10020, 2775, 255}, "Red text         Roller support"),
+      Label2(*this, "Label2", {9240, 10290, 2775, 255}, "green text         Hinge support"),
+      Label3(*this, "Label3", {9240, 10560, 2775, 255}, "Blue text         fix support"),
+      Picture1(*this, "Picture1", {0, 600, 12135, 9495}),
+      bmcmd(*this, "Command7", {0, 0, 975, 375}, "BM-Frame", &Picture1),
+      sfcmd(*this, "Command8", {1000, 0, 975, 375}, "SF Frame", &Picture1),
+      swaycmd(*this, "Command9", {2000, 0, 975, 375}, "SWAY", &Picture1),
+      upcmd(*this, "Command10", {3000, 0, 735, 375}, "UP", &Picture1),
+      downcmd(*this, "Command11", {3760, 0, 735, 375}, "DOWN", &Picture1),
+      zoomincmd(*this, "Command12", {4520, 0, 975, 375}, "ZOOM+VE", &Picture1),
+      zoomoutcmd(*this, "Command13", {5520, 0, 975, 375}, "ZOOM-VE", &Picture1),
+      moveleftcmd(*this, "Command14", {6520, 0, 855, 375}, "MOVE <", &Picture1),
+      moverightcmd(*this, "Command15", {7400, 0, 855, 375}, "MOVE >", &Picture1),
+      exitcmd(*this, "Command16", {8280, 0, 735, 375}, "EXIT", &Picture1),
+      Picture2(*this, "Picture2", {0, 0, 12135, 9855}),
+      positiontxt(*this, "positiontxt"),
+      lblshow(*this, "lblshow"),
+      CommonDialog1(*this, "CommonDialog1") {
+  setCaption("Design Form");
+  setClientSize(12240, 10845);
+  setStartUpPosition(ui::StartUpPosition::WindowsDefault);
+
+  opencmd.setToolTipText("Show Exsting Drawing of 2D Frame File");
+  newcmd.setToolTipText("To draw sections");
+  Tablecmd.setToolTipText("To write data on excel sheet");
+  programlbtn.setToolTipText("Open various design program list");
+  showcmd.setToolTipText("shows width & depth of selected member for opened existing file");
+  editcmd.setToolTipText("command button to edit member data for the opened existing file");
+  analysisbtn.setToolTipText("command button to run analysis for the opened existing file");
+  deletebtn.setToolTipText("delete the opened file");
+
+  // Legend symbols: a roller (triangle on a base), a hinge (triangle) and a fixed end (hatched).
+  const double legend[11][4] = {
+      {8640, 10140, 8520, 10260}, {8640, 10140, 8760, 10260}, {8520, 10260, 8760, 10260},
+      {8480, 10290, 8800, 10290}, {8640, 10410, 8520, 10530}, {8640, 10410, 8760, 10530},
+      {8520, 10530, 8760, 10530}, {8480, 10680, 8800, 10680}, {8520, 10680, 8480, 10740},
+      {8640, 10680, 8600, 10740}, {8760, 10680, 8720, 10740}};
+  const ui::Color legendColour[3] = {kRollerColour, kHingeColour, kFixedColour};
+  for (int n = 0; n < 11; ++n) {
+    legendLines[n] = std::make_unique<ui::Line>(*this, "Line" + std::to_string(n + 1),
+                                                legend[n][0], legend[n][1], legend[n][2],
+                                                legend[n][3]);
+    legendLines[n]->setBorderColor(legendColour[n < 4 ? 0 : n < 7 ? 1 : 2]);
+    legendLines[n]->setVisible(false);
+  }
+  Label1.setForeColor(kRollerColour);
+  Label2.setForeColor(kHingeColour);
+  Label3.setForeColor(kFixedColour);
+  for (ui::Label* l : {&Label1, &Label2, &Label3}) l->setVisible(false);
+
+  for (int i = 0; i < jointBoxes; ++i) {
+    ui::TextBox& box = positiontxt.add(i, ui::Place{0, 0, 400, 255});
+    box.setVisible(false);
+  }
+  for (int i = 0; i < memberLabels; ++i) lblshow.add(i, ui::Place{0, 0, 500, 255}, "M");
+
+  Command2.Click = [this] { ui::forms().show("designbasicinformationfrm", ui::vbModal, this); };
+  opencmd.Click = [this] { opencmd_Click(); };
+  newcmd.Click = [this] { newcmd_Click(); };
+  Tablecmd.Click = [] { ui::forms().show("excelfrm", ui::vbModeless); };
+  programlbtn.Click = [] { ui::forms().show("ProgramList", ui::vbModeless); };
+  showcmd.Click = [this] { showcmd_Click(); };
+  showmembertxt.KeyPress = [this](int& key) { showmembertxt_KeyPress(key); };
+  editcmd.Click = [this] { editcmd_Click(); };
+  analysisbtn.Click = [this] { analysisbtn_Click(); };
+  deletebtn.Click = [this] { deletebtn_Click(); };
+}
+
+void Designfrm::Form_Load() {
+  loadProgramIcon();
+  Picture1.setVisible(false);
+  Picture2.setVisible(false);
+  Command6.setVisible(false);
+  for (ui::CommandButton* b : {&exitcmd, &moverightcmd, &moveleftcmd, &swaycmd})
+    b->setVisible(false);
+  showcmd.setEnabled(false);
+  for (auto& [i, box] : positiontxt) box->setVisible(false);
+  for (auto& [i, label] : lblshow) {
+    label->setVisible(false);
+    label->setCaption("M");
+  }
+  analysisbtn.setVisible(false);
+  Command1.setVisible(false);
+  deletebtn.setEnabled(false);
+}
+
+void Designfrm::opencmd_Click() {
+  for (ui::Label* l : {&Label1, &Label2, &Label3}) l->setVisible(true);
+  for (auto& line : legendLines) line->setVisible(true);
+  showcmd.setEnabled(true);
+  shared().sectionInputRequest.sectionInputMode = 0;
+
+  CommonDialog1.DialogTitle = "XY Data File Name";
+  CommonDialog1.Filter = "qubren files(*.dat)|*.dat";
+  CommonDialog1.CancelError = false;
+  CommonDialog1.FileName.clear();
+  CommonDialog1.ShowOpen();
+  openedFramePath = CommonDialog1.FileName;
+  if (openedFramePath.empty()) return;
+  const FrameFileSet set = FrameFileSet::fromChosenPath(openedFramePath);
+  sectionFilesOf(set.base);
+
+  frame2d::ReadFrameXyFile(set.xy);
+  FrameModel2D& m = frameModel2D();
+  if (m.membersRead > maxMembersShown) {
+    ui::MsgBox("This frame has " + runtime::CStr(m.membersRead) +
+                   " members; the design workspace can show at most " +
+                   runtime::CStr(maxMembersShown) + ".",
+               ui::vbOKOnly);
+    return;
+  }
+  int labelCount = 0;
+  for (int i = 0; i < m.membersRead; ++i) {
+    const double X1 = m.screenX(m.memberX1(i)), Y1 = m.screenY(m.memberY1(i));
+    const double X2 = m.screenX(m.memberX2(i)), Y2 = m.screenY(m.memberY2(i));
+    m.setProjections(i);
+    Line(X1, Y1, X2, Y2, ui::RGB(0, 255, 0));
+    ui::TextBox& ip = positiontxt(2 * i);
+    ip.move(X1, Y1 + 50, 400, 255);
+    ip.setVisible(true);
+    ip.setText(runtime::CStr(m.memberIp(i)));
+    ui::TextBox& tp = positiontxt(2 * i + 1);
+    tp.move(X2, Y2 + 50, 400, 255);
+    tp.setVisible(true);
+    tp.setText(runtime::CStr(m.memberTp(i)));
+    placeMemberLabel(i, labelCount);
+  }
+  frame2d::WriteCoodFromSupportFile(set.sup);
+  colourSupports(set.sup);
+  deletebtn.setEnabled(true);
+}
+
+void Designfrm::placeMemberLabel(int slot, int& labelCount) {
+  const FrameModel2D& m = frameModel2D();
+  const double x1 = m.memberX1(slot) / 10000, y1 = m.memberY1(slot) / 10000;
+  const double x2 = m.memberX2(slot) / 10000, y2 = m.memberY2(slot) / 10000;
+  const double dy = y2 - y1, h = std::abs(dy) / 2;
+  const double Xm = ((x1 + x2) / 2) * 10000 / m.drawingScale + 360;
+  auto Y = [&m](double v) { return 9480 - v * 10000 / m.drawingScale; };
+  double left, top;
+  if (y1 == y2 && x1 >= 0 && x2 > 0) {
+    left = Xm - 225;
+    top = Y(y1) - 300;
+  } else if (x1 == x2 && x1 >= 0 && y2 >= 0) {
+    left = Xm + 400;
+    top = Y(y1 + h);
+  } else if (x1 >= 0 && x2 > 0 && dy > 0) {
+    left = Xm + 150;
+    top = Y(y1 + h) + 100;
+  } else if (x1 >= 0 && x2 > 0 && dy < 0) {
+    left = Xm - 500;
+    top = Y(y1 - h);
+  } else {
+    return;
+  }
+  ui::Label& label = lblshow(labelCount);
+  label.move(left, top, 500, 255);
+  label.setCaption("M" + std::to_string(labelCount + 1));
+  label.setVisible(true);
+  ++labelCount;
+}
+
+void Designfrm::colourSupports(const std::string& supPath) {
+  if (!FileExists(supPath)) return;
+  const int boxesInUse = 2 * frameModel2D().membersRead;
+  const int file = runtime::FreeFile();
+  runtime::Open(supPath, runtime::OpenMode::Input, file);
+  struct Closer {
+    int n;
+    ~Closer() { runtime::Close(n); }
+  } closer{file};
+  while (!runtime::Eof(file)) {
+    std::vector<double> f = frame2d::recordFields(runtime::LineInput(file));
+    f.resize(4, 0);
+    const double joint = f[0], rotation = f[1], horizontal = f[2], vertical = f[3];
+    std::optional<ui::Color> colour;
+    if (rotation != 0 && ((horizontal != 0 && vertical == 0) || (horizontal == 0 && vertical != 0)))
+      colour = kRollerColour;
+    else if (rotation != 0 && horizontal == 0 && vertical == 0)
+      colour = kHingeColour;
+    else if (rotation == 0 && horizontal == 0 && vertical == 0)
+      colour = kFixedColour;
+    const std::string jointText = runtime::CStr(joint);
+    for (int b = 0; b <= boxesInUse && positiontxt.exists(b); ++b) {
+      ui::TextBox& box = positiontxt(b);
+      if (box.text().empty()) box.setText("0");
+      if (colour && box.text() == jointText) box.setForeColor(*colour);
+    }
+    if (joint < 0) break;
+  }
+}
+
+// A load file of more members than its image holds would leave the loads of another frame in
+// place; say so instead of saving them.
+bool Designfrm::refuseLargeLoadFile() {
+  const FrameFileSet set = FrameFileSet::fromChosenPath(openedFramePath);
+  if (frame2d::ReadFramePropFile(set.prop) != frame2d::PropRead::TooLarge) return false;
+  ui::MsgBox("The loads of more than " + std::to_string(frame2d::kPropImageMembers) +
+                 " members cannot be read here.",
+             ui::vbOKOnly);
+  return true;
+}
+
+void Designfrm::editcmd_Click() {
+  analysisbtn.setVisible(true);
+  PropertyTableRequest& r = shared().propertyTableRequest;
+  r.editFromLoadedFile = -1;
+  ResetOnExit reset{r.editFromLoadedFile};
+  if (openedFramePath.empty()) return;
+  if (refuseLargeLoadFile()) return;
+  editMembers();
+  resave();
+}
+
+void Designfrm::editMembers() {
+  FrameModel2D& m = frameModel2D();
+  PropertyTableRequest& r = shared().propertyTableRequest;
+  auto edit = [this, &m, &r](int i) {
+    r.editMember = static_cast<runtime::Integer>(i);
+    m.currentMember = static_cast<runtime::Integer>(i);
+    r.pendingIp = runtime::CInt(m.memberIp(i));
+    r.pendingTp = runtime::CInt(m.memberTp(i));
+    ui::forms().show("PropertyTable", ui::vbModal, this);
+  };
+  if (ui::MsgBox("Do you want Select Member in serial?", ui::vbYesNo, "Select Edit Option") ==
+      ui::vbYes) {
+    for (int i = 0; i < m.membersRead; ++i)
+      if (ui::MsgBox("Member no:" + std::to_string(i + 1), ui::vbYesNo, "select member no") ==
+          ui::vbYes)
+        edit(i);
+  } else {
+    const runtime::Integer n =
+        runtime::CInt(ui::InputBox("Enter the Randomly Selected Member no:", "Enter member no"));
+    for (int i = 0; i < m.membersRead; ++i) {
+      if (i + 1 == n) {
+        edit(i);
+        break;
+      }
+    }
+  }
+}
+
+void Designfrm::resave() {
+  FrameModel2D& m = frameModel2D();
+  for (int i = 0; i < m.membersRead; ++i) m.memberIndex(i) = static_cast<runtime::Integer>(i);
+  ui::MsgBox("Resave the Data File Name", ui::vbOKOnly);
+  CommonDialog1.CancelError = true;
+  CommonDialog1.DefaultExt = "dat";
+  CommonDialog1.Filter = "*.dat";
+  CommonDialog1.FileName = "*.dat";
+  CommonDialog1.FilterIndex = 1;
+  CommonDialog1.DialogTitle = "File Name to Save";
+  CommonDialog1.ShowSave();
+  openedFramePath = CommonDialog1.FileName;
+  const FrameFileSet set = FrameFileSet::fromChosenPath(openedFramePath);
+
+  frame2d::InputPair pair = frame2d::InputPair::Frame;
+  if (ui::MsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?",
+                 ui::vbYesNo) == ui::vbYes) {
+    savedModelKind = 1;
+    pair = frame2d::InputPair::Truss;
+  } else if (ui::MsgBox("Is this 2D Frame,Flat slab Frame with rectangle/square section Or "
+                        "Folded plate?",
+                        ui::vbYesNo) == ui::vbYes) {
+    savedModelKind = 2;
+  } else {
+    savedModelKind = 3;
+  }
+  shared().memberDiagramRequest.frame2dKind = static_cast<runtime::Integer>(savedModelKind);
+  const char* messages[] = {"Please click 'Run Analysis' for 2D Truss/Flat Slab",
+                            "Please click 'Run Analysis' for 2D Frame/Flat Slab/Folded Plates",
+                            "Please click 'Run Analysis' for Continous Beam/Slab"};
+  ui::MsgBox(messages[savedModelKind - 1], ui::vbOKOnly);
+
+  const int members = m.membersRead;
+  frame2d::WriteXyFile(m, members, m.frameJointCount, set.xy, frame2d::XyEndRow::Long);
+  frame2d::WriteMemberFiles(m, members, m.frameJointCount, set.dat,
+                            frame2d::inputDatPath(pair));
+  frame2d::WriteLoadFiles(m, members, set.prop, frame2d::inputLodPath(pair));
+  // The supports go with the set too, or the re-saved frame would reopen without them.
+  shared().supportQuery.supportFilePath = set.sup;
+  frame2d::AppendCoordinateRows(frame2d::kCoodFromSaved);
+}
+
+void Designfrm::deletebtn_Click() {
+  if (ui::MsgBox("Are You Sure Want to Delete this File?", ui::vbYesNo) != ui::vbYes) return;
+  const FrameFileSet set = FrameFileSet::fromChosenPath(openedFramePath);
+  // Delete whatever of the set is there and name what was not, rather than stop half-way.
+  std::string missing;
+  for (const std::string& path : set.all()) {
+    if (PathExists(path))
+      host::deleteFile(path);
+    else
+      missing += "\r\n" + path;
+  }
+  sectionFilesOf(set.base);
+  const SectionInputRequest& s = shared().sectionInputRequest;
+  for (const std::string* path : {&s.sectionFile1, &s.sectionFile2, &s.sectionFile3,
+                                  &s.sectionFile4})
+    if (FileExists(*path)) host::deleteFile(*path);
+  if (!missing.empty()) {
+    ui::MsgBox("File not Found" + missing, ui::vbOKOnly);
+    deletebtn.setEnabled(false);
+    return;
+  }
+  Unload();
+  ui::forms().show("mainfrm", ui::vbModeless);
+}
+
+void Designfrm::analysisbtn_Click() {
+  Command1.setVisible(true);
+  if (savedModelKind == 1) {
+    ui::forms().show("frmtrussprop", ui::vbModeless);
+  } else if (savedModelKind == 2) {
+    ui::forms().show("frm2Dframe", ui::vbModeless);
+    Command6.setVisible(true);
+  } else {
+    ui::forms().show("frmCbeamframe", ui::vbModeless);
+  }
+}
+
+void Designfrm::showcmd_Click() {
+  Picture2.setVisible(true);
+  Picture2.Cls();
+  Picture2.move(0, 0, 12135, 9855);
+  FrameModel2D& m = frameModel2D();
+  for (int i = 0; i < m.membersRead; ++i) {
+    memberScreenX1(i) = m.screenX(m.memberX1(i));
+    memberScreenY1(i) = m.screenY(m.memberY1(i));
+    memberScreenX2(i) = m.screenX(m.memberX2(i));
+    memberScreenY2(i) = m.screenY(m.memberY2(i));
+    Picture2.Line(memberScreenX1(i), memberScreenY1(i), memberScreenX2(i), memberScreenY2(i),
+                  ui::RGB(255, 0, 0));
+  }
+  if (openedFramePath.empty()) return;
+  refuseLargeLoadFile();
+}
+
+void Designfrm::showmembertxt_KeyPress(int& keyAscii) {
+  if (keyAscii != ui::vbKeyReturn) return;
+  const runtime::Integer n = runtime::CInt(showmembertxt.text());
+  const FrameModel2D& m = frameModel2D();
+  for (int i = 0; i < m.membersRead; ++i)
+    if (i + 1 == n)
+      ui::MsgBox("Width= " + runtime::CStr(m.memberWidth(i)) + "Depth=" +
+                     runtime::CStr(m.memberDepth(i)),
+                 ui::vbOKOnly);
+}
+
+void Designfrm::newcmd_Click() {
+  showcmd.setVisible(true);
+  showmembertxt.setVisible(true);
+  editcmd.setVisible(true);
+  ui::forms().show("drawDrawing", ui::vbModeless);
+}
+
+void Designfrm::Form_Unload(int& /*cancel*/) {
+  FrameModel2D& m = frameModel2D();
+  for (int i = 0; i < m.membersRead; ++i) {
+    m.memberDx(i) = 0;
+    m.memberDy(i) = 0;
+    for (int k = 1; k <= FrameModel2D::loadCount; ++k) m.load(k, i) = 0;
+  }
+  m.membersRead = 0;
+  m.currentMember = 0;
+  m.memberCount = 0;
+  ui::forms().show("flashform", ui::vbModeless);
+  ui::forms().show("mainfrm", ui::vbModeless);
+}
+
+}  // namespace kvt

@@ -1,0 +1,262 @@
+#include "frame2d/property_table.h"
+
+#include <string>
+
+#include "app/shared_state.h"
+#include "runtime/error.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace kvt {
+
+namespace {
+
+const char* const kLoadCaptions[PropertyTable::loadRows] = {
+    "1. UDL(+ve        )",
+    "2.load(+ve   )KN/M",
+    "3.1rst point load P(1)(+ve    )",
+    "4.2nd point load P(2)(+ve    )",
+    "5.Axial load P(3)(+ve)",
+    "6.Axial load P(4)(+ve)",
+    "7.3rd point load P(5)(+ve   )",
+    "8.4rth point load P(6) (+ve   )",
+    "9.5th point load P(7) (+ve    )",
+    "10.Dist of apex of load2 from IP \"a\"",
+    "11.Dist of p(1) from IP in M",
+    "12.Dist of p(2) from IP in M",
+    "13.dist \"x\" of p(3) from IP in M",
+    "14.Dist \"y\" of p(4) from IP in M",
+    "15.dist of p(5) from IP in M",
+    "16.Dist of p(6) from IP in M",
+    "17.Dist of p(7) from IP in M",
+    "18.VDL(+ve)KN/M",
+    "19.VDL(+ve)KN/M",
+    "20.Moment@IP(+ve     )  KN-M",
+    "21.Moment @ TP(+ve     )  KN-M",
+};
+const double kLoadTops[PropertyTable::loadRows] = {360,  720,  1080, 1440, 1800, 2880, 3960,
+                                                   4320, 4680, 5040, 5400, 5760, 6120, 6480,
+                                                   6840, 7200, 7560, 7920, 8640, 9000, 9360};
+
+std::string shown(double value) {
+  return runtime::CStr(value);
+}
+
+}  // namespace
+
+PropertyTable::PropertyTable()
+    : ui::Form("PropertyTable"),
+      Frame1(*this, "Frame1", {60, 0, 3915, 9855}),
+      Frame2(*this, "Frame2", {4020, 0, 4230, 9855}),
+      Label1(*this, "Label1", {120, 240, 2175, 255}, "Initial point No.(IP)", &Frame1),
+      Label2(*this, "Label2", {120, 600, 2175, 255}, "Terminal Point No.(TP)", &Frame1),
+      Label3(*this, "Label3", {120, 960, 2175, 255}, "Width  in M", &Frame1),
+      Label4(*this, "Label4", {120, 1320, 2175, 255}, "Depth in M", &Frame1),
+      iptxt(*this, "iptxt", {2400, 240, 1335, 285}, {}, &Frame1),
+      tptxt(*this, "tptxt", {2400, 600, 1335, 285}, {}, &Frame1),
+      selectedmemberwidth(*this, "selectedmemberwidth", {2400, 960, 1335, 285}, {}, &Frame1),
+      SelectedMemberDepth(*this, "SelectedMemberDepth", {2400, 1320, 1335, 285}, {}, &Frame1),
+      reapetcmd(*this, "reapetcmd", {120, 1800, 1575, 375}, "Repeat", &Frame1),
+      Command1(*this, "Command1", {2160, 1800, 1575, 375}, "Load Preview", &Frame1),
+      Label5(*this, "Label5", {120, 2280, 3615, 255}, "Use \" Enter Key\"  to store data", &Frame1),
+      Label6(*this, "Label6", {120, 2640, 3615, 855},
+             "Note: -> IF Frame is for flat slab then Horizontal member can carry only UDL i.e "
+             "(L.L + D.L) in KN/M2.",
+             &Frame1),
+      Label7(*this, "Label7", {120, 3480, 3615, 1095},
+             "Note: -> IF Frame is for folded plate then plate will carry only live load as UDL "
+             "in PSF i.e all dimensions to be in feets. Thickness of plate will written as Depth "
+             "in FT.",
+             &Frame1),
+      Label8(*this, "Label8", {120, 4560, 3615, 615},
+             "Note: ->If frame is for continous slab, then it can carry only U.D.L i.e (D.L+L.L) "
+             "in KN/M",
+             &Frame1),
+      Label9(*this, "Label9", {120, 5280, 2895, 615},
+             "Note: ->Yellow Text indicates Initial point No. (IP) for the selected member.",
+             &Frame1),
+      Label10(*this, "Label10", {120, 6000, 2895, 615},
+              "Note:-Dist. of P1 is<P2 is<P5 is<P6 is<P7  (POINT LOAD)", &Frame1),
+      Command4(*this, "Command4", {3120, 5280, 615, 375}, "Note", &Frame1),
+      Command3(*this, "Command3", {3120, 6000, 615, 375}, "Note", &Frame1),
+      Label11(*this, "Label11", {120, 60, 2175, 255}, "Load Table", &Frame2),
+      Command2(*this, "Command2", {3480, 9000 - 360, 675, 315}, "Note", &Frame2) {
+  setCaption("Property Table ");
+  setClientSize(8310, 9870);
+  setStartUpPosition(ui::StartUpPosition::CenterOwner);
+  setBorderStyle(ui::BorderStyle::FixedDialog);
+  setMinButton(false);
+  setMaxButton(false);
+
+  Label5.setForeColor(ui::RGB(255, 0, 0));
+  reapetcmd.setToolTipText("Command button to repeat member data");
+  iptxt.setTabIndex(0);
+  tptxt.setTabIndex(1);
+  selectedmemberwidth.setTabIndex(2);
+  SelectedMemberDepth.setTabIndex(3);
+  for (int k = 1; k <= loadRows; ++k) {
+    const double top = kLoadTops[k - 1];
+    loadCaption[k - 1] = std::make_unique<ui::Label>(
+        *this, "Label" + std::to_string(20 + k), ui::Place{60, top, 2775, 285}, kLoadCaptions[k - 1],
+        &Frame2);
+    loadprop[k - 1] = std::make_unique<ui::TextBox>(
+        *this, "loadprop" + std::to_string(k) + "txt", ui::Place{2880, top, 1215, 285},
+        std::string{}, &Frame2);
+    loadprop[k - 1]->setTabIndex(3 + k);
+  }
+  Command2.move(2160, kLoadTops[19] + 300, 615, 255);
+  reapetcmd.setTabIndex(25);
+  Command1.setTabIndex(26);
+
+  FrameModel2D& m = frameModel2D();
+  selectedmemberwidth.KeyPress = [this, &m](int& key) {
+    storeOnEnter(selectedmemberwidth, m.memberWidth(m.currentMember), &SelectedMemberDepth, key);
+  };
+  SelectedMemberDepth.KeyPress = [this, &m](int& key) {
+    storeOnEnter(SelectedMemberDepth, m.memberDepth(m.currentMember), loadprop[0].get(), key);
+  };
+  for (int k = 1; k <= loadRows; ++k) {
+    ui::TextBox* next = k < loadRows ? loadprop[k].get() : nullptr;
+    loadprop[k - 1]->KeyPress = [this, &m, k, next](int& key) {
+      storeOnEnter(*loadprop[k - 1], m.load(k, m.currentMember), next, key);
+    };
+  }
+  reapetcmd.Click = [this] { reapetcmd_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+}
+
+void PropertyTable::Form_Load() {
+  loadProgramIcon();
+  reapetcmd.setEnabled(true);
+  Command1.setVisible(true);
+  FrameModel2D& m = frameModel2D();
+  PropertyTableRequest& r = shared().propertyTableRequest;
+  m.memberIndex(m.currentMember) = m.currentMember;
+  if (r.noSectionSize == -1) {
+    selectedmemberwidth.setText("0");
+    SelectedMemberDepth.setText("0");
+    selectedmemberwidth.setLocked(true);
+    SelectedMemberDepth.setLocked(true);
+  }
+  if (r.editingExisting) {
+    iptxt.setText(shown(m.memberIp(r.editMember)));
+    tptxt.setText(shown(m.memberTp(r.editMember)));
+    showStored(r.editMember);
+    if (r.editInSerial != -1) r.editingExisting = false;
+  } else {
+    iptxt.setText(runtime::CStr(r.pendingIp));
+    tptxt.setText(runtime::CStr(r.pendingTp));
+    m.memberIp(m.currentMember) = r.pendingIp;
+    m.memberTp(m.currentMember) = r.pendingTp;
+  }
+  iptxt.setEnabled(false);
+  tptxt.setEnabled(false);
+  if (r.editFromLoadedFile == -1) {
+    selectedmemberwidth.setText(shown(m.memberWidth(r.editMember)));
+    SelectedMemberDepth.setText(shown(m.memberDepth(r.editMember)));
+    // Members past the image's last whole block keep the boxes as they are.
+    for (int k = 1; k <= loadRows; ++k) {
+      const int row = 22 * r.editMember + k - 1;
+      if (row <= 10000) loadprop[k - 1]->setText(shown(m.propFileImage(row, 1)));
+    }
+  }
+}
+
+void PropertyTable::showStored(int slot) {
+  FrameModel2D& m = frameModel2D();
+  selectedmemberwidth.setText(shown(m.memberWidth(slot)));
+  SelectedMemberDepth.setText(shown(m.memberDepth(slot)));
+  for (int k = 1; k <= loadRows; ++k) loadprop[k - 1]->setText(shown(m.load(k, slot)));
+}
+
+void PropertyTable::storeOnEnter(ui::TextBox& box, double& target, ui::TextBox* next,
+                                 int& keyAscii) {
+  if (keyAscii != ui::vbKeyReturn) return;
+  target = box.text().empty() ? 0 : runtime::Val(box.text());
+  if (next)
+    next->setFocus();
+  else
+    Unload();
+}
+
+void PropertyTable::reapetcmd_Click() {
+  const std::string answer = ui::InputBox("Enter Member No. whose Data are to Repeated");
+  try {
+    const runtime::Integer n = runtime::CInt(answer);
+    for (int i = 0; i < frameModel2D().currentMember; ++i) {
+      if (i + 1 == n) {
+        showStored(i);
+        break;
+      }
+    }
+  } catch (const runtime::Error&) {
+    // Not a member number: nothing to copy.
+  }
+  selectedmemberwidth.setFocus();
+}
+
+void PropertyTable::Command1_Click() {
+  ui::forms().show("cfrm", ui::vbModal, this);
+  selectedmemberwidth.setFocus();
+}
+
+void PropertyTable::Command2_Click() {
+  ui::forms().show("MOMENTFRM", ui::vbModal, this);
+  selectedmemberwidth.setFocus();
+}
+
+void PropertyTable::Command3_Click() {
+  ui::forms().show("Pointloadfrm", ui::vbModal, this);
+  selectedmemberwidth.setFocus();
+}
+
+void PropertyTable::Command4_Click() {
+  ui::forms().show("INTIALTERMINALFRM", ui::vbModal, this);
+  selectedmemberwidth.setFocus();
+}
+
+Pointloadfrm::Pointloadfrm()
+    : ui::Form("Pointloadfrm"),
+      Label1(*this, "Label1", {240, 240, 7815, 735},
+             "1) When only one point load is acting on the member\r\n"
+             "Use P(1). Point load P(2) = 0, P(5) = 0, P(6) = 0, P(7) = 0 and their distances from "
+             "IP = 0"),
+      Label2(*this, "Label2", {240, 1080, 7815, 735},
+             "2) When two point loads are acting on the member\r\n"
+             "Use P(1), P(2). Point load P(5) = 0, P(6) = 0, P(7) = 0 and their distances from "
+             "IP = 0"),
+      Label3(*this, "Label3", {240, 1920, 7815, 735},
+             "3) When three point loads are acting on the member\r\n"
+             "Use P(1), P(2), P(5). Point load P(6) = 0, P(7) = 0 and their distances from IP = 0"),
+      Label4(*this, "Label4", {240, 2760, 7815, 735},
+             "4) When four point loads are acting on the member\r\n"
+             "Use P(1), P(2), P(5), P(6). Point load P(7) = 0, Distance of P(7) from IP = 0"),
+      Label5(*this, "Label5", {240, 3600, 7815, 735},
+             "5) When five point loads are acting on the member\r\n"
+             "Use P(1), P(2), P(5), P(6), P(7)."),
+      Label6(*this, "Label6", {240, 4560, 7815, 735},
+             "Important note : - One has to allways remember that    0 < X(1) < X(2) < X(5) < "
+             "X(6) < X(7) , i.e X(1) > 0.0 if X(1)  exist's.") {
+  setCaption("Explaination how to apply point loads on a member");
+  setClientSize(8295, 5535);
+  setStartUpPosition(ui::StartUpPosition::CenterOwner);
+  for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6}) l->setWordWrap(true);
+  Label6.setForeColor(ui::RGB(255, 0, 0));
+}
+
+INTIALTERMINALFRM::INTIALTERMINALFRM()
+    : ui::Form("INTIALTERMINALFRM"),
+      Label1(*this, "Label1", {240, 240, 2895, 255}, "2D FRAME"),
+      Label2(*this, "Label2", {240, 3600, 6615, 615},
+             "When you move the pointer on member one of the two textbox will be shaded yellow "
+             "which is \" IP \"") {
+  setCaption("INITIAL POINT (IP) & TERMINAL POINT (TP) OF MEMBER");
+  setClientSize(7095, 4455);
+  setStartUpPosition(ui::StartUpPosition::CenterOwner);
+  Label2.setWordWrap(true);
+}
+
+}  // namespace kvt

@@ -1,0 +1,60 @@
+// The member table: one member of the plane-frame model receives its section and its 21 loads,
+// or shows them again for editing. Every Enter stores straight into the shared model.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+
+namespace kvt {
+
+class PropertyTable : public ui::Form {
+ public:
+  static constexpr int loadRows = 21;
+  PropertyTable();
+
+  ui::Frame Frame1;
+  ui::Frame Frame2;
+  ui::Label Label1, Label2, Label3, Label4;
+  ui::TextBox iptxt;
+  ui::TextBox tptxt;
+  ui::TextBox selectedmemberwidth;
+  ui::TextBox SelectedMemberDepth;
+  ui::CommandButton reapetcmd;
+  ui::CommandButton Command1;
+  ui::Label Label5, Label6, Label7, Label8, Label9, Label10;
+  ui::CommandButton Command4;
+  ui::CommandButton Command3;
+  ui::Label Label11;
+  ui::CommandButton Command2;
+  // loadprop1txt to loadprop21txt and their captions, row k at index k - 1.
+  std::array<std::unique_ptr<ui::Label>, loadRows> loadCaption;
+  std::array<std::unique_ptr<ui::TextBox>, loadRows> loadprop;
+
+ private:
+  void Form_Load() override;
+  void showStored(int slot);
+  void storeOnEnter(ui::TextBox& box, double& target, ui::TextBox* next, int& keyAscii);
+  void reapetcmd_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+};
+
+// The two pages that explain the table: point-load order and the IP/TP ends.
+class Pointloadfrm : public ui::Form {
+ public:
+  Pointloadfrm();
+  ui::Label Label1, Label2, Label3, Label4, Label5, Label6;
+};
+
+class INTIALTERMINALFRM : public ui::Form {
+ public:
+  INTIALTERMINALFRM();
+  ui::Label Label1, Label2;
+};
+
+}  // namespace kvt

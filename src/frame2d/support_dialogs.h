@@ -1,0 +1,38 @@
+// The two questions asked of every support joint when a frame is finished: its kind, and for a
+// roller the direction it lets the frame move. Each opens with nothing chosen and the answer
+// cleared, so a dialog closed without a choice reads 0 rather than the last joint's answer.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/form.h"
+
+namespace kvt {
+
+class supportfrm : public ui::Form {
+ public:
+  supportfrm();
+  ui::Label Label1;
+  ui::OptionButton Option1, Option2, Option3;
+  ui::CommandButton Command1;
+
+ private:
+  void Form_Load() override;
+  void Command1_Click();
+};
+
+class RollerSupport : public ui::Form {
+ public:
+  RollerSupport();
+  ui::Label Label1;
+  ui::OptionButton Option1, Option2;
+  ui::CommandButton Command1;
+
+ private:
+  void Form_Load() override;
+  void Command1_Click();
+};
+
+// What a support dialog says when OK is pressed before an option.
+inline constexpr const char* kChooseSupportMessage = "Please select one of the options";
+
+}  // namespace kvt
