@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/shared_state.h"
+#include "frame2d/frame_files.h"
 #include "frame2d/plane_editor.h"
 #include "runtime/files.h"
 #include "ui/application.h"
@@ -77,7 +78,7 @@ void Analisisfrm::finishedbtn_Click() {
 
   SupportQuery& q = shared().supportQuery;
   const int fn = runtime::FreeFile();
-  runtime::Open("c:\\KVT\\COOD.dat", runtime::OpenMode::Output, fn);
+  runtime::Open(frame2d::kCoodFromFinish, runtime::OpenMode::Output, fn);
   struct CloseAtEnd {
     int fn;
     ~CloseAtEnd() { runtime::Close(fn); }

@@ -1,7 +1,10 @@
 // Driving the plane-frame editor as a user would: typing coordinates, drawing, generating.
 #pragma once
 
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../app/suite.h"
@@ -12,7 +15,15 @@
 
 namespace kvt::testing {
 
+// A click on a control of a modal form (the headless backend of the running test).
+inline void s_click(ui::Control& c) {
+  c.userMouseDown(ui::vbLeftButton, 0, 1, 1);
+  c.userMouseUp(ui::vbLeftButton, 0, 1, 1);
+}
+
+// The editor opened on a drive whose working folder exists, as the start-up leaves it.
 inline Analisisfrm& openEditor(Suite& s) {
+  if (!s.drive().exists("C:\\KVT")) s.drive().makeFolder("C:\\KVT");
   auto& f = s.form<Analisisfrm>("Analisisfrm");
   f.Show();
   return f;
@@ -55,6 +66,82 @@ inline void generateFrame(Suite& s, Analisisfrm& f, int bays, int storeys, doubl
   s->expectMsgBox("Are there further member's to be drawn?").answer(ui::vbNo);
   s->expectMsgBox("Please click :Finish: command");
   s->click(f.Command3);
+}
+
+// The control of a form that carries a caption (the dialogs are driven by what they show).
+inline ui::Control& captioned(ui::Form& f, const std::string& caption) {
+  for (ui::Control* c : f.controls())
+    if (c->state().text == caption) return *c;
+  throw std::logic_error("no control captioned " + caption + " on " + f.name());
+}
+
+// Answers the support dialogs of Finish in turn: 1 roller, 2 hinge, 3 fixed; a roller's
+// direction (10 horizontally, 20 vertically) from `directions`. 0: closed without a choice.
+inline void answerSupports(Suite& s, std::vector<int> types, std::vector<int> directions = {}) {
+  auto t = std::make_shared<std::vector<int>>(std::move(types));
+  auto d = std::make_shared<std::vector<int>>(std::move(directions));
+  s->onModal("supportfrm", [t](ui::Form& f) {
+    int type = t->front();
+    t->erase(t->begin());
+    if (!type) return;  // closed by its close box
+    s_click(captioned(f, type == 1 ? "Roller" : type == 2 ? "Hinge" : "Fix"));
+    s_click(captioned(f, "OK"));
+  });
+  s->onModal("RollerSupport", [d](ui::Form& f) {
+    int dir = d->front();
+    d->erase(d->begin());
+    if (!dir) return;
+    s_click(captioned(f, dir == 10 ? "Horizontally" : "Veritically"));
+    s_click(captioned(f, "OK"));
+  });
+}
+
+// The portal frame: columns at x = 0 and x = 5 m, a beam at 3 m; frame joints 1 (0, 3) and
+// 2 (5, 3), then the supports 3 (0, 0) and 4 (5, 0).
+inline void drawPortal(Suite& s, Analisisfrm& f) {
+  generateFrame(s, f, 1, 0, 3, {5});
+  for (int box : {1, 3, 0, 2}) s->click(f.positiontxt(box));
+}
+
+// Finish with the joint and support counts and the support answers.
+inline void finish(Suite& s, Analisisfrm& f, const std::string& joints, int supports,
+                   std::vector<int> types, std::vector<int> directions = {}) {
+  s->expectMsgBox("Is Drawing Complete? No Futher Editing is to be Done?").answer(ui::vbYes);
+  s->expectMsgBox(
+       "Have U Fill Joint numbers in textbox? (Roller/Hinge/Fix) support joints to be numbered "
+       "last after frame joints")
+      .answer(ui::vbYes);
+  s->expectInputBox(
+       "Write Total number of frame joints excluding (Roller/Hinge/Fix) support joints(For "
+       "folded plates support joint=0)")
+      .answer(joints);
+  s->expectInputBox("Write Total number of (Roller/Hinge/Fix) supports of the frame")
+      .answer(std::to_string(supports));
+  answerSupports(s, std::move(types), std::move(directions));
+  s->expectMsgBox(
+      "Select the load option on your Top Right(If it is folded plate then select manual "
+      "option). For continuous beam use manual option ");
+  s->click(f.finishedbtn);
+}
+
+// Chooses an entry of the load-type list and answers its prompts.
+inline void chooseLoad(Suite& s, Analisisfrm& f, int index,
+                       const std::vector<std::pair<std::string, std::string>>& answers) {
+  for (const auto& [prompt, answer] : answers) s->expectInputBox(prompt).answer(answer);
+  s->select(f.Combo1, index);
+}
+
+// A drag on the drawing from (x1, y1) to (x2, y2).
+inline void drag(Suite& s, Analisisfrm& f, double x1, double y1, double x2, double y2) {
+  f.userMouseDown(1, 0, x1, y1);
+  f.userMouseMove(1, 0, x2, y2);
+  f.userMouseUp(1, 0, x2, y2);
+}
+
+// Answers the save dialog with a path.
+inline void expectSave(Suite& s, const std::string& path) {
+  s->expectMsgBox("Give Data File Name");
+  s->expectFileDialog().answerPaths({path});
 }
 
 // Row r of the drawn-member table.

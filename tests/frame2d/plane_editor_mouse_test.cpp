@@ -1,0 +1,398 @@
+// A plane frame from drawing to saved files: joint numbering, Finish with its supports, load
+// entry by mouse with the rubber band, pointer feedback, Save, and the edits after it.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "editor_fixture.h"
+
+namespace kvt {
+namespace {
+
+using testing::answerSupports;
+using testing::chooseLoad;
+using testing::drag;
+using testing::drawMember;
+using testing::drawPortal;
+using testing::DrawnLine;
+using testing::expectSave;
+using testing::finish;
+using testing::generateFrame;
+using testing::lines;
+using testing::openEditor;
+using testing::Suite;
+
+constexpr ui::Color kBlue = ui::RGB(0, 0, 255);
+constexpr ui::Color kRed = ui::RGB(255, 0, 0);
+
+// 22 lines of a member in the saved load file: loads by k, the others 0.
+std::string propLines(const std::map<int, std::string>& loads) {
+  std::string text;
+  for (int k = 1; k <= 21; ++k)
+    text += std::to_string(k) + "," + (loads.count(k) ? loads.at(k) : "0") + "\r\n";
+  return text + "0,0\r\n";
+}
+
+// The portal finished with joint 3 on a hinge and joint 4 fixed, then taken over by mouse.
+Analisisfrm& portalByMouse(Suite& s) {
+  auto& f = openEditor(s);
+  drawPortal(s, f);
+  finish(s, f, "2", 2, {2, 3});
+  s->click(f.Option1);
+  return f;
+}
+
+// Width 0.3 and depth 0.45 to all members, 10 kN/m on the beam by the rubber band, and a point
+// load of -5 kN at 1.5 m on the first column by a click.
+void loadPortal(Suite& s, Analisisfrm& f) {
+  s->click(f.Command31);
+  chooseLoad(s, f, 0, {{"WRITE THE WIDTH OF THE MEMBER IN MT", "0.3"}});
+  drag(s, f, 3000, 9900, 100, 7000);  // lower right to upper left
+  chooseLoad(s, f, 1, {{"WRITE THE DEPTH OF THE MEMBER IN MT", "0.45"}});
+  drag(s, f, 100, 7000, 3000, 9900);
+  chooseLoad(s, f, 2, {{"WRITE THE MAGNITUDE OF U.D.L IN KN/MT", "10"}});
+  drag(s, f, 1000, 8000, 1700, 8500);
+  s->click(f.Command1);
+  chooseLoad(s, f, 4,
+             {{"WRITE THE MAGNITUDE OF FIRST POINT LOAD IN KN", "-5"},
+              {"WRITE THE DISTANCE OF POINT LOAD FROM INITIAL POINT (YELLOW TEXT BOX)", "1.5"}});
+  f.userMouseMove(0, 0, 360, 8880);
+  s->clickForm(f, 360, 8880);
+}
+
+const std::string kPortalMembers =
+    "1,3,1,0,3,.3,.45\r\n2,4,2,0,3,.3,.45\r\n3,1,2,5,0,.3,.45\r\n0,0,0,0,0,0,0\r\n"
+    "-1,0,0,0,0,0,0\r\n";
+const std::string kPortalLoads = "3,-5\r\n11,1.5\r\n0,0\r\n0,0\r\n1,10\r\n0,0\r\n0,0\r\n";
+const std::string kPortalProp =
+    propLines({{3, "-5"}, {11, "1.5"}}) + propLines({}) + propLines({{1, "10"}});
+const std::string kPortalXy =
+    "2\r\n0,0,0,30000,3,1,.3,.45,25\r\n50000,0,50000,30000,4,2,.3,.45,25\r\n"
+    "0,30000,50000,30000,1,2,.3,.45,25\r\n-1\r\n";
+const std::string kPortalSupports = "3,7,0,0\r\n4,0,0,0\r\n-1,0,0,0\r\n";
+
+TEST(JointNumbering, ClicksNumberTheBoxesAndAnEmptiedBoxGivesItsNumberBack) {
+  Suite s;
+  auto& f = openEditor(s);
+  drawMember(s, f, 0, 0, 4, 0);
+  s->click(f.positiontxt(1));
+  s->click(f.positiontxt(0));
+  EXPECT_EQ(f.positiontxt(1).text(), "1");
+  EXPECT_EQ(f.positiontxt(0).text(), "2");
+  EXPECT_EQ(f.numberedJoints(0, 0), 1960);
+  EXPECT_EQ(f.numberedJoints(0, 1), 9530);
+  EXPECT_EQ(f.numberedJoints(1, 2), 2);
+  f.positiontxt(0).setText("");
+  EXPECT_EQ(f.nextJointNumber, 2);
+  EXPECT_EQ(f.numberedJointCount, 1);
+  s->click(f.positiontxt(0));
+  EXPECT_EQ(f.positiontxt(0).text(), "2");
+  EXPECT_EQ(f.numberedJointCount, 2);
+}
+
+TEST(Finish, NumbersTheFreeMovementsOfTheSupportsAndColoursThem) {
+  Suite s;
+  auto& f = openEditor(s);
+  drawPortal(s, f);
+  finish(s, f, "4", 3, {2, 3, 1}, {10});
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"),
+            "5,13,0,0\r\n6,0,0,0\r\n7,14,15,0\r\n-1,0,0,0\r\n");
+  EXPECT_EQ(f.membernotxt.text(), "4");
+  EXPECT_EQ(f.selectedmemberno.text(), "1");
+  EXPECT_FALSE(f.undocmd.enabled());
+  EXPECT_FALSE(f.drawlinecmd.enabled());
+  EXPECT_FALSE(f.Command4.enabled());
+  EXPECT_TRUE(f.Option1.enabled());
+  EXPECT_TRUE(f.Option2.enabled());
+  // The empty boxes read "0" once a support has its colour.
+  EXPECT_EQ(f.positiontxt(4).text(), "0");
+
+  // Two rollers in a row; supports of the portal coloured by kind.
+  finish(s, f, "2", 2, {1, 1}, {10, 20});
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "3,7,8,0\r\n4,9,0,10\r\n-1,0,0,0\r\n");
+  EXPECT_EQ(f.positiontxt(0).foreColor(), ui::Color(255));
+  finish(s, f, "2", 2, {2, 3});
+  EXPECT_EQ(f.positiontxt(0).foreColor(), ui::Color(65280));
+  EXPECT_EQ(f.positiontxt(2).foreColor(), kBlue);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), kPortalSupports);
+
+  // Folded plates: no supports.
+  finish(s, f, "2", 0, {});
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "-1,0,0,0\r\n");
+}
+
+const char* const kJointsPrompt =
+    "Write Total number of frame joints excluding (Roller/Hinge/Fix) support joints(For folded "
+    "plates support joint=0)";
+const char* const kSupportsPrompt = "Write Total number of (Roller/Hinge/Fix) supports of the frame";
+
+TEST(Finish, ASupportDialogClosedWithoutAChoiceIsAskedAgain) {
+  Suite s;
+  auto& f = openEditor(s);
+  drawPortal(s, f);
+  s->expectMsgBox("Is Drawing Complete? No Futher Editing is to be Done?").answer(ui::vbYes);
+  s->expectAnyMsgBox().answer(ui::vbYes);
+  s->expectInputBox(kJointsPrompt).answer("2");
+  s->expectInputBox(kSupportsPrompt).answer("2");
+  answerSupports(s, {0, 2, 1}, {0, 20});
+  s->expectMsgBox("No support type was chosen for support joint 3. Please choose one.")
+      .answer(ui::vbRetry);
+  s->expectMsgBox("No roller direction was chosen for support joint 4. Please choose one.")
+      .answer(ui::vbRetry);
+  s->expectAnyMsgBox();
+  s->click(f.finishedbtn);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "3,7,0,0\r\n4,8,0,9\r\n-1,0,0,0\r\n");
+
+  // Cancel ends Finish and leaves the load options closed.
+  s->expectMsgBox("Is Drawing Complete? No Futher Editing is to be Done?").answer(ui::vbYes);
+  s->expectAnyMsgBox().answer(ui::vbYes);
+  s->expectInputBox(kJointsPrompt).answer("2");
+  s->expectInputBox(kSupportsPrompt).answer("2");
+  answerSupports(s, {0});
+  s->expectMsgBox("No support type was chosen for support joint 3. Please choose one.")
+      .answer(ui::vbCancel);
+  f.Option1.setEnabled(false);
+  s->click(f.finishedbtn);
+  EXPECT_FALSE(f.Option1.enabled());
+}
+
+TEST(LoadByMouse, TakesEveryDrawnMemberWithTheJointsOfItsBoxes) {
+  Suite s;
+  FrameModel2D& m = frameModel2D();
+  m.memberWidth(2) = 0.9;
+  m.memberUdl(1) = 4;
+  auto& f = portalByMouse(s);
+  EXPECT_EQ(m.memberCount, 3);
+  EXPECT_EQ(m.currentMember, 3);
+  const double joints[3][2] = {{3, 1}, {4, 2}, {1, 2}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(m.memberIp(i), joints[i][0]) << i;
+    EXPECT_EQ(m.memberTp(i), joints[i][1]) << i;
+  }
+  EXPECT_EQ(m.memberWidth(2), 0);
+  EXPECT_EQ(m.memberUdl(1), 0);
+  EXPECT_EQ(m.memberDx(2), 5);
+  EXPECT_EQ(f.memberScreenTable(2, 2), 2360);
+  EXPECT_EQ(f.memberEndsInMetres(1, 0), 5);
+  EXPECT_TRUE(f.Command2.enabled());
+  EXPECT_TRUE(f.Combo1.enabled());
+  EXPECT_FALSE(f.runcmd.enabled());
+  EXPECT_FALSE(f.Option2.enabled());
+}
+
+TEST(LoadByMouse, AMemberEndWithoutANumberIsNamedAndNothingIsTaken) {
+  Suite s;
+  auto& f = openEditor(s);
+  generateFrame(s, f, 1, 0, 3, {5});
+  for (int box : {1, 3, 0}) s->click(f.positiontxt(box));  // joint at (5, 0) left out
+  finish(s, f, "2", 1, {3});
+  s->expectMsgBox(
+      "Member 2 has an end whose joint box is not numbered. Please number it and choose \"By "
+      "Mouse \" again.");
+  s->click(f.Option1);
+  EXPECT_EQ(f.mouseMode, 0);
+  EXPECT_FALSE(f.Command2.enabled());
+  EXPECT_FALSE(f.Option1.value());
+}
+
+TEST(RubberBand, CatchesMembersByTheirMidpointAndGivesTheHeldValue) {
+  Suite s;
+  auto& f = portalByMouse(s);
+  FrameModel2D& m = frameModel2D();
+  s->click(f.Command31);
+  chooseLoad(s, f, 2, {{"WRITE THE MAGNITUDE OF U.D.L IN KN/MT", "10"}});
+  // The beam's midpoint is (1360, 8280): on the band's top edge it is not caught.
+  drag(s, f, 1000, 8280, 1700, 8500);
+  EXPECT_EQ(m.memberUdl(2), 0);
+  drag(s, f, 1000, 8279, 1700, 8500);
+  EXPECT_EQ(m.memberUdl(2), 10);
+  EXPECT_EQ(f.pointedMember, 2);
+  EXPECT_EQ(lines(f).back(), (DrawnLine{360, 8280, 2360, 8280, kBlue}));
+  EXPECT_EQ(m.memberUdl(0), 0);
+  // A second value replaces the first.
+  chooseLoad(s, f, 2, {{"WRITE THE MAGNITUDE OF U.D.L IN KN/MT", "20"}});
+  drag(s, f, 1700, 8500, 1000, 8000);
+  EXPECT_EQ(m.memberUdl(2), 20);
+  // A triangular load gives both its values; a cancelled distance keeps the type chosen before.
+  chooseLoad(s, f, 3,
+             {{"WRITE THE MAGNITUDE OF TRIANGULAR LOAD IN KN/MT", "6"},
+              {"WRITE THE DISTANCE OF APEX OF TRIANGULAR LOAD IN MT FROM INITIAL POINT (YELLOW "
+               "TEXT BOX)",
+               "2"}});
+  drag(s, f, 100, 7000, 3000, 9900);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(m.memberTriLoad(i), 6);
+    EXPECT_EQ(m.memberTriApexDist(i), 2);
+  }
+  EXPECT_EQ(m.memberUdl(2), 20);
+  s->expectInputBox("WRITE THE MAGNITUDE OF FIRST POINT LOAD IN KN").answer("7");
+  s->expectInputBox("WRITE THE DISTANCE OF POINT LOAD FROM INITIAL POINT (YELLOW TEXT BOX)")
+      .cancel();
+  s->select(f.Combo1, 4);
+  EXPECT_EQ(f.assignP1, 7);
+  EXPECT_EQ(f.loadTypeIndex, 3);
+
+  // Assign draws every member red again and ends the selection.
+  s->click(f.Command1);
+  EXPECT_EQ(f.selectOn, 0);
+  EXPECT_FALSE(f.ape1.visible());
+  auto drawn = lines(f);
+  EXPECT_EQ(drawn.back(), (DrawnLine{360, 8280, 2360, 8280, kRed}));
+}
+
+TEST(PointerFeedback, NamesTheMemberUnderThePointerAndMarksItsInitialJoint) {
+  Suite s;
+  auto& f = portalByMouse(s);
+  // Hit square of the beam: (1110, 8030) to (1610, 8530), edges excluded.
+  f.userMouseMove(0, 0, 1110, 8280);
+  EXPECT_FALSE(f.Text36.visible());
+  f.userMouseMove(0, 0, 1360, 8280);
+  EXPECT_TRUE(f.Text36.visible());
+  EXPECT_EQ(f.Text36.text(), "Click M3");
+  EXPECT_EQ(f.Text36.left(), 1560);
+  EXPECT_EQ(f.pointedMember, 2);
+  EXPECT_EQ(f.positiontxt(1).backColor(), ui::RGB(255, 255, 0));  // joint 1
+  EXPECT_EQ(f.positiontxt(3).backColor(), ui::RGB(255, 255, 255));
+  EXPECT_FALSE(f.RichTextBox1.visible());  // not before Save
+  // Off every member nothing changes.
+  f.userMouseMove(0, 0, 5000, 5000);
+  EXPECT_EQ(f.Text36.text(), "Click M3");
+  EXPECT_EQ(f.pointedMember, 2);
+}
+
+TEST(SaveByMouse, WritesTheWholeSetAndTheAnalysisInputExactly) {
+  Suite s;
+  auto& f = portalByMouse(s);
+  loadPortal(s, f);
+  EXPECT_EQ(frameModel2D().memberP1(0), -5);
+  EXPECT_EQ(lines(f).back(), (DrawnLine{360, 9480, 360, 8280, kBlue}));
+
+  s.drive().makeFolder(R"(C:\my.frames)");
+  expectSave(s, R"(C:\my.frames\portal.dat)");
+  s->click(f.Command2);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\TINPUT2.DAT)"), "2\r\n" + kPortalMembers);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\TINPUT2.LOD)"), kPortalLoads);
+  EXPECT_EQ(s.drive().read(R"(C:\my.frames\portal.dat)"), kPortalMembers);
+  EXPECT_EQ(s.drive().read(R"(C:\my.frames\portalprop.txt)"), kPortalProp);
+  EXPECT_EQ(s.drive().read(R"(C:\my.frames\portalxy.txt)"), kPortalXy);
+  EXPECT_EQ(s.drive().read(R"(C:\my.frames\portal.sup)"), kPortalSupports);
+  EXPECT_FALSE(s.drive().exists(R"(C:\my.dat)"));
+
+  // Labels beside the members; the vertical one at 1.5 m up, 400 twips to the right.
+  EXPECT_EQ(f.lblShow(0).caption(), "M1");
+  EXPECT_EQ(f.lblShow(0).rect(), (ui::Rect{760, 8880, 500, 255}));
+  EXPECT_EQ(f.lblShow(2).rect(), (ui::Rect{1135, 7980, 500, 255}));
+  EXPECT_TRUE(f.lblShow(2).visible());
+  for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+           &f.Command2, &f.Command1, &f.Combo1, &f.Command31, &f.Command32, &f.Command41,
+           &f.finishedbtn})
+    EXPECT_FALSE(c->enabled()) << c->name();
+  EXPECT_TRUE(f.Editcmd.enabled());
+  EXPECT_TRUE(f.runcmd.enabled());
+  EXPECT_EQ(frameModel2D().memberCount, 3);
+
+  // After Save the pointer shows the details of the member under it.
+  f.userMouseMove(0, 0, 1360, 8280);
+  EXPECT_TRUE(f.RichTextBox1.visible());
+  EXPECT_EQ(f.RichTextBox1.left(), 12120);
+  const std::string details = f.RichTextBox1.text();
+  EXPECT_EQ(details.rfind(
+                "DETAILS FOR MEMBER:- 3\r\n1) MEMBER WIDTH =0.3\r\n2) MEMBER DEPTH =0.45\r\n", 0),
+            0u);
+  EXPECT_NE(details.find("\r\n3) U.D.L        =10\r\n"), std::string::npos);
+  EXPECT_NE(details.find("\r\n5) 1rst POINTLOAD=0 @ 0 MT \r\n"), std::string::npos);
+}
+
+TEST(SaveByMouse, CancelWritesNothingAndKeepsTheButtons) {
+  Suite s;
+  auto& f = portalByMouse(s);
+  s->expectMsgBox("Give Data File Name");
+  s->expectFileDialog().cancel();
+  s->click(f.Command2);
+  EXPECT_FALSE(s.drive().exists(R"(C:\KVT\TINPUT2.DAT)"));
+  EXPECT_TRUE(f.Command2.enabled());
+  EXPECT_FALSE(f.Editcmd.enabled());
+}
+
+// The member table as a user fills it: width, depth and the load rows typed with Enter.
+void fillTable(Suite& s, ui::Form& table, const std::string& width, const std::string& depth,
+               const std::map<int, std::string>& loads = {}) {
+  auto box = [&](const std::string& name) -> ui::TextBox& {
+    return static_cast<ui::TextBox&>(*table.controlNamed(name));
+  };
+  testing::enter(s, box("selectedmemberwidth"), width);
+  testing::enter(s, box("SelectedMemberDepth"), depth);
+  for (const auto& [k, v] : loads) testing::enter(s, box("loadprop" + std::to_string(k) + "txt"), v);
+}
+
+TEST(EditAfterSave, AClickOnAMemberEditsItAndSavesTheWholeSetAgain) {
+  Suite s;
+  auto& f = portalByMouse(s);
+  loadPortal(s, f);
+  expectSave(s, R"(C:\frames\portal.dat)");
+  s.drive().makeFolder(R"(C:\frames)");
+  s->click(f.Command2);
+
+  s->onModal("PropertyTable", [&](ui::Form& table) { fillTable(s, table, "0.4", "0.45"); });
+  f.userMouseMove(0, 0, 1360, 8280);
+  expectSave(s, R"(C:\frames\portal.dat)");
+  s->clickForm(f, 1360, 8280);
+  // The new width reaches every file of the set, the coordinate file too.
+  std::string xy = s.drive().read(R"(C:\frames\portalxy.txt)");
+  EXPECT_NE(xy.find("0,30000,50000,30000,1,2,.4,.45,25"), std::string::npos);
+  EXPECT_NE(s.drive().read(R"(C:\KVT\TINPUT2.DAT)").find("3,1,2,5,0,.4,.45"), std::string::npos);
+  EXPECT_EQ(s.drive().read(R"(C:\frames\portal.sup)"), kPortalSupports);
+  EXPECT_EQ(frameModel2D().currentMember, 2);
+}
+
+TEST(EditAfterSave, EditDataByANumberBeyondTheFrameStillRewritesTheWholeSet) {
+  Suite s;
+  auto& f = portalByMouse(s);
+  loadPortal(s, f);
+  s.drive().makeFolder(R"(C:\frames)");
+  expectSave(s, R"(C:\frames\portal.dat)");
+  s->click(f.Command2);
+
+  s->expectMsgBox("Do you want Select Member in serial?").answer(ui::vbNo);
+  s->expectInputBox("Enter the Randomly Selected Member no:").answer("5");
+  expectSave(s, R"(C:\frames\second.dat)");
+  s->click(f.Editcmd);
+  EXPECT_EQ(s.drive().read(R"(C:\frames\second.dat)"), kPortalMembers);
+  EXPECT_EQ(s.drive().read(R"(C:\frames\secondxy.txt)"), kPortalXy);
+  EXPECT_EQ(s.drive().read(R"(C:\frames\secondprop.txt)"), kPortalProp);
+  EXPECT_EQ(s.drive().read(R"(C:\frames\second.sup)"), kPortalSupports);
+
+  // In order: only the members answered Yes open in the table.
+  int opened = 0;
+  s->onModal("PropertyTable", [&](ui::Form&) { ++opened; });
+  s->expectMsgBox("Do you want Select Member in serial?").answer(ui::vbYes);
+  s->expectMsgBox("Member no:1").answer(ui::vbNo);
+  s->expectMsgBox("Member no:2").answer(ui::vbYes);
+  s->expectMsgBox("Member no:3").answer(ui::vbNo);
+  expectSave(s, R"(C:\frames\second.dat)");
+  s->click(f.Editcmd);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(frameModel2D().currentMember, 1);
+}
+
+TEST(EditAfterSave, DoubleClickClearsTheMemberUnderThePointer) {
+  Suite s;
+  auto& f = portalByMouse(s);
+  loadPortal(s, f);
+  s->expectMsgBox(
+      "Double click on member that is to be dis-selected (All properties of the member will "
+      "become zero)");
+  s->click(f.Command41);
+  f.userMouseMove(0, 0, 360, 8880);
+  s->clickForm(f, 360, 8880);
+  f.userDblClick();
+  FrameModel2D& m = frameModel2D();
+  EXPECT_EQ(m.memberWidth(0), 0);
+  EXPECT_EQ(m.memberDepth(0), 0);
+  EXPECT_EQ(m.memberP1(0), 0);
+  EXPECT_EQ(m.memberWidth(1), 0.3);
+  EXPECT_EQ(lines(f).back(), (DrawnLine{360, 9480, 360, 8280, kRed}));
+}
+
+}  // namespace
+}  // namespace kvt
