@@ -1,6 +1,7 @@
 // Driving the plane-frame editor as a user would: typing coordinates, drawing, generating.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -132,7 +133,7 @@ inline void chooseLoad(Suite& s, Analisisfrm& f, int index,
 }
 
 // A drag on the drawing from (x1, y1) to (x2, y2).
-inline void drag(Suite& s, Analisisfrm& f, double x1, double y1, double x2, double y2) {
+inline void drag(Analisisfrm& f, double x1, double y1, double x2, double y2) {
   f.userMouseDown(1, 0, x1, y1);
   f.userMouseMove(1, 0, x2, y2);
   f.userMouseUp(1, 0, x2, y2);
@@ -142,6 +143,17 @@ inline void drag(Suite& s, Analisisfrm& f, double x1, double y1, double x2, doub
 inline void expectSave(Suite& s, const std::string& path) {
   s->expectMsgBox("Give Data File Name");
   s->expectFileDialog().answerPaths({path});
+}
+
+// The member table as a user fills it: width, depth and load rows by k, each with Enter.
+inline void fillTable(Suite& s, ui::Form& table, const std::string& width,
+                      const std::string& depth, const std::map<int, std::string>& loads = {}) {
+  auto box = [&](const std::string& name) -> ui::TextBox& {
+    return static_cast<ui::TextBox&>(*table.controlNamed(name));
+  };
+  enter(s, box("selectedmemberwidth"), width);
+  enter(s, box("SelectedMemberDepth"), depth);
+  for (const auto& [k, v] : loads) enter(s, box("loadprop" + std::to_string(k) + "txt"), v);
 }
 
 // Row r of the drawn-member table.

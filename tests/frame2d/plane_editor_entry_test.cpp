@@ -13,6 +13,7 @@ using testing::drawPortal;
 using testing::DrawnLine;
 using testing::enter;
 using testing::expectSave;
+using testing::fillTable;
 using testing::finish;
 using testing::lines;
 using testing::openEditor;
@@ -20,17 +21,6 @@ using testing::Suite;
 
 const char* const kSelect = "Do you want to select member?";
 const char* const kFill = "Fill the Property table and load table";
-
-// The member table as a user fills it: width, depth and load rows, each with Enter.
-void fillTable(Suite& s, ui::Form& table, const std::string& width, const std::string& depth,
-               const std::map<int, std::string>& loads = {}) {
-  auto box = [&](const std::string& name) -> ui::TextBox& {
-    return static_cast<ui::TextBox&>(*table.controlNamed(name));
-  };
-  enter(s, box("selectedmemberwidth"), width);
-  enter(s, box("SelectedMemberDepth"), depth);
-  for (const auto& [k, v] : loads) enter(s, box("loadprop" + std::to_string(k) + "txt"), v);
-}
 
 // The portal finished (joint 3 hinge, joint 4 fixed) with "Manually" chosen.
 Analisisfrm& portalManually(Suite& s) {

@@ -16,6 +16,7 @@ using testing::drawMember;
 using testing::drawPortal;
 using testing::DrawnLine;
 using testing::expectSave;
+using testing::fillTable;
 using testing::finish;
 using testing::generateFrame;
 using testing::lines;
@@ -47,11 +48,11 @@ Analisisfrm& portalByMouse(Suite& s) {
 void loadPortal(Suite& s, Analisisfrm& f) {
   s->click(f.Command31);
   chooseLoad(s, f, 0, {{"WRITE THE WIDTH OF THE MEMBER IN MT", "0.3"}});
-  drag(s, f, 3000, 9900, 100, 7000);  // lower right to upper left
+  drag(f, 3000, 9900, 100, 7000);  // lower right to upper left
   chooseLoad(s, f, 1, {{"WRITE THE DEPTH OF THE MEMBER IN MT", "0.45"}});
-  drag(s, f, 100, 7000, 3000, 9900);
+  drag(f, 100, 7000, 3000, 9900);
   chooseLoad(s, f, 2, {{"WRITE THE MAGNITUDE OF U.D.L IN KN/MT", "10"}});
-  drag(s, f, 1000, 8000, 1700, 8500);
+  drag(f, 1000, 8000, 1700, 8500);
   s->click(f.Command1);
   chooseLoad(s, f, 4,
              {{"WRITE THE MAGNITUDE OF FIRST POINT LOAD IN KN", "-5"},
@@ -202,16 +203,16 @@ TEST(RubberBand, CatchesMembersByTheirMidpointAndGivesTheHeldValue) {
   s->click(f.Command31);
   chooseLoad(s, f, 2, {{"WRITE THE MAGNITUDE OF U.D.L IN KN/MT", "10"}});
   // The beam's midpoint is (1360, 8280): on the band's top edge it is not caught.
-  drag(s, f, 1000, 8280, 1700, 8500);
+  drag(f, 1000, 8280, 1700, 8500);
   EXPECT_EQ(m.memberUdl(2), 0);
-  drag(s, f, 1000, 8279, 1700, 8500);
+  drag(f, 1000, 8279, 1700, 8500);
   EXPECT_EQ(m.memberUdl(2), 10);
   EXPECT_EQ(f.pointedMember, 2);
   EXPECT_EQ(lines(f).back(), (DrawnLine{360, 8280, 2360, 8280, kBlue}));
   EXPECT_EQ(m.memberUdl(0), 0);
   // A second value replaces the first.
   chooseLoad(s, f, 2, {{"WRITE THE MAGNITUDE OF U.D.L IN KN/MT", "20"}});
-  drag(s, f, 1700, 8500, 1000, 8000);
+  drag(f, 1700, 8500, 1000, 8000);
   EXPECT_EQ(m.memberUdl(2), 20);
   // A triangular load gives both its values; a cancelled distance keeps the type chosen before.
   chooseLoad(s, f, 3,
@@ -219,7 +220,7 @@ TEST(RubberBand, CatchesMembersByTheirMidpointAndGivesTheHeldValue) {
               {"WRITE THE DISTANCE OF APEX OF TRIANGULAR LOAD IN MT FROM INITIAL POINT (YELLOW "
                "TEXT BOX)",
                "2"}});
-  drag(s, f, 100, 7000, 3000, 9900);
+  drag(f, 100, 7000, 3000, 9900);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(m.memberTriLoad(i), 6);
     EXPECT_EQ(m.memberTriApexDist(i), 2);
@@ -312,17 +313,6 @@ TEST(SaveByMouse, CancelWritesNothingAndKeepsTheButtons) {
   EXPECT_FALSE(s.drive().exists(R"(C:\KVT\TINPUT2.DAT)"));
   EXPECT_TRUE(f.Command2.enabled());
   EXPECT_FALSE(f.Editcmd.enabled());
-}
-
-// The member table as a user fills it: width, depth and the load rows typed with Enter.
-void fillTable(Suite& s, ui::Form& table, const std::string& width, const std::string& depth,
-               const std::map<int, std::string>& loads = {}) {
-  auto box = [&](const std::string& name) -> ui::TextBox& {
-    return static_cast<ui::TextBox&>(*table.controlNamed(name));
-  };
-  testing::enter(s, box("selectedmemberwidth"), width);
-  testing::enter(s, box("SelectedMemberDepth"), depth);
-  for (const auto& [k, v] : loads) testing::enter(s, box("loadprop" + std::to_string(k) + "txt"), v);
 }
 
 TEST(EditAfterSave, AClickOnAMemberEditsItAndSavesTheWholeSetAgain) {
