@@ -80,7 +80,7 @@ PropertyTable::PropertyTable()
       Command4(*this, "Command4", {3120, 5280, 615, 375}, "Note", &Frame1),
       Command3(*this, "Command3", {3120, 6000, 615, 375}, "Note", &Frame1),
       Label11(*this, "Label11", {120, 60, 2175, 255}, "Load Table", &Frame2),
-      Command2(*this, "Command2", {3480, 9000 - 360, 675, 315}, "Note", &Frame2) {
+      Command2(*this, "Command2", {}, "Note", &Frame2) {
   setCaption("Property Table ");
   setClientSize(8310, 9870);
   setStartUpPosition(ui::StartUpPosition::CenterOwner);
@@ -104,7 +104,9 @@ PropertyTable::PropertyTable()
         std::string{}, &Frame2);
     loadprop[k - 1]->setTabIndex(3 + k);
   }
-  Command2.move(2160, kLoadTops[19] + 300, 615, 255);
+  // The moment note stands beside row 20, after its caption.
+  loadCaption[19]->setWidth(2055);
+  Command2.move(2160, kLoadTops[19], 675, 285);
   reapetcmd.setTabIndex(25);
   Command1.setTabIndex(26);
 
