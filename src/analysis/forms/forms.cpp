@@ -1,5 +1,6 @@
 #include "analysis/forms/forms.h"
 
+#include "analysis/forms/plane_frame_forms.h"
 #include "analysis/forms/space_frame_form.h"
 
 #include "ui/application.h"
@@ -8,6 +9,8 @@ namespace kvt {
 
 void registerAnalysisForms() {
   ui::forms().add<SPACEFRAMEFRM>("SPACEFRAMEFRM");
+  ui::forms().add<conti2dfrm>("conti2dfrm");
+  ui::forms().add<analfrm>("analfrm");
 }
 
 }  // namespace kvt
