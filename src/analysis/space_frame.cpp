@@ -5,7 +5,6 @@
 #include "host/find.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
-#include "runtime/format.h"
 
 namespace kvt::analysis {
 
@@ -30,12 +29,6 @@ std::string fileName(const std::string& path) {
 }
 
 }  // namespace
-
-std::string spaceFormat(double value, int width, const char* pattern) {
-  std::string text = runtime::Format(value, pattern);
-  int pad = width - static_cast<int>(text.size());
-  return pad > 0 ? std::string(static_cast<std::size_t>(pad), ' ') + text : text;
-}
 
 SpaceAxes spaceMemberAxes(const SpaceMemberRecord& m) {
   SpaceAxes a;
@@ -131,9 +124,9 @@ std::vector<double> SpaceLineReader::next(std::size_t minimum, const std::string
     start = comma + 1;
   }
   if (values.size() < minimum)
-    throw SpaceRunError("Line " + std::to_string(line_) + " of " + name() + " has " +
-                        std::to_string(values.size()) + " values where " + what + " needs " +
-                        std::to_string(minimum) + ".");
+    throw SpaceRunError("Line " + std::to_string(line_) + " of " + name() + " should hold " +
+                        what + " (" + std::to_string(minimum) + " values) but holds " +
+                        std::to_string(values.size()) + ".");
   return values;
 }
 

@@ -131,7 +131,4 @@ inline SpaceRunOutcome runSpaceFrame() {
   return runSpaceFrame(model);
 }
 
-// Report columns: the value by a fixed pattern, padded with blanks on the left to the width.
-std::string spaceFormat(double value, int width, const char* pattern);
-
 }  // namespace kvt::analysis

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "analysis/record_lines.h"
 #include "analysis/space_frame.h"
 #include "runtime/files.h"
 
@@ -11,10 +12,10 @@ namespace kvt::analysis {
 namespace {
 
 std::string whole(double v, int width) {
-  return spaceFormat(v, width, "#");
+  return formatWhole(v, width);
 }
 std::string fixed2(double v, int width) {
-  return spaceFormat(v, width, "#.00");
+  return formatFixed(v, 2, width);
 }
 
 const std::string kBlankRecord = "\r";
@@ -91,8 +92,7 @@ void writeSpaceResults(SpaceRunModel& model) {
       const int joint = (n + 5) / 6;
       runtime::Write(kApm1Doc, "  FOR MEMBER NO.:-" + whole(n, 6) + "  @ JOINT NO.:-" +
                                    whole(joint, 6) + "  " +
-                                   spaceFormat(model.displacements(n - 1, c), 15,
-                                               "#.0000000000000") +
+                                   formatFixed(model.displacements(n - 1, c), 13, 15) +
                                    "   " + spaceFreedomLabel(n - 1));
     }
 
