@@ -155,6 +155,20 @@ TEST(SpaceFrameRun, BadInputEndsTheRunWithAReasonInTheReport) {
          d.write("C:\\KVT\\INPUT4.DOC", "1,1,2,3,4,5,9,7,7,7,4,5,6,4,0,0,.06,1,1,1\r\n");
        },
        "Member 1 in INPUT4.DOC has the freedom number 9; freedom numbers run from 1 to 7"},
+      {"load section shorter than the member list",
+       [](const host::TempDrive& d) {
+         SpaceFrame two;
+         two.freeJoints = 2;
+         two.add(0, 1, {2, 0, 0});
+         two.add(1, 2, {2, 0, 0}).loads[28] = -10;
+         two.write(d);
+         auto lines = fileLines(two.input4());
+         lines.erase(lines.begin() + 12, lines.begin() + 22);  // the second member's block
+         std::string text;
+         for (const std::string& line : lines) text += line + "\r\n";
+         d.write("C:\\KVT\\INPUT4.DOC", text);
+       },
+       "APM1.CVL ends before line 2, which should hold the fixed-end record of member 2"},
       {"member of zero length",
        [](const host::TempDrive& d) {
          d.write("C:\\KVT\\INPUT4.DOC", "1,7,7,7,1,2,3,7,7,7,4,5,6,0,0,0,.06,1,1,1\r\n");
@@ -196,7 +210,7 @@ TEST(SpaceFrameRun, AMechanismIsReportedAndLeavesNoResults) {
     frame.write(drive);
     const auto outcome = analysis::runSpaceFrame();
     EXPECT_EQ(outcome.end, SpaceRunEnd::Unstable);
-    EXPECT_NE(outcome.message.find("THE STRUCTURE IS UNSTABLE"), std::string::npos);
+    EXPECT_NE(outcome.message.find("STRUCTURE IS UNSTABLE (A MECHANISM)"), std::string::npos);
     EXPECT_NE(outcome.message.find(c.where), std::string::npos) << outcome.message;
     EXPECT_EQ(drive.read("C:\\KVT\\APM1.DOC"), quoted(outcome.message) + "\r\n");
     for (const char* name : {"APM1.CVL", "ELE.DAT", "ELE1.DAT", "MOMENT.FIX", "COL13.CVL",
@@ -230,9 +244,9 @@ TEST(SpaceFrameForm, SaysWhyThereAreNoResults) {
     if (unstable) frame.freeJoints = 2;
     frame.write(suite.drive());
     if (!unstable) std::filesystem::remove(suite.drive().real("C:\\KVT\\APM12.CVL"));
-    suite->expectMsgBox(unstable ? "THE STRUCTURE IS UNSTABLE: IT CAN MOVE WITHOUT STRAINING ITS "
-                                   "MEMBERS AT JOINT NO. 2 (ROTATIONAL DISPLACEMENT +VE ALONG X). "
-                                   "CHECK ITS SUPPORTS AND MEMBERS; NO RESULTS WERE WRITTEN."
+    suite->expectMsgBox(unstable ? "STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE "
+                                   "SUPPORTS AND MEMBER CONNECTIONS AT JOINT NO. 2 (ROTATIONAL "
+                                   "DISPLACEMENT +VE ALONG X)"
                                  : "The 3D analysis stopped: APM12.CVL is missing from the working "
                                    "folder C:\\KVT, so the number of free joints could not be read.");
     suite.form<SPACEFRAMEFRM>("SPACEFRAMEFRM").Show();
