@@ -12,11 +12,12 @@
 namespace kvt {
 
 namespace {
-constexpr double kLabelLeft = 120, kLabelWidth = 6375, kBoxLeft = 6600, kBoxWidth = 1455,
+constexpr double kLabelLeft = 120, kLabelWidth = 8200, kBoxLeft = 8520, kBoxWidth = 1455,
                  kRow = 495, kHeight = 375;
 ui::Place label(int row) { return {kLabelLeft, 120 + row * kRow, kLabelWidth, kHeight}; }
 ui::Place box(int row) { return {kBoxLeft, 120 + row * kRow, kBoxWidth, kHeight}; }
-ui::Place option(int row) { return {kLabelLeft, 120 + row * kRow, 7935, kHeight}; }
+constexpr double kWide = 9855;  // the options run across the form
+ui::Place option(int row) { return {kLabelLeft, 120 + row * kRow, kWide, kHeight}; }
 
 constexpr const char* kClickFinish = "Please click 'FINISH' command";
 }  // namespace
@@ -37,7 +38,7 @@ conti2dfrm::conti2dfrm()
       Text2(*this, "Text2", box(5)),
       Label9(*this, "Label9", label(6), "Write the load factor applied to lateral load"),
       Text3(*this, "Text3", box(6)),
-      Option4(*this, "Option4", {kLabelLeft, 120 + 7 * kRow, 7935, 2 * kHeight},
+      Option4(*this, "Option4", {kLabelLeft, 120 + 7 * kRow, kWide, 2 * kHeight},
               "For load envelope(Maxi. 4 combination can be concidered) (Note:- This condition is "
               "not applicable to  \"FOLDED PLATES\")"),
       Label2(*this, "Label2", label(9), "-VE sign to load factor will reverse the direction of load"),
@@ -49,13 +50,13 @@ conti2dfrm::conti2dfrm()
       Text6(*this, "Text6", box(12)),
       Label5(*this, "Label5", label(13), "Write the load factor applied to lateral load"),
       Text7(*this, "Text7", box(13)),
-      Line1(*this, "Line1", 120, 120 + 7 * kRow - 60, 8055, 120 + 7 * kRow - 60),
+      Line1(*this, "Line1", 120, 120 + 7 * kRow - 60, 120 + kWide, 120 + 7 * kRow - 60),
       Label10(*this, "Label10", {kLabelLeft, 120 + 14 * kRow + 60, kLabelWidth, 2 * kHeight},
               "Always use Enter-key after filling data in text box to save it."),
       Command1(*this, "Command1", {kBoxLeft, 120 + 14 * kRow + 60, kBoxWidth, 2 * kHeight},
                "FINISH") {
   setCaption("Input Data For 2D Frame/2D Truss/Conti. Beam or Slab/Folded Plates");
-  setClientSize(8175, 120 + 16 * kRow + 120);
+  setClientSize(kBoxLeft + kBoxWidth + 120, 120 + 16 * kRow + 120);
   setStartUpPosition(ui::StartUpPosition::CenterOwner);
   Label10.setWordWrap(true);
   Text1.setTabIndex(0);

@@ -1,0 +1,69 @@
+// The plane-analysis parameter form in a real (offscreen) window: every control has its widget
+// at its place, and an individual-case entry ends in the parameter file. With
+// KVT_SCREENSHOTS=<folder> the window is also written there as a PNG.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "analysis/forms/plane_frame_forms.h"
+#include "app/shared_state.h"
+#include "host/temp_drive.h"
+#include "qt_fixture.h"
+#include "suite/register.h"
+#include "ui/application.h"
+#include "ui/qt/render.h"
+#include "ui/types.h"
+
+namespace {
+
+TEST(PlaneParameterFormWindow, ShowsItsControlsAndWritesTheParameters) {
+  backend();
+  ui::app().reset();
+  ui::app().setBackend(&backend());
+  host::TempDrive drive;
+  std::filesystem::copy_file(std::filesystem::path(KVT_ASSETS_DIR) / "logo.ico",
+                             drive.programFolder() / "logo.ico");
+  ui::app().info().path = drive.programFolder().string();
+  drive.write("C:\\KVT\\CUUD.DAT", "");
+  kvt::resetShared();
+  kvt::registerForms();
+
+  auto& f = ui::forms().get<kvt::conti2dfrm>();
+  f.Show();
+  backend().flush();
+  QCoreApplication::processEvents();
+  QWidget* window = backend().windowOf(f);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle().toStdString(),
+            "Input Data For 2D Frame/2D Truss/Conti. Beam or Slab/Folded Plates");
+  for (ui::Control* c : f.controls()) {
+    if (c->kind() == ui::ControlKind::Line) continue;
+    QWidget* w = backend().widgetOf(*c);
+    ASSERT_NE(w, nullptr) << c->fullName();
+    EXPECT_TRUE(w->isVisible()) << c->fullName();
+    EXPECT_EQ(w->x(), static_cast<int>(c->left() / ui::kTwipsPerPixel + 0.5)) << c->fullName();
+    EXPECT_EQ(w->y(), static_cast<int>(c->top() / ui::kTwipsPerPixel + 0.5)) << c->fullName();
+  }
+  if (const char* dir = std::getenv("KVT_SCREENSHOTS")) {
+    EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/conti2dfrm.png"));
+  }
+
+  f.Text1.setText("25000000");
+  f.Option3.userClick();
+  f.Text2.setText("1.5");
+  f.Text2.userKey(ui::vbKeyReturn, 0, '\r');
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f.Text3.hasFocus());
+  f.Command1.userClick();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.loaded());
+  EXPECT_EQ(drive.read("C:\\KVT\\CONTI2D.CVL"), "0\r\n25000000\r\n2\r\n1.5\r\n0\r\n");
+  ui::app().reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
