@@ -5,29 +5,17 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "analysis/forms/space_frame_form.h"
-#include "app/shared_state.h"
-#include "host/temp_drive.h"
-#include "qt_fixture.h"
-#include "suite/register.h"
-#include "ui/application.h"
+#include "qt_suite.h"
 #include "ui/qt/render.h"
 
 namespace {
 
 TEST(SpaceFrameFormWindow, RunsAndShowsItsTwoButtons) {
-  backend();
-  ui::app().reset();
-  ui::app().setBackend(&backend());
-  host::TempDrive drive;
-  std::filesystem::copy_file(std::filesystem::path(KVT_ASSETS_DIR) / "logo.ico",
-                             drive.programFolder() / "logo.ico");
-  ui::app().info().path = drive.programFolder().string();
-  kvt::resetShared();
-  kvt::registerForms();
+  QtSuite suite;
+  host::TempDrive& drive = suite.drive();
   // A cantilever 4 m along X from a support, pushed down at its free end by 10 kN.
   drive.write("C:\\KVT\\INPUT4.DOC",
               "1,7,7,7,1,2,3,7,7,7,4,5,6,4,0,0,.06,.0002,.0005,.0003\r\n"
@@ -57,9 +45,6 @@ TEST(SpaceFrameFormWindow, RunsAndShowsItsTwoButtons) {
   if (const char* dir = std::getenv("KVT_SCREENSHOTS")) {
     EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/SPACEFRAMEFRM.png"));
   }
-  f.Unload();
-  ui::app().reset();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
