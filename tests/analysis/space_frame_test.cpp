@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "analysis/forms/space_frame_form.h"
+#include "analysis/record_lines.h"
 #include "analysis/space_frame.h"
 #include "space_fixture.h"
 #include "app/suite.h"
@@ -196,6 +197,50 @@ TEST(SpaceFrameAnalysis, OneBayFrameReactionsBalanceTheLoads) {
     EXPECT_NEAR(force[k], 0, 0.05) << "force along axis " << k;
     EXPECT_NEAR(moment[k], 0, 0.3) << "moment about axis " << k;
   }
+}
+
+// The displacements of the one-bay frame to every digit the report prints, against a dense
+// Gauss-Jordan inversion with diagonal pivots of the same stiffness matrix.
+TEST(SpaceFrameAnalysis, DisplacementsMatchAGaussJordanInversionToThePrintedDigits) {
+  host::TempDrive drive;
+  const SpaceFrame frame = oneBayFrame();
+  frame.write(drive);
+  analysis::SpaceRunModel model;
+  ASSERT_EQ(analysis::runSpaceFrame(model).end, SpaceRunEnd::Completed);
+
+  const int n = model.dofCount;
+  Eigen::MatrixXd k = Eigen::MatrixXd::Zero(n, n);
+  analysis::SpaceLineReader input;
+  input.open("C:\\KVT\\INPUT4.DOC");
+  for (std::size_t member = 0; member < frame.members.size(); ++member) {
+    const auto m = analysis::readSpaceMember(input, model, false);
+    const auto km = analysis::spaceMemberStiffness(m, analysis::spaceMemberAxes(m), E, G);
+    for (int p = 0; p < 12; ++p)
+      for (int q = 0; q < 12; ++q)
+        if (m.dofNumbers[p] <= n && m.dofNumbers[q] <= n)
+          k(m.dofNumbers[p] - 1, m.dofNumbers[q] - 1) += km(p, q);
+  }
+  std::vector<bool> done(n, false);
+  for (int step = 0; step < n; ++step) {
+    int p = -1;
+    for (int i = 0; i < n; ++i)
+      if (!done[i] && (p < 0 || std::abs(k(i, i)) > std::abs(k(p, p)))) p = i;
+    done[p] = true;
+    const double d = k(p, p);
+    k(p, p) = 1;
+    k.row(p) /= d;
+    for (int i = 0; i < n; ++i) {
+      if (i == p) continue;
+      const double t = k(i, p);
+      k(i, p) = 0;
+      k.row(i) -= t * k.row(p);
+    }
+  }
+  const Eigen::VectorXd reference = k * model.jointLoads.col(0).head(n);
+  for (int i = 0; i < n; ++i)
+    EXPECT_EQ(analysis::formatFixed(model.displacements(i, 0), 13, 15),
+              analysis::formatFixed(reference(i), 13, 15))
+        << "freedom " << i + 1;
 }
 
 // ---- the engine ------------------------------------------------------------------------------
