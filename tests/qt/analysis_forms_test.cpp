@@ -6,31 +6,19 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "analysis/forms/plane_frame_forms.h"
-#include "app/shared_state.h"
-#include "host/temp_drive.h"
-#include "qt_fixture.h"
-#include "suite/register.h"
-#include "ui/application.h"
+#include "qt_suite.h"
 #include "ui/qt/render.h"
 #include "ui/types.h"
 
 namespace {
 
 TEST(PlaneParameterFormWindow, ShowsItsControlsAndWritesTheParameters) {
-  backend();
-  ui::app().reset();
-  ui::app().setBackend(&backend());
-  host::TempDrive drive;
-  std::filesystem::copy_file(std::filesystem::path(KVT_ASSETS_DIR) / "logo.ico",
-                             drive.programFolder() / "logo.ico");
-  ui::app().info().path = drive.programFolder().string();
+  QtSuite suite;
+  host::TempDrive& drive = suite.drive();
   drive.write("C:\\KVT\\CUUD.DAT", "");
-  kvt::resetShared();
-  kvt::registerForms();
 
   auto& f = ui::forms().get<kvt::conti2dfrm>();
   f.Show();
@@ -62,8 +50,6 @@ TEST(PlaneParameterFormWindow, ShowsItsControlsAndWritesTheParameters) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(f.loaded());
   EXPECT_EQ(drive.read("C:\\KVT\\CONTI2D.CVL"), "0\r\n25000000\r\n2\r\n1.5\r\n0\r\n");
-  ui::app().reset();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
