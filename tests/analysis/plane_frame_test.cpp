@@ -6,6 +6,7 @@
 
 #include "analysis/frame_input.h"
 #include "analysis/plane_frame.h"
+#include "analysis/record_lines.h"
 #include "plane_fixture.h"
 #include "runtime/error.h"
 
@@ -155,6 +156,80 @@ TEST_F(PlaneFrameRun, PortalFrameSwaysAsSlopeDeflectionSays) {
     EXPECT_NEAR(std::abs(endForces(member)[2]), base, 1e-5) << member;
     EXPECT_NEAR(std::abs(endForces(member)[3]), top, 1e-5) << member;
   }
+}
+
+// Two bays, three storeys, fixed bases (joints 10 to 12): 20 kN/m on the beams, 10 kN at the
+// head of every left-hand column.
+testing::PlaneFrameFiles twoBayThreeStoreyFrame() {
+  testing::PlaneFrameFiles f{{"9"}, {"10,0,0,0", "11,0,0,0", "12,0,0,0"}, {}};
+  auto joint = [](int level, int column) { return level == 0 ? 10 + column : 3 * (level - 1) + column + 1; };
+  int number = 0;
+  for (int level = 1; level <= 3; ++level) {
+    for (int c = 0; c < 3; ++c) {
+      f.tinput2.push_back(std::to_string(++number) + "," + std::to_string(joint(level - 1, c)) + "," +
+                          std::to_string(joint(level, c)) + ",0,3.2,.3,.45");
+      if (c == 0) f.lod.insert(f.lod.end(), {"3,10", "11,3.2"});
+      f.lod.push_back("0,0");
+    }
+    for (int c = 0; c < 2; ++c) {
+      f.tinput2.push_back(std::to_string(++number) + "," + std::to_string(joint(level, c)) + "," +
+                          std::to_string(joint(level, c + 1)) + ",5,0,.3,.6");
+      f.lod.insert(f.lod.end(), {"1,20", "0,0"});
+    }
+  }
+  return f;
+}
+
+// The displacements to every digit the report prints, against a dense Gauss-Jordan inversion
+// with diagonal pivots of the same stiffness matrix times the same joint loads.
+TEST_F(PlaneFrameRun, DisplacementsMatchAGaussJordanInversionToThePrintedDigits) {
+  ASSERT_EQ(prepareAndRun(twoBayThreeStoreyFrame(), {"2", "1", "1"}).status,
+            PlaneRunOutcome::Completed);
+  RecordLines inp("C:\\KVT\\INP.DOC");
+  std::vector<PlaneMember> members;
+  for (RecordLine f = inp.next(); f.value(0) > 0; f = inp.next())
+    members.push_back({static_cast<int>(f.value(0)),
+                       {int(f.value(1)), int(f.value(2)), int(f.value(3)), int(f.value(4)),
+                        int(f.value(5)), int(f.value(6))},
+                       f.value(7), f.value(8), f.value(9), f.value(10)});
+  const int n = 27;
+  Eigen::MatrixXd k = Eigen::MatrixXd::Zero(n, n);
+  Eigen::VectorXd loads = Eigen::VectorXd::Zero(n + 1);
+  for (const PlaneMember& m : members) {
+    const PlaneMemberStiffness st = planeMemberStiffness(m, testing::kE);
+    for (int p = 0; p < 6; ++p)
+      for (int q = 0; q < 6; ++q)
+        if (m.dof[p] <= n && m.dof[q] <= n) k(m.dof[p] - 1, m.dof[q] - 1) += st.global(p, q);
+    inp.next();  // the member line again
+    MemberLoads v{};
+    for (int line = 0; line < 6; ++line) {
+      RecordLine f = inp.next();
+      for (int i = 0; i < (line < 5 ? 4 : 2); ++i) v[line * 4 + i] = f.value(i);
+    }
+    const FixedEndActions a = fixedEndActions(m.dx, m.dy, v);
+    for (int p = 0; p < 6; ++p) loads(m.dof[p] - 1) += a.jointLoads[p];
+  }
+  std::vector<bool> done(n, false);
+  for (int step = 0; step < n; ++step) {
+    int t = -1;
+    for (int i = 0; i < n; ++i)
+      if (!done[i] && (t < 0 || std::abs(k(i, i)) > std::abs(k(t, t)))) t = i;
+    done[t] = true;
+    const double pivot = k(t, t);
+    k(t, t) = 1;
+    k.row(t) /= pivot;
+    for (int i = 0; i < n; ++i) {
+      if (i == t) continue;
+      const double f = k(i, t);
+      k(i, t) = 0;
+      k.row(i) -= f * k.row(t);
+    }
+  }
+  const Eigen::VectorXd reference = k * loads.head(n);
+  const auto displ = rows(drive, "DISPL.CVL");
+  ASSERT_EQ(displ.size(), static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    EXPECT_EQ(formatFixed(displ[i][1], 13, 15), formatFixed(reference(i), 13, 15)) << "freedom " << i + 1;
 }
 
 TEST_F(PlaneFrameRun, WritesTheReportAndResultFilesInTheirLayouts) {
