@@ -1,13 +1,14 @@
 // Plane-frame analysis of regular frames (bays x storeys, fixed bases, 20 kN/m on every beam,
 // 10 kN at every storey): the stiffness solution alone, and a whole run from INP.DOC to the
 // report and result files. Sizes: 10, 100, 500 and 1,501 members.
+#include "analysis/plane_frame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "analysis/plane_frame.h"
 #include "host/temp_drive.h"
 
 namespace {
@@ -94,7 +95,8 @@ void BM_PlaneAnalysisRun(benchmark::State& state) {
 }
 
 // {bays, storeys}: 10, 100, 500 and 1,501 members.
-#define PLANE_SIZES Args({2, 2})->Args({2, 20})->Args({12, 20})->Args({9, 79})->Unit(benchmark::kMillisecond)
+#define PLANE_SIZES \
+  Args({2, 2})->Args({2, 20})->Args({12, 20})->Args({9, 79})->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_PlaneStiffnessSolution)->PLANE_SIZES;
 BENCHMARK(BM_PlaneAnalysisRun)->PLANE_SIZES;
 

@@ -50,9 +50,8 @@ Frame readFrame(const std::string& folder) {
     RecordLine row = cood.next();
     if (row.value(0) <= 0) break;
     row.require(4);
-    f.supports[runtime::CLng(row.value(0))] = {runtime::CLng(row.value(1)),
-                                               runtime::CLng(row.value(2)),
-                                               runtime::CLng(row.value(3))};
+    f.supports[runtime::CLng(row.value(0))] = {
+        runtime::CLng(row.value(1)), runtime::CLng(row.value(2)), runtime::CLng(row.value(3))};
   }
   RecordLines lod(folder + "TINPUT2.LOD");
   for (InputMember& m : f.members)
@@ -79,7 +78,8 @@ struct Numbering {
   }
   // Empty when the joint is neither a frame joint nor a support.
   std::optional<std::array<int, 3>> of(const Frame& f, int joint) const {
-    if (joint >= 1 && joint <= f.frameJoints) return std::array{3 * joint - 2, 3 * joint - 1, 3 * joint};
+    if (joint >= 1 && joint <= f.frameJoints)
+      return std::array{3 * joint - 2, 3 * joint - 1, 3 * joint};
     auto it = f.supports.find(joint);
     if (it == f.supports.end()) return std::nullopt;
     std::array<int, 3> d = it->second;
@@ -89,17 +89,21 @@ struct Numbering {
   }
 };
 
-void writeMemberLine(int file, int number, const std::array<int, 3>& ip, const std::array<int, 3>& tp,
-                     const InputMember& m) {
+void writeMemberLine(int file, int number, const std::array<int, 3>& ip,
+                     const std::array<int, 3>& tp, const InputMember& m) {
   runtime::Write(file, number, ip[0], ip[1], ip[2], tp[0], tp[1], tp[2], m.dx, m.dy,
                  m.width * m.depth, m.width * m.depth * m.depth * m.depth / 12);
 }
 
-void writeEndLine(int file) { runtime::Write(file, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); }
+void writeEndLine(int file) {
+  runtime::Write(file, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+}
 
 class Output {
  public:
-  explicit Output(const std::string& path) : n_(runtime::FreeFile()) { runtime::Open(path, runtime::OpenMode::Output, n_); }
+  explicit Output(const std::string& path) : n_(runtime::FreeFile()) {
+    runtime::Open(path, runtime::OpenMode::Output, n_);
+  }
   ~Output() { runtime::Close(n_); }
   operator int() const { return n_; }
 
@@ -107,13 +111,27 @@ class Output {
   int n_;
 };
 
-constexpr const char* kLoadNames[21] = {
-    "UDL (KN/M)",         "TRIANGULAR PEAK (KN/M)", "P1 (KN)",          "P2 (KN)",
-    "P3 AXIAL (KN)",      "P4 AXIAL (KN)",          "P5 (KN)",          "P6 (KN)",
-    "P7 (KN)",            "TRIANGLE APEX AT (M)",   "P1 AT (M)",        "P2 AT (M)",
-    "P3 AT (M)",          "P4 AT (M)",              "P5 AT (M)",        "P6 AT (M)",
-    "P7 AT (M)",          "VARYING AT IP (KN/M)",   "VARYING AT TP (KN/M)", "MOMENT AT IP (KN-M)",
-    "MOMENT AT TP (KN-M)"};
+constexpr const char* kLoadNames[21] = {"UDL (KN/M)",
+                                        "TRIANGULAR PEAK (KN/M)",
+                                        "P1 (KN)",
+                                        "P2 (KN)",
+                                        "P3 AXIAL (KN)",
+                                        "P4 AXIAL (KN)",
+                                        "P5 (KN)",
+                                        "P6 (KN)",
+                                        "P7 (KN)",
+                                        "TRIANGLE APEX AT (M)",
+                                        "P1 AT (M)",
+                                        "P2 AT (M)",
+                                        "P3 AT (M)",
+                                        "P4 AT (M)",
+                                        "P5 AT (M)",
+                                        "P6 AT (M)",
+                                        "P7 AT (M)",
+                                        "VARYING AT IP (KN/M)",
+                                        "VARYING AT TP (KN/M)",
+                                        "MOMENT AT IP (KN-M)",
+                                        "MOMENT AT TP (KN-M)"};
 
 std::string formatNumber(int value, int width) {
   std::string text = std::to_string(value);
@@ -123,10 +141,10 @@ std::string formatNumber(int value, int width) {
 void writeReport(int doc, const Frame& f, const Numbering& numbers) {
   runtime::Print(doc, "                    INPUT DATA OF 2D FRAME");
   runtime::Print(doc, "");
-  runtime::Print(doc, "FRAME JOINTS: " + std::to_string(f.frameJoints) + "   SUPPORT JOINTS: " +
-                          std::to_string(f.supports.size()) + "   MEMBERS: " +
-                          std::to_string(f.members.size()) + "   FREE DEGREES OF FREEDOM: " +
-                          std::to_string(numbers.free));
+  runtime::Print(doc, "FRAME JOINTS: " + std::to_string(f.frameJoints) +
+                          "   SUPPORT JOINTS: " + std::to_string(f.supports.size()) +
+                          "   MEMBERS: " + std::to_string(f.members.size()) +
+                          "   FREE DEGREES OF FREEDOM: " + std::to_string(numbers.free));
   runtime::Print(doc, "");
   runtime::Print(doc, "MEMBER  IP JOINT  TP JOINT      DX (M)      DY (M)   WIDTH (M)   DEPTH (M)");
   for (const InputMember& m : f.members)
@@ -143,7 +161,8 @@ void writeReport(int doc, const Frame& f, const Numbering& numbers) {
   for (const InputMember& m : f.members)
     for (int k = 0; k < 21; ++k)
       if (m.loads[k] != 0)
-        runtime::Print(doc, formatWhole(m.number, 6) + "  " + kLoadNames[k] + " = " + runtime::CStr(m.loads[k]));
+        runtime::Print(doc, formatWhole(m.number, 6) + "  " + kLoadNames[k] + " = " +
+                                runtime::CStr(m.loads[k]));
 }
 
 }  // namespace
@@ -154,8 +173,9 @@ FrameInputOutcome prepareFrameInput(const std::string& folder) {
   try {
     frame = readFrame(folder);
   } catch (const runtime::Error&) {
-    outcome.message = "THE FRAME FILES TINPUT2.DAT, TINPUT2.LOD AND COOD.DAT ARE MISSING OR INCOMPLETE:"
-                      " SAVE THE FRAME AGAIN";
+    outcome.message =
+        "THE FRAME FILES TINPUT2.DAT, TINPUT2.LOD AND COOD.DAT ARE MISSING OR INCOMPLETE:"
+        " SAVE THE FRAME AGAIN";
   }
   const Numbering numbers(frame);
   std::vector<std::array<std::array<int, 3>, 2>> dofs;

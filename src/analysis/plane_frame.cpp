@@ -50,7 +50,7 @@ void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& memb
 
 void factorMemberLoads(MemberLoads& v, int loadCode, double vertical, double lateral,
                        double& loadFactor) {
-  static constexpr LoadSlot kLoads[] = {kUdl, kTriPeak, kP1,    kP2,    kP5,      kP6,
+  static constexpr LoadSlot kLoads[] = {kUdl, kTriPeak, kP1,    kP2,       kP5,      kP6,
                                         kP7,  kVdlIp,   kVdlTp, kMomentIp, kMomentTp};
   double fv = 1, fl = 1;
   switch (loadCode) {
@@ -109,16 +109,16 @@ FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& v) {
   f.n2 = (p3 * x3 - p4 * x4) / l;
   // Only |c| enters: a member drawn right to left gets the loads of its mirror image.
   const double ac = std::abs(c);
-  f.jointLoads = {m1 - v[kMomentIp],        s * f.v1 - ac * f.n1, -ac * f.v1 - s * f.n1,
-                  -(m2 + v[kMomentTp]),     s * f.v2 - ac * f.n2, -ac * f.v2 - s * f.n2};
+  f.jointLoads = {m1 - v[kMomentIp],    s * f.v1 - ac * f.n1, -ac * f.v1 - s * f.n1,
+                  -(m2 + v[kMomentTp]), s * f.v2 - ac * f.n2, -ac * f.v2 - s * f.n2};
   return f;
 }
 
 namespace {
 
-constexpr const char* kResultFiles[] = {"APK12.DOC", "ELE.DAT",  "ELE1.DAT", "MOMENT.FIX",
-                                        "LOAD.FAC",  "TRI.CVL",  "M1.CVL",   "M2.CVL",
-                                        "M3.CVL",    "M4.CVL",   "APK.CVL",  "DISPL.CVL"};
+constexpr const char* kResultFiles[] = {"APK12.DOC", "ELE.DAT", "ELE1.DAT", "MOMENT.FIX",
+                                        "LOAD.FAC",  "TRI.CVL", "M1.CVL",   "M2.CVL",
+                                        "M3.CVL",    "M4.CVL",  "APK.CVL",  "DISPL.CVL"};
 enum ResultFile { Apk12, Ele, Ele1, MomentFix, LoadFac, Tri, M1, M2, M3, M4, Apk, Displ, kFiles };
 
 // Every file the run opens, closed however the run ends.
@@ -273,8 +273,9 @@ struct Run {
     runtime::Write(f, "AXIAL FORCE IS TENSION FORCE IF +VE  &  MOMENT IS CLOCKWISE IF +VE");
     runtime::Write(f, "-------------------------------------------------------------------");
     runtime::Write(f, "\r");
-    runtime::Write(f, "       MEMBER               AXIAL FORCE          @JOINT    MOMENT IN KN-MT     "
-                      "AXIAL FORCE IN KN");
+    runtime::Write(f,
+                   "       MEMBER               AXIAL FORCE          @JOINT    MOMENT IN KN-MT     "
+                   "AXIAL FORCE IN KN");
     runtime::Write(f, "                            MAXIMUM              NO");
   }
 
@@ -282,8 +283,9 @@ struct Run {
                        double m2, double n2) {
     runtime::Write(out[Apk12], std::string(7, ' ') + formatWhole(member, 6) + std::string(15, ' ') +
                                    formatFixed(nmax, 2, 10) + std::string(11, ' ') +
-                                   formatWhole(j1, 6) + std::string(4, ' ') + formatFixed(m1, 2, 15) +
-                                   std::string(7, ' ') + formatFixed(n1, 2, 15));
+                                   formatWhole(j1, 6) + std::string(4, ' ') +
+                                   formatFixed(m1, 2, 15) + std::string(7, ' ') +
+                                   formatFixed(n1, 2, 15));
     runtime::Write(out[Apk12], std::string(49, ' ') + formatWhole(j2, 6) + std::string(4, ' ') +
                                    formatFixed(m2, 2, 15) + std::string(7, ' ') +
                                    formatFixed(n2, 2, 15));
@@ -320,8 +322,8 @@ struct Run {
         runtime::Write(out[LoadFac], loadCode, loadFactor);
       } else {
         if (combination > 4) runtime::raise(52);
-        runtime::Write(out[M1 + combination - 1], m.number, nmax, j1, m1, n1, j2, m2, n2,
-                       loadCode, loadFactor, m.area, st.length, e, 0);
+        runtime::Write(out[M1 + combination - 1], m.number, nmax, j1, m1, n1, j2, m2, n2, loadCode,
+                       loadFactor, m.area, st.length, e, 0);
       }
     }
   }
@@ -359,7 +361,8 @@ struct Run {
   }
 
   PlaneRunOutcome execute() {
-    for (int k = 0; k < kFiles; ++k) out[k] = files.open(kResultFiles[k], runtime::OpenMode::Output);
+    for (int k = 0; k < kFiles; ++k)
+      out[k] = files.open(kResultFiles[k], runtime::OpenMode::Output);
     inp = RecordLines(folder + "INP.DOC");
     conti = RecordLines(folder + "CONTI2D.CVL");
     reportJointCount = conti.nextValue();
@@ -373,15 +376,17 @@ struct Run {
     std::array<double, 3> last{};
     SymmetricSolver k;
     for (int combination = 1; combination <= combinations; ++combination) {
-      if (loadCode == 3 && combination > 1) out[Apk] = files.open("APK.CVL", runtime::OpenMode::Output);
+      if (loadCode == 3 && combination > 1)
+        out[Apk] = files.open("APK.CVL", runtime::OpenMode::Output);
       const std::vector<PlaneMember> members = memberBlock();
       k.reset(std::max(n, 0));
       assemblePlaneFrame(k, members, static_cast<double>(e));
       if (!k.factorize()) {
         outcome.status = PlaneRunOutcome::Unstable;
-        outcome.message = "STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE SUPPORTS "
-                          "AND MEMBER CONNECTIONS AT DEGREE OF FREEDOM NO. " +
-                          std::to_string(k.unstableDof() + 1);
+        outcome.message =
+            "STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE SUPPORTS "
+            "AND MEMBER CONNECTIONS AT DEGREE OF FREEDOM NO. " +
+            std::to_string(k.unstableDof() + 1);
         runtime::Write(out[Apk12], outcome.message);
         if (!members.empty()) {
           lastArea = members.back().area;

@@ -36,8 +36,28 @@ void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& memb
 // The member's 21 loads in the order of the load file index k = 1..21 (slot k - 1), then the
 // width in mm carried along for the member load file.
 enum LoadSlot {
-  kUdl, kTriPeak, kP1, kP2, kP3, kP4, kP5, kP6, kP7, kTriApex, kP1Dist, kP2Dist, kP3Dist,
-  kP4Dist, kP5Dist, kP6Dist, kP7Dist, kVdlIp, kVdlTp, kMomentIp, kMomentTp, kWidthMm,
+  kUdl,
+  kTriPeak,
+  kP1,
+  kP2,
+  kP3,
+  kP4,
+  kP5,
+  kP6,
+  kP7,
+  kTriApex,
+  kP1Dist,
+  kP2Dist,
+  kP3Dist,
+  kP4Dist,
+  kP5Dist,
+  kP6Dist,
+  kP7Dist,
+  kVdlIp,
+  kVdlTp,
+  kMomentIp,
+  kMomentTp,
+  kWidthMm,
   kLoadSlots
 };
 using MemberLoads = std::array<double, kLoadSlots>;

@@ -11,7 +11,8 @@ RecordLine::RecordLine(std::string_view line) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = line.find(',', start);
-    fields_.emplace_back(line.substr(start, comma == std::string_view::npos ? line.npos : comma - start));
+    fields_.emplace_back(
+        line.substr(start, comma == std::string_view::npos ? line.npos : comma - start));
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
@@ -42,9 +43,13 @@ const std::string& RecordLines::nextLine() {
   return lines_[next_++];
 }
 
-RecordLine RecordLines::next() { return RecordLine(nextLine()); }
+RecordLine RecordLines::next() {
+  return RecordLine(nextLine());
+}
 
-double RecordLines::nextValue() { return runtime::Val(nextLine()); }
+double RecordLines::nextValue() {
+  return runtime::Val(nextLine());
+}
 
 namespace {
 std::string padded(std::string text, int width) {
@@ -53,7 +58,9 @@ std::string padded(std::string text, int width) {
 }
 }  // namespace
 
-std::string formatWhole(double value, int width) { return padded(runtime::Format(value, "#"), width); }
+std::string formatWhole(double value, int width) {
+  return padded(runtime::Format(value, "#"), width);
+}
 
 std::string formatFixed(double value, int decimals, int width) {
   return padded(runtime::Format(value, "#." + std::string(static_cast<std::size_t>(decimals), '0')),

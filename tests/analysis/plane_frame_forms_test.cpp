@@ -1,17 +1,18 @@
 // The analysis-parameter form, the in-process run form, and the whole road from the editor's
 // files through the real PREP2DF and FRAME2D programs.
+#include "analysis/forms/plane_frame_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 
-#include "analysis/forms/plane_frame_forms.h"
 #include "analysis/frame_input.h"
 #include "analysis/plane_frame.h"
 #include "app/run_panel.h"
+#include "app/suite.h"
 #include "host/process.h"
 #include "plane_fixture.h"
-#include "app/suite.h"
 #include "ui/types.h"
 
 namespace kvt {
@@ -170,10 +171,11 @@ TEST(PlaneFrameRoad, EnginesLeaveTheFilesOfTheRunForm) {
   });
   s->click(panel.runappcmd);
   host::waitForStartedPrograms();
-  EXPECT_EQ(lines(s.drive(), "CONTI2D.CVL"), (std::vector<std::string>{"2", "20000000", "2", "1", "1"}));
+  EXPECT_EQ(lines(s.drive(), "CONTI2D.CVL"),
+            (std::vector<std::string>{"2", "20000000", "2", "1", "1"}));
 
-  const char* files[] = {"APK12.DOC", "ELE.DAT",  "ELE1.DAT", "MOMENT.FIX", "LOAD.FAC", "TRI.CVL",
-                         "M1.CVL",    "M2.CVL",   "M3.CVL",   "M4.CVL",     "APK.CVL",  "DISPL.CVL"};
+  const char* files[] = {"APK12.DOC", "ELE.DAT", "ELE1.DAT", "MOMENT.FIX", "LOAD.FAC", "TRI.CVL",
+                         "M1.CVL",    "M2.CVL",  "M3.CVL",   "M4.CVL",     "APK.CVL",  "DISPL.CVL"};
   std::map<std::string, std::string> byEngine;
   for (const char* name : files) byEngine[name] = s.drive().read(std::string("C:\\KVT\\") + name);
   ASSERT_EQ(lines(s.drive(), "APK12.DOC").size(), 3u + 6 + 8 + 6);

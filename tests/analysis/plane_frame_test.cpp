@@ -1,11 +1,12 @@
 // The plane-frame analysis: fixed-end actions against their closed forms, whole analyses
 // against hand-computable frames, the result files and report, combinations, failures.
+#include "analysis/plane_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "analysis/frame_input.h"
-#include "analysis/plane_frame.h"
 #include "analysis/record_lines.h"
 #include "plane_fixture.h"
 #include "runtime/error.h"
@@ -34,39 +35,169 @@ TEST(FixedEndActions, MatchTheClosedFormsOfEachLoadKind) {
     double m1, m2, v1, v2, n1, n2;
   };
   const Case cases[] = {
-      {"udl, code 1 factors by 1.5", 5, 0, loadsOf({{kUdl, 12}}), 1, 0, 0,
-       {37.5, 0, -45, -37.5, 0, -45}, 37.5, 37.5, 45, 45, 0, 0},
-      {"the same member drawn right to left", -5, 0, loadsOf({{kUdl, 12}}), 1, 0, 0,
-       {37.5, 0, -45, -37.5, 0, -45}, 37.5, 37.5, 45, 45, 0, 0},
-      {"upward column", 0, 4, loadsOf({{kUdl, 10}}), 2, 1, 1,
-       {third, 20, 0, -third, 20, 0}, third, third, 20, 20, 0, 0},
-      {"downward column", 0, -4, loadsOf({{kUdl, 10}}), 2, 1, 1,
-       {third, -20, 0, -third, -20, 0}, third, third, 20, 20, 0, 0},
-      {"axial load on a downward column", 0, -4, loadsOf({{kP3, 10}, {kP3Dist, 1}}), 2, 1, 1,
-       {0, 0, 7.5, 0, 0, 2.5}, 0, 0, 0, 0, 7.5, 2.5},
-      {"central point load", 6, 0, loadsOf({{kP5, 8}, {kP5Dist, 3}}), 2, 1, 1,
-       {6, 0, -4, -6, 0, -4}, 6, 6, 4, 4, 0, 0},
-      {"triangle with its apex at the second end", 6, 0, loadsOf({{kTriPeak, 4}, {kTriApex, 6}}),
-       2, 1, 1, {12.0 * 6 / 15, 0, -3.6, -12.0 * 6 / 10, 0, -8.4}, 12.0 * 6 / 15, 12.0 * 6 / 10,
-       3.6, 8.4, 0, 0},
-      {"triangle with its apex in the middle", 6, 0, loadsOf({{kTriPeak, 4}, {kTriApex, 3}}), 2,
-       1, 1, {5 * 12.0 * 6 / 48, 0, -6, -5 * 12.0 * 6 / 48, 0, -6}, 5 * 12.0 * 6 / 48,
-       5 * 12.0 * 6 / 48, 6, 6, 0, 0},
+      {"udl, code 1 factors by 1.5",
+       5,
+       0,
+       loadsOf({{kUdl, 12}}),
+       1,
+       0,
+       0,
+       {37.5, 0, -45, -37.5, 0, -45},
+       37.5,
+       37.5,
+       45,
+       45,
+       0,
+       0},
+      {"the same member drawn right to left",
+       -5,
+       0,
+       loadsOf({{kUdl, 12}}),
+       1,
+       0,
+       0,
+       {37.5, 0, -45, -37.5, 0, -45},
+       37.5,
+       37.5,
+       45,
+       45,
+       0,
+       0},
+      {"upward column",
+       0,
+       4,
+       loadsOf({{kUdl, 10}}),
+       2,
+       1,
+       1,
+       {third, 20, 0, -third, 20, 0},
+       third,
+       third,
+       20,
+       20,
+       0,
+       0},
+      {"downward column",
+       0,
+       -4,
+       loadsOf({{kUdl, 10}}),
+       2,
+       1,
+       1,
+       {third, -20, 0, -third, -20, 0},
+       third,
+       third,
+       20,
+       20,
+       0,
+       0},
+      {"axial load on a downward column",
+       0,
+       -4,
+       loadsOf({{kP3, 10}, {kP3Dist, 1}}),
+       2,
+       1,
+       1,
+       {0, 0, 7.5, 0, 0, 2.5},
+       0,
+       0,
+       0,
+       0,
+       7.5,
+       2.5},
+      {"central point load",
+       6,
+       0,
+       loadsOf({{kP5, 8}, {kP5Dist, 3}}),
+       2,
+       1,
+       1,
+       {6, 0, -4, -6, 0, -4},
+       6,
+       6,
+       4,
+       4,
+       0,
+       0},
+      {"triangle with its apex at the second end",
+       6,
+       0,
+       loadsOf({{kTriPeak, 4}, {kTriApex, 6}}),
+       2,
+       1,
+       1,
+       {12.0 * 6 / 15, 0, -3.6, -12.0 * 6 / 10, 0, -8.4},
+       12.0 * 6 / 15,
+       12.0 * 6 / 10,
+       3.6,
+       8.4,
+       0,
+       0},
+      {"triangle with its apex in the middle",
+       6,
+       0,
+       loadsOf({{kTriPeak, 4}, {kTriApex, 3}}),
+       2,
+       1,
+       1,
+       {5 * 12.0 * 6 / 48, 0, -6, -5 * 12.0 * 6 / 48, 0, -6},
+       5 * 12.0 * 6 / 48,
+       5 * 12.0 * 6 / 48,
+       6,
+       6,
+       0,
+       0},
       // The rounded lever arms of the varying load give 0.499 w L and 0.501 w L.
-      {"even varying load", 10, 0, loadsOf({{kVdlIp, 1}, {kVdlTp, 1}}), 2, 1, 1,
-       {100.0 / 12, 0, -4.99, -100.0 / 12, 0, -5.01}, 100.0 / 12, 100.0 / 12, 4.99, 5.01, 0, 0},
-      {"applied end moments reach the joints only", 4, 0,
-       loadsOf({{kMomentIp, 3}, {kMomentTp, 5}}), 2, 1, 1, {-3, 0, 0, -5, 0, 0}, 0, 0, 0, 0, 0, 0},
-      {"lateral factor reverses the axial loads only", 4, 0,
-       loadsOf({{kUdl, 2}, {kP4, 8}, {kP4Dist, 1}}), 3, 1.5, -1,
-       {4, -6, -6, -4, -2, -6}, 4, 4, 6, 6, 6, 2},
+      {"even varying load",
+       10,
+       0,
+       loadsOf({{kVdlIp, 1}, {kVdlTp, 1}}),
+       2,
+       1,
+       1,
+       {100.0 / 12, 0, -4.99, -100.0 / 12, 0, -5.01},
+       100.0 / 12,
+       100.0 / 12,
+       4.99,
+       5.01,
+       0,
+       0},
+      {"applied end moments reach the joints only",
+       4,
+       0,
+       loadsOf({{kMomentIp, 3}, {kMomentTp, 5}}),
+       2,
+       1,
+       1,
+       {-3, 0, 0, -5, 0, 0},
+       0,
+       0,
+       0,
+       0,
+       0,
+       0},
+      {"lateral factor reverses the axial loads only",
+       4,
+       0,
+       loadsOf({{kUdl, 2}, {kP4, 8}, {kP4Dist, 1}}),
+       3,
+       1.5,
+       -1,
+       {4, -6, -6, -4, -2, -6},
+       4,
+       4,
+       6,
+       6,
+       6,
+       2},
   };
   for (const Case& c : cases) {
     MemberLoads v = c.loads;
     double factor = 0;
     factorMemberLoads(v, c.code, c.vertical, c.lateral, factor);
     const FixedEndActions a = fixedEndActions(c.dx, c.dy, v);
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(a.jointLoads[i], c.jointLoads[i], 1e-9) << c.what << " " << i;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_NEAR(a.jointLoads[i], c.jointLoads[i], 1e-9) << c.what << " " << i;
     EXPECT_NEAR(a.m1, c.m1, 1e-9) << c.what;
     EXPECT_NEAR(a.m2, c.m2, 1e-9) << c.what;
     EXPECT_NEAR(a.v1, c.v1, 1e-9) << c.what;
@@ -135,23 +266,43 @@ TEST_F(PlaneFrameRun, FixedBeamUnderACentralPointLoad) {
 TEST_F(PlaneFrameRun, PortalFrameSwaysAsSlopeDeflectionSays) {
   // Axially rigid members (A = 100000 m2) so that slope-deflection holds.
   const std::string a = ",100000,.003125";
-  drive.write("C:\\KVT\\INP.DOC",
-              testing::crlf({"1,7,7,7,1,2,3,0,4" + a, "2,1,2,3,4,5,6,6,0" + a,
-                             "3,7,7,7,4,5,6,0,4" + a, "0,0,0,0,0,0,0,0,0,0,0",
-                             "1,7,7,7,1,2,3,0,4" + a, "0,0,10,0", "0,0,0,0", "0,0,4,0", "0,0,0,0",
-                             "0,0,0,0", "0,300", "2,1,2,3,4,5,6,6,0" + a, "0,0,0,0", "0,0,0,0",
-                             "0,0,0,0", "0,0,0,0", "0,0,0,0", "0,300", "3,7,7,7,4,5,6,0,4" + a,
-                             "0,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0", "0,300",
-                             "0,0,0,0,0,0,0,0,0,0,0"}));
+  drive.write("C:\\KVT\\INP.DOC", testing::crlf({"1,7,7,7,1,2,3,0,4" + a,
+                                                 "2,1,2,3,4,5,6,6,0" + a,
+                                                 "3,7,7,7,4,5,6,0,4" + a,
+                                                 "0,0,0,0,0,0,0,0,0,0,0",
+                                                 "1,7,7,7,1,2,3,0,4" + a,
+                                                 "0,0,10,0",
+                                                 "0,0,0,0",
+                                                 "0,0,4,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,300",
+                                                 "2,1,2,3,4,5,6,6,0" + a,
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,300",
+                                                 "3,7,7,7,4,5,6,0,4" + a,
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,300",
+                                                 "0,0,0,0,0,0,0,0,0,0,0"}));
   drive.write("C:\\KVT\\P.CVL", testing::crlf({"3,1", "1,2", "4,2"}));
   testing::writeParameters(drive, {"2", "1", "1"});
   ASSERT_EQ(runPlaneFrameAnalysis().status, PlaneRunOutcome::Completed);
   // H = 10, h = 4, k = (I/6) / (I/4): sway H h^3 (2 + 3k) / (12 EI (1 + 6k)), base moments
   // H h (1 + 3k) / (2 (1 + 6k)), top moments 3 k H h / (2 (1 + 6k)).
-  const double k = 4.0 / 6, h = 4, sway = 10 * h * h * h * (2 + 3 * k) / (12 * testing::kEI * (1 + 6 * k));
+  const double k = 4.0 / 6, h = 4,
+               sway = 10 * h * h * h * (2 + 3 * k) / (12 * testing::kEI * (1 + 6 * k));
   EXPECT_NEAR(displacement(2), sway, sway * 1e-6);
   EXPECT_NEAR(displacement(5), sway, sway * 1e-6);
-  const double base = 10 * h * (1 + 3 * k) / (2 * (1 + 6 * k)), top = 3 * k * 10 * h / (2 * (1 + 6 * k));
+  const double base = 10 * h * (1 + 3 * k) / (2 * (1 + 6 * k)),
+               top = 3 * k * 10 * h / (2 * (1 + 6 * k));
   for (int member : {1, 3}) {
     EXPECT_NEAR(std::abs(endForces(member)[2]), base, 1e-5) << member;
     EXPECT_NEAR(std::abs(endForces(member)[3]), top, 1e-5) << member;
@@ -162,12 +313,14 @@ TEST_F(PlaneFrameRun, PortalFrameSwaysAsSlopeDeflectionSays) {
 // head of every left-hand column.
 testing::PlaneFrameFiles twoBayThreeStoreyFrame() {
   testing::PlaneFrameFiles f{{"9"}, {"10,0,0,0", "11,0,0,0", "12,0,0,0"}, {}};
-  auto joint = [](int level, int column) { return level == 0 ? 10 + column : 3 * (level - 1) + column + 1; };
+  auto joint = [](int level, int column) {
+    return level == 0 ? 10 + column : 3 * (level - 1) + column + 1;
+  };
   int number = 0;
   for (int level = 1; level <= 3; ++level) {
     for (int c = 0; c < 3; ++c) {
-      f.tinput2.push_back(std::to_string(++number) + "," + std::to_string(joint(level - 1, c)) + "," +
-                          std::to_string(joint(level, c)) + ",0,3.2,.3,.45");
+      f.tinput2.push_back(std::to_string(++number) + "," + std::to_string(joint(level - 1, c)) +
+                          "," + std::to_string(joint(level, c)) + ",0,3.2,.3,.45");
       if (c == 0) f.lod.insert(f.lod.end(), {"3,10", "11,3.2"});
       f.lod.push_back("0,0");
     }
@@ -191,7 +344,10 @@ TEST_F(PlaneFrameRun, DisplacementsMatchAGaussJordanInversionToThePrintedDigits)
     members.push_back({static_cast<int>(f.value(0)),
                        {int(f.value(1)), int(f.value(2)), int(f.value(3)), int(f.value(4)),
                         int(f.value(5)), int(f.value(6))},
-                       f.value(7), f.value(8), f.value(9), f.value(10)});
+                       f.value(7),
+                       f.value(8),
+                       f.value(9),
+                       f.value(10)});
   const int n = 27;
   Eigen::MatrixXd k = Eigen::MatrixXd::Zero(n, n);
   Eigen::VectorXd loads = Eigen::VectorXd::Zero(n + 1);
@@ -229,7 +385,8 @@ TEST_F(PlaneFrameRun, DisplacementsMatchAGaussJordanInversionToThePrintedDigits)
   const auto displ = rows(drive, "DISPL.CVL");
   ASSERT_EQ(displ.size(), static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i)
-    EXPECT_EQ(formatFixed(displ[i][1], 13, 15), formatFixed(reference(i), 13, 15)) << "freedom " << i + 1;
+    EXPECT_EQ(formatFixed(displ[i][1], 13, 15), formatFixed(reference(i), 13, 15))
+        << "freedom " << i + 1;
 }
 
 TEST_F(PlaneFrameRun, WritesTheReportAndResultFilesInTheirLayouts) {
@@ -239,18 +396,20 @@ TEST_F(PlaneFrameRun, WritesTheReportAndResultFilesInTheirLayouts) {
   ASSERT_EQ(report.size(), 3u + 2 + 8 + 2);
   EXPECT_EQ(report[2], "\"\r\"");
   EXPECT_EQ(report[3].substr(0, 37), "\"  @ JOINT NO:-      1   -.0002133333");
-  EXPECT_EQ(report[4].find("\"  @ JOINT NO:-      1    .0000000000000  IS LATERAL DISPLACEMENT"), 0u);
+  EXPECT_EQ(report[4].find("\"  @ JOINT NO:-      1    .0000000000000  IS LATERAL DISPLACEMENT"),
+            0u);
   EXPECT_EQ(report[5], "\"\r\"");
-  EXPECT_EQ(report[13],
-            "\"" + std::string(7 + 5, ' ') + "1" + std::string(15 + 7, ' ') + ".00" +
-                std::string(11 + 5, ' ') + "1" + std::string(4 + 9, ' ') + "-20.00" +
-                std::string(7 + 12, ' ') + ".00\"");
+  EXPECT_EQ(report[13], "\"" + std::string(7 + 5, ' ') + "1" + std::string(15 + 7, ' ') + ".00" +
+                            std::string(11 + 5, ' ') + "1" + std::string(4 + 9, ' ') + "-20.00" +
+                            std::string(7 + 12, ' ') + ".00\"");
   EXPECT_EQ(report[14].substr(0, 58), "\"" + std::string(49 + 5, ' ') + "2  ");
   EXPECT_EQ(lines(drive, "ELE.DAT")[1], ".15,4,20000000,0");
   EXPECT_EQ(lines(drive, "ELE.DAT")[2], "0,0,0,0");
   EXPECT_EQ(lines(drive, "LOAD.FAC"), std::vector<std::string>{"2,1"});
-  EXPECT_EQ(lines(drive, "MOMENT.FIX"), std::vector<std::string>{"13.3333333333333,13.3333333333333"});
-  EXPECT_EQ(lines(drive, "ELE1.DAT"), (std::vector<std::string>{"10,0,0,0", "0,0,0,0", "0,0,0,0", "0,300"}));
+  EXPECT_EQ(lines(drive, "MOMENT.FIX"),
+            std::vector<std::string>{"13.3333333333333,13.3333333333333"});
+  EXPECT_EQ(lines(drive, "ELE1.DAT"),
+            (std::vector<std::string>{"10,0,0,0", "0,0,0,0", "0,0,0,0", "0,300"}));
   EXPECT_EQ(lines(drive, "TRI.CVL"), std::vector<std::string>{"0,0"});
   EXPECT_EQ(lines(drive, "M1.CVL").size(), 0u);
 }
@@ -283,7 +442,8 @@ TEST_F(PlaneFrameRun, AMechanismIsReportedInsteadOfResults) {
     testing::PlaneFrameFiles frame;
   };
   const Case cases[] = {
-      {"beam on two sliding rollers", {{"0", "1,1,2,4,0,.3,.5"}, {"1,1,2,0", "2,3,4,0"}, {"1,10", "0,0"}}},
+      {"beam on two sliding rollers",
+       {{"0", "1,1,2,4,0,.3,.5"}, {"1,1,2,0", "2,3,4,0"}, {"1,10", "0,0"}}},
       {"column on a hinge, free at the top",
        {{"1", "1,2,1,0,4,.3,.5"}, {"2,4,0,0"}, {"3,5", "11,2", "0,0"}}},
   };

@@ -1,8 +1,8 @@
 #include "analysis/forms/plane_frame_forms.h"
 
 #include "analysis/plane_frame.h"
-#include "app/mod_file_functions.h"
 #include "app/file_function.h"
+#include "app/mod_file_functions.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
@@ -14,10 +14,16 @@ namespace kvt {
 namespace {
 constexpr double kLabelLeft = 120, kLabelWidth = 8200, kBoxLeft = 8520, kBoxWidth = 1455,
                  kRow = 495, kHeight = 375;
-ui::Place label(int row) { return {kLabelLeft, 120 + row * kRow, kLabelWidth, kHeight}; }
-ui::Place box(int row) { return {kBoxLeft, 120 + row * kRow, kBoxWidth, kHeight}; }
+ui::Place label(int row) {
+  return {kLabelLeft, 120 + row * kRow, kLabelWidth, kHeight};
+}
+ui::Place box(int row) {
+  return {kBoxLeft, 120 + row * kRow, kBoxWidth, kHeight};
+}
 constexpr double kWide = 9855;  // the options run across the form
-ui::Place option(int row) { return {kLabelLeft, 120 + row * kRow, kWide, kHeight}; }
+ui::Place option(int row) {
+  return {kLabelLeft, 120 + row * kRow, kWide, kHeight};
+}
 
 constexpr const char* kClickFinish = "Please click 'FINISH' command";
 }  // namespace
@@ -32,8 +38,10 @@ conti2dfrm::conti2dfrm()
       Option2(*this, "Option2", option(2),
               " If lateral load i.e wind/earthquake load are concidered(1.2 load factor is "
               "applied)"),
-      Option3(*this, "Option3", option(3), "If load factor is applied from screen(Individual case)"),
-      Label6(*this, "Label6", label(4), "-VE sign to load factor will reverse the direction of load"),
+      Option3(*this, "Option3", option(3),
+              "If load factor is applied from screen(Individual case)"),
+      Label6(*this, "Label6", label(4),
+             "-VE sign to load factor will reverse the direction of load"),
       Label8(*this, "Label8", label(5), "Write the load factor applied to vertical load"),
       Text2(*this, "Text2", box(5)),
       Label9(*this, "Label9", label(6), "Write the load factor applied to lateral load"),
@@ -41,7 +49,8 @@ conti2dfrm::conti2dfrm()
       Option4(*this, "Option4", {kLabelLeft, 120 + 7 * kRow, kWide, 2 * kHeight},
               "For load envelope(Maxi. 4 combination can be concidered) (Note:- This condition is "
               "not applicable to  \"FOLDED PLATES\")"),
-      Label2(*this, "Label2", label(9), "-VE sign to load factor will reverse the direction of load"),
+      Label2(*this, "Label2", label(9),
+             "-VE sign to load factor will reverse the direction of load"),
       Label3(*this, "Label3", label(10), "Write number of load combination for load Envelope"),
       Text4(*this, "Text4", box(10)),
       Label7(*this, "Label7", label(11), "For load combination number:-"),

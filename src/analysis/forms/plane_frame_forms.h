@@ -40,7 +40,7 @@ class conti2dfrm : public ui::Form {
   ui::CommandButton Command1;
 
  private:
-  std::optional<int> factorCase;             // the option clicked last, 1..4
+  std::optional<int> factorCase;               // the option clicked last, 1..4
   std::array<std::string, 5> verticalFactors;  // as typed; read by their leading number
   std::array<double, 5> lateralFactors{};
   int combinationEntry = 1;
