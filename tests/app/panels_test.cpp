@@ -107,7 +107,7 @@ TEST(RunPanel, EachRunOpensTheNextButtonsAndNamesItsReportTwice) {
   EXPECT_EQ(
       showsAndStarts(s),
       (std::vector<std::string>{"show frm2Dframe", "start C:\\KVT\\PREP2DF.EXE",
-                                "show modal conti2dfrm (not built)", "start C:\\KVT\\FRAME2D.EXE",
+                                "show modal conti2dfrm", "start C:\\KVT\\FRAME2D.EXE",
                                 "show modal earthldfrm (not built)", "start C:\\KVT\\SEISFORC.EXE",
                                 "show frmMain (not built)"}));
   EXPECT_EQ(ui::app().mousePointer(), ui::vbDefault);

@@ -1,0 +1,234 @@
+#include "analysis/forms/plane_frame_forms.h"
+
+#include "analysis/plane_frame.h"
+#include "app/file_function.h"
+#include "app/mod_file_functions.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "runtime/numbers.h"
+#include "ui/dialogs.h"
+#include "ui/types.h"
+
+namespace kvt {
+
+namespace {
+constexpr double kLabelLeft = 120, kLabelWidth = 8200, kBoxLeft = 8520, kBoxWidth = 1455,
+                 kRow = 495, kHeight = 375;
+ui::Place label(int row) {
+  return {kLabelLeft, 120 + row * kRow, kLabelWidth, kHeight};
+}
+ui::Place box(int row) {
+  return {kBoxLeft, 120 + row * kRow, kBoxWidth, kHeight};
+}
+constexpr double kWide = 9855;  // the options run across the form
+ui::Place option(int row) {
+  return {kLabelLeft, 120 + row * kRow, kWide, kHeight};
+}
+
+constexpr const char* kClickFinish = "Please click 'FINISH' command";
+}  // namespace
+
+conti2dfrm::conti2dfrm()
+    : ui::Form("conti2dfrm"),
+      Label1(*this, "Label1", label(0), "Modulus Of Elasticity In KN/M2 Of Material"),
+      Text1(*this, "Text1", box(0)),
+      Option1(*this, "Option1", option(1),
+              " If no lateral load i.e. wind/earthquake load are concidered(1.5 load factor is "
+              "applied)"),
+      Option2(*this, "Option2", option(2),
+              " If lateral load i.e wind/earthquake load are concidered(1.2 load factor is "
+              "applied)"),
+      Option3(*this, "Option3", option(3),
+              "If load factor is applied from screen(Individual case)"),
+      Label6(*this, "Label6", label(4),
+             "-VE sign to load factor will reverse the direction of load"),
+      Label8(*this, "Label8", label(5), "Write the load factor applied to vertical load"),
+      Text2(*this, "Text2", box(5)),
+      Label9(*this, "Label9", label(6), "Write the load factor applied to lateral load"),
+      Text3(*this, "Text3", box(6)),
+      Option4(*this, "Option4", {kLabelLeft, 120 + 7 * kRow, kWide, 2 * kHeight},
+              "For load envelope(Maxi. 4 combination can be concidered) (Note:- This condition is "
+              "not applicable to  \"FOLDED PLATES\")"),
+      Label2(*this, "Label2", label(9),
+             "-VE sign to load factor will reverse the direction of load"),
+      Label3(*this, "Label3", label(10), "Write number of load combination for load Envelope"),
+      Text4(*this, "Text4", box(10)),
+      Label7(*this, "Label7", label(11), "For load combination number:-"),
+      Text5(*this, "Text5", box(11)),
+      Label4(*this, "Label4", label(12), "Write the load factor applied to vertical load"),
+      Text6(*this, "Text6", box(12)),
+      Label5(*this, "Label5", label(13), "Write the load factor applied to lateral load"),
+      Text7(*this, "Text7", box(13)),
+      Line1(*this, "Line1", 120, 120 + 7 * kRow - 60, 120 + kWide, 120 + 7 * kRow - 60),
+      Label10(*this, "Label10", {kLabelLeft, 120 + 14 * kRow + 60, kLabelWidth, 2 * kHeight},
+              "Always use Enter-key after filling data in text box to save it."),
+      Command1(*this, "Command1", {kBoxLeft, 120 + 14 * kRow + 60, kBoxWidth, 2 * kHeight},
+               "FINISH") {
+  setCaption("Input Data For 2D Frame/2D Truss/Conti. Beam or Slab/Folded Plates");
+  setClientSize(kBoxLeft + kBoxWidth + 120, 120 + 16 * kRow + 120);
+  setStartUpPosition(ui::StartUpPosition::CenterOwner);
+  Label10.setWordWrap(true);
+  Text1.setTabIndex(0);
+  Command1.setTabIndex(1);
+
+  Text1.KeyPress = [this](int& k) { Text1_KeyPress(k); };
+  Text2.KeyPress = [this](int& k) { Text2_KeyPress(k); };
+  Text3.KeyPress = [this](int& k) { Text3_KeyPress(k); };
+  Text4.KeyPress = [this](int& k) { Text4_KeyPress(k); };
+  Text6.KeyPress = [this](int& k) { Text6_KeyPress(k); };
+  Text7.KeyPress = [this](int& k) { Text7_KeyPress(k); };
+  Option1.Click = [this] {
+    factorCase = 1;
+    ui::MsgBox(kClickFinish);
+  };
+  Option2.Click = [this] {
+    factorCase = 2;
+    ui::MsgBox(kClickFinish);
+  };
+  Option3.Click = [this] {
+    factorCase = 3;
+    Text2.setFocus();
+  };
+  Option4.Click = [this] {
+    factorCase = 4;
+    Text4.setFocus();
+  };
+  Command1.Click = [this] { Command1_Click(); };
+}
+
+void conti2dfrm::Form_Load() {
+  loadProgramIcon();
+  verticalFactors = {};
+  lateralFactors = {};
+  combinationEntry = 1;
+  Option1.setValue(false);  // no option chosen until the user clicks one
+  factorCase.reset();
+  Text1.setFocus();
+}
+
+bool conti2dfrm::enteredIn(ui::TextBox& box, int keyAscii) {
+  if (keyAscii != ui::vbKeyReturn) return false;
+  if (!box.text().empty()) return true;
+  ui::MsgBox("Please Enter the value");
+  box.setFocus();
+  return false;
+}
+
+void conti2dfrm::Text1_KeyPress(int& k) {
+  if (enteredIn(Text1, k)) Text1.setFocus();  // read at FINISH
+}
+
+void conti2dfrm::Text2_KeyPress(int& k) {
+  if (!enteredIn(Text2, k)) return;
+  verticalFactors[0] = Text2.text();
+  Text3.setFocus();
+}
+
+void conti2dfrm::Text3_KeyPress(int& k) {
+  if (!enteredIn(Text3, k)) return;
+  lateralFactors[0] = runtime::CDbl(Text3.text());  // a text that is no number ends here
+  ui::MsgBox(kClickFinish);
+}
+
+void conti2dfrm::Text4_KeyPress(int& k) {
+  if (!enteredIn(Text4, k)) return;
+  if (runtime::CDbl(Text4.text()) > 4) {
+    ui::MsgBox("value more then 4 is not allowed");
+    Text4.setFocus();
+    return;
+  }
+  Text5.setText(std::to_string(combinationEntry));
+  Text6.setFocus();
+}
+
+void conti2dfrm::Text6_KeyPress(int& k) {
+  if (!enteredIn(Text6, k)) return;
+  if (combinationEntry > 5) return;  // every slot is taken
+  verticalFactors[combinationEntry - 1] = Text6.text();
+  Text7.setFocus();
+}
+
+void conti2dfrm::Text7_KeyPress(int& k) {
+  if (!enteredIn(Text7, k)) return;
+  const double lateral = runtime::CDbl(Text7.text());
+  if (combinationEntry > 5) return;
+  lateralFactors[combinationEntry - 1] = lateral;
+  Text5.setText("");
+  Text6.setText("");
+  Text7.setText("");
+  ++combinationEntry;
+  Text5.setText(std::to_string(combinationEntry));
+  // Compared as texts, as the boxes hold them.
+  if (Text5.text() <= Text4.text()) {
+    Text6.setFocus();
+  } else {
+    Text5.setFocus();
+    ui::MsgBox("Please clck 'FINISH' command");
+  }
+}
+
+void conti2dfrm::Command1_Click() {
+  const int count = runtime::CInt(runtime::Val(Text4.text()));
+  if (factorCase == 4 && count > 4) {
+    // The analysis keeps result files for four combinations only.
+    ui::MsgBox("value more then 4 is not allowed");
+    Text4.setFocus();
+    return;
+  }
+  // A missing or empty CUUD.DAT (the start-up creates it empty) reads as 0 joints to report,
+  // so that both parameter files are still written and no stale parameters are analysed.
+  double joints = 0;
+  const std::string cuud = "C:\\KVT\\CUUD.DAT";
+  if (FileExists(cuud) && GetFileAttributeLetters(cuud).find('D') == std::string::npos) {
+    const int f = runtime::FreeFile();
+    runtime::Open(cuud, runtime::OpenMode::Input, f);
+    if (!runtime::Eof(f)) joints = runtime::Val(runtime::LineInput(f));
+    runtime::Close(f);
+  }
+  const int f = runtime::FreeFile();
+  runtime::Open("C:\\KVT\\CONTI2D.CVL", runtime::OpenMode::Output, f);
+  runtime::Write(f, joints);
+  runtime::Write(f, runtime::Val(Text1.text()));
+  switch (factorCase.value_or(0)) {
+    case 1:
+      runtime::Write(f, 1);
+      break;
+    case 2:
+      runtime::Write(f, 0);
+      break;
+    case 3:
+      runtime::Write(f, 2);
+      runtime::Write(f, runtime::Val(verticalFactors[0]));
+      runtime::Write(f, lateralFactors[0]);
+      break;
+    case 4:
+      runtime::Write(f, 3);
+      runtime::Write(f, count);
+      for (int i = 0; i < count; ++i) {
+        runtime::Write(f, runtime::Val(verticalFactors[i]));
+        runtime::Write(f, lateralFactors[i]);
+      }
+      break;
+    default:
+      break;
+  }
+  runtime::Close(f);
+  const int t = runtime::FreeFile();
+  runtime::Open("C:\\KVT\\FRAMETYPE.CVL", runtime::OpenMode::Output, t);
+  runtime::Write(t, 1);
+  runtime::Close(t);
+  Unload();
+}
+
+analfrm::analfrm() : ui::Form("analfrm") {
+  setCaption("RUN 2D ANALYSIS");
+  setClientSize(4680, 3090);
+}
+
+void analfrm::Form_Load() {
+  loadProgramIcon();
+  const analysis::PlaneRunOutcome outcome = analysis::runPlaneFrameAnalysis();
+  if (outcome.status == analysis::PlaneRunOutcome::Unstable) ui::MsgBox(outcome.message);
+}
+
+}  // namespace kvt

@@ -1,0 +1,422 @@
+#include "analysis/plane_frame.h"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "analysis/record_lines.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+
+namespace kvt::analysis {
+
+PlaneMemberStiffness planeMemberStiffness(const PlaneMember& m, double e) {
+  PlaneMemberStiffness r;
+  r.length = std::sqrt(m.dy * m.dy + m.dx * m.dx);
+  if (r.length == 0) runtime::raise(11);
+  const double l = r.length, c = m.dx / l, s = m.dy / l;
+  r.c = c;
+  r.s = s;
+  Eigen::Matrix3d k = Eigen::Matrix3d::Zero();
+  k(0, 0) = e * m.area / l;
+  k(1, 1) = k(2, 2) = 4 * e * m.inertia / l;
+  k(1, 2) = k(2, 1) = 2 * e * m.inertia / l;
+  Eigen::Matrix<double, 6, 3> b;
+  b << 0, 1, 0,            //
+      -c, s / l, s / l,    //
+      -s, -c / l, -c / l,  //
+      0, 0, 1,             //
+      c, -s / l, -s / l,   //
+      s, c / l, c / l;
+  r.forceTransfer = k * b.transpose();
+  r.global = b * r.forceTransfer;
+  return r;
+}
+
+void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& members, double e) {
+  for (const PlaneMember& m : members) {
+    const PlaneMemberStiffness st = planeMemberStiffness(m, e);
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j <= i; ++j) {
+        // Each pair of member freedoms once, into the lower triangle; two freedoms sharing one
+        // number meet on the diagonal, where both halves of the pair add up.
+        const int a = m.dof[i] - 1, b = m.dof[j] - 1;
+        k.add(std::max(a, b), std::min(a, b), st.global(i, j) * (i != j && a == b ? 2 : 1));
+      }
+  }
+}
+
+void factorMemberLoads(MemberLoads& v, int loadCode, double vertical, double lateral,
+                       double& loadFactor) {
+  static constexpr LoadSlot kLoads[] = {kUdl, kTriPeak, kP1,    kP2,       kP5,      kP6,
+                                        kP7,  kVdlIp,   kVdlTp, kMomentIp, kMomentTp};
+  double fv = 1, fl = 1;
+  switch (loadCode) {
+    case 2:
+    case 3:
+      fv = vertical, fl = lateral, loadFactor = vertical;
+      break;
+    case 0:
+      fv = fl = loadFactor = 1.2;
+      break;
+    case 1:
+      fv = fl = loadFactor = 1.5;
+      break;
+    default:
+      return;
+  }
+  for (LoadSlot s : kLoads) v[s] *= fv;
+  v[kP3] *= fl;
+  v[kP4] *= fl;
+}
+
+FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& v) {
+  FixedEndActions f;
+  const double l = std::sqrt(dx * dx + dy * dy);
+  if (l == 0) runtime::raise(11);
+  const double c = dx / l, s = dy / l, l2 = l * l;
+  double m1 = 0, m2 = 0, aboutEnd = 0, total = 0;
+  // uniform
+  const double w = v[kUdl];
+  m1 += w * l2 / 12, m2 += w * l2 / 12, aboutEnd += w * l2 / 2, total += w * l;
+  // triangular, by its total and the place of its apex
+  const double tri = 0.5 * v[kTriPeak] * l, a = v[kTriApex], b = l - a;
+  f.triTotal = tri;
+  m1 += tri / (30 * l2) * (2 * a * a * (a + 4 * b) + 3 * b * b * (4 * a + b));
+  m2 += tri / (30 * l2) * (3 * a * a * (a + 4 * b) + 2 * b * b * (4 * a + b));
+  aboutEnd += tri * (l + b) / 3, total += tri;
+  // point loads
+  const std::pair<LoadSlot, LoadSlot> points[] = {
+      {kP1, kP1Dist}, {kP2, kP2Dist}, {kP5, kP5Dist}, {kP6, kP6Dist}, {kP7, kP7Dist}};
+  for (auto [load, dist] : points) {
+    const double p = v[load], d = v[dist], e = l - d;
+    m1 += p * d * e * e / l2, m2 += p * d * d * e / l2, aboutEnd += p * e, total += p;
+  }
+  // linearly varying; the rounded lever-arm constants are those the suite's results carry
+  const double w1 = v[kVdlIp], w2 = v[kVdlTp];
+  m1 += w1 * l2 / 20 + w2 * l2 / 30;
+  m2 += w1 * l2 / 30 + w2 * l2 / 20;
+  aboutEnd += 0.333 * w1 * l2 + 0.166 * w2 * l2;
+  total += 0.5 * w1 * l + 0.5 * w2 * l;
+
+  f.m1 = m1, f.m2 = m2;
+  f.v1 = (m1 - m2 + aboutEnd) / l;
+  f.v2 = total - f.v1;
+  const double p3 = v[kP3], p4 = v[kP4], x3 = v[kP3Dist], x4 = v[kP4Dist];
+  f.n1 = (p3 * (l - x3) - p4 * (l - x4)) / l;
+  f.n2 = (p3 * x3 - p4 * x4) / l;
+  // Only |c| enters: a member drawn right to left gets the loads of its mirror image.
+  const double ac = std::abs(c);
+  f.jointLoads = {m1 - v[kMomentIp],    s * f.v1 - ac * f.n1, -ac * f.v1 - s * f.n1,
+                  -(m2 + v[kMomentTp]), s * f.v2 - ac * f.n2, -ac * f.v2 - s * f.n2};
+  return f;
+}
+
+namespace {
+
+constexpr const char* kResultFiles[] = {"APK12.DOC", "ELE.DAT", "ELE1.DAT", "MOMENT.FIX",
+                                        "LOAD.FAC",  "TRI.CVL", "M1.CVL",   "M2.CVL",
+                                        "M3.CVL",    "M4.CVL",  "APK.CVL",  "DISPL.CVL"};
+enum ResultFile { Apk12, Ele, Ele1, MomentFix, LoadFac, Tri, M1, M2, M3, M4, Apk, Displ, kFiles };
+
+// Every file the run opens, closed however the run ends.
+class OpenFiles {
+ public:
+  explicit OpenFiles(std::string folder) : folder_(std::move(folder)) {}
+  ~OpenFiles() {
+    for (int n : numbers_)
+      if (n) runtime::Close(n);
+  }
+  int open(const std::string& name, runtime::OpenMode mode) {
+    const int n = runtime::FreeFile();
+    runtime::Open(folder_ + name, mode, n);
+    numbers_.push_back(n);
+    return n;
+  }
+  void close(int& n) {
+    runtime::Close(n);
+    for (int& k : numbers_)
+      if (k == n) k = 0;
+    n = 0;
+  }
+
+ private:
+  std::string folder_;
+  std::vector<int> numbers_;
+};
+
+PlaneMember memberFrom(const RecordLine& f) {
+  PlaneMember m;
+  m.number = runtime::CInt(f.value(0));
+  for (int i = 0; i < 6; ++i) m.dof[i] = runtime::CLng(f.value(1 + i));
+  m.dx = f.value(7), m.dy = f.value(8), m.area = f.value(9), m.inertia = f.value(10);
+  return m;
+}
+
+// The fixed-end axial forces and moments of one member, as the member-force pass uses them.
+using FixedEndRow = std::array<double, 4>;
+
+struct Run {
+  OpenFiles files;
+  std::array<int, kFiles> out{};
+  RecordLines inp, conti;
+  std::optional<RecordLines> p;
+  std::string folder;
+
+  double reportJointCount = 0;
+  runtime::Long e = 0;
+  int loadCode = 0, combinations = 1, n = 0, lastMember = 0;
+  std::size_t loadBlock = 0;  // first line of the load block
+  double loadFactor = 0;
+  double lastArea = 0, lastLength = 0;
+  bool headingWritten = false;
+
+  explicit Run(const std::string& f) : files(f), folder(f) {}
+
+  void scanJointCount() {
+    int highest = 0;
+    inp.rewind();
+    for (;;) {
+      RecordLine f = inp.next();
+      if (f.value(0) <= 0) break;
+      f.require(11);
+      lastMember = runtime::CInt(f.value(0));
+      for (int i = 1; i <= 6; ++i) highest = std::max<int>(highest, runtime::CLng(f.value(i)));
+    }
+    loadBlock = inp.position();
+    n = highest - 1;
+    inp.rewind();
+  }
+
+  // Member lines of the member block, up to its terminator.
+  std::vector<PlaneMember> memberBlock() {
+    std::vector<PlaneMember> members;
+    inp.rewind();
+    for (;;) {
+      RecordLine f = inp.next();
+      if (f.value(0) <= 0) break;
+      f.require(11);
+      members.push_back(memberFrom(f));
+      for (int d : members.back().dof)
+        if (d < 0) runtime::raise(9);
+    }
+    return members;
+  }
+
+  // Equivalent joint loads of the combination, with the member records of its loads.
+  Eigen::VectorXd readMemberLoads(std::vector<FixedEndRow>& fixedEnd) {
+    double fv = 0, fl = 0;
+    if (loadCode == 2 || loadCode == 3) {
+      fv = conti.nextValue();
+      fl = conti.nextValue();
+    }
+    Eigen::VectorXd loads = Eigen::VectorXd::Zero(n + 1);
+    inp.seek(loadBlock);
+    for (;;) {
+      RecordLine head = inp.next();
+      head.require(11);
+      if (head.value(0) <= 0) break;
+      const PlaneMember m = memberFrom(head);
+      MemberLoads v{};
+      for (int line = 0; line < 6; ++line) {
+        RecordLine f = inp.next();
+        const int count = line < 5 ? 4 : 2;
+        f.require(count);
+        for (int i = 0; i < count; ++i) v[line * 4 + i] = f.value(i);
+      }
+      factorMemberLoads(v, loadCode, fv, fl, loadFactor);
+      const FixedEndActions a = fixedEndActions(m.dx, m.dy, v);
+      runtime::Write(out[MomentFix], a.m1, a.m2);
+      for (int i = 0; i < 6; ++i) {
+        if (m.dof[i] < 1 || m.dof[i] > n + 1) runtime::raise(9);
+        loads(m.dof[i] - 1) += a.jointLoads[i];
+      }
+      runtime::Write(out[Apk], a.m1, a.m2, a.n1, a.n2);
+      fixedEnd.push_back({a.m1, a.m2, a.n1, a.n2});
+      runtime::Write(out[Ele1], v[kUdl], v[kP1], v[kP2], v[kP5]);
+      runtime::Write(out[Ele1], v[kP6], v[kP7], v[kP1Dist], v[kP2Dist]);
+      runtime::Write(out[Ele1], v[kP5Dist], v[kP6Dist], v[kP7Dist], v[kVdlIp]);
+      runtime::Write(out[Ele1], v[kVdlTp], v[kWidthMm]);
+      runtime::Write(out[Tri], a.triTotal, v[kTriApex]);
+    }
+    files.close(out[Apk]);
+    return loads;
+  }
+
+  void writeDisplacements(const Eigen::VectorXd& d) {
+    static constexpr const char* kLabels[] = {"  IS ROTATIONAL DISPLACEMENT-MT , CLOCKWISE IF +VE",
+                                              "  IS LATERAL DISPLACEMENT-MT , ---> IF +VE",
+                                              "  IS VERTICAL DISPLACEMENT-MT , UPWARD IF +VE"};
+    runtime::Write(out[Apk12],
+                   "                       JOINT DISPLACEMENT IN Mt                             ");
+    runtime::Write(out[Apk12],
+                   "                       ------------------------                             ");
+    runtime::Write(out[Apk12], "\r");
+    for (int i = 0; i < n; ++i) {
+      runtime::Write(out[Displ], i, d(i));
+      const int joint = i / 3 + 1;
+      if (joint > reportJointCount) continue;
+      runtime::Write(out[Apk12], "  @ JOINT NO:- " + formatWhole(joint, 6) + "   " +
+                                     formatFixed(d(i), 13, 15) + kLabels[i % 3]);
+    }
+  }
+
+  void writeHeading() {
+    if (headingWritten) return;
+    headingWritten = true;
+    const int f = out[Apk12];
+    runtime::Write(f, "\r");
+    runtime::Write(f, "                        FINAL RESULTS                       ");
+    runtime::Write(f, "LOADING CONDITION NO. 1");
+    runtime::Write(f, "AXIAL FORCE IS TENSION FORCE IF +VE  &  MOMENT IS CLOCKWISE IF +VE");
+    runtime::Write(f, "-------------------------------------------------------------------");
+    runtime::Write(f, "\r");
+    runtime::Write(f,
+                   "       MEMBER               AXIAL FORCE          @JOINT    MOMENT IN KN-MT     "
+                   "AXIAL FORCE IN KN");
+    runtime::Write(f, "                            MAXIMUM              NO");
+  }
+
+  void writeMemberRows(int member, double nmax, double j1, double m1, double n1, double j2,
+                       double m2, double n2) {
+    runtime::Write(out[Apk12], std::string(7, ' ') + formatWhole(member, 6) + std::string(15, ' ') +
+                                   formatFixed(nmax, 2, 10) + std::string(11, ' ') +
+                                   formatWhole(j1, 6) + std::string(4, ' ') +
+                                   formatFixed(m1, 2, 15) + std::string(7, ' ') +
+                                   formatFixed(n1, 2, 15));
+    runtime::Write(out[Apk12], std::string(49, ' ') + formatWhole(j2, 6) + std::string(4, ' ') +
+                                   formatFixed(m2, 2, 15) + std::string(7, ' ') +
+                                   formatFixed(n2, 2, 15));
+  }
+
+  void memberForces(int combination, const std::vector<PlaneMember>& members,
+                    const Eigen::VectorXd& d, const std::vector<FixedEndRow>& fixedEnd) {
+    writeHeading();
+    if (!p) p.emplace(folder + "P.CVL");  // a missing file ends the run here
+    p->rewind();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      const PlaneMember& m = members[i];
+      const PlaneMemberStiffness st = planeMemberStiffness(m, static_cast<double>(e));
+      Eigen::Matrix<double, 6, 1> u;
+      for (int k = 0; k < 6; ++k) {
+        const int index = m.dof[k] - 1;
+        if (index < 0 || index > n) runtime::raise(9);
+        u(k) = index < n ? d(index) : 0.0;  // the restrained number sees no displacement
+      }
+      const Eigen::Vector3d force = st.forceTransfer * u;
+      if (i >= fixedEnd.size()) runtime::raise(62);
+      const FixedEndRow& fe = fixedEnd[i];
+      const double m1 = force(1) - fe[0], m2 = force(2) + fe[1];
+      const double n1 = force(0) - fe[2], n2 = force(0) + fe[3];
+      const double nmax = std::abs(n1) >= std::abs(n2) ? n1 : n2;
+      RecordLine joints = p->next();
+      joints.require(2);
+      const double j1 = joints.value(0), j2 = joints.value(1);
+      lastArea = m.area, lastLength = st.length;
+      if (combinations == 1) {
+        writeMemberRows(m.number, nmax, j1, m1, n1, j2, m2, n2);
+        runtime::Write(out[Ele], m.number, nmax, m1, m2);
+        runtime::Write(out[Ele], m.area, st.length, e, 0);
+        runtime::Write(out[LoadFac], loadCode, loadFactor);
+      } else {
+        if (combination > 4) runtime::raise(52);
+        runtime::Write(out[M1 + combination - 1], m.number, nmax, j1, m1, n1, j2, m2, n2, loadCode,
+                       loadFactor, m.area, st.length, e, 0);
+      }
+    }
+  }
+
+  // The value of largest magnitude of each quantity over the combinations, the earlier
+  // combination winning ties; the report shows the last combination's rows.
+  std::array<double, 3> envelope() {
+    std::array<int, 4> in{};
+    for (int k = 0; k < 4; ++k) in[k] = files.open(kResultFiles[M1 + k], runtime::OpenMode::Input);
+    std::array<double, 3> last{};
+    for (int member = 1; member <= lastMember; ++member) {
+      std::array<double, 3> peak{}, value{};
+      double factor = 0;
+      std::array<double, 14> row{};
+      for (int k = 0; k < combinations; ++k) {
+        for (double& x : row) runtime::Input(in[k], x);
+        const double q[3] = {row[1], row[3], row[6]};
+        for (int j = 0; j < 3; ++j)
+          if (std::abs(q[j]) > peak[j]) peak[j] = std::abs(q[j]), value[j] = q[j], factor = row[9];
+      }
+      using runtime::CStr;
+      runtime::Write(out[Apk12], std::string(7, ' ') + CStr(row[0]) + std::string(15, ' ') +
+                                     CStr(row[1]) + std::string(9, ' ') + CStr(row[2]) +
+                                     std::string(8, ' ') + CStr(row[3]) + std::string(6, ' ') +
+                                     CStr(row[4]));
+      runtime::Write(out[Apk12], std::string(49, ' ') + CStr(row[5]) + std::string(8, ' ') +
+                                     CStr(row[6]) + std::string(6, ' ') + CStr(row[7]));
+      runtime::Write(out[Ele], row[0], value[0], value[1], value[2]);
+      runtime::Write(out[Ele], row[10], row[11], row[12], 0);
+      runtime::Write(out[LoadFac], 3, factor);
+      lastArea = row[10], lastLength = row[11];
+      last = value;
+    }
+    return last;
+  }
+
+  PlaneRunOutcome execute() {
+    for (int k = 0; k < kFiles; ++k)
+      out[k] = files.open(kResultFiles[k], runtime::OpenMode::Output);
+    inp = RecordLines(folder + "INP.DOC");
+    conti = RecordLines(folder + "CONTI2D.CVL");
+    reportJointCount = conti.nextValue();
+    scanJointCount();
+    e = runtime::CLng(conti.nextValue());
+    loadCode = runtime::CInt(conti.nextValue());
+    combinations = loadCode == 3 ? runtime::CInt(conti.nextValue()) : 1;
+
+    PlaneRunOutcome outcome;
+    outcome.status = PlaneRunOutcome::Completed;
+    std::array<double, 3> last{};
+    SymmetricSolver k;
+    for (int combination = 1; combination <= combinations; ++combination) {
+      if (loadCode == 3 && combination > 1)
+        out[Apk] = files.open("APK.CVL", runtime::OpenMode::Output);
+      const std::vector<PlaneMember> members = memberBlock();
+      k.reset(std::max(n, 0));
+      assemblePlaneFrame(k, members, static_cast<double>(e));
+      if (!k.factorize()) {
+        outcome.status = PlaneRunOutcome::Unstable;
+        outcome.message =
+            "STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE SUPPORTS "
+            "AND MEMBER CONNECTIONS AT DEGREE OF FREEDOM NO. " +
+            std::to_string(k.unstableDof() + 1);
+        runtime::Write(out[Apk12], outcome.message);
+        if (!members.empty()) {
+          lastArea = members.back().area;
+          lastLength = std::hypot(members.back().dx, members.back().dy);
+        }
+        break;
+      }
+      std::vector<FixedEndRow> fixedEnd;
+      const Eigen::VectorXd loads = readMemberLoads(fixedEnd);
+      const Eigen::VectorXd d = k.solve(loads.head(std::max(n, 0)));
+      if (combinations == 1) writeDisplacements(d);
+      memberForces(combination, members, d, fixedEnd);
+    }
+    for (int f = M1; f <= M4; ++f) files.close(out[f]);
+    if (outcome.status == PlaneRunOutcome::Completed && combinations > 1) last = envelope();
+    runtime::Write(out[Ele], 0, last[0], last[1], last[2]);
+    runtime::Write(out[Ele], lastArea, lastLength, e, 0);
+    return outcome;
+  }
+};
+
+}  // namespace
+
+PlaneRunOutcome runPlaneFrameAnalysis(const std::string& folder) {
+  Run run(folder);
+  try {
+    return run.execute();
+  } catch (const runtime::Error&) {
+    return {PlaneRunOutcome::Failed, {}};
+  }
+}
+
+}  // namespace kvt::analysis

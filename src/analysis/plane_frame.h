@@ -1,0 +1,90 @@
+// The plane-frame analysis by the direct stiffness method: members with axial and flexural
+// stiffness, member loads turned into equivalent joint loads, results in the working folder.
+// The in-process run form and the FRAME2D engine both call runPlaneFrameAnalysis.
+#pragma once
+
+#include <Eigen/Core>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analysis/solver.h"
+
+namespace kvt::analysis {
+
+// One member line of the analysis input: freedom numbers in the order rotation, x, y of the
+// first joint, then of the second; every restrained freedom carries the number n + 1.
+struct PlaneMember {
+  int number = 0;
+  std::array<int, 6> dof{};
+  double dx = 0, dy = 0, area = 0, inertia = 0;
+};
+
+// The member's stiffness in global axes and the map from its end displacements to its
+// element forces (axial force, first-end moment, second-end moment).
+struct PlaneMemberStiffness {
+  double length = 0, c = 0, s = 0;
+  Eigen::Matrix<double, 3, 6> forceTransfer;
+  Eigen::Matrix<double, 6, 6> global;
+};
+PlaneMemberStiffness planeMemberStiffness(const PlaneMember& m, double elasticModulus);
+
+// Adds the members into K (freedom d at index d - 1; the restrained number falls outside).
+void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& members,
+                        double elasticModulus);
+
+// The member's 21 loads in the order of the load file index k = 1..21 (slot k - 1), then the
+// width in mm carried along for the member load file.
+enum LoadSlot {
+  kUdl,
+  kTriPeak,
+  kP1,
+  kP2,
+  kP3,
+  kP4,
+  kP5,
+  kP6,
+  kP7,
+  kTriApex,
+  kP1Dist,
+  kP2Dist,
+  kP3Dist,
+  kP4Dist,
+  kP5Dist,
+  kP6Dist,
+  kP7Dist,
+  kVdlIp,
+  kVdlTp,
+  kMomentIp,
+  kMomentTp,
+  kWidthMm,
+  kLoadSlots
+};
+using MemberLoads = std::array<double, kLoadSlots>;
+
+// Multiplies the loads (never the distances) by the factors of the load-factor code: 1 by 1.5,
+// 0 by 1.2, 2 and 3 by the vertical factor except the two axial loads, which take the lateral
+// one. Returns the vertical factor used; other codes leave the loads and `loadFactor` alone.
+void factorMemberLoads(MemberLoads& loads, int loadCode, double vertical, double lateral,
+                       double& loadFactor);
+
+// Actions at the ends of the member held fixed at both ends, and the equivalent joint loads
+// in global axes in the order of the member's freedoms.
+struct FixedEndActions {
+  double m1 = 0, m2 = 0, v1 = 0, v2 = 0, n1 = 0, n2 = 0;
+  double triTotal = 0;
+  std::array<double, 6> jointLoads{};
+};
+FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& factored);
+
+// What a run came to.
+struct PlaneRunOutcome {
+  enum Status { Completed, Failed, Unstable } status = Failed;
+  std::string message;  // the line the report carries for an unstable structure
+};
+
+// Reads INP.DOC, P.CVL and CONTI2D.CVL of `folder` and writes the report APK12.DOC and the
+// result files there. A failure in the input ends the run at once, leaving what was written.
+PlaneRunOutcome runPlaneFrameAnalysis(const std::string& folder = "C:\\KVT\\");
+
+}  // namespace kvt::analysis

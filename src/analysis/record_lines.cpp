@@ -1,0 +1,70 @@
+#include "analysis/record_lines.h"
+
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+
+namespace kvt::analysis {
+
+RecordLine::RecordLine(std::string_view line) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = line.find(',', start);
+    fields_.emplace_back(
+        line.substr(start, comma == std::string_view::npos ? line.npos : comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+}
+
+double RecordLine::value(std::size_t index) const {
+  return index < fields_.size() ? runtime::Val(fields_[index]) : 0.0;
+}
+
+void RecordLine::require(std::size_t count) const {
+  if (fields_.size() < count) runtime::raise(62);
+}
+
+RecordLines::RecordLines(const std::string& path) {
+  const int n = runtime::FreeFile();
+  runtime::Open(path, runtime::OpenMode::Input, n);
+  try {
+    while (!runtime::Eof(n)) lines_.push_back(runtime::LineInput(n));
+  } catch (...) {
+    runtime::Close(n);
+    throw;
+  }
+  runtime::Close(n);
+}
+
+const std::string& RecordLines::nextLine() {
+  if (next_ >= lines_.size()) runtime::raise(62);
+  return lines_[next_++];
+}
+
+RecordLine RecordLines::next() {
+  return RecordLine(nextLine());
+}
+
+double RecordLines::nextValue() {
+  return runtime::Val(nextLine());
+}
+
+namespace {
+std::string padded(std::string text, int width) {
+  const int n = width - static_cast<int>(text.size());
+  return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') + text : text;
+}
+}  // namespace
+
+std::string formatWhole(double value, int width) {
+  return padded(runtime::Format(value, "#"), width);
+}
+
+std::string formatFixed(double value, int decimals, int width) {
+  return padded(runtime::Format(value, "#." + std::string(static_cast<std::size_t>(decimals), '0')),
+                width);
+}
+
+}  // namespace kvt::analysis

@@ -1,0 +1,51 @@
+// Symmetric stiffness equations K·x = f of a frame: K assembled entry by entry into sparse storage,
+// factorised once (sparse LDLᵀ with a fill-reducing ordering), then solved for any number of
+// load vectors. A pivot that is small against its own diagonal entry marks a mechanism.
+#pragma once
+
+#include <Eigen/Core>
+#include <Eigen/SparseCore>
+#include <memory>
+#include <vector>
+
+namespace kvt::analysis {
+
+class SymmetricSolver {
+ public:
+  // Pivot d(i) of the factorisation counts as lost when d(i) <= tolerance · K(i, i): the
+  // structure (or part of it) can move without straining, so the results would be noise.
+  static constexpr double kDefaultPivotTolerance = 1e-10;
+
+  explicit SymmetricSolver(int size = 0);
+  ~SymmetricSolver();
+  SymmetricSolver(SymmetricSolver&&) noexcept;
+  SymmetricSolver& operator=(SymmetricSolver&&) noexcept;
+
+  // Starts again with a zero matrix of the given size.
+  void reset(int size);
+  int size() const { return size_; }
+
+  // K(row, col) += value. Give both halves of a symmetric contribution (as a full member
+  // matrix does) or only the lower one (row >= col); only row >= col is kept. Indices outside
+  // 0..size-1 are ignored, which lets restrained freedoms carry a number past the last one.
+  void add(int row, int col, double value);
+
+  // Factorises K. False when K is not positive definite to the tolerance: unstable() then
+  // holds, and unstableDof() names a 0-based freedom where the pivot was lost.
+  bool factorize(double pivotTolerance = kDefaultPivotTolerance);
+  bool unstable() const { return unstableDof_ >= 0; }
+  int unstableDof() const { return unstableDof_; }
+
+  // x = K⁻¹·f, one column per load case. Only after a successful factorize().
+  Eigen::VectorXd solve(const Eigen::VectorXd& loads) const;
+  Eigen::MatrixXd solveAll(const Eigen::MatrixXd& loads) const;
+
+ private:
+  struct Factor;
+  int size_ = 0;
+  int unstableDof_ = -1;
+  std::vector<Eigen::Triplet<double>> entries_;
+  std::unique_ptr<Factor> factor_;
+};
+
+}  // namespace kvt::analysis

@@ -1,0 +1,263 @@
+#include "analysis/space_frame.h"
+
+#include <cmath>
+
+#include "host/find.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
+
+namespace kvt::analysis {
+
+using runtime::Integer;
+
+namespace {
+
+constexpr const char* kWorkingFolder = "C:\\KVT\\";
+
+// True when a listing with the plain-file filter finds it: folders and hidden files count as
+// missing, as for every working file the suite reads.
+bool plainFileExists(const std::string& path) {
+  try {
+    return !host::Dir(path, 0).empty();
+  } catch (const runtime::Error&) {
+    return false;
+  }
+}
+
+std::string fileName(const std::string& path) {
+  return path.substr(path.find_last_of('\\') + 1);
+}
+
+}  // namespace
+
+SpaceAxes spaceMemberAxes(const SpaceMemberRecord& m) {
+  SpaceAxes a;
+  a.length = std::sqrt(m.projX * m.projX + m.projY * m.projY + m.projZ * m.projZ);
+  const double cx = m.projX / a.length, cy = m.projY / a.length, cz = m.projZ / a.length;
+  const double cxy = std::sqrt(1 - cz * cz);
+  double c = 1, s = 0;  // a member parallel to Z keeps local y along global Y
+  if (cx != 0 || cy != 0) {
+    const double h = std::sqrt(cx * cx + cy * cy);
+    c = cx / h;
+    s = cy / h;
+  }
+  a.x = {cx, cy, cz};
+  a.y = {-s, c, 0};
+  a.z = {-c * cz, -s * cz, cxy};
+  return a;
+}
+
+Eigen::Matrix<double, 12, 12> spaceMemberStiffness(const SpaceMemberRecord& m, const SpaceAxes& a,
+                                                   double e, double g) {
+  // Local order: translations at I, rotations at I, translations at T, rotations at T.
+  enum { uI, vI, wI, rxI, ryI, rzI, uT, vT, wT, rxT, ryT, rzT };
+  const double l = a.length;
+  Eigen::Matrix<double, 12, 12> k = Eigen::Matrix<double, 12, 12>::Zero();
+  auto set = [&k](int i, int j, double v) {
+    k(i, j) = v;
+    k(j, i) = v;
+  };
+  const double ea = e * m.area / l, gj = g * m.torsionConstant / l;
+  set(uI, uI, ea), set(uT, uT, ea), set(uI, uT, -ea);
+  set(rxI, rxI, gj), set(rxT, rxT, gj), set(rxI, rxT, -gj);
+  const double z12 = 12 * e * m.inertia2 / (l * l * l), z6 = 6 * e * m.inertia2 / (l * l),
+               z4 = 4 * e * m.inertia2 / l, z2 = 2 * e * m.inertia2 / l;
+  set(vI, vI, z12), set(vT, vT, z12), set(vI, vT, -z12);
+  set(vI, rzI, z6), set(vI, rzT, z6), set(vT, rzI, -z6), set(vT, rzT, -z6);
+  set(rzI, rzI, z4), set(rzT, rzT, z4), set(rzI, rzT, z2);
+  const double y12 = 12 * e * m.inertia1 / (l * l * l), y6 = 6 * e * m.inertia1 / (l * l),
+               y4 = 4 * e * m.inertia1 / l, y2 = 2 * e * m.inertia1 / l;
+  set(wI, wI, y12), set(wT, wT, y12), set(wI, wT, -y12);
+  set(wI, ryI, -y6), set(wI, ryT, -y6), set(wT, ryI, y6), set(wT, ryT, y6);
+  set(ryI, ryI, y4), set(ryT, ryT, y4), set(ryI, ryT, y2);
+
+  Eigen::Matrix3d lambda;
+  lambda.row(0) = a.x.transpose();
+  lambda.row(1) = a.y.transpose();
+  lambda.row(2) = a.z.transpose();
+  Eigen::Matrix<double, 12, 12> r = Eigen::Matrix<double, 12, 12>::Zero();
+  for (int b = 0; b < 4; ++b) r.block<3, 3>(3 * b, 3 * b) = lambda;
+  const Eigen::Matrix<double, 12, 12> global = r.transpose() * k * r;
+
+  // The record lists rotations at I, rotations at T, translations at I, translations at T.
+  static constexpr int kLocalOf[12] = {3, 4, 5, 9, 10, 11, 0, 1, 2, 6, 7, 8};
+  Eigen::Matrix<double, 12, 12> ordered;
+  for (int p = 0; p < 12; ++p)
+    for (int q = 0; q < 12; ++q) ordered(p, q) = global(kLocalOf[p], kLocalOf[q]);
+  return ordered;
+}
+
+void SpaceLineReader::open(const std::string& path) {
+  close();
+  path_ = path;
+  line_ = 0;
+  missing_ = !plainFileExists(path);
+  if (missing_) return;
+  fileNumber_ = runtime::FreeFile();
+  runtime::Open(path, runtime::OpenMode::Input, fileNumber_);
+}
+
+void SpaceLineReader::close() {
+  if (fileNumber_) runtime::Close(fileNumber_);
+  fileNumber_ = 0;
+}
+
+std::string SpaceLineReader::name() const {
+  return fileName(path_);
+}
+
+std::vector<double> SpaceLineReader::next(std::size_t minimum, const std::string& what) {
+  if (missing_)
+    throw SpaceRunError(name() + " is missing from the working folder C:\\KVT, so " + what +
+                        " could not be read.");
+  ++line_;
+  if (runtime::Eof(fileNumber_))
+    throw SpaceRunError(name() + " ends before line " + std::to_string(line_) +
+                        ", which should hold " + what + ".");
+  const std::string text = runtime::LineInput(fileNumber_);
+  std::vector<double> values;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    values.push_back(runtime::Val(std::string_view(text).substr(start, comma - start)));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (values.size() < minimum)
+    throw SpaceRunError("Line " + std::to_string(line_) + " of " + name() + " should hold " +
+                        what + " (" + std::to_string(minimum) + " values) but holds " +
+                        std::to_string(values.size()) + ".");
+  return values;
+}
+
+SpaceMemberRecord readSpaceMember(SpaceLineReader& in, const SpaceRunModel& model,
+                                  bool endRecordAllowed) {
+  const std::vector<double> v = in.next(20, "a member record");
+  SpaceMemberRecord m;
+  m.memberNumber = v[0];
+  m.projX = v[13], m.projY = v[14], m.projZ = v[15];
+  m.area = v[16], m.inertia1 = v[17], m.inertia2 = v[18], m.torsionConstant = v[19];
+  if (endRecordAllowed && m.memberNumber <= 0) return m;
+  const std::string member = "Member " + runtime::CStr(m.memberNumber) + " in " + in.name();
+  for (int k = 0; k < 12; ++k) {
+    m.dofNumbers[k] = runtime::CInt(v[1 + k]);
+    if (m.dofNumbers[k] < 1 || m.dofNumbers[k] > model.fixedDofNumber)
+      throw SpaceRunError(member + " has the freedom number " + std::to_string(m.dofNumbers[k]) +
+                          "; freedom numbers run from 1 to " +
+                          std::to_string(model.fixedDofNumber) + " (the restrained freedom).");
+  }
+  if (m.projX == 0 && m.projY == 0 && m.projZ == 0)
+    throw SpaceRunError(member + " has zero length: its two ends are at the same point.");
+  return m;
+}
+
+bool assembleSpaceStiffness(SpaceRunModel& model) {
+  model.stiffness.reset(model.dofCount);
+  for (int member = 0; member < model.spaceMemberCount; ++member) {
+    const SpaceMemberRecord m = readSpaceMember(model.input4, model, false);
+    const auto k = spaceMemberStiffness(m, spaceMemberAxes(m), model.elasticModulus,
+                                        model.shearModulus);
+    // Restrained freedoms carry the number past the last free one, which the solver drops.
+    for (int p = 0; p < 12; ++p)
+      for (int q = 0; q < 12; ++q)
+        model.stiffness.add(m.dofNumbers[p] - 1, m.dofNumbers[q] - 1, k(p, q));
+  }
+  return model.stiffness.factorize();
+}
+
+namespace {
+
+const char* const kFreedomLabels[6] = {
+    "ROTATIONAL DISPLACEMENT +VE ALONG X", "ROTATIONAL DISPLACEMENT +VE ALONG Y",
+    "ROTATIONAL DISPLACEMENT +VE ALONG Z", "LINEAR DISPACEMENT +VE ALONG X",
+    "LINEAR DISPACEMENT +VE ALONG Y",      "LINEAR DISPACEMENT +VE ALONG Z"};
+
+// The nine result files, emptied at the start of every run and closed at its end however it ends.
+struct ResultFiles {
+  ResultFiles() {
+    static constexpr std::pair<int, const char*> kFiles[] = {
+        {kApm1Doc, "APM1.DOC"}, {kApm1Cvl, "APM1.CVL"},   {kEleDat, "ELE.DAT"},
+        {kEle1Dat, "ELE1.DAT"}, {kMomentFix, "MOMENT.FIX"}, {kCol13, "COL13.CVL"},
+        {kCol14, "COL14.CVL"},  {kCol15, "COL15.CVL"},     {kDisplDat, "DISPL.DAT"}};
+    for (const auto& [number, name] : kFiles)
+      runtime::Open(std::string(kWorkingFolder) + name, runtime::OpenMode::Output, number);
+  }
+  ~ResultFiles() {
+    for (int n : {kApm1Doc, kApm1Cvl, kEleDat, kEle1Dat, kMomentFix, kCol13, kCol14, kCol15,
+                  kDisplDat})
+      runtime::Close(n);
+  }
+};
+
+void failRun(SpaceRunOutcome& outcome, const std::string& why) {
+  outcome.end = SpaceRunEnd::Failed;
+  outcome.message = "The 3D analysis stopped: " + why;
+  // The report keeps what was written before and says why it ends there.
+  try {
+    runtime::Open(std::string(kWorkingFolder) + "APM1.DOC", runtime::OpenMode::Append, kApm1Doc);
+    runtime::Write(kApm1Doc, outcome.message);
+    runtime::Close(kApm1Doc);
+  } catch (const runtime::Error&) {
+  }
+}
+
+void runInOrder(SpaceRunModel& model, SpaceRunOutcome& outcome) {
+  ResultFiles results;
+  struct CloseInputs {
+    SpaceRunModel& m;
+    ~CloseInputs() {
+      for (SpaceLineReader* r : {&m.input4, &m.apm11, &m.apm12, &m.apm13}) r->close();
+    }
+  } closeInputs{model};
+  const std::string folder = kWorkingFolder;
+  model.input4.open(folder + "INPUT4.DOC");
+  model.apm11.open(folder + "APM11.CVL");
+  model.apm12.open(folder + "APM12.CVL");
+  model.apm13.open(folder + "APM13.CVL");
+
+  model.spaceMemberCount = runtime::CInt(model.apm11.next(1, "the number of members")[0]);
+  model.spaceJointCount = runtime::CInt(model.apm12.next(1, "the number of free joints")[0]);
+  if (model.spaceMemberCount < 0 || model.spaceJointCount < 0)
+    throw SpaceRunError("the member count in APM11.CVL and the joint count in APM12.CVL must not "
+                        "be negative.");
+  model.dofCount = runtime::CInt(6.0 * model.spaceJointCount);
+  model.loadCaseCount = 1;
+  const std::vector<double> moduli = model.apm13.next(2, "E and G");
+  model.elasticModulus = runtime::CLng(moduli[0]);
+  model.shearModulus = moduli[1];
+  model.fixedDofNumber = runtime::CInt(model.dofCount + 1.0);
+
+  if (!assembleSpaceStiffness(model)) {
+    const int dof = model.stiffness.unstableDof();
+    outcome.end = SpaceRunEnd::Unstable;
+    // Worded as the plane analysis words it, with the joint and freedom that can move.
+    outcome.message = "STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE SUPPORTS AND "
+                      "MEMBER CONNECTIONS AT JOINT NO. " +
+                      std::to_string(dof / 6 + 1) + " (" + kFreedomLabels[dof % 6] + ")";
+    runtime::Write(kApm1Doc, outcome.message);
+    return;
+  }
+  ApplyMemberLoads(model, model.fixedDofNumber, model.loadCaseCount);
+  writeSpaceResults(model);
+}
+
+}  // namespace
+
+SpaceRunOutcome runSpaceFrame(SpaceRunModel& model) {
+  SpaceRunOutcome outcome;
+  try {
+    runInOrder(model, outcome);
+  } catch (const SpaceRunError& e) {
+    failRun(outcome, e.what());
+  } catch (const runtime::Error& e) {
+    failRun(outcome, "run-time error " + std::to_string(e.number()) + " (" +
+                         runtime::errorDescription(e.number()) + ").");
+  }
+  return outcome;
+}
+
+const char* spaceFreedomLabel(int index) {
+  return kFreedomLabels[index % 6];
+}
+
+}  // namespace kvt::analysis

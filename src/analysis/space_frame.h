@@ -1,0 +1,134 @@
+// The space-frame analysis by the direct stiffness method: reads the 3D analysis input and the
+// count and material files of the working folder, solves the frame and writes the 3D result
+// files and the report. The run form and the FRAME3D engine both call runSpaceFrame, so they
+// leave the same files.
+#pragma once
+
+#include <Eigen/Core>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analysis/solver.h"
+#include "runtime/numbers.h"
+
+namespace kvt::analysis {
+
+// Output file numbers of the run, open from its start to its end.
+enum SpaceFile : int {
+  kApm1Doc = 3,
+  kApm1Cvl = 4,
+  kEleDat = 5,
+  kEle1Dat = 6,
+  kMomentFix = 7,
+  kCol13 = 21,
+  kCol14 = 22,
+  kCol15 = 24,
+  kDisplDat = 25,
+};
+
+// Ends the run early: the text says what was wrong and where.
+struct SpaceRunError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// One member line of INPUT4.DOC.
+struct SpaceMemberRecord {
+  double memberNumber = 0;
+  // Rotations about X, Y, Z at the initial end, the same at the terminal end, then the
+  // translations along X, Y, Z at the initial and at the terminal end.
+  std::array<int, 12> dofNumbers{};
+  double projX = 0, projY = 0, projZ = 0;
+  double area = 0, inertia1 = 0, inertia2 = 0, torsionConstant = 0;
+};
+
+// A member's length and local axes in global components: x along the member, y horizontal,
+// z completing the right-handed set (upwards on a horizontal member).
+struct SpaceAxes {
+  double length = 0;
+  Eigen::Vector3d x, y, z;
+};
+SpaceAxes spaceMemberAxes(const SpaceMemberRecord& m);
+
+// The member's stiffness in global axes, rows and columns in the order of its dofNumbers.
+Eigen::Matrix<double, 12, 12> spaceMemberStiffness(const SpaceMemberRecord& m, const SpaceAxes& a,
+                                                   double elasticModulus, double shearModulus);
+
+// A text file read line by line, each line split at its commas; every failure names the file
+// and the line.
+class SpaceLineReader {
+ public:
+  SpaceLineReader() = default;
+  ~SpaceLineReader() { close(); }
+  SpaceLineReader(const SpaceLineReader&) = delete;
+  SpaceLineReader& operator=(const SpaceLineReader&) = delete;
+  // Opens the file when it is there as a plain file; a missing one fails at the first read.
+  void open(const std::string& path);
+  void close();
+  // The leading numbers of the next line's fields; fails at the end of the file and when the
+  // line has fewer than `minimum` fields. `what` says what the line should hold.
+  std::vector<double> next(std::size_t minimum, const std::string& what);
+  std::string name() const;
+
+ private:
+  std::string path_;
+  int fileNumber_ = 0;
+  bool missing_ = true;
+  long line_ = 0;
+};
+
+// The values the run holds from start to end.
+struct SpaceRunModel {
+  runtime::Integer spaceMemberCount = 0;
+  runtime::Integer spaceJointCount = 0;
+  runtime::Integer dofCount = 0;
+  runtime::Integer fixedDofNumber = 1;
+  runtime::Integer loadCaseCount = 1;
+  runtime::Long elasticModulus = 0;
+  double shearModulus = 0;
+
+  SymmetricSolver stiffness;
+  // Row k is freedom k + 1, column c load case c; row dofCount gathers restrained freedoms.
+  Eigen::MatrixXd jointLoads;
+  Eigen::MatrixXd displacements;
+  std::array<double, 12> memberEndLoads{};
+
+  SpaceLineReader input4, apm11, apm12, apm13;
+};
+
+// Reads a member record; fails on fewer than twenty values, a freedom number outside 1 to
+// fixedDofNumber or a member of zero length. Where an end record may stand, a first value of 0
+// or less is returned unchecked.
+SpaceMemberRecord readSpaceMember(SpaceLineReader& in, const SpaceRunModel& model,
+                                  bool endRecordAllowed);
+
+// The label of a freedom in the report, by its place (0 to 5) within its joint.
+const char* spaceFreedomLabel(int index);
+
+// Assembles and factorises the stiffness of the free freedoms from the member records of
+// INPUT4.DOC. False when the frame is a mechanism.
+bool assembleSpaceStiffness(SpaceRunModel& model);
+
+// Turns the load section of INPUT4.DOC into jointLoads and writes APM1.CVL, ELE1.DAT,
+// MOMENT.FIX and COL15.CVL.
+void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
+                      runtime::Integer loadCaseCount);
+
+// Forms the displacements and the member end forces; writes APM1.DOC, DISPL.DAT, ELE.DAT,
+// COL13.CVL and COL14.CVL.
+void writeSpaceResults(SpaceRunModel& model);
+
+// The whole run in the working folder.
+enum class SpaceRunEnd { Completed, Unstable, Failed };
+struct SpaceRunOutcome {
+  SpaceRunEnd end = SpaceRunEnd::Completed;
+  std::string message;  // for Unstable and Failed: what the user is told (also in APM1.DOC)
+};
+SpaceRunOutcome runSpaceFrame(SpaceRunModel& model);
+inline SpaceRunOutcome runSpaceFrame() {
+  SpaceRunModel model;
+  return runSpaceFrame(model);
+}
+
+}  // namespace kvt::analysis

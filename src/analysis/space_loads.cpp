@@ -1,0 +1,136 @@
+// Member loads of the space frame: factored, turned into fixed-end actions in the member's two
+// bending planes and into equivalent joint loads in global axes.
+#include <cmath>
+
+#include "analysis/space_frame.h"
+#include "runtime/files.h"
+
+namespace kvt::analysis {
+
+namespace {
+
+// The factor of each of the 35 load values under the factor code of the run.
+std::array<double, 36> loadFactors(SpaceLineReader& apm13) {
+  const double code = apm13.next(1, "the load factor code")[0];
+  double first = 1, second = 1;
+  if (code == 1) {
+    first = second = 1.5;
+  } else if (code == 0) {
+    first = second = 1.2;
+  } else if (code == 2) {
+    first = apm13.next(1, "the first load factor")[0];
+    second = apm13.next(1, "the second load factor")[0];
+  }
+  std::array<double, 36> f{};  // 1-based
+  for (int v = 1; v <= 35; ++v) {
+    const bool distance = (v >= 8 && v <= 11) || (v >= 19 && v <= 22) || v == 35;
+    const bool axial = v == 4 || v == 5 || v == 15 || v == 16;
+    f[v] = distance ? 1 : axial ? second : first;
+  }
+  return f;
+}
+
+// Fixed-end moments (magnitudes) and shears of one bending plane, the member taken as fixed
+// at both ends under a uniform load, two point loads and two triangular loads.
+struct PlaneActions {
+  double mi = 0, mj = 0;  // fixed-end moments at the initial and terminal end
+  double s = 0;           // initial-end reaction of the member taken as simply supported
+  double w = 0;           // total transverse load
+  double ri = 0, rj = 0;  // end shears of the fixed member
+};
+
+PlaneActions planeActions(double l, double w, double p1, double a1, double p2, double a2,
+                          double vi, double vj) {
+  PlaneActions r;
+  const double l2 = l * l;
+  r.mi = w * l2 / 12 + p1 * a1 * (l - a1) * (l - a1) / l2 + p2 * a2 * (l - a2) * (l - a2) / l2 +
+         vi * l2 / 20 + vj * l2 / 30;
+  r.mj = w * l2 / 12 + p1 * a1 * a1 * (l - a1) / l2 + p2 * a2 * a2 * (l - a2) / l2 +
+         vj * l2 / 20 + vi * l2 / 30;
+  // The lever arms of the triangular loads use 0.666 and 0.333, as the results always have.
+  const double statics = w * l2 / 2 + p1 * (l - a1) + p2 * (l - a2) + 0.666 * (0.5 * vi * l) * l +
+                         0.333 * (0.5 * vj * l) * l;
+  r.s = statics / l;
+  r.w = w * l + p1 + p2 + 0.5 * vi * l + 0.5 * vj * l;
+  r.ri = (w * l2 / 2 + r.mi + p1 * (l - a1) + p2 * (l - a2) + 0.666 * (0.5 * vi * l) * l +
+          0.333 * (0.5 * vj * l) * l - r.mj) /
+         l;
+  r.rj = r.w - r.ri;
+  return r;
+}
+
+void writeLoadRecords(int file, double w, double p1, double p2, double d1, double d2, double vi,
+                      double vj, double z) {
+  runtime::Write(file, w, p1, p2, 0);
+  runtime::Write(file, 0, 0, d1, d2);
+  runtime::Write(file, 0, 0, 0, vi);
+  runtime::Write(file, vj, z);
+}
+
+}  // namespace
+
+void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
+                      runtime::Integer loadCaseCount) {
+  const std::array<double, 36> factor = loadFactors(model.apm13);
+  model.jointLoads = Eigen::MatrixXd::Zero(fixedDofNumber, loadCaseCount);
+
+  for (;;) {
+    const SpaceMemberRecord m = readSpaceMember(model.input4, model, true);
+    if (m.memberNumber <= 0) break;
+    const double l = std::sqrt(m.projX * m.projX + m.projY * m.projY + m.projZ * m.projZ);
+    const double cz = m.projZ / l;
+    const double h = std::sqrt(l * l - m.projZ * m.projZ);
+    const double ch = h / l;
+    double cx = 1, cy = 0;  // a vertical member
+    if (h != 0) cx = m.projX / h, cy = m.projY / h;
+
+    std::array<double, 36> v{};  // 1-based, as the values are numbered
+    static constexpr std::size_t kPerLine[9] = {4, 4, 4, 4, 4, 4, 4, 4, 3};
+    int next = 1;
+    for (std::size_t count : kPerLine) {
+      const std::vector<double> line = model.input4.next(count, "load values");
+      for (std::size_t i = 0; i < count; ++i, ++next) v[next] = line[i] * factor[next];
+    }
+    const double w1 = v[1], P1 = v[2], P2 = v[3], T1 = v[4], T2 = v[5], v1i = v[6], v1j = v[7];
+    const double a1 = v[8], a2 = v[9], t1 = v[10], t2 = v[11];
+    const double w2 = v[12], Q1 = v[13], Q2 = v[14], T3 = v[15], T4 = v[16], v2i = v[17],
+                 v2j = v[18];
+    const double b1 = v[19], b2 = v[20], t3 = v[21], t4 = v[22];
+    const Eigen::Vector3d Fi(v[23], v[24], v[25]), Fj(v[26], v[27], v[28]);
+    const Eigen::Vector3d Ci(v[29], v[30], v[31]), Cj(v[32], v[33], v[34]);
+    const double z = v[35];
+
+    const PlaneActions p1 = planeActions(l, w1, P1, a1, P2, a2, v1i, v1j);
+    const PlaneActions p2 = planeActions(l, w2, Q1, b1, Q2, b2, v2i, v2j);
+    runtime::Write(kMomentFix, -p1.mi, p1.mj);
+
+    const double Ni1 = (-T1 * (l - t1) + T2 * (l - t2)) / l, Nj1 = (-T1 * t1 + T2 * t2) / l;
+    const double Ni2 = (-T3 * (l - t3) + T4 * (l - t4)) / l, Nj2 = (-T3 * t3 + T4 * t4) / l;
+
+    const Eigen::Vector3d e1(cx * ch, cy * ch, cz), e2(-cx * cz, -cy * cz, ch), u(cy, -cx, 0);
+    const double sigma = (m.projY < 0 && m.projZ >= 0) ? 1 : -1;
+    const Eigen::Vector3d e3 = sigma * u;
+
+    const Eigen::Vector3d momentI = -(p1.mi * u - sigma * p2.mi * e2 + Ci);
+    const Eigen::Vector3d momentJ = -(-p1.mj * u + sigma * p2.mj * e2 + Cj);
+    const Eigen::Vector3d forceI = Fi - (p1.ri * e2 + p2.ri * e3 - (Ni1 + Ni2) * e1);
+    const Eigen::Vector3d forceJ = Fj - (p1.rj * e2 + p2.rj * e3 - (Nj1 + Nj2) * e1);
+    for (int k = 0; k < 3; ++k) {
+      model.memberEndLoads[k] = momentI[k];
+      model.memberEndLoads[3 + k] = momentJ[k];
+      model.memberEndLoads[6 + k] = forceI[k];
+      model.memberEndLoads[9 + k] = forceJ[k];
+    }
+
+    runtime::Write(kApm1Cvl, Ni1, Ni2, Nj1, Nj2, -p1.mi, p1.mj, sigma * p2.mi, -sigma * p2.mj,
+                   -p1.s, p1.w, sigma * p2.s, -sigma * p2.w);
+    for (int k = 0; k < 12; ++k)
+      for (int c = 0; c < loadCaseCount; ++c)
+        model.jointLoads(m.dofNumbers[k] - 1, c) += model.memberEndLoads[k];
+
+    writeLoadRecords(kEle1Dat, w1, P1, P2, a1, a2, v1i, v1j, z);
+    writeLoadRecords(kCol15, w2, Q1, Q2, b1, b2, v2i, v2j, z);
+  }
+}
+
+}  // namespace kvt::analysis

@@ -1,0 +1,501 @@
+// The plane-frame analysis: fixed-end actions against their closed forms, whole analyses
+// against hand-computable frames, the result files and report, combinations, failures.
+#include "analysis/plane_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/frame_input.h"
+#include "analysis/record_lines.h"
+#include "plane_fixture.h"
+#include "runtime/error.h"
+
+namespace kvt::analysis {
+namespace {
+
+using testing::lines;
+using testing::rows;
+
+MemberLoads loadsOf(std::initializer_list<std::pair<LoadSlot, double>> values) {
+  MemberLoads v{};
+  for (auto [slot, value] : values) v[slot] = value;
+  return v;
+}
+
+TEST(FixedEndActions, MatchTheClosedFormsOfEachLoadKind) {
+  const double third = 40.0 / 3;
+  struct Case {
+    const char* what;
+    double dx, dy;
+    MemberLoads loads;
+    int code;
+    double vertical, lateral;
+    std::array<double, 6> jointLoads;
+    double m1, m2, v1, v2, n1, n2;
+  };
+  const Case cases[] = {
+      {"udl, code 1 factors by 1.5",
+       5,
+       0,
+       loadsOf({{kUdl, 12}}),
+       1,
+       0,
+       0,
+       {37.5, 0, -45, -37.5, 0, -45},
+       37.5,
+       37.5,
+       45,
+       45,
+       0,
+       0},
+      {"the same member drawn right to left",
+       -5,
+       0,
+       loadsOf({{kUdl, 12}}),
+       1,
+       0,
+       0,
+       {37.5, 0, -45, -37.5, 0, -45},
+       37.5,
+       37.5,
+       45,
+       45,
+       0,
+       0},
+      {"upward column",
+       0,
+       4,
+       loadsOf({{kUdl, 10}}),
+       2,
+       1,
+       1,
+       {third, 20, 0, -third, 20, 0},
+       third,
+       third,
+       20,
+       20,
+       0,
+       0},
+      {"downward column",
+       0,
+       -4,
+       loadsOf({{kUdl, 10}}),
+       2,
+       1,
+       1,
+       {third, -20, 0, -third, -20, 0},
+       third,
+       third,
+       20,
+       20,
+       0,
+       0},
+      {"axial load on a downward column",
+       0,
+       -4,
+       loadsOf({{kP3, 10}, {kP3Dist, 1}}),
+       2,
+       1,
+       1,
+       {0, 0, 7.5, 0, 0, 2.5},
+       0,
+       0,
+       0,
+       0,
+       7.5,
+       2.5},
+      {"central point load",
+       6,
+       0,
+       loadsOf({{kP5, 8}, {kP5Dist, 3}}),
+       2,
+       1,
+       1,
+       {6, 0, -4, -6, 0, -4},
+       6,
+       6,
+       4,
+       4,
+       0,
+       0},
+      {"triangle with its apex at the second end",
+       6,
+       0,
+       loadsOf({{kTriPeak, 4}, {kTriApex, 6}}),
+       2,
+       1,
+       1,
+       {12.0 * 6 / 15, 0, -3.6, -12.0 * 6 / 10, 0, -8.4},
+       12.0 * 6 / 15,
+       12.0 * 6 / 10,
+       3.6,
+       8.4,
+       0,
+       0},
+      {"triangle with its apex in the middle",
+       6,
+       0,
+       loadsOf({{kTriPeak, 4}, {kTriApex, 3}}),
+       2,
+       1,
+       1,
+       {5 * 12.0 * 6 / 48, 0, -6, -5 * 12.0 * 6 / 48, 0, -6},
+       5 * 12.0 * 6 / 48,
+       5 * 12.0 * 6 / 48,
+       6,
+       6,
+       0,
+       0},
+      // The rounded lever arms of the varying load give 0.499 w L and 0.501 w L.
+      {"even varying load",
+       10,
+       0,
+       loadsOf({{kVdlIp, 1}, {kVdlTp, 1}}),
+       2,
+       1,
+       1,
+       {100.0 / 12, 0, -4.99, -100.0 / 12, 0, -5.01},
+       100.0 / 12,
+       100.0 / 12,
+       4.99,
+       5.01,
+       0,
+       0},
+      {"applied end moments reach the joints only",
+       4,
+       0,
+       loadsOf({{kMomentIp, 3}, {kMomentTp, 5}}),
+       2,
+       1,
+       1,
+       {-3, 0, 0, -5, 0, 0},
+       0,
+       0,
+       0,
+       0,
+       0,
+       0},
+      {"lateral factor reverses the axial loads only",
+       4,
+       0,
+       loadsOf({{kUdl, 2}, {kP4, 8}, {kP4Dist, 1}}),
+       3,
+       1.5,
+       -1,
+       {4, -6, -6, -4, -2, -6},
+       4,
+       4,
+       6,
+       6,
+       6,
+       2},
+  };
+  for (const Case& c : cases) {
+    MemberLoads v = c.loads;
+    double factor = 0;
+    factorMemberLoads(v, c.code, c.vertical, c.lateral, factor);
+    const FixedEndActions a = fixedEndActions(c.dx, c.dy, v);
+    for (int i = 0; i < 6; ++i)
+      EXPECT_NEAR(a.jointLoads[i], c.jointLoads[i], 1e-9) << c.what << " " << i;
+    EXPECT_NEAR(a.m1, c.m1, 1e-9) << c.what;
+    EXPECT_NEAR(a.m2, c.m2, 1e-9) << c.what;
+    EXPECT_NEAR(a.v1, c.v1, 1e-9) << c.what;
+    EXPECT_NEAR(a.v2, c.v2, 1e-9) << c.what;
+    EXPECT_NEAR(a.n1, c.n1, 1e-9) << c.what;
+    EXPECT_NEAR(a.n2, c.n2, 1e-9) << c.what;
+  }
+}
+
+TEST(FixedEndActions, FactorsLoadsButNeverDistances) {
+  MemberLoads v = loadsOf({{kUdl, 2}, {kP1, 4}, {kP1Dist, 1}, {kP3, 6}, {kWidthMm, 300}});
+  double factor = 7;
+  factorMemberLoads(v, 9, 0, 0, factor);  // an unknown code factors nothing
+  EXPECT_EQ(factor, 7);
+  EXPECT_EQ(v[kUdl], 2);
+  factorMemberLoads(v, 0, 0, 0, factor);
+  EXPECT_EQ(factor, 1.2);
+  EXPECT_DOUBLE_EQ(v[kP3], 7.2);
+  EXPECT_EQ(v[kP1Dist], 1);
+  EXPECT_EQ(v[kWidthMm], 300);
+  EXPECT_THROW(fixedEndActions(0, 0, v), runtime::Error);
+}
+
+class PlaneFrameRun : public ::testing::Test {
+ protected:
+  host::TempDrive drive;
+
+  PlaneRunOutcome prepareAndRun(const testing::PlaneFrameFiles& frame,
+                                const std::vector<std::string>& factors) {
+    frame.write(drive);
+    EXPECT_TRUE(prepareFrameInput().prepared);
+    testing::writeParameters(drive, factors);
+    return runPlaneFrameAnalysis();
+  }
+  // ELE.DAT row 1 of a member: number, Nmax, M1, M2.
+  std::vector<double> endForces(int member) { return rows(drive, "ELE.DAT")[2 * (member - 1)]; }
+  double displacement(int dof) { return rows(drive, "DISPL.CVL")[dof - 1][1]; }
+};
+
+TEST_F(PlaneFrameRun, ProppedCantileverUnderAUniformLoad) {
+  ASSERT_EQ(prepareAndRun(testing::proppedCantilever(), {"2", "1", "1"}).status,
+            PlaneRunOutcome::Completed);
+  // Fixed-end moment w L^2 / 8 (hogging), nothing at the prop, which turns by w L^3 / 48 EI.
+  const std::vector<double> m = endForces(1);
+  EXPECT_NEAR(m[2], -20, 1e-9);
+  EXPECT_NEAR(m[3], 0, 1e-9);
+  EXPECT_NEAR(displacement(1), -10 * 64 / (48 * testing::kEI), 1e-12);
+  ASSERT_EQ(rows(drive, "DISPL.CVL").size(), 2u);
+}
+
+TEST_F(PlaneFrameRun, FixedBeamUnderACentralPointLoad) {
+  // Joint 1 in the middle of a 6 m beam fixed at joints 2 and 3; 60 kN on it.
+  const testing::PlaneFrameFiles beam{{"1", "1,2,1,3,0,.3,.5", "2,1,3,3,0,.3,.5"},
+                                      {"2,0,0,0", "3,0,0,0"},
+                                      {"3,60", "11,3", "0,0", "0,0"}};
+  ASSERT_EQ(prepareAndRun(beam, {"2", "1", "1"}).status, PlaneRunOutcome::Completed);
+  // P L / 8 at the ends and under the load, deflection P L^3 / 192 EI.
+  EXPECT_NEAR(endForces(1)[2], -45, 1e-9);
+  EXPECT_NEAR(endForces(1)[3], -45, 1e-9);
+  EXPECT_NEAR(endForces(2)[2], 45, 1e-9);
+  EXPECT_NEAR(endForces(2)[3], 45, 1e-9);
+  EXPECT_NEAR(displacement(1), 0, 1e-15);
+  EXPECT_NEAR(displacement(3), -60 * 216 / (192 * testing::kEI), 1e-12);
+}
+
+TEST_F(PlaneFrameRun, PortalFrameSwaysAsSlopeDeflectionSays) {
+  // Axially rigid members (A = 100000 m2) so that slope-deflection holds.
+  const std::string a = ",100000,.003125";
+  drive.write("C:\\KVT\\INP.DOC", testing::crlf({"1,7,7,7,1,2,3,0,4" + a,
+                                                 "2,1,2,3,4,5,6,6,0" + a,
+                                                 "3,7,7,7,4,5,6,0,4" + a,
+                                                 "0,0,0,0,0,0,0,0,0,0,0",
+                                                 "1,7,7,7,1,2,3,0,4" + a,
+                                                 "0,0,10,0",
+                                                 "0,0,0,0",
+                                                 "0,0,4,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,300",
+                                                 "2,1,2,3,4,5,6,6,0" + a,
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,300",
+                                                 "3,7,7,7,4,5,6,0,4" + a,
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,0,0,0",
+                                                 "0,300",
+                                                 "0,0,0,0,0,0,0,0,0,0,0"}));
+  drive.write("C:\\KVT\\P.CVL", testing::crlf({"3,1", "1,2", "4,2"}));
+  testing::writeParameters(drive, {"2", "1", "1"});
+  ASSERT_EQ(runPlaneFrameAnalysis().status, PlaneRunOutcome::Completed);
+  // H = 10, h = 4, k = (I/6) / (I/4): sway H h^3 (2 + 3k) / (12 EI (1 + 6k)), base moments
+  // H h (1 + 3k) / (2 (1 + 6k)), top moments 3 k H h / (2 (1 + 6k)).
+  const double k = 4.0 / 6, h = 4,
+               sway = 10 * h * h * h * (2 + 3 * k) / (12 * testing::kEI * (1 + 6 * k));
+  EXPECT_NEAR(displacement(2), sway, sway * 1e-6);
+  EXPECT_NEAR(displacement(5), sway, sway * 1e-6);
+  const double base = 10 * h * (1 + 3 * k) / (2 * (1 + 6 * k)),
+               top = 3 * k * 10 * h / (2 * (1 + 6 * k));
+  for (int member : {1, 3}) {
+    EXPECT_NEAR(std::abs(endForces(member)[2]), base, 1e-5) << member;
+    EXPECT_NEAR(std::abs(endForces(member)[3]), top, 1e-5) << member;
+  }
+}
+
+// Two bays, three storeys, fixed bases (joints 10 to 12): 20 kN/m on the beams, 10 kN at the
+// head of every left-hand column.
+testing::PlaneFrameFiles twoBayThreeStoreyFrame() {
+  testing::PlaneFrameFiles f{{"9"}, {"10,0,0,0", "11,0,0,0", "12,0,0,0"}, {}};
+  auto joint = [](int level, int column) {
+    return level == 0 ? 10 + column : 3 * (level - 1) + column + 1;
+  };
+  int number = 0;
+  for (int level = 1; level <= 3; ++level) {
+    for (int c = 0; c < 3; ++c) {
+      f.tinput2.push_back(std::to_string(++number) + "," + std::to_string(joint(level - 1, c)) +
+                          "," + std::to_string(joint(level, c)) + ",0,3.2,.3,.45");
+      if (c == 0) f.lod.insert(f.lod.end(), {"3,10", "11,3.2"});
+      f.lod.push_back("0,0");
+    }
+    for (int c = 0; c < 2; ++c) {
+      f.tinput2.push_back(std::to_string(++number) + "," + std::to_string(joint(level, c)) + "," +
+                          std::to_string(joint(level, c + 1)) + ",5,0,.3,.6");
+      f.lod.insert(f.lod.end(), {"1,20", "0,0"});
+    }
+  }
+  return f;
+}
+
+// The displacements to every digit the report prints, against a dense Gauss-Jordan inversion
+// with diagonal pivots of the same stiffness matrix times the same joint loads.
+TEST_F(PlaneFrameRun, DisplacementsMatchAGaussJordanInversionToThePrintedDigits) {
+  ASSERT_EQ(prepareAndRun(twoBayThreeStoreyFrame(), {"2", "1", "1"}).status,
+            PlaneRunOutcome::Completed);
+  RecordLines inp("C:\\KVT\\INP.DOC");
+  std::vector<PlaneMember> members;
+  for (RecordLine f = inp.next(); f.value(0) > 0; f = inp.next())
+    members.push_back({static_cast<int>(f.value(0)),
+                       {int(f.value(1)), int(f.value(2)), int(f.value(3)), int(f.value(4)),
+                        int(f.value(5)), int(f.value(6))},
+                       f.value(7),
+                       f.value(8),
+                       f.value(9),
+                       f.value(10)});
+  const int n = 27;
+  Eigen::MatrixXd k = Eigen::MatrixXd::Zero(n, n);
+  Eigen::VectorXd loads = Eigen::VectorXd::Zero(n + 1);
+  for (const PlaneMember& m : members) {
+    const PlaneMemberStiffness st = planeMemberStiffness(m, testing::kE);
+    for (int p = 0; p < 6; ++p)
+      for (int q = 0; q < 6; ++q)
+        if (m.dof[p] <= n && m.dof[q] <= n) k(m.dof[p] - 1, m.dof[q] - 1) += st.global(p, q);
+    inp.next();  // the member line again
+    MemberLoads v{};
+    for (int line = 0; line < 6; ++line) {
+      RecordLine f = inp.next();
+      for (int i = 0; i < (line < 5 ? 4 : 2); ++i) v[line * 4 + i] = f.value(i);
+    }
+    const FixedEndActions a = fixedEndActions(m.dx, m.dy, v);
+    for (int p = 0; p < 6; ++p) loads(m.dof[p] - 1) += a.jointLoads[p];
+  }
+  std::vector<bool> done(n, false);
+  for (int step = 0; step < n; ++step) {
+    int t = -1;
+    for (int i = 0; i < n; ++i)
+      if (!done[i] && (t < 0 || std::abs(k(i, i)) > std::abs(k(t, t)))) t = i;
+    done[t] = true;
+    const double pivot = k(t, t);
+    k(t, t) = 1;
+    k.row(t) /= pivot;
+    for (int i = 0; i < n; ++i) {
+      if (i == t) continue;
+      const double f = k(i, t);
+      k(i, t) = 0;
+      k.row(i) -= f * k.row(t);
+    }
+  }
+  const Eigen::VectorXd reference = k * loads.head(n);
+  const auto displ = rows(drive, "DISPL.CVL");
+  ASSERT_EQ(displ.size(), static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    EXPECT_EQ(formatFixed(displ[i][1], 13, 15), formatFixed(reference(i), 13, 15))
+        << "freedom " << i + 1;
+}
+
+TEST_F(PlaneFrameRun, WritesTheReportAndResultFilesInTheirLayouts) {
+  ASSERT_EQ(prepareAndRun(testing::proppedCantilever(), {"2", "1", "1"}).status,
+            PlaneRunOutcome::Completed);
+  const std::vector<std::string> report = lines(drive, "APK12.DOC");
+  ASSERT_EQ(report.size(), 3u + 2 + 8 + 2);
+  EXPECT_EQ(report[2], "\"\r\"");
+  EXPECT_EQ(report[3].substr(0, 37), "\"  @ JOINT NO:-      1   -.0002133333");
+  EXPECT_EQ(report[4].find("\"  @ JOINT NO:-      1    .0000000000000  IS LATERAL DISPLACEMENT"),
+            0u);
+  EXPECT_EQ(report[5], "\"\r\"");
+  EXPECT_EQ(report[13], "\"" + std::string(7 + 5, ' ') + "1" + std::string(15 + 7, ' ') + ".00" +
+                            std::string(11 + 5, ' ') + "1" + std::string(4 + 9, ' ') + "-20.00" +
+                            std::string(7 + 12, ' ') + ".00\"");
+  EXPECT_EQ(report[14].substr(0, 58), "\"" + std::string(49 + 5, ' ') + "2  ");
+  EXPECT_EQ(lines(drive, "ELE.DAT")[1], ".15,4,20000000,0");
+  EXPECT_EQ(lines(drive, "ELE.DAT")[2], "0,0,0,0");
+  EXPECT_EQ(lines(drive, "LOAD.FAC"), std::vector<std::string>{"2,1"});
+  EXPECT_EQ(lines(drive, "MOMENT.FIX"),
+            std::vector<std::string>{"13.3333333333333,13.3333333333333"});
+  EXPECT_EQ(lines(drive, "ELE1.DAT"),
+            (std::vector<std::string>{"10,0,0,0", "0,0,0,0", "0,0,0,0", "0,300"}));
+  EXPECT_EQ(lines(drive, "TRI.CVL"), std::vector<std::string>{"0,0"});
+  EXPECT_EQ(lines(drive, "M1.CVL").size(), 0u);
+}
+
+TEST_F(PlaneFrameRun, SeveralCombinationsGiveTheEnvelope) {
+  // Loads by 1.5, then reversed: the fixed-end moment -30 of the first wins over +20.
+  ASSERT_EQ(prepareAndRun(testing::proppedCantilever(), {"3", "2", "1.5", "1", "-1", "1"}).status,
+            PlaneRunOutcome::Completed);
+  EXPECT_NEAR(rows(drive, "M1.CVL")[0][3], -30, 1e-9);
+  EXPECT_NEAR(rows(drive, "M2.CVL")[0][3], 20, 1e-9);
+  EXPECT_EQ(rows(drive, "M1.CVL")[0].size(), 14u);
+  EXPECT_TRUE(lines(drive, "M3.CVL").empty());
+  EXPECT_TRUE(lines(drive, "DISPL.CVL").empty());
+  EXPECT_EQ(lines(drive, "ELE1.DAT").size(), 8u);
+  EXPECT_EQ(lines(drive, "LOAD.FAC"), std::vector<std::string>{"3,1.5"});
+  EXPECT_NEAR(endForces(1)[2], -30, 1e-9);
+  const std::vector<double> end = rows(drive, "ELE.DAT")[2];
+  EXPECT_EQ(end[0], 0);
+  EXPECT_NEAR(end[2], -30, 1e-9);
+  // The report shows the last combination's rows as plain numbers.
+  const std::vector<std::string> report = lines(drive, "APK12.DOC");
+  ASSERT_EQ(report.size(), 8u + 2);
+  EXPECT_EQ(report[8].substr(0, 24), "\"       1               ");
+  EXPECT_NE(report[8].find("         1        20      "), std::string::npos);
+}
+
+TEST_F(PlaneFrameRun, AMechanismIsReportedInsteadOfResults) {
+  struct Case {
+    const char* what;
+    testing::PlaneFrameFiles frame;
+  };
+  const Case cases[] = {
+      {"beam on two sliding rollers",
+       {{"0", "1,1,2,4,0,.3,.5"}, {"1,1,2,0", "2,3,4,0"}, {"1,10", "0,0"}}},
+      {"column on a hinge, free at the top",
+       {{"1", "1,2,1,0,4,.3,.5"}, {"2,4,0,0"}, {"3,5", "11,2", "0,0"}}},
+  };
+  for (const Case& c : cases) {
+    const PlaneRunOutcome outcome = prepareAndRun(c.frame, {"2", "1", "1"});
+    EXPECT_EQ(outcome.status, PlaneRunOutcome::Unstable) << c.what;
+    EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""})
+        << c.what;
+    EXPECT_EQ(outcome.message.find("STRUCTURE IS UNSTABLE"), 0u) << c.what;
+    EXPECT_EQ(lines(drive, "ELE.DAT").size(), 2u) << c.what;
+    EXPECT_TRUE(lines(drive, "DISPL.CVL").empty()) << c.what;
+  }
+}
+
+TEST_F(PlaneFrameRun, BadInputEndsTheRunLeavingEmptyResults) {
+  testing::writeParameters(drive, {"1"});
+  EXPECT_EQ(runPlaneFrameAnalysis().status, PlaneRunOutcome::Failed);  // no INP.DOC
+  EXPECT_TRUE(drive.read("C:\\KVT\\APK12.DOC").empty());
+  EXPECT_TRUE(drive.read("C:\\KVT\\ELE.DAT").empty());
+
+  testing::PlaneFrameFiles zero = testing::proppedCantilever();
+  zero.tinput2[1] = "1,1,2,0,0,.3,.5";
+  EXPECT_EQ(prepareAndRun(zero, {"1"}).status, PlaneRunOutcome::Failed);
+}
+
+TEST(FrameInput, NumbersFreeJointsFirstAndRestrainedMovementsLast) {
+  host::TempDrive drive;
+  testing::portalFrame().write(drive);
+  ASSERT_TRUE(prepareFrameInput().prepared);
+  const std::vector<std::string> inp = lines(drive, "INP.DOC");
+  ASSERT_EQ(inp.size(), 4u + 3 * 7 + 1);
+  EXPECT_EQ(inp[0], "1,7,7,7,1,2,3,0,4,.15,.003125");
+  EXPECT_EQ(inp[1], "2,1,2,3,4,5,6,6,0,.15,.003125");
+  EXPECT_EQ(inp[3], "0,0,0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(inp[4], inp[0]);
+  EXPECT_EQ(inp[5], "0,0,10,0");
+  EXPECT_EQ(inp[7], "0,0,4,0");
+  EXPECT_EQ(inp[10], "0,300");
+  EXPECT_EQ(inp[12], "20,0,0,0");
+  EXPECT_EQ(lines(drive, "P.CVL"), (std::vector<std::string>{"3,1", "1,2", "4,2"}));
+  EXPECT_EQ(lines(drive, "CUUD.DAT"), std::vector<std::string>{"2"});
+
+  // A joint that is neither a frame joint nor a support leaves no input behind.
+  testing::PlaneFrameFiles stray = testing::portalFrame();
+  stray.tinput2[2] = "2,1,9,6,0,.3,.5";
+  stray.write(drive);
+  const FrameInputOutcome outcome = prepareFrameInput();
+  EXPECT_FALSE(outcome.prepared);
+  EXPECT_TRUE(lines(drive, "INP.DOC").empty());
+  EXPECT_EQ(lines(drive, "INPUT.DOC"), std::vector<std::string>{outcome.message});
+  EXPECT_NE(outcome.message.find("JOINT NO. 9 OF MEMBER 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kvt::analysis
