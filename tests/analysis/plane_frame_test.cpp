@@ -440,12 +440,15 @@ TEST_F(PlaneFrameRun, AMechanismIsReportedInsteadOfResults) {
   struct Case {
     const char* what;
     testing::PlaneFrameFiles frame;
+    const char* where;  // the joint and movement the report names
   };
   const Case cases[] = {
       {"beam on two sliding rollers",
-       {{"0", "1,1,2,4,0,.3,.5"}, {"1,1,2,0", "2,3,4,0"}, {"1,10", "0,0"}}},
+       {{"0", "1,1,2,4,0,.3,.5"}, {"1,1,2,0", "2,3,4,0"}, {"1,10", "0,0"}},
+       "X-TRANSLATION)"},
       {"column on a hinge, free at the top",
-       {{"1", "1,2,1,0,4,.3,.5"}, {"2,4,0,0"}, {"3,5", "11,2", "0,0"}}},
+       {{"1", "1,2,1,0,4,.3,.5"}, {"2,4,0,0"}, {"3,5", "11,2", "0,0"}},
+       "JOINT NO. "},
   };
   for (const Case& c : cases) {
     const PlaneRunOutcome outcome = prepareAndRun(c.frame, {"2", "1", "1"});
@@ -453,6 +456,7 @@ TEST_F(PlaneFrameRun, AMechanismIsReportedInsteadOfResults) {
     EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""})
         << c.what;
     EXPECT_EQ(outcome.message.find("STRUCTURE IS UNSTABLE"), 0u) << c.what;
+    EXPECT_NE(outcome.message.find(c.where), std::string::npos) << outcome.message;
     EXPECT_EQ(lines(drive, "ELE.DAT").size(), 2u) << c.what;
     EXPECT_TRUE(lines(drive, "DISPL.CVL").empty()) << c.what;
   }
