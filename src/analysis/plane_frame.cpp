@@ -1,13 +1,12 @@
 #include "analysis/plane_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string_view>
 
 #include "analysis/record_lines.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
-#include "runtime/format.h"
 #include "runtime/numbers.h"
 
 namespace kvt::analysis {
