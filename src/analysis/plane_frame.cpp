@@ -1,13 +1,12 @@
 #include "analysis/plane_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string_view>
 
 #include "analysis/record_lines.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
-#include "runtime/format.h"
 #include "runtime/numbers.h"
 
 namespace kvt::analysis {
@@ -360,6 +359,25 @@ struct Run {
     return last;
   }
 
+  // The joint and movement that a freedom number belongs to, by the first member that carries
+  // it and that member's joints; the bare number when the joints are not known.
+  std::string whereFreedom(const std::vector<PlaneMember>& members, int dof) {
+    static constexpr const char* kMovements[] = {"ROTATION", "X-TRANSLATION", "Y-TRANSLATION"};
+    try {
+      if (!p) p.emplace(folder + "P.CVL");
+      p->rewind();
+      for (const PlaneMember& m : members) {
+        const RecordLine joints = p->next();
+        for (int i = 0; i < 6; ++i)
+          if (m.dof[i] == dof)
+            return "JOINT NO. " + runtime::CStr(joints.value(i < 3 ? 0 : 1)) + " (" +
+                   kMovements[i % 3] + ")";
+      }
+    } catch (const runtime::Error&) {
+    }
+    return "DEGREE OF FREEDOM NO. " + std::to_string(dof);
+  }
+
   PlaneRunOutcome execute() {
     for (int k = 0; k < kFiles; ++k)
       out[k] = files.open(kResultFiles[k], runtime::OpenMode::Output);
@@ -385,8 +403,8 @@ struct Run {
         outcome.status = PlaneRunOutcome::Unstable;
         outcome.message =
             "STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE SUPPORTS "
-            "AND MEMBER CONNECTIONS AT DEGREE OF FREEDOM NO. " +
-            std::to_string(k.unstableDof() + 1);
+            "AND MEMBER CONNECTIONS AT " +
+            whereFreedom(members, k.unstableDof() + 1);
         runtime::Write(out[Apk12], outcome.message);
         if (!members.empty()) {
           lastArea = members.back().area;

@@ -36,31 +36,24 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
   k.setFromTriplets(entries_.begin(), entries_.end());
   Eigen::VectorXd diagonal = k.diagonal();
   factor_->ldlt.compute(k);
-  if (factor_->ldlt.info() != Eigen::Success) {
-    // An exactly zero pivot stops the factorisation before D is complete.
-    unstableDof_ = 0;
-    for (int i = 0; i < size_; ++i)
-      if (!(diagonal(i) > 0.0)) {
-        unstableDof_ = i;
-        break;
-      }
-    factor_.reset();
-    return false;
-  }
+  const Eigen::ComputationInfo info = factor_->ldlt.info();
   // P·K·Pᵀ = L·D·Lᵀ: pivot i belongs to freedom perm⁻¹(i), whose diagonal is (P·diag)(i).
-  const Eigen::VectorXd pivots = factor_->ldlt.vectorD();
-  const Eigen::VectorXd permutedDiagonal = factor_->ldlt.permutationP() * diagonal;
-  const auto& indices = factor_->ldlt.permutationPinv().indices();
-  for (int i = 0; i < size_; ++i) {
-    const double d = pivots(i);
-    const double scale = std::abs(permutedDiagonal(i));
-    if (!std::isfinite(d) || !(d > pivotTolerance * scale) || scale == 0.0) {
-      unstableDof_ = indices(i);
-      factor_.reset();
-      return false;
+  // An exactly zero pivot stops the factorisation there, with D complete up to that pivot, so
+  // the pivots are tested in their order and the first that fails names the freedom.
+  if (info == Eigen::Success || info == Eigen::NumericalIssue) {
+    const Eigen::VectorXd pivots = factor_->ldlt.vectorD();
+    const Eigen::VectorXd permutedDiagonal = factor_->ldlt.permutationP() * diagonal;
+    const auto& indices = factor_->ldlt.permutationPinv().indices();
+    for (int i = 0; i < size_ && unstableDof_ < 0; ++i) {
+      const double d = pivots(i), scale = std::abs(permutedDiagonal(i));
+      if (!std::isfinite(d) || !(d > pivotTolerance * scale) || scale == 0.0)
+        unstableDof_ = indices(i);
     }
   }
-  return true;
+  if (info != Eigen::Success && unstableDof_ < 0) unstableDof_ = 0;
+  if (unstableDof_ < 0) return true;
+  factor_.reset();
+  return false;
 }
 
 Eigen::VectorXd SymmetricSolver::solve(const Eigen::VectorXd& loads) const {

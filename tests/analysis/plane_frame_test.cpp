@@ -389,6 +389,23 @@ TEST_F(PlaneFrameRun, DisplacementsMatchAGaussJordanInversionToThePrintedDigits)
         << "freedom " << i + 1;
 }
 
+TEST_F(PlaneFrameRun, HasNoLimitOfFiveHundredFreedoms) {
+  // A mast of 200 members of 0.5 m on a fixed base (joint 201): 600 free freedoms, 10 kN across
+  // its head, which moves P H^3 / 3 EI.
+  testing::PlaneFrameFiles mast{{"200", "1,201,1,0,.5,.3,.5"}, {"201,0,0,0"}, {"0,0"}};
+  for (int j = 2; j <= 200; ++j) {
+    mast.tinput2.push_back(std::to_string(j) + "," + std::to_string(j - 1) + "," +
+                           std::to_string(j) + ",0,.5,.3,.5");
+    if (j == 200) mast.lod.insert(mast.lod.end(), {"3,10", "11,.5"});
+    mast.lod.push_back("0,0");
+  }
+  ASSERT_EQ(prepareAndRun(mast, {"2", "1", "1"}).status, PlaneRunOutcome::Completed);
+  ASSERT_EQ(rows(drive, "DISPL.CVL").size(), 600u);
+  const double h = 100;
+  EXPECT_NEAR(displacement(599), 10 * h * h * h / (3 * testing::kEI), 1e-9);
+  EXPECT_NEAR(endForces(1)[2], -10 * h, 1e-6);  // the base moment
+}
+
 TEST_F(PlaneFrameRun, WritesTheReportAndResultFilesInTheirLayouts) {
   ASSERT_EQ(prepareAndRun(testing::proppedCantilever(), {"2", "1", "1"}).status,
             PlaneRunOutcome::Completed);
@@ -440,12 +457,15 @@ TEST_F(PlaneFrameRun, AMechanismIsReportedInsteadOfResults) {
   struct Case {
     const char* what;
     testing::PlaneFrameFiles frame;
+    const char* where;  // the joint and movement the report names
   };
   const Case cases[] = {
       {"beam on two sliding rollers",
-       {{"0", "1,1,2,4,0,.3,.5"}, {"1,1,2,0", "2,3,4,0"}, {"1,10", "0,0"}}},
+       {{"0", "1,1,2,4,0,.3,.5"}, {"1,1,2,0", "2,3,4,0"}, {"1,10", "0,0"}},
+       "X-TRANSLATION)"},
       {"column on a hinge, free at the top",
-       {{"1", "1,2,1,0,4,.3,.5"}, {"2,4,0,0"}, {"3,5", "11,2", "0,0"}}},
+       {{"1", "1,2,1,0,4,.3,.5"}, {"2,4,0,0"}, {"3,5", "11,2", "0,0"}},
+       "JOINT NO. "},
   };
   for (const Case& c : cases) {
     const PlaneRunOutcome outcome = prepareAndRun(c.frame, {"2", "1", "1"});
@@ -453,6 +473,7 @@ TEST_F(PlaneFrameRun, AMechanismIsReportedInsteadOfResults) {
     EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""})
         << c.what;
     EXPECT_EQ(outcome.message.find("STRUCTURE IS UNSTABLE"), 0u) << c.what;
+    EXPECT_NE(outcome.message.find(c.where), std::string::npos) << outcome.message;
     EXPECT_EQ(lines(drive, "ELE.DAT").size(), 2u) << c.what;
     EXPECT_TRUE(lines(drive, "DISPL.CVL").empty()) << c.what;
   }

@@ -43,20 +43,24 @@ TEST(SymmetricSolver, ReportsAMechanism) {
   struct Case {
     const char* what;
     SymmetricSolver solver;
+    int dof;  // the freedom named, when only one can be
   };
   SymmetricSolver unconnected(3);
   unconnected.add(0, 0, 1.0);
   unconnected.add(2, 2, 1.0);  // freedom 1 has no stiffness at all
   SymmetricSolver nearly = springChain(3, 1e6, false);
   nearly.add(0, 0, 1e-12);  // a ground spring far too weak to hold the chain
-  Case cases[] = {{"floating chain", springChain(5, 1e3, false)},
-                  {"unconnected freedom", std::move(unconnected)},
-                  {"nearly floating", std::move(nearly)}};
+  Case cases[] = {{"floating chain", springChain(5, 1e3, false), -1},
+                  {"unconnected freedom", std::move(unconnected), 1},
+                  {"nearly floating", std::move(nearly), -1}};
   for (Case& c : cases) {
     EXPECT_FALSE(c.solver.factorize()) << c.what;
     EXPECT_TRUE(c.solver.unstable()) << c.what;
     EXPECT_GE(c.solver.unstableDof(), 0) << c.what;
     EXPECT_LT(c.solver.unstableDof(), c.solver.size()) << c.what;
+    if (c.dof >= 0) {
+      EXPECT_EQ(c.solver.unstableDof(), c.dof) << c.what;
+    }
   }
 }
 

@@ -74,6 +74,13 @@ struct SpaceFrame {
   }
 };
 
+// A cantilever 4 m along +X from a support, pushed down at its free end by 10 kN.
+inline SpaceFrame cantilever() {
+  SpaceFrame frame;
+  frame.add(0, 1, {4, 0, 0}).loads[28] = -10;
+  return frame;
+}
+
 // The lines of a text file, without their ends.
 inline std::vector<std::string> fileLines(const std::string& text) {
   std::vector<std::string> lines;

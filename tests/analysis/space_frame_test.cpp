@@ -11,6 +11,8 @@
 #include "analysis/forms/space_frame_form.h"
 #include "analysis/record_lines.h"
 #include "analysis/space_frame.h"
+#include "app/program_list.h"
+#include "host/process.h"
 #include "space_fixture.h"
 #include "app/suite.h"
 
@@ -273,6 +275,23 @@ TEST(SpaceFrameEngine, WritesTheSameFilesAsTheRunForm) {
     for (const char* name : kResultFiles)
       EXPECT_EQ(suite.drive().read(std::string("C:\\KVT\\") + name), fromForm[name]) << name;
   }
+}
+
+// The launcher's 3D "Run Analysis" starts the engine in the working folder; its report is there
+// for "Output" when it ends.
+TEST(SpaceFrameEngine, RunsFromTheProgramLauncher) {
+  testing::Suite suite;
+  testing::cantilever().write(suite.drive());
+  std::filesystem::copy_file(std::string(KVT_ENGINES_DIR) + "/FRAME3D.EXE",
+                             suite.drive().real("C:\\KVT\\FRAME3D.EXE"));
+  auto& launcher = suite.form<ProgramList>("ProgramList");
+  launcher.Show();
+  launcher.APM1cmd.userClick();
+  host::waitForStartedPrograms();
+  EXPECT_EQ(suite.journal("start"), (std::vector<std::string>{"start C:\\KVT\\FRAME3D.EXE"}));
+  EXPECT_NE(suite.drive().read("C:\\KVT\\APM1.DOC").find("BENDING MOMENT 1=           -40.00"),
+            std::string::npos);
+  EXPECT_EQ(records(suite.drive().read("C:\\KVT\\DISPL.DAT")).size(), 6u);
 }
 
 }  // namespace

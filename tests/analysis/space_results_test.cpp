@@ -22,16 +22,9 @@ std::string quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
 
-// A cantilever 4 m along +X from a support, pushed down at its free end.
-SpaceFrame cantilever() {
-  SpaceFrame frame;
-  frame.add(0, 1, {4, 0, 0}).loads[28] = -10;
-  return frame;
-}
-
 TEST(SpaceFrameReport, CantileverReportLineByLine) {
   host::TempDrive drive;
-  cantilever().write(drive);
+  testing::cantilever().write(drive);
   ASSERT_EQ(analysis::runSpaceFrame().end, SpaceRunEnd::Completed);
   const std::string blank = quoted("\r");
   auto displacement = [](int n, const char* value, const char* label) {
@@ -178,7 +171,7 @@ TEST(SpaceFrameRun, BadInputEndsTheRunWithAReasonInTheReport) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host::TempDrive drive;
-    cantilever().write(drive);
+    testing::cantilever().write(drive);
     c.spoil(drive);
     const auto outcome = analysis::runSpaceFrame();
     EXPECT_EQ(outcome.end, SpaceRunEnd::Failed);
@@ -204,7 +197,7 @@ TEST(SpaceFrameRun, AMechanismIsReportedAndLeavesNoResults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host::TempDrive drive;
-    SpaceFrame frame = cantilever();
+    SpaceFrame frame = testing::cantilever();
     frame.freeJoints = c.freeJoints;
     if (c.noMembers) frame.members.clear();
     frame.write(drive);
@@ -225,7 +218,7 @@ TEST(SpaceFrameRun, AMechanismIsReportedAndLeavesNoResults) {
 
 TEST(SpaceFrameForm, RunsOnLoadAndOpensTheResultViewer) {
   testing::Suite suite;
-  cantilever().write(suite.drive());
+  testing::cantilever().write(suite.drive());
   auto& form = suite.form<SPACEFRAMEFRM>("SPACEFRAMEFRM");
   form.Show();
   EXPECT_EQ(form.caption(), "RUN 3D ANALYSIS");
@@ -240,7 +233,7 @@ TEST(SpaceFrameForm, RunsOnLoadAndOpensTheResultViewer) {
 TEST(SpaceFrameForm, SaysWhyThereAreNoResults) {
   for (bool unstable : {true, false}) {
     testing::Suite suite;
-    SpaceFrame frame = cantilever();
+    SpaceFrame frame = testing::cantilever();
     if (unstable) frame.freeJoints = 2;
     frame.write(suite.drive());
     if (!unstable) std::filesystem::remove(suite.drive().real("C:\\KVT\\APM12.CVL"));
