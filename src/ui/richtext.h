@@ -2,6 +2,7 @@
 // and plain-text files. Positions are 0-based character counts of Text.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct CharFormat {
 
 // Find options.
 constexpr int rtfWholeWord = 2, rtfMatchCase = 4, rtfNoHighlight = 8;
+
+// The window messages a host that hooks a rich text box's window is told of, before the box
+// handles them.
+constexpr int WM_PAINT = 0x0F, WM_HSCROLL = 0x114, WM_VSCROLL = 0x115, WM_MOUSEWHEEL = 0x20A;
 
 class RichTextBox : public Control {
  public:
@@ -74,6 +79,9 @@ class RichTextBox : public Control {
 
   bool modified = false;
   Event<> SelChange;
+  // The hook on the box's window: told the number of every message above before the box
+  // handles it (a repaint, a scroll by the user).
+  std::function<void(int msg)> MessageHook;
 
   void userEdited(const std::string& newText, int caret);
   void userSelect(int start, int length);
