@@ -172,6 +172,7 @@ QString columnName(int col) {
 QTextCharFormat charFormatOf(const CharFormat& f) {
   QTextCharFormat q;
   q.setForeground(qcolor(f.color));
+  if (f.highlight != kNoHighlight) q.setBackground(qcolor(f.highlight));
   q.setFont(qfont(Font{f.fontName, f.fontSize, f.bold, f.italic, f.underline, false}),
             QTextCharFormat::FontPropertiesAll);
   return q;
