@@ -293,6 +293,17 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
   std::string text;
   std::vector<CharFormat> charFmts;
   CharFormat cur = formats_[0];
+  // The document's font: the first entry of the font table.
+  if (size_t ft = rtf.find("{\\fonttbl"); ft != std::string::npos) {
+    size_t semi = rtf.find(';', ft);
+    size_t word = semi == std::string::npos ? semi : rtf.rfind('\\', semi);
+    if (word != std::string::npos && word > ft) {
+      size_t k = word + 1;
+      while (k < semi && std::isalnum(static_cast<unsigned char>(rtf[k]))) ++k;
+      if (k < semi && rtf[k] == ' ') ++k;
+      if (k < semi) cur.fontName = rtf.substr(k, semi - k);
+    }
+  }
   size_t i = 0, n = rtf.size();
   int depth = 0;
   int skipDepth = -1;

@@ -83,6 +83,7 @@ class clsUndo {
   bool restore(bool undo, long steps);
 
   ui::Form* owner_ = nullptr;
+  std::vector<ui::Control*> followed_;  // controls whose events reach the history
   ui::Control* textControl = nullptr;
   ui::RichTextBox* MyRTB = nullptr;
   ui::TextBox* MyTB = nullptr;
