@@ -8,6 +8,8 @@ namespace kvt {
 
 namespace {
 constexpr const char* kSection = "MRUs";
+// Read as the default, so that a missing key can be told from an empty one.
+constexpr const char* kMissing = "\x01";
 std::string keyOf(int i) {
   return "File" + std::to_string(i);
 }
@@ -20,16 +22,24 @@ clsIniFile& clsMRU::ini() {
 
 void clsMRU::LOAD() {
   names_.clear();
+  stored_.assign(kMaxEntries, std::nullopt);
   for (int i = 1; i <= kMaxEntries; ++i) {
-    std::string name = ini().ReadFrom(kSection, keyOf(i), "");
+    std::string name = ini().ReadFrom(kSection, keyOf(i), kMissing);
+    if (name == kMissing) continue;
+    stored_[static_cast<std::size_t>(i - 1)] = name;
     if (!name.empty()) names_.push_back(name);
   }
 }
 
 void clsMRU::Save() {
+  stored_.resize(kMaxEntries);
   for (int i = 1; i <= kMaxEntries; ++i) {
     const auto at = static_cast<std::size_t>(i - 1);
-    ini().WriteTo(kSection, keyOf(i), at < names_.size() ? names_[at] : std::string());
+    std::string value = at < names_.size() ? names_[at] : std::string();
+    // A key that already holds its value as last read is left as it stands.
+    if (stored_[at] == value) continue;
+    ini().WriteTo(kSection, keyOf(i), value);
+    stored_[at] = value;
   }
 }
 

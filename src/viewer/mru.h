@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ class clsMRU {
  private:
   clsIniFile& ini();
   std::vector<std::string> names_;
+  std::vector<std::optional<std::string>> stored_;  // each key's value as last read or written
   std::vector<ui::Menu*> entries_;
   std::vector<ui::Menu*> separators_;
   std::unique_ptr<clsIniFile> ini_;
