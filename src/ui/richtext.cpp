@@ -281,7 +281,9 @@ std::string RichTextBox::textRTF() const {
              "\\blue" + std::to_string(blueOf(c)) + ";";
   table += "}";
   const CharFormat& base = formats_[0];
-  return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 " + base.fontName + ";}}" + table + "\n" + body + "}";
+  // The document ends with the box's own paragraph mark, which a reader drops again.
+  return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 " + base.fontName + ";}}" + table + "\n" + body +
+         "\\par\n}";
 }
 
 void RichTextBox::setTextRTF(const std::string& rtf) {
@@ -328,6 +330,7 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
   int r = 0, g = 0, b = 0;
   bool inColorTable = false;
   bool autoFirst = false, sawRgb = false;
+  size_t afterLastPar = std::string::npos;
   int colorTableDepth = -1;
   while (i < n) {
     char c = rtf[i];
@@ -394,6 +397,7 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
         text += "\r\n";
         charFmts.push_back(cur);
         charFmts.push_back(cur);
+        afterLastPar = text.size();
       } else if (word == "tab") {
         text += '\t';
         charFmts.push_back(cur);
@@ -438,9 +442,16 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
   }
   // The first entry of a colour table is the automatic colour; keep the numbering 1-based
   // as \cfN counts from the entry after it.
+  // The paragraph mark that ends the document belongs to the box, not to its text.
+  CharFormat typing = charFmts.empty() ? cur : charFmts.front();
+  if (afterLastPar == text.size() && afterLastPar >= 2) {
+    text.resize(text.size() - 2);
+    charFmts.resize(charFmts.size() - 2);
+  }
   formats_.assign(1, formats_[0]);
   charFormat_.clear();
   s_.text = text;
+  typingFormat_ = formatIndex(typing);
   for (const CharFormat& f : charFmts) charFormat_.push_back(formatIndex(f));
   s_.selStart = 0;
   s_.selLength = 0;

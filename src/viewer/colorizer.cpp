@@ -116,7 +116,8 @@ std::string clsColorizer::Colorize(const std::string& PlainText) {
     long start;
     std::string tag;
     if (runtime::UCase(text.substr(static_cast<size_t>(p - 1), 5)) == "<?PHP") {
-      tag = "<?PHP";
+      // As written: the coloured document is the one the editor saves.
+      tag = text.substr(static_cast<size_t>(p - 1), 5);
       start = p + 5;
     } else if (text.compare(static_cast<size_t>(p - 1), 3, "<?=") == 0) {
       tag = "<?=";
@@ -208,16 +209,18 @@ long clsColorizer::ColorizePhpBlock(long start) {
       while (i <= n && isWordChar(scan(i))) ++i;
       std::string word = text.substr(static_cast<size_t>(p - 1), static_cast<size_t>(i - p));
       std::string lower = LCase(word);
+      // Every word keeps the spelling of the text, however the lists spell it: the coloured
+      // document is the one the editor saves.
       if (findInList(keywordList, lower) > 0) {
-        rtfBuilder.Append(kKeyword + lower);
+        rtfBuilder.Append(kKeyword + word);
       } else if (findInList(functionList, lower) > 0) {
-        rtfBuilder.Append(kFunction + lower);
+        rtfBuilder.Append(kFunction + word);
       } else if (prev == "function") {
         rtfBuilder.Append(kFunctionName + word);
       } else if (prev == "class" || prev == "new" || prev == "extends") {
         rtfBuilder.Append(kClassName + word);
-      } else if (long at = findInList(constantList, lower); at > 0) {
-        rtfBuilder.Append(kConstant + constantList.substr(static_cast<size_t>(at), word.size()));
+      } else if (findInList(constantList, lower) > 0) {
+        rtfBuilder.Append(kConstant + word);
       } else {
         rtfBuilder.Append(kOtherWord + word);
       }

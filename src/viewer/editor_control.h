@@ -155,7 +155,18 @@ class uctMyRichTextBox {
   void picLines_MouseMove(int Button, int Shift, float X, float Y);
   void picLines_MouseUp(int Button, int Shift, float X, float Y);
   long lineUnderPointer(float Y);
-  bool isWholeWord(const std::string& text, const std::string& searched, long pos) const;
+  bool IsWholeWord(const std::string& text, const std::string& searched, long pos) const;
+  void focusBody();
+  // While the control rewrites its body, the body's Change and SelChange stay with the control.
+  // Whatever ends the work, an error included, the flag is cleared and the body shown again,
+  // so that the host hears of the user's next edit.
+  struct InternalChange {
+    explicit InternalChange(uctMyRichTextBox& c, bool hideBody = false);
+    ~InternalChange();
+    InternalChange(const InternalChange&) = delete;
+    InternalChange& operator=(const InternalChange&) = delete;
+    uctMyRichTextBox& c_;
+  };
   ui::Form& host_;
   std::string name_;
   ui::Place place_;
@@ -167,6 +178,7 @@ class uctMyRichTextBox {
   long lineSelectAnchor = 0;
   bool isLineSelecting = false;
   bool dropEnabled_ = false;
+  bool keySwallowed_ = false;  // the key going down was taken from the body
 };
 
 }  // namespace kvt
