@@ -16,10 +16,7 @@
 #include "viewer/file_dialogs.h"
 #include "viewer/find_form.h"
 #include "viewer/general.h"
-#if __has_include("viewer/goto_line.h")
 #include "viewer/goto_line.h"
-#define KVT_HAVE_GOTO 1
-#endif
 #include "viewer/ini_file.h"
 #include "viewer/output_codes.h"
 #include "viewer/print_dialog.h"
@@ -478,14 +475,12 @@ void frmMain::mnuEdit_SelectCurrentWord_Click() {
 }
 
 void frmMain::mnuEdit_GoToLine_Click() {
-#ifdef KVT_HAVE_GOTO
   auto& dialog = ui::forms().get<frmGoToLine>();
   dialog.Load();
   dialog.ShowModal(this);
   if (dialog.Button == 2)
     rtbMain.GoToLine(static_cast<long>(runtime::CLng(runtime::Val(dialog.txtLine.text()))));
   dialog.Unload();
-#endif
 }
 
 void frmMain::showFind(bool focusSearch) {
@@ -582,6 +577,7 @@ void frmMain::Form_Unload(int&) {
   ui::forms().unload("frmFind");
   ui::forms().unload("frmAbout");
   ui::forms().unload("frmGoToLine");
+  mru().removeEntry(lastOpenDialogPath_);
   viewerInstance().close();
 }
 

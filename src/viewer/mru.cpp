@@ -55,6 +55,15 @@ void clsMRU::removeEntry(const std::string& lastOpened) {
   std::erase(names_, lastOpened);
 }
 
+void clsMRU::AssignMenuEntry(ui::Menu* item) {
+  if (std::find(entries_.begin(), entries_.end(), item) == entries_.end()) entries_.push_back(item);
+}
+
+void clsMRU::AssignMenuSeparator(ui::Menu* item) {
+  if (std::find(separators_.begin(), separators_.end(), item) == separators_.end())
+    separators_.push_back(item);
+}
+
 void clsMRU::UpdateMenu() {
   for (ui::Menu* s : separators_) s->setVisible(!names_.empty());
   for (std::size_t i = 0; i < entries_.size(); ++i) {

@@ -25,8 +25,9 @@ class clsMRU {
   void AddEntry(const std::string& fileName);
   // Drops every entry equal to `lastOpened` from the list in memory only.
   void removeEntry(const std::string& lastOpened);
-  void AssignMenuEntry(ui::Menu* item) { entries_.push_back(item); }
-  void AssignMenuSeparator(ui::Menu* item) { separators_.push_back(item); }
+  // Each item is registered once, however often the window registers it again.
+  void AssignMenuEntry(ui::Menu* item);
+  void AssignMenuSeparator(ui::Menu* item);
   // Shows the separators while the list holds names, and the first names in the entries
   // (caption "&1 name", the full path in the tag).
   void UpdateMenu();
