@@ -121,13 +121,11 @@ void RichTextBox::setSelText(const std::string& t) {
   s_.selLength = 0;
   typingFormat_ = fmt;
   scrollCaretIntoView();
+  if (changed) modified = true;
   notify(Prop::Text);
   // The caret moved before the change is told, as the platform's box reports them.
   fireSelChange();
-  if (changed) {
-    modified = true;
-    fireChange();
-  }
+  if (changed) fireChange();
   viewChanged();
 }
 
