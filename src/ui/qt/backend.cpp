@@ -19,6 +19,7 @@
 #include "ui/controls.h"
 #include "ui/menu.h"
 #include "ui/qt/qt_backend.h"
+#include "ui/richtext.h"
 #include "ui/qt/widgets.h"
 
 namespace ui::qt {
@@ -741,6 +742,12 @@ QWidget* Backend::windowOf(const Form& f) const {
 QWidget* Backend::clientOf(const Form& f) const {
   FormPeer* fp = impl_->peerOf(f);
   return fp ? fp->client.data() : nullptr;
+}
+
+std::vector<int> Backend::layoutRichText(RichTextBox& box) {
+  ControlPeer* p = impl_->peerOf(box);
+  if (!p || !p->w) return box.fixedCellLayout();
+  return impl_->layoutRich(*p);
 }
 
 QWidget* Backend::widgetOf(const Control& c) const {
