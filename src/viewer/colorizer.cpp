@@ -9,7 +9,6 @@
 
 namespace kvt {
 
-using runtime::Compare;
 using runtime::InStr;
 using runtime::LCase;
 
@@ -37,9 +36,15 @@ bool isWordChar(char c) {
   return c == '_' || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// The position of ",name," in a list, case-insensitive; 0 when absent.
-long findInList(const std::string& list, const std::string& name) {
-  return InStr(1, list, "," + name + ",", Compare::Text);
+// Whether ",name," is in a list; the lists are kept in lower case, so a lower-case name finds
+// its entry whatever the case of either.
+bool inList(const std::string& list, const std::string& lowerName) {
+  std::string key;
+  key.reserve(lowerName.size() + 2);
+  key += ',';
+  key += lowerName;
+  key += ',';
+  return list.find(key) != std::string::npos;
 }
 
 std::unique_ptr<clsColorizer>& instance() {
@@ -63,10 +68,10 @@ clsColorizer::clsColorizer() {
     ini.WriteTo(section, "constants", constantList);
     ini.WriteTo(section, "preDefinedVars", predefinedVarList);
   }
-  keywordList = "," + keywordList + ",";
-  functionList = "," + functionList + ",";
-  constantList = "," + constantList + ",";
-  predefinedVarList = "," + predefinedVarList + ",";
+  keywordList = "," + LCase(keywordList) + ",";
+  functionList = "," + LCase(functionList) + ",";
+  constantList = "," + LCase(constantList) + ",";
+  predefinedVarList = "," + LCase(predefinedVarList) + ",";
 }
 
 void clsColorizer::setBackgroundColor(ui::Color Color) {
@@ -197,7 +202,7 @@ long clsColorizer::ColorizePhpBlock(long start) {
       }
       long nameEnd = m > 0 ? m - 1 : i - 1;
       std::string name = text.substr(static_cast<size_t>(p - 1), static_cast<size_t>(nameEnd - p + 1));
-      emit(findInList(predefinedVarList, name) > 0 ? kPredefinedVariable : kVariable, p, nameEnd,
+      emit(inList(predefinedVarList, LCase(name)) ? kPredefinedVariable : kVariable, p, nameEnd,
            false);
       if (m > 0) emit(kMemberTail, m, std::min(i - 1, n), false);
       p = stopped ? i - 1 : i;
@@ -211,15 +216,15 @@ long clsColorizer::ColorizePhpBlock(long start) {
       std::string lower = LCase(word);
       // Every word keeps the spelling of the text, however the lists spell it: the coloured
       // document is the one the editor saves.
-      if (findInList(keywordList, lower) > 0) {
+      if (inList(keywordList, lower)) {
         rtfBuilder.Append(kKeyword + word);
-      } else if (findInList(functionList, lower) > 0) {
+      } else if (inList(functionList, lower)) {
         rtfBuilder.Append(kFunction + word);
       } else if (prev == "function") {
         rtfBuilder.Append(kFunctionName + word);
       } else if (prev == "class" || prev == "new" || prev == "extends") {
         rtfBuilder.Append(kClassName + word);
-      } else if (findInList(constantList, lower) > 0) {
+      } else if (inList(constantList, lower)) {
         rtfBuilder.Append(kConstant + word);
       } else {
         rtfBuilder.Append(kOtherWord + word);
