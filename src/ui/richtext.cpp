@@ -504,10 +504,15 @@ void RichTextBox::applyKeyPress(char ch) {
     return;
   }
   if (static_cast<unsigned char>(ch) < 32 && ch != '\t') return;
+  // Overwriting stops at the end of a line.
+  if (overwrite_ && s_.selLength == 0 && s_.selStart < static_cast<int>(s_.text.size())) {
+    char next = s_.text[static_cast<size_t>(s_.selStart)];
+    if (next != '\r' && next != '\n') s_.selLength = 1;
+  }
   setSelText(std::string(1, ch));
 }
 
-void RichTextBox::applyKeyDown(int keyCode, int) {
+void RichTextBox::applyKeyDown(int keyCode, int shift) {
   int n = static_cast<int>(s_.text.size());
   switch (keyCode) {
     case vbKeyLeft:
@@ -522,6 +527,12 @@ void RichTextBox::applyKeyDown(int keyCode, int) {
     case vbKeyEnd:
       userSelect(n, 0);
       break;
+    case vbKeyInsert:
+      if (shift == 0) {
+        overwrite_ = !overwrite_;
+        notify(Prop::Style);
+      }
+      return;
     case vbKeyDelete:
       if (s_.locked) return;
       if (s_.selLength == 0 && s_.selStart < n) s_.selLength = 1;
@@ -546,6 +557,7 @@ void RichTextBox::restoreDesignExtra() {
   paintPending_ = false;
   caretWidth_ = 1;
   caretHeight_ = 16;
+  overwrite_ = false;
 }
 
 void RichTextBox::geometryChanged(const Rect&) {

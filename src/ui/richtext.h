@@ -114,6 +114,8 @@ class RichTextBox : public Control {
   int caretHeight() const { return caretHeight_; }
   int caretX();
   int caretY();
+  // Typing replaces the character after the caret; the Insert key switches it.
+  bool overwriteMode() const { return overwrite_; }
   // A new layout is needed (the backend's text layout changed, e.g. a new width).
   void invalidateLayout() { layoutValid_ = false; }
 
@@ -155,6 +157,7 @@ class RichTextBox : public Control {
   bool redraw_ = true;
   bool paintPending_ = false;
   int caretWidth_ = 1, caretHeight_ = 16;
+  bool overwrite_ = false;
 };
 
 // The stand-in for an OLE container: it holds a grid of cells that the suite opens and saves

@@ -134,13 +134,17 @@ TEST(EditorControl, ClipboardKeysAndTheReadOnlyState) {
   EXPECT_EQ(e.Text(), "hello worldhello");
 }
 
-TEST(EditorControl, InsertSwitchesBetweenBarAndBlockCaret) {
+TEST(EditorControl, InsertSwitchesBetweenBarAndBlockCaretAndTheBodyOverwrites) {
   Suite s;
   auto& e = openEditor(s).rtbMain;
+  e.setText("abc\r\nd");
+  e.setSelStart(1);
   s->pressKey(e.rtbBody, ui::vbKeyInsert);
   EXPECT_TRUE(e.Overwrite);
   EXPECT_EQ(e.caretWidth(), 8);
   EXPECT_EQ(e.caretHeight(), 16);
+  s->type(e.rtbBody, "xyz");
+  EXPECT_EQ(e.Text(), "axyz\r\nd");
   s->pressKey(e.rtbBody, ui::vbKeyInsert);
   EXPECT_FALSE(e.Overwrite);
   EXPECT_EQ(e.caretWidth(), 1);

@@ -1163,6 +1163,7 @@ void Impl::syncRich(ControlPeer& p) {
     doc->rootFrame()->setFrameFormat(frame);
   }
   if (e->cursorWidth() != r.caretWidth()) e->setCursorWidth(r.caretWidth());
+  if (e->overwriteMode() != r.overwriteMode()) e->setOverwriteMode(r.overwriteMode());
   scrollRichToFirstLine(p);
   if (e->updatesEnabled() != r.redraw()) e->setUpdatesEnabled(r.redraw());
 }
