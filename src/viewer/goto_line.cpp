@@ -27,7 +27,7 @@ frmGoToLine::frmGoToLine()
 }
 
 void frmGoToLine::Form_Load() {
-  if (ui::Form* main = ui::forms().find("frmMain")) setIcon(main->icon());
+  if (ui::Form* main = ui::forms().loadedForm("frmMain")) setIcon(main->icon());
   // Only digits can be typed; the first digit replaces the "1".
   txtLine.setDigitsOnly(true);
   txtLine.setSelLength(1);
