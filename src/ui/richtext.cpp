@@ -528,10 +528,7 @@ void RichTextBox::applyKeyDown(int keyCode, int shift) {
       userSelect(n, 0);
       break;
     case vbKeyInsert:
-      if (shift == 0) {
-        overwrite_ = !overwrite_;
-        notify(Prop::Style);
-      }
+      if (shift == 0) setOverwriteMode(!overwrite_);
       return;
     case vbKeyDelete:
       if (s_.locked) return;
@@ -717,6 +714,11 @@ void RichTextBox::userScrolled(int firstLine, int msg) {
 void RichTextBox::setLeftMargin(int px) {
   leftMarginPx_ = px;
   layoutValid_ = false;
+  notify(Prop::Style);
+}
+
+void RichTextBox::setOverwriteMode(bool on) {
+  overwrite_ = on;
   notify(Prop::Style);
 }
 

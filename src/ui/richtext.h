@@ -116,6 +116,7 @@ class RichTextBox : public Control {
   int caretY();
   // Typing replaces the character after the caret; the Insert key switches it.
   bool overwriteMode() const { return overwrite_; }
+  void setOverwriteMode(bool on);
   // A new layout is needed (the backend's text layout changed, e.g. a new width).
   void invalidateLayout() { layoutValid_ = false; }
 

@@ -627,6 +627,12 @@ bool Impl::keyEvent(QObject* obj, QKeyEvent* e) {
   if (!formAlive || (p && !alive)) return true;
   if (r.consumed) return true;
   if (r.keyCode == 0 && r.keyAscii == 0) return true;
+  // Insert switches a rich text box between inserting and overwriting.
+  if (p && p->c->kind() == ControlKind::RichTextBox && r.keyCode == vbKeyInsert && shift == 0) {
+    auto& box = static_cast<RichTextBox&>(*p->c);
+    box.setOverwriteMode(!box.overwriteMode());
+    return true;
+  }
   // Enter on a button with the focus clicks it, as Space does.
   if (p && p->c->kind() == ControlKind::CommandButton && keyCode == vbKeyReturn) {
     p->c->userClick();
