@@ -102,6 +102,14 @@ TEST_F(Viewer, AMissingReportLeavesAnEmptyDocumentAndNoRecentEntry) {
   EXPECT_TRUE(f.mnuOptions_Colorizing.checked());  // the sequence ended before colouring went off
 }
 
+TEST_F(Viewer, WithoutItsIconTheWindowStillShowsButOpensNothing) {
+  std::filesystem::remove(s.drive().programFolder() / "logo.ico");
+  open();
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.rtbMain.Text(), "");
+  EXPECT_EQ(outputRequest().outputSelector, 6);  // the request was not read
+}
+
 TEST_F(Viewer, TypingMarksTheTitleAndSavingAsClearsIt) {
   s.drive().makeFolder(R"(C:\Work)");
   open();
@@ -203,6 +211,26 @@ TEST_F(Viewer, NewAnsweredNoDropsTheEditsAndOpenAnsweredNoOpensTheFile) {
   s->click(f.mnuFile_New);
   EXPECT_EQ(f.rtbMain.Text(), "");
   EXPECT_EQ(f.caption(), "OUTPUT FORM");
+}
+
+TEST_F(Viewer, ColouringWaitsForAPauseAndTheCurrentWordCanBeSelected) {
+  open();
+  s->click(f.mnuOptions_Colorizing);  // reports open without colours
+  f.rtbMain.setText(std::string(12000, 'a'));
+  EXPECT_EQ(f.colorizingTimer.interval(), 1200);
+  EXPECT_TRUE(f.colorizingTimer.enabled());
+  s->advance(1300);
+  EXPECT_FALSE(f.colorizingTimer.enabled());  // one shot until the next change
+
+  f.rtbMain.setText("beam one");
+  f.rtbMain.setSelStart(4);
+  s->click(f.mnuEdit_SelectCurrentWord);
+  EXPECT_EQ(f.rtbMain.SelStart(), 0);
+  EXPECT_EQ(f.rtbMain.SelLength(), 4);
+  f.rtbMain.setSelStart(5);  // after a blank there is no word: the selection stays
+  s->click(f.mnuEdit_SelectCurrentWord);
+  EXPECT_EQ(f.rtbMain.SelStart(), 5);
+  EXPECT_EQ(f.rtbMain.SelLength(), 0);
 }
 
 TEST_F(Viewer, GoToLineFromTheMenu) {
