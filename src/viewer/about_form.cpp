@@ -2,6 +2,7 @@
 
 #include "ui/application.h"
 #include "viewer/general.h"
+#include "viewer/main_form.h"
 
 namespace kvt {
 
@@ -62,7 +63,7 @@ void frmAbout::Form_Load() {
   Label1.setCaption(info.productName + " v" + std::to_string(info.major) + "." +
                     std::to_string(info.minor) + "." + std::to_string(info.revision));
   Label2.setCaption(kLegalPrefix + info.legalCopyright);
-  Picture1.setPicture(icon());
+  Picture1.setPicture(ui::forms().get<frmMain>().icon());
   label_Homepage.setCaption(homePageAddress());
 }
 

@@ -1,8 +1,10 @@
 #include "viewer/main_form.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/shared_state.h"
+#include "host/drive.h"
 #include "host/process.h"
 #include "runtime/date.h"
 #include "runtime/error.h"
@@ -446,6 +448,8 @@ void frmMain::mnuFile_NewInstance_Click() {
   if (IsRunningInIde()) return;
   std::string exe = ui::app().info().path + "\\" + ui::app().info().exeName;
   ui::app().note("start " + exe);
+  // The new instance works on the same drive C: as this one, however this one was given it.
+  ::setenv("KVT_DRIVE_C", host::Drive::root().c_str(), 1);
   host::startProgram(exe, ui::app().info().path);
 }
 
