@@ -109,6 +109,18 @@ TEST_F(ViewerForms, TheReportShowsInColourWithToolbarAndStatusBar) {
   screenshot(*ui::forms().find("frmAbout"), "frmAbout");
   f.Unload();
   EXPECT_FALSE(ui::forms().isLoaded("frmFind"));
+
+  // A space-frame result offers its two drawing windows, one of them on the toolbar.
+  drive_.write(R"(C:\KVT\APM1.DOC)", "space frame");
+  kvt::outputRequest().outputSelector = 9;
+  f.Show();
+  settle();
+  for (ui::Control* button : {static_cast<ui::Control*>(&f.Command1), static_cast<ui::Control*>(&f.Command2)}) {
+    QWidget* w = backend().widgetOf(*button);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+  }
+  screenshot(f, "frmMain_space_frame");
 }
 
 TEST_F(ViewerForms, PrintingToAChosenPdfFile) {
