@@ -8,6 +8,8 @@
 #include "host/process.h"
 #include "ui/application.h"
 #include "ui/qt/qt_backend.h"
+#include "viewer/command_line.h"
+#include "viewer/single_instance.h"
 
 int main(int argc, char** argv) {
   host::Drive::configure(argc, argv);
@@ -26,6 +28,10 @@ int main(int argc, char** argv) {
     if (!info.command.empty()) info.command += ' ';
     info.command += arg;
   }
+
+  // A file for the viewer goes to the kvt whose viewer is open on this drive, if there is one.
+  std::string file = kvt::parseViewerCommand(info.command, info.path).fileName;
+  if (!file.empty() && kvt::ViewerInstance::handOver(file)) return 0;
 
   kvt::registerForms();
   ui::forms().find("Startupfrm")->Show();

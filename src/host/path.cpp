@@ -130,6 +130,12 @@ Path Path::parse(std::string_view text, bool wildcardsInLastName) {
         p.base = folder, p.onDrive = false, rest = std::move(*inProgram), decided = true;
       }
     }
+    if (!decided) {
+      fs::path settings = settingsFolderPath();
+      if (auto inSettings = underBase(parts, settings)) {
+        p.base = settings, p.onDrive = false, rest = std::move(*inSettings), decided = true;
+      }
+    }
   }
 
   if (!decided) {

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -104,6 +105,14 @@ fs::path programFolderPath() {
     if (s.folder) return *s.folder;
   }
   return executable().parent_path();
+}
+
+fs::path settingsFolderPath() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config && fs::path(config).is_absolute()) return fs::path(config) / "kvt";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".config" / "kvt";
+  return fs::temp_directory_path() / "kvt";
 }
 
 std::string programFolder() {

@@ -13,6 +13,10 @@ namespace host {
 std::string programFolder();
 std::filesystem::path programFolderPath();
 
+// The user's own settings folder for the suite ($XDG_CONFIG_HOME/kvt, else ~/.config/kvt): where
+// settings go when the program folder cannot be written. Paths in it are taken as real paths.
+std::filesystem::path settingsFolderPath();
+
 // App.EXEName: the executable's file name without its extension ("kvt").
 std::string exeName();
 

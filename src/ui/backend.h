@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/dialogs.h"
 #include "ui/types.h"
@@ -14,6 +15,7 @@ namespace ui {
 class Form;
 class Control;
 class Surface;
+class RichTextBox;
 struct PrintJob;
 enum class Prop;
 
@@ -62,6 +64,9 @@ class Backend {
   virtual bool hasPrinter() = 0;
   virtual void doEvents() = 0;
   virtual void beep() = 0;
+  // Start positions of the display lines of a rich text box; the default is the box's own
+  // fixed-cell layout, a window system may use its text layout instead.
+  virtual std::vector<int> layoutRichText(RichTextBox& box);
 };
 
 }  // namespace ui

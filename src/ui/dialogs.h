@@ -79,6 +79,7 @@ struct PrintDialogResult {
   int fromPage = 0, toPage = 0, copies = 1;
   bool selection = false, pageRange = false;
   std::string printerName;
+  std::string outputFileName;  // a real path when the user chose to print to a PDF file
 };
 
 // Flags of the file dialogs the suite passes.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "ui/trap.h"
 
@@ -24,17 +25,24 @@ class Event {
   }
   void setTrap(Trap trap) { trap_ = trap; }
   explicit operator bool() const { return static_cast<bool>(handler_); }
+  // A further listener besides the one handler: an object that follows a control's events
+  // (an undo history). Listeners run first, in the order they were added, under the same trap.
+  void listen(Handler h) { listeners_.push_back(std::move(h)); }
 
   // Raises the event; `owner` supplies the default trap. Returns false when the handler
   // ended on an error.
   template <class... A>
   bool fire(Form* owner, A&&... args) const {
-    if (!handler_) return true;
-    return runHandler(owner, trap_, [&] { handler_(std::forward<A>(args)...); });
+    if (!handler_ && listeners_.empty()) return true;
+    return runHandler(owner, trap_, [&] {
+      for (const Handler& l : listeners_) l(args...);
+      if (handler_) handler_(std::forward<A>(args)...);
+    });
   }
 
  private:
   Handler handler_;
+  std::vector<Handler> listeners_;
   Trap trap_ = Trap::Default;
 };
 

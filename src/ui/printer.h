@@ -17,6 +17,7 @@ struct PrintJob {
   int copies = 1;
   std::string deviceName;
   std::string documentName;
+  std::string outputFile;  // a real path: the pages go into this PDF file instead
 };
 
 constexpr int vbPRORPortrait = 1, vbPRORLandscape = 2;
@@ -38,6 +39,8 @@ class Printer : public Surface {
   Color ForeColor = vbBlack;
   Font font{"Courier New", 10};
   std::string documentName = "KVT";
+  // A PDF file (real path) chosen in the print dialog; empty: the printer itself.
+  std::string OutputFileName;
 
   // Page size in twips (A4 by default; a user paper size takes Width and Height).
   double Width() const;

@@ -5,13 +5,20 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <cmath>
 #include <sstream>
 
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
+#include "ui/application.h"
 #include "ui/form.h"
 
 namespace ui {
+
+std::vector<int> Backend::layoutRichText(RichTextBox& box) {
+  return box.fixedCellLayout();
+}
 
 RichTextBox::RichTextBox(Form& f, std::string name, Place p, Control* container)
     : Control(f, ControlKind::RichTextBox, std::move(name), container) {
@@ -41,6 +48,7 @@ void RichTextBox::replaceRange(int start, int length, const std::string& with, u
   charFormat_.erase(charFormat_.begin() + static_cast<long>(s),
                     charFormat_.begin() + static_cast<long>(s + n));
   charFormat_.insert(charFormat_.begin() + static_cast<long>(s), with.size(), fmt);
+  layoutValid_ = false;
 }
 
 void RichTextBox::setText(const std::string& t) {
@@ -54,8 +62,11 @@ void RichTextBox::setText(const std::string& t) {
   s_.selStart = 0;
   s_.selLength = 0;
   modified = false;
+  layoutValid_ = false;
+  firstVisible_ = 0;
   notify(Prop::Text);
   if (changed) fireChange();
+  viewChanged();
 }
 
 void RichTextBox::setLocked(bool b) {
@@ -65,12 +76,15 @@ void RichTextBox::setLocked(bool b) {
 
 void RichTextBox::setScrollBars(int v) {
   s_.scrollBars = v;
+  layoutValid_ = false;
   notify(Prop::Style);
 }
 
 void RichTextBox::setRightMargin(double twips) {
   rightMargin_ = twips;
+  layoutValid_ = false;
   notify(Prop::Style);
+  viewChanged();
 }
 
 void RichTextBox::setSelStart(int v) {
@@ -78,15 +92,18 @@ void RichTextBox::setSelStart(int v) {
   s_.selStart = std::min(v, static_cast<int>(s_.text.size()));
   s_.selLength = 0;
   typingFormat_ = formatIndex(formatAt(s_.selStart > 0 ? s_.selStart - 1 : 0));
+  scrollCaretIntoView();
   notify(Prop::Selection);
-  SelChange.fire(&form());
+  fireSelChange();
+  viewChanged();
 }
 
 void RichTextBox::setSelLength(int v) {
   if (v < 0) runtime::raise(errInvalidPropertyValue, "Invalid property value");
   s_.selLength = std::min(v, static_cast<int>(s_.text.size()) - s_.selStart);
   notify(Prop::Selection);
-  SelChange.fire(&form());
+  fireSelChange();
+  viewChanged();
 }
 
 std::string RichTextBox::selText() const {
@@ -103,11 +120,13 @@ void RichTextBox::setSelText(const std::string& t) {
   s_.selStart += static_cast<int>(t.size());
   s_.selLength = 0;
   typingFormat_ = fmt;
+  scrollCaretIntoView();
+  if (changed) modified = true;
   notify(Prop::Text);
-  if (changed) {
-    modified = true;
-    fireChange();
-  }
+  // The caret moved before the change is told, as the platform's box reports them.
+  fireSelChange();
+  if (changed) fireChange();
+  viewChanged();
 }
 
 void RichTextBox::applyToSelection(const std::function<void(CharFormat&)>& change) {
@@ -192,8 +211,10 @@ int RichTextBox::Find(const std::string& what, int start, int end, int options) 
     if (!(options & rtfNoHighlight)) {
       s_.selStart = i;
       s_.selLength = m;
+      scrollCaretIntoView();
       notify(Prop::Selection);
-      SelChange.fire(&form());
+      fireSelChange();
+      viewChanged();
     }
     return i;
   }
@@ -232,7 +253,9 @@ std::string RichTextBox::textRTF() const {
     if (fi != prev) {
       const CharFormat& f = formats_[static_cast<size_t>(fi)];
       body += "\\plain\\f0\\fs" + std::to_string(static_cast<int>(f.fontSize * 2 + 0.5)) + "\\cf" +
-              std::to_string(colorIndex(f.color)) + (f.bold ? "\\b" : "") + " ";
+              std::to_string(colorIndex(f.color));
+      if (f.highlight != kNoHighlight) body += "\\highlight" + std::to_string(colorIndex(f.highlight));
+      body += std::string(f.bold ? "\\b" : "") + " ";
       prev = fi;
     }
     char c = s_.text[i];
@@ -256,16 +279,31 @@ std::string RichTextBox::textRTF() const {
              "\\blue" + std::to_string(blueOf(c)) + ";";
   table += "}";
   const CharFormat& base = formats_[0];
-  return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 " + base.fontName + ";}}" + table + "\n" + body + "}";
+  // The document ends with the box's own paragraph mark, which a reader drops again.
+  return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 " + base.fontName + ";}}" + table + "\n" + body +
+         "\\par\n}";
 }
 
 void RichTextBox::setTextRTF(const std::string& rtf) {
-  // Reads the subset this program writes: a colour table, \plain, \b, \b0, \cfN, \fsN,
-  // \par, \tab, \'hh and the escapes of backslash and braces. Other groups are skipped.
+  // Reads the subset this program writes: a colour table, \plain, \b, \b0, \cfN,
+  // \highlightN, \fsN, \par, \tab, \'hh and the escapes of backslash and braces. Other groups
+  // are skipped. \cfN names entry N of the table, counted from 0; an empty first entry is the
+  // automatic colour.
   std::vector<Color> colors{vbBlack};
   std::string text;
   std::vector<CharFormat> charFmts;
   CharFormat cur = formats_[0];
+  // The document's font: the first entry of the font table.
+  if (size_t ft = rtf.find("{\\fonttbl"); ft != std::string::npos) {
+    size_t semi = rtf.find(';', ft);
+    size_t word = semi == std::string::npos ? semi : rtf.rfind('\\', semi);
+    if (word != std::string::npos && word > ft) {
+      size_t k = word + 1;
+      while (k < semi && std::isalnum(static_cast<unsigned char>(rtf[k]))) ++k;
+      if (k < semi && rtf[k] == ' ') ++k;
+      if (k < semi) cur.fontName = rtf.substr(k, semi - k);
+    }
+  }
   size_t i = 0, n = rtf.size();
   int depth = 0;
   int skipDepth = -1;
@@ -289,6 +327,8 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
   std::vector<CharFormat> stack;
   int r = 0, g = 0, b = 0;
   bool inColorTable = false;
+  bool autoFirst = false, sawRgb = false;
+  size_t afterLastPar = std::string::npos;
   int colorTableDepth = -1;
   while (i < n) {
     char c = rtf[i];
@@ -350,24 +390,33 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
         if (word == "red") r = num;
         if (word == "green") g = num;
         if (word == "blue") b = num;
+        sawRgb = true;
       } else if (word == "par" || word == "line") {
         text += "\r\n";
         charFmts.push_back(cur);
         charFmts.push_back(cur);
+        afterLastPar = text.size();
       } else if (word == "tab") {
         text += '\t';
         charFmts.push_back(cur);
       } else if (word == "plain") {
         cur.bold = cur.italic = cur.underline = false;
         cur.color = vbBlack;
+        cur.highlight = kNoHighlight;
       } else if (word == "b") {
         cur.bold = !hasNum || num != 0;
       } else if (word == "i") {
         cur.italic = !hasNum || num != 0;
       } else if (word == "cf") {
-        cur.color = num >= 1 && num <= static_cast<int>(colors.size())
-                        ? colors[static_cast<size_t>(num - 1)]
+        cur.color = num >= 0 && num < static_cast<int>(colors.size())
+                        ? colors[static_cast<size_t>(num)]
                         : vbBlack;
+      } else if (word == "highlight") {
+        cur.highlight = num > 0 || (num == 0 && !autoFirst)
+                            ? (num < static_cast<int>(colors.size())
+                                   ? colors[static_cast<size_t>(num)]
+                                   : kNoHighlight)
+                            : kNoHighlight;
       } else if (word == "fs" && hasNum) {
         cur.fontSize = num / 2.0;
       }
@@ -375,8 +424,10 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
     }
     if (inColorTable) {
       if (c == ';') {
-        if (r || g || b || !colors.empty() || true) colors.push_back(RGB(r, g, b));
+        if (colors.empty() && !sawRgb) autoFirst = true;
+        colors.push_back(RGB(r, g, b));
         r = g = b = 0;
+        sawRgb = false;
       }
       ++i;
       continue;
@@ -389,14 +440,24 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
   }
   // The first entry of a colour table is the automatic colour; keep the numbering 1-based
   // as \cfN counts from the entry after it.
+  // The paragraph mark that ends the document belongs to the box, not to its text.
+  CharFormat typing = charFmts.empty() ? cur : charFmts.front();
+  if (afterLastPar == text.size() && afterLastPar >= 2) {
+    text.resize(text.size() - 2);
+    charFmts.resize(charFmts.size() - 2);
+  }
   formats_.assign(1, formats_[0]);
   charFormat_.clear();
   s_.text = text;
+  typingFormat_ = formatIndex(typing);
   for (const CharFormat& f : charFmts) charFormat_.push_back(formatIndex(f));
   s_.selStart = 0;
   s_.selLength = 0;
+  layoutValid_ = false;
+  firstVisible_ = 0;
   notify(Prop::Text);
   fireChange();
+  viewChanged();
 }
 
 void RichTextBox::userEdited(const std::string& newText, int caret) {
@@ -414,14 +475,18 @@ void RichTextBox::userEdited(const std::string& newText, int caret) {
   s_.selStart = std::clamp(caret, 0, static_cast<int>(s_.text.size()));
   s_.selLength = 0;
   modified = true;
+  layoutValid_ = false;
   fireChange();
+  viewChanged();
 }
 
 void RichTextBox::userSelect(int start, int length) {
   int n = static_cast<int>(s_.text.size());
   s_.selStart = std::clamp(start, 0, n);
   s_.selLength = std::clamp(length, 0, n - s_.selStart);
-  SelChange.fire(&form());
+  scrollCaretIntoView();
+  fireSelChange();
+  viewChanged();
 }
 
 void RichTextBox::applyKeyPress(char ch) {
@@ -439,10 +504,15 @@ void RichTextBox::applyKeyPress(char ch) {
     return;
   }
   if (static_cast<unsigned char>(ch) < 32 && ch != '\t') return;
+  // Overwriting stops at the end of a line.
+  if (overwrite_ && s_.selLength == 0 && s_.selStart < static_cast<int>(s_.text.size())) {
+    char next = s_.text[static_cast<size_t>(s_.selStart)];
+    if (next != '\r' && next != '\n') s_.selLength = 1;
+  }
   setSelText(std::string(1, ch));
 }
 
-void RichTextBox::applyKeyDown(int keyCode, int) {
+void RichTextBox::applyKeyDown(int keyCode, int shift) {
   int n = static_cast<int>(s_.text.size());
   switch (keyCode) {
     case vbKeyLeft:
@@ -457,6 +527,9 @@ void RichTextBox::applyKeyDown(int keyCode, int) {
     case vbKeyEnd:
       userSelect(n, 0);
       break;
+    case vbKeyInsert:
+      if (shift == 0) setOverwriteMode(!overwrite_);
+      return;
     case vbKeyDelete:
       if (s_.locked) return;
       if (s_.selLength == 0 && s_.selStart < n) s_.selLength = 1;
@@ -474,6 +547,194 @@ void RichTextBox::restoreDesignExtra() {
   charFormat_.assign(s_.text.size(), 0);
   typingFormat_ = 0;
   modified = false;
+  layoutValid_ = false;
+  firstVisible_ = 0;
+  leftMarginPx_ = 0;
+  redraw_ = true;
+  paintPending_ = false;
+  caretWidth_ = 1;
+  caretHeight_ = 16;
+  overwrite_ = false;
+}
+
+void RichTextBox::geometryChanged(const Rect&) {
+  layoutValid_ = false;
+}
+
+void RichTextBox::fireSelChange() {
+  SelChange.fire(&form());
+}
+
+void RichTextBox::viewChanged() {
+  if (!redraw_) {
+    paintPending_ = true;
+    return;
+  }
+  paintPending_ = false;
+  if (MessageHook) MessageHook(WM_PAINT);
+}
+
+void RichTextBox::setRedraw(bool on) {
+  redraw_ = on;
+  notify(Prop::Style);
+  if (on && paintPending_) viewChanged();
+}
+
+void RichTextBox::Refresh() {
+  if (redraw_) viewChanged();
+}
+
+// ---- display lines ------------------------------------------------------------------------
+
+double RichTextBox::charWidthPx() const {
+  return s_.font.size * 0.8;
+}
+
+double RichTextBox::lineHeightPx() const {
+  return std::round(s_.font.size * 1.6);
+}
+
+std::vector<int> RichTextBox::fixedCellLayout() const {
+  double wrapTwips = 0;
+  if (rightMargin_ > 0)
+    wrapTwips = rightMargin_;
+  else if (!(s_.scrollBars & 1))
+    wrapTwips = s_.rect.width - leftMarginPx_ * kTwipsPerPixel;
+  int cols = wrapTwips > 0
+                 ? std::max(1, static_cast<int>(wrapTwips / (charWidthPx() * kTwipsPerPixel)))
+                 : std::numeric_limits<int>::max();
+  std::vector<int> starts;
+  const std::string& t = s_.text;
+  int n = static_cast<int>(t.size());
+  int p = 0;
+  while (true) {
+    int end = p;  // end of the paragraph, before its line break
+    while (end < n && t[static_cast<size_t>(end)] != '\n') ++end;
+    int contentEnd = end > p && t[static_cast<size_t>(end - 1)] == '\r' ? end - 1 : end;
+    int i = p;
+    starts.push_back(i);
+    while (contentEnd - i > cols) {
+      int brk = -1;
+      for (int k = i + cols; k > i; --k) {
+        char c = t[static_cast<size_t>(k)];
+        if (c == ' ' || c == '\t') {
+          brk = k + 1;
+          break;
+        }
+      }
+      i = brk > 0 ? brk : i + cols;
+      if (i >= contentEnd) break;
+      starts.push_back(i);
+    }
+    if (end >= n) break;
+    p = end + 1;
+  }
+  return starts;
+}
+
+const std::vector<int>& RichTextBox::lineStarts() {
+  if (!layoutValid_) {
+    lineStarts_ = app().hasBackend() ? app().backend().layoutRichText(*this) : fixedCellLayout();
+    if (lineStarts_.empty()) lineStarts_.push_back(0);
+    layoutValid_ = true;
+  }
+  return lineStarts_;
+}
+
+int RichTextBox::lineCount() {
+  return static_cast<int>(lineStarts().size());
+}
+
+int RichTextBox::lineFromChar(int pos) {
+  if (pos < 0) pos = s_.selStart;
+  const auto& starts = lineStarts();
+  auto it = std::upper_bound(starts.begin(), starts.end(), pos);
+  return std::max(0, static_cast<int>(it - starts.begin()) - 1);
+}
+
+int RichTextBox::lineIndex(int line) {
+  if (line < 0) line = lineFromChar(-1);
+  const auto& starts = lineStarts();
+  if (line >= static_cast<int>(starts.size())) return -1;
+  return starts[static_cast<size_t>(line)];
+}
+
+int RichTextBox::lineLength(int pos) {
+  const auto& starts = lineStarts();
+  int line = lineFromChar(std::clamp(pos, 0, static_cast<int>(s_.text.size())));
+  int start = starts[static_cast<size_t>(line)];
+  int end = line + 1 < static_cast<int>(starts.size()) ? starts[static_cast<size_t>(line + 1)]
+                                                        : static_cast<int>(s_.text.size());
+  const std::string& t = s_.text;
+  // A paragraph's last line ends before its line break.
+  if (end > start && t[static_cast<size_t>(end - 1)] == '\n') --end;
+  if (end > start && t[static_cast<size_t>(end - 1)] == '\r') --end;
+  return end - start;
+}
+
+std::string RichTextBox::line(int line) {
+  int start = lineIndex(line);
+  if (start < 0) return {};
+  return s_.text.substr(static_cast<size_t>(start), static_cast<size_t>(lineLength(start)));
+}
+
+int RichTextBox::firstVisibleLine() {
+  firstVisible_ = std::clamp(firstVisible_, 0, lineCount() - 1);
+  return firstVisible_;
+}
+
+int RichTextBox::visibleLineCount() const {
+  double h = s_.rect.height - ((s_.scrollBars & 1) ? 315 : 0);
+  return std::max(1, static_cast<int>(h / (lineHeightPx() * kTwipsPerPixel)));
+}
+
+void RichTextBox::lineScroll(int lines) {
+  int before = firstVisibleLine();
+  firstVisible_ = std::clamp(before + lines, 0, lineCount() - 1);
+  if (firstVisible_ == before) return;
+  notify(Prop::Selection);
+  viewChanged();
+}
+
+void RichTextBox::scrollCaretIntoView() {
+  int line = lineFromChar(s_.selStart);
+  int first = firstVisibleLine();
+  if (line < first)
+    firstVisible_ = line;
+  else if (line >= first + visibleLineCount())
+    firstVisible_ = line - visibleLineCount() + 1;
+}
+
+void RichTextBox::userScrolled(int firstLine, int msg) {
+  if (MessageHook) MessageHook(msg);
+  firstVisible_ = std::clamp(firstLine, 0, lineCount() - 1);
+  viewChanged();
+}
+
+void RichTextBox::setLeftMargin(int px) {
+  leftMarginPx_ = px;
+  layoutValid_ = false;
+  notify(Prop::Style);
+}
+
+void RichTextBox::setOverwriteMode(bool on) {
+  overwrite_ = on;
+  notify(Prop::Style);
+}
+
+void RichTextBox::createCaret(int widthPx, int heightPx) {
+  caretWidth_ = widthPx;
+  caretHeight_ = heightPx;
+  notify(Prop::Style);
+}
+
+int RichTextBox::caretX() {
+  int start = lineIndex(lineFromChar(s_.selStart));
+  return leftMarginPx_ + static_cast<int>(std::lround((s_.selStart - start) * charWidthPx()));
+}
+
+int RichTextBox::caretY() {
+  return (lineFromChar(s_.selStart) - firstVisibleLine()) * static_cast<int>(lineHeightPx());
 }
 
 // ---- OLE stand-in -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // and plain-text files. Positions are 0-based character counts of Text.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,12 @@
 
 namespace ui {
 
+// A character without a highlight shows the box's background.
+constexpr Color kNoHighlight = 0xFFFFFFFFu;
+
 struct CharFormat {
   Color color = vbBlack;
+  Color highlight = kNoHighlight;
   bool bold = false;
   bool italic = false;
   bool underline = false;
@@ -22,6 +27,10 @@ struct CharFormat {
 
 // Find options.
 constexpr int rtfWholeWord = 2, rtfMatchCase = 4, rtfNoHighlight = 8;
+
+// The window messages a host that hooks a rich text box's window is told of, before the box
+// handles them.
+constexpr int WM_PAINT = 0x0F, WM_HSCROLL = 0x114, WM_VSCROLL = 0x115, WM_MOUSEWHEEL = 0x20A;
 
 class RichTextBox : public Control {
  public:
@@ -68,23 +77,73 @@ class RichTextBox : public Control {
   // Plain-text files: raise the file errors of the runtime.
   void LoadFile(const std::string& path);
   void SaveFile(const std::string& path) const;
-  // A small subset of RTF: text, \par, \b, \cfN with a colour table, \fsN, escapes.
+  // A small subset of RTF: text, \par, \b, \cfN and \highlightN with a colour table, \fsN,
+  // escapes.
   std::string textRTF() const;
   void setTextRTF(const std::string& rtf);
 
+  // Display lines, as the box lays its text out: with word wrap a paragraph gives several
+  // lines. Lines are 0-based here, as the rich edit messages count them.
+  int lineCount();                  // at least 1
+  int lineIndex(int line);          // first position of a line; -1 the caret's line; -1 if none
+  int lineLength(int pos);          // length of the line holding `pos`, without its line break
+  int lineFromChar(int pos);        // the line holding `pos`; -1 the caret's line
+  std::string line(int line);       // its text, without the line break
+  int firstVisibleLine();
+  void lineScroll(int lines);       // positive towards the end; stays within the text
+  int visibleLineCount() const;     // whole lines the box shows at once
+  const std::vector<int>& lineStarts();
+  // The deterministic layout of the headless backend: every character one cell of
+  // 0.8 x 1.6 times the font's point size in pixels (8 x 16 for 10 pt); a paragraph wraps after
+  // the last blank that fits the wrap width, or in the middle of a word longer than a line.
+  // The wrap width is the right margin when one is set, otherwise (without a horizontal scroll
+  // bar) the box's width less the left margin.
+  std::vector<int> fixedCellLayout() const;
+  double charWidthPx() const;
+  double lineHeightPx() const;
+  // Where the text starts, in pixels from the box's left edge.
+  int leftMargin() const { return leftMarginPx_; }
+  void setLeftMargin(int px);
+  // Redrawing off keeps repaints (and the paint message) back until it is switched on again.
+  bool redraw() const { return redraw_; }
+  void setRedraw(bool on);
+  void Refresh();
+  // The caret: its size as last created, and its place in the client area (pixels).
+  void createCaret(int widthPx, int heightPx);
+  int caretWidth() const { return caretWidth_; }
+  int caretHeight() const { return caretHeight_; }
+  int caretX();
+  int caretY();
+  // Typing replaces the character after the caret; the Insert key switches it.
+  bool overwriteMode() const { return overwrite_; }
+  void setOverwriteMode(bool on);
+  // A new layout is needed (the backend's text layout changed, e.g. a new width).
+  void invalidateLayout() { layoutValid_ = false; }
+
   bool modified = false;
   Event<> SelChange;
+  // The hook on the box's window: told the number of every message above before the box
+  // handles it (a repaint, a scroll by the user).
+  std::function<void(int msg)> MessageHook;
 
   void userEdited(const std::string& newText, int caret);
   void userSelect(int start, int length);
+  // The user scrolled (scroll bar or wheel) until `firstLine` is at the top.
+  void userScrolled(int firstLine, int msg = WM_VSCROLL);
 
  protected:
   void applyKeyPress(char ch) override;
   void applyKeyDown(int keyCode, int shift) override;
   void saveDesignExtra() override;
   void restoreDesignExtra() override;
+  void geometryChanged(const Rect& before) override;
+  void fontChanged() override { layoutValid_ = false; }
 
  private:
+  // The view changed: a repaint, told to the hook unless redrawing is off.
+  void viewChanged();
+  void scrollCaretIntoView();
+  void fireSelChange();
   unsigned short formatIndex(const CharFormat& f);
   void replaceRange(int start, int length, const std::string& with, unsigned short fmt);
   void applyToSelection(const std::function<void(CharFormat&)>& change);
@@ -92,6 +151,14 @@ class RichTextBox : public Control {
   std::vector<unsigned short> charFormat_;  // one per character of Text
   unsigned short typingFormat_ = 0;
   double rightMargin_ = 0;
+  std::vector<int> lineStarts_;
+  bool layoutValid_ = false;
+  int firstVisible_ = 0;
+  int leftMarginPx_ = 0;
+  bool redraw_ = true;
+  bool paintPending_ = false;
+  int caretWidth_ = 1, caretHeight_ = 16;
+  bool overwrite_ = false;
 };
 
 // The stand-in for an OLE container: it holds a grid of cells that the suite opens and saves

@@ -109,7 +109,7 @@ TEST(RunPanel, EachRunOpensTheNextButtonsAndNamesItsReportTwice) {
       (std::vector<std::string>{"show frm2Dframe", "start C:\\KVT\\PREP2DF.EXE",
                                 "show modal conti2dfrm", "start C:\\KVT\\FRAME2D.EXE",
                                 "show modal earthldfrm (not built)", "start C:\\KVT\\SEISFORC.EXE",
-                                "show frmMain (not built)"}));
+                                "show frmMain"}));
   EXPECT_EQ(ui::app().mousePointer(), ui::vbDefault);
   EXPECT_EQ(f.windowState(), ui::WindowState::Normal);
 

@@ -58,6 +58,9 @@ int keyCodeOf(char ch) {
 }
 
 char charOfKey(int keyCode, int shift) {
+  // Ctrl with a letter gives its control character, as the keyboard does (Ctrl+V is 22).
+  if ((shift & vbCtrlMask) && keyCode >= 'A' && keyCode <= 'Z')
+    return static_cast<char>(keyCode - 'A' + 1);
   if (keyCode >= 'A' && keyCode <= 'Z')
     return static_cast<char>((shift & vbShiftMask) ? keyCode : std::tolower(keyCode));
   if (keyCode >= '0' && keyCode <= '9') return static_cast<char>(keyCode);

@@ -19,6 +19,7 @@
 #include "ui/controls.h"
 #include "ui/menu.h"
 #include "ui/qt/qt_backend.h"
+#include "ui/richtext.h"
 #include "ui/qt/widgets.h"
 
 namespace ui::qt {
@@ -626,6 +627,12 @@ bool Impl::keyEvent(QObject* obj, QKeyEvent* e) {
   if (!formAlive || (p && !alive)) return true;
   if (r.consumed) return true;
   if (r.keyCode == 0 && r.keyAscii == 0) return true;
+  // Insert switches a rich text box between inserting and overwriting.
+  if (p && p->c->kind() == ControlKind::RichTextBox && r.keyCode == vbKeyInsert && shift == 0) {
+    auto& box = static_cast<RichTextBox&>(*p->c);
+    box.setOverwriteMode(!box.overwriteMode());
+    return true;
+  }
   // Enter on a button with the focus clicks it, as Space does.
   if (p && p->c->kind() == ControlKind::CommandButton && keyCode == vbKeyReturn) {
     p->c->userClick();
@@ -741,6 +748,12 @@ QWidget* Backend::windowOf(const Form& f) const {
 QWidget* Backend::clientOf(const Form& f) const {
   FormPeer* fp = impl_->peerOf(f);
   return fp ? fp->client.data() : nullptr;
+}
+
+std::vector<int> Backend::layoutRichText(RichTextBox& box) {
+  ControlPeer* p = impl_->peerOf(box);
+  if (!p || !p->w) return box.fixedCellLayout();
+  return impl_->layoutRich(*p);
 }
 
 QWidget* Backend::widgetOf(const Control& c) const {

@@ -24,7 +24,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
@@ -172,6 +175,7 @@ QString columnName(int col) {
 QTextCharFormat charFormatOf(const CharFormat& f) {
   QTextCharFormat q;
   q.setForeground(qcolor(f.color));
+  if (f.highlight != kNoHighlight) q.setBackground(qcolor(f.highlight));
   q.setFont(qfont(Font{f.fontName, f.fontSize, f.bold, f.italic, f.underline, false}),
             QTextCharFormat::FontPropertiesAll);
   return q;
@@ -510,6 +514,12 @@ void Impl::createWidget(ControlPeer& p) {
       connect(e->document(), &QTextDocument::contentsChanged, pp, [this, pp] { reportEdit(*pp); });
       connect(e, &QTextEdit::cursorPositionChanged, pp, [this, pp] { reportSelection(*pp); });
       connect(e, &QTextEdit::selectionChanged, pp, [this, pp] { reportSelection(*pp); });
+      // Scrolling by the user is told to the box (its first visible line, and the message to
+      // a hook on its window).
+      connect(e->verticalScrollBar(), &QScrollBar::valueChanged, pp,
+              [this, pp] { reportRichScroll(*pp, WM_VSCROLL); });
+      connect(e->horizontalScrollBar(), &QScrollBar::valueChanged, pp,
+              [this, pp] { reportRichScroll(*pp, WM_HSCROLL); });
       w = e;
       break;
     }
@@ -1041,11 +1051,17 @@ void Impl::syncRich(ControlPeer& p) {
   auto flags = r.locked() ? (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)
                           : Qt::TextEditorInteraction;
   if (e->textInteractionFlags() != flags) e->setTextInteractionFlags(flags);
-  if (s.scrollBars & 1) {
+  // A right margin wraps there, scroll bars or not; without one a horizontal scroll bar means
+  // no wrapping.
+  if (r.rightMargin() > 0) {
+    int width = std::max(1, std::min(px(r.rightMargin()), 1 << 20));
+    if (e->lineWrapMode() != QTextEdit::FixedPixelWidth || e->lineWrapColumnOrWidth() != width) {
+      e->setLineWrapMode(QTextEdit::FixedPixelWidth);
+      e->setLineWrapColumnOrWidth(width);
+      r.invalidateLayout();
+    }
+  } else if (s.scrollBars & 1) {
     e->setLineWrapMode(QTextEdit::NoWrap);
-  } else if (r.rightMargin() > 0) {
-    e->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    e->setLineWrapColumnOrWidth(px(r.rightMargin()));
   } else {
     e->setLineWrapMode(QTextEdit::WidgetWidth);
   }
@@ -1141,6 +1157,69 @@ void Impl::syncRich(ControlPeer& p) {
     cur.setPosition(b, QTextCursor::KeepAnchor);
     e->setTextCursor(cur);
   }
+  QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+  if (frame.leftMargin() != r.leftMargin()) {
+    frame.setLeftMargin(r.leftMargin());
+    doc->rootFrame()->setFrameFormat(frame);
+  }
+  if (e->cursorWidth() != r.caretWidth()) e->setCursorWidth(r.caretWidth());
+  if (e->overwriteMode() != r.overwriteMode()) e->setOverwriteMode(r.overwriteMode());
+  scrollRichToFirstLine(p);
+  if (e->updatesEnabled() != r.redraw()) e->setUpdatesEnabled(r.redraw());
+}
+
+// The box's first visible line at the top of the widget.
+void Impl::scrollRichToFirstLine(ControlPeer& p) {
+  auto* e = static_cast<QTextEdit*>(p.w.data());
+  auto& r = static_cast<RichTextBox&>(*p.c);
+  int first = r.firstVisibleLine();
+  int start = r.lineIndex(first);
+  if (start < 0) return;
+  QTextDocument* doc = e->document();
+  const std::string& text = r.text();
+  int q = 0;
+  for (int i = 0; i < start && i < static_cast<int>(text.size()); ++i)
+    if (!(text[static_cast<size_t>(i)] == '\r' && i + 1 < static_cast<int>(text.size()) &&
+          text[static_cast<size_t>(i) + 1] == '\n'))
+      ++q;
+  QTextBlock block = doc->findBlock(q);
+  if (!block.isValid() || !block.layout()) return;
+  QTextLine line = block.layout()->lineForTextPosition(q - block.position());
+  double y = doc->documentLayout()->blockBoundingRect(block).top() + (line.isValid() ? line.y() : 0);
+  p.shownFirstLine = first;
+  e->verticalScrollBar()->setValue(static_cast<int>(y));
+}
+
+// The widget's own layout: where each display line starts, in positions of the box's text.
+std::vector<int> Impl::layoutRich(ControlPeer& p) {
+  auto* e = static_cast<QTextEdit*>(p.w.data());
+  auto& r = static_cast<RichTextBox&>(*p.c);
+  if (fromQtLines(e->toPlainText()) != r.text()) syncAll(p);
+  QTextDocument* doc = e->document();
+  doc->documentLayout()->documentSize();  // lays the whole document out
+  std::vector<int> starts;
+  const std::string& text = r.text();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    QTextLayout* l = b.layout();
+    int n = l ? l->lineCount() : 0;
+    if (n == 0) starts.push_back(fromQtPos(text, b.position()));
+    for (int i = 0; i < n; ++i)
+      starts.push_back(fromQtPos(text, b.position() + l->lineAt(i).textStart()));
+  }
+  return starts;
+}
+
+void Impl::reportRichScroll(ControlPeer& p, int msg) {
+  if (p.syncing || !p.w) return;
+  auto* e = static_cast<QTextEdit*>(p.w.data());
+  auto& r = static_cast<RichTextBox&>(*p.c);
+  if (msg == WM_HSCROLL) {
+    if (r.MessageHook) r.MessageHook(WM_HSCROLL);
+    return;
+  }
+  int q = e->cursorForPosition(QPoint(0, 1)).position();
+  int line = r.lineFromChar(fromQtPos(r.text(), q));
+  if (line != r.firstVisibleLine()) r.userScrolled(line, msg);
 }
 
 // ---- what the user did --------------------------------------------------------------------

@@ -206,6 +206,10 @@ std::optional<PrintDialogResult> Backend::printDialog(const PrintDialogRequest& 
   QPrinter printer;
   printer.setCopyCount(std::max(1, r.copies));
   QPrintDialog dlg(&printer, impl_->dialogParent());
+  // Print-to-file can be switched off only where a real printer is left to print on.
+  constexpr long kDisablePrintToFile = 0x80000;
+  if ((r.flags & kDisablePrintToFile) && hasPrinter())
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
   if (r.minPage > 0 || r.maxPage > 0) dlg.setMinMax(r.minPage, std::max(r.minPage, r.maxPage));
   if (r.fromPage > 0 || r.toPage > 0) {
     printer.setFromTo(r.fromPage, std::max(r.fromPage, r.toPage));
@@ -219,6 +223,8 @@ std::optional<PrintDialogResult> Backend::printDialog(const PrintDialogRequest& 
   result.selection = dlg.printRange() == QAbstractPrintDialog::Selection;
   result.pageRange = dlg.printRange() == QAbstractPrintDialog::PageRange;
   result.printerName = ls(printer.printerName());
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    result.outputFileName = printer.outputFileName().toStdString();
   return result;
 }
 

@@ -130,6 +130,7 @@ struct ControlPeer : QObject {
   std::string shownText;
   std::vector<unsigned short> shownFormats;
   std::vector<CharFormat> shownTable;
+  int shownFirstLine = -1;
   std::string toolbarShape;  // a tool bar: the buttons its actions were made for
 };
 
@@ -205,6 +206,9 @@ class Impl : public QObject {
   void dropWidget(ControlPeer& p);
   void layoutPictureBox(ControlPeer& p);
   void syncRich(ControlPeer& p);
+  void scrollRichToFirstLine(ControlPeer& p);
+  std::vector<int> layoutRich(ControlPeer& p);
+  void reportRichScroll(ControlPeer& p, int msg);
   void reportEdit(ControlPeer& p);
   void reportSelection(ControlPeer& p);
   void insertTyped(ControlPeer& p, char ch);

@@ -40,11 +40,17 @@ bool Backend::hasPrinter() {
 
 void Backend::printJob(const PrintJob& job) {
   impl_->beforeNestedLoop();
-  bool toPdf = !hasPrinter();
+  bool chosenPdf = !job.outputFile.empty();
+  bool toPdf = chosenPdf || !hasPrinter();
   QPrinter printer(QPrinter::HighResolution);
   std::string programPdf;
   QString realPdf;
-  if (toPdf) {
+  if (chosenPdf) {
+    realPdf = QString::fromStdString(job.outputFile);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(realPdf);
+    printer.setFullPage(true);
+  } else if (toPdf) {
     try {
       programPdf = newPdfPath(job.documentName);
       realPdf =
@@ -58,6 +64,10 @@ void Backend::printJob(const PrintJob& job) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(realPdf);
     printer.setFullPage(true);
+  }
+  if (!toPdf && !job.deviceName.empty()) {
+    QPrinterInfo chosen = QPrinterInfo::printerInfo(qs(job.deviceName));
+    if (!chosen.isNull()) printer.setPrinterName(chosen.printerName());
   }
   printer.setDocName(qs(job.documentName));
   printer.setCopyCount(std::max(1, job.copies));
@@ -82,7 +92,7 @@ void Backend::printJob(const PrintJob& job) {
     paintDisplayList(painter, job.pages[i], scale, vbWhite);
   }
   painter.end();
-  if (toPdf)
+  if (toPdf && !chosenPdf)
     QMessageBox::information(
         impl_->dialogParent(), qs(app().info().title),
         QStringLiteral("No printer is set up, so the pages were saved as\n%1\n(%2)")

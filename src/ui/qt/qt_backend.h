@@ -69,6 +69,7 @@ class Backend : public ui::Backend {
   bool hasPrinter() override;
   void doEvents() override;
   void beep() override;
+  std::vector<int> layoutRichText(RichTextBox& box) override;
 
  private:
   std::unique_ptr<QApplication> ownApp_;

@@ -1,0 +1,87 @@
+#include "viewer/print_dialog.h"
+
+#include <algorithm>
+
+#include "runtime/error.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/printer.h"
+
+namespace kvt {
+
+namespace {
+Integer notNegative(Integer v) {
+  return v < 0 ? Integer{0} : v;
+}
+}  // namespace
+
+void CPrintDialog::setMin(Integer v) {
+  min_ = notNegative(v);
+  from_ = std::max(from_, min_);
+  to_ = std::max(to_, min_);
+  max_ = std::max(max_, min_);
+}
+
+void CPrintDialog::setFromPage(Integer v) {
+  from_ = notNegative(v);
+  to_ = std::max(to_, from_);
+  max_ = std::max(max_, from_);
+  min_ = std::min(min_, from_);
+}
+
+void CPrintDialog::setToPage(Integer v) {
+  to_ = notNegative(v);
+  max_ = std::max(max_, to_);
+  from_ = std::min(from_, to_);
+  min_ = std::min(min_, to_);
+}
+
+void CPrintDialog::setMax(Integer v) {
+  max_ = notNegative(v);
+  to_ = std::min(to_, max_);
+  from_ = std::min(from_, max_);
+  min_ = std::min(min_, max_);
+}
+
+ui::Printer* CPrintDialog::ShowPrinter() {
+  ui::Printer& printer = ui::app().printer();
+  ui::PrintDialogRequest r;
+  r.fromPage = from_;
+  r.toPage = to_;
+  r.minPage = min_;
+  r.maxPage = max_;
+  r.copies = printer.Copies;
+  r.flags = flags;
+  auto answer = ui::app().backend().printDialog(r);
+  if (!answer) {
+    if (CancelError) runtime::raise(runtime::errCancel, "Cancel.");
+    return nullptr;
+  }
+  flags = (flags & ~(PD_SELECTION | PD_PAGENUMS)) | (answer->selection ? PD_SELECTION : 0) |
+          (answer->pageRange ? PD_PAGENUMS : 0);
+  from_ = static_cast<Integer>(answer->fromPage);
+  to_ = static_cast<Integer>(answer->toPage);
+  // The chosen printer becomes the application's printer; its settings travel with it.
+  if (!answer->printerName.empty()) printer.DeviceName = answer->printerName;
+  printer.OutputFileName = answer->outputFileName;
+  printer.Copies = std::max(1, answer->copies);
+  return &printer;
+}
+
+void printText(ui::Printer& printer, const std::string& text) {
+  printer.KillDoc();
+  const double lineHeight = printer.TextHeight("X");
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    std::string line = text.substr(start, end == std::string::npos ? end : end - start);
+    if (printer.currentY() > 0 && printer.currentY() + lineHeight > printer.Height())
+      printer.NewPage();
+    printer.Print(line);
+    if (end == std::string::npos) break;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  printer.EndDoc();
+}
+
+}  // namespace kvt

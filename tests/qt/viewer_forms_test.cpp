@@ -1,0 +1,138 @@
+// The output viewer and its dialogs in real (offscreen) windows: the report with its colours,
+// the toolbar with its pictures, the status bar, and printing into a PDF file. With
+// KVT_SCREENSHOTS=<folder> the windows are also written there as PNG files.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QToolBar>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/shared_state.h"
+#include "host/temp_drive.h"
+#include "qt_fixture.h"
+#include "suite/register.h"
+#include "ui/application.h"
+#include "ui/printer.h"
+#include "ui/qt/render.h"
+#include "viewer/main_form.h"
+#include "viewer/print_dialog.h"
+
+namespace {
+
+const char* kReport =
+    "<?php\r\n"
+    "// frame analysis, member forces\r\n"
+    "$moment = 12.5 * $load;\r\n"
+    "echo \"Member 1: \" . $moment;\r\n"
+    "if ($moment > 100) { return false; }\r\n";
+
+class ViewerForms : public ::testing::Test {
+ protected:
+  host::TempDrive drive_;
+  void SetUp() override {
+    backend();
+    ui::app().reset();
+    ui::app().setBackend(&backend());
+    std::filesystem::copy_file(std::filesystem::path(KVT_ASSETS_DIR) / "logo.ico",
+                               drive_.programFolder() / "logo.ico");
+    ui::app().info().path = drive_.programFolder().string();
+    drive_.write(R"(C:\KVT\APK12.DOC)", kReport);
+    kvt::resetShared();
+    kvt::registerForms();
+  }
+  void TearDown() override {
+    ui::app().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void settle() {
+    backend().flush();
+    QCoreApplication::processEvents();
+  }
+  void screenshot(ui::Form& f, const std::string& name) {
+    if (const char* dir = std::getenv("KVT_SCREENSHOTS")) {
+      EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/" + name + ".png"));
+    }
+  }
+};
+
+TEST_F(ViewerForms, TheReportShowsInColourWithToolbarAndStatusBar) {
+  kvt::outputRequest().outputSelector = 6;
+  kvt::outputRequest().outputSubCode = 6;
+  auto& f = ui::forms().get<kvt::frmMain>();
+  f.Show();
+  settle();
+  ASSERT_TRUE(f.visible());
+  EXPECT_EQ(f.rtbMain.Text(), kReport);
+  // Colouring back on, as the user would switch it.
+  f.mnuOptions_Colorizing.userClick();
+  f.rtbMain.Colorize();
+  settle();
+
+  QWidget* window = backend().windowOf(f);
+  ASSERT_NE(window, nullptr);
+  auto* bar = qobject_cast<QToolBar*>(backend().widgetOf(f.tblFile));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  int withIcons = 0;
+  for (QAction* a : bar->actions())
+    if (!a->isSeparator() && !a->icon().isNull()) ++withIcons;
+  EXPECT_EQ(withIcons, 10);
+  QWidget* status = backend().widgetOf(f.StatusBar1);
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_NE(backend().widgetOf(f.rtbMain.rtbBody), nullptr);
+
+  std::string png = (drive_.root() / "viewer.png").string();
+  ASSERT_TRUE(ui::qt::renderFormToPng(f, png));
+  QImage img(QString::fromStdString(png));
+  ASSERT_FALSE(img.isNull());
+  // Some of the text is drawn in a colour other than black, white and greys.
+  int coloured = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      QColor c = img.pixelColor(x, y);
+      if (std::abs(c.red() - c.green()) > 60 || std::abs(c.green() - c.blue()) > 60) ++coloured;
+    }
+  EXPECT_GT(coloured, 20);
+  screenshot(f, "frmMain");
+
+  f.mnuEdit_Find.userClick();
+  settle();
+  EXPECT_TRUE(ui::forms().isLoaded("frmFind"));
+  screenshot(*ui::forms().find("frmFind"), "frmFind");
+  ui::forms().find("frmAbout")->Load();
+  screenshot(*ui::forms().find("frmAbout"), "frmAbout");
+  f.Unload();
+  EXPECT_FALSE(ui::forms().isLoaded("frmFind"));
+
+  // A space-frame result offers its two drawing windows, one of them on the toolbar.
+  drive_.write(R"(C:\KVT\APM1.DOC)", "space frame");
+  kvt::outputRequest().outputSelector = 9;
+  f.Show();
+  settle();
+  for (ui::Control* button : {static_cast<ui::Control*>(&f.Command1), static_cast<ui::Control*>(&f.Command2)}) {
+    QWidget* w = backend().widgetOf(*button);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+  }
+  screenshot(f, "frmMain_space_frame");
+}
+
+TEST_F(ViewerForms, PrintingToAChosenPdfFile) {
+  std::string pdf = (drive_.root() / "report.pdf").string();
+  ui::Printer& printer = ui::app().printer();
+  printer.OutputFileName = pdf;
+  kvt::printText(printer, kReport);
+  printer.OutputFileName.clear();
+  std::ifstream in(pdf, std::ios::binary);
+  std::string head(4, '\0');
+  in.read(head.data(), 4);
+  EXPECT_EQ(head, "%PDF");
+}
+
+}  // namespace

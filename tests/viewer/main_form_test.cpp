@@ -1,0 +1,358 @@
+// The output viewer window: the report it opens, its file commands and save question, the
+// recent files, go to line, printing, read-only mode, the settings it keeps and the hand-over
+// to a running viewer.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/engine_install.h"
+#include "app/engine_launch.h"
+#include "app/run_panel.h"
+#include "app/suite.h"
+#include "host/attributes.h"
+#include "ui/application.h"
+#include "ui/printer.h"
+#include "viewer/goto_line.h"
+#include "viewer/ini_file.h"
+#include "viewer/main_form.h"
+#include "viewer/single_instance.h"
+
+namespace kvt {
+namespace {
+
+using testing::Suite;
+
+const char* kReport = "FRAME ANALYSIS\r\nMember forces\r\nEnd of report\r\n";
+
+class Viewer : public ::testing::Test {
+ protected:
+  Suite s;
+  frmMain& f = s.form<frmMain>("frmMain");
+
+  void SetUp() override {
+    s.drive().write(R"(C:\KVT\APK12.DOC)", kReport);
+    ui::app().info().command.clear();
+  }
+  void TearDown() override { ui::app().info().command.clear(); }
+
+  frmMain& open(int code = 6, int subCode = 6) {
+    outputRequest().outputSelector = static_cast<Integer>(code);
+    outputRequest().outputSubCode = static_cast<Integer>(subCode);
+    f.Show();
+    return f;
+  }
+  void type(const std::string& text) { s->type(f.rtbMain.rtbBody, text); }
+  std::string panel(int n) { return f.StatusBar1.panels()[static_cast<std::size_t>(n - 1)].text; }
+  std::string setting(const std::string& key) {
+    return clsIniFile().ReadFrom("Misc", key, "(none)");
+  }
+  static std::string saveQuestion(const std::string& file) {
+    return "The text in the " + file + " file has changed\r\n\r\nDo you want to save the changes?";
+  }
+};
+
+TEST_F(Viewer, OpensTheRequestedReportOnceAndAgainOnTheNextOpening) {
+  open();
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.rtbMain.Text(), kReport);
+  EXPECT_EQ(f.rtbMain.FileName, "APK12.DOC");
+  EXPECT_EQ(f.caption(), "OUTPUT FORM");
+  EXPECT_EQ(panel(2), "Line: 1/4");
+  EXPECT_EQ(panel(3), "Col: 1");
+  EXPECT_EQ(outputRequest().outputSelector, 0);  // the run panel's request is used up
+  EXPECT_FALSE(f.rtbMain.isColorizingEnabled());
+  EXPECT_FALSE(f.mnuOptions_Colorizing.checked());
+  EXPECT_FALSE(f.Command1.visible());
+  EXPECT_TRUE(f.mnuMRU[1].visible());
+  EXPECT_EQ(f.mnuMRU[1].tag(), R"(c:\KVT\APK12.DOC)");
+
+  // A request while the window is open only brings it forward.
+  s.drive().write(R"(C:\KVT\APM1.DOC)", "space frame");
+  outputRequest().outputSelector = 9;
+  f.Show();
+  EXPECT_EQ(f.rtbMain.Text(), kReport);
+
+  // The next opening reads the request; the space frame offers its drawings.
+  f.Unload();
+  f.Show();
+  EXPECT_EQ(f.rtbMain.Text(), "space frame");
+  EXPECT_TRUE(f.Command1.visible());
+  EXPECT_TRUE(f.Command2.visible());
+  s->click(f.Command2);
+  EXPECT_EQ(s.journal("show modal").back(), "show modal SWAYFRM (not built)");
+
+  // Without a request the last report is read afresh.
+  f.Unload();
+  outputRequest().outputSelector = 0;
+  s.drive().write(R"(C:\KVT\APM1.DOC)", "space frame, run again");
+  f.Show();
+  EXPECT_EQ(f.rtbMain.Text(), "space frame, run again");
+  EXPECT_FALSE(f.Command1.visible());
+}
+
+TEST_F(Viewer, AMissingReportLeavesAnEmptyDocumentAndNoRecentEntry) {
+  clsIniFile().WriteTo("Misc", "isColorizingEnabled", "1");
+  open(13, 0);  // CTslab.DOC was never written
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.rtbMain.Text(), "");
+  EXPECT_EQ(f.rtbMain.FileName, "CTslab.DOC");
+  EXPECT_FALSE(f.mnuSeparatorMRU.visible());
+  EXPECT_TRUE(f.mnuOptions_Colorizing.checked());  // the sequence ended before colouring went off
+}
+
+TEST_F(Viewer, WithoutItsIconTheWindowStillShowsButOpensNothing) {
+  std::filesystem::remove(s.drive().programFolder() / "logo.ico");
+  open();
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.rtbMain.Text(), "");
+  EXPECT_EQ(outputRequest().outputSelector, 6);  // the request was not read
+}
+
+TEST_F(Viewer, TypingMarksTheTitleAndSavingAsClearsIt) {
+  s.drive().makeFolder(R"(C:\Work)");
+  open();
+  s->click(f.mnuFile_New);
+  EXPECT_EQ(f.rtbMain.FileName, "Untitled");
+  type("notes");
+  EXPECT_EQ(f.caption(), "* OUTPUT FORM");
+  s->expectFileDialog().answerPaths({R"(C:\Work\notes.txt)"});
+  s->click(f.mnuFile_Save);  // an untitled document goes to Save As
+  EXPECT_EQ(s->shown().back(), "FileDialog: Save As ... Give The Extension Of File .DOC");
+  EXPECT_EQ(s.drive().read(R"(C:\Work\notes.txt)"), "notes");
+  EXPECT_EQ(f.caption(), "OUTPUT FORM");
+  EXPECT_EQ(panel(4), "File saved.");
+
+  // A later Save writes to that file, not to the report the window started with.
+  type("!");
+  s->click(f.mnuFile_Save);
+  EXPECT_EQ(s.drive().read(R"(C:\Work\notes.txt)"), "notes!");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\APK12.DOC)"), kReport);
+}
+
+TEST_F(Viewer, ReadOnlyTargets) {
+  s.drive().write(R"(C:\Work\locked.txt)", "locked");
+  host::SetAttr(R"(C:\Work\locked.txt)", host::vbReadOnly);
+  open();
+  s->expectFileDialog().answerPaths({R"(C:\Work\locked.txt)"});
+  s->click(f.mnuFile_Open);
+  type("x");
+  // Save, answered Cancel: nothing written, the title and panel 4 as they were.
+  s->expectMsgBox("This file is read only. You must save to a different filename.").answer(ui::vbCancel);
+  s->click(f.mnuFile_Save);
+  EXPECT_EQ(s.drive().read(R"(C:\Work\locked.txt)"), "locked");
+  EXPECT_EQ(f.caption(), "* OUTPUT FORM");
+  EXPECT_EQ(panel(4), "");
+  // Save As onto it, answered OK: the dialog comes again.
+  s->expectFileDialog().answerPaths({R"(C:\Work\locked.txt)"});
+  s->expectMsgBox("This file is read only. You must save to a different filename.").answer(ui::vbOK);
+  s->expectFileDialog().answerPaths({R"(C:\Work\free.txt)"});
+  s->click(f.mnuFile_SaveAs);
+  EXPECT_EQ(s.drive().read(R"(C:\Work\free.txt)"), "xlocked");
+}
+
+TEST_F(Viewer, TheSaveQuestionGuardsOpenNewAndClosing) {
+  s.drive().write(R"(C:\Work\other.txt)", "other");
+  open();
+  type("edited ");
+  const std::string question = saveQuestion(R"(c:\KVT\APK12.DOC)");
+
+  // Open, Cancel: nothing changes and no dialog comes.
+  s->expectMsgBox(question).answer(ui::vbCancel);
+  s->click(f.mnuFile_Open);
+  // New asks as well; Cancel keeps the edits.
+  s->expectMsgBox(question).answer(ui::vbCancel);
+  s->click(f.mnuFile_New);
+  EXPECT_EQ(f.rtbMain.Text(), std::string("edited ") + kReport);
+
+  // Closing, Cancel: the window, the text and the mark stay.
+  s->expectMsgBox(question).answer(ui::vbCancel);
+  s->closeBox(f);
+  EXPECT_TRUE(f.loaded());
+  EXPECT_EQ(f.caption(), "* OUTPUT FORM");
+
+  // Closing, Yes, but the save fails (read-only): the window stays open with the edits.
+  host::SetAttr(R"(C:\KVT\APK12.DOC)", host::vbReadOnly);
+  s->expectMsgBox(question).answer(ui::vbYes);
+  s->expectMsgBox("This file is read only. You must save to a different filename.").answer(ui::vbOK);
+  s->expectFileDialog().cancel();
+  s->closeBox(f);
+  EXPECT_TRUE(f.loaded());
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\APK12.DOC)"), kReport);
+
+  // Closing, Yes, saved elsewhere: now it closes.
+  s->expectMsgBox(question).answer(ui::vbYes);
+  s->expectMsgBox("This file is read only. You must save to a different filename.").answer(ui::vbOK);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\APK12 edited.DOC)"});
+  s->closeBox(f);
+  EXPECT_FALSE(f.loaded());
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\APK12 edited.DOC)"), std::string("edited ") + kReport);
+}
+
+TEST_F(Viewer, NewAnsweredNoDropsTheEditsAndOpenAnsweredNoOpensTheFile) {
+  s.drive().write(R"(C:\Work\other.txt)", "other");
+  open();
+  type("edited ");
+  s->expectMsgBox(saveQuestion(R"(c:\KVT\APK12.DOC)")).answer(ui::vbNo);
+  s->expectFileDialog().answerPaths({R"(C:\Work\other.txt)"});
+  s->click(f.mnuFile_Open);
+  EXPECT_EQ(f.rtbMain.Text(), "other");
+  EXPECT_EQ(f.mnuMRU[1].tag(), R"(C:\Work\other.txt)");
+  EXPECT_EQ(f.mnuMRU[2].tag(), R"(c:\KVT\APK12.DOC)");
+
+  // A recent file opens by its entry.
+  s->click(f.mnuMRU[2]);
+  EXPECT_EQ(f.rtbMain.Text(), kReport);
+  EXPECT_EQ(f.mnuMRU[1].tag(), R"(c:\KVT\APK12.DOC)");
+
+  type("x");
+  s->expectMsgBox(saveQuestion(R"(c:\KVT\APK12.DOC)")).answer(ui::vbNo);
+  s->click(f.mnuFile_New);
+  EXPECT_EQ(f.rtbMain.Text(), "");
+  EXPECT_EQ(f.caption(), "OUTPUT FORM");
+}
+
+TEST_F(Viewer, ColouringWaitsForAPauseAndTheCurrentWordCanBeSelected) {
+  open();
+  s->click(f.mnuOptions_Colorizing);  // reports open without colours
+  f.rtbMain.setText(std::string(12000, 'a'));
+  EXPECT_EQ(f.colorizingTimer.interval(), 1200);
+  EXPECT_TRUE(f.colorizingTimer.enabled());
+  s->advance(1300);
+  EXPECT_FALSE(f.colorizingTimer.enabled());  // one shot until the next change
+
+  f.rtbMain.setText("beam one");
+  f.rtbMain.setSelStart(4);
+  s->click(f.mnuEdit_SelectCurrentWord);
+  EXPECT_EQ(f.rtbMain.SelStart(), 0);
+  EXPECT_EQ(f.rtbMain.SelLength(), 4);
+  f.rtbMain.setSelStart(5);  // after a blank there is no word: the selection stays
+  s->click(f.mnuEdit_SelectCurrentWord);
+  EXPECT_EQ(f.rtbMain.SelStart(), 5);
+  EXPECT_EQ(f.rtbMain.SelLength(), 0);
+}
+
+TEST_F(Viewer, GoToLineFromTheMenu) {
+  open();
+  auto goTo = [&](const std::string& line, bool ok) {
+    s->onModal("frmGoToLine", [&](ui::Form& form) {
+      auto& d = static_cast<frmGoToLine&>(form);
+      d.txtLine.setText(line);
+      s->click(ok ? d.cmdOK : d.cmdCancel);
+    });
+    s->click(f.mnuEdit_GoToLine);
+  };
+  goTo("3", true);
+  EXPECT_EQ(f.rtbMain.getCurrentLineNumber(), 3);
+  goTo("1", false);
+  EXPECT_EQ(f.rtbMain.getCurrentLineNumber(), 3);
+  EXPECT_FALSE(s.loaded("frmGoToLine"));
+}
+
+TEST_F(Viewer, SettingsAreWrittenOnClosingAndReadAtTheNextStart) {
+  clsIniFile().WriteTo("Misc", "isColorizingEnabled", "0");
+  open(13, 0);  // no report: the colouring stays as the settings left it
+  EXPECT_FALSE(f.mnuOptions_Colorizing.checked());
+  // Shift+F9 twice and the toolbar toggle follow each other.
+  s->click(f.mnuOptions_Colorizing);
+  EXPECT_TRUE(f.tblFile.button("edit_colorize")->value);
+  EXPECT_TRUE(f.rtbMain.isColorizingEnabled());
+  f.tblFile.userButtonClick("edit_colorize");
+  EXPECT_FALSE(f.mnuOptions_Colorizing.checked());
+  f.tblFile.userButtonClick("edit_colorize");
+  EXPECT_TRUE(f.mnuOptions_Colorizing.checked());
+  s->click(f.mnuOptions_WordWrap);
+  EXPECT_TRUE(f.rtbMain.isWordWrapEnabled());
+  s->closeBox(f);
+  EXPECT_EQ(setting("isColorizingEnabled"), "1");
+  EXPECT_EQ(setting("isWordWrapEnabled"), "1");
+
+  open(13, 0);
+  EXPECT_TRUE(f.mnuOptions_Colorizing.checked());
+  s->click(f.mnuOptions_Colorizing);
+  s->closeBox(f);
+  EXPECT_EQ(setting("isColorizingEnabled"), "0");
+  EXPECT_EQ(setting("isWordWrapEnabled"), "0");
+}
+
+TEST_F(Viewer, PrintsTheWholeTextOnThePrinterChosen) {
+  open();
+  ui::PrintDialogResult answer;
+  answer.outputFileName = "/tmp/kvt-report.pdf";
+  s->expectPrintDialog().print = answer;
+  s->click(f.mnuFile_Print);
+  ASSERT_EQ(s->printJobs().size(), 1u);
+  const auto& job = s->printJobs()[0];
+  EXPECT_EQ(job.outputFile, "/tmp/kvt-report.pdf");
+  ASSERT_EQ(job.pages.size(), 1u);
+  std::vector<std::string> printed;
+  for (const auto& op : job.pages[0]) printed.push_back(op.text);
+  EXPECT_EQ(printed, (std::vector<std::string>{"FRAME ANALYSIS", "Member forces", "End of report"}));
+
+  s->expectPrintDialog().cancel();
+  s->click(f.mnuFile_Print);
+  EXPECT_EQ(s->printJobs().size(), 1u);
+}
+
+TEST_F(Viewer, ReadOnlyModeHidesTheWritingCommandsAndEscCloses) {
+  ui::app().info().command = "-readonly";
+  open();
+  EXPECT_TRUE(f.rtbMain.getReadOnlyState());
+  EXPECT_FALSE(f.mnuFile_New.visible());
+  EXPECT_FALSE(f.mnuFile_Save.visible());
+  EXPECT_FALSE(f.mnuFile_SaveAs.visible());
+  EXPECT_FALSE(f.mnuColorize.enabled());
+  EXPECT_FALSE(f.tblFile.visible());
+  EXPECT_EQ(f.rtbMain.place().top, 0);
+  EXPECT_EQ(f.rtbMain.Text(), kReport);
+  s->pressKey(f.rtbMain.rtbBody, ui::vbKeyEscape);
+  EXPECT_FALSE(f.loaded());
+
+  // In normal mode Esc is the editor's.
+  ui::app().info().command = "";
+  open();
+  s->pressKey(f.rtbMain.rtbBody, ui::vbKeyEscape);
+  EXPECT_TRUE(f.loaded());
+}
+
+TEST_F(Viewer, AFileOnTheCommandLineGoesToTheRunningViewer) {
+  s.drive().write(R"(C:\Work\a.txt)", "a");
+  ViewerInstance running;  // another kvt on this drive, with its viewer open
+  ASSERT_TRUE(running.listen());
+  ui::app().info().command = R"(C:\Work\a.txt)";
+  open();
+  EXPECT_FALSE(f.loaded());
+  EXPECT_EQ(running.takeHandedFile(), R"(C:\Work\a.txt)");
+  EXPECT_EQ(setting("isWordWrapEnabled"), "(none)");  // closed without writing settings
+
+  // With no other viewer the file opens here, and files handed over later open here too.
+  running.close();
+  open();
+  EXPECT_EQ(f.rtbMain.Text(), kReport);  // the report comes after the command-line file
+  ASSERT_TRUE(ViewerInstance::handOver(R"(C:\Work\a.txt)"));
+  s->advance(1000);
+  EXPECT_EQ(f.rtbMain.Text(), "a");
+}
+
+TEST(ViewerFromTheShell, TheRunPanelsOutputShowsTheReportTheEngineWrote) {
+  Suite s;
+  std::filesystem::create_directories(s.drive().programFolder() / "engines");
+  std::filesystem::copy_file(KVT_ENGINE_STANDIN,
+                             s.drive().programFolder() / "engines" / "kvt_engine_standin");
+  s.drive().makeFolder(R"(C:\KVT)");
+  installEngines();
+  auto& panel = s.form<frm2Dframe>("frm2Dframe");
+  panel.Show();
+  s->click(panel.runinputcmd);
+  host::waitForStartedPrograms();
+  s->click(panel.outputcmd);
+  auto& viewer = s.form<frmMain>("frmMain");
+  ASSERT_TRUE(viewer.visible());
+  EXPECT_EQ(viewer.rtbMain.Text(),
+            "KVT engine PREP2DF.EXE ran; its calculation is not available yet.\r\n");
+  EXPECT_EQ(viewer.rtbMain.FileName, "INPUT.DOC");
+}
+
+}  // namespace
+}  // namespace kvt
