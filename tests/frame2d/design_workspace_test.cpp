@@ -177,6 +177,24 @@ TEST(DesignWorkspace, DeleteRemovesWhatThereIsAndNamesWhatWasMissing) {
   EXPECT_FALSE(s.journal("show mainfrm").empty());
 }
 
+TEST(DesignWorkspace, SetWithoutLoadFileIsNotGivenTheLoadsOfTheFrameOpenedBefore) {
+  Suite s;
+  savePortal(s);
+  auto& f = openSet(s, kPortal);
+  s->click(f.showcmd);
+  EXPECT_EQ(frameModel2D().memberUdl(1), 10);
+  for (const char* suffix : {".dat", "xy.txt"})
+    s.drive().write(std::string(R"(C:\my.frames\bare)") + suffix,
+                    s.drive().read(std::string(R"(C:\my.frames\portal)") + suffix));
+  openSet(s, R"(C:\my.frames\bare.dat)");
+  s->expectMsgBox("The load file " R"(C:\my.frames\bareprop.txt)"
+                  " is missing or incomplete: the members have no loads.");
+  s->click(f.showcmd);
+  EXPECT_EQ(frameModel2D().memberUdl(1), 0);
+  EXPECT_EQ(frameModel2D().propFileImage(22, 1), 0);
+  EXPECT_EQ(f.memberScreenX2(1), 1960);
+}
+
 TEST(DesignWorkspace, FrameLargerThanItsJointBoxesIsRefused) {
   Suite s;
   std::string xy = "1\r\n";
