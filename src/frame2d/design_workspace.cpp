@@ -244,13 +244,30 @@ void Designfrm::colourSupports(const std::string& supPath) {
   }
 }
 
-// A load file of more members than its image holds would leave the loads of another frame in
-// place; say so instead of saving them.
-bool Designfrm::refuseLargeLoadFile() {
+// Loads of the opened set for the member table and the load panel. Without a complete load file
+// the loads of a frame opened earlier would pass for this one's, so they are cleared and the user
+// is told; a file of more members than the image holds cannot be edited at all.
+bool Designfrm::readLoads() {
   const FrameFileSet set = FrameFileSet::fromChosenPath(openedFramePath);
-  if (frame2d::ReadFramePropFile(set.prop) != frame2d::PropRead::TooLarge) return false;
-  ui::MsgBox("The loads of more than " + std::to_string(frame2d::kPropImageMembers) +
-                 " members cannot be read here.",
+  FrameModel2D& m = frameModel2D();
+  switch (frame2d::ReadFramePropFile(set.prop)) {
+    case frame2d::PropRead::Filled:
+      return true;
+    case frame2d::PropRead::TooLarge:
+      ui::MsgBox("The loads of more than " + std::to_string(frame2d::kPropImageMembers) +
+                     " members cannot be read here.",
+                 ui::vbOKOnly);
+      return false;
+    default:
+      break;
+  }
+  for (int i = 0; i < m.membersRead; ++i)
+    for (int k = 1; k <= FrameModel2D::loadCount; ++k) {
+      m.load(k, i) = 0;
+      const int row = 22 * i + k - 1;
+      if (row <= 10000) m.propFileImage(row, 1) = 0;
+    }
+  ui::MsgBox("The load file " + set.prop + " is missing or incomplete: the members have no loads.",
              ui::vbOKOnly);
   return true;
 }
@@ -261,7 +278,7 @@ void Designfrm::editcmd_Click() {
   r.editFromLoadedFile = -1;
   ResetOnExit reset{r.editFromLoadedFile};
   if (openedFramePath.empty()) return;
-  if (refuseLargeLoadFile()) return;
+  if (!readLoads()) return;
   editMembers();
   resave();
 }
@@ -387,7 +404,7 @@ void Designfrm::showcmd_Click() {
                   ui::RGB(255, 0, 0));
   }
   if (openedFramePath.empty()) return;
-  refuseLargeLoadFile();
+  readLoads();
 }
 
 void Designfrm::showmembertxt_KeyPress(int& keyAscii) {

@@ -65,7 +65,7 @@ class Designfrm : public ui::Form {
   void newcmd_Click();
   void placeMemberLabel(int slot, int& labelCount);
   void colourSupports(const std::string& supPath);
-  bool refuseLargeLoadFile();
+  bool readLoads();
 };
 
 // The text colours of the support joints.

@@ -231,8 +231,11 @@ TEST(AnalysisMenu, TheDrawingEditorsOpenModelessAndLeaveTheMainMenuToThem) {
     EXPECT_EQ(b.toolTipText(), c.toolTip);
     EXPECT_EQ(b.top(), c.top);
     s->click(b);
-    EXPECT_EQ(ui::app().journal(), (Journal{std::string("show ") + c.editor + " (not built)",
-                                            "unload mainanalysisfrm"}));
+    // Built or not yet, the editor is shown before the menu goes.
+    const auto& journal = ui::app().journal();
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0].rfind(std::string("show ") + c.editor, 0), 0u) << journal[0];
+    EXPECT_EQ(journal[1], "unload mainanalysisfrm");
     EXPECT_FALSE(ui::forms().isLoaded("mainfrm"));
   }
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../app/suite.h"
+#include "editor_fixture.h"
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
 #include "frame2d/property_table.h"
@@ -177,6 +177,24 @@ TEST(DesignWorkspace, DeleteRemovesWhatThereIsAndNamesWhatWasMissing) {
   EXPECT_FALSE(s.journal("show mainfrm").empty());
 }
 
+TEST(DesignWorkspace, SetWithoutLoadFileIsNotGivenTheLoadsOfTheFrameOpenedBefore) {
+  Suite s;
+  savePortal(s);
+  auto& f = openSet(s, kPortal);
+  s->click(f.showcmd);
+  EXPECT_EQ(frameModel2D().memberUdl(1), 10);
+  for (const char* suffix : {".dat", "xy.txt"})
+    s.drive().write(std::string(R"(C:\my.frames\bare)") + suffix,
+                    s.drive().read(std::string(R"(C:\my.frames\portal)") + suffix));
+  openSet(s, R"(C:\my.frames\bare.dat)");
+  s->expectMsgBox("The load file " R"(C:\my.frames\bareprop.txt)"
+                  " is missing or incomplete: the members have no loads.");
+  s->click(f.showcmd);
+  EXPECT_EQ(frameModel2D().memberUdl(1), 0);
+  EXPECT_EQ(frameModel2D().propFileImage(22, 1), 0);
+  EXPECT_EQ(f.memberScreenX2(1), 1960);
+}
+
 TEST(DesignWorkspace, FrameLargerThanItsJointBoxesIsRefused) {
   Suite s;
   std::string xy = "1\r\n";
@@ -189,6 +207,43 @@ TEST(DesignWorkspace, FrameLargerThanItsJointBoxesIsRefused) {
   s->click(f.opencmd);
   EXPECT_FALSE(f.positiontxt(0).visible());
   EXPECT_FALSE(f.deletebtn.enabled());
+}
+
+// From the drawing editor to the workspace: the frame drawn, finished and saved there reopens
+// with its supports coloured and re-saves into the same set.
+TEST(DesignWorkspace, FrameSavedByTheEditorReopensWithItsSupports) {
+  Suite s;
+  auto& editor = testing::openEditor(s);
+  testing::drawPortal(s, editor);
+  testing::finish(s, editor, "2", 2, {1, 3}, {10});
+  s->click(editor.Option1);
+  s.drive().makeFolder(R"(C:\my.frames)");
+  testing::expectSave(s, kPortal);
+  s->click(editor.Command2);
+  s->expectAnyMsgBox();
+  editor.Unload();
+
+  auto& f = openSet(s, kPortal);
+  EXPECT_EQ(f.positiontxt(0).text(), "3");
+  EXPECT_EQ(f.positiontxt(0).foreColor(), kRollerColour);
+  EXPECT_EQ(f.positiontxt(2).text(), "4");
+  EXPECT_EQ(f.positiontxt(2).foreColor(), kFixedColour);
+  s->expectMsgBox("Do you want Select Member in serial?").answer(ui::vbYes);
+  for (int i = 1; i <= 3; ++i) s->expectMsgBox("Member no:" + std::to_string(i)).answer(ui::vbNo);
+  s->expectMsgBox("Resave the Data File Name");
+  s->expectFileDialog().answerPaths({R"(C:\my.frames\again.dat)"});
+  s->expectMsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?")
+      .answer(ui::vbYes);
+  s->expectMsgBox("Please click 'Run Analysis' for 2D Truss/Flat Slab");
+  s->click(f.editcmd);
+  for (const char* suffix : {".dat", "prop.txt", ".sup"})
+    EXPECT_EQ(s.drive().read(std::string(R"(C:\my.frames\again)") + suffix),
+              s.drive().read(std::string(R"(C:\my.frames\portal)") + suffix))
+        << suffix;
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\TINPUT1.DAT)"),
+            "2\r\n" + s.drive().read(R"(C:\my.frames\portal.dat)"));
+  s->click(f.analysisbtn);
+  EXPECT_EQ(s.journal("show frmtrussprop").size(), 1u);
 }
 
 }  // namespace

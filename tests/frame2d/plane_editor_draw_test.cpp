@@ -81,6 +81,29 @@ TEST(PlaneEditorWindow, DesignOnlyTellsAndClosingClearsLoadsButNotGeometry) {
   EXPECT_NE(s.loaded("mainfrm"), nullptr);
 }
 
+TEST(PlaneEditorWindow, RunAnalysisOpensTheRunPanelAndTextBoxButtonsShowTheDetails) {
+  Suite s;
+  auto& f = openEditor(s);
+  drawMember(s, f, 0, 0, 4, 0);
+  // Before Finish only the details box follows the buttons.
+  s->click(f.Command22);
+  EXPECT_TRUE(f.RichTextBox1.visible());
+  s->click(f.Command21);
+  EXPECT_FALSE(f.RichTextBox1.visible());
+  EXPECT_TRUE(f.positiontxt(0).visible());
+  f.Option2.setEnabled(true);
+  frameModel2D().memberCount = 1;
+  s->click(f.Command21);
+  EXPECT_FALSE(f.positiontxt(0).visible());
+  EXPECT_FALSE(f.positiontxt(1).visible());
+
+  s->click(f.runcmd);
+  EXPECT_NE(s.loaded("frm2Dframe"), nullptr);
+  EXPECT_TRUE(f.Command5.visible());
+  EXPECT_TRUE(f.Command6.visible());
+  EXPECT_TRUE(f.Command43.enabled());
+}
+
 struct DrawCase {
   double x1, y1, x2, y2;
   bool swapped;
