@@ -225,7 +225,14 @@ void RichTextBox::LoadFile(const std::string& path) {
   auto real = runtime::resolvePath(path, runtime::PathUse::Read);
   std::ifstream in(real, std::ios::binary);
   if (!in) runtime::raise(runtime::errFileNotFound);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A lone CR ends a paragraph in the box, which keeps every paragraph end as CR LF.
+  std::string text;
+  text.reserve(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    text += raw[i];
+    if (raw[i] == '\r' && (i + 1 == raw.size() || raw[i + 1] != '\n')) text += '\n';
+  }
   setText(text);
 }
 
@@ -259,8 +266,10 @@ std::string RichTextBox::textRTF() const {
       prev = fi;
     }
     char c = s_.text[i];
-    if (c == '\r') continue;
-    if (c == '\n') {
+    // A lone CR ends a paragraph, as in the box itself; CR LF is one paragraph end.
+    bool loneCr = c == '\r' && (i + 1 == s_.text.size() || s_.text[i + 1] != '\n');
+    if (c == '\r' && !loneCr) continue;
+    if (c == '\n' || loneCr) {
       body += "\\par\n";
     } else if (c == '\\' || c == '{' || c == '}') {
       body += '\\';

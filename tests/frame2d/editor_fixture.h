@@ -156,6 +156,33 @@ inline void fillTable(Suite& s, ui::Form& table, const std::string& width,
   for (const auto& [k, v] : loads) enter(s, box("loadprop" + std::to_string(k) + "txt"), v);
 }
 
+// The portal finished with joint 3 on a hinge and joint 4 fixed, then taken over by mouse.
+inline Analisisfrm& portalByMouse(Suite& s) {
+  auto& f = openEditor(s);
+  drawPortal(s, f);
+  finish(s, f, "2", 2, {2, 3});
+  s->click(f.Option1);
+  return f;
+}
+
+// Width 0.3 and depth 0.45 to all members, 10 kN/m on the beam by the rubber band, and a point
+// load of -5 kN at 1.5 m on the first column by a click.
+inline void loadPortal(Suite& s, Analisisfrm& f) {
+  s->click(f.Command31);
+  chooseLoad(s, f, 0, {{"WRITE THE WIDTH OF THE MEMBER IN MT", "0.3"}});
+  drag(f, 3000, 9900, 100, 7000);  // lower right to upper left
+  chooseLoad(s, f, 1, {{"WRITE THE DEPTH OF THE MEMBER IN MT", "0.45"}});
+  drag(f, 100, 7000, 3000, 9900);
+  chooseLoad(s, f, 2, {{"WRITE THE MAGNITUDE OF U.D.L IN KN/MT", "10"}});
+  drag(f, 1000, 8000, 1700, 8500);
+  s->click(f.Command1);
+  chooseLoad(s, f, 4,
+             {{"WRITE THE MAGNITUDE OF FIRST POINT LOAD IN KN", "-5"},
+              {"WRITE THE DISTANCE OF POINT LOAD FROM INITIAL POINT (YELLOW TEXT BOX)", "1.5"}});
+  f.userMouseMove(0, 0, 360, 8880);
+  s->clickForm(f, 360, 8880);
+}
+
 // Row r of the drawn-member table.
 inline std::vector<double> drawnRow(const Analisisfrm& f, int r) {
   std::vector<double> row;
