@@ -348,12 +348,15 @@ TEST_F(QtSmoke, ModalFormReturnsWhileTimersKeepFiring) {
   if (!ui::forms().isBuilt("timedfrm")) ui::forms().add<TimedForm>("timedfrm");
   auto& timed = static_cast<TimedForm&>(*ui::forms().find("timedfrm"));
   bool rescued = false;
-  QTimer::singleShot(5000, qApp, [&] {
+  QTimer rescue;  // goes with the test, so it never fires into a later one
+  rescue.setSingleShot(true);
+  QObject::connect(&rescue, &QTimer::timeout, [&] {
     if (timed.loaded()) {
       rescued = true;
       timed.Unload();
     }
   });
+  rescue.start(5000);
   timed.ShowModal(&owner);
   EXPECT_FALSE(rescued);
   EXPECT_FALSE(timed.loaded());

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -160,10 +161,12 @@ void Impl::destroyWindow(Form& f) {
   }
   fp.controls.clear();
   if (QWidget* win = fp.window) {
-    // Windows it owns stay: they go with their own forms.
+    // Windows it owns stay: they go with their own forms, and a dialog still running ends
+    // on its own.
     const QObjectList children = win->children();
     for (QObject* o : children)
-      if (auto* other = dynamic_cast<FormWindow*>(o)) {
+      if (auto* other = dynamic_cast<QWidget*>(o);
+          other && (dynamic_cast<FormWindow*>(o) || dynamic_cast<QDialog*>(o))) {
         bool shown = other->isVisible();
         other->setParent(nullptr, other->windowFlags());
         if (shown) other->show();
@@ -392,10 +395,13 @@ void Impl::windowCloseRequested(FormPeer& fp) {
 }
 
 QWidget* Impl::dialogParent() const {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  // A window just closed can still be the active one until Qt deletes it; a dialog given it as
+  // parent would go with it while it runs.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
   if (Form* f = app().activeForm())
     if (FormPeer* fp = peerOf(*f); fp && fp->window && fp->window->isVisible()) return fp->window;
-  return QApplication::activeWindow();
+  QWidget* active = QApplication::activeWindow();
+  return active && active->isVisible() ? active : nullptr;
 }
 
 // ---- the user's mouse and keys ------------------------------------------------------------
