@@ -11,30 +11,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/shared_state.h"
-#include "host/temp_drive.h"
-#include "qt_fixture.h"
-#include "suite/register.h"
+#include "qt_suite.h"
 #include "ui/application.h"
 #include "ui/qt/render.h"
 
 class SuiteWindows : public ::testing::Test {
  protected:
-  void SetUp() override {
-    backend();
-    ui::app().reset();
-    ui::app().setBackend(&backend());
-    std::filesystem::copy_file(std::filesystem::path(KVT_ASSETS_DIR) / "logo.ico",
-                               drive_.programFolder() / "logo.ico");
-    ui::app().info().path = drive_.programFolder().string();
-    drive_.makeFolder("C:\\KVT");
-    kvt::resetShared();
-    kvt::registerForms();
-  }
-  void TearDown() override {
-    ui::app().reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  SuiteWindows() { drive_.makeFolder("C:\\KVT"); }
 
   // Shows the form and checks that every visible control has a widget at its place.
   ui::Form& showAndCheck(const std::string& name) {
@@ -69,5 +52,6 @@ class SuiteWindows : public ::testing::Test {
     return f;
   }
 
-  host::TempDrive drive_;
+  QtSuite suite_;
+  host::TempDrive& drive_ = suite_.drive();
 };

@@ -12,10 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/shared_state.h"
-#include "host/temp_drive.h"
-#include "qt_fixture.h"
-#include "suite/register.h"
+#include "suite_windows.h"
 #include "ui/application.h"
 #include "ui/printer.h"
 #include "ui/qt/render.h"
@@ -31,24 +28,9 @@ const char* kReport =
     "echo \"Member 1: \" . $moment;\r\n"
     "if ($moment > 100) { return false; }\r\n";
 
-class ViewerForms : public ::testing::Test {
+class ViewerForms : public SuiteWindows {
  protected:
-  host::TempDrive drive_;
-  void SetUp() override {
-    backend();
-    ui::app().reset();
-    ui::app().setBackend(&backend());
-    std::filesystem::copy_file(std::filesystem::path(KVT_ASSETS_DIR) / "logo.ico",
-                               drive_.programFolder() / "logo.ico");
-    ui::app().info().path = drive_.programFolder().string();
-    drive_.write(R"(C:\KVT\APK12.DOC)", kReport);
-    kvt::resetShared();
-    kvt::registerForms();
-  }
-  void TearDown() override {
-    ui::app().reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void SetUp() override { drive_.write(R"(C:\KVT\APK12.DOC)", kReport); }
   void settle() {
     backend().flush();
     QCoreApplication::processEvents();
