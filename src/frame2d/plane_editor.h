@@ -123,6 +123,8 @@ class Analisisfrm : public ui::Form {
   void drawGeneratedMember(double x1, double y1, double x2, double y2);
 
   // Member entry by joint numbers.
+  // The coordinates and projections of a drawn member into a slot of the model.
+  void copyDrawnRowToSlot(int row, int slot);
   bool enterMembers();  // false: the closing save was cancelled
   void screenEnds(int row, double& X1, double& Y1, double& X2, double& Y2) const;
   bool highlightCase(int row) const;

@@ -231,6 +231,16 @@ bool Analisisfrm::placeMemberLabel(int label, double x1, double y1, double x2, d
   return true;
 }
 
+void Analisisfrm::copyDrawnRowToSlot(int row, int slot) {
+  FrameModel2D& m = frameModel2D();
+  m.memberX1(slot) = drawnMemberTable(row, 0);
+  m.memberY1(slot) = drawnMemberTable(row, 1);
+  m.memberX2(slot) = drawnMemberTable(row, 2);
+  m.memberY2(slot) = drawnMemberTable(row, 3);
+  m.memberDx(slot) = drawnMemberTable(row, 4);
+  m.memberDy(slot) = drawnMemberTable(row, 5);
+}
+
 bool Analisisfrm::enterMembers() {
   if (membernotxt.text().empty()) {
     ui::MsgBox(kWriteJoints, ui::vbOKOnly);
@@ -279,13 +289,7 @@ bool Analisisfrm::enterMembers() {
     }
     ++enteredMemberCount;
     selectedmemberno.setText(runtime::CStr(enteredMemberCount));
-    const int slot = m.currentMember;
-    m.memberX1(slot) = drawnMemberTable(row, 0);
-    m.memberY1(slot) = drawnMemberTable(row, 1);
-    m.memberX2(slot) = drawnMemberTable(row, 2);
-    m.memberY2(slot) = drawnMemberTable(row, 3);
-    m.memberDx(slot) = drawnMemberTable(row, 4);
-    m.memberDy(slot) = drawnMemberTable(row, 5);
+    copyDrawnRowToSlot(row, m.currentMember);
     ui::MsgBox("Fill the Property table and load table");
     request.noSectionSize = 0;
     request.pendingIp = runtime::CInt(runtime::Val(positiontxt(*ipBox).text()));

@@ -130,12 +130,7 @@ void Analisisfrm::Option1_Click() {
     c->setEnabled(true);
   for (int i = 0; i < n; ++i) {
     m.memberIndex(i) = static_cast<Integer>(i);
-    m.memberX1(i) = drawnMemberTable(i, 0);
-    m.memberY1(i) = drawnMemberTable(i, 1);
-    m.memberX2(i) = drawnMemberTable(i, 2);
-    m.memberY2(i) = drawnMemberTable(i, 3);
-    m.memberDx(i) = drawnMemberTable(i, 4);
-    m.memberDy(i) = drawnMemberTable(i, 5);
+    copyDrawnRowToSlot(i, i);
     for (int c = 0; c < 4; ++c) {
       memberEndsInMetres(i, c) = drawnMemberTable(i, c) / 10000;
       memberScreenTable(i, c) = screen(i, c);

@@ -332,13 +332,19 @@ TEST(FrameGenerator, CancelOrATooLargeFrameDrawsNothing) {
   }
 }
 
-TEST(RegularFramePage, DrawsTheFrameInTheEditorsOrderAndTouchesNoModel) {
-  Suite s;
+// The generator page opened and its three first questions answered.
+ifrm& regularFramePage(Suite& s, const char* bays, const char* storeys) {
   auto& f = s.form<ifrm>("ifrm");
   f.Show();
-  s->expectInputBox("write number of bays in the frame").answer("2");
-  s->expectInputBox("write number of storey in the frame").answer("1");
+  s->expectInputBox("write number of bays in the frame").answer(bays);
+  s->expectInputBox("write number of storey in the frame").answer(storeys);
   s->expectInputBox("write typical height of the storey").answer("3");
+  return f;
+}
+
+TEST(RegularFramePage, DrawsTheFrameInTheEditorsOrderAndTouchesNoModel) {
+  Suite s;
+  auto& f = regularFramePage(s, "2", "1");
   s->expectInputBox("WRITE WIDTH OF BAY1").answer("4");
   s->expectInputBox("WRITE WIDTH OF BAY2").answer("6");
   s->expectMsgBox("Please click :Finish: command ");
@@ -354,11 +360,7 @@ TEST(RegularFramePage, DrawsTheFrameInTheEditorsOrderAndTouchesNoModel) {
 
 TEST(RegularFramePage, RefusesAFrameBeyondItsJointBoxes) {
   Suite s;
-  auto& f = s.form<ifrm>("ifrm");
-  f.Show();
-  s->expectInputBox("write number of bays in the frame").answer("10");
-  s->expectInputBox("write number of storey in the frame").answer("11");
-  s->expectInputBox("write typical height of the storey").answer("3");
+  auto& f = regularFramePage(s, "10", "11");
   s->expectMsgBox(
       "This page can draw at most 251 members; a frame of 252 members is not drawn. Please "
       "choose fewer bays or storeys.");

@@ -9,6 +9,7 @@
 namespace kvt {
 namespace {
 
+using testing::drawMember;
 using testing::drawPortal;
 using testing::DrawnLine;
 using testing::enter;
@@ -147,12 +148,20 @@ TEST(MemberEntry, AnEndWithoutAJointNumberIsNamedAndTheMemberWaits) {
   EXPECT_EQ(frameModel2D().memberCount, 3);
 }
 
-TEST(MemberEntry, AnEmptyJointCountIsAskedFor) {
+TEST(MemberEntry, AnEmptyJointCountIsAskedForAndAMemberWithoutLengthAtTheOriginEndsTheWalk) {
   Suite s;
   auto& f = openEditor(s);
   s->expectMsgBox("Write no of Joints");
   s->pressKey(f.membernotxt, ui::vbKeyReturn);
   EXPECT_EQ(f.activeControl(), &f.membernotxt);
+
+  // Its row reads as entered already: the walk must not go round it for ever.
+  drawMember(s, f, 0, 0, 0, 0);
+  f.membernotxt.setText("0");
+  expectSave(s, R"(C:\empty.dat)");
+  s->pressKey(f.membernotxt, ui::vbKeyReturn);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\TINPUT2.DAT)"), "0\r\n0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\TINPUT2.LOD)"), "0,0\r\n");
 }
 
 }  // namespace

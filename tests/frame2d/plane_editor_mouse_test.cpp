@@ -279,6 +279,45 @@ TEST(SaveByMouse, WritesTheWholeSetAndTheAnalysisInputExactly) {
   EXPECT_NE(details.find("\r\n5) 1rst POINTLOAD=0 @ 0 MT \r\n"), std::string::npos);
 }
 
+TEST(SaveByMouse, ATwoBayTwoStoreyGeneratedFrameKeepsTheGeneratorsMemberOrder) {
+  Suite s;
+  auto& f = openEditor(s);
+  generateFrame(s, f, 2, 1, 3, {4, 6});
+  // Frame joints floor by floor, then the three supports: (0,3) (4,3) (10,3) (0,6) (4,6)
+  // (10,6) (0,0) (4,0) (10,0), each by one of the boxes standing there.
+  for (int box : {1, 5, 9, 3, 7, 11, 0, 4, 8}) s->click(f.positiontxt(box));
+  finish(s, f, "6", 3, {3, 3, 3});
+  s->click(f.Option1);
+  s->click(f.Command31);
+  chooseLoad(s, f, 0, {{"WRITE THE WIDTH OF THE MEMBER IN MT", "0.3"}});
+  drag(f, 100, 6900, 4600, 9450);
+  chooseLoad(s, f, 1, {{"WRITE THE DEPTH OF THE MEMBER IN MT", "0.45"}});
+  drag(f, 100, 6900, 4600, 9450);
+  expectSave(s, R"(C:\frame.dat)");
+  s->click(f.Command2);
+
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\TINPUT2.DAT)"),
+            "6\r\n"
+            "1,7,1,0,3,.3,.45\r\n2,1,4,0,3,.3,.45\r\n3,8,2,0,3,.3,.45\r\n4,2,5,0,3,.3,.45\r\n"
+            "5,9,3,0,3,.3,.45\r\n6,3,6,0,3,.3,.45\r\n7,1,2,4,0,.3,.45\r\n8,2,3,6,0,.3,.45\r\n"
+            "9,4,5,4,0,.3,.45\r\n10,5,6,6,0,.3,.45\r\n0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0\r\n");
+  std::string noLoads;
+  for (int i = 0; i < 11; ++i) noLoads += "0,0\r\n";
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\TINPUT2.LOD)"), noLoads);
+  EXPECT_EQ(s.drive().read(R"(C:\framexy.txt)"),
+            "6\r\n"
+            "0,0,0,30000,7,1,.3,.45,25\r\n0,30000,0,60000,1,4,.3,.45,25\r\n"
+            "40000,0,40000,30000,8,2,.3,.45,25\r\n40000,30000,40000,60000,2,5,.3,.45,25\r\n"
+            "100000,0,100000,30000,9,3,.3,.45,25\r\n100000,30000,100000,60000,3,6,.3,.45,25\r\n"
+            "0,30000,40000,30000,1,2,.3,.45,25\r\n40000,30000,100000,30000,2,3,.3,.45,25\r\n"
+            "0,60000,40000,60000,4,5,.3,.45,25\r\n40000,60000,100000,60000,5,6,.3,.45,25\r\n"
+            "-1\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\frame.sup)"), "7,0,0,0\r\n8,0,0,0\r\n9,0,0,0\r\n-1,0,0,0\r\n");
+  std::string prop;
+  for (int i = 0; i < 10; ++i) prop += propLines({});
+  EXPECT_EQ(s.drive().read(R"(C:\frameprop.txt)"), prop);
+}
+
 TEST(SaveByMouse, CancelWritesNothingAndKeepsTheButtons) {
   Suite s;
   auto& f = portalByMouse(s);
