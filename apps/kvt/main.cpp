@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/engine_install.h"
-#include "suite/register.h"
 #include "host/drive.h"
 #include "host/process.h"
+#include "suite/register.h"
 #include "ui/application.h"
 #include "ui/qt/qt_backend.h"
 #include "viewer/command_line.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/engine_install.h"
-#include "suite/register.h"
 #include "app/shared_state.h"
 #include "host/process.h"
 #include "host/temp_drive.h"
+#include "suite/register.h"
 #include "ui/headless/session.h"
 
 namespace kvt::testing {
