@@ -51,20 +51,13 @@ double RecordLines::nextValue() {
   return runtime::Val(nextLine());
 }
 
-namespace {
-std::string padded(std::string text, int width) {
-  const int n = width - static_cast<int>(text.size());
-  return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') + text : text;
-}
-}  // namespace
-
 std::string formatWhole(double value, int width) {
-  return padded(runtime::Format(value, "#"), width);
+  return runtime::FormatRight(value, "#", width);
 }
 
 std::string formatFixed(double value, int decimals, int width) {
-  return padded(runtime::Format(value, "#." + std::string(static_cast<std::size_t>(decimals), '0')),
-                width);
+  return runtime::FormatRight(value, "#." + std::string(static_cast<std::size_t>(decimals), '0'),
+                              width);
 }
 
 }  // namespace kvt::analysis

@@ -25,31 +25,23 @@ std::string GetFileAttributeLetters(const std::string& path) {
   return letters;
 }
 
-namespace {
-std::string rightAligned(double value, runtime::Integer width, const char* pattern) {
-  std::string text = runtime::Format(value, pattern);
-  int n = width - static_cast<int>(text.size());
-  return n > 0 ? std::string(static_cast<size_t>(n), ' ') + text : text;
-}
-}  // namespace
-
 std::string FormatFixed2(double v, runtime::Integer w) {
-  return rightAligned(v, w, "#.00");
+  return runtime::FormatRight(v, "#.00", w);
 }
 std::string FormatFixed4(double v, runtime::Integer w) {
-  return rightAligned(v, w, "#.0000");
+  return runtime::FormatRight(v, "#.0000", w);
 }
 std::string FormatFixed10(double v, runtime::Integer w) {
-  return rightAligned(v, w, "#.0000000000");
+  return runtime::FormatRight(v, "#.0000000000", w);
 }
 std::string FormatFixed13(double v, runtime::Integer w) {
-  return rightAligned(v, w, "#.0000000000000");
+  return runtime::FormatRight(v, "#.0000000000000", w);
 }
 std::string FormatFraction10(double v, runtime::Integer w) {
-  return rightAligned(v, w, ".0000000000");
+  return runtime::FormatRight(v, ".0000000000", w);
 }
 std::string FormatWhole(double v, runtime::Integer w) {
-  return rightAligned(v, w, "#");
+  return runtime::FormatRight(v, "#", w);
 }
 
 }  // namespace kvt

@@ -314,4 +314,10 @@ std::string Format(std::string_view text, std::string_view pattern) {
   return Format(CDbl(text), pattern);
 }
 
+std::string FormatRight(double value, std::string_view pattern, int width) {
+  std::string text = Format(value, pattern);
+  const int n = width - static_cast<int>(text.size());
+  return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') + text : text;
+}
+
 }  // namespace runtime

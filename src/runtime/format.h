@@ -27,6 +27,9 @@ requires(!std::same_as<T, bool>) std::string Format(T value, std::string_view pa
   return Format(static_cast<double>(value), pattern);
 }
 
+// The formatted value right-aligned in `width` columns: blanks in front, never cut.
+std::string FormatRight(double value, std::string_view pattern, int width);
+
 // A text that is a number (CDbl accepts it) is formatted as that number; any other text is
 // returned as it is.
 std::string Format(std::string_view text, std::string_view pattern = {});
