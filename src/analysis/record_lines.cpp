@@ -4,19 +4,11 @@
 #include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace kvt::analysis {
 
-RecordLine::RecordLine(std::string_view line) {
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', start);
-    fields_.emplace_back(
-        line.substr(start, comma == std::string_view::npos ? line.npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-}
+RecordLine::RecordLine(std::string_view line) : fields_(runtime::SplitFields(line, ',')) {}
 
 double RecordLine::value(std::size_t index) const {
   return index < fields_.size() ? runtime::Val(fields_[index]) : 0.0;

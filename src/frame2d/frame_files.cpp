@@ -6,6 +6,7 @@
 #include "app/mod_file_functions.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/text.h"
 
 namespace kvt::frame2d {
 
@@ -68,13 +69,9 @@ void copySupportRows(const std::string& source, const std::string& target) {
 
 std::vector<double> recordFields(const std::string& line) {
   std::vector<double> fields;
-  std::string::size_type start = 0;
-  for (;;) {
-    auto comma = line.find(',', start);
-    fields.push_back(runtime::Val(line.substr(start, comma - start)));
-    if (comma == std::string::npos) return fields;
-    start = comma + 1;
-  }
+  for (const std::string& piece : runtime::SplitFields(line, ','))
+    fields.push_back(runtime::Val(piece));
+  return fields;
 }
 
 std::string FrameBaseName(const std::string& chosenPath) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/array.h"
 #include "runtime/numbers.h"
@@ -43,6 +44,10 @@ std::string LCase(std::string_view s);
 // so the part before start is dropped. start < 1 or count < -1 raise 5.
 std::string Replace(std::string_view s, std::string_view find, std::string_view replacement,
                     Long start = 1, Long count = -1, Compare compare = Compare::Binary);
+
+// Every piece of a record line between separators, empty ones included; unlike Split, an empty
+// line is one empty field.
+std::vector<std::string> SplitFields(std::string_view line, char separator = ',');
 
 // Zero-based pieces; an empty text gives an empty array (ubound -1), an empty delimiter the whole
 // text as one piece, a limit > 0 at most that many pieces with the rest in the last one.
