@@ -401,10 +401,7 @@ struct Run {
       assemblePlaneFrame(k, members, static_cast<double>(e));
       if (!k.factorize()) {
         outcome.status = PlaneRunOutcome::Unstable;
-        outcome.message =
-            "STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE SUPPORTS "
-            "AND MEMBER CONNECTIONS AT " +
-            whereFreedom(members, k.unstableDof() + 1);
+        outcome.message = unstableStructureMessage(whereFreedom(members, k.unstableDof() + 1));
         runtime::Write(out[Apk12], outcome.message);
         if (!members.empty()) {
           lastArea = members.back().area;

@@ -66,4 +66,10 @@ Eigen::MatrixXd SymmetricSolver::solveAll(const Eigen::MatrixXd& loads) const {
   return factor_->ldlt.solve(loads);
 }
 
+std::string unstableStructureMessage(const std::string& where) {
+  return "STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE SUPPORTS AND MEMBER "
+         "CONNECTIONS AT " +
+         where;
+}
+
 }  // namespace kvt::analysis

@@ -6,6 +6,7 @@
 #include <Eigen/Core>
 #include <Eigen/SparseCore>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kvt::analysis {
@@ -47,5 +48,9 @@ class SymmetricSolver {
   std::vector<Eigen::Triplet<double>> entries_;
   std::unique_ptr<Factor> factor_;
 };
+
+// The line both analyses write, and show, when the stiffness is lost: `where` names the joint
+// and movement (or the freedom) that can move.
+std::string unstableStructureMessage(const std::string& where);
 
 }  // namespace kvt::analysis

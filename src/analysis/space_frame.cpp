@@ -230,10 +230,8 @@ void runInOrder(SpaceRunModel& model, SpaceRunOutcome& outcome) {
   if (!assembleSpaceStiffness(model)) {
     const int dof = model.stiffness.unstableDof();
     outcome.end = SpaceRunEnd::Unstable;
-    // Worded as the plane analysis words it, with the joint and freedom that can move.
-    outcome.message = "STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE SUPPORTS AND "
-                      "MEMBER CONNECTIONS AT JOINT NO. " +
-                      std::to_string(dof / 6 + 1) + " (" + kFreedomLabels[dof % 6] + ")";
+    outcome.message = unstableStructureMessage("JOINT NO. " + std::to_string(dof / 6 + 1) + " (" +
+                                               kFreedomLabels[dof % 6] + ")");
     runtime::Write(kApm1Doc, outcome.message);
     return;
   }
