@@ -5,14 +5,13 @@
 #include <string>
 
 #include "host/drive.h"
+#include "runtime/text.h"
 
 namespace kvt::analysis {
 
 namespace {
 bool namedKvt(const std::filesystem::path& folder) {
-  const std::string name = folder.filename().string();
-  return name.size() == 3 && (name[0] | 0x20) == 'k' && (name[1] | 0x20) == 'v' &&
-         (name[2] | 0x20) == 't';
+  return runtime::LCase(folder.filename().string()) == "kvt";
 }
 }  // namespace
 
