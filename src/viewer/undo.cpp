@@ -65,17 +65,16 @@ void clsUndo::raiseStateChanged() {
 bool clsUndo::AssignToRichTextBox(ui::Form& Controls, ui::RichTextBox& box, long Delay) {
   MyTB = nullptr;
   MyRTB = &box;
-  textControl = &box;
-  owner_ = &Controls;
-  attachEvents();
-  bool timerMade = CreateUndoTimer(Controls, box.name(), Delay);
-  bool reset = Reset();
-  return timerMade && reset;
+  return attach(Controls, box, Delay);
 }
 
 bool clsUndo::AssignToTextBox(ui::Form& Controls, ui::TextBox& box, long Delay) {
   MyTB = &box;
   MyRTB = nullptr;
+  return attach(Controls, box, Delay);
+}
+
+bool clsUndo::attach(ui::Form& Controls, ui::Control& box, long Delay) {
   textControl = &box;
   owner_ = &Controls;
   attachEvents();

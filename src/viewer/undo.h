@@ -73,6 +73,8 @@ class clsUndo {
   void controlLineScroll(long lines);
   void setRedraw(bool on);
   bool CreateUndoTimer(ui::Form& Controls, const std::string& name, long Delay);
+  // Follows `box` (the one set as MyTB or MyRTB) with the pause timer on `Controls`.
+  bool attach(ui::Form& Controls, ui::Control& box, long Delay);
   void attachEvents();
   void RestartUndoTimer();
   void MyTimer_Timer();
