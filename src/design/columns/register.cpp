@@ -1,0 +1,7 @@
+#include "design/forms.h"
+
+namespace kvt {
+
+void registerColumnForms() {}
+
+}  // namespace kvt

@@ -1,0 +1,7 @@
+#include "pages/forms.h"
+
+namespace kvt {
+
+void registerPagesForms() {}
+
+}  // namespace kvt

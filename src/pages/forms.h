@@ -1,0 +1,8 @@
+// The forms of this folder, made known to the form registry under their names.
+#pragma once
+
+namespace kvt {
+
+void registerPagesForms();
+
+}  // namespace kvt

@@ -1,0 +1,7 @@
+#include "quantity/forms.h"
+
+namespace kvt {
+
+void registerQuantityForms() {}
+
+}  // namespace kvt

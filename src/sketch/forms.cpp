@@ -1,0 +1,7 @@
+#include "sketch/forms.h"
+
+namespace kvt {
+
+void registerSketchForms() {}
+
+}  // namespace kvt
