@@ -7,7 +7,7 @@
 
 #include "analysis/record_lines.h"
 #include "host/temp_drive.h"
-#include "support/text_lines.h"
+#include "../support/text_lines.h"
 
 namespace kvt::testing {
 

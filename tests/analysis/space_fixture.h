@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/temp_drive.h"
-#include "support/text_lines.h"
+#include "../support/text_lines.h"
 #include "runtime/numbers.h"
 
 namespace kvt::testing {
