@@ -616,7 +616,7 @@ void PictureBox::surfaceChanged() {
 
 void PictureBox::userPaint() {
   if (ss_.autoRedraw) return;
-  ss_.ops.clear();
+  clearDisplayList();
   Paint.fire(&form());
   surfaceChanged();
 }

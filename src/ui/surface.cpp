@@ -1,5 +1,7 @@
 #include "ui/surface.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "runtime/error.h"
@@ -132,12 +134,67 @@ void Surface::setDrawWidth(int w) {
   ss_.drawWidth = w;
 }
 
+std::size_t LineKeyHash::operator()(const LineKey& k) const {
+  std::size_t h = 1469598103934665603ull;
+  for (double v : {k.x1, k.y1, k.x2, k.y2})
+    h = (h ^ std::bit_cast<std::uint64_t>(v + 0.0)) * 1099511628211ull;  // -0 as 0
+  return h ^ (static_cast<std::size_t>(k.drawWidth) << 8 | static_cast<std::size_t>(k.drawStyle));
+}
+
 void Surface::add(DrawOp op) {
   op.drawWidth = ss_.drawWidth;
   op.drawStyle = ss_.drawStyle;
   op.drawMode = ss_.drawMode;
+  if (op.kind == DrawOp::Kind::Line) {
+    const LineKey key{op.x1, op.y1, op.x2, op.y2, op.drawWidth, op.drawStyle};
+    auto [it, fresh] = ss_.lineAt.try_emplace(key, ss_.ops.size());
+    if (!fresh) {
+      // The copy pen covers the earlier line pixel for pixel: it need not be kept.
+      if (op.drawMode == 13) ss_.replaced.push_back(it->second);
+      it->second = ss_.ops.size();
+    }
+  }
   ss_.ops.push_back(std::move(op));
+  if (ss_.replaced.size() > 4096 && 2 * ss_.replaced.size() > ss_.ops.size()) compact();
   surfaceChanged();
+}
+
+void Surface::compact() {
+  if (ss_.replaced.empty()) return;
+  std::sort(ss_.replaced.begin(), ss_.replaced.end());
+  std::size_t out = 0, next = 0;
+  for (std::size_t i = 0; i < ss_.ops.size(); ++i) {
+    if (next < ss_.replaced.size() && ss_.replaced[next] == i) {
+      ++next;
+      continue;
+    }
+    if (out != i) ss_.ops[out] = std::move(ss_.ops[i]);
+    ++out;
+  }
+  ss_.ops.resize(out);
+  ss_.replaced.clear();
+  ss_.lineAt.clear();
+  for (std::size_t i = 0; i < ss_.ops.size(); ++i) {
+    const DrawOp& op = ss_.ops[i];
+    if (op.kind == DrawOp::Kind::Line)
+      ss_.lineAt[LineKey{op.x1, op.y1, op.x2, op.y2, op.drawWidth, op.drawStyle}] = i;
+  }
+}
+
+const std::vector<DrawOp>& Surface::displayList() const {
+  const_cast<Surface*>(this)->compact();
+  return ss_.ops;
+}
+
+const SurfaceState& Surface::surfaceState() const {
+  const_cast<Surface*>(this)->compact();
+  return ss_;
+}
+
+void Surface::clearDisplayList() {
+  ss_.ops.clear();
+  ss_.lineAt.clear();
+  ss_.replaced.clear();
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Color> color) {
@@ -260,7 +317,7 @@ void Surface::PaintPicture(PicturePtr pic, double x, double y, std::optional<dou
 }
 
 void Surface::Cls() {
-  ss_.ops.clear();
+  clearDisplayList();
   ss_.currentX = ss_.scaleLeft;
   ss_.currentY = ss_.scaleTop;
   surfaceChanged();

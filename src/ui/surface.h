@@ -4,8 +4,10 @@
 // it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/types.h"
@@ -33,8 +35,23 @@ struct DrawOp {
   PicturePtr picture;  // x1, y1 top-left; x2 - x1 and y2 - y1 size in twips
 };
 
+// What makes two lines cover the same pixels: their ends, width and style.
+struct LineKey {
+  double x1, y1, x2, y2;
+  int drawWidth, drawStyle;
+  bool operator==(const LineKey&) const = default;
+};
+struct LineKeyHash {
+  std::size_t operator()(const LineKey& k) const;
+};
+
 struct SurfaceState {
   std::vector<DrawOp> ops;
+  // A copy-pen line drawn again over a line of the same ends, width and style replaces it, so
+  // that handlers which redraw on every pointer move do not grow the list without bound. Where
+  // the last line of each key stands in ops, and the replaced lines waiting to be dropped.
+  std::unordered_map<LineKey, std::size_t, LineKeyHash> lineAt;
+  std::vector<std::size_t> replaced;
   double currentX = 0, currentY = 0;  // in the surface's scale
   Color fillColor = vbBlack;
   int fillStyle = 1;
@@ -116,8 +133,9 @@ class Surface {
   double fromTwipsX(double tx) const;
   double fromTwipsY(double ty) const;
 
-  const std::vector<DrawOp>& displayList() const { return ss_.ops; }
-  const SurfaceState& surfaceState() const { return ss_; }
+  // What is visible, in drawing order.
+  const std::vector<DrawOp>& displayList() const;
+  const SurfaceState& surfaceState() const;
 
   // Supplied by the owner.
   virtual double clientWidthTwips() const = 0;
@@ -129,6 +147,7 @@ class Surface {
  protected:
   virtual void surfaceChanged() = 0;  // the display list changed: repaint
   void add(DrawOp op);
+  void clearDisplayList();
   SurfaceState ss_;
 
  private:
@@ -136,6 +155,8 @@ class Surface {
   double unitsPerTwipY() const;
   // Setting one scale property turns the surface to a user scale that keeps the current size.
   void toUserScale();
+  // Drops the replaced lines from the list.
+  void compact();
 };
 
 }  // namespace ui

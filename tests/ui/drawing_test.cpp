@@ -36,6 +36,26 @@ TEST(Drawing, LinesAreKeptInTwipsWithTheirColour) {
   EXPECT_TRUE(f.displayList().empty());
 }
 
+// A handler that redraws every member at each pointer move must not grow the list: a copy-pen
+// line over one of the same ends, width and style takes its place, on top of what came between.
+TEST(Drawing, ALineDrawnAgainOverItselfReplacesTheEarlierOne) {
+  headless::Session s;
+  auto& f = s.form<Canvas>("Canvas");
+  f.setAutoRedraw(true);
+  f.Show();
+  f.Line(0, 0, 100, 100, vbRed);
+  f.Line(50, 0, 50, 100, vbCyan);
+  for (int move = 0; move < 1000; ++move) f.Line(0, 0, 100, 100, move % 2 ? vbRed : vbGreen);
+  ASSERT_EQ(f.displayList().size(), 2u);
+  EXPECT_EQ(f.displayList()[0].color, vbCyan);
+  EXPECT_EQ(f.displayList()[1].color, vbRed);
+  f.setDrawWidth(2);  // another width, another line
+  f.Line(0, 0, 100, 100, vbBlue);
+  f.setDrawMode(7);  // an XOR line changes the pixels under it: both stay
+  f.Line(0, 0, 100, 100, vbBlue);
+  EXPECT_EQ(f.displayList().size(), 4u);
+}
+
 TEST(Drawing, AUserScaleMapsOntoTheClientArea) {
   headless::Session s;
   auto& f = s.form<Canvas>("Canvas");
