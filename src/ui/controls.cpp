@@ -616,7 +616,7 @@ void PictureBox::surfaceChanged() {
 
 void PictureBox::userPaint() {
   if (ss_.autoRedraw) return;
-  clearDisplayList();
+  ss_.ops.clear();
   Paint.fire(&form());
   surfaceChanged();
 }

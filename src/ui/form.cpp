@@ -413,7 +413,7 @@ void Form::userWindowState(WindowState s) {
 
 void Form::userPaint() {
   if (ss_.autoRedraw) return;
-  clearDisplayList();
+  ss_.ops.clear();
   runHandler(this, Trap::Default, [this] { Form_Paint(); });
   for (Control* c : controls_)
     if (c->kind() == ControlKind::PictureBox && c->effectivelyVisible()) {

@@ -42,13 +42,13 @@ void Printer::setHeight(double twips) {
 }
 
 void Printer::NewPage() {
-  pages_.push_back(displayList());
-  clearDisplayList();
+  pages_.push_back(ss_.ops);
+  ss_.ops.clear();
   ss_.currentX = ss_.currentY = 0;
 }
 
 void Printer::EndDoc() {
-  if (!displayList().empty() || pages_.empty()) NewPage();
+  if (!ss_.ops.empty() || pages_.empty()) NewPage();
   PrintJob job{pages_, Width(), Height(), Orientation, Copies, DeviceName, documentName,
                OutputFileName};
   pages_.clear();
@@ -58,7 +58,7 @@ void Printer::EndDoc() {
 
 void Printer::KillDoc() {
   pages_.clear();
-  clearDisplayList();
+  ss_.ops.clear();
   ss_.currentX = ss_.currentY = 0;
 }
 

@@ -1,8 +1,10 @@
 #include "ui/surface.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
+#include <tuple>
+#include <unordered_map>
 
 #include "runtime/error.h"
 #include "ui/application.h"
@@ -10,6 +12,39 @@
 namespace ui {
 
 namespace {
+
+// A line by what decides its pixels: its ends, width and style. A solid line is the same line
+// from either end; a patterned one starts its pattern at its first end.
+struct LineKey {
+  double x1, y1, x2, y2;
+  int width, style;
+  bool operator==(const LineKey&) const = default;
+};
+
+LineKey keyOf(const DrawOp& op) {
+  LineKey k{op.x1 + 0.0, op.y1 + 0.0, op.x2 + 0.0, op.y2 + 0.0, op.drawWidth, op.drawStyle};
+  if (op.drawStyle == 0 && std::tie(k.x2, k.y2) < std::tie(k.x1, k.y1)) {
+    std::swap(k.x1, k.x2);
+    std::swap(k.y1, k.y2);
+  }
+  return k;
+}
+
+struct LineKeyHash {
+  std::size_t operator()(const LineKey& k) const {
+    std::size_t h = 1469598103934665603ull;
+    for (double v : {k.x1, k.y1, k.x2, k.y2}) {
+      std::uint64_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      h = (h ^ bits) * 1099511628211ull;
+    }
+    return (h ^ static_cast<std::size_t>(k.width * 31 + k.style)) * 1099511628211ull;
+  }
+};
+
+bool replaceable(const DrawOp& op) {
+  return op.kind == DrawOp::Kind::Line && op.drawMode == 13;
+}
 // Twips per unit of each ScaleMode.
 double twipsPerUnit(int mode) {
   switch (mode) {
@@ -32,6 +67,10 @@ double twipsPerUnit(int mode) {
   }
 }
 }  // namespace
+
+struct LineIndex {
+  std::unordered_map<LineKey, std::uint64_t, LineKeyHash> serialOf;
+};
 
 double Surface::unitsPerTwipX() const {
   if (ss_.scaleMode == 0 && ss_.scaleWidth) {
@@ -134,67 +173,40 @@ void Surface::setDrawWidth(int w) {
   ss_.drawWidth = w;
 }
 
-std::size_t LineKeyHash::operator()(const LineKey& k) const {
-  std::size_t h = 1469598103934665603ull;
-  for (double v : {k.x1, k.y1, k.x2, k.y2})
-    h = (h ^ std::bit_cast<std::uint64_t>(v + 0.0)) * 1099511628211ull;  // -0 as 0
-  return h ^ (static_cast<std::size_t>(k.drawWidth) << 8 | static_cast<std::size_t>(k.drawStyle));
-}
-
 void Surface::add(DrawOp op) {
   op.drawWidth = ss_.drawWidth;
   op.drawStyle = ss_.drawStyle;
   op.drawMode = ss_.drawMode;
-  if (op.kind == DrawOp::Kind::Line) {
-    const LineKey key{op.x1, op.y1, op.x2, op.y2, op.drawWidth, op.drawStyle};
-    auto [it, fresh] = ss_.lineAt.try_emplace(key, ss_.ops.size());
-    if (!fresh) {
-      // The copy pen covers the earlier line pixel for pixel: it need not be kept.
-      if (op.drawMode == 13) ss_.replaced.push_back(it->second);
-      it->second = ss_.ops.size();
-    }
+  op.serial = ss_.nextSerial++;
+  if (replaceable(op) && !replaceLine(op)) {
+    surfaceChanged();
+    return;
   }
   ss_.ops.push_back(std::move(op));
-  if (ss_.replaced.size() > 4096 && 2 * ss_.replaced.size() > ss_.ops.size()) compact();
   surfaceChanged();
 }
 
-void Surface::compact() {
-  if (ss_.replaced.empty()) return;
-  std::sort(ss_.replaced.begin(), ss_.replaced.end());
-  std::size_t out = 0, next = 0;
-  for (std::size_t i = 0; i < ss_.ops.size(); ++i) {
-    if (next < ss_.replaced.size() && ss_.replaced[next] == i) {
-      ++next;
-      continue;
+bool Surface::replaceLine(const DrawOp& op) {
+  if (!ss_.lineIndex) ss_.lineIndex = std::make_shared<LineIndex>();
+  auto& serialOf = ss_.lineIndex->serialOf;
+  const LineKey key = keyOf(op);
+  bool erasedOne = false;
+  if (auto it = serialOf.find(key); it != serialOf.end()) {
+    auto pos = std::lower_bound(
+        ss_.ops.begin(), ss_.ops.end(), it->second,
+        [](const DrawOp& o, std::uint64_t serial) { return o.serial < serial; });
+    if (pos != ss_.ops.end() && pos->serial == it->second && replaceable(*pos) &&
+        keyOf(*pos) == key) {
+      // The same line again covers every pixel of the earlier one.
+      erasedOne = pos->color != resolveColor(surfaceBackColor());
+      ss_.ops.erase(pos);
     }
-    if (out != i) ss_.ops[out] = std::move(ss_.ops[i]);
-    ++out;
+    serialOf.erase(it);
   }
-  ss_.ops.resize(out);
-  ss_.replaced.clear();
-  ss_.lineAt.clear();
-  for (std::size_t i = 0; i < ss_.ops.size(); ++i) {
-    const DrawOp& op = ss_.ops[i];
-    if (op.kind == DrawOp::Kind::Line)
-      ss_.lineAt[LineKey{op.x1, op.y1, op.x2, op.y2, op.drawWidth, op.drawStyle}] = i;
-  }
-}
-
-const std::vector<DrawOp>& Surface::displayList() const {
-  const_cast<Surface*>(this)->compact();
-  return ss_.ops;
-}
-
-const SurfaceState& Surface::surfaceState() const {
-  const_cast<Surface*>(this)->compact();
-  return ss_;
-}
-
-void Surface::clearDisplayList() {
-  ss_.ops.clear();
-  ss_.lineAt.clear();
-  ss_.replaced.clear();
+  // Drawn in the background over a line of its own ends: both are gone from the picture.
+  if (erasedOne && op.color == resolveColor(surfaceBackColor())) return false;
+  serialOf[key] = op.serial;
+  return true;
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Color> color) {
@@ -317,7 +329,7 @@ void Surface::PaintPicture(PicturePtr pic, double x, double y, std::optional<dou
 }
 
 void Surface::Cls() {
-  clearDisplayList();
+  ss_.ops.clear();
   ss_.currentX = ss_.scaleLeft;
   ss_.currentY = ss_.scaleTop;
   surfaceChanged();

@@ -1,13 +1,15 @@
 // A surface to draw on: a form, a picture box or the printer. Every graphics call appends to
 // the surface's display list (in twips of the client area, whatever the scale), so drawings
 // survive anything opened over them; Cls clears the list. Backends paint the list; tests read
-// it.
+// it. The list keeps what is visible: a solid copy-pen line drawn again with the same ends,
+// width and style replaces the earlier one, and drawn again in the background colour (the way
+// a line is erased) takes it away, so that redrawing and erasing do not grow the list.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "ui/types.h"
@@ -33,25 +35,15 @@ struct DrawOp {
   Font font;
   bool fontTransparent = true;
   PicturePtr picture;  // x1, y1 top-left; x2 - x1 and y2 - y1 size in twips
+  std::uint64_t serial = 0;  // the order of drawing, rising along the list
 };
 
-// What makes two lines cover the same pixels: their ends, width and style.
-struct LineKey {
-  double x1, y1, x2, y2;
-  int drawWidth, drawStyle;
-  bool operator==(const LineKey&) const = default;
-};
-struct LineKeyHash {
-  std::size_t operator()(const LineKey& k) const;
-};
+// Where the lines of a display list stand, by their ends: a hint that add() checks against the
+// list itself, so that a list cleared or copied on its own never misleads it.
+struct LineIndex;
 
 struct SurfaceState {
   std::vector<DrawOp> ops;
-  // A copy-pen line drawn again over a line of the same ends, width and style replaces it, so
-  // that handlers which redraw on every pointer move do not grow the list without bound. Where
-  // the last line of each key stands in ops, and the replaced lines waiting to be dropped.
-  std::unordered_map<LineKey, std::size_t, LineKeyHash> lineAt;
-  std::vector<std::size_t> replaced;
   double currentX = 0, currentY = 0;  // in the surface's scale
   Color fillColor = vbBlack;
   int fillStyle = 1;
@@ -63,6 +55,8 @@ struct SurfaceState {
   int scaleMode = 1;  // 0 user, 1 twips, 2 points, 3 pixels, 6 mm, 7 cm
   double scaleLeft = 0, scaleTop = 0;
   std::optional<double> scaleWidth, scaleHeight;  // set for a user scale
+  std::uint64_t nextSerial = 1;
+  std::shared_ptr<LineIndex> lineIndex;
 };
 
 class Surface {
@@ -133,9 +127,8 @@ class Surface {
   double fromTwipsX(double tx) const;
   double fromTwipsY(double ty) const;
 
-  // What is visible, in drawing order.
-  const std::vector<DrawOp>& displayList() const;
-  const SurfaceState& surfaceState() const;
+  const std::vector<DrawOp>& displayList() const { return ss_.ops; }
+  const SurfaceState& surfaceState() const { return ss_; }
 
   // Supplied by the owner.
   virtual double clientWidthTwips() const = 0;
@@ -147,16 +140,16 @@ class Surface {
  protected:
   virtual void surfaceChanged() = 0;  // the display list changed: repaint
   void add(DrawOp op);
-  void clearDisplayList();
   SurfaceState ss_;
 
  private:
+  // Takes an earlier line with the same ends out of the list; false when the new line only
+  // erases it and is not to be kept either.
+  bool replaceLine(const DrawOp& op);
   double unitsPerTwipX() const;
   double unitsPerTwipY() const;
   // Setting one scale property turns the surface to a user scale that keeps the current size.
   void toUserScale();
-  // Drops the replaced lines from the list.
-  void compact();
 };
 
 }  // namespace ui
