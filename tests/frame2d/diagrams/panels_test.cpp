@@ -121,11 +121,14 @@ TEST_F(EditorPanels, ShearAtATerminalPointLoadDiffersBetweenTheForms) {
   testing::writeResults(s, {p});
   s->click(f.Command6);
   s->click(f.Command107);
+  // The editor stops at L: 301 stations, V = 0 but at the last, where the reaction shows (-V is
+  // drawn). The closing line goes back over the last step, so the list keeps it once.
   auto blue = lines(f.Picture1, kBlue);
-  ASSERT_EQ(blue.size(), 302u);  // the editor stops at L
+  ASSERT_EQ(blue.size(), 301u);
   const double k = (f.viewX2(0) - f.viewX1(0)) / (120 * 6);
   EXPECT_NEAR(blue[299].y2, f.viewY1(0), 1e-6);
-  EXPECT_NEAR(blue[300].y2, f.viewY1(0) - 20 * k, 1e-2);  // -V with V = P from the reaction
+  EXPECT_NEAR(blue.back().y1, f.viewY1(0) - 20 * k, 1e-2);
+  EXPECT_NEAR(blue.back().x2, f.viewX2(0), 1e-2);
 
   frameModel2D().membersRead = 1;
   auto& d = s.form<Designfrm>("Designfrm");
