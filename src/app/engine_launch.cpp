@@ -73,7 +73,6 @@ bool startEngine(const std::string& engine) {
     // until the user opens its report.
     host::startProgram(path, kWorkingFolder, [engine](int status) {
       if (status == kEngineSucceeded || status < 0) return;
-      ui::app().note("engine failed: " + engine + " " + std::to_string(status));
       try {
         ui::MsgBox(engineFailureText(engine, status), ui::vbOKOnly + ui::vbExclamation);
       } catch (const runtime::Error&) {

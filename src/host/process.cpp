@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "host/names.h"
@@ -37,6 +38,7 @@ struct ProgramState {
   std::optional<fs::path> folder;
   std::optional<std::string> name;
   std::vector<Child> children;
+  std::vector<StartedProgram> started;  // the programs of startProgram, with their exits
   std::function<void()> startedHook;
 };
 
@@ -57,9 +59,10 @@ int exitStatusOf(int waitStatus) {
   return -1;
 }
 
-// Collects the end of each child that has ended (all of them, waiting, when `block`).
-void collect(std::vector<Child>& children, bool block) {
-  for (Child& c : children) {
+// Collects the end of each child that has ended (all of them, waiting, when `block`), and
+// notes how each program of startProgram ended.
+void collect(ProgramState& s, bool block) {
+  for (Child& c : s.children) {
     if (c.done) continue;
     int status = 0;
     pid_t r;
@@ -72,6 +75,9 @@ void collect(std::vector<Child>& children, bool block) {
     } else if (r < 0) {
       c.done = true;  // collected elsewhere: its status is lost
     }
+    if (c.done)
+      for (StartedProgram& p : s.started)
+        if (p.pid == c.pid && !p.exitStatus) p.exitStatus = c.status;
   }
 }
 
@@ -116,7 +122,7 @@ int spawn(const std::vector<std::string>& args, const fs::path* workingFolder, b
 void sweepNow() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  collect(s.children, false);
+  collect(s, false);
 }
 
 bool isAddress(std::string_view text) {
@@ -192,6 +198,11 @@ int startProgram(std::string_view programPath, std::string_view workingDirectory
   if (rc == ENOENT || rc == EACCES || rc == ENOEXEC || rc == EPERM)
     runtime::raise(runtime::errInvalidCall);
   if (rc != 0) runtime::raise(runtime::errPathFileAccess);
+  {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.started.push_back({static_cast<int>(pid), std::string(programPath), std::nullopt});
+  }
   return static_cast<int>(pid);
 }
 
@@ -214,7 +225,7 @@ std::size_t reapFinishedPrograms() {
   std::vector<Child> ended;
   {
     std::lock_guard lock(s.mutex);
-    collect(s.children, false);
+    collect(s, false);
     for (auto it = s.children.begin(); it != s.children.end();) {
       if (it->done) {
         ended.push_back(std::move(*it));
@@ -241,7 +252,7 @@ void finishStartedPrograms() {
   {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    collect(s.children, true);
+    collect(s, true);
   }
   reapFinishedPrograms();
 }
@@ -249,8 +260,27 @@ void finishStartedPrograms() {
 void waitForStartedPrograms() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  collect(s.children, true);
+  collect(s, true);
   s.children.clear();
+}
+
+std::vector<StartedProgram> startedPrograms() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  collect(s, false);
+  return s.started;
+}
+
+bool waitForStartedPrograms(std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    bool running = false;
+    for (const StartedProgram& p : startedPrograms())
+      if (!p.exitStatus) running = true;
+    if (!running) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 }  // namespace host

@@ -1,11 +1,13 @@
 // The running program and the programs it starts.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -44,7 +46,8 @@ bool openDocument(std::string_view pathOrAddress);
 // Collects the end of programs started here that have ended, so that none lingers as a zombie,
 // and calls their `ended` handlers, in the calling thread, in the order the programs ended.
 // Returns how many are still running. A window system calls it while programs run (see
-// setProgramStartedHook); every start does it as well.
+// setProgramStartedHook); every start collects ends as well, their handlers waiting for the
+// next reap.
 std::size_t reapFinishedPrograms();
 
 // Called after each successful start, so that a window system can arrange to call
@@ -58,5 +61,19 @@ void finishStartedPrograms();
 // Waits until every program started here has ended and forgets them and their handlers (a
 // test, before its drive goes away).
 void waitForStartedPrograms();
+
+// A program started with startProgram, and how it ended.
+struct StartedProgram {
+  int pid = 0;
+  std::string path;               // the program path it was started by
+  std::optional<int> exitStatus;  // none while it runs; 128 + the signal when a signal ended it
+};
+
+// Every program started with startProgram so far, in the order they were started.
+std::vector<StartedProgram> startedPrograms();
+
+// Waits at most `timeout` (real time) until every program started with startProgram has ended.
+// True when none is running any more.
+bool waitForStartedPrograms(std::chrono::milliseconds timeout);
 
 }  // namespace host

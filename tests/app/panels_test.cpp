@@ -155,7 +155,7 @@ TEST(RunPanel, AnEngineThatFailsTellsTheUserWhy) {
     if (c.message) s->expectMsgBox(c.message);
     host::finishStartedPrograms();
     s->verifyAllShown();
-    EXPECT_EQ(s.journal("engine failed").size(), c.message ? 1u : 0u);
+    EXPECT_EQ(s->msgBoxTexts().size(), c.message ? 1u : 0u);
   }
 }
 
