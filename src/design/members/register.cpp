@@ -1,5 +1,6 @@
 #include "design/forms.h"
 #include "design/members/eccentric_footing.h"
+#include "design/members/figure_pages.h"
 #include "design/members/retaining_wall.h"
 #include "design/members/spread_footing.h"
 #include "design/members/strap_footing.h"
@@ -14,6 +15,7 @@ void registerMemberForms() {
   r.add<members::RTWALLTUTORIALFRM>("RTWALLTUTORIALFRM");
   r.add<members::RTWALLTHEORYFRM>("RTWALLTHEORYFRM");
   r.add<members::STRAPFOOTFRM>("STRAPFOOTFRM");
+  members::registerFigurePages();
 }
 
 }  // namespace kvt
