@@ -535,7 +535,7 @@ void Driver::wait(const std::string& args) {
     }
     if (ended) enginesWaited_ = started.size();
     // What the suite does when an engine ends (a failure's message) happens now.
-    act([] { host::reapFinishedPrograms(); });
+    host::reapFinishedPrograms();
     return;
   }
   auto ms = parseNumber(w[0]);
