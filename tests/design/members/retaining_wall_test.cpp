@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/suite.h"
+#include "design/members/report_rows.h"
 #include "design/members/retaining_wall.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
@@ -13,25 +14,11 @@
 namespace kvt::members {
 namespace {
 
-using testing::Suite;
+using kvt::testing::Suite;
+using testing::rowValue;
+using testing::textLines;
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0, end;
-  while ((end = text.find("\r\n", start)) != std::string::npos) {
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
 
-// The value behind a row's fixed text, the first row that has it.
-double rowValue(const std::string& report, const std::string& text) {
-  for (const std::string& l : lines(report))
-    if (l.rfind(text, 0) == 0) return runtime::Val(l.substr(text.size()));
-  ADD_FAILURE() << "no row " << text;
-  return 0;
-}
 
 RTWALLTUTORIALFRM& openWithData(Suite& s) {
   auto& f = s.form<RTWALLTUTORIALFRM>("RTWALLTUTORIALFRM");
@@ -61,7 +48,7 @@ TEST(RetainingWall, WorkedWallPassesAtTheFirstPassAndIsDesigned) {
   auto& f = openWithData(s);
   s->click(f.Command1);
   const std::string& r = f.RichTextBox1.text();
-  std::vector<std::string> l = lines(r);
+  std::vector<std::string> l = textLines(r);
   ASSERT_GE(l.size(), 40u);
   EXPECT_EQ(l[0], "*****************************************");
   EXPECT_EQ(l[1], "CHECK FOR STABILITY AGAINST OVERTURNING");
@@ -107,7 +94,7 @@ TEST(RetainingWall, ShortHeelGrowsThroughOverturningAndEccentricityRetries) {
   f.Text(15).setText("0.3");
   s->click(f.Command1);
   EXPECT_EQ(f.Text(15).text(), "1.2");
-  std::vector<std::string> l = lines(f.RichTextBox1.text());
+  std::vector<std::string> l = textLines(f.RichTextBox1.text());
   ASSERT_FALSE(l.empty());
   EXPECT_EQ(l[0].rfind("ACTIVE FORCE DUE TO SURCHARGE IN KN (PA1)=", 0), 0u) << l[0];
 }
@@ -121,7 +108,7 @@ TEST(RetainingWall, WallThatCannotStandEndsWithWhatToChange) {
                         "60",  "85", "2000", "0",  "2000", "0.1", "100", "0.55"};
   for (int n = 1; n <= 17; ++n) f.Text(n).setText(data[n - 1]);
   s->click(f.Command1);
-  std::vector<std::string> l = lines(f.RichTextBox1.text());
+  std::vector<std::string> l = textLines(f.RichTextBox1.text());
   ASSERT_FALSE(l.empty());
   EXPECT_EQ(l.back().rfind("THE WALL IS NOT STABLE AFTER 1000 INCREASES OF THE HEEL", 0), 0u)
       << l.back();
@@ -148,11 +135,11 @@ TEST(RetainingWall, TheoryPageWritesEachBlockIndented) {
   for (const Case& c : cases) {
     s->click(*c.button);
     s->click(*c.button);
-    std::vector<std::string> l = lines(f.RichTextBox1.text());
+    std::vector<std::string> l = textLines(f.RichTextBox1.text());
     EXPECT_EQ(l.size(), c.lines) << c.button->caption();
     for (const std::string& line : l) EXPECT_EQ(line[0], ' ');
   }
-  EXPECT_EQ(lines(f.RichTextBox1.text())[2],
+  EXPECT_EQ(textLines(f.RichTextBox1.text())[2],
             " S.F-base = 1.5 * ((Ca * surcharge * Hz) + (Ca * unit weight of soil * Hz * Hz * "
             "0.5)) ");
 }

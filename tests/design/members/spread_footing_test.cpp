@@ -6,6 +6,7 @@
 
 #include "app/shared_state.h"
 #include "app/suite.h"
+#include "design/members/report_rows.h"
 #include "design/members/spread_footing.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
@@ -13,7 +14,9 @@
 namespace kvt::members {
 namespace {
 
-using testing::Suite;
+using kvt::testing::Suite;
+using testing::rowValue;
+using testing::textLines;
 
 INDIVIDUALFOOTINGFRM& open(Suite& s) {
   auto& f = s.form<INDIVIDUALFOOTINGFRM>("INDIVIDUALFOOTINGFRM");
@@ -25,15 +28,6 @@ double value(INDIVIDUALFOOTINGFRM& f, int n) {
   return runtime::Val(f.Text(n).text());
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0, end;
-  while ((end = text.find("\r\n", start)) != std::string::npos) {
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
 
 // The worked footing without moments; the assumed values go in after the F.Y box, whose change
 // proposes sizes of its own.
@@ -54,7 +48,7 @@ TEST(SpreadFooting, WorkedFootingIsDesignedReportedAndStored) {
   auto& f = open(s);
   enterWorkedCase(f);
   s->click(f.Command1);
-  std::vector<std::string> r = lines(f.RichTextBox1.text());
+  std::vector<std::string> r = textLines(f.RichTextBox1.text());
   ASSERT_GE(r.size(), 20u);
   EXPECT_EQ(r[0], "Bearing stress =6.25 is less then permissible stress =18");
   EXPECT_EQ(r[1], "Check for assumed depth in fluxure along longer span");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/suite.h"
+#include "design/members/report_rows.h"
 #include "design/members/strap_footing.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
@@ -13,24 +14,11 @@
 namespace kvt::members {
 namespace {
 
-using testing::Suite;
+using kvt::testing::Suite;
+using testing::rowValue;
+using testing::textLines;
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0, end;
-  while ((end = text.find("\r\n", start)) != std::string::npos) {
-    out.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
 
-double rowValue(const std::string& report, const std::string& text) {
-  for (const std::string& l : lines(report))
-    if (l.rfind(text, 0) == 0) return runtime::Val(l.substr(text.size()));
-  ADD_FAILURE() << "no row " << text;
-  return 0;
-}
 
 double value(STRAPFOOTFRM& f, int n) {
   return runtime::Val(f.Text(n).text());
@@ -86,7 +74,7 @@ TEST(StrapFooting, FinishDesignsTheSlabAndDeepensTheStrapBeam) {
   EXPECT_NEAR(value(f, 19), 494.53, 0.005);
 
   const std::string& beam = f.RichTextBox2.text();
-  std::vector<std::string> l = lines(beam);
+  std::vector<std::string> l = textLines(beam);
   ASSERT_GE(l.size(), 2u);
   EXPECT_EQ(l[0], "*****cantilever X does not exist*****");
   EXPECT_EQ(l[1], "");
