@@ -98,7 +98,9 @@ void Backend::advance(double ms) {
     now_ = std::max(now_, due);
     app().runDueTimers();
   }
-  now_ = target;
+  // A timer's handler may have moved the clock further itself (a modal form it opened was
+  // driven on): the clock never goes back.
+  now_ = std::max(now_, target);
 }
 
 // ---- script -----------------------------------------------------------------------------
