@@ -6,8 +6,8 @@
 #include <memory>
 #include <regex>
 
+#include "../tests/support/text_lines.h"
 #include "host/temp_drive.h"
-#include "runtime/text.h"
 
 namespace kvt::fuzz {
 
@@ -22,17 +22,6 @@ std::string upper(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
-}
-
-// The lines of a file, each ended by CR LF.
-std::vector<std::string> linesOf(const std::string& text) {
-  if (text.empty()) return {};
-  const bool ended = text.back() == '\n';
-  std::vector<std::string> lines =
-      runtime::SplitFields(std::string_view(text).substr(0, text.size() - ended), '\n');
-  for (std::string& line : lines)
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-  return lines;
 }
 
 bool holdsNonFinite(const std::string& text) {
@@ -105,7 +94,7 @@ void checkRun(const analysis::RunEnd& end, bool allInputsPresent, const ReportFi
   if (end.status == analysis::RunEnd::Failed && allInputsPresent)
     fail("a failure that is no input fault: " + end.message);
   host::TempDrive& d = drive();
-  std::vector<std::string> report = linesOf(d.read("C:\\KVT\\" + results.report));
+  std::vector<std::string> report = testing::textLines(d.read("C:\\KVT\\" + results.report));
   if (end.status != analysis::RunEnd::Completed) {
     if (end.message.empty()) fail("a run that did not complete without a message");
     const std::string last = results.quoted ? "\"" + end.message + "\"" : end.message;
