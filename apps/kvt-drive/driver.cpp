@@ -223,6 +223,9 @@ void Driver::fail(const std::string& what) const {
 
 int Driver::run(std::istream& script) {
   script_ = &script;
+  lineNo_ = 0;
+  ended_ = false;
+  modalsAfterEnd_ = 0;
   int status = 0;
   try {
     runLines(nullptr);
@@ -251,6 +254,7 @@ bool Driver::nextLine(std::string& text) {
   }
   ++lineNo_;
   if (!text.empty() && text.back() == '\r') text.pop_back();
+  if (lineNo_ == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // an editor's BOM
   return true;
 }
 
@@ -436,8 +440,17 @@ void Driver::choose(const std::string& args) {
       if (*n < 1 || *n > static_cast<int>(static_cast<ui::TabStrip&>(c).tabs().size()))
         fail(nameOf(c) + " has no tab " + w[1]);
       break;
+    case ui::ControlKind::HScrollBar:
+    case ui::ControlKind::VScrollBar:
+    case ui::ControlKind::Slider: {
+      auto& bar = static_cast<ui::ScrollBar&>(c);
+      if (*n < std::min(bar.min(), bar.max()) || *n > std::max(bar.min(), bar.max()))
+        fail(nameOf(c) + " has no value " + w[1]);
+      scroll(c, *n);
+      return;
+    }
     default:
-      fail(nameOf(c) + " is no combo box, list box or tab strip");
+      fail(nameOf(c) + " is no combo box, list box, tab strip, scroll bar or slider");
   }
   select(c, *n);
 }
