@@ -8,6 +8,7 @@
 #include "design/members/shear_graphs.h"
 #include "design/members/singly_section.h"
 #include "design/members/stirrup_legs.h"
+#include "design/members/torsion.h"
 #include "design/members/spread_footing.h"
 #include "design/members/strap_footing.h"
 #include "ui/application.h"
@@ -31,6 +32,9 @@ void registerMemberForms() {
   r.add<members::BONDFRM>("BONDFRM");
   r.add<members::BONDSTRESSFRM>("BONDSTRESSFRM");
   r.add<members::STIRRUPLEGSFRM>("STIRRUPLEGSFRM");
+  r.add<members::STIRRUPTORSIONFRM>("STIRRUPTORSIONFRM");
+  r.add<members::TORTIONMOMENTFRM>("TORTIONMOMENTFRM");
+  r.add<members::TORSIONALFRM>("TORSIONALFRM");
   members::registerFigurePages();
 }
 
