@@ -547,6 +547,8 @@ void Driver::wait(const std::string& args) {
         line("engine " + p.path + " -> exit " + std::to_string(*p.exitStatus));
     }
     if (ended) enginesWaited_ = started.size();
+    // What the suite does when an engine ends (a failure's message) happens now.
+    host::reapFinishedPrograms();
     return;
   }
   auto ms = parseNumber(w[0]);
@@ -689,7 +691,9 @@ int Driver::msgBox(const ui::MsgBoxRequest& r) {
   std::string shown = "msgbox " + drive::quoted(r.prompt) + " [";
   for (size_t i = 0; i < b.ids.size(); ++i) shown += (i ? " " : "") + buttonWord(b.ids[i]);
   shown += "]";
-  Answer a = take(msgBoxes_);
+  // The notice of a form not built yet takes no queued answer, so that a script reads the same
+  // once the form lands.
+  Answer a = ui::FormRegistry::isNotBuiltText(r.prompt) ? Answer{} : take(msgBoxes_);
   int result = b.defaultId;
   if (a.button) {
     if (std::find(b.ids.begin(), b.ids.end(), a.button) == b.ids.end())

@@ -137,6 +137,14 @@ Expectation& Backend::expectPrintDialog() {
 
 Expectation Backend::take(Expectation::Kind kind, const std::string& text) {
   shown_.push_back(std::string(kindText(kind)) + ": " + text);
+  // The notice of a form not built yet is answered by itself unless a test asks for it, so that
+  // a test does not change when the form lands.
+  if (kind == Expectation::Kind::MsgBox && FormRegistry::isNotBuiltText(text) &&
+      !(!script_.empty() && script_.front().kind == kind && script_.front().text == text)) {
+    Expectation e;
+    e.kind = kind;
+    return e;
+  }
   if (script_.empty()) {
     if (kind == Expectation::Kind::MsgBox && lenientMsgBoxes_) {
       Expectation e;
