@@ -9,6 +9,7 @@
 #include "app/mod_file_functions.h"
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
+#include "frame2d/load_panel.h"
 #include "host/fileops.h"
 #include "runtime/files.h"
 #include "ui/application.h"
@@ -101,6 +102,8 @@ Designfrm::Designfrm()
   Label2.setForeColor(kHingeColour);
   Label3.setForeColor(kFixedColour);
   for (ui::Label* l : {&Label1, &Label2, &Label3}) l->setVisible(false);
+
+  addLoadPanelControls(loadPanelControls, *this, Picture2);
 
   for (int i = 0; i < jointBoxes; ++i) {
     ui::TextBox& box = positiontxt.add(i, ui::Place{0, 0, 400, 255});

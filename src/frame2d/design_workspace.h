@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/array.h"
 #include "ui/common_dialog.h"
@@ -41,6 +42,7 @@ class Designfrm : public ui::Form {
   ui::CommandButton bmcmd, sfcmd, swaycmd, upcmd, downcmd, zoomincmd, zoomoutcmd, moveleftcmd,
       moverightcmd, exitcmd;
   ui::PictureBox Picture2;
+  std::vector<std::unique_ptr<ui::Control>> loadPanelControls;  // the member load panel's
   ui::ControlArray<ui::TextBox> positiontxt;
   ui::ControlArray<ui::Label> lblshow;
   ui::CommonDialog CommonDialog1;

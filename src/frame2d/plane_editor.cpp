@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "frame2d/load_panel.h"
 #include "frame2d/plane_editor.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -120,12 +121,7 @@ Analisisfrm::Analisisfrm()
                   {"BM Frame", "SF Frame", "SWAY ", "ZOOM+VE", "ZOOM-VE", "UP", "DOWN", "MOVE <",
                    "MOVE >", "EXIT"},
                   120);
-  addPanelButtons(panelControls_, *this, Picture2, "Picture2Button",
-                  {"udl", "pl", "tl", "vdl", "m", "hide", "+VE", "-VE", "<", ">", "UP", "DN",
-                   "Exit"},
-                  120);
-  panelControls_.push_back(std::make_unique<ui::Label>(
-      *this, "Picture2Label", ui::Place{120, 600, 2415, 255}, "Pointer shows member", &Picture2));
+  addLoadPanelControls(panelControls_, *this, Picture2);
   ape1.setVisible(false);
   ape1.setBorderStyle(3);  // dotted, so that the band reads as a selection and not a member
 
