@@ -105,8 +105,8 @@ PropertyTable::PropertyTable()
     loadprop[k - 1]->setTabIndex(3 + k);
   }
   // The moment note stands beside row 20, after its caption.
-  loadCaption[19]->setWidth(2055);
-  Command2.move(2160, kLoadTops[19], 675, 285);
+  loadCaption[19]->setWidth(2160);
+  Command2.move(2220, kLoadTops[19], 615, 285);
   reapetcmd.setTabIndex(25);
   Command1.setTabIndex(26);
 
