@@ -4,6 +4,8 @@
 #include "host/attributes.h"
 #include "host/find.h"
 #include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace kvt {
 
@@ -23,6 +25,24 @@ std::string GetFileAttributeLetters(const std::string& path) {
   if (a & 0x02) letters += 'H';
   if (a & 0x01) letters += 'R';
   return letters;
+}
+
+bool IsReadableFile(const std::string& path) {
+  return FileExists(path) && GetFileAttributeLetters(path).find('D') == std::string::npos;
+}
+
+std::string FrameBaseName(const std::string& chosenPath) {
+  auto nameStart = chosenPath.find_last_of("\\/");
+  nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+  auto point = chosenPath.find('.', nameStart);
+  return point == std::string::npos ? chosenPath : chosenPath.substr(0, point);
+}
+
+std::vector<double> recordFields(const std::string& line) {
+  std::vector<double> fields;
+  for (const std::string& piece : runtime::SplitFields(line, ','))
+    fields.push_back(runtime::Val(piece));
+  return fields;
 }
 
 std::string FormatFixed2(double v, runtime::Integer w) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/numbers.h"
 
@@ -14,6 +15,16 @@ bool PathExists(const std::string& path);
 // The attribute letters of a path that FileExists accepts, in the order D, A, S, H, R; the
 // empty text for anything else.
 std::string GetFileAttributeLetters(const std::string& path);
+
+// A file the readers may open: it exists and is not a folder.
+bool IsReadableFile(const std::string& path);
+
+// The chosen path up to the first point of its file name; a point in a folder name does not cut,
+// so a set never lands in (or is deleted from) another folder.
+std::string FrameBaseName(const std::string& chosenPath);
+
+// The fields of a record line split at commas, each counted by its leading number.
+std::vector<double> recordFields(const std::string& line);
 
 // A value formatted with a fixed pattern and padded with blanks on the left to `width`; a
 // longer text is returned whole.

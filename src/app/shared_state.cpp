@@ -23,6 +23,11 @@ void FrameModel2D::setProjections(int slot) {
   memberDy(slot) = (memberY2(slot) - memberY1(slot)) / 10000;
 }
 
+const SpaceFrameLoads::Slots& SpaceFrameLoads::loadComponent(int k) const {
+  if (k < 1 || k > componentCount) runtime::raise(runtime::errSubscript);
+  return loadComponents[k - 1];
+}
+
 void resetShared() {
   shared() = DrawingData{};
 }

@@ -2,6 +2,7 @@
 // which one form hands data to the next. Each record carries the names its owners give it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -93,6 +94,32 @@ struct MemberDiagramRequest {
   Integer cantileverMember = 0;  // -1: the last single-member analysis was of a cantilever
 };
 
+// The paths of the 3D frame file set in use, for the forms of the space-frame road.
+struct SpaceFrameProject {
+  std::string projectFileName;   // the name chosen in the last file dialog of the set
+  std::string paperDrawingPath;  // <base>.ddg the drawing paper last wrote or opened
+  std::string viewFilePath;      // <base>.mac of the same set
+  std::string frameBaseName;     // base name of the geometry the geometry form saved
+  std::string frameDrawingPath;  // its <base>.ddg; empty when the geometry form opens
+};
+
+// The 3D load form's working record: the 34 load components of each member slot (slot = member
+// number, 1 to 1500) and the member the load preview shows.
+struct SpaceFrameLoads {
+  static constexpr int lastSlot = 1500;
+  static constexpr int componentCount = 34;
+  using Slots = runtime::FixedArray<double, 0, lastSlot>;
+
+  double loadMember = 0;
+  // loadComponent1 to loadComponent34; loadComponent(k) is the k-th of them.
+  std::array<Slots, componentCount> loadComponents;
+  // Component k (1 to 34); any other k raises Subscript out of range.
+  const Slots& loadComponent(int k) const;
+  Slots& loadComponent(int k) {
+    return const_cast<Slots&>(std::as_const(*this).loadComponent(k));
+  }
+};
+
 struct DrawingData {
   OutputRequest outputRequest;
   SectionInputRequest sectionInputRequest;
@@ -100,6 +127,8 @@ struct DrawingData {
   PropertyTableRequest propertyTableRequest;
   SupportQuery supportQuery;
   MemberDiagramRequest memberDiagramRequest;
+  SpaceFrameProject spaceFrameProject;
+  SpaceFrameLoads spaceFrameLoads;
 };
 
 // The one instance of the shared state.
@@ -109,6 +138,12 @@ inline OutputRequest& outputRequest() {
 }
 inline FrameModel2D& frameModel2D() {
   return shared().frameModel2D;
+}
+inline SpaceFrameProject& spaceFrameProject() {
+  return shared().spaceFrameProject;
+}
+inline SpaceFrameLoads& spaceFrameLoads() {
+  return shared().spaceFrameLoads;
 }
 // Back to the state of a fresh start (tests).
 void resetShared();

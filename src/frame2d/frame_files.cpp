@@ -67,20 +67,6 @@ void copySupportRows(const std::string& source, const std::string& target) {
 
 }  // namespace
 
-std::vector<double> recordFields(const std::string& line) {
-  std::vector<double> fields;
-  for (const std::string& piece : runtime::SplitFields(line, ','))
-    fields.push_back(runtime::Val(piece));
-  return fields;
-}
-
-std::string FrameBaseName(const std::string& chosenPath) {
-  auto nameStart = chosenPath.find_last_of("\\/");
-  nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
-  auto point = chosenPath.find('.', nameStart);
-  return point == std::string::npos ? chosenPath : chosenPath.substr(0, point);
-}
-
 FrameFileSet FrameFileSet::fromBase(const std::string& base) {
   return {base, base + ".dat", base + "prop.txt", base + "xy.txt", base + ".sup"};
 }
@@ -90,10 +76,6 @@ const char* inputDatPath(InputPair pair) {
 }
 const char* inputLodPath(InputPair pair) {
   return pair == InputPair::Truss ? kTinput1Lod : kTinput2Lod;
-}
-
-bool IsReadableFile(const std::string& path) {
-  return FileExists(path) && GetFileAttributeLetters(path).find('D') == std::string::npos;
 }
 
 void WriteMemberFiles(const FrameModel2D& model, int members, Integer frameJoints,

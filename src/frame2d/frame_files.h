@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_function.h"
 #include "app/shared_state.h"
 
 namespace kvt::frame2d {
@@ -18,9 +19,9 @@ inline constexpr const char* kCoodFromFinish = R"(c:\KVT\COOD.dat)";
 inline constexpr const char* kCoodSource = R"(c:\KVT\cood.dat)";
 inline constexpr const char* kCoodFromSaved = R"(C:\KVT\COOD.dat)";
 
-// The chosen path up to the first point of its file name; a point in a folder name does not cut,
-// so a set never lands in (or is deleted from) another folder.
-std::string FrameBaseName(const std::string& chosenPath);
+using kvt::FrameBaseName;
+using kvt::IsReadableFile;
+using kvt::recordFields;
 
 // The four files of a saved set that share one base name.
 struct FrameFileSet {
@@ -80,11 +81,5 @@ inline constexpr int kPropImageMembers = 454;
 void AppendCoordinateRows(const std::string& source);
 // Sets supportFilePath to C:\KVT\COOD.dat and copies the rows of a <base>.sup into it.
 void WriteCoodFromSupportFile(const std::string& source);
-
-// The fields of a record line split at commas, each counted by its leading number.
-std::vector<double> recordFields(const std::string& line);
-
-// A file the readers may open: it exists and is not a folder.
-bool IsReadableFile(const std::string& path);
 
 }  // namespace kvt::frame2d

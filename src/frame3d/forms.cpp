@@ -1,7 +1,17 @@
 #include "frame3d/forms.h"
 
+#include "frame3d/load_pattern.h"
+#include "frame3d/load_preview.h"
+#include "frame3d/run_parameters.h"
+#include "ui/application.h"
+
 namespace kvt {
 
-void registerFrame3dForms() {}
+void registerFrame3dForms() {
+  auto& r = ui::forms();
+  r.add<ANAL3DFRM>("ANAL3DFRM");
+  r.add<ldfrm>("ldfrm");
+  r.add<LOADPREVIEWFRM>("LOADPREVIEWFRM");
+}
 
 }  // namespace kvt

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "host/names.h"
@@ -28,6 +29,7 @@ struct ProgramState {
   std::optional<fs::path> folder;
   std::optional<std::string> name;
   std::vector<pid_t> children;
+  std::vector<StartedProgram> started;  // the programs of startProgram, with their exits
 };
 
 ProgramState& state() {
@@ -41,13 +43,29 @@ fs::path executable() {
   return ec ? fs::path() : exe;
 }
 
-std::size_t sweep(std::vector<pid_t>& children) {
-  std::erase_if(children, [](pid_t pid) {
+int exitStatusOf(int status) {
+  if (status < 0) return status;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return status;
+}
+
+// Notes how a program of startProgram ended; other children are not kept.
+void recordExit(ProgramState& s, pid_t pid, int status) {
+  for (StartedProgram& p : s.started)
+    if (p.pid == pid && !p.exitStatus) p.exitStatus = exitStatusOf(status);
+}
+
+std::size_t sweep(ProgramState& s) {
+  std::erase_if(s.children, [&s](pid_t pid) {
     int status = 0;
     pid_t r = ::waitpid(pid, &status, WNOHANG);
-    return r == pid || (r < 0 && errno == ECHILD);
+    if (r == pid) recordExit(s, pid, status);
+    bool gone = r < 0 && errno == ECHILD;  // reaped elsewhere: how it ended is not known
+    if (gone) recordExit(s, pid, -1);
+    return r == pid || gone;
   });
-  return children.size();
+  return s.children.size();
 }
 
 // Spawns argv[0] with the given arguments; errno-style result, pid on success.
@@ -86,7 +104,7 @@ int spawn(const std::vector<std::string>& args, const fs::path* workingFolder, b
 void sweepNow() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  sweep(s.children);
+  sweep(s);
 }
 
 bool isAddress(std::string_view text) {
@@ -161,6 +179,11 @@ int startProgram(std::string_view programPath, std::string_view workingDirectory
   if (rc == ENOENT || rc == EACCES || rc == ENOEXEC || rc == EPERM)
     runtime::raise(runtime::errInvalidCall);
   if (rc != 0) runtime::raise(runtime::errPathFileAccess);
+  {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.started.push_back({static_cast<int>(pid), std::string(programPath), std::nullopt});
+  }
   return static_cast<int>(pid);
 }
 
@@ -181,7 +204,7 @@ bool openDocument(std::string_view pathOrAddress) {
 std::size_t reapFinishedPrograms() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  return sweep(s.children);
+  return sweep(s);
 }
 
 void waitForStartedPrograms() {
@@ -189,10 +212,31 @@ void waitForStartedPrograms() {
   std::lock_guard lock(s.mutex);
   for (pid_t pid : s.children) {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    pid_t r;
+    while ((r = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
+    if (r == pid) recordExit(s, pid, status);
   }
   s.children.clear();
+}
+
+std::vector<StartedProgram> startedPrograms() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  sweep(s);
+  return s.started;
+}
+
+bool waitForStartedPrograms(std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    bool running = false;
+    for (const StartedProgram& p : startedPrograms())
+      if (!p.exitStatus) running = true;
+    if (!running) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 }  // namespace host

@@ -1,10 +1,12 @@
 // The running program and the programs it starts.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -41,5 +43,19 @@ std::size_t reapFinishedPrograms();
 
 // Waits until every program started here has ended (a test, before its drive goes away).
 void waitForStartedPrograms();
+
+// A program started with startProgram, and how it ended.
+struct StartedProgram {
+  int pid = 0;
+  std::string path;               // the program path it was started by
+  std::optional<int> exitStatus;  // none while it runs; 128 + the signal when a signal ended it
+};
+
+// Every program started with startProgram so far, in the order they were started.
+std::vector<StartedProgram> startedPrograms();
+
+// Waits at most `timeout` (real time) until every program started with startProgram has ended.
+// True when none is running any more.
+bool waitForStartedPrograms(std::chrono::milliseconds timeout);
 
 }  // namespace host

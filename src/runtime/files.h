@@ -117,4 +117,20 @@ void Get(int fileNumber, Long position, T& value) {
   detail::getBytes(fileNumber, position, reinterpret_cast<char*>(&value), sizeof value);
 }
 
+// A file open for the length of a scope under a free number, closed when the scope ends however
+// it ends.
+class ScopedFile {
+ public:
+  ScopedFile(std::string_view path, OpenMode mode) : number_(FreeFile()) {
+    Open(path, mode, number_);
+  }
+  ScopedFile(const ScopedFile&) = delete;
+  ScopedFile& operator=(const ScopedFile&) = delete;
+  ~ScopedFile() { Close(number_); }
+  operator int() const { return number_; }
+
+ private:
+  int number_;
+};
+
 }  // namespace runtime

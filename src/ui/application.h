@@ -87,8 +87,15 @@ class Application {
 
   // A journal of what the layer did that a person would see or the machine would do (forms
   // shown, programs started), for the tests to read.
-  void note(const std::string& entry) { journal_.push_back(entry); }
+  void note(const std::string& entry) {
+    journal_.push_back(entry);
+    if (journalListener_) journalListener_(entry);
+  }
   const std::vector<std::string>& journal() const { return journal_; }
+  // Follows the journal as it is written (the scripted forms driver prints it).
+  void setJournalListener(std::function<void(const std::string&)> l) {
+    journalListener_ = std::move(l);
+  }
   void clearJournal() { journal_.clear(); }
 
   // Screen.
@@ -140,6 +147,7 @@ class Application {
   FormRegistry forms_;
   AppInfo info_;
   std::vector<std::string> journal_;
+  std::function<void(const std::string&)> journalListener_;
   int mousePointer_ = 0;
   int mouseButtons_ = 0;
   Form* activeForm_ = nullptr;

@@ -1,6 +1,10 @@
 #include "ui/surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <tuple>
+#include <unordered_map>
 
 #include "runtime/error.h"
 #include "ui/application.h"
@@ -8,6 +12,39 @@
 namespace ui {
 
 namespace {
+
+// A line by what decides its pixels: its ends, width and style. A solid line is the same line
+// from either end; a patterned one starts its pattern at its first end.
+struct LineKey {
+  double x1, y1, x2, y2;
+  int width, style;
+  bool operator==(const LineKey&) const = default;
+};
+
+LineKey keyOf(const DrawOp& op) {
+  LineKey k{op.x1 + 0.0, op.y1 + 0.0, op.x2 + 0.0, op.y2 + 0.0, op.drawWidth, op.drawStyle};
+  if (op.drawStyle == 0 && std::tie(k.x2, k.y2) < std::tie(k.x1, k.y1)) {
+    std::swap(k.x1, k.x2);
+    std::swap(k.y1, k.y2);
+  }
+  return k;
+}
+
+struct LineKeyHash {
+  std::size_t operator()(const LineKey& k) const {
+    std::size_t h = 1469598103934665603ull;
+    for (double v : {k.x1, k.y1, k.x2, k.y2}) {
+      std::uint64_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      h = (h ^ bits) * 1099511628211ull;
+    }
+    return (h ^ static_cast<std::size_t>(k.width * 31 + k.style)) * 1099511628211ull;
+  }
+};
+
+bool replaceable(const DrawOp& op) {
+  return op.kind == DrawOp::Kind::Line && op.drawMode == 13;
+}
 // Twips per unit of each ScaleMode.
 double twipsPerUnit(int mode) {
   switch (mode) {
@@ -30,6 +67,10 @@ double twipsPerUnit(int mode) {
   }
 }
 }  // namespace
+
+struct LineIndex {
+  std::unordered_map<LineKey, std::uint64_t, LineKeyHash> serialOf;
+};
 
 double Surface::unitsPerTwipX() const {
   if (ss_.scaleMode == 0 && ss_.scaleWidth) {
@@ -136,8 +177,36 @@ void Surface::add(DrawOp op) {
   op.drawWidth = ss_.drawWidth;
   op.drawStyle = ss_.drawStyle;
   op.drawMode = ss_.drawMode;
+  op.serial = ss_.nextSerial++;
+  if (replaceable(op) && !replaceLine(op)) {
+    surfaceChanged();
+    return;
+  }
   ss_.ops.push_back(std::move(op));
   surfaceChanged();
+}
+
+bool Surface::replaceLine(const DrawOp& op) {
+  if (!ss_.lineIndex) ss_.lineIndex = std::make_shared<LineIndex>();
+  auto& serialOf = ss_.lineIndex->serialOf;
+  const LineKey key = keyOf(op);
+  bool erasedOne = false;
+  if (auto it = serialOf.find(key); it != serialOf.end()) {
+    auto pos = std::lower_bound(
+        ss_.ops.begin(), ss_.ops.end(), it->second,
+        [](const DrawOp& o, std::uint64_t serial) { return o.serial < serial; });
+    if (pos != ss_.ops.end() && pos->serial == it->second && replaceable(*pos) &&
+        keyOf(*pos) == key) {
+      // The same line again covers every pixel of the earlier one.
+      erasedOne = pos->color != resolveColor(surfaceBackColor());
+      ss_.ops.erase(pos);
+    }
+    serialOf.erase(it);
+  }
+  // Drawn in the background over a line of its own ends: both are gone from the picture.
+  if (erasedOne && op.color == resolveColor(surfaceBackColor())) return false;
+  serialOf[key] = op.serial;
+  return true;
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Color> color) {

@@ -1,9 +1,13 @@
 // A surface to draw on: a form, a picture box or the printer. Every graphics call appends to
 // the surface's display list (in twips of the client area, whatever the scale), so drawings
 // survive anything opened over them; Cls clears the list. Backends paint the list; tests read
-// it.
+// it. The list keeps what is visible: a solid copy-pen line drawn again with the same ends,
+// width and style replaces the earlier one, and drawn again in the background colour (the way
+// a line is erased) takes it away, so that redrawing and erasing do not grow the list.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +35,12 @@ struct DrawOp {
   Font font;
   bool fontTransparent = true;
   PicturePtr picture;  // x1, y1 top-left; x2 - x1 and y2 - y1 size in twips
+  std::uint64_t serial = 0;  // the order of drawing, rising along the list
 };
+
+// Where the lines of a display list stand, by their ends: a hint that add() checks against the
+// list itself, so that a list cleared or copied on its own never misleads it.
+struct LineIndex;
 
 struct SurfaceState {
   std::vector<DrawOp> ops;
@@ -46,6 +55,8 @@ struct SurfaceState {
   int scaleMode = 1;  // 0 user, 1 twips, 2 points, 3 pixels, 6 mm, 7 cm
   double scaleLeft = 0, scaleTop = 0;
   std::optional<double> scaleWidth, scaleHeight;  // set for a user scale
+  std::uint64_t nextSerial = 1;
+  std::shared_ptr<LineIndex> lineIndex;
 };
 
 class Surface {
@@ -132,6 +143,9 @@ class Surface {
   SurfaceState ss_;
 
  private:
+  // Takes an earlier line with the same ends out of the list; false when the new line only
+  // erases it and is not to be kept either.
+  bool replaceLine(const DrawOp& op);
   double unitsPerTwipX() const;
   double unitsPerTwipY() const;
   // Setting one scale property turns the surface to a user scale that keeps the current size.

@@ -7,6 +7,7 @@
 
 #include "analysis/record_lines.h"
 #include "host/temp_drive.h"
+#include "../support/text_lines.h"
 
 namespace kvt::testing {
 
@@ -78,16 +79,7 @@ inline std::vector<std::vector<double>> rows(const host::TempDrive& d, const std
 
 // The lines of a text file without their CR LF.
 inline std::vector<std::string> lines(const host::TempDrive& d, const std::string& name) {
-  std::vector<std::string> r;
-  const std::string text = d.read("C:\\KVT\\" + name);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    r.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return r;
+  return textLines(d.read("C:\\KVT\\" + name));
 }
 
 }  // namespace kvt::testing

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/temp_drive.h"
+#include "../support/text_lines.h"
 #include "runtime/numbers.h"
 
 namespace kvt::testing {
@@ -83,15 +84,7 @@ inline SpaceFrame cantilever() {
 
 // The lines of a text file, without their ends.
 inline std::vector<std::string> fileLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
+  return textLines(text);
 }
 
 // The numbers of a record file, one row per line.

@@ -189,9 +189,9 @@ TEST(PlaneEditorDrawing, UndoTakesTheLastMemberAndItsBoxesBack) {
   EXPECT_FALSE(f.positiontxt(2).visible());
   EXPECT_FALSE(f.positiontxt(3).visible());
   EXPECT_EQ(drawnRow(f, 1), (std::vector<double>{0, 0, 0, 0, 4, 0, 4}));
-  // The line is wiped in the window's colour.
-  EXPECT_EQ(lines(f).back(),
-            (DrawnLine{360, 8280, 1960, 8280, ui::resolveColor(ui::vbButtonFace)}));
+  // The line is wiped in the window's colour: nothing of it is left in the picture.
+  EXPECT_EQ(lines(f).back(), (DrawnLine{360, 9480, 360, 8280, ui::RGB(255, 0, 0)}));
+  for (const DrawnLine& l : lines(f)) EXPECT_NE(l.x2, 1960);
 
   drawMember(s, f, 0, 3, 5, 3);
   EXPECT_EQ(drawnRow(f, 1), (std::vector<double>{0, 30000, 50000, 30000, 5, 0, 5}));

@@ -109,3 +109,45 @@ TEST(Drawing, APictureBoxMadeBiggerHearsOfItAndRedraws) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Drawing, RedrawingOrErasingALineDoesNotGrowTheList) {
+  headless::Session s;
+  auto& f = s.form<Canvas>("Canvas");
+  f.Show();
+  const Color face = resolveColor(vbButtonFace);
+  f.Line(100, 100, 900, 100, vbRed);
+  f.Line(500, 0, 500, 900, vbBlue);
+  for (int i = 0; i < 50; ++i) {
+    f.Line(900, 100, 100, 100, i % 2 ? vbGreen : vbRed);  // from the other end: the same line
+  }
+  ASSERT_EQ(f.displayList().size(), 2u);
+  EXPECT_EQ(f.displayList()[1].color, vbGreen);  // the latest colour, drawn last
+  f.Line(100, 100, 900, 100, face);               // erased: nothing left of it
+  ASSERT_EQ(f.displayList().size(), 1u);
+  EXPECT_EQ(f.displayList()[0].color, vbBlue);
+  f.Line(100, 300, 900, 300, face);  // an erasure over nothing of its own ends stays
+  f.Line(100, 300, 900, 300, face);
+  EXPECT_EQ(f.displayList().size(), 2u);
+  // Another width or style, or an XOR pen, is another picture.
+  f.setDrawWidth(3);
+  f.Line(500, 0, 500, 900, vbBlue);
+  f.setDrawWidth(1);
+  f.setDrawMode(7);
+  f.Line(500, 0, 500, 900, vbBlue);
+  EXPECT_EQ(f.displayList().size(), 4u);
+}
+
+TEST(Drawing, ALineClearedWithTheListIsNotLookedForAgain) {
+  headless::Session s;
+  auto& f = s.form<Canvas>("Canvas");
+  f.Show();
+  f.Line(0, 0, 100, 100, vbRed);
+  f.Cls();
+  f.Line(0, 0, 50, 50, vbRed);
+  f.Line(0, 0, 100, 100, vbRed);
+  EXPECT_EQ(f.displayList().size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The plot of the P-M and wall pages: the non-dimensional curve in blue, the design point as a
+// dot, a black line to the balanced point and the red axes, drawn over what the page shows.
+#pragma once
+
+#include <functional>
+
+#include "design/columns/interaction.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+
+namespace kvt::columns {
+
+struct InteractionPlot {
+  // Non-dimensional moment and load of a point (Mu in kN-m, Pu in kN).
+  std::function<double(double mu)> moment;
+  std::function<double(double pu)> load;
+  // The moment ratio that chooses the horizontal scale, when it differs from the plotted one.
+  std::function<double(double mu)> scaleMoment;
+  double originX = 840, originY = 9960, right = 10440, top = 2400;
+};
+
+// The scale from the plotted rows' largest moment ratio (0 when none is positive).
+double interactionScale(const InteractionPlot& plot, const InteractionRun& run);
+
+// Draws the plotted rows, places `dot` at the design point, draws the balanced line and the
+// axes. Returns the scale used.
+double drawInteraction(ui::Form& page, const InteractionPlot& plot, const InteractionRun& run,
+                       ui::Shape& dot, PuMu design, PuMu balanced);
+
+}  // namespace kvt::columns

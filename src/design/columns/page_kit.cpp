@@ -1,0 +1,86 @@
+#include "design/columns/page_kit.h"
+
+#include <cmath>
+
+namespace kvt::columns {
+
+Texts::Texts(ui::Form& f, std::string name) : labels_(f, std::move(name)) {}
+
+ui::Label& Texts::add(double left, double top, const std::string& text, ui::Color color,
+                      bool bold) {
+  ui::Label& l = labels_.add(next_++, ui::Place{left, top, 100, 255}, text);
+  l.setBackStyle(0);
+  l.setForeColor(color);
+  if (bold) l.setFontBold(true);
+  l.setAutoSize(true);
+  return l;
+}
+
+ui::Label& Texts::wrap(double left, double top, double width, const std::string& text,
+                       ui::Color color, bool bold) {
+  ui::Label& l = labels_.add(next_++, ui::Place{left, top, width, 255}, text);
+  l.setBackStyle(0);
+  l.setForeColor(color);
+  if (bold) l.setFontBold(true);
+  l.setWordWrap(true);
+  l.setAutoSize(true);
+  // Words do not break where the measure of the whole text would: leave a line to spare.
+  if (l.height() > 300) l.setHeight(l.height() + 240);
+  return l;
+}
+
+Sketch::Sketch(ui::Form& f, std::string lines, std::string shapes)
+    : lines_(f, std::move(lines)), shapes_(f, std::move(shapes)) {}
+
+ui::Line& Sketch::line(double x1, double y1, double x2, double y2, ui::Color color, int width) {
+  ui::Line& l = lines_.add(nextLine_++, x1, y1, x2, y2);
+  l.setBorderColor(color);
+  l.setBorderWidth(width);
+  return l;
+}
+
+ui::Shape& Sketch::box(double left, double top, double width, double height, ui::Color border,
+                       int borderWidth) {
+  ui::Shape& s = shapes_.add(nextShape_++, ui::Place{left, top, width, height}, 0);
+  s.setBorderColor(border);
+  s.setBorderWidth(borderWidth);
+  return s;
+}
+
+ui::Shape& Sketch::dot(double left, double top, double size, ui::Color color) {
+  ui::Shape& s = shapes_.add(nextShape_++, ui::Place{left, top, size, size}, 3);
+  s.setBorderColor(color);
+  s.setFillColor(color);
+  s.setFillStyle(0);
+  return s;
+}
+
+void Sketch::arrow(double x1, double y1, double x2, double y2, ui::Color color) {
+  line(x1, y1, x2, y2, color);
+  double len = std::hypot(x2 - x1, y2 - y1);
+  if (len == 0) return;
+  double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+  line(x2 - 100 * ux + 60 * uy, y2 - 100 * uy - 60 * ux, x2, y2, color);
+  line(x2 - 100 * ux - 60 * uy, y2 - 100 * uy + 60 * ux, x2, y2, color);
+}
+
+void onEnter(ui::TextBox& box, std::function<void()> action) {
+  box.KeyPress = [action = std::move(action)](int& key) {
+    if (key == ui::vbKeyReturn) action();
+  };
+}
+
+PicturePage::PicturePage(std::string name, const std::string& caption, double width,
+                         double height)
+    : ui::Form(std::move(name)), texts(*this), sketch(*this) {
+  setCaption(caption);
+  setClientSize(width, height);
+  setBackColor(ui::vbWhite);
+  setStartUpPosition(ui::StartUpPosition::CenterOwner);
+}
+
+void PicturePage::Form_Load() {
+  loadProgramIcon();
+}
+
+}  // namespace kvt::columns

@@ -1,0 +1,66 @@
+// What the column and wall pages are built from besides their named controls: fixed texts and
+// sketches made of label and line controls, the Enter-key rule of their value boxes, and the
+// small pages that show one drawn picture.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/control_array.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+
+namespace kvt::columns {
+
+// The fixed texts of a page, a control array numbered in the order they are made. Every text
+// takes the size its caption needs, so that nothing is cut.
+class Texts {
+ public:
+  Texts(ui::Form& f, std::string name = "Label");
+  ui::Label& add(double left, double top, const std::string& text, ui::Color color = ui::vbBlack,
+                 bool bold = false);
+  // A text that wraps within `width`; its height follows its lines.
+  ui::Label& wrap(double left, double top, double width, const std::string& text,
+                  ui::Color color = ui::vbBlack, bool bold = false);
+  ui::ControlArray<ui::Label>& labels() { return labels_; }
+
+ private:
+  ui::ControlArray<ui::Label> labels_;
+  int next_ = 0;
+};
+
+// The fixed lines and rectangles of a page's sketches.
+class Sketch {
+ public:
+  Sketch(ui::Form& f, std::string lines = "Line", std::string shapes = "Shape");
+  ui::Line& line(double x1, double y1, double x2, double y2, ui::Color color = ui::vbBlack,
+                 int width = 1);
+  ui::Shape& box(double left, double top, double width, double height,
+                 ui::Color border = ui::vbBlack, int borderWidth = 1);
+  // A filled dot, a rectangle or a circle of bars.
+  ui::Shape& dot(double left, double top, double size, ui::Color color);
+  // An arrow from (x1, y1) with its head at (x2, y2).
+  void arrow(double x1, double y1, double x2, double y2, ui::Color color = ui::vbBlack);
+
+ private:
+  ui::ControlArray<ui::Line> lines_;
+  ui::ControlArray<ui::Shape> shapes_;
+  int nextLine_ = 0, nextShape_ = 0;
+};
+
+// A value box that acts on the Enter key only.
+void onEnter(ui::TextBox& box, std::function<void()> action);
+
+// A page that shows one picture drawn with lines and texts, under its caption; it loads the
+// program's icon and has no behaviour of its own.
+class PicturePage : public ui::Form {
+ public:
+  PicturePage(std::string name, const std::string& caption, double width, double height);
+  Texts texts;
+  Sketch sketch;
+
+ protected:
+  void Form_Load() override;
+};
+
+}  // namespace kvt::columns

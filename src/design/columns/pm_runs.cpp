@@ -1,0 +1,161 @@
+// The Analyse buttons of the P-M page: one run for every section type, each type plugging in
+// its concrete through the section terms.
+#include <string>
+#include <vector>
+
+#include "design/columns/interaction.h"
+#include "design/columns/interaction_plot.h"
+#include "design/columns/pm_page.h"
+#include "design/columns/pm_sections.h"
+#include "ui/dialogs.h"
+
+namespace kvt {
+
+namespace {
+
+const char* const kRowLimit =
+    "The analysis stopped at its limit of 10000 rows: the rows found so far are listed and "
+    "plotted.";
+
+}  // namespace
+
+void PMDIAFRM::Command1_Click() {
+  Command3.setEnabled(false);
+  analyse({1, 2, 3});
+}
+
+void PMDIAFRM::Command4_Click() {
+  analyse({4, 5, 7});
+}
+
+void PMDIAFRM::Command5_Click() {
+  analyse({8});
+}
+
+void PMDIAFRM::Command10_Click() {
+  Command3.setEnabled(false);
+  analyse({10});
+}
+
+void PMDIAFRM::Command6_Click() {
+  Command3.setEnabled(false);
+  analyse({9}, Circular::Segment);
+}
+
+void PMDIAFRM::Command11_Click() {
+  Command3.setEnabled(false);
+  analyse({9}, Circular::Strips);
+}
+
+bool PMDIAFRM::refuses(Circular circular) {
+  const int code = static_cast<int>(sectionType);
+  // Sections whose flange (or leg) must leave some depth above it.
+  const bool flangeBelowTop = code == 2 || code == 7 || code == 8 || code == 10;
+  std::string why;
+  if (!columns::hasSteelCurve(fy)) {
+    why = columns::kGradeMessage;
+  } else if (sectionDepth <= 0) {
+    why = circular != Circular::No ? "Please give the diameter Wd of the section in MM (above 0)."
+                                   : "Please give the depth Wd of the section in MM (above 0).";
+  } else if (fck <= 0) {
+    why = "Please give FCK in N/MM2 (above 0).";
+  } else if (steelLayerCount > 10000) {
+    why = "The number of steel layers can be at most 10000.";
+  } else if (circular == Circular::No && flangeBelowTop && flangeDepth >= sectionDepth) {
+    why = "The flange depth Fd must be less than the depth Wd of this section: please revise Fd.";
+  } else if (circular == Circular::No && code != 4 && flangeDepth > sectionDepth) {
+    why = "The flange depth Fd cannot be more than the depth Wd: please revise Fd.";
+  }
+  if (why.empty()) return false;
+  ui::MsgBox(why);
+  return true;
+}
+
+void PMDIAFRM::analyse(std::initializer_list<int> codes, Circular circular) {
+  double factor = columns::balancedDepthFactor(fy);
+  if (factor > 0) balancedDepth = (sectionDepth - effectiveCover) * factor;
+  const int code = static_cast<int>(sectionType);
+  bool served = false;
+  for (int c : codes) served = served || c == code;
+  if (!served || code != sectionType) return;
+
+  // Every run records its own balanced point.
+  balancedFound = 0;
+  balancedPu = 0;
+  balancedMu = 0;
+  // A refused section leaves no rows or dot of another section beside the message.
+  auto clearResults = [this] {
+    RichTextBox1.setText("");
+    Shape15.setVisible(false);
+  };
+  if (refuses(circular)) {
+    clearResults();
+    return;
+  }
+  std::unique_ptr<columns::PmSection> section =
+      circular == Circular::No
+          ? columns::makePmSection(
+                code, {sectionDepth, webWidth, flangeWidth1, flangeWidth2, flangeDepth, fck})
+          : columns::makeCircularSection(circular == Circular::Strips
+                                             ? columns::CircularMethod::Strips
+                                             : columns::CircularMethod::Segment,
+                                         sectionDepth, fck);
+  if (section->grossArea <= 0) {
+    clearResults();
+    ui::MsgBox("The section has no concrete area: please give its widths Wb and Fb1.");
+    return;
+  }
+
+  std::vector<columns::SteelLayer> layers;
+  for (int i = 1; i <= steelLayerCount; ++i)
+    layers.push_back({steelLayerDepth(i), steelLayerArea(i)});
+  RichTextBox1.setText("");
+  const double D = sectionDepth;
+  columns::InteractionRun run = columns::runSection(
+      {5, 10, 15, true, false}, D, section->centroidDepth, layers, fck, fy,
+      [&](double xu) { return section->force(xu); },
+      [&](double xu) { return section->moment(xu); });
+
+  std::string table;
+  for (std::size_t k = 0; k < run.rows.size(); ++k) {
+    const columns::InteractionRow& r = run.rows[k];
+    table += columns::rowText(r);
+    curvePu(static_cast<int>(k) + 1) = r.pu;
+    curveMu(static_cast<int>(k) + 1) = r.mu;
+  }
+  RichTextBox1.setText(table);
+  // The layer values stay for the row that ended the run on a negative eccentricity.
+  for (int i = 0; i <= steelLayerCount; ++i) {
+    columns::LayerStress s;
+    if (i > 0 && run.lastRowOnlyListed)
+      s = columns::interactionLayer(run.rows.back().xu, steelLayerDepth(i), D, fck, fy);
+    layerStrain(i) = s.strain;
+    layerSteelStress(i) = s.steel;
+    layerConcreteStress(i) = s.concrete;
+  }
+  int b = columns::firstRowBeyond(run, balancedDepth);
+  if (b >= 0) {
+    balancedPu = run.rows[b].pu;
+    balancedMu = run.rows[b].mu;
+    balancedFound = 1;
+  }
+  if (run.reachedRowLimit) ui::MsgBox(kRowLimit);
+
+  columns::InteractionPlot plot;
+  const double width = section->plotWidth;
+  if (circular == Circular::No) {
+    plot.moment = [=, this](double mu) { return mu * 1000000 / (fck * width * D * D); };
+    plot.load = [=, this](double pu) { return pu * 1000 / (fck * width * D); };
+  } else {
+    plot.moment = [=, this](double mu) { return mu * 1000000 / (D * D * D * fck); };
+    plot.load = [=, this](double pu) { return pu * 1000 / (D * D * fck); };
+    plot.scaleMoment = [=, this](double mu) { return mu * 1000000 / (fck * width * D * D); };
+  }
+  columns::drawInteraction(*this, plot, run, Shape15, {designPu, designMu},
+                           {balancedPu, balancedMu});
+  balancedPu = 0;
+  balancedMu = 0;
+  balancedFound = 0;
+}
+
+}  // namespace kvt

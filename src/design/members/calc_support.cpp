@@ -1,0 +1,75 @@
+#include "design/members/calc_support.h"
+
+#include "runtime/error.h"
+#include "runtime/numbers.h"
+#include "ui/dialogs.h"
+
+namespace kvt::members {
+
+double boxValue(const ui::TextBox& box) {
+  return runtime::Val(box.text());
+}
+
+std::string num(double v) {
+  return runtime::CStr(v);
+}
+
+void appendLine(ui::RichTextBox& report, const std::string& text) {
+  report.setText(report.text() + text + "\r\n");
+}
+
+void appendLine(ui::RichTextBox& report, const std::string& text, double value) {
+  report.setText(report.text() + text + num(value) + "\r\n");
+}
+
+void Results::show(ui::TextBox& box, const std::string& text) {
+  box.setText(text);
+  written_.insert(&box);
+}
+
+void Results::clearUnreached() {
+  for (ui::TextBox* b : boxes_)
+    if (!written_.count(b)) b->setText("");
+}
+
+bool runCalculation(Results& results, const std::function<void()>& body) {
+  results.begin();
+  try {
+    body();
+    return true;
+  } catch (const CalculationStopped&) {
+    results.clearUnreached();
+  } catch (const runtime::Error& e) {
+    results.clearUnreached();
+    std::string why = e.number() == runtime::errInvalidCall
+                          ? "a square root of a negative number: the section or the sizes "
+                            "are too small for the loads"
+                          : e.number() == runtime::errDivisionByZero ||
+                                    e.number() == runtime::errOverflow
+                                ? "a division by zero: a size, load or grade is 0 or empty"
+                                : runtime::errorDescription(e.number());
+    ui::MsgBox("The calculation stopped at " + why + ". Please check the values entered.",
+               ui::vbOKOnly);
+  }
+  return false;
+}
+
+void stopWith(const std::string& message) {
+  ui::MsgBox(message, ui::vbOKOnly);
+  throw CalculationStopped{};
+}
+
+void requireNonZero(double value, const std::string& caption) {
+  if (value == 0) stopWith("\"" + caption + "\" must not be 0 or empty.");
+}
+
+void requirePositive(double value, const std::string& caption) {
+  if (!(value > 0)) stopWith("\"" + caption + "\" must be greater than 0.");
+}
+
+void refuseGrade(const std::string& what, double value, const std::string& held) {
+  stopWith(what + " " + num(value) + " is not in the table of this design, which holds " +
+           held + " only.");
+}
+
+}  // namespace kvt::members

@@ -1,0 +1,65 @@
+// What every calculator of this family does alike: reading a box as the number its text begins
+// with, writing a number as its general text, appending a line to a report box, and running a
+// calculation so that a value the formulas cannot take ends it with a message naming what to
+// change, with the result boxes it did not reach emptied (no old figure stands beside new ones).
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/error.h"
+#include "ui/controls.h"
+#include "ui/richtext.h"
+
+namespace kvt::members {
+
+// The number a box's text begins with; 0 when there is none.
+double boxValue(const ui::TextBox& box);
+// The general text of a number: up to 15 significant digits, no trailing zeros.
+std::string num(double v);
+
+// Appends a line to a report: its present text, the fixed text, the value's general text
+// where there is one, then CR LF.
+void appendLine(ui::RichTextBox& report, const std::string& text);
+void appendLine(ui::RichTextBox& report, const std::string& text, double value);
+
+// A calculation ended on purpose, its message already shown. A run-time error of its own number,
+// so that a handler's trap ends it quietly wherever it is raised.
+struct CalculationStopped : runtime::Error {
+  static constexpr int kNumber = 32700;
+  CalculationStopped() : runtime::Error(kNumber, "calculation stopped") {}
+};
+
+// The result boxes of one calculator and which of them the present run has written.
+class Results {
+ public:
+  Results() = default;
+  explicit Results(std::vector<ui::TextBox*> boxes) : boxes_(std::move(boxes)) {}
+  void setBoxes(std::vector<ui::TextBox*> boxes) { boxes_ = std::move(boxes); }
+  void begin() { written_.clear(); }
+  void show(ui::TextBox& box, double value) { show(box, num(value)); }
+  void show(ui::TextBox& box, const std::string& text);
+  // Empties every result box the present run has not written.
+  void clearUnreached();
+
+ private:
+  std::vector<ui::TextBox*> boxes_;
+  std::set<const ui::TextBox*> written_;
+};
+
+// Runs one calculation. `stopWith` inside it shows its message and ends it; a run-time error of
+// the arithmetic (a division by zero, the root of a negative number) ends it with a message
+// saying so. Either way the result boxes it did not reach are emptied. Returns true when the
+// calculation ran to its end.
+bool runCalculation(Results& results, const std::function<void()>& body);
+[[noreturn]] void stopWith(const std::string& message);
+// Stops with "<caption> must not be 0." when the value is 0 (an empty box reads 0).
+void requireNonZero(double value, const std::string& caption);
+void requirePositive(double value, const std::string& caption);
+// Stops with a message naming the grades a table holds.
+[[noreturn]] void refuseGrade(const std::string& what, double value, const std::string& held);
+
+}  // namespace kvt::members

@@ -1,0 +1,36 @@
+#include "design/members/footing_formulas.h"
+
+#include "design/common/is456.h"
+#include "runtime/numbers.h"
+
+namespace kvt::members {
+
+using runtime::divide;
+
+double footingSteelMass(double ast, double length) {
+  return ast / 1000000 * 7850 * length;
+}
+
+BarScheduleRow footingBars(double ast, double width, double cover, double dia) {
+  double a = is456::barArea(dia);
+  BarScheduleRow r;
+  r.spacing = divide(width * 1000 - cover * 2 * 1000, divide(ast, a));
+  r.count = runtime::Int(ast / a + 1);
+  return r;
+}
+
+BarSchedule barSchedule(double ast, double width, double cover, double length) {
+  BarSchedule s;
+  s.mass = footingSteelMass(ast, length);
+  for (std::size_t i = 0; i < kFootingBars.size(); ++i)
+    s.rows[i] = footingBars(ast, width, cover, kFootingBars[i]);
+  return s;
+}
+
+double punchingShearStrength(double fck, double betaC) {
+  double ks = 0.5 + betaC;
+  if (ks > 1) ks = 1;
+  return ks * 0.25 * runtime::Sqr(fck);
+}
+
+}  // namespace kvt::members

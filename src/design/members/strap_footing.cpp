@@ -1,0 +1,494 @@
+#include "design/members/strap_footing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "design/common/is456.h"
+#include "runtime/error.h"
+#include "runtime/numbers.h"
+#include "ui/application.h"
+
+namespace kvt::members {
+
+using runtime::divide;
+using runtime::Sqr;
+
+namespace {
+
+constexpr ui::Color kHeading = ui::RGB(128, 0, 0);
+constexpr ui::Color kSketch = ui::RGB(0, 0, 160);
+constexpr ui::Color kLoad = ui::RGB(255, 0, 0);
+constexpr double kBoxW = 855, kBoxH = 240;
+
+// The proposal gives up with a reason that the footing slab report then shows.
+struct NoProposal {
+  std::string why;
+};
+
+}  // namespace
+
+double strapConcreteShear(double fck, double pt) {
+  return is456::tabulatedShearStrength(fck, pt);
+}
+
+STRAPFOOTFRM::STRAPFOOTFRM()
+    : DesignForm("STRAPFOOTFRM", "DESIGN OF STRAP FOOTING FOR AXIAL LOAD AND UNAXIAL MOMENT",
+                 15135, 9840),
+      Command1(*this, "Command1", {3360, 4440, 1095, 375}, "Finish"),
+      Command2(*this, "Command2", {5280, 4440, 1095, 375}, "Refresh"),
+      Command3(*this, "Command3", {3480, 6720, 3375, 615},
+               " Page showing demo reinforcement detailing"),
+      RichTextBox1(*this, "RichTextBox1", {7080, 4080, 7815, 2655}),
+      RichTextBox2(*this, "RichTextBox2", {7080, 7080, 7815, 2655}) {
+  setBorderStyle(ui::BorderStyle::FixedSingle);
+  const char* captions[] = {"",
+                            "Service load P1 in KN",
+                            "Service moment Mx1 in KN-m",
+                            "Service load P2 in KN",
+                            "Service moment Mx2 in KN-m",
+                            "S.B.C in KN/m2",
+                            "Fy in N/mm2",
+                            "Fck in N/mm2",
+                            "width of column C1 in mm",
+                            "Depth of column C1 in mm",
+                            "width of column C2 in mm",
+                            "Depth of column C2 in mm",
+                            "Distance X in m",
+                            "Distance Y in m",
+                            "Distance Z in m",
+                            "Length of footing L1 in m",
+                            "Breadth of footing B1 in m",
+                            "Length of footing L2 in m",
+                            "Breadth of footing B2 in m",
+                            "Over all depth D in mm",
+                            "Effective cover in m",
+                            "Width of strap beam in m",
+                            "Depth of strap beam in m",
+                            "Partial safety load factor",
+                            "Self weight of footing + backfill in KN",
+                            "Resultant (factored) in KN ",
+                            "Distace \"U\" of resultant from c.g of C2 in m"};
+  auto place = [&](int n, double left, double top, double labelLeft, double labelWidth) {
+    text(labelLeft, top, labelWidth, captions[n]);
+    text_[n] = std::make_unique<ui::TextBox>(*this, "Text" + std::to_string(n),
+                                             ui::Place{left, top, kBoxW, kBoxH});
+  };
+  for (int n = 1; n <= 14; ++n) place(n, 2400, 120 + 240 * (n - 1), 120, 2250);
+  const double tops[] = {3840, 4080, 4680, 4920, 5520, 5880, 6480, 6720, 7320, 7560};
+  for (int n = 15; n <= 24; ++n) place(n, 2400, tops[n - 15], 120, 2250);
+  place(25, 5880, 5160, 3360, 2400);
+  place(26, 5880, 5520, 3360, 2400);
+  text_[25]->setLocked(true);
+  text_[26]->setLocked(true);
+  for (int n = 1; n <= 24; ++n) text_[n]->setTabIndex(n - 1);
+  Command1.setTabIndex(24);
+
+  word(120, 3600, "Footing size for column C1", kHeading, true);
+  word(120, 4440, "Footing size for column C2", kHeading, true);
+  word(120, 5280, "Footing depth for column C1 and C2", kHeading, true);
+  word(120, 6240, "Strap beam dimensions", kHeading, true);
+  word(120, 7080, "Weight and load factor", kHeading, true);
+  word(3360, 4920, "Results", kHeading, true);
+  text(3360, 6000, 3600,
+       "Width , Depth of strap beam and self-weight of footing can be edited as per user "
+       "requirement.",
+       kHeading);
+  text(3360, 7380, 3600, "Always use tab key after filling the data in textbox", kHeading);
+  word(7080, 3840, "Footing Slab design", kHeading, true);
+  word(7080, 6840, "Strap beam design", kHeading, true);
+  text(120, 8040, 6840,
+       "1) THIS PROGRAM ONLY CONSIDERS DESIGN OF STRAP FOOTING WITH AXIAL LOAD AND UNI-AXIAL "
+       "MOMENT");
+  text(120, 8520, 6840,
+       "2) THE UPWARD SOIL PRESSURE BELOW THE FOOTING IS ALWAYS UNIFORM AND EQUAL BELOW BOTH "
+       "THE FOOTINGS.");
+  text(120, 9000, 6840,
+       "3) THE TENSION IN BEAM BETWEEN COLUMN C1 AND C2 WILL BE AT TOP, AND IN CANTILEVER "
+       "PROJECTION TENSION WILL BE AT BOTTOM.");
+  text(120, 9480, 6840, "4) ASSUMPTION \"WIDTH OF BOTH FOOTINGS ARE SAME i.e B1 = B2\"");
+
+  // Elevation (top) and plan (below) of the two footings, the columns and the strap beam.
+  word(3480, 120, "ANTICLOCK WISE MOMENT ARE TO BE CONSIDERED AS +VE.", kLoad, true);
+  line(7560, 1680, 13920, 1680, kSketch, 2);  // underside of the footings
+  rect(7560, 1440, 1560, 240, kSketch);       // footing 1
+  rect(12120, 1440, 1800, 240, kSketch);      // footing 2
+  rect(7800, 1200, 6000, 240, kSketch);       // strap beam
+  rect(7800, 600, 240, 600, kSketch);         // C1
+  rect(12960, 600, 240, 600, kSketch);        // C2
+  arrow(7920, 240, 7920, 600, kLoad);
+  arrow(13080, 240, 13080, 600, kLoad);
+  word(7680, 60, "P1", kLoad);
+  word(12840, 60, "P2", kLoad);
+  word(8160, 360, "Mx1", kLoad);
+  word(13320, 360, "Mx2", kLoad);
+  word(7800, 960, "C1", kSketch);
+  word(12960, 960, "C2", kSketch);
+  for (double yy : {1920.0, 2160.0}) line(7560, yy, 13920, yy, kLoad);
+  word(7560, 2220, "Uniform upward soil pressure below both footings", kLoad);
+  line(7560, 2520, 7920, 2520, kSketch);
+  word(7620, 2560, "X", kSketch);
+  line(7920, 2520, 13080, 2520, kSketch);
+  word(10320, 2560, "Y", kSketch);
+  line(13080, 2520, 13920, 2520, kSketch);
+  word(13380, 2560, "Z", kSketch);
+  word(11400, 2820, "U", kSketch);
+  rect(7560, 3000, 1560, 780, kSketch);   // plan of footing 1
+  rect(12120, 2880, 1800, 1020, kSketch);  // plan of footing 2
+  rect(7800, 3270, 5280, 240, kSketch);   // strap beam in plan
+  word(8100, 3540, "L1", kSketch);
+  word(12840, 3660, "L2", kSketch);
+  word(14040, 3240, "B2", kSketch);
+  word(9600, 1080, "D", kSketch);
+  word(8040, 3000, "w1", kSketch);
+  word(8040, 3540, "d1", kSketch);
+  word(13200, 2880, "w2", kSketch);
+  word(10200, 3540, "Beam width", kSketch);
+  word(10200, 900, "Beam depth", kSketch);
+  word(9240, 1440, "Eff.cover", kSketch);
+  word(9960, 1740, "Slab main steel", kSketch);
+  word(11280, 1740, "Distribution steel", kSketch);
+
+  for (ui::RichTextBox* r : {&RichTextBox1, &RichTextBox2}) {
+    r->setMultiLine(true);
+    r->setScrollBars(3);
+  }
+  results_.setBoxes({text_[19].get()});
+  Command1.Click = [this] { runCalculation(results_, [this] { finish(); }); };
+  Command2.Click = [this] { Form_Load(); };
+  Command3.Click = [this] {
+    ui::forms().show("strapsteelfrm", ui::vbModal, this);
+    Text(1).setFocus();
+  };
+  Text(13).Change = [this] { Text13_Change(); };
+}
+
+void STRAPFOOTFRM::Form_Load() {
+  p1 = mx1 = p2 = mx2 = sbc = fy = fck = c1w = c1d = c2w = c2d = x = y = z = 0;
+  l1 = b1 = l2 = b2 = slabDepth = beamWidth = beamDepth = loadFactor = selfWeight = 0;
+  resultant = resultantOffset = 0;
+  cover = 0.075;
+  for (int n = 1; n <= 26; ++n) Text(n).setText("");
+  Text(23).setText("1.5");
+  RichTextBox1.setText("");
+  RichTextBox2.setText("");
+}
+
+void STRAPFOOTFRM::Text13_Change() {
+  if (Text(13).text().empty()) return;
+  try {
+    propose();
+  } catch (const NoProposal& e) {
+    RichTextBox1.setText("No sizes are proposed: " + e.why + "\r\n");
+  } catch (const runtime::Error& e) {
+    if (e.number() == runtime::errDivisionByZero || e.number() == runtime::errOverflow)
+      RichTextBox1.setText("No sizes are proposed: the loads P1 and P2 or the load factor are "
+                           "0.\r\n");
+    else
+      RichTextBox1.setText("No sizes are proposed: no footing size fits these loads and "
+                           "column sizes.\r\n");
+  }
+}
+
+void STRAPFOOTFRM::propose() {
+  y = boxValue(Text(13));
+  double* values[] = {&p1, &mx1, &p2, &mx2, &sbc, &fy, &fck, &c1w, &c1d, &c2w, &c2d, &x};
+  for (int n = 1; n <= 12; ++n) *values[n - 1] = boxValue(Text(n));
+  loadFactor = boxValue(Text(23));
+  const double gf = loadFactor;
+  selfWeight = 0.15 * (p1 + p2);
+  Text(24).setText(num(selfWeight));
+  resultant = gf * (p1 + p2);
+  Text(25).setText(num(resultant));
+  resultantOffset = divide(gf * p1 * y + gf * mx1 + gf * mx2, resultant);
+  Text(26).setText(num(resultantOffset));
+  // Without a positive bearing capacity no footing is ever large enough.
+  if (!(sbc > 0)) throw NoProposal{"\"S.B.C in KN/m2\" must be greater than 0."};
+
+  // Footing 2: a projection a on every side of C2 gives the area A2.
+  double a2 = divide(p2 + 0.1 * p2, sbc);
+  double cw = c2w / 1000, cd = c2d / 1000;
+  double k = 2 * (cw + cd);
+  double delta = k * k - 16 * (cw * cd - a2);
+  double r1 = (-k + Sqr(delta)) / 8, r2 = (-k - Sqr(delta)) / 8;
+  double a = r2 > 0 ? r2 : r1;
+  l2 = cd + 2 * a;
+  b2 = cw + 2 * a;
+  b1 = b2;
+
+  // Footing 1 puts the common centroid on the resultant; the breadths grow until the soil
+  // pressure is within the bearing capacity.
+  const double u = resultantOffset;
+  for (int pass = 1;; ++pass) {
+    if (pass > kGrowthLimit)
+      throw NoProposal{"no footing size keeps the soil pressure within the S.B.C; check the "
+                       "loads, the moments, the distances and the S.B.C."};
+    double m = b1 * (u - y - x);
+    double delta1 = m * m - 2 * b1 * u * a2;
+    if (delta1 > 0) {
+      double s1 = divide(-m + Sqr(delta1), b1), s2 = divide(-m - Sqr(delta1), b1);
+      l1 = s2 > 0 ? s2 : s1;
+      double q = divide(resultant / gf + selfWeight, l1 * b1 + b2 * l2);
+      if (sbc >= q) break;
+      b1 += 0.15;
+      b2 += 0.15;
+      l2 += 0.15;
+    } else {
+      b1 += 0.15;
+      b2 += 0.15;
+    }
+  }
+  Text(16).setText(num(b1));
+  Text(17).setText(num(l2));
+  Text(18).setText(num(b2));
+  z = l2 / 2;
+  Text(14).setText(num(z));
+  Text(15).setText(num(l1));
+  Text(20).setText(num(cover));
+  beamWidth = std::max((c1w + 100) / 1000, (c2w + 100) / 1000);
+  Text(21).setText(num(beamWidth));
+  beamDepth = (y + x + z) * 100 / 1000;
+  Text(22).setText(num(beamDepth));
+}
+
+void STRAPFOOTFRM::readBoxes() {
+  double* values[] = {&p1, &mx1, &p2, &mx2, &sbc, &fy, &fck, &c1w, &c1d, &c2w, &c2d, &x,
+                      &y,  &z,   &l1, &b1,  &l2,  &b2, &slabDepth, &cover, &beamWidth,
+                      &beamDepth, &loadFactor, &selfWeight};
+  for (int n = 1; n <= 24; ++n) *values[n - 1] = boxValue(Text(n));
+}
+
+void STRAPFOOTFRM::finish() {
+  RichTextBox1.setText("");
+  RichTextBox2.setText("");
+  readBoxes();
+  const double gf = loadFactor;
+  // The resultant is taken from the loads as they now stand, not from the last proposal.
+  requireNonZero(gf, "Partial safety load factor");
+  requireNonZero(p1 + p2, "Service load P1 in KN");
+  resultant = gf * (p1 + p2);
+  resultantOffset = (gf * p1 * y + gf * mx1 + gf * mx2) / resultant;
+  Text(25).setText(num(resultant));
+  Text(26).setText(num(resultantOffset));
+  if (fy == 250) {
+    ru = 0.1498;
+  } else if (fy == 415) {
+    ru = 0.1388;
+  } else if (fy == 500) {
+    ru = 0.1337;
+  } else {
+    refuseGrade("The steel grade Fy", fy, "250, 415 and 500 N/mm2");
+  }
+  double tauC;
+  if (fck == 20 || fck == 25) {
+    tauC = 0.36;
+  } else if (fck == 30 || fck == 35) {
+    tauC = 0.37;
+  } else if (fck > 35) {
+    tauC = 0.38;
+  } else {
+    refuseGrade("The concrete grade Fck", fck, "20, 25, 30, 35 and grades above 35 N/mm2");
+  }
+  requireNonZero(b2 * l2 + b1 * l1, "Length of footing L1 in m");
+
+  // Soil pressure.
+  double q = (resultant / gf + selfWeight) / (b2 * l2 + b1 * l1);
+  appendLine(RichTextBox1, "The upward soil pressure below the footing, Q in KN/m2=", q);
+  if (!(sbc >= q)) {
+    appendLine(RichTextBox1,
+               "The uniform upward soil pressure below the footing, Q in KN/m2>sbc , so incease "
+               "the footing area");
+    return;
+  }
+  appendLine(RichTextBox1,
+             "The uniform upward soil pressure below the footing, Q in KN/m2< sbc , so ok");
+  const double qn = netPressure = resultant / (b2 * l2 + b1 * l1);
+  appendLine(RichTextBox1,
+             "The net factored uniform upward soil pressure below the footing, Q in KN/m2=", qn);
+
+  // Footing slab, one depth for both footings, on the common breadth.
+  double a = (b1 - beamWidth) / 2;
+  double d1 = 1000 * a * qn / (qn + 1000 * tauC);
+  double D = d1 + 1000 * cover;
+  appendLine(RichTextBox1, "Assumed % of tensile steel =", 0.25);
+  appendLine(RichTextBox1, "From one way shear criterion required D =", D);
+  results_.show(Text(19), D);
+  double m = qn * a * a / 2;
+  appendLine(RichTextBox1,
+             "Design moment @ face of beam for slab design, M in KN-m/1m width =", m);
+  appendLine(RichTextBox1, "*****check for minimum depth required for slab footing*****");
+  requirePositive(fck, "Fck in N/mm2");
+  double dreq = Sqr(m * 1000000 / (ru * fck * 1000));
+  while (true) {
+    double required = dreq + 1000 * cover;
+    appendLine(RichTextBox1, "Required overall depth D =", required);
+    if (!(required > D)) break;
+    D += 25;
+    appendLine(RichTextBox1, "As required D > provided D, increase the provided D =", D);
+  }
+  double d = D - 75;
+  appendLine(RichTextBox1,
+             "As required D < provided D, section is singly under reinforced section, so ok ");
+  appendLine(RichTextBox1, "*****calculation of tensile steel for slab part of footing*****");
+  double r = divide(m * 1000000, 1000 * d * d);
+  double ast = 0.5 * (fck / fy) * (1 - Sqr(1 - 4.598 * r / fck)) * 1000 * d;
+  double pt = 100 * ast / (1000 * d);
+  if (pt < 0.25) {
+    pt = 0.25;
+    ast = 0.25 * 1000 * d / 100;
+    appendLine(RichTextBox1,
+               "As required %Pt < assumed %Pt for one way shear criterion, provide ptslab =",
+               0.25);
+  }
+  appendLine(RichTextBox1, "main steel required in slab of footing, Ast in mm2/1m width =", ast);
+  appendLine(RichTextBox1,
+             "distribution steel required in slab of footing, Ast-minimum in mm2/1m width =",
+             1.2 * D);
+
+  designStrapBeam();
+}
+
+double STRAPFOOTFRM::beamSteel(double moment, double b, double dB) const {
+  double r = divide(moment * 1000000, b * dB * dB);
+  double ast = 0.5 * divide(fck, fy) * (1 - Sqr(1 - divide(4.598 * r, fck))) * b * dB;
+  double least = 0.85 * b * dB / fy;
+  return ast < least ? least : ast;
+}
+
+double STRAPFOOTFRM::stirrupSpacing(double asv, double vus, double b, double dB) const {
+  double limit1 = (asv == 157 ? 136.59 : 196.62) * fy / (0.4 * b);
+  double least = std::min({limit1, 0.75 * dB, 300.0});
+  // Where the concrete alone carries the shear, minimum stirrups at the least spacing allowed.
+  if (!(vus > 0)) return least;
+  return std::min(0.87 * fy * asv * dB / (1000 * vus), least);
+}
+
+void STRAPFOOTFRM::designStrapBeam() {
+  const double qn = netPressure;
+  const double b = 1000 * beamWidth;
+  double dB = 1000 * beamDepth - (1000 * cover + 25);
+  ui::RichTextBox& rep = RichTextBox2;
+  double mX = 0, mZ = 0, ptX = 0, ptZ = 0, r1 = 0, r2 = 0, md = 0;
+
+  // A cantilever beyond a column: its moment, steel, shear and stirrups.
+  auto cantilever = [&](const char* name, double colDepth, double length, double breadth,
+                        double& moment, double& pt, bool blankAfterAbsent) {
+    moment = 0;
+    pt = 0;
+    std::string n = name;
+    if (colDepth / 2000 >= length) {
+      appendLine(rep, "*****cantilever " + n + " does not exist*****");
+      if (blankAfterAbsent) appendLine(rep, "");
+      return;
+    }
+    double l = length - colDepth / 2000;
+    moment = qn * breadth * l * l / 2;
+    appendLine(rep, "Design moment for cantilever " + n + " in KN-m =", moment);
+    double ast = beamSteel(moment, b, dB);
+    appendLine(rep, "Tensile reinforcement area required for cantilever " + n + " in mm2 =", ast);
+    pt = 100 * ast / (b * dB);
+    appendLine(rep, "% of Tensile reinforcement required for cantilever " + n + " =", pt);
+    double v = l * breadth * qn;
+    appendLine(rep, "shear force at the face of column for cantilever " + n + " in KN =", v);
+    double tc = strapConcreteShear(fck, pt);
+    appendLine(rep, "permissible shear stress of concrete Tc in N/mm2 =", tc);
+    double vus = v - tc * b * dB / 1000;
+    appendLine(rep,
+               "*****c/c spacing of 2-legged 10mm dia. stirrups in cantilever " + n + " in mm =",
+               stirrupSpacing(157, vus, b, dB));
+    appendLine(rep,
+               "*****c/c spacing of 2-legged 12mm dia. stirrups in cantilever " + n + " in mm =",
+               stirrupSpacing(226, vus, b, dB));
+    appendLine(rep, "");
+  };
+
+  for (int pass = 1; pass <= 2; ++pass) {
+    cantilever("X", c1d, x, b1, mX, ptX, true);
+    cantilever("Z", c2d, z, b2, mZ, ptZ, false);
+
+    appendLine(rep, "Design of beam between C1 and C2 ");
+    requireNonZero(y, "Distance Y in m");
+    r1 = (qn * b1 * (l1 - x) * (y - (l1 - x) / 2) + qn * b1 * x * x / 2 +
+          qn * b2 * (l2 - z) * (l2 - z) / 2 - qn * b2 * z * z / 2) /
+         y;
+    r2 = qn * b1 * (l1 - x) + qn * b2 * (l2 - z) - r1;
+    appendLine(rep, "Reaction at c.g of column C1 in KN = ", r1);
+    appendLine(rep, "Reaction at c.g of column C2 in KN = ", r2);
+
+    // The point of zero shear, searched from C1 in steps of 1 mm.
+    bool found = false;
+    for (int n = 0; n <= y / 0.001 && n <= 20000; ++n) {
+      double xs = 0.001 * (n + 1);
+      double v;
+      if (xs <= l1 - x)
+        v = r1 - qn * b1 * xs;
+      else if (xs < y - l2 / 2)
+        v = r1 - qn * b1 * (l1 - x);
+      else
+        v = r1 - qn * b1 * (l1 - x) - qn * b2 * (l2 / 2 - (y - xs));
+      if (v < 0.5) {
+        zeroShearDistance = xs;
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      appendLine(rep, "No point of zero shear force lies between C1 and C2 (within 20 m): check "
+                      "the loads, the distances X, Y, Z and the footing lengths.");
+      throw CalculationStopped{};
+    }
+    const double xz = zeroShearDistance;
+    appendLine(rep, "Distance where shear force is zero in m from c.g of C1 =  ", xz);
+    double m;
+    if (xz <= l1 - x) {
+      m = qn * b1 * xz * xz / 2 + qn * b1 * x * x / 2 - r1 * xz;
+    } else if (xz < y - l2 / 2) {
+      m = qn * b1 * (l1 - x) * (xz - (l1 - x) / 2) + qn * b1 * x * x / 2 - r1 * xz;
+    } else {
+      double e = l2 / 2 - (y - xz);
+      m = qn * b1 * (l1 - x) * (xz - (l1 - x) / 2) + qn * b1 * x * x / 2 - r1 * xz +
+          qn * b2 * e * e / 2;
+    }
+    double mMax = std::fabs(m);
+    appendLine(rep, "Maximum moment in beam in KN-m =  ", mMax);
+
+    md = std::max({mX, mZ, mMax});
+    double dreq = Sqr(md * 1000000 / (ru * fck * b));
+    appendLine(rep, "Required overall depth of beam in mm =", 1000 * cover + dreq + 25);
+    if (dB >= dreq) break;
+    // Deepened once: nothing but the steel and stirrups depends on the depth, so the second
+    // pass passes this check.
+    rep.setText("");
+    dB = dreq + 50;
+    beamDepth = (1000 * cover + dB + 25) / 1000;
+    Text(22).setText(num(beamDepth));
+  }
+
+  double ast = beamSteel(md, b, dB);
+  appendLine(rep, "Tensile reinforcement area required for beam in mm2 =", ast);
+  appendLine(rep, "% of Tensile reinforcement required for beam =", 100 * ast / (b * dB));
+  double v, tc;
+  if (r1 >= r2) {
+    v = r1;
+    tc = ptX > 0 ? strapConcreteShear(fck, ptX) : strapConcreteShear(fck, ptZ);
+  } else {
+    v = r2;
+    tc = strapConcreteShear(fck, ptZ);
+  }
+  appendLine(rep, "Maximum shear force at the face of column for beam in KN =", v);
+  appendLine(rep, "permissible shear stress of concrete Tc in N/mm2 =", tc);
+  double vus = v - tc * b * dB / 1000;
+  appendLine(rep,
+             "*****c/c spacing of 2-legged 10mm dia. stirrups in beam at both support ends in "
+             "mm =",
+             stirrupSpacing(157, vus, b, dB));
+  appendLine(rep,
+             "*****c/c spacing of 2-legged 12mm dia. stirrups in beam at both support ends in "
+             "mm =",
+             stirrupSpacing(226, vus, b, dB));
+  appendLine(rep,
+             "*****provide 2-legged stirrups (minimum shear reinforcement) in beam at "
+             "midspan*****");
+}
+
+}  // namespace kvt::members

@@ -1,0 +1,166 @@
+#include "frame3d/frame_files.h"
+
+#include <cmath>
+
+#include "app/file_function.h"
+#include "host/fileops.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+
+namespace kvt::frame3d {
+
+namespace {
+
+using runtime::OpenMode;
+using runtime::ScopedFile;
+
+// The end records are written as whole numbers.
+const runtime::Integer kZero = 0;
+const runtime::Integer kMinusOne = -1;
+
+// Field i of a record; a shorter record is a run-time error for the caller.
+double field(const std::vector<double>& fields, std::size_t i) {
+  if (i >= fields.size()) runtime::raise(runtime::errInputPastEnd);
+  return fields[i];
+}
+
+std::vector<double> nextRecord(int file) {
+  return recordFields(runtime::LineInput(file));
+}
+
+std::string folderOf(const std::string& path) {
+  auto slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+void writeMemberRecords(int file, const std::vector<MemberRecord>& members) {
+  for (const MemberRecord& m : members)
+    runtime::Write(file, m.member, m.ip, m.tp, m.x, m.y, m.z, m.width, m.depth);
+}
+
+}  // namespace
+
+SpaceFrameFileSet SpaceFrameFileSet::fromBase(const std::string& base) {
+  return {base,          base + ".ddg", base + ".mac", base + ".max", base + ".ANG",
+          base + ".CCC", base + ".CCL", base + ".COR", base + ".CVL"};
+}
+
+SpaceFrameFileSet SpaceFrameFileSet::fromChosenPath(const std::string& chosenPath) {
+  return fromBase(FrameBaseName(chosenPath));
+}
+
+std::optional<std::string> FirstUnwritable(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    std::string folder = folderOf(path);
+    if (!folder.empty() && folder.size() > 2 && !host::folderExists(folder)) return path;
+    if (host::folderExists(path)) return path;
+    if (host::fileExists(path) && GetFileAttributeLetters(path).find('R') != std::string::npos)
+      return path;
+  }
+  return std::nullopt;
+}
+
+void WritePaperFileSet(const SpaceFrameFileSet& set, const PaperFileSet& files) {
+  std::vector<std::string> targets = {kHandOverCounts, kHandOverMembers, set.ddg,
+                                      set.mac,         set.max,          set.ang};
+  if (files.writeScaleFile) targets.push_back(kScaleFile);
+  if (auto bad = FirstUnwritable(targets)) runtime::raise(runtime::errPathFileAccess, *bad);
+
+  {
+    ScopedFile counts(kHandOverCounts, OpenMode::Output);
+    runtime::Write(counts, static_cast<double>(files.drawing.size()));
+    runtime::Write(counts, files.jointCount);
+  }
+  if (files.writeScaleFile) {
+    ScopedFile scale(kScaleFile, OpenMode::Output);
+    runtime::Write(scale, files.layout.scaleFactor);
+  }
+  {
+    ScopedFile drawing(set.ddg, OpenMode::Output);
+    ScopedFile members(kHandOverMembers, OpenMode::Output);
+    runtime::Write(drawing, static_cast<runtime::Integer>(files.frameType));
+    for (const DrawingRecord& d : files.drawing)
+      runtime::Write(drawing, d.member, d.x1, d.y1, d.x2, d.y2, d.ip, d.tp, d.length);
+    writeMemberRecords(members, files.members);
+    for (int f : {static_cast<int>(drawing), static_cast<int>(members)})
+      runtime::Write(f, kZero, kZero, kZero, kZero, kZero, kZero, kZero, kZero);
+  }
+  {
+    ScopedFile layout(set.mac, OpenMode::Output);
+    runtime::Write(layout, files.layout.scaleFactor, files.layout.storeyCount,
+                   files.layout.membersPerStorey);
+  }
+  {
+    ScopedFile floors(set.max, OpenMode::Output);
+    for (const FloorRecord& r : files.floors) runtime::Write(floors, r.floor, r.member);
+    runtime::Write(floors, kMinusOne, kZero);
+  }
+  ScopedFile directions(set.ang, OpenMode::Output);
+  for (const DirectionRecord& r : files.directions) runtime::Write(directions, r.cos, r.sin);
+}
+
+void WriteHandOverFromGeometry(const GeometryFile& geometry) {
+  ScopedFile counts(kHandOverCounts, OpenMode::Output);
+  ScopedFile members(kHandOverMembers, OpenMode::Output);
+  runtime::Write(counts, geometry.memberCount);
+  runtime::Write(counts, geometry.jointCount);
+  writeMemberRecords(members, geometry.members);
+  runtime::Write(members, kZero, kZero, kZero, kZero, kZero, kZero, kZero, kZero, kZero);
+}
+
+DrawingFile ReadDrawingFile(const std::string& path) {
+  ScopedFile in(path, OpenMode::Input);
+  DrawingFile file;
+  file.frameType = runtime::CInt(field(nextRecord(in), 0));
+  for (;;) {
+    std::vector<double> f = nextRecord(in);
+    if (runtime::CInt(field(f, 0)) == 0) break;
+    file.members.push_back({field(f, 0), field(f, 1), field(f, 2), field(f, 3), field(f, 4),
+                            field(f, 5), field(f, 6), field(f, 7)});
+  }
+  return file;
+}
+
+GeometryFile ReadGeometryFile(const std::string& path) {
+  ScopedFile in(path, OpenMode::Input);
+  GeometryFile file;
+  file.memberCount = field(nextRecord(in), 0);
+  file.jointCount = field(nextRecord(in), 0);
+  for (;;) {
+    std::vector<double> f = nextRecord(in);
+    if (field(f, 0) == 0) break;
+    file.members.push_back({field(f, 0), field(f, 1), field(f, 2), field(f, 3), field(f, 4),
+                            field(f, 5), field(f, 6), field(f, 7)});
+  }
+  return file;
+}
+
+std::vector<FloorRecord> ReadFloorFile(const std::string& path) {
+  ScopedFile in(path, OpenMode::Input);
+  std::vector<FloorRecord> floors;
+  for (;;) {
+    std::vector<double> f = nextRecord(in);
+    if (runtime::CInt(field(f, 0)) == -1) break;
+    floors.push_back({field(f, 0), field(f, 1)});
+  }
+  return floors;
+}
+
+std::vector<DirectionRecord> ReadDirectionFile(const std::string& path, int members) {
+  ScopedFile in(path, OpenMode::Input);
+  std::vector<DirectionRecord> directions;
+  for (int m = 1; m <= members; ++m) {
+    std::vector<double> f = nextRecord(in);
+    directions.push_back({field(f, 0), field(f, 1)});
+  }
+  return directions;
+}
+
+LayoutRecord ReadLayoutFile(const std::string& path) {
+  ScopedFile in(path, OpenMode::Input);
+  std::vector<double> f = nextRecord(in);
+  return {field(f, 0), field(f, 1), field(f, 2)};
+}
+
+}  // namespace kvt::frame3d

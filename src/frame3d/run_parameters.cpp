@@ -1,0 +1,180 @@
+#include "frame3d/run_parameters.h"
+
+#include <initializer_list>
+
+#include "app/file_function.h"
+#include "runtime/files.h"
+#include "runtime/numbers.h"
+#include "ui/dialogs.h"
+
+namespace kvt {
+
+namespace {
+
+using Controls = std::initializer_list<ui::Control*>;
+
+constexpr const char* kEnterValue = "Please Enter the value";
+constexpr ui::Color kOrange = ui::RGB(255, 128, 0);
+constexpr ui::Color kBlue = ui::RGB(0, 0, 255);
+constexpr ui::Color kRed = ui::RGB(255, 0, 0);
+constexpr ui::Color kTeal = ui::RGB(0, 192, 192);
+constexpr ui::Color kBrown = ui::RGB(192, 64, 0);
+constexpr double kBoxWidth = 1455, kBoxHeight = 375;
+
+// The number of load cases of the last analysis input: the leading number of line 2 of
+// disp.cvl. A file too short to hold it (missing, or the one-row file of the single member)
+// counts as one load case, so that the run still gets its factors.
+int loadCaseCount() {
+  const std::string disp = R"(C:\KVT\disp.cvl)";
+  if (!IsReadableFile(disp)) return 1;
+  runtime::ScopedFile in(disp, runtime::OpenMode::Input);
+  std::string lines[3];
+  for (std::string& line : lines) {
+    if (runtime::Eof(in)) return 1;
+    line = runtime::LineInput(in);
+  }
+  const double n = runtime::Val(lines[1]);
+  return n < 1 ? 0 : static_cast<int>(runtime::Fix(n));
+}
+
+}  // namespace
+
+ANAL3DFRM::ANAL3DFRM()
+    : ui::Form("ANAL3DFRM"),
+      Label1(*this, "Label1", {360, 120, 8295, 255},
+             "EVALUE = MODULUS OF ELASTICITY IN KN/M2 OF THE MATERIAL"),
+      Label2(*this, "Label2", {360, 600, 8295, 495},
+             "GVALUE = MODULUS OF RIGIDITY IN KN/M2 OF THE MATERIAL, i.e GVALUE=EVALUE/(2(1+V)), "
+             "where V=.15 for R.C.C. and V=.3 for steel structure"),
+      Label3(*this, "Label3", {360, 1320, 6855, 255}, "Write Modulus of elasticity in KN/M2"),
+      Text1(*this, "Text1", {7320, 1200, kBoxWidth, kBoxHeight}),
+      Label4(*this, "Label4", {360, 1800, 6855, 255}, "Write Modulus of Rigidity in KN/M2"),
+      Text2(*this, "Text2", {7320, 1680, kBoxWidth, kBoxHeight}),
+      Option1(*this, "Option1", {360, 2280, 8415, 375},
+              "If no Lateral load  i.e Wind/Earthquake load are applied(i.e 1.5 load factor is "
+              "applied)"),
+      Option2(*this, "Option2", {360, 2760, 8415, 375},
+              "If  lateral load factor i.e Wind/Earthquake load are applied(i.e 1.2 load factor "
+              "is applied)"),
+      Option3(*this, "Option3", {360, 3240, 8415, 375},
+              "If  load factor is applied from screen(i.e individual case)"),
+      Label5(*this, "Label5", {600, 3720, 6615, 255},
+             "-ve sign to load factor will reverse the direction of load"),
+      Label6(*this, "Label6", {480, 4200, 6735, 255},
+             "Load factor applied to load(excluding Wind/Earthquake load) on X and Y axis "),
+      Text3(*this, "Text3", {7320, 4080, kBoxWidth, kBoxHeight}),
+      Label7(*this, "Label7", {480, 4680, 6735, 255},
+             "Load factor applied to Wind/Earthquake load on X and Y axis "),
+      Text4(*this, "Text4", {7320, 4560, kBoxWidth, kBoxHeight}),
+      Label8(*this, "Label8", {360, 5160, 4815, 255},
+             "Always use Enter-key after filling data in text box to save it."),
+      Line1(*this, "Line1", 360, 5400, 4440, 5400),
+      Command1(*this, "Command1", {7440, 240, 1455, 495}, "FINISH") {
+  setCaption("Input Data For 3D Analysis");
+  setClientSize(9045, 5520);
+  setStartUpPosition(ui::StartUpPosition::CenterScreen);
+  setBackColor(ui::vbHighlightText);
+  for (ui::Control* c :
+       Controls{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Option1,
+                &Option2, &Option3, &Text1, &Text2, &Text3, &Text4})
+    c->setBackColor(ui::vbHighlightText);
+  Label1.setForeColor(kOrange);
+  Label2.setForeColor(kOrange);
+  Label2.setWordWrap(true);
+  Label1.setFontBold(true);
+  Label2.setFontBold(true);
+  for (ui::Control* c : Controls{&Label3, &Label4, &Option1, &Option2, &Option3})
+    c->setForeColor(kBlue);
+  Label5.setForeColor(kRed);
+  Label6.setForeColor(kTeal);
+  Label7.setForeColor(kTeal);
+  Label8.setForeColor(kBrown);
+  Line1.setBorderColor(ui::RGB(128, 0, 0));
+  Line1.setBorderWidth(2);
+  Command1.setFontBold(true);
+  int tab = 0;
+  for (ui::Control* c :
+       Controls{&Text1, &Text2, &Text3, &Text4, &Option1, &Option2, &Option3, &Command1})
+    c->setTabIndex(tab++);
+  for (ui::Control* c : Controls{&Label5, &Label6, &Label7, &Text3, &Text4}) c->setVisible(false);
+
+  Option1.Click = [this] { choose(1, 1); };
+  Option2.Click = [this] { choose(2, 0); };
+  Option3.Click = [this] {
+    choose(3, 2);
+    for (ui::Control* c : Controls{&Label5, &Label6, &Label7, &Text3, &Text4}) c->setVisible(true);
+    Text3.setFocus();
+  };
+  Text1.KeyPress = [this](int& k) {
+    if (entered(Text1, k)) Text2.setFocus();
+  };
+  Text2.KeyPress = [this](int& k) { entered(Text2, k); };
+  Text3.KeyPress = [this](int& k) {
+    if (entered(Text3, k)) Text4.setFocus();
+  };
+  Text4.KeyPress = [this](int& k) { entered(Text4, k); };
+  Command1.Click = [this] { Command1_Click(); };
+}
+
+void ANAL3DFRM::Form_Load() {
+  loadProgramIcon();
+  chosenOption = 0;
+  optionCode = 0;
+}
+
+void ANAL3DFRM::choose(int option, int code) {
+  chosenOption = option;
+  optionCode = code;
+}
+
+bool ANAL3DFRM::entered(ui::TextBox& box, int keyAscii) {
+  if (keyAscii != ui::vbKeyReturn) return false;
+  if (!box.text().empty()) return true;
+  ui::MsgBox(kEnterValue);
+  box.setFocus();
+  return false;
+}
+
+ui::TextBox* ANAL3DFRM::firstMissingValue() {
+  // A modulus of 0 makes the stiffness singular and a missing factor takes every load away:
+  // the run would give empty or wrong results without a word.
+  for (ui::TextBox* box : {&Text1, &Text2})
+    if (runtime::Val(box->text()) <= 0) return box;
+  if (chosenOption == 3)
+    for (ui::TextBox* box : {&Text3, &Text4})
+      if (box->text().empty()) return box;
+  return nullptr;
+}
+
+void ANAL3DFRM::Command1_Click() {
+  if (ui::TextBox* missing = firstMissingValue()) {
+    ui::MsgBox(kEnterValue);
+    missing->setFocus();
+    return;
+  }
+  {
+    runtime::ScopedFile apm13(R"(C:\KVT\APM13.CVL)", runtime::OpenMode::Output);
+    runtime::Write(apm13, runtime::Val(Text1.text()), runtime::Val(Text2.text()));
+    if (chosenOption != 0) runtime::Write(apm13, optionCode);
+    if (chosenOption == 3) {
+      runtime::Write(apm13, runtime::Val(Text3.text()));
+      runtime::Write(apm13, runtime::Val(Text4.text()));
+    }
+  }
+  const int cases = loadCaseCount();
+  {
+    runtime::ScopedFile factors(R"(C:\KVT\load.fac)", runtime::OpenMode::Output);
+    for (int i = 1; i <= cases; ++i) {
+      if (chosenOption == 1) runtime::Write(factors, 1, 1.5);
+      if (chosenOption == 2) runtime::Write(factors, 0, 1.2);
+      if (chosenOption == 3) runtime::Write(factors, 2, runtime::Val(Text3.text()));
+    }
+  }
+  {
+    runtime::ScopedFile type(R"(C:\KVT\FRAMETYPE.CVL)", runtime::OpenMode::Output);
+    runtime::Write(type, 2);
+  }
+  Unload();
+}
+
+}  // namespace kvt
