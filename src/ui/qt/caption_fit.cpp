@@ -29,7 +29,9 @@ std::string describe(QSize needs, QSize has) {
 std::string wrappedOverflow(const QFontMetrics& fm, const QString& text, QRect area, int height) {
   QRect r = fm.boundingRect(QRect(0, 0, std::max(1, area.width()), 100000),
                             Qt::TextWordWrap | Qt::TextShowMnemonic, text);
-  if (r.width() <= area.width() && r.height() <= height) return {};
+  // The last line's box ends a pixel under its lowest descender, so one pixel short still
+  // shows every stroke.
+  if (r.width() <= area.width() && r.height() <= height + 1) return {};
   return describe(r.size(), QSize(area.width(), height));
 }
 
