@@ -80,9 +80,12 @@ struct Buttons {
   int defaultId = ui::vbOK;
 };
 Buttons buttonsOf(int style) {
-  static const std::vector<std::vector<int>> sets = {
-      {ui::vbOK},        {ui::vbOK, ui::vbCancel},   {ui::vbAbort, ui::vbRetry, ui::vbIgnore},
-      {ui::vbYes, ui::vbNo, ui::vbCancel}, {ui::vbYes, ui::vbNo}, {ui::vbRetry, ui::vbCancel}};
+  static const std::vector<std::vector<int>> sets = {{ui::vbOK},
+                                                     {ui::vbOK, ui::vbCancel},
+                                                     {ui::vbAbort, ui::vbRetry, ui::vbIgnore},
+                                                     {ui::vbYes, ui::vbNo, ui::vbCancel},
+                                                     {ui::vbYes, ui::vbNo},
+                                                     {ui::vbRetry, ui::vbCancel}};
   int set = style & 7;
   Buttons b;
   b.ids = set <= 5 ? sets[static_cast<size_t>(set)] : sets[0];
@@ -92,8 +95,8 @@ Buttons buttonsOf(int style) {
 }
 
 const std::map<std::string, int>& buttonWords() {
-  static const std::map<std::string, int> m = {{"ok", ui::vbOK},       {"cancel", ui::vbCancel},
-                                               {"abort", ui::vbAbort}, {"retry", ui::vbRetry},
+  static const std::map<std::string, int> m = {{"ok", ui::vbOK},         {"cancel", ui::vbCancel},
+                                               {"abort", ui::vbAbort},   {"retry", ui::vbRetry},
                                                {"ignore", ui::vbIgnore}, {"yes", ui::vbYes},
                                                {"no", ui::vbNo}};
   return m;
@@ -140,13 +143,12 @@ std::optional<Key> keyNamed(std::string name) {
     return k;
   }
   static const std::map<std::string, int> named = {
-      {"enter", ui::vbKeyReturn},   {"return", ui::vbKeyReturn}, {"tab", ui::vbKeyTab},
-      {"esc", ui::vbKeyEscape},     {"escape", ui::vbKeyEscape}, {"backspace", ui::vbKeyBack},
-      {"delete", ui::vbKeyDelete},  {"del", ui::vbKeyDelete},    {"insert", ui::vbKeyInsert},
-      {"left", ui::vbKeyLeft},      {"right", ui::vbKeyRight},   {"up", ui::vbKeyUp},
-      {"down", ui::vbKeyDown},      {"home", ui::vbKeyHome},     {"end", ui::vbKeyEnd},
-      {"pageup", ui::vbKeyPageUp},  {"pagedown", ui::vbKeyPageDown},
-      {"space", ui::vbKeySpace}};
+      {"enter", ui::vbKeyReturn},  {"return", ui::vbKeyReturn},     {"tab", ui::vbKeyTab},
+      {"esc", ui::vbKeyEscape},    {"escape", ui::vbKeyEscape},     {"backspace", ui::vbKeyBack},
+      {"delete", ui::vbKeyDelete}, {"del", ui::vbKeyDelete},        {"insert", ui::vbKeyInsert},
+      {"left", ui::vbKeyLeft},     {"right", ui::vbKeyRight},       {"up", ui::vbKeyUp},
+      {"down", ui::vbKeyDown},     {"home", ui::vbKeyHome},         {"end", ui::vbKeyEnd},
+      {"pageup", ui::vbKeyPageUp}, {"pagedown", ui::vbKeyPageDown}, {"space", ui::vbKeySpace}};
   std::string l = lower(name);
   if (auto it = named.find(l); it != named.end()) {
     k.code = it->second;
@@ -221,13 +223,17 @@ void Driver::fail(const std::string& what) const {
 
 int Driver::run(std::istream& script) {
   script_ = &script;
+  lineNo_ = 0;
+  ended_ = false;
+  modalsAfterEnd_ = 0;
   int status = 0;
   try {
     runLines(nullptr);
     ended_ = true;
     for (auto* q : {&msgBoxes_, &inputBoxes_, &fileDialogs_, &colourDialogs_, &printDialogs_})
       if (!q->empty())
-        throw ScriptError(q->front().line, "no dialog took the answer \"" + q->front().words + "\"");
+        throw ScriptError(q->front().line,
+                          "no dialog took the answer \"" + q->front().words + "\"");
   } catch (const ScriptError& e) {
     out_ << "script error at line " << e.line << ": " << e.what() << '\n';
     status = 2;
@@ -248,6 +254,7 @@ bool Driver::nextLine(std::string& text) {
   }
   ++lineNo_;
   if (!text.empty() && text.back() == '\r') text.pop_back();
+  if (lineNo_ == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // an editor's BOM
   return true;
 }
 
@@ -255,7 +262,19 @@ void Driver::runLines(ui::Form* modal) {
   std::string text;
   while (!(modal && !(modal->loaded() && modal->visible())) && nextLine(text)) {
     dialogsThisLine_ = 0;
-    execute(text);
+    try {
+      execute(text);
+    } catch (const ScriptError&) {
+      throw;
+    } catch (const ui::headless::Failure& e) {
+      fail(e.what());
+    } catch (const runtime::Error& e) {
+      // Raised outside any handler (by the action itself, or by a form made on first use):
+      // the suite shows it and goes on.
+      line("error " + std::to_string(e.number()) + ": " + e.description());
+    } catch (const std::exception& e) {
+      line(std::string("error: ") + e.what());
+    }
     out_.flush();
   }
 }
@@ -280,22 +299,6 @@ void Driver::execute(const std::string& text) {
   if (a == "file") return file(args);
   if (a == "close") return close(args);
   fail("unknown action \"" + action + "\"");
-}
-
-template <class F>
-void Driver::act(F&& f) {
-  try {
-    f();
-  } catch (const ScriptError&) {
-    throw;
-  } catch (const ui::headless::Failure& e) {
-    fail(e.what());
-  } catch (const runtime::Error& e) {
-    // Raised outside any handler (by the action itself): the suite shows it and goes on.
-    line("error " + std::to_string(e.number()) + ": " + e.description());
-  } catch (const std::exception& e) {
-    line(std::string("error: ") + e.what());
-  }
 }
 
 // ---- names ----------------------------------------------------------------------------------
@@ -340,7 +343,7 @@ void Driver::show(const std::string& args) {
   if (w.size() != 1) fail("show needs one form");
   Ref r = resolve(w[0]);
   if (r.control) fail("\"" + w[0] + "\" is a control, not a form");
-  act([&] { ui::forms().show(r.form->name(), ui::vbModeless); });
+  ui::forms().show(r.form->name(), ui::vbModeless);
 }
 
 void Driver::typeText(const std::string& args, bool enter) {
@@ -348,24 +351,22 @@ void Driver::typeText(const std::string& args, bool enter) {
   ui::Control& c = shownControl(ref);
   if (!c.effectivelyEnabled() || !c.effectivelyVisible())
     fail("cannot type into " + nameOf(c) + ": it is disabled or hidden");
-  act([&] {
-    // As a person tabs into a box: the focus comes, and what the box holds is selected, so
-    // that the typing replaces it.
-    if (c.canHaveFocus()) c.form().setActiveControl(&c);
-    int held = static_cast<int>(c.state().text.size());
-    if (c.kind() == ui::ControlKind::TextBox) {
-      static_cast<ui::TextBox&>(c).userSelect(0, held);
-    } else if (c.kind() == ui::ControlKind::ComboBox) {
-      auto& box = static_cast<ui::ComboBox&>(c);
-      box.setSelStart(0);
-      box.setSelLength(held);
-    }
-    if (text.empty() && held > 0)
-      pressKey(c, ui::vbKeyDelete);
-    else
-      type(c, text);
-    if (enter) pressKey(c, ui::vbKeyReturn);
-  });
+  // As a person tabs into a box: the focus comes, and what the box holds is selected, so
+  // that the typing replaces it.
+  if (c.canHaveFocus()) c.form().setActiveControl(&c);
+  int held = static_cast<int>(c.state().text.size());
+  if (c.kind() == ui::ControlKind::TextBox) {
+    static_cast<ui::TextBox&>(c).userSelect(0, held);
+  } else if (c.kind() == ui::ControlKind::ComboBox) {
+    auto& box = static_cast<ui::ComboBox&>(c);
+    box.setSelStart(0);
+    box.setSelLength(held);
+  }
+  if (text.empty() && held > 0)
+    pressKey(c, ui::vbKeyDelete);
+  else
+    type(c, text);
+  if (enter) pressKey(c, ui::vbKeyReturn);
 }
 
 void Driver::key(const std::string& args) {
@@ -376,23 +377,19 @@ void Driver::key(const std::string& args) {
   Ref r = resolve(w[0]);
   if (!r.control) {
     ui::Form& f = shownForm(w[0]);
-    act([&] {
-      if (k->ch)
-        f.userKey(std::toupper(static_cast<unsigned char>(k->ch)), 0, k->ch);
-      else
-        pressKey(f, k->code, k->shift);
-    });
+    if (k->ch)
+      f.userKey(std::toupper(static_cast<unsigned char>(k->ch)), 0, k->ch);
+    else
+      pressKey(f, k->code, k->shift);
     return;
   }
   ui::Control& c = shownControl(w[0]);
   if (!c.effectivelyEnabled() || !c.effectivelyVisible())
     fail("cannot press a key in " + nameOf(c) + ": it is disabled or hidden");
-  act([&] {
-    if (k->ch)
-      type(c, std::string(1, k->ch));
-    else
-      pressKey(c, k->code, k->shift);
-  });
+  if (k->ch)
+    type(c, std::string(1, k->ch));
+  else
+    pressKey(c, k->code, k->shift);
 }
 
 void Driver::click(const std::string& args, bool twice) {
@@ -403,14 +400,12 @@ void Driver::click(const std::string& args, bool twice) {
     if (w.size() != 1) fail("click needs one control");
     ui::Form& f = shownForm(w[0]);
     double x = f.clientWidth() / 2, y = f.clientHeight() / 2;
-    act([&] {
-      f.userMouseDown(ui::vbLeftButton, 0, x, y);
+    f.userMouseDown(ui::vbLeftButton, 0, x, y);
+    f.userMouseUp(ui::vbLeftButton, 0, x, y);
+    if (twice) {
+      f.userDblClick();
       f.userMouseUp(ui::vbLeftButton, 0, x, y);
-      if (twice) {
-        f.userDblClick();
-        f.userMouseUp(ui::vbLeftButton, 0, x, y);
-      }
-    });
+    }
     return;
   }
   ui::Control& c = shownControl(w[0]);
@@ -420,15 +415,13 @@ void Driver::click(const std::string& args, bool twice) {
       fail("click takes a button key only on a tool bar");
     auto& bar = static_cast<ui::Toolbar&>(c);
     if (!bar.button(w[1])) fail(nameOf(c) + " has no button \"" + w[1] + "\"");
-    act([&] { bar.userButtonClick(w[1]); });
+    bar.userButtonClick(w[1]);
     return;
   }
-  act([&] {
-    if (twice)
-      dblClick(c);
-    else
-      Backend::click(c);
-  });
+  if (twice)
+    dblClick(c);
+  else
+    Backend::click(c);
 }
 
 void Driver::choose(const std::string& args) {
@@ -447,10 +440,19 @@ void Driver::choose(const std::string& args) {
       if (*n < 1 || *n > static_cast<int>(static_cast<ui::TabStrip&>(c).tabs().size()))
         fail(nameOf(c) + " has no tab " + w[1]);
       break;
+    case ui::ControlKind::HScrollBar:
+    case ui::ControlKind::VScrollBar:
+    case ui::ControlKind::Slider: {
+      auto& bar = static_cast<ui::ScrollBar&>(c);
+      if (*n < std::min(bar.min(), bar.max()) || *n > std::max(bar.min(), bar.max()))
+        fail(nameOf(c) + " has no value " + w[1]);
+      scroll(c, *n);
+      return;
+    }
     default:
-      fail(nameOf(c) + " is no combo box, list box or tab strip");
+      fail(nameOf(c) + " is no combo box, list box, tab strip, scroll bar or slider");
   }
-  act([&] { select(c, *n); });
+  select(c, *n);
 }
 
 void Driver::mouse(const std::string& args) {
@@ -461,15 +463,14 @@ void Driver::mouse(const std::string& args) {
     fail("mouse takes down, move or up, not \"" + w[1] + "\"");
   auto button = parseInt(w[2]), shift = parseInt(w[3]);
   auto x = parseNumber(w[4]), y = parseNumber(w[5]);
-  if (!button || !shift || !x || !y) fail("mouse needs whole numbers for button and shift, and x and y");
+  if (!button || !shift || !x || !y)
+    fail("mouse needs whole numbers for button and shift, and x and y");
   Ref r = resolve(w[0]);
   if (!r.control) {
     ui::Form& f = shownForm(w[0]);
-    act([&] {
-      if (what == "down") f.userMouseDown(*button, *shift, *x, *y);
-      if (what == "move") f.userMouseMove(*button, *shift, *x, *y);
-      if (what == "up") f.userMouseUp(*button, *shift, *x, *y);
-    });
+    if (what == "down") f.userMouseDown(*button, *shift, *x, *y);
+    if (what == "move") f.userMouseMove(*button, *shift, *x, *y);
+    if (what == "up") f.userMouseUp(*button, *shift, *x, *y);
     return;
   }
   ui::Control& c = shownControl(w[0]);
@@ -480,11 +481,9 @@ void Driver::mouse(const std::string& args) {
     cx = pb.fromTwipsX(cx);
     cy = pb.fromTwipsY(cy);
   }
-  act([&] {
-    if (what == "down") mouseDown(c, *button, *shift, cx, cy);
-    if (what == "move") mouseMove(c, *button, *shift, cx, cy);
-    if (what == "up") mouseUp(c, *button, *shift, cx, cy);
-  });
+  if (what == "down") mouseDown(c, *button, *shift, cx, cy);
+  if (what == "move") mouseMove(c, *button, *shift, cx, cy);
+  if (what == "up") mouseUp(c, *button, *shift, cx, cy);
 }
 
 void Driver::answer(const std::string& args) {
@@ -548,11 +547,13 @@ void Driver::wait(const std::string& args) {
         line("engine " + p.path + " -> exit " + std::to_string(*p.exitStatus));
     }
     if (ended) enginesWaited_ = started.size();
+    // What the suite does when an engine ends (a failure's message) happens now.
+    host::reapFinishedPrograms();
     return;
   }
   auto ms = parseNumber(w[0]);
   if (!ms || *ms < 0) fail("wait needs milliseconds or \"engines\", not \"" + w[0] + "\"");
-  act([&] { advance(*ms); });
+  advance(*ms);
 }
 
 void Driver::print(const std::string& args) {
@@ -652,7 +653,7 @@ void Driver::close(const std::string& args) {
   auto w = words(args);
   if (w.size() != 1) fail("close needs one form");
   ui::Form& f = shownForm(w[0]);
-  act([&] { closeBox(f); });
+  closeBox(f);
 }
 
 // ---- what the suite does --------------------------------------------------------------------
@@ -690,7 +691,9 @@ int Driver::msgBox(const ui::MsgBoxRequest& r) {
   std::string shown = "msgbox " + drive::quoted(r.prompt) + " [";
   for (size_t i = 0; i < b.ids.size(); ++i) shown += (i ? " " : "") + buttonWord(b.ids[i]);
   shown += "]";
-  Answer a = take(msgBoxes_);
+  // The notice of a form not built yet takes no queued answer, so that a script reads the same
+  // once the form lands.
+  Answer a = ui::FormRegistry::isNotBuiltText(r.prompt) ? Answer{} : take(msgBoxes_);
   int result = b.defaultId;
   if (a.button) {
     if (std::find(b.ids.begin(), b.ids.end(), a.button) == b.ids.end())
@@ -704,7 +707,8 @@ int Driver::msgBox(const ui::MsgBoxRequest& r) {
 std::optional<std::string> Driver::inputBox(const ui::InputBoxRequest& r) {
   dialogShown();
   Answer a = take(inputBoxes_);
-  line("inputbox " + drive::quoted(r.prompt) + " -> " + (a.text ? drive::quoted(*a.text) : "cancel"));
+  line("inputbox " + drive::quoted(r.prompt) + " -> " +
+       (a.text ? drive::quoted(*a.text) : "cancel"));
   return a.text;
 }
 

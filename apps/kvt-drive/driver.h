@@ -55,11 +55,9 @@ class Driver : public ui::headless::Backend {
   // Runs lines until the script ends, or until `modal` is no longer on show.
   void runLines(ui::Form* modal);
   bool nextLine(std::string& line);
+  // One action. An error that no handler trapped is printed and the script goes on; a failed
+  // headless action is a script error.
   void execute(const std::string& line);
-  // Runs one action of the suite: an error no handler trapped is printed, a failed headless
-  // action becomes a script error.
-  template <class F>
-  void act(F&& f);
 
   // Actions.
   void show(const std::string& args);

@@ -123,7 +123,8 @@ std::string item(const ui::DrawOp& op, const Scale& s) {
     case K::Point:
       return "point " + point(s, op.x1, op.y1) + pen(op);
     case K::Text:
-      return "text " + point(s, op.x1, op.y1) + " " + colour(op.color) + " " + drive::quoted(op.text);
+      return "text " + point(s, op.x1, op.y1) + " " + colour(op.color) + " " +
+             drive::quoted(op.text);
     case K::Picture:
       return "picture " + point(s, op.x1, op.y1) + "-" + point(s, op.x2, op.y2);
   }
@@ -281,7 +282,8 @@ std::optional<Value> formProperty(ui::Form& f, const std::string& property) {
 
 std::string assignment(const std::string& name, const Value& v) {
   if (!v.isText) return name + " = " + v.text + "\n";
-  if (v.text.find_first_of("\r\n") == std::string::npos) return name + " = " + drive::quoted(v.text) + "\n";
+  if (v.text.find_first_of("\r\n") == std::string::npos)
+    return name + " = " + drive::quoted(v.text) + "\n";
   std::vector<std::string> lines;
   std::string cur;
   for (size_t i = 0; i < v.text.size(); ++i) {

@@ -1,7 +1,10 @@
 #include "app/engine_launch.h"
 
+#include <fstream>
+
 #include "app/shared_state.h"
 #include "host/fileops.h"
+#include "host/path.h"
 #include "host/process.h"
 #include "runtime/error.h"
 #include "ui/application.h"
@@ -9,10 +12,73 @@
 
 namespace kvt {
 
+namespace {
+
+// The reports of the engines that are programs of their own; each ends a failed run with one
+// line that says why it stopped.
+const char* reportOf(const std::string& engine) {
+  static const struct {
+    const char* engine;
+    const char* report;
+  } kReports[] = {{"PREP2DF.EXE", "INPUT.DOC"}, {"FRAME2D.EXE", "APK12.DOC"},
+                  {"FRAME3D.EXE", "APM1.DOC"}};
+  for (const auto& r : kReports)
+    if (engine == r.engine) return r.report;
+  return nullptr;
+}
+
+// The last line of a report that holds more than blanks; empty when there is none. A report
+// row written as a quoted text is read without its quotes.
+std::string lastLineOf(const std::string& report) {
+  auto real = host::realPath(std::string(kWorkingFolder) + report);
+  if (!real) return {};
+  std::ifstream in(*real, std::ios::binary);
+  static constexpr const char* kBlank = " \t\r\"";
+  std::string line, last;
+  while (std::getline(in, line)) {
+    const std::size_t first = line.find_first_not_of(kBlank);
+    if (first == std::string::npos) continue;
+    last = line.substr(first, line.find_last_not_of(kBlank) - first + 1);
+  }
+  return last;
+}
+
+}  // namespace
+
+std::string engineFailureText(const std::string& engine, int exitStatus) {
+  std::string what;
+  switch (exitStatus) {
+    case kEngineBadInput:
+      what = " stopped: its input is not right.";
+      break;
+    case kEngineUnstable:
+      what = " stopped: the structure is unstable.";
+      break;
+    default:
+      what = exitStatus > 128 ? " was ended before it finished (signal " +
+                                    std::to_string(exitStatus - 128) + ")."
+                              : " stopped without finishing its calculation.";
+      break;
+  }
+  const char* report = reportOf(engine);
+  std::string why = report ? lastLineOf(report) : std::string();
+  if (why.empty()) return engine + what;
+  return engine + what + "\r\n\r\n" + why;
+}
+
 bool startEngine(const std::string& engine) {
   std::string path = std::string(kWorkingFolder) + engine;
   try {
-    host::startProgram(path, kWorkingFolder);
+    // The start is not awaited; its end is watched, so that a failed run does not pass unseen
+    // until the user opens its report.
+    host::startProgram(path, kWorkingFolder, [engine](int status) {
+      if (status == kEngineSucceeded || status < 0) return;
+      try {
+        ui::MsgBox(engineFailureText(engine, status), ui::vbOKOnly + ui::vbExclamation);
+      } catch (const runtime::Error&) {
+        // No window to show it in (the suite is closing): the report still says why.
+      }
+    });
     ui::app().note("start " + path);
     return true;
   } catch (const runtime::Error& e) {

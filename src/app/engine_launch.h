@@ -16,10 +16,21 @@ namespace kvt {
 // The working folder that holds the engines, their parameter files and their reports.
 inline constexpr const char* kWorkingFolder = "C:\\KVT\\";
 
+// How an engine ends: its exit status.
+inline constexpr int kEngineSucceeded = 0;
+inline constexpr int kEngineBadInput = 1;   // its report's last line names file, line and value
+inline constexpr int kEngineUnstable = 2;   // the structure is a mechanism
+inline constexpr int kEngineFailed = 3;     // any other failure (a file it could not read...)
+
 // Starts C:\KVT\<engine>. When the engine cannot be started (its file is missing, say) the
 // mouse pointer is back to the default, the user is told which engine it was and false comes
-// back; nothing else changes.
+// back; nothing else changes. The start is not awaited; when the engine ends with a failure
+// status, a message box says so with the last line of its report.
 bool startEngine(const std::string& engine);
+
+// The message for an engine that ended with a failure status: what the status means and the
+// reason its report ends with.
+std::string engineFailureText(const std::string& engine, int exitStatus);
 
 // One engine button: what its launch shows, starts and sets.
 struct EngineLaunch {

@@ -24,12 +24,22 @@ namespace fs = std::filesystem;
 namespace host {
 namespace {
 
+// A program started here: running until its end has been collected, then kept until a reap
+// hands its end to its handler.
+struct Child {
+  pid_t pid = 0;
+  ProgramEnded ended;
+  bool done = false;
+  int status = -1;  // -1: the end could not be learnt
+};
+
 struct ProgramState {
   std::mutex mutex;
   std::optional<fs::path> folder;
   std::optional<std::string> name;
-  std::vector<pid_t> children;
+  std::vector<Child> children;
   std::vector<StartedProgram> started;  // the programs of startProgram, with their exits
+  std::function<void()> startedHook;
 };
 
 ProgramState& state() {
@@ -43,34 +53,37 @@ fs::path executable() {
   return ec ? fs::path() : exe;
 }
 
-int exitStatusOf(int status) {
-  if (status < 0) return status;
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return status;
+int exitStatusOf(int waitStatus) {
+  if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+  if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
+  return -1;
 }
 
-// Notes how a program of startProgram ended; other children are not kept.
-void recordExit(ProgramState& s, pid_t pid, int status) {
-  for (StartedProgram& p : s.started)
-    if (p.pid == pid && !p.exitStatus) p.exitStatus = exitStatusOf(status);
-}
-
-std::size_t sweep(ProgramState& s) {
-  std::erase_if(s.children, [&s](pid_t pid) {
+// Collects the end of each child that has ended (all of them, waiting, when `block`), and
+// notes how each program of startProgram ended.
+void collect(ProgramState& s, bool block) {
+  for (Child& c : s.children) {
+    if (c.done) continue;
     int status = 0;
-    pid_t r = ::waitpid(pid, &status, WNOHANG);
-    if (r == pid) recordExit(s, pid, status);
-    bool gone = r < 0 && errno == ECHILD;  // reaped elsewhere: how it ended is not known
-    if (gone) recordExit(s, pid, -1);
-    return r == pid || gone;
-  });
-  return s.children.size();
+    pid_t r;
+    do {
+      r = ::waitpid(c.pid, &status, block ? 0 : WNOHANG);
+    } while (r < 0 && errno == EINTR);
+    if (r == c.pid) {
+      c.done = true;
+      c.status = exitStatusOf(status);
+    } else if (r < 0) {
+      c.done = true;  // collected elsewhere: its status is lost
+    }
+    if (c.done)
+      for (StartedProgram& p : s.started)
+        if (p.pid == c.pid && !p.exitStatus) p.exitStatus = c.status;
+  }
 }
 
 // Spawns argv[0] with the given arguments; errno-style result, pid on success.
 int spawn(const std::vector<std::string>& args, const fs::path* workingFolder, bool searchPath,
-          pid_t& pid) {
+          pid_t& pid, ProgramEnded ended = {}) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attr;
   posix_spawn_file_actions_init(&actions);
@@ -94,9 +107,14 @@ int spawn(const std::vector<std::string>& args, const fs::path* workingFolder, b
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc == 0) {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    s.children.push_back(pid);
+    std::function<void()> hook;
+    {
+      auto& s = state();
+      std::lock_guard lock(s.mutex);
+      s.children.push_back(Child{pid, std::move(ended)});
+      hook = s.startedHook;
+    }
+    if (hook) hook();
   }
   return rc;
 }
@@ -104,7 +122,7 @@ int spawn(const std::vector<std::string>& args, const fs::path* workingFolder, b
 void sweepNow() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  sweep(s);
+  collect(s, false);
 }
 
 bool isAddress(std::string_view text) {
@@ -163,7 +181,8 @@ void setExeName(std::optional<std::string> name) {
   s.name = std::move(name);
 }
 
-int startProgram(std::string_view programPath, std::string_view workingDirectory) {
+int startProgram(std::string_view programPath, std::string_view workingDirectory,
+                 ProgramEnded ended) {
   sweepNow();
   Located program = locate(Path::parse(programPath));
   if (program.presence != Presence::Found) runtime::raise(runtime::errFileNotFound);
@@ -174,7 +193,7 @@ int startProgram(std::string_view programPath, std::string_view workingDirectory
     runtime::raise(runtime::errPathNotFound);
 
   pid_t pid = 0;
-  int rc = spawn({program.real.string()}, &folder.real, false, pid);
+  int rc = spawn({program.real.string()}, &folder.real, false, pid, std::move(ended));
   // The file was there a moment ago: ENOENT now means its interpreter is missing.
   if (rc == ENOENT || rc == EACCES || rc == ENOEXEC || rc == EPERM)
     runtime::raise(runtime::errInvalidCall);
@@ -203,27 +222,52 @@ bool openDocument(std::string_view pathOrAddress) {
 
 std::size_t reapFinishedPrograms() {
   auto& s = state();
+  std::vector<Child> ended;
+  {
+    std::lock_guard lock(s.mutex);
+    collect(s, false);
+    for (auto it = s.children.begin(); it != s.children.end();) {
+      if (it->done) {
+        ended.push_back(std::move(*it));
+        it = s.children.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  // Outside the lock: a handler may start the next program.
+  for (Child& c : ended)
+    if (c.ended) c.ended(c.status);
   std::lock_guard lock(s.mutex);
-  return sweep(s);
+  return s.children.size();
+}
+
+void setProgramStartedHook(std::function<void()> hook) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.startedHook = std::move(hook);
+}
+
+void finishStartedPrograms() {
+  {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    collect(s, true);
+  }
+  reapFinishedPrograms();
 }
 
 void waitForStartedPrograms() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  for (pid_t pid : s.children) {
-    int status = 0;
-    pid_t r;
-    while ((r = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-    }
-    if (r == pid) recordExit(s, pid, status);
-  }
+  collect(s, true);
   s.children.clear();
 }
 
 std::vector<StartedProgram> startedPrograms() {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  sweep(s);
+  collect(s, false);
   return s.started;
 }
 

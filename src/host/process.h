@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,21 +28,38 @@ std::string exeName();
 void setProgramFolder(std::optional<std::filesystem::path> folder);
 void setExeName(std::optional<std::string> name);
 
+// What a started program's end reports: its exit status, or 128 plus the signal that ended it.
+using ProgramEnded = std::function<void(int exitStatus)>;
+
 // Starts the executable at a program path without waiting for it: no shell and no arguments,
 // the working folder set as given, standard input and output on /dev/null, standard error shared.
 // Returns the process id. 53 when the file is missing, 76 when the working folder is missing,
-// 5 when the file cannot be executed, 75 when the process cannot be made.
-int startProgram(std::string_view programPath, std::string_view workingDirectory);
+// 5 when the file cannot be executed, 75 when the process cannot be made. `ended`, when given,
+// is called by the reap that collects the program's end.
+int startProgram(std::string_view programPath, std::string_view workingDirectory,
+                 ProgramEnded ended = {});
 
 // Opens a document (a program path) or an address (http, https or mailto) with the desktop's
 // own handler, xdg-open, run directly with the one argument. False when nothing could be started.
 bool openDocument(std::string_view pathOrAddress);
 
-// Collects the exit of programs started here that have ended, so that none lingers as a zombie;
-// done at every start as well. Returns how many are still running.
+// Collects the end of programs started here that have ended, so that none lingers as a zombie,
+// and calls their `ended` handlers, in the calling thread, in the order the programs ended.
+// Returns how many are still running. A window system calls it while programs run (see
+// setProgramStartedHook); every start collects ends as well, their handlers waiting for the
+// next reap.
 std::size_t reapFinishedPrograms();
 
-// Waits until every program started here has ended (a test, before its drive goes away).
+// Called after each successful start, so that a window system can arrange to call
+// reapFinishedPrograms until nothing runs any more. Empty: no hook.
+void setProgramStartedHook(std::function<void()> hook);
+
+// Waits until every program started here has ended and calls their handlers (a test that wants
+// to see what the suite does when an engine ends).
+void finishStartedPrograms();
+
+// Waits until every program started here has ended and forgets them and their handlers (a
+// test, before its drive goes away).
 void waitForStartedPrograms();
 
 // A program started with startProgram, and how it ended.

@@ -11,6 +11,16 @@ namespace ui {
 
 // ---- FormRegistry -----------------------------------------------------------------------
 
+std::string FormRegistry::notBuiltText(const std::string& name) {
+  return "The window \"" + name + "\" is not part of this version of KVT yet, so nothing opens.";
+}
+
+bool FormRegistry::isNotBuiltText(const std::string& text) {
+  static const std::string head = "The window \"";
+  static const std::string tail = "\" is not part of this version of KVT yet, so nothing opens.";
+  return text.size() > head.size() + tail.size() && text.starts_with(head) && text.ends_with(tail);
+}
+
 bool FormRegistry::isBuilt(const std::string& name) const {
   return factories_.count(runtime::LCase(name)) != 0;
 }
@@ -43,8 +53,10 @@ Form* FormRegistry::loadedForm(const std::string& name) const {
 void FormRegistry::show(const std::string& name, ShowMode mode, Form* owner) {
   Form* f = find(name);
   if (!f) {
-    // Not built yet: the request is noted and nothing opens.
+    // Not built yet: nothing opens, and the user is told so rather than left with a click that
+    // did nothing.
     app().note(std::string(mode == vbModal ? "show modal " : "show ") + name + " (not built)");
+    MsgBox(notBuiltText(name), vbOKOnly + vbInformation);
     return;
   }
   f->Show(mode, owner);

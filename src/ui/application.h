@@ -19,7 +19,7 @@ class Timer;
 class Printer;
 
 // Finds the default instance of a form by its name, so that a caller can be built before the
-// form it opens. Showing a form that is not built yet only notes the request.
+// form it opens. Showing a form that is not built yet tells the user so in a message box.
 class FormRegistry {
  public:
   using Factory = std::function<std::unique_ptr<Form>()>;
@@ -48,6 +48,9 @@ class FormRegistry {
   bool isLoaded(const std::string& name) const { return loadedForm(name) != nullptr; }
 
   void show(const std::string& name, ShowMode mode = vbModeless, Form* owner = nullptr);
+  // The message that showing a form not built yet gives, and the test for it.
+  static std::string notBuiltText(const std::string& name);
+  static bool isNotBuiltText(const std::string& text);
   // Unloads a loaded form; a form that is not loaded is left alone.
   void unload(const std::string& name);
   std::vector<Form*> loadedForms() const;

@@ -95,6 +95,25 @@ bool Control::isLightweight() const {
          kind_ == ControlKind::Image;
 }
 
+bool Control::hasTabIndex() const {
+  switch (kind_) {
+    case ControlKind::Menu:
+    case ControlKind::Timer:
+    case ControlKind::Line:
+    case ControlKind::Shape:
+    case ControlKind::Image:
+    case ControlKind::ImageList:
+    case ControlKind::CommonDialog:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void Control::setTabIndex(int i) {
+  form_.placeInTabOrder(*this, i);
+}
+
 bool Control::canHaveFocus() const {
   switch (kind_) {
     case ControlKind::Label:
@@ -228,10 +247,13 @@ bool Control::effectivelyEnabled() const {
 }
 
 void Control::setFocus() {
-  if (!form_.loaded() || !form_.visible() || !canHaveFocus() || !effectivelyVisible() ||
-      !effectivelyEnabled())
+  if (!form_.loaded() || !canHaveFocus() || !effectivelyVisible() || !effectivelyEnabled())
     runtime::raise(runtime::errInvalidCall);
-  form_.setActiveControl(this);
+  // A form still loading puts its focus where it will start once the form is on show.
+  if (!form_.visible())
+    form_.focusWhenShown(this);
+  else
+    form_.setActiveControl(this);
 }
 
 bool Control::hasFocus() const {

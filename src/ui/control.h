@@ -188,8 +188,11 @@ class Control {
   void setToolTipText(const std::string& t);
   const std::string& tag() const { return s_.tag; }
   void setTag(const std::string& t) { s_.tag = t; }
+  // TabIndex: each control that has one holds its own place in the form's tab order, from 0
+  // up without gaps; a new control comes last, and giving one a place moves the others along.
+  bool hasTabIndex() const;
   int tabIndex() const { return s_.tabIndex; }
-  void setTabIndex(int i) { s_.tabIndex = i; }
+  void setTabIndex(int i);
   bool tabStop() const { return s_.tabStop; }
   void setTabStop(bool b) { s_.tabStop = b; }
   int mousePointer() const { return s_.mousePointer; }

@@ -16,7 +16,9 @@ void ControlArrayBase::attach(Control& c, int index) {
 }
 
 void copyState(Control& to, const Control& from) {
+  const int tabIndex = to.s_.tabIndex;  // a loaded member keeps its own place, last
   to.s_ = from.s_;
+  to.s_.tabIndex = tabIndex;
   to.s_.visible = false;  // a loaded member is hidden until shown
   to.container_ = from.container_;
 }

@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/error.h"
 #include "ui/application.h"
@@ -65,6 +66,7 @@ void Form::resetToDesign() {
     ss_ = design_->surface;
   }
   activeControl_ = nullptr;
+  focusOnShow_ = nullptr;
 }
 
 void Form::ensureLoaded() {
@@ -322,13 +324,40 @@ std::vector<Menu*> Form::menus() const {
 }
 
 void Form::registerControl(Control* c) {
+  if (c->hasTabIndex()) {
+    int last = 0;
+    for (Control* other : controls_)
+      if (other->hasTabIndex()) ++last;
+    c->s_.tabIndex = last;
+  }
   controls_.push_back(c);
   if (loaded_) app().backend().controlAdded(*c);
+}
+
+void Form::placeInTabOrder(Control& c, int index) {
+  if (!c.hasTabIndex()) return;
+  int count = 0;
+  for (Control* other : controls_)
+    if (other->hasTabIndex()) ++count;
+  index = std::clamp(index, 0, std::max(0, count - 1));
+  const int old = c.s_.tabIndex;
+  for (Control* other : controls_) {
+    if (other == &c || !other->hasTabIndex()) continue;
+    int& i = other->s_.tabIndex;
+    if (index < old && i >= index && i < old) ++i;
+    if (index > old && i > old && i <= index) --i;
+  }
+  c.s_.tabIndex = index;
 }
 
 void Form::unregisterControl(Control* c) {
   auto it = std::find(controls_.begin(), controls_.end(), c);
   if (it == controls_.end()) return;
+  if (focusOnShow_ == c) focusOnShow_ = nullptr;
+  if (c->hasTabIndex())
+    for (Control* other : controls_)
+      if (other != c && other->hasTabIndex() && other->s_.tabIndex > c->s_.tabIndex)
+        --other->s_.tabIndex;
   if (loaded_ && app().hasBackend()) app().backend().controlRemoved(*c);
   if (activeControl_ == c) activeControl_ = nullptr;
   if (c->kind() == ControlKind::Timer) app().timerDestroyed(static_cast<Timer&>(*c));
@@ -403,8 +432,15 @@ void Form::userActivated() {
   if (prev == this) return;
   app().setActiveForm(this);
   if (prev && prev->loaded()) runHandler(prev, Trap::Default, [prev] { prev->Form_Deactivate(); });
+  Control* wanted = std::exchange(focusOnShow_, nullptr);
   runHandler(this, Trap::Default, [this] { Form_Activate(); });
-  if (!activeControl_) moveFocus(true);
+  if (activeControl_) return;
+  // The control its load chose, else the first in the tab order.
+  if (wanted && wanted->canHaveFocus() && wanted->effectivelyVisible() &&
+      wanted->effectivelyEnabled())
+    setActiveControl(wanted);
+  else
+    moveFocus(true);
 }
 
 void Form::userWindowState(WindowState s) {

@@ -183,11 +183,15 @@ class Form : public Surface {
 
   // For controls and backends.
   void registerControl(Control* c);
+  // Gives a control place `index` in the tab order (clamped), moving the others along.
+  void placeInTabOrder(Control& c, int index);
   void registerArray(ControlArrayBase* a) { arrays_.push_back(a); }
   void unregisterArray(ControlArrayBase* a);
   void unregisterControl(Control* c);
   void controlChanged(Control& c, Prop p);
   void setActiveControl(Control* c);  // focus bookkeeping; raises LostFocus/GotFocus
+  // The control that takes the focus when the hidden form is next shown (SetFocus in Load).
+  void focusWhenShown(Control* c) { focusOnShow_ = c; }
   void moveFocus(bool forward);
   void* peer = nullptr;  // the backend's window
   bool designing() const { return designing_; }
@@ -240,6 +244,7 @@ class Form : public Surface {
   std::vector<Control*> controls_;
   std::vector<ControlArrayBase*> arrays_;
   Control* activeControl_ = nullptr;
+  Control* focusOnShow_ = nullptr;
   std::unique_ptr<Design> design_;
 };
 

@@ -119,6 +119,46 @@ TEST(RunPanel, EachRunOpensTheNextButtonsAndNamesItsReportTwice) {
   EXPECT_EQ(outputRequest().outputSelector, 2);
 }
 
+// The panel does not wait for its engines, but an engine that ends with a failure status is
+// told to the user, with the reason its report ends with, once its end has been collected.
+TEST(RunPanel, AnEngineThatFailsTellsTheUserWhy) {
+  struct Case {
+    const char* engine;
+    const char* reportLines;  // written into the engine's report
+    int status;
+    const char* message;  // none: nothing is shown
+  } cases[] = {
+      {"PREP2DF.EXE", "JOINTS\r\nCOOD.DAT line 2: joint 2147483647 is not a joint of the frame\r\n", 1,
+       "PREP2DF.EXE stopped: its input is not right.\r\n\r\n"
+       "COOD.DAT line 2: joint 2147483647 is not a joint of the frame"},
+      {"FRAME2D.EXE", "\"RESULTS\"\r\n\"STRUCTURE IS UNSTABLE AT JOINT 3\"\r\n\"\r\"\r\n", 2,
+       "FRAME2D.EXE stopped: the structure is unstable.\r\n\r\nSTRUCTURE IS UNSTABLE AT JOINT 3"},
+      {"FRAME2D.EXE", "", 3, "FRAME2D.EXE stopped without finishing its calculation."},
+      {"FRAME2D.EXE", "RESULTS\r\n", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.engine) + " " + std::to_string(c.status));
+    Suite s;
+    s.installAllEngines();
+    ui::forms().add<ParameterStandIn>("conti2dfrm");
+    const std::string report = c.engine == std::string("PREP2DF.EXE") ? "INPUT.DOC" : "APK12.DOC";
+    s.drive().write("C:\\KVT\\LINES.TXT", c.reportLines);
+    s.drive().write("C:\\KVT\\" + std::string(c.engine),
+                    "#!/bin/sh\ncat LINES.TXT > " + report + "\nexit " + std::to_string(c.status) + "\n");
+    auto& f = openPanel(s);
+    s->click(f.runinputcmd);
+    if (c.engine == std::string("FRAME2D.EXE")) {
+      host::finishStartedPrograms();
+      s->click(f.runappcmd);
+    }
+    // The click returned at once; the end is seen when it has been collected.
+    if (c.message) s->expectMsgBox(c.message);
+    host::finishStartedPrograms();
+    s->verifyAllShown();
+    EXPECT_EQ(s->msgBoxTexts().size(), c.message ? 1u : 0u);
+  }
+}
+
 TEST(RunPanel, ClosingTheParameterFormByItsCloseBoxStillRunsTheAnalysis) {
   Suite s;
   s.installAllEngines();

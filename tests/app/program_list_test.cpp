@@ -81,7 +81,7 @@ class Launcher {
     f->Show();
   }
   // What the suite did since the journal was last cleared: window states, pointer, messages,
-  // forms shown and engines started. A form not built yet counts as shown.
+  // forms shown and engines started. A form not built yet counts as shown, without its notice.
   std::vector<std::string> trace() const {
     static const std::vector<std::string> kept{"window ", "pointer ", "MsgBox ",
                                                "show ",   "start ",   "engine not started"};
@@ -89,7 +89,7 @@ class Launcher {
     for (std::string e : ui::app().journal()) {
       bool keep = false;
       for (const auto& k : kept) keep = keep || e.rfind(k, 0) == 0;
-      if (!keep) continue;
+      if (!keep || ui::FormRegistry::isNotBuiltText(e.substr(e.find(' ') + 1))) continue;
       const std::string notBuilt = " (not built)";
       if (e.size() > notBuilt.size() &&
           e.compare(e.size() - notBuilt.size(), notBuilt.size(), notBuilt) == 0)

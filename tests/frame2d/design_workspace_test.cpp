@@ -201,11 +201,9 @@ TEST(DesignWorkspace, TheMemberLoadPanelLeadsBackToTheButtonsItCovers) {
   auto& f = openSet(s, kPortal);
   s->click(f.showcmd);
   ASSERT_TRUE(f.Picture2.visible());
-  ui::Control* exit = f.controlNamed("Picture2Exit");
-  ASSERT_NE(exit, nullptr);
-  EXPECT_EQ(exit->container(), &f.Picture2);
-  EXPECT_EQ(f.controlNamed("Option4")->container(), &f.Picture2);
-  s->click(*exit);
+  EXPECT_EQ(f.Command117.caption(), "Exit");
+  EXPECT_EQ(f.Command117.container(), &f.Picture2);
+  s->click(f.Command117);
   EXPECT_FALSE(f.Picture2.visible());
   s->click(f.showcmd);  // and the panel comes again
   EXPECT_TRUE(f.Picture2.visible());

@@ -45,6 +45,17 @@ TEST(PropertyTable, NewMemberTakesItsJointsAtOnceAndEnterStoresEachBoxByItsLeadi
   EXPECT_EQ(m.memberIp(4), 3);
   EXPECT_EQ(m.memberTp(4), 7);
   EXPECT_EQ(m.memberIndex(4), 4);
+  // The joint boxes are disabled: the focus starts in the width box, and Tab walks the boxes
+  // before the buttons.
+  EXPECT_TRUE(f.selectedmemberwidth.hasFocus());
+  for (ui::Control* next : {static_cast<ui::Control*>(&f.SelectedMemberDepth),
+                            static_cast<ui::Control*>(f.loadprop[0].get())}) {
+    s->pressKey(*f.activeControl(), ui::vbKeyTab);
+    EXPECT_EQ(f.activeControl(), next);
+  }
+  f.loadprop[20]->setFocus();
+  s->pressKey(*f.loadprop[20], ui::vbKeyTab);
+  EXPECT_EQ(f.activeControl(), &f.reapetcmd);
 
   m.memberUdl(4) = 99;
   struct Case {

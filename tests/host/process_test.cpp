@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -46,6 +47,46 @@ TEST(Process, StartsAnEngineInItsWorkingFolderWithoutArgumentsOrWaiting) {
   for (int i = 0; i < 500 && reapFinishedPrograms() > 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(reapFinishedPrograms(), 0u);
+}
+
+// Each end reaches its handler once, with its status, and leaves no zombie behind; a program
+// ended by a signal reports 128 plus the signal, as a shell would.
+TEST(Process, EndsReachTheirHandlersWithTheirStatus) {
+  TempDrive drive;
+  drive.makeFolder(R"(C:\KVT)");
+  int hooked = 0;
+  setProgramStartedHook([&] { ++hooked; });
+  struct Case {
+    const char* script;
+    int status;
+  } cases[] = {{"exit 0", 0}, {"exit 1", 1}, {"exit 2", 2}, {"exit 3", 3}, {"kill -9 $$", 137}};
+  std::vector<int> pids, statuses;
+  for (const Case& c : cases) {
+    makeExecutable(drive.root() / "KVT" / "ENGINE.EXE", std::string("#!/bin/sh\n") + c.script + "\n");
+    int expected = c.status;
+    pids.push_back(startProgram(R"(C:\KVT\ENGINE.EXE)", R"(C:\KVT)", [&, expected](int status) {
+      EXPECT_EQ(status, expected);
+      statuses.push_back(status);
+    }));
+    finishStartedPrograms();
+  }
+  setProgramStartedHook({});
+  EXPECT_EQ(hooked, 5);
+  EXPECT_EQ(statuses, (std::vector<int>{0, 1, 2, 3, 137}));
+  EXPECT_EQ(reapFinishedPrograms(), 0u);
+  for (int pid : pids) EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), -1) << pid;  // reaped already
+}
+
+// A test that only waits, before its drive goes, forgets the handlers.
+TEST(Process, WaitingForgetsTheHandlers) {
+  TempDrive drive;
+  drive.makeFolder(R"(C:\KVT)");
+  makeExecutable(drive.root() / "KVT" / "ENGINE.EXE", "#!/bin/sh\nexit 3\n");
+  bool called = false;
+  startProgram(R"(C:\KVT\ENGINE.EXE)", R"(C:\KVT)", [&](int) { called = true; });
+  waitForStartedPrograms();
+  EXPECT_EQ(reapFinishedPrograms(), 0u);
+  EXPECT_FALSE(called);
 }
 
 TEST(Process, StartErrors) {

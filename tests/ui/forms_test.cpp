@@ -333,12 +333,67 @@ TEST_F(Fixture, EnterClicksTheDefaultButtonAndEscapeTheCancelButton) {
 
 // ---- registry ---------------------------------------------------------------------------
 
-TEST(Registry, AFormThatIsNotBuiltYetIsOnlyNoted) {
+TEST(Registry, AFormThatIsNotBuiltYetSaysSo) {
   headless::Session s;
+  const std::string notice = FormRegistry::notBuiltText("slabfrm");
+  EXPECT_EQ(notice, "The window \"slabfrm\" is not part of this version of KVT yet, so nothing opens.");
+  EXPECT_TRUE(FormRegistry::isNotBuiltText(notice));
+  EXPECT_FALSE(FormRegistry::isNotBuiltText("The window \"\" is not part"));
+  s->expectMsgBox(notice).answer(vbOK);
   forms().show("slabfrm", vbModal);
+  s->verifyAllShown();
   EXPECT_EQ(app().journal().back(), "show modal slabfrm (not built)");
   EXPECT_FALSE(forms().isLoaded("slabfrm"));
   forms().unload("slabfrm");  // not loaded: left alone
+  // Unasked for, the notice answers itself and leaves a script for what follows alone.
+  s->expectMsgBox("next");
+  forms().show("slabfrm");
+  MsgBox("next");
+  s->verifyAllShown();
+  EXPECT_EQ(s->msgBoxTexts(), (std::vector<std::string>{notice, notice, "next"}));
+}
+
+// The tab order holds each place once: controls come in the order they were made, a control
+// given a place moves the others along, and the focus starts at the first that can take it.
+class TabForm : public Form {
+ public:
+  TabForm() : Form("TabForm") {
+    Text2.setTabIndex(0);
+    Text1.setTabIndex(1);
+  }
+  CommandButton Note{*this, "Note", {100, 100, 600, 300}, "Note"};
+  Label Label1{*this, "Label1", {100, 500, 600, 300}, "x"};
+  ui::Line Line1{*this, "Line1", 0, 0, 100, 100};
+  TextBox Text1{*this, "Text1", {100, 900, 600, 300}};
+  TextBox Text2{*this, "Text2", {100, 1300, 600, 300}};
+  bool focusInLoad = false;
+  void Form_Load() override {
+    if (focusInLoad) Text1.setFocus();
+  }
+};
+
+TEST(TabOrder, PlacesAreUniqueAndTheFocusStartsAtTheFirst) {
+  headless::Session s;
+  auto& f = s.form<TabForm>("TabForm");
+  EXPECT_EQ(f.Text2.tabIndex(), 0);
+  EXPECT_EQ(f.Text1.tabIndex(), 1);
+  EXPECT_EQ(f.Note.tabIndex(), 2);
+  EXPECT_EQ(f.Label1.tabIndex(), 3);
+  EXPECT_FALSE(f.Line1.hasTabIndex());
+  f.Show();
+  EXPECT_EQ(f.activeControl(), &f.Text2);
+  s->pressKey(f.Text2, vbKeyTab);
+  EXPECT_EQ(f.activeControl(), &f.Text1);
+  s->pressKey(f.Text1, vbKeyTab);
+  EXPECT_EQ(f.activeControl(), &f.Note);
+  f.Note.setTabIndex(99);  // past the end: last
+  EXPECT_EQ(f.Note.tabIndex(), 3);
+  EXPECT_EQ(f.Label1.tabIndex(), 2);
+  // SetFocus while loading: the focus starts there once the form is on show.
+  f.Unload();
+  f.focusInLoad = true;
+  f.Show();
+  EXPECT_EQ(f.activeControl(), &f.Text1);
 }
 
 }  // namespace

@@ -102,10 +102,10 @@ double eccentricity(double pu, double mu);
 
 // The stepping of the neutral axis.
 struct Stepping {
-  double before = 5;        // the xu before the first row
-  double step = 10;         // rows are this far apart
-  double deepest = 15;      // no row deeper than this many times D; 0: no such limit
-  bool shallowEnd = true;   // beyond 1.4 D the run ends after a row with e below 1 mm
+  double before = 5;               // the xu before the first row
+  double step = 10;                // rows are this far apart
+  double deepest = 15;             // no row deeper than this many times D; 0: no such limit
+  bool shallowEnd = true;          // beyond 1.4 D the run ends after a row with e below 1 mm
   bool shallowEndAtOneMm = false;  // ... or at exactly 1 mm
 };
 // The rows hold at most this many rows.
@@ -116,9 +116,7 @@ struct InteractionRun {
   // The run ended on a row at or beyond D with a negative e: listed but not plotted.
   bool lastRowOnlyListed = false;
   bool reachedRowLimit = false;
-  int plotted() const {
-    return static_cast<int>(rows.size()) - (lastRowOnlyListed ? 1 : 0);
-  }
+  int plotted() const { return static_cast<int>(rows.size()) - (lastRowOnlyListed ? 1 : 0); }
 };
 // Steps the neutral axis through and beyond a section of depth D; `row` gives Pu (kN) and
 // Mu (kN-m) at a depth.

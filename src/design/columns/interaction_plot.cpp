@@ -1,6 +1,9 @@
 #include "design/columns/interaction_plot.h"
 
 #include <algorithm>
+#include <string>
+
+#include "ui/dialogs.h"
 
 namespace kvt::columns {
 
@@ -26,6 +29,31 @@ double drawInteraction(ui::Form& page, const InteractionPlot& plot, const Intera
   page.Line(plot.originX, plot.originY, plot.right, plot.originY, ui::RGB(255, 0, 0));
   page.Line(plot.originX, plot.originY, plot.originX, plot.top, ui::RGB(255, 0, 0));
   return scale;
+}
+
+void showRun(const InteractionRun& run, const RunOnPage& on, const InteractionPlot& plot) {
+  std::string text;
+  for (std::size_t k = 0; k < run.rows.size(); ++k) {
+    text += rowText(run.rows[k]);
+    on.store.pu(static_cast<int>(k) + 1) = run.rows[k].pu;
+    on.store.mu(static_cast<int>(k) + 1) = run.rows[k].mu;
+  }
+  on.table.setText(text);
+  for (std::size_t i = 0; i <= on.layers.size(); ++i) {
+    LayerStress s;
+    if (i > 0 && run.lastRowOnlyListed)
+      s = interactionLayer(run.rows.back().xu, on.layers[i - 1].depth, on.D, on.fck, on.fy);
+    on.store.strain(static_cast<int>(i)) = s.strain;
+    on.store.steel(static_cast<int>(i)) = s.steel;
+    on.store.concrete(static_cast<int>(i)) = s.concrete;
+  }
+  if (run.reachedRowLimit)
+    ui::MsgBox(
+        "The analysis stopped at its limit of 10000 rows: the rows found so far are listed and "
+        "plotted.");
+  int b = firstRowBeyond(run, on.balancedDepth);
+  PuMu balanced = b >= 0 ? PuMu{run.rows[b].pu, run.rows[b].mu} : PuMu{};
+  drawInteraction(on.page, plot, run, on.dot, on.design, balanced);
 }
 
 }  // namespace kvt::columns

@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "design/columns/interaction.h"
+#include "runtime/array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/richtext.h"
 
 namespace kvt::columns {
 
@@ -26,5 +28,29 @@ double interactionScale(const InteractionPlot& plot, const InteractionRun& run);
 // axes. Returns the scale used.
 double drawInteraction(ui::Form& page, const InteractionPlot& plot, const InteractionRun& run,
                        ui::Shape& dot, PuMu design, PuMu balanced);
+
+// What a page keeps of a run: the rows' Pu and Mu from slot 1, and the layers' values at the
+// row that ended the run on a negative eccentricity (zeros after any other end).
+struct RunStore {
+  using Slots = runtime::FixedArray<double, 0, 10000>;
+  Slots& pu;
+  Slots& mu;
+  Slots& strain;
+  Slots& steel;
+  Slots& concrete;
+};
+// The end of a run on a page: lists the rows in `table`, keeps them in `store`, says so when
+// the run reached its row limit, and plots the rows with the design point and the line to the
+// balanced row (the first plotted row deeper than `balancedDepth`).
+struct RunOnPage {
+  ui::Form& page;
+  ui::RichTextBox& table;
+  ui::Shape& dot;
+  RunStore store;
+  const std::vector<SteelLayer>& layers;
+  double D, fck, fy, balancedDepth;
+  PuMu design;
+};
+void showRun(const InteractionRun& run, const RunOnPage& on, const InteractionPlot& plot);
 
 }  // namespace kvt::columns

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "runtime/numbers.h"
+#include "ui/dialogs.h"
+
 namespace kvt::columns {
 
 Texts::Texts(ui::Form& f, std::string name) : labels_(f, std::move(name)) {}
@@ -64,14 +67,86 @@ void Sketch::arrow(double x1, double y1, double x2, double y2, ui::Color color) 
   line(x2 - 100 * ux - 60 * uy, y2 - 100 * uy + 60 * ux, x2, y2, color);
 }
 
+void SteelLayerEntry::appendLine(double n) {
+  list.setText(list.text() + runtime::CStr(n) + ")" + "Distance of row" + runtime::CStr(n) + "=" +
+               runtime::CStr(depths(n)) + "Area of steel=" + runtime::CStr(areas(n)) + "\r\n");
+}
+
+void SteelLayerEntry::wire() {
+  onEnter(distanceBox, [this] {
+    if (distanceBox.text().empty()) return;
+    depths(editing ? editLayer : cursor) = runtime::Val(distanceBox.text());
+    areaBox.setFocus();
+  });
+  onEnter(areaBox, [this] {
+    auto next = [this] {
+      if (cursor > count) {
+        afterLast.setFocus();
+      } else {
+        distanceBox.setFocus();
+      }
+    };
+    if (!editing) {
+      if (areaBox.text().empty()) return;
+      areas(cursor) = runtime::Val(areaBox.text());
+      appendLine(cursor);
+      distanceBox.setText("");
+      areaBox.setText("");
+      cursor = cursor + 1;
+      next();
+      return;
+    }
+    // The end of an edit lists the layers again, whether or not a new area was typed.
+    if (!areaBox.text().empty()) {
+      areas(editLayer) = runtime::Val(areaBox.text());
+      next();
+    }
+    list.setText("");
+    distanceBox.setText("");
+    areaBox.setText("");
+    for (double n = 1; n <= cursor - 1; ++n) appendLine(n);
+    editing = false;
+  });
+}
+
+void SteelLayerEntry::startEdit() {
+  double n =
+      runtime::CDbl(ui::InputBox("Enter member number of row of steel which is to be edited"));
+  editLayer = n;
+  double depth = depths(n), area = areas(n);
+  distanceBox.setText(runtime::CStr(depth));
+  areaBox.setText(runtime::CStr(area));
+  distanceBox.setFocus();
+  editing = true;
+}
+
 void onEnter(ui::TextBox& box, std::function<void()> action) {
   box.KeyPress = [action = std::move(action)](int& key) {
     if (key == ui::vbKeyReturn) action();
   };
 }
 
-PicturePage::PicturePage(std::string name, const std::string& caption, double width,
-                         double height)
+void storeOnEnter(std::initializer_list<StoreRule> rules) {
+  for (StoreRule r : rules)
+    onEnter(*r.box, [r] {
+      if (r.box->text().empty()) return;
+      *r.value = runtime::Val(r.box->text());
+      r.next->setFocus();
+    });
+}
+
+void depthOnEnter(ui::TextBox& box, ui::TextBox& next, const double& sectionType, double& depth) {
+  onEnter(box, [&box, &next, &sectionType, &depth] {
+    if (sectionType > 0 && !box.text().empty()) {
+      depth = runtime::Val(box.text());
+      next.setFocus();
+    } else {
+      ui::MsgBox("please select the option");
+    }
+  });
+}
+
+PicturePage::PicturePage(std::string name, const std::string& caption, double width, double height)
     : ui::Form(std::move(name)), texts(*this), sketch(*this) {
   setCaption(caption);
   setClientSize(width, height);

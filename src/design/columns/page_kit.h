@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "runtime/array.h"
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/richtext.h"
 
 namespace kvt::columns {
 
@@ -48,8 +50,43 @@ class Sketch {
   int nextLine_ = 0, nextShape_ = 0;
 };
 
+// The steel layers of a page: each typed as a distance and an area in a pair of boxes (Enter
+// stores), listed one line a layer, and re-entered one at a time by EDIT STEEL. The state is
+// the page's own; this holds references to it.
+struct SteelLayerEntry {
+  using Slots = runtime::FixedArray<double, 0, 10000>;
+  ui::TextBox& distanceBox;
+  ui::TextBox& areaBox;
+  ui::RichTextBox& list;
+  ui::TextBox& afterLast;  // the box that follows the last layer
+  Slots& depths;
+  Slots& areas;
+  double& cursor;       // the next layer to be entered
+  const double& count;  // the layers announced
+  bool& editing;
+  double& editLayer;
+
+  void wire();
+  // EDIT STEEL: asks for a layer and shows it for re-entry; an answer that is not a number, or
+  // a layer outside the slots, changes nothing.
+  void startEdit();
+  void appendLine(double n);
+};
+
 // A value box that acts on the Enter key only.
 void onEnter(ui::TextBox& box, std::function<void()> action);
+
+// Value boxes that store the number their text begins with when Enter is pressed and move the
+// focus on; an empty box does nothing.
+struct StoreRule {
+  ui::TextBox* box;
+  double* value;
+  ui::TextBox* next;
+};
+void storeOnEnter(std::initializer_list<StoreRule> rules);
+
+// The depth box of a section page: it stores only once a section type is chosen.
+void depthOnEnter(ui::TextBox& box, ui::TextBox& next, const double& sectionType, double& depth);
 
 // A page that shows one picture drawn with lines and texts, under its caption; it loads the
 // program's icon and has no behaviour of its own.

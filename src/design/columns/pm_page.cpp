@@ -12,7 +12,6 @@ namespace {
 
 constexpr ui::Color kSketch = ui::RGB(0, 0, 128);
 constexpr ui::Color kNote = ui::RGB(192, 0, 0);
-const char* const kSelectOption = "please select the option";
 const char* const kFlangeWarning =
     "WARNING :- Revise the section as depth of section cannot be less then flange depth";
 const char* const kLNote =
@@ -189,9 +188,9 @@ void PMDIAFRM::layout() {
 
   int tab = 0;
   for (ui::Control* c : std::initializer_list<ui::Control*>{
-           &Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10,
-           &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text26, &Text27,
-           &Text28, &Text18, &Text19, &Text20, &Text21, &Text22, &Text23, &Text24, &Text25})
+           &Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10,
+           &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text26, &Text27, &Text28,
+           &Text18, &Text19, &Text20, &Text21, &Text22, &Text23, &Text24, &Text25})
     c->setTabIndex(tab++);
 }
 
@@ -231,36 +230,30 @@ void PMDIAFRM::wireEntry() {
   };
 
   // The first box of each group stores the depth only once a type is chosen.
-  for (auto [box, next] : std::initializer_list<std::pair<ui::TextBox*, ui::TextBox*>>{
-           {&Text1, &Text2}, {&Text6, &Text7}, {&Text10, &Text11}, {&Text14, &Text15},
-           {&Text16, &Text17}, {&Text28, &Text18}})
-    columns::onEnter(*box, [this, box = box, next = next] {
-      if (sectionType > 0 && !box->text().empty()) {
-        sectionDepth = runtime::Val(box->text());
-        next->setFocus();
-      } else {
-        ui::MsgBox(kSelectOption);
-      }
-    });
-  struct Store {
-    ui::TextBox* box;
-    double* value;
-    ui::TextBox* next;
-  };
-  for (Store s : std::initializer_list<Store>{
-           {&Text2, &webWidth, &Text3},       {&Text7, &webWidth, &Text8},
-           {&Text11, &webWidth, &Text12},     {&Text15, &webWidth, &Text18},
-           {&Text17, &webWidth, &Text26},     {&Text3, &flangeWidth1, &Text4},
-           {&Text8, &flangeWidth1, &Text9},   {&Text12, &flangeWidth1, &Text13},
-           {&Text26, &flangeWidth1, &Text27}, {&Text4, &flangeWidth2, &Text5},
-           {&Text18, &effectiveCover, &Text19}, {&Text19, &steelLayerCount, &Text20},
-           {&Text22, &fy, &Text23},           {&Text23, &fck, &Text24},
-           {&Text24, &designPu, &Text25},     {&Text25, &designMu, &Text25}})
-    columns::onEnter(*s.box, [s] {
-      if (s.box->text().empty()) return;
-      *s.value = runtime::Val(s.box->text());
-      s.next->setFocus();
-    });
+  for (auto [box, next] :
+       std::initializer_list<std::pair<ui::TextBox*, ui::TextBox*>>{{&Text1, &Text2},
+                                                                    {&Text6, &Text7},
+                                                                    {&Text10, &Text11},
+                                                                    {&Text14, &Text15},
+                                                                    {&Text16, &Text17},
+                                                                    {&Text28, &Text18}})
+    columns::depthOnEnter(*box, *next, sectionType, sectionDepth);
+  columns::storeOnEnter({{&Text2, &webWidth, &Text3},
+                         {&Text7, &webWidth, &Text8},
+                         {&Text11, &webWidth, &Text12},
+                         {&Text15, &webWidth, &Text18},
+                         {&Text17, &webWidth, &Text26},
+                         {&Text3, &flangeWidth1, &Text4},
+                         {&Text8, &flangeWidth1, &Text9},
+                         {&Text12, &flangeWidth1, &Text13},
+                         {&Text26, &flangeWidth1, &Text27},
+                         {&Text4, &flangeWidth2, &Text5},
+                         {&Text18, &effectiveCover, &Text19},
+                         {&Text19, &steelLayerCount, &Text20},
+                         {&Text22, &fy, &Text23},
+                         {&Text23, &fck, &Text24},
+                         {&Text24, &designPu, &Text25},
+                         {&Text25, &designMu, &Text25}});
   // The flange depth boxes check the depth on every key, after the Enter handling.
   for (ui::TextBox* box : {&Text5, &Text9, &Text13, &Text27})
     box->KeyPress = [this, box](int& key) {
@@ -270,12 +263,11 @@ void PMDIAFRM::wireEntry() {
       }
       flangeCheck(*box);
     };
-  Text20.KeyPress = [this](int& key) { Text20_KeyPress(key); };
-  Text21.KeyPress = [this](int& key) { Text21_KeyPress(key); };
+  steel.wire();
 
   Command1.Click = [this] { Command1_Click(); };
   Command2.Click = [this] { Command2_Click(); };
-  Command3.Click = [this] { Command3_Click(); };
+  Command3.Click = [this] { steel.startEdit(); };
   Command4.Click = [this] { Command4_Click(); };
   Command5.Click = [this] { Command5_Click(); };
   Command6.Click = [this] { Command6_Click(); };
@@ -306,49 +298,6 @@ void PMDIAFRM::flangeCheck(ui::TextBox& box) {
   box.setFocus();
 }
 
-void PMDIAFRM::layerLine(double n) {
-  RichTextBox1.setText(RichTextBox1.text() + runtime::CStr(n) + ")" + "Distance of row" +
-                       runtime::CStr(n) + "=" + runtime::CStr(steelLayerDepth(n)) +
-                       "Area of steel=" + runtime::CStr(steelLayerArea(n)) + "\r\n");
-}
-
-void PMDIAFRM::Text20_KeyPress(int& key) {
-  if (key != ui::vbKeyReturn || Text20.text().empty()) return;
-  steelLayerDepth(editSteelMode ? editLayerNumber : layerCursor) = runtime::Val(Text20.text());
-  Text21.setFocus();
-}
-
-void PMDIAFRM::Text21_KeyPress(int& key) {
-  if (key != ui::vbKeyReturn) return;
-  if (!editSteelMode) {
-    if (Text21.text().empty()) return;
-    steelLayerArea(layerCursor) = runtime::Val(Text21.text());
-    layerLine(layerCursor);
-    Text20.setText("");
-    Text21.setText("");
-    layerCursor = layerCursor + 1;
-    if (layerCursor > steelLayerCount) {
-      Text22.setFocus();
-    } else {
-      Text20.setFocus();
-    }
-    return;
-  }
-  if (!Text21.text().empty()) {
-    steelLayerArea(editLayerNumber) = runtime::Val(Text21.text());
-    if (layerCursor > steelLayerCount) {
-      Text22.setFocus();
-    } else {
-      Text20.setFocus();
-    }
-  }
-  RichTextBox1.setText("");
-  Text20.setText("");
-  Text21.setText("");
-  for (double n = 1; n <= layerCursor - 1; ++n) layerLine(n);
-  editSteelMode = false;
-}
-
 void PMDIAFRM::resetPage() {
   editSteelMode = false;
   for (ui::CommandButton* b :
@@ -356,10 +305,10 @@ void PMDIAFRM::resetPage() {
     b->setEnabled(true);
   Shape15.setVisible(false);
   RichTextBox1.setText("");
-  for (ui::TextBox* t : {&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,
-                         &Text8,  &Text9,  &Text10, &Text11, &Text12, &Text13, &Text14,
-                         &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21,
-                         &Text22, &Text23, &Text24, &Text25, &Text26, &Text27, &Text28})
+  for (ui::TextBox* t :
+       {&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10,
+        &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20,
+        &Text21, &Text22, &Text23, &Text24, &Text25, &Text26, &Text27, &Text28})
     t->setText("");
   for (int i = 0; i <= 10000; ++i) {
     steelLayerDepth(i) = 0;
@@ -387,16 +336,6 @@ void PMDIAFRM::Form_Load() {
 void PMDIAFRM::Command2_Click() {
   Cls();
   resetPage();
-}
-
-void PMDIAFRM::Command3_Click() {
-  double n = runtime::CDbl(ui::InputBox("Enter member number of row of steel which is to be edited"));
-  editLayerNumber = n;
-  double depth = steelLayerDepth(n), area = steelLayerArea(n);
-  Text20.setText(runtime::CStr(depth));
-  Text21.setText(runtime::CStr(area));
-  Text20.setFocus();
-  editSteelMode = true;
 }
 
 void PMDIAFRM::Command12_Click() {

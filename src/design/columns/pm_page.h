@@ -15,11 +15,11 @@ class PMDIAFRM : public ui::Form {
  public:
   PMDIAFRM();
 
-  ui::OptionButton Option1, Option2, Option7, Option3, Option4, Option5, Option8, Option6,
-      Option9, Option10;
-  ui::TextBox Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11,
-      Text12, Text13, Text14, Text15, Text16, Text17, Text26, Text27, Text28, Text18, Text19,
-      Text20, Text21, Text22, Text23, Text24, Text25;
+  ui::OptionButton Option1, Option2, Option7, Option3, Option4, Option5, Option8, Option6, Option9,
+      Option10;
+  ui::TextBox Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12,
+      Text13, Text14, Text15, Text16, Text17, Text26, Text27, Text28, Text18, Text19, Text20,
+      Text21, Text22, Text23, Text24, Text25;
   ui::CommandButton Command3, Command8, Command1, Command4, Command5, Command6, Command11,
       Command12, Command10, Command2, Command7, Command9;
   ui::RichTextBox RichTextBox1;
@@ -45,10 +45,12 @@ class PMDIAFRM : public ui::Form {
   int balancedFound = 0;
 
  private:
+  columns::SteelLayerEntry steel{Text20,          Text21,         RichTextBox1, Text22,
+                                 steelLayerDepth, steelLayerArea, layerCursor,  steelLayerCount,
+                                 editSteelMode,   editLayerNumber};
   void Form_Load() override;
   void Command1_Click();
   void Command2_Click();
-  void Command3_Click();
   void Command4_Click();
   void Command5_Click();
   void Command6_Click();
@@ -60,9 +62,6 @@ class PMDIAFRM : public ui::Form {
   void wireEntry();
   void chooseType(int code, ui::TextBox& first, std::initializer_list<ui::CommandButton*> off);
   void resetPage();
-  void layerLine(double n);
-  void Text20_KeyPress(int& key);
-  void Text21_KeyPress(int& key);
   void flangeCheck(ui::TextBox& box);
 
   // The run of one Analyse button: `codes` are the section types it serves.

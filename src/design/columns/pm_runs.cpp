@@ -11,14 +11,6 @@
 
 namespace kvt {
 
-namespace {
-
-const char* const kRowLimit =
-    "The analysis stopped at its limit of 10000 rows: the rows found so far are listed and "
-    "plotted.";
-
-}  // namespace
-
 void PMDIAFRM::Command1_Click() {
   Command3.setEnabled(false);
   analyse({1, 2, 3});
@@ -116,31 +108,6 @@ void PMDIAFRM::analyse(std::initializer_list<int> codes, Circular circular) {
       [&](double xu) { return section->force(xu); },
       [&](double xu) { return section->moment(xu); });
 
-  std::string table;
-  for (std::size_t k = 0; k < run.rows.size(); ++k) {
-    const columns::InteractionRow& r = run.rows[k];
-    table += columns::rowText(r);
-    curvePu(static_cast<int>(k) + 1) = r.pu;
-    curveMu(static_cast<int>(k) + 1) = r.mu;
-  }
-  RichTextBox1.setText(table);
-  // The layer values stay for the row that ended the run on a negative eccentricity.
-  for (int i = 0; i <= steelLayerCount; ++i) {
-    columns::LayerStress s;
-    if (i > 0 && run.lastRowOnlyListed)
-      s = columns::interactionLayer(run.rows.back().xu, steelLayerDepth(i), D, fck, fy);
-    layerStrain(i) = s.strain;
-    layerSteelStress(i) = s.steel;
-    layerConcreteStress(i) = s.concrete;
-  }
-  int b = columns::firstRowBeyond(run, balancedDepth);
-  if (b >= 0) {
-    balancedPu = run.rows[b].pu;
-    balancedMu = run.rows[b].mu;
-    balancedFound = 1;
-  }
-  if (run.reachedRowLimit) ui::MsgBox(kRowLimit);
-
   columns::InteractionPlot plot;
   const double width = section->plotWidth;
   if (circular == Circular::No) {
@@ -151,11 +118,18 @@ void PMDIAFRM::analyse(std::initializer_list<int> codes, Circular circular) {
     plot.load = [=, this](double pu) { return pu * 1000 / (D * D * fck); };
     plot.scaleMoment = [=, this](double mu) { return mu * 1000000 / (fck * width * D * D); };
   }
-  columns::drawInteraction(*this, plot, run, Shape15, {designPu, designMu},
-                           {balancedPu, balancedMu});
-  balancedPu = 0;
-  balancedMu = 0;
-  balancedFound = 0;
+  columns::showRun(run,
+                   {*this,
+                    RichTextBox1,
+                    Shape15,
+                    {curvePu, curveMu, layerStrain, layerSteelStress, layerConcreteStress},
+                    layers,
+                    D,
+                    fck,
+                    fy,
+                    balancedDepth,
+                    {designPu, designMu}},
+                   plot);
 }
 
 }  // namespace kvt

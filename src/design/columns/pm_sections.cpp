@@ -126,12 +126,16 @@ class MidFlange : public PmSection {
 class ISection : public PmSection {
  public:
   ISection(const PmDimensions& d)
-      : D_(d.depth), Wb_(d.webWidth), Fb1_(d.flangeWidth1), Fb2_(d.flangeWidth2),
-        Fd_(d.flangeDepth), fck_(d.fck) {
+      : D_(d.depth),
+        Wb_(d.webWidth),
+        Fb1_(d.flangeWidth1),
+        Fb2_(d.flangeWidth2),
+        Fd_(d.flangeDepth),
+        fck_(d.fck) {
     grossArea = (Fb1_ + Fb1_) * Fd_ + Fd_ * (Fb2_ + Fb2_) + Wb_ * D_;
-    centroidDepth = (2 * Fd_ * Fd_ * Fb1_ * 0.5 + D_ * Wb_ * D_ * 0.5 +
-                     2 * (D_ - 0.5 * Fd_) * Fd_ * Fb2_) /
-                    grossArea;
+    centroidDepth =
+        (2 * Fd_ * Fd_ * Fb1_ * 0.5 + D_ * Wb_ * D_ * 0.5 + 2 * (D_ - 0.5 * Fd_) * Fd_ * Fb2_) /
+        grossArea;
     plotWidth = grossArea / D_;
   }
   double force(double xu) const override {
@@ -155,9 +159,9 @@ class ISection : public PmSection {
                         xu <= cg ? xu - 0.356875 * xu : 0.64328 * xu);
     if (xu > Fd_ && xu <= bft) {
       Part t = topOutstands(xu);
-      m = t.force * (cg - t.depth) +
-          (xu <= cg ? web(xu) * (cg - 0.416 * xu)
-                    : twoPartMoment(0.45 * fck_, Wb_, xu, cg, 0.64328 * xu));
+      m = t.force * (cg - t.depth) + (xu <= cg
+                                          ? web(xu) * (cg - 0.416 * xu)
+                                          : twoPartMoment(0.45 * fck_, Wb_, xu, cg, 0.64328 * xu));
     }
     // A neutral axis in the bottom flange but above the centroid (a heavy bottom flange) takes
     // the form of the rows below the centroid, with the web's two-part block.

@@ -1,12 +1,26 @@
-#include "design/forms.h"
-
+#include "design/columns/pages.h"
 #include "design/columns/pm_page.h"
+#include "design/columns/wall_calcs.h"
+#include "design/columns/wall_page.h"
+#include "design/forms.h"
 #include "ui/application.h"
 
 namespace kvt {
 
 void registerColumnForms() {
-  ui::forms().add<PMDIAFRM>("PMDIAFRM");
+  auto& f = ui::forms();
+  f.add<PMDIAFRM>("PMDIAFRM");
+  f.add<SHWALLANALYSISFRM>("SHWALLANALYSISFRM");
+  f.add<SHEARWALLSHEARFRM>("SHEARWALLSHEARFRM");
+  f.add<SHEARWALLFRM>("SHEARWALLFRM");
+  f.add<RECTSHWALLFRM>("RECTSHWALLFRM");
+  f.add<ILLSHEARFRM>("ILLSHEARFRM");
+  f.add<BIAXIALFRM>("BIAXIALFRM");
+  f.add<SP16FRM>("SP16FRM");
+  f.add<BRACEDFRM>("BRACEDFRM");
+  f.add<colorientationfrm>("colorientationfrm");
+  f.add<WSMFRM>("WSMFRM");
+  f.add<COLSTRESSSTRAINFRM>("COLSTRESSSTRAINFRM");
 }
 
 }  // namespace kvt

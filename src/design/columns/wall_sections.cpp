@@ -1,5 +1,7 @@
 #include "design/columns/wall_sections.h"
 
+#include <cmath>
+
 #include "design/columns/interaction.h"
 
 namespace kvt::columns {
@@ -46,8 +48,13 @@ Part bandBelow(double xu, double innerFace, double width, double fck) {
 class TopFlanges : public WallSection {
  public:
   TopFlanges(const WallDimensions& d, int webs, int flanges)
-      : D_(d.depth), Wb_(d.webWidth), Fb1_(d.flangeWidth), Fd_(d.flangeDepth), fck_(d.fck),
-        n_(webs), m_(flanges) {
+      : D_(d.depth),
+        Wb_(d.webWidth),
+        Fb1_(d.flangeWidth),
+        Fd_(d.flangeDepth),
+        fck_(d.fck),
+        n_(webs),
+        m_(flanges) {
     grossArea = m_ * Fb1_ * Fd_ + n_ * Wb_ * D_;
     centroidDepth = (n_ * 0.5 * Wb_ * D_ * D_ + m_ * 0.5 * Fb1_ * Fd_ * Fd_) / grossArea;
   }
@@ -117,8 +124,8 @@ class Box : public WallSection {
     if (xu <= Fd_) m = splitBlock(fck_, Fb1_ + 2 * Wb_, xu, ybar, above);
     if (xu > Fd_ && xu <= D_ - Fd_) {
       Part t = topFlange(xu, Fb1_, Fd_, fck_);
-      m = t.force * (ybar - t.depth) + (above ? webs(xu) * (ybar - 0.416 * xu)
-                                              : splitBlock(fck_, 2 * Wb_, xu, ybar, false));
+      m = t.force * (ybar - t.depth) +
+          (above ? webs(xu) * (ybar - 0.416 * xu) : splitBlock(fck_, 2 * Wb_, xu, ybar, false));
     }
     if (!above && xu > D_ - Fd_) {
       Part b = bottomFlange(xu);
@@ -139,8 +146,13 @@ class Box : public WallSection {
 class BottomFlanges : public WallSection {
  public:
   BottomFlanges(const WallDimensions& d, int webs, int flanges)
-      : D_(d.depth), Wb_(d.webWidth), Fb1_(d.flangeWidth), Fd_(d.flangeDepth), fck_(d.fck),
-        n_(webs), m_(flanges) {
+      : D_(d.depth),
+        Wb_(d.webWidth),
+        Fb1_(d.flangeWidth),
+        Fd_(d.flangeDepth),
+        fck_(d.fck),
+        n_(webs),
+        m_(flanges) {
     grossArea = n_ * Wb_ * D_ + m_ * Fb1_ * Fd_;
     centroidDepth = ((D_ - 0.5 * Fd_) * m_ * Fb1_ * Fd_ + n_ * 0.5 * Wb_ * D_ * D_) / grossArea;
   }
@@ -175,6 +187,17 @@ class BottomFlanges : public WallSection {
 };
 
 }  // namespace
+
+double wallShearStrength(double fck, double r) {
+  double eq1 = 0.2 * std::sqrt(fck) * (3.0 - r);
+  if (r <= 1) return eq1;
+  double eq2 = 0.045 * std::sqrt(fck) * (r + 1) / (r - 1);
+  return eq1 < eq2 ? eq1 : eq2;
+}
+
+double wallShearFloor(double fck) {
+  return 0.15 * std::sqrt(fck);
+}
 
 std::unique_ptr<WallSection> makeWallSection(int type, const WallDimensions& d) {
   switch (type) {

@@ -98,7 +98,9 @@ void Backend::advance(double ms) {
     now_ = std::max(now_, due);
     app().runDueTimers();
   }
-  now_ = target;
+  // A timer's handler may have moved the clock further itself (a modal form it opened was
+  // driven on): the clock never goes back.
+  now_ = std::max(now_, target);
 }
 
 // ---- script -----------------------------------------------------------------------------
@@ -135,6 +137,14 @@ Expectation& Backend::expectPrintDialog() {
 
 Expectation Backend::take(Expectation::Kind kind, const std::string& text) {
   shown_.push_back(std::string(kindText(kind)) + ": " + text);
+  // The notice of a form not built yet is answered by itself unless a test asks for it, so that
+  // a test does not change when the form lands.
+  if (kind == Expectation::Kind::MsgBox && FormRegistry::isNotBuiltText(text) &&
+      !(!script_.empty() && script_.front().kind == kind && script_.front().text == text)) {
+    Expectation e;
+    e.kind = kind;
+    return e;
+  }
   if (script_.empty()) {
     if (kind == Expectation::Kind::MsgBox && lenientMsgBoxes_) {
       Expectation e;

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <functional>
 
+#include "host/process.h"
 #include "ui/common_controls.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
@@ -88,12 +89,20 @@ Impl::Impl(Backend& b) : backend(b) {
   timer.setSingleShot(true);
   timer.setTimerType(Qt::PreciseTimer);
   connect(&timer, &QTimer::timeout, this, [this] { timerFired(); });
+  // Every program the suite starts is waited for once it ends, and its end handled, while the
+  // suite runs on; nothing is left as a zombie.
+  programs.setInterval(100);
+  connect(&programs, &QTimer::timeout, this, [this] {
+    if (host::reapFinishedPrograms() == 0) programs.stop();
+  });
+  host::setProgramStartedHook([this] { programs.start(); });
   qApp->installEventFilter(this);
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
 }
 
 Impl::~Impl() {
+  host::setProgramStartedHook({});
   qApp->removeEventFilter(this);
   for (auto& [f, fp] : forms) {
     for (auto& [c, p] : fp->controls) c->peer = nullptr;
@@ -533,6 +542,7 @@ bool Impl::mouseEvent(QObject* obj, QMouseEvent* e) {
       default:
         break;
     }
+    last_ = in;  // a dialog its handler ran saw other events meanwhile
     return !alive;  // the control went: its widget takes nothing more
   }
   FormPeer& fp = *t.form;
@@ -565,6 +575,7 @@ bool Impl::mouseEvent(QObject* obj, QMouseEvent* e) {
     default:
       break;
   }
+  last_ = in;
   return false;
 }
 
@@ -617,6 +628,9 @@ bool Impl::keyEvent(QObject* obj, QKeyEvent* e) {
     if (before[0] != capsOn || before[1] != numOn || before[2] != insertOn) updateKeyStates();
   } else {
     if (e->isAutoRepeat() || keyCode == 0) return false;
+    // The release of a key pressed in a dialog (the Enter that closed a message box) is not
+    // this form's.
+    if (keysDown.erase(keyCode) == 0) return false;
     f.keyUp(keyCode, shift);
     return false;
   }
@@ -629,7 +643,18 @@ bool Impl::keyEvent(QObject* obj, QKeyEvent* e) {
     if (f.activeControl() != p->c) f.setActiveControl(p->c);
     if (!alive || !formAlive) return true;
   }
+  const unsigned dialogsBefore = dialogsRun;
+  if (keyCode != 0) keysDown.insert(keyCode);
   Form::KeyResult r = f.keyDownAndPress(keyCode, shift, ch);
+  // Events of the dialogs it ran came in between: the same event on its way up to the parent
+  // widgets is this one again.
+  last_ = in;
+  if (dialogsRun != dialogsBefore) {
+    // A dialog opened by this key has taken it: no widget of the form gets it any more, and
+    // its release went to the dialog.
+    keysDown.erase(keyCode);
+    return true;
+  }
   if (!formAlive || (p && !alive)) return true;
   if (r.consumed) return true;
   if (r.keyCode == 0 && r.keyAscii == 0) return true;
@@ -641,7 +666,9 @@ bool Impl::keyEvent(QObject* obj, QKeyEvent* e) {
   }
   // Enter on a button with the focus clicks it, as Space does.
   if (p && p->c->kind() == ControlKind::CommandButton && keyCode == vbKeyReturn) {
+    const unsigned beforeClick = dialogsRun;
     p->c->userClick();
+    if (dialogsRun != beforeClick) keysDown.erase(keyCode);
     return true;
   }
   if (ch != 0 && r.keyAscii != static_cast<unsigned char>(ch)) {
@@ -690,9 +717,10 @@ void Impl::timerFired() {
   rearmTimers();
 }
 
-void Impl::beforeNestedLoop() {
+void Impl::beforeNestedLoop(bool dialog) {
   flush();
   rearmTimers();
+  if (dialog) ++dialogsRun;
 }
 
 // ---- Backend ------------------------------------------------------------------------------
@@ -908,7 +936,7 @@ void Backend::setClipboardText(const std::string& t) {
 }
 
 void Backend::doEvents() {
-  impl_->beforeNestedLoop();
+  impl_->beforeNestedLoop(false);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -164,6 +164,7 @@ class Impl : public QObject {
   Backend& backend;
   QElapsedTimer clock;
   QTimer timer;  // fires when the next form timer is due
+  QTimer programs;  // collects the ends of started programs while any runs
   std::unordered_map<Form*, std::unique_ptr<FormPeer>> forms;
   QHash<QObject*, ControlPeer*> controlOf;
   QHash<QObject*, FormPeer*> formOf;
@@ -171,6 +172,11 @@ class Impl : public QObject {
   bool flushQueued = false;
   std::map<Form*, QEventLoop*> modalLoops;
   bool settingFocus = false;
+  // Dialogs and modal forms run so far: a key whose handling ran one was taken by it.
+  unsigned dialogsRun = 0;
+  // Keys whose press reached a form and that are still down: only their release reaches the
+  // form's KeyUp, not that of a key pressed in a dialog that has gone.
+  std::unordered_set<int> keysDown;
   bool capsOn = false, numOn = false, insertOn = true;
 
   // Forms.
@@ -231,8 +237,9 @@ class Impl : public QObject {
   // Timers.
   void rearmTimers();
   void timerFired();
-  // Before a nested loop: screens up to date, timers armed.
-  void beforeNestedLoop();
+  // Before a nested loop: screens up to date, timers armed. A dialog or modal form counts in
+  // dialogsRun.
+  void beforeNestedLoop(bool dialog = true);
 
   QWidget* dialogParent() const;
 

@@ -39,7 +39,7 @@ bool Backend::hasPrinter() {
 }
 
 void Backend::printJob(const PrintJob& job) {
-  impl_->beforeNestedLoop();
+  impl_->beforeNestedLoop(false);
   bool chosenPdf = !job.outputFile.empty();
   bool toPdf = chosenPdf || !hasPrinter();
   QPrinter printer(QPrinter::HighResolution);

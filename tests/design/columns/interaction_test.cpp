@@ -1,11 +1,12 @@
 // The strain-compatibility rules and the section terms against the worked numbers: each
 // section's concrete force and moment at chosen neutral-axis depths, the steel curves of the
 // two families, and whole runs with steel.
+#include "design/columns/interaction.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "design/columns/interaction.h"
 #include "design/columns/pm_sections.h"
 #include "design/columns/wall_sections.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct ConcreteCase {
   double xu;
-  double forceKn;   // NaN: not stated
+  double forceKn;  // NaN: not stated
   double momentKnm;
 };
 
@@ -43,18 +44,15 @@ TEST(PmSections, ConcreteForceAndMomentOfEachShape) {
                   {505, 1914.994, 55.071}},
                  0.001);
   // T-6: one 300 web with the same flange gives the same first band.
-  expectConcrete(*makePmSection(7, {500, 300, 400, 0, 150, 25}), {{175, 475.125, 84.19215}},
-                 1e-6);
+  expectConcrete(*makePmSection(7, {500, 300, 400, 0, 150, 25}), {{175, 475.125, 84.19215}}, 1e-6);
   // T-3: a T with two 300 outstands, 150 deep.
   auto t3 = makePmSection(3, {600, 300, 300, 0, 150, 25});
   EXPECT_DOUBLE_EQ(t3->grossArea, 270000);
   EXPECT_DOUBLE_EQ(t3->centroidDepth, 225);
   EXPECT_DOUBLE_EQ(t3->plotWidth, 450);
-  expectConcrete(*t3,
-                 {{145, 1181.025, 195.676867},
-                  {355, 1969.575, kNone},
-                  {605, 2645.042358, 107.674354}},
-                 1e-6);
+  expectConcrete(
+      *t3, {{145, 1181.025, 195.676867}, {355, 1969.575, kNone}, {605, 2645.042358, 107.674354}},
+      1e-6);
   auto wideT = makePmSection(3, {600, 200, 600, 0, 300, 25});
   EXPECT_DOUBLE_EQ(wideT->centroidDepth, 187.5);
   expectConcrete(*wideT, {{295, 3737.65, 243.59878}}, 1e-5);
@@ -130,9 +128,9 @@ TEST(InteractionRules, RowTextAndScale) {
 InteractionRun wallRun(int type, const WallDimensions& d, const std::vector<SteelLayer>& layers,
                        double fy) {
   auto s = makeWallSection(type, d);
-  return runSection({5, 10, 5, true, false}, d.depth, s->centroidDepth, layers, d.fck, fy,
-                    [&](double xu) { return s->force(xu); },
-                    [&](double xu) { return s->moment(xu); });
+  return runSection(
+      {5, 10, 5, true, false}, d.depth, s->centroidDepth, layers, d.fck, fy,
+      [&](double xu) { return s->force(xu); }, [&](double xu) { return s->moment(xu); });
 }
 
 TEST(WallSections, ChannelWithStepsFromFirstRowToItsEnd) {
@@ -208,11 +206,15 @@ TEST(WallSections, BottomFlangeSectionsRunWithoutSteel) {
   };
   EXPECT_NEAR(makeWallSection(4, {2000, 200, 1600, 200, 25})->centroidDepth, 1257.14, 0.005);
   rows(4, {2000, 200, 1600, 200, 25},
-       {{1005, 3638.10, 3111.75}, {1505, 5448.10, 3551.86}, {1905, 7125.68, 3240.11},
+       {{1005, 3638.10, 3111.75},
+        {1505, 5448.10, 3551.86},
+        {1905, 7125.68, 3240.11},
         {2005, 10152.72, 1205.75}});
   EXPECT_DOUBLE_EQ(makeWallSection(5, {2000, 200, 2000, 200, 25})->centroidDepth, 1360);
   rows(5, {2000, 200, 2000, 200, 25},
-       {{1005, 5457.15, 5232.32}, {1505, 8172.15, 6173.41}, {1905, 10918.09, 5856.90},
+       {{1005, 5457.15, 5232.32},
+        {1505, 8172.15, 6173.41},
+        {1905, 10918.09, 5856.90},
         {2105, 18779.14, 1530.37}});
   EXPECT_NEAR(makeWallSection(5, {2000, 200, 500, 200, 25})->centroidDepth, 1128.57, 0.005);
   rows(5, {2000, 200, 500, 200, 25}, {{1905, 10487.63, 3619.82}});

@@ -1,5 +1,7 @@
 // The P-M page: entry of a section with its steel, the button states of the section options,
 // and the Analyse runs with their rows, balanced points and plots, against the worked numbers.
+#include "design/columns/pm_page.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "app/suite.h"
 #include "design/columns/interaction.h"
-#include "design/columns/pm_page.h"
 #include "support/text_lines.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -38,9 +39,10 @@ struct Page {
   Page() { f.Show(); }
 
   // Chooses a type and enters the common values and the layers (depth, area).
-  void section(ui::OptionButton& option, std::initializer_list<std::pair<ui::TextBox*, const char*>> dims,
-               const char* cover, std::initializer_list<std::pair<const char*, const char*>> layers,
-               const char* fy, const char* fck, const char* pu = "0", const char* mu = "0") {
+  void section(ui::OptionButton& option,
+               std::initializer_list<std::pair<ui::TextBox*, const char*>> dims, const char* cover,
+               std::initializer_list<std::pair<const char*, const char*>> layers, const char* fy,
+               const char* fck, const char* pu = "0", const char* mu = "0") {
     s->click(option);
     for (auto [box, text] : dims) enter(s, *box, text);
     enter(s, f.Text18, cover);
@@ -78,9 +80,10 @@ TEST(PmPage, EntersASectionWithItsSteelAndEditsALayer) {
   EXPECT_EQ(f.sectionDepth, 500);
   EXPECT_EQ(f.webWidth, 300);
   EXPECT_EQ(f.layerCursor, 4);
-  EXPECT_EQ(f.RichTextBox1.text(),
-            "1)Distance of row1=60.5Area of steel=982\r\n2)Distance of row2=250Area of steel=982\r\n"
-            "3)Distance of row3=439.5Area of steel=982\r\n");
+  EXPECT_EQ(
+      f.RichTextBox1.text(),
+      "1)Distance of row1=60.5Area of steel=982\r\n2)Distance of row2=250Area of steel=982\r\n"
+      "3)Distance of row3=439.5Area of steel=982\r\n");
   EXPECT_TRUE(f.Text25.hasFocus());
   EXPECT_EQ(f.designMu, 150);
 
@@ -139,9 +142,9 @@ TEST(PmPage, OptionsDisableTheOtherGroupsUntilChangeSectionOrRefresh) {
 TEST(PmPage, CrossSectionFindsItsBalancedRowAndPlotsIt) {
   Page p;
   auto& f = p.f;
-  p.section(f.Option8, {{&f.Text16, "450"}, {&f.Text17, "300"}, {&f.Text26, "150"},
-                        {&f.Text27, "150"}},
-            "50", {{"50", "982"}, {"400", "982"}}, "415", "25", "1200", "100");
+  p.section(f.Option8,
+            {{&f.Text16, "450"}, {&f.Text17, "300"}, {&f.Text26, "150"}, {&f.Text27, "150"}}, "50",
+            {{"50", "982"}, {"400", "982"}}, "415", "25", "1200", "100");
   p.s->click(f.Command5);
   EXPECT_NEAR(f.balancedDepth, 191.6, 1e-9);
   auto rows = p.rows();

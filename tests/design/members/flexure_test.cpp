@@ -1,0 +1,218 @@
+// The flexure calculators: the rectangular section analysis with its moving sketch, the design
+// graphs of the rectangular beam and the T-beam, and the tables they look up.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/suite.h"
+#include "design/members/beam_graphs.h"
+#include "design/members/flexure_tables.h"
+#include "design/members/report_rows.h"
+#include "design/members/singly_section.h"
+#include "runtime/numbers.h"
+#include "ui/application.h"
+
+namespace kvt::members {
+namespace {
+
+using kvt::testing::Suite;
+using testing::textLines;
+
+double value(ui::TextBox& b) {
+  return runtime::Val(b.text());
+}
+
+TEST(FlexureTables, CompressionSteelStressByCoverRatio) {
+  struct Case {
+    double fy, r, fsc;
+  } cases[] = {{500, 0.1, 411.3},  {415, 0.03, 355.1},  {415, 0.25, 329.2}, {500, 0.25, 370.3},
+               {250, 0.12, 217.5}, {415, 0.1, 351.9},   {415, 0.125, 347.15},
+               {500, 0.03, 423.9}, {415, 50.0 / 450, 349.789}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(*compressionSteelStress(c.fy, c.r), c.fsc, 0.0005) << c.fy << " " << c.r;
+  EXPECT_FALSE(compressionSteelStress(460, 0.1));
+  EXPECT_EQ(*limitingPercent(415, 15, false), 0.72);
+  EXPECT_FALSE(limitingPercent(250, 15, false));
+  EXPECT_EQ(*limitingPercent(250, 15), 1.32);
+  EXPECT_FALSE(limitingPercent(415, 22));
+  EXPECT_NEAR(designSteelStress(415, 0.00385), 360.8, 1e-9);
+  EXPECT_NEAR(designSteelStress(415, 0.004), 415 / 1.15, 1e-9);
+  EXPECT_NEAR(designSteelStress(500, 0.00417), 434.8, 1e-9);
+  EXPECT_EQ(designSteelStress(415, -0.001), 0);
+}
+
+struct SinglyFixture : ::testing::Test {
+  Suite s;
+  SINGLYFRM& f = s.form<SINGLYFRM>("SINGLYFRM");
+  SinglyFixture() { f.Show(); }
+  void enterCase1(const char* pt) {
+    const char* v[] = {"450", "230", pt, "415", "20"};
+    for (int n = 1; n <= 5; ++n) f.Text(n).setText(v[n - 1]);
+  }
+};
+
+TEST_F(SinglyFixture, UnderReinforcedSectionMovesTheSketch) {
+  s->click(f.Option1);
+  enterCase1("0.8");
+  s->click(f.Command3);
+  EXPECT_NEAR(value(f.Text(20)), 215.598, 0.0005);
+  EXPECT_NEAR(value(f.Text(21)), 179.528, 0.0005);
+  EXPECT_EQ(f.Text(6).text(), " .0025");
+  EXPECT_NEAR(value(f.Text(14)), 112.2006, 0.00005);
+  EXPECT_EQ(f.Text(22).text(), "8.94");
+  EXPECT_NEAR(f.Line19.Y1(), 1246.0, 0.05);
+  EXPECT_NEAR(f.Line56.Y1(), 1399.9, 0.05);
+  EXPECT_NEAR(3120 - f.Line17(0).X2(), 477.9, 0.05);
+  EXPECT_NEAR(f.Line27(0).Y1(), 798.6, 0.05);
+  EXPECT_NEAR(f.Label10(1).top(), 798.6, 0.05);
+  // The stress block: 71 red lines, the last along the compression face.
+  int red = 0;
+  for (const ui::DrawOp& op : f.displayList())
+    if (op.color == ui::RGB(255, 0, 0)) ++red;
+  EXPECT_EQ(red, 71);
+}
+
+TEST_F(SinglyFixture, OverReinforcedSectionLeavesNoOldMomentBehind) {
+  s->click(f.Option1);
+  enterCase1("0.8");
+  s->click(f.Command3);
+  double yA = f.Line19.Y1();
+  enterCase1("1.2");
+  s->expectMsgBox(
+      "Please reduce the value of steel % as section is over reinforced or increase the depth or "
+      "go for doubly reinforced section");
+  s->click(f.Command3);
+  EXPECT_EQ(f.Text(6).text(), " .0057");
+  EXPECT_NEAR(value(f.Text(21)), 269.291, 0.0005);
+  EXPECT_EQ(f.Text(14).text(), "");
+  EXPECT_EQ(f.Line19.Y1(), yA);
+  EXPECT_TRUE(f.displayList().empty());
+  EXPECT_TRUE(f.Text(3).hasFocus());
+}
+
+TEST_F(SinglyFixture, BalancedDoublyReinforcedSection) {
+  s->click(f.Option2);
+  const std::pair<int, const char*> v[] = {{7, "450"}, {8, "230"}, {9, "415"},
+                                           {10, "20"}, {11, "200"}, {13, "50"}};
+  for (auto [n, t] : v) f.Text(n).setText(t);
+  s->click(f.Command3);
+  EXPECT_NEAR(value(f.Text(15)), 129.357, 0.0005);
+  EXPECT_NEAR(value(f.Text(16)), 0.960736, 0.0000005);
+  EXPECT_NEAR(value(f.Text(17)), 1483.513, 0.0005);
+  EXPECT_NEAR(value(f.Text(18)), 340.849, 0.0005);
+  EXPECT_NEAR(value(f.Text(19)), 518.141, 0.0005);
+  EXPECT_EQ(f.Text(20).text(), f.Text(21).text());
+  f.Text(11).setText("100");
+  s->expectMsgBox(
+      "As design moment is less then Mu-Limit no need to design the section as doubly "
+      "reinforced");
+  s->click(f.Command3);
+  EXPECT_NEAR(value(f.Text(19)), 518.141, 0.0005);
+  f.Text(11).setText("200");
+  f.Text(9).setText("460");
+  s->expectMsgBox(
+      "The steel grade FY 460 is not in the table of this design, which holds 250, 415 and 500 "
+      "N/mm2 only.");
+  s->click(f.Command3);
+  EXPECT_EQ(f.Text(19).text(), "");
+}
+
+TEST_F(SinglyFixture, NoCaseChosenAsksForOne) {
+  s->expectMsgBox("Please select the option");
+  s->click(f.Command3);
+  s->click(f.Option1);
+  s->expectAnyMsgBox();
+  s->click(f.Option6);  // a note leaves the case as it was
+  EXPECT_EQ(f.sectionCase, 1);
+}
+
+struct GraphCase {
+  const char* inputs[5];
+  size_t lines;
+  const char* first;
+  const char* last;
+  double xuLim, ptLim, muLim;
+};
+
+TEST(BeamGraph, SweepTablesAndLimitsOfTwoSections) {
+  const GraphCase cases[] = {
+      {{"50", "230", "450", "415", "20"}, 199,
+       "            3.99                  2.65                .02", nullptr, 191.6956, 0.961,
+       102.229},
+      {{"40", "300", "600", "250", "15"}, 134, nullptr, nullptr, 296.088, 1.32, 210.694}};
+  for (const GraphCase& c : cases) {
+    Suite s;
+    auto& f = s.form<BEAMGRAPHFRM>("BEAMGRAPHFRM");
+    f.Show();
+    for (int n = 1; n <= 5; ++n) f.Text(n).setText(c.inputs[n - 1]);
+    for (int press = 0; press < 2; ++press) {  // a second press draws the same graph afresh
+      s->click(f.Command1);
+      auto l = textLines(f.RichTextBox1.text());
+      ASSERT_EQ(l.size(), c.lines);
+      if (c.first) EXPECT_EQ(l[0], c.first);
+      EXPECT_NEAR(value(f.Text(6)), c.xuLim, 0.0005);
+      EXPECT_EQ(value(f.Text(7)), c.ptLim);
+      EXPECT_NEAR(value(f.Text(8)), c.muLim, 0.0005);
+      EXPECT_EQ(f.graph.pointCount, static_cast<int>(c.lines) + 1);
+      EXPECT_EQ(f.displayList().size(), c.lines);
+    }
+  }
+}
+
+TEST(BeamGraph, LinesAroundTheLimitAndColours) {
+  Suite s;
+  auto& f = s.form<BEAMGRAPHFRM>("BEAMGRAPHFRM");
+  f.Show();
+  const char* v[] = {"50", "230", "450", "415", "20"};
+  for (int n = 1; n <= 5; ++n) f.Text(n).setText(v[n - 1]);
+  s->click(f.Command1);
+  auto l = textLines(f.RichTextBox1.text());
+  auto fields = [](const std::string& line) {
+    return std::vector<double>{runtime::Val(line.substr(0, 16)), runtime::Val(line.substr(16, 22)),
+                               runtime::Val(line.substr(38))};
+  };
+  EXPECT_EQ(fields(l[47]), (std::vector<double>{191.50, 102.14, 0.96}));
+  EXPECT_EQ(fields(l[48]), (std::vector<double>{193.00, 103.49, 0.98}));
+  EXPECT_EQ(fields(l[198]), (std::vector<double>{329.50, 144.34, 3.98}));
+  EXPECT_EQ(f.displayList()[47].color, ui::RGB(0, 255, 0));
+  EXPECT_EQ(f.displayList()[48].color, ui::RGB(255, 0, 0));
+  // Grades outside the table are refused.
+  f.Text(5).setText("22");
+  s->expectMsgBox(
+      "The table of limiting steel holds FY 250, 415 and 500 with FCK 15, 20, 25, 30, 35, 40, 45 "
+      "and 50 only.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(7).text(), "");
+}
+
+TEST(TBeam, LimitsAndSweepOfTheWorkedSections) {
+  struct Case {
+    const char* fy;
+    const char* fck;
+    double xuMax, ptLim, muLim;
+  } cases[] = {{"415", "20", 215.55, 1.35625, 413.153}, {"500", "25", 205.2, 1.36505, 504.422}};
+  for (const Case& c : cases) {
+    Suite s;
+    auto& f = s.form<TBEAMFRM>("TBEAMFRM");
+    f.Show();
+    const char* v[] = {"1000", "100", "300", "400", "50", c.fy, c.fck};
+    for (int n = 1; n <= 7; ++n) f.Text(n).setText(v[n - 1]);
+    s->click(f.Command1);
+    EXPECT_NEAR(value(f.Text(8)), c.xuMax, 1e-9);
+    EXPECT_NEAR(value(f.Text(9)), c.ptLim, 0.000005);
+    EXPECT_NEAR(value(f.Text(10)), c.muLim, 0.0005);
+    if (std::string(c.fy) == "415") {
+      auto l = textLines(f.RichTextBox1.text());
+      ASSERT_EQ(l.size(), 199u);
+      EXPECT_EQ(l[0], "            2.00                  6.50                .02");
+      EXPECT_NE(l[198].find("365.50"), std::string::npos);
+      EXPECT_NE(l[198].find("486.85"), std::string::npos);
+      EXPECT_NE(l[198].find("3.98"), std::string::npos);
+      EXPECT_EQ(f.displayList()[66].color, ui::RGB(0, 255, 0));  // the point of 1.34 %
+      EXPECT_EQ(f.displayList()[67].color, ui::RGB(255, 0, 0));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kvt::members

@@ -1,0 +1,179 @@
+// The shear and bond calculators: the shear and punching graphs with their read-outs, the
+// development length table, the anchorage and permissible stresses, and the stirrup table.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/suite.h"
+#include "design/members/bond.h"
+#include "design/members/report_rows.h"
+#include "design/members/shear_graphs.h"
+#include "design/members/stirrup_legs.h"
+#include "runtime/numbers.h"
+#include "ui/application.h"
+
+namespace kvt::members {
+namespace {
+
+using kvt::testing::Suite;
+using testing::textLines;
+
+TEST(ShearGraph, CurveOfM20AndThePointerReadOut) {
+  Suite s;
+  auto& f = s.form<SHEARGRAPHFRM>("SHEARGRAPHFRM");
+  f.Show();
+  f.userMouseMove(0, 0, 5000, 7000);  // no graph yet: nothing
+  EXPECT_EQ(f.Text2.text(), "");
+  f.Text1.setText("20");
+  s->click(f.Command1);
+  EXPECT_EQ(f.tcPoints[0], 0.28);
+  EXPECT_EQ(f.tcPoints[1], 0.28);
+  EXPECT_NEAR(f.tcPoints[2], 0.2875, 0.00005);  // just above 0.15 by repeated addition
+  EXPECT_NEAR(f.tcPoints[9], 0.4785, 0.00005);
+  EXPECT_NEAR(f.tcPoints[59], 0.8214, 0.00005);
+  ASSERT_EQ(f.displayList().size(), 60u);
+  EXPECT_NEAR(f.displayList().back().y1, 5417, 1);
+  EXPECT_EQ(f.displayList().back().x2, 10080);
+  f.userMouseMove(0, 0, 5000, 7000);
+  EXPECT_EQ(f.Text2.text(), "0.491666666666667");
+  EXPECT_EQ(f.displayList().size(), 62u);
+  f.userMouseMove(0, 0, 1680, 7000);  // on the axis: outside
+  EXPECT_EQ(f.Text2.text(), "");
+  f.userMouseMove(0, 0, 10080, 4560);
+  EXPECT_EQ(f.Text2.text(), "1");
+  EXPECT_EQ(f.Text3.text(), "3.5");
+  f.Text1.setText("40.5");
+  s->expectMsgBox("The graph is drawn for FCK up to 40 N/mm2.");
+  s->click(f.Command1);
+}
+
+TEST(PunchingGraph, LineOfM20AndThePointerReadOut) {
+  Suite s;
+  auto& f = s.form<TWOWAYSHEARFRM>("TWOWAYSHEARFRM");
+  f.Show();
+  f.Text1.setText("20");
+  s->click(f.Command1);
+  EXPECT_NEAR(f.punchingStresses[0], 0.5596, 0.00005);
+  EXPECT_NEAR(f.punchingStresses[999], 1.1180, 0.00005);
+  EXPECT_EQ(f.displayList().size(), 999u);
+  EXPECT_NEAR(f.displayList().back().y2, 4593, 1);
+  f.userMouseMove(0, 0, 7440, 5000);
+  EXPECT_EQ(f.Text2.text(), "1.03333333333333");
+  EXPECT_EQ(f.Text3.text(), "0.25");
+  f.userMouseMove(0, 0, 13440, 9960);  // the edges still read
+  EXPECT_EQ(f.Text3.text(), "0.5");
+  f.userMouseMove(0, 0, 13441, 9960);
+  EXPECT_EQ(f.Text3.text(), "");
+}
+
+TEST(DevelopmentLength, TableForTensionAndCompression) {
+  Suite s;
+  auto& f = s.form<BONDFRM>("BONDFRM");
+  f.Show();
+  EXPECT_EQ(f.Text(68).text(), "361.05");
+  s->expectMsgBox("PLEASE SELECT THE OPTION");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(1).text(), "");
+  s->click(f.Option1);
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(20).text(), "752.1875");  // 16 mm in M20
+  EXPECT_EQ(f.Text(1).text(), "451.3125");   // 8 mm in M15
+  s->click(f.Option2);
+  EXPECT_EQ(f.Text(20).text(), "");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(20).text(), "601.75");
+  f.Text(68).setText("400abc");
+  s->click(f.Command1);
+  EXPECT_NEAR(runtime::Val(f.Text(20).text()), 400 * 16 / (1.2 * 4 * 1.25 * 1.6), 1e-9);
+}
+
+void enter(Suite& s, ui::TextBox& box, const std::string& text) {
+  box.setText(text);
+  s->pressKey(box, ui::vbKeyReturn);
+}
+
+TEST(AnchorageBond, FinishGivesRequiredAndProvidedLengths) {
+  Suite s;
+  auto& f = s.form<BONDSTRESSFRM>("BONDSTRESSFRM");
+  f.Show();
+  EXPECT_FALSE(f.Text(9).enabled());
+  const char* v[] = {"4", "50", "16", "415", "20", "450", "3", "100"};
+  for (int n = 1; n <= 8; ++n) enter(s, f.Text(n), v[n - 1]);
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(8).text(), "450");
+  EXPECT_EQ(f.designBondStress, 1.2 * 1.6);
+  EXPECT_EQ(f.Text(9).text(), "752.1875");
+  EXPECT_EQ(f.Text(10).text(), "1202.1875");
+  // An empty box asks for its value; a grade outside the bond table is refused.
+  f.Text(5).setText("");
+  s->expectMsgBox("Please Enter the value");
+  s->pressKey(f.Text(5), ui::vbKeyReturn);
+  enter(s, f.Text(5), "22");
+  s->expectMsgBox(
+      "The concrete grade FCK 22 is not in the table of this design, which holds 15, 20, 25, 30, "
+      "35 and 40 N/mm2 only.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(9).text(), "");
+}
+
+TEST(AnchorageBond, PermissibleStresses) {
+  Suite s;
+  auto& f = s.form<BONDSTRESSFRM>("BONDSTRESSFRM");
+  f.Show();
+  enter(s, f.Text(11), "1");
+  enter(s, f.Text(12), "25");
+  s->click(f.Command2);  // shorter side empty: the one-way results only
+  EXPECT_NEAR(runtime::Val(f.Text(15).text()), 0.6225 * 1.0, 0.05);
+  EXPECT_EQ(f.Text(16).text(), "3.1");
+  EXPECT_EQ(f.Text(19).text(), "");
+  enter(s, f.Text(13), "");
+  EXPECT_EQ(f.Text(13).text(), "0");
+  EXPECT_EQ(f.Text(14).text(), "0");
+  enter(s, f.Text(13), "300");
+  enter(s, f.Text(14), "450");
+  s->click(f.Command2);
+  EXPECT_EQ(f.Text(17).text(), "1.25");
+  EXPECT_EQ(f.Text(18).text(), "1.875");
+  EXPECT_EQ(f.Text(19).text(), "11.25");
+  EXPECT_EQ(f.Text(20).text(), "3.5");
+  enter(s, f.Text(12), "40");
+  enter(s, f.Text(11), "0.16");
+  s->click(f.Command2);
+  EXPECT_EQ(f.Text(16).text(), "4");
+  EXPECT_NEAR(runtime::Val(f.Text(15).text()), 0.30614, 0.000005);
+}
+
+TEST(StirrupLegs, TableAndCurvesOfTwoLeggedStirrups) {
+  Suite s;
+  auto& f = s.form<STIRRUPLEGSFRM>("STIRRUPLEGSFRM");
+  f.Show();
+  s->expectMsgBox("Please enter a number for \"Number of legs in stirrup\".");
+  s->click(f.Command1);
+  f.Text1.setText("2");
+  f.Text2.setText("450");
+  f.Text3.setText("415");
+  for (int press = 0; press < 2; ++press) {
+    s->click(f.Command1);
+    auto rows = textLines(f.RichTextBox1.text());
+    ASSERT_EQ(rows.size(), 161u);
+    auto col = [](const char* v) { return std::string(15 - std::strlen(v), ' ') + v; };
+    EXPECT_EQ(rows[20], col("100.00") + std::string(10, ' ') + col("91.88") +
+                            std::string(12, ' ') + col("163.34") + std::string(12, ' ') +
+                            col("255.21") + std::string(12, ' ') + col("367.50"));
+    EXPECT_EQ(rows[0].substr(0, 15), "          50.00");
+    EXPECT_EQ(rows[160].substr(0, 15), "         450.00");
+    EXPECT_EQ(f.displayList().size(), 4u * 160);
+    const ui::DrawOp& sixMm = f.displayList()[20];  // from sv 100 on
+    EXPECT_NEAR(sixMm.x1, 8831, 0.5);
+    EXPECT_EQ(sixMm.y1, 8160);
+    f.Text1.setText("4");  // a second press tabulates the new inputs
+    s->click(f.Command1);
+    EXPECT_EQ(textLines(f.RichTextBox1.text()).size(), 161u);
+    EXPECT_NE(textLines(f.RichTextBox1.text())[20].find("183.75"), std::string::npos);
+    f.Text1.setText("2");
+  }
+}
+
+}  // namespace
+}  // namespace kvt::members
