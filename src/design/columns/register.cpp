@@ -1,5 +1,7 @@
 #include "design/columns/biaxial.h"
 #include "design/columns/diagram_page.h"
+#include "design/columns/effective_length.h"
+#include "design/columns/equivalent_section.h"
 #include "design/columns/pages.h"
 #include "design/columns/pm_page.h"
 #include "design/columns/slender.h"
@@ -16,6 +18,8 @@ void registerColumnForms() {
   f.add<DRAWINTERACTIONDIAGRAMFRM>("DRAWINTERACTIONDIAGRAMFRM");
   f.add<BIAXIALCOLFRM>("BIAXIALCOLFRM");
   f.add<slendercolfrm>("slendercolfrm");
+  f.add<EFFLENGTHFRM>("EFFLENGTHFRM");
+  f.add<EQUISECTIONFRM>("EQUISECTIONFRM");
   f.add<SHWALLANALYSISFRM>("SHWALLANALYSISFRM");
   f.add<SHEARWALLSHEARFRM>("SHEARWALLSHEARFRM");
   f.add<SHEARWALLFRM>("SHEARWALLFRM");
