@@ -105,6 +105,7 @@ int ResultSet::open(const std::string& name, int fileNumber) {
   if (e.number) runtime::Close(e.number);
   e.number = 0;
   const int n = fileNumber ? fileNumber : runtime::FreeFile();
+  removeFile(path(name));  // one left by a run that was killed may be read-only
   runtime::Open(path(name), runtime::OpenMode::Output, n);
   e.number = n;
   return n;
