@@ -49,8 +49,8 @@ void Printer::NewPage() {
 
 void Printer::EndDoc() {
   if (!ss_.ops.empty() || pages_.empty()) NewPage();
-  PrintJob job{pages_, Width(), Height(), Orientation, Copies, DeviceName, documentName,
-               OutputFileName};
+  PrintJob job{pages_,         Width(),        Height(),          Orientation, Copies,
+               DeviceName,     documentName,   OutputFileName,    kUnprintableMargin};
   pages_.clear();
   ss_.currentX = ss_.currentY = 0;
   app().backend().printJob(job);
