@@ -55,23 +55,39 @@ Designfrm::Designfrm()
       Label1(*this, "Label1", {9240, 10020, 2775, 255}, "Red text         Roller support"),
       Label2(*this, "Label2", {9240, 10290, 2775, 255}, "green text         Hinge support"),
       Label3(*this, "Label3", {9240, 10560, 2775, 255}, "Blue text         fix support"),
-      Picture1(*this, "Picture1", {0, 600, 12135, 9495}),
-      bmcmd(*this, "Command7", {0, 0, 975, 375}, "BM-Frame", &Picture1),
-      sfcmd(*this, "Command8", {1000, 0, 975, 375}, "SF Frame", &Picture1),
-      swaycmd(*this, "Command9", {2000, 0, 975, 375}, "SWAY", &Picture1),
-      upcmd(*this, "Command10", {3000, 0, 735, 375}, "UP", &Picture1),
-      downcmd(*this, "Command11", {3760, 0, 735, 375}, "DOWN", &Picture1),
-      zoomincmd(*this, "Command12", {4520, 0, 975, 375}, "ZOOM+VE", &Picture1),
-      zoomoutcmd(*this, "Command13", {5520, 0, 975, 375}, "ZOOM-VE", &Picture1),
-      moveleftcmd(*this, "Command14", {6520, 0, 855, 375}, "MOVE <", &Picture1),
-      moverightcmd(*this, "Command15", {7400, 0, 855, 375}, "MOVE >", &Picture1),
-      exitcmd(*this, "Command16", {8280, 0, 735, 375}, "EXIT", &Picture1),
+      Picture1(*this, "Picture1", {4560, 0, 10695, 10215}),
+      Command106(*this, "Command106", {9720, 7305, 900, 255}, "SF Frame", &Picture1),
+      Command105(*this, "Command105", {9720, 7580, 900, 255}, "BM-Frame", &Picture1),
+      Command10(*this, "Command10", {9720, 7840, 900, 255}, "SWAY", &Picture1),
+      Command104(*this, "Command104", {9720, 8120, 900, 255}, "ZOOM+VE", &Picture1),
+      Command103(*this, "Command103", {9720, 8390, 900, 255}, "ZOOM-VE", &Picture1),
+      Command102(*this, "Command102", {9720, 8650, 900, 255}, "DOWN", &Picture1),
+      Command101(*this, "Command101", {9720, 8920, 900, 255}, "UP", &Picture1),
+      Command9(*this, "Command9", {9720, 9200, 900, 255}, "MOVE <", &Picture1),
+      Command8(*this, "Command8", {9720, 9450, 900, 255}, "MOVE >", &Picture1),
+      Command7(*this, "Command7", {9720, 9720, 900, 255}, "EXIT", &Picture1),
       Picture2(*this, "Picture2", {0, 0, 12135, 9855}),
+      Command111(*this, "Command111", {0, 0, 495, 255}, "+VE", &Picture2),
+      Command112(*this, "Command112", {500, 0, 495, 255}, "-VE", &Picture2),
+      Command113(*this, "Command113", {1000, 0, 375, 255}, "<", &Picture2),
+      Command114(*this, "Command114", {1400, 0, 375, 255}, ">", &Picture2),
+      Command115(*this, "Command115", {1780, 0, 495, 255}, "DN", &Picture2),
+      Command116(*this, "Command116", {2300, 0, 495, 255}, "UP", &Picture2),
+      Command117(*this, "Command117", {2800, 0, 495, 255}, "Exit", &Picture2),
+      Option3(*this, "Option3", {0, 360, 615, 255}, "udl", &Picture2),
+      Option4(*this, "Option4", {600, 360, 495, 255}, "pl", &Picture2),
+      Option5(*this, "Option5", {1080, 360, 495, 255}, "tl", &Picture2),
+      Option6(*this, "Option6", {1560, 360, 615, 255}, "vdl", &Picture2),
+      Option7(*this, "Option7", {2160, 360, 495, 255}, "m", &Picture2),
+      Option8(*this, "Option8", {2640, 360, 615, 255}, "hide", &Picture2),
+      Label4(*this, "Label4", {0, 720, 1695, 255}, "Pointer shows member", &Picture2),
+      Text1(*this, "Text1", {1680, 720, 1095, 285}, {}, &Picture2),
       positiontxt(*this, "positiontxt"),
       lblshow(*this, "lblshow"),
       CommonDialog1(*this, "CommonDialog1") {
   setCaption("Design Form");
-  setClientSize(12240, 10845);
+  // Wide enough for the result panel beside the frame.
+  setClientSize(15360, 10845);
   setStartUpPosition(ui::StartUpPosition::WindowsDefault);
 
   opencmd.setToolTipText("Show Exsting Drawing of 2D Frame File");
@@ -118,6 +134,7 @@ Designfrm::Designfrm()
   editcmd.Click = [this] { editcmd_Click(); };
   analysisbtn.Click = [this] { analysisbtn_Click(); };
   deletebtn.Click = [this] { deletebtn_Click(); };
+  wirePanels();
 }
 
 void Designfrm::Form_Load() {
@@ -125,8 +142,7 @@ void Designfrm::Form_Load() {
   Picture1.setVisible(false);
   Picture2.setVisible(false);
   Command6.setVisible(false);
-  for (ui::CommandButton* b : {&exitcmd, &moverightcmd, &moveleftcmd, &swaycmd})
-    b->setVisible(false);
+  for (ui::CommandButton* b : {&Command7, &Command8, &Command9, &Command10}) b->setVisible(false);
   showcmd.setEnabled(false);
   for (auto& [i, box] : positiontxt) box->setVisible(false);
   for (auto& [i, label] : lblshow) {
@@ -136,6 +152,11 @@ void Designfrm::Form_Load() {
   analysisbtn.setVisible(false);
   Command1.setVisible(false);
   deletebtn.setEnabled(false);
+  // The panels start empty.
+  memberScreenX1 = memberScreenY1 = memberScreenX2 = memberScreenY2 = frame2d::ViewSlots();
+  sway = frame2d::SwayLines();
+  symbols = frame2d::SymbolTables();
+  hitBoxes = frame2d::HitBoxes();
 }
 
 void Designfrm::opencmd_Click() {
@@ -394,15 +415,7 @@ void Designfrm::showcmd_Click() {
   Picture2.setVisible(true);
   Picture2.Cls();
   Picture2.move(0, 0, 12135, 9855);
-  FrameModel2D& m = frameModel2D();
-  for (int i = 0; i < m.membersRead; ++i) {
-    memberScreenX1(i) = m.screenX(m.memberX1(i));
-    memberScreenY1(i) = m.screenY(m.memberY1(i));
-    memberScreenX2(i) = m.screenX(m.memberX2(i));
-    memberScreenY2(i) = m.screenY(m.memberY2(i));
-    Picture2.Line(memberScreenX1(i), memberScreenY1(i), memberScreenX2(i), memberScreenY2(i),
-                  ui::RGB(255, 0, 0));
-  }
+  loadView().fill(frameModel2D(), frameModel2D().membersRead - 1);
   if (openedFramePath.empty()) return;
   readLoads();
 }

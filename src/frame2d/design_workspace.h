@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "frame2d/diagrams/result_panel.h"
 #include "runtime/array.h"
 #include "ui/common_dialog.h"
 #include "ui/control_array.h"
@@ -36,11 +37,17 @@ class Designfrm : public ui::Form {
   ui::CommandButton deletebtn;
   ui::Label Label1, Label2, Label3;
   std::array<std::unique_ptr<ui::Line>, 11> legendLines;  // Line1 to Line11
+  // Result panel: the frame's sway, bending moments and shear forces.
   ui::PictureBox Picture1;
-  // The result panel's buttons; their drawing belongs to the result diagrams.
-  ui::CommandButton bmcmd, sfcmd, swaycmd, upcmd, downcmd, zoomincmd, zoomoutcmd, moveleftcmd,
-      moverightcmd, exitcmd;
+  ui::CommandButton Command106, Command105, Command10, Command104, Command103, Command102,
+      Command101, Command9, Command8, Command7;
+  // Load view: the members and the symbols of their loads.
   ui::PictureBox Picture2;
+  ui::CommandButton Command111, Command112, Command113, Command114, Command115, Command116,
+      Command117;
+  ui::OptionButton Option3, Option4, Option5, Option6, Option7, Option8;
+  ui::Label Label4;
+  ui::TextBox Text1;
   ui::ControlArray<ui::TextBox> positiontxt;
   ui::ControlArray<ui::Label> lblshow;
   ui::CommonDialog CommonDialog1;
@@ -48,8 +55,17 @@ class Designfrm : public ui::Form {
   // Form state.
   std::string openedFramePath;  // <base>.dat of the set opened or saved last
   int savedModelKind = 0;       // 1 truss, 2 frame, 3 continuous beam; 0 until Edit Data asks
-  runtime::FixedArray<double, 0, 1500> memberScreenX1, memberScreenY1, memberScreenX2,
-      memberScreenY2;
+  // Where both panels draw each member (twips), the displaced shape, the load view's scratch.
+  frame2d::ViewSlots memberScreenX1, memberScreenY1, memberScreenX2, memberScreenY2;
+  frame2d::SwayLines sway;
+  frame2d::SymbolTables symbols;
+  frame2d::HitBoxes hitBoxes;
+
+  // The angle helper of the moment symbols: every angle is 0, so the circles are whole.
+  float ATan3(float /*dx*/, float /*dy*/) const { return 0; }
+
+  void Command1_Click();   // "BM/SF DIA."
+  void Command6_Click();   // "SWAY"
 
  private:
   void Form_Load() override;
@@ -66,6 +82,12 @@ class Designfrm : public ui::Form {
   void placeMemberLabel(int slot, int& labelCount);
   void colourSupports(const std::string& supPath);
   bool readLoads();
+
+  frame2d::ResultPanel resultPanel();
+  frame2d::LoadView loadView();
+  // The joints of the saved frame that are not supports: line 1 of the member file.
+  double frameJointsOfSavedFrame() const;
+  void wirePanels();
 };
 
 // The text colours of the support joints.

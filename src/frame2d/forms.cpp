@@ -8,6 +8,7 @@ namespace kvt {
 
 void registerFrame2dForms() {
   registerFrame2dDesignForms();
+  registerFrame2dDiagramForms();
   auto& r = ui::forms();
   r.add<Analisisfrm>("Analisisfrm");
   r.add<ifrm>("ifrm");

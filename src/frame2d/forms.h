@@ -6,5 +6,7 @@ namespace kvt {
 void registerFrame2dForms();
 // The member table, the support dialogs and the design workspace.
 void registerFrame2dDesignForms();
+// The result and load diagrams, the member diagram viewer and the single member.
+void registerFrame2dDiagramForms();
 
 }  // namespace kvt

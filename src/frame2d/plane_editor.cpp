@@ -16,20 +16,6 @@ namespace {
 const char* const kDesignMessage =
     "Please Open *Program list* on *design form* to design elements of this frame";
 
-// The buttons of the result panel and of the load view: the diagrams work them, the editor
-// only places them.
-void addPanelButtons(std::vector<std::unique_ptr<ui::Control>>& to, ui::Form& f,
-                     ui::PictureBox& panel, const std::string& prefix,
-                     std::initializer_list<const char*> captions, double top) {
-  double left = 120;
-  int i = 0;
-  for (const char* c : captions) {
-    to.push_back(std::make_unique<ui::CommandButton>(
-        f, prefix + std::to_string(i++), ui::Place{left, top, 855, 315}, c, &panel));
-    left += 900;
-  }
-}
-
 }  // namespace
 
 Analisisfrm::Analisisfrm()
@@ -77,9 +63,34 @@ Analisisfrm::Analisisfrm()
       Command43(*this, "Command43", {13200, 9480, 705, 240}, "Design"),
       Command5(*this, "Command5", {12000, 9240, 1095, 240}, "BM/SF DIA."),
       Command6(*this, "Command6", {13200, 9240, 705, 240}, "SWAY"),
-      Picture1(*this, "Picture1", {240, 240, 11535, 8895}),
+      Picture1(*this, "Picture1", {-240, 0, 12135, 9855}),
+      Command107(*this, "Command107", {11160, 7080, 900, 255}, "SF Frame", &Picture1),
+      Command105(*this, "Command105", {11160, 7320, 900, 255}, "BM Frame", &Picture1),
+      Command10(*this, "Command10", {11160, 7590, 900, 255}, "SWAY ", &Picture1),
+      Command102(*this, "Command102", {11160, 7865, 900, 255}, "ZOOM+VE", &Picture1),
+      Command101(*this, "Command101", {11160, 8135, 900, 255}, "ZOOM-VE", &Picture1),
+      Command104(*this, "Command104", {11160, 8420, 900, 255}, "DOWN", &Picture1),
+      Command103(*this, "Command103", {11160, 8690, 900, 245}, "UP", &Picture1),
+      Command9(*this, "Command9", {11160, 8960, 900, 255}, "MOVE <", &Picture1),
+      Command8(*this, "Command8", {11160, 9225, 900, 255}, "MOVE >", &Picture1),
+      Command7(*this, "Command7", {11160, 9480, 900, 255}, "EXIT", &Picture1),
       Command16(*this, "Command16", {12000, 2880, 1335, 375}, "SHOW LOAD"),
-      Picture2(*this, "Picture2", {240, 240, 11535, 8895}),
+      Picture2(*this, "Picture2", {12000, 2880, 3135, 1455}),
+      Command111(*this, "Command111", {0, 0, 495, 255}, "+VE", &Picture2),
+      Command112(*this, "Command112", {500, 0, 495, 255}, "-VE", &Picture2),
+      Command13(*this, "Command13", {1000, 0, 375, 255}, "<", &Picture2),
+      Command14(*this, "Command14", {1395, 0, 375, 255}, ">", &Picture2),
+      Command113(*this, "Command113", {1800, 0, 375, 255}, "DN", &Picture2),
+      Command114(*this, "Command114", {2200, 0, 375, 255}, "UP", &Picture2),
+      Command15(*this, "Command15", {2600, 0, 495, 255}, "Exit", &Picture2),
+      Option3(*this, "Option3", {0, 360, 615, 375}, "udl", &Picture2),
+      Option4(*this, "Option4", {600, 400, 495, 255}, "pl", &Picture2),
+      Option5(*this, "Option5", {1080, 400, 375, 255}, "tl", &Picture2),
+      Option6(*this, "Option6", {1560, 430, 615, 195}, "vdl", &Picture2),
+      Option7(*this, "Option7", {2160, 400, 495, 255}, "m", &Picture2),
+      Option8(*this, "Option8", {2640, 400, 615, 255}, "hide", &Picture2),
+      Label15(*this, "Label15", {0, 720, 1695, 255}, "Pointer shows member", &Picture2),
+      Text1(*this, "Text1", {1680, 720, 855, 285}, {}, &Picture2),
       Label5(*this, "Label5", {12000, 7440, 2655, 240}, "Red text         Roller support"),
       Label6(*this, "Label6", {12000, 7680, 2655, 240}, "green text         Hinge support"),
       Label7(*this, "Label7", {12000, 7920, 2655, 240}, "Blue text         Fix support"),
@@ -116,16 +127,7 @@ Analisisfrm::Analisisfrm()
   RichTextBox1.setScrollBars(2);
   Picture1.setVisible(false);
   Picture2.setVisible(false);
-  addPanelButtons(panelControls_, *this, Picture1, "Picture1Button",
-                  {"BM Frame", "SF Frame", "SWAY ", "ZOOM+VE", "ZOOM-VE", "UP", "DOWN", "MOVE <",
-                   "MOVE >", "EXIT"},
-                  120);
-  addPanelButtons(panelControls_, *this, Picture2, "Picture2Button",
-                  {"udl", "pl", "tl", "vdl", "m", "hide", "+VE", "-VE", "<", ">", "UP", "DN",
-                   "Exit"},
-                  120);
-  panelControls_.push_back(std::make_unique<ui::Label>(
-      *this, "Picture2Label", ui::Place{120, 600, 2415, 255}, "Pointer shows member", &Picture2));
+  wirePanels();
   ape1.setVisible(false);
   ape1.setBorderStyle(3);  // dotted, so that the band reads as a selection and not a member
 
@@ -208,6 +210,11 @@ void Analisisfrm::Form_Load() {
     c->setVisible(false);
   for (auto& [i, box] : positiontxt) box->setVisible(false);
   for (auto& [i, label] : lblShow) label->setVisible(false);
+  // The panels start empty.
+  viewX1 = viewY1 = viewX2 = viewY2 = frame2d::ViewSlots();
+  sway = frame2d::SwayLines();
+  symbols = frame2d::SymbolTables();
+  hoverBoxes = frame2d::HitBoxes();
 
   FrameModel2D& m = frameModel2D();
   shared().propertyTableRequest.editingExisting = false;

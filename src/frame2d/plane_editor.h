@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame2d/diagrams/result_panel.h"
 #include "runtime/array.h"
 #include "runtime/numbers.h"
 #include "ui/common_dialog.h"
@@ -44,10 +45,18 @@ class Analisisfrm : public ui::Form {
   ui::CommandButton Command31, Command32, Command41, Command22, Command21;
   ui::RichTextBox RichTextBox1;
   ui::CommandButton Command119, Command43, Command5, Command6;
-  // Result panel and load view; their drawing belongs to the result and load diagrams.
+  // Result panel: the frame's sway, bending moments and shear forces.
   ui::PictureBox Picture1;
+  ui::CommandButton Command107, Command105, Command10, Command102, Command101, Command104,
+      Command103, Command9, Command8, Command7;
+  // Load view: the members and the symbols of their loads.
   ui::CommandButton Command16;
   ui::PictureBox Picture2;
+  ui::CommandButton Command111, Command112, Command13, Command14, Command113, Command114,
+      Command15;
+  ui::OptionButton Option3, Option4, Option5, Option6, Option7, Option8;
+  ui::Label Label15;  // "Pointer shows member"
+  ui::TextBox Text1;
   ui::Label Label5, Label6, Label7;
   ui::Shape ape1;
   ui::CommonDialog CommonDialog1;
@@ -85,6 +94,16 @@ class Analisisfrm : public ui::Form {
   // Which coordinate boxes took a value since the last member was drawn (x1, y1, x2, y2).
   bool entryFresh[4] = {false, false, false, false};
 
+  // Where the result panel and the load view draw each member (twips on the panels; both
+  // panels work on the same arrays), the displaced shape, and the load view's scratch.
+  frame2d::ViewSlots viewX1, viewY1, viewX2, viewY2;
+  frame2d::SwayLines sway;
+  frame2d::SymbolTables symbols;
+  frame2d::HitBoxes hoverBoxes;
+
+  // The angle helper of the moment symbols: every angle is 0, so the circles are whole.
+  float ATan3(float /*dx*/, float /*dy*/) const { return 0; }
+
   // Handlers, public so that a scripted session can drive them as the user would.
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
@@ -115,6 +134,12 @@ class Analisisfrm : public ui::Form {
   void Editcmd_Click();
   void runcmd_Click();
   void textBoxes(bool show);
+
+  // Result panel (the top-level "SWAY" opens it; "BM/SF DIA." opens the member viewer).
+  void Command6_Click();
+  void Command5_Click();
+  // Load view.
+  void Command16_Click();
 
  private:
   // Drawing (by coordinates and by the generator).
@@ -149,8 +174,12 @@ class Analisisfrm : public ui::Form {
   bool closingSave();
   void editMemberAndSave(int slot);
 
-  // The panels' own buttons (last, so that they go before the panels they sit on).
-  std::vector<std::unique_ptr<ui::Control>> panelControls_;
+  // The panels' drawing over this form's arrays.
+  frame2d::ResultPanel resultPanel();
+  frame2d::LoadView loadView();
+  // Member slots 0 to this number: the editor's member counter less one.
+  int lastDrawnSlot() const;
+  void wirePanels();
 };
 
 }  // namespace kvt

@@ -1,5 +1,8 @@
 #include "frame3d/forms.h"
 
+#include "frame3d/drawing_paper.h"
+#include "frame3d/explanation_page.h"
+#include "frame3d/geometry_form.h"
 #include "frame3d/load_pattern.h"
 #include "frame3d/load_preview.h"
 #include "frame3d/run_parameters.h"
@@ -9,9 +12,12 @@ namespace kvt {
 
 void registerFrame3dForms() {
   auto& r = ui::forms();
+  r.add<EXAMPLEFRM>("EXAMPLEFRM");
+  r.add<explianationfrm>("explianationfrm");
   r.add<ANAL3DFRM>("ANAL3DFRM");
   r.add<ldfrm>("ldfrm");
   r.add<LOADPREVIEWFRM>("LOADPREVIEWFRM");
+  r.add<apmfrm>("apmfrm");
 }
 
 }  // namespace kvt
