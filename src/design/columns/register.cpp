@@ -5,6 +5,8 @@
 #include "design/columns/pages.h"
 #include "design/columns/pm_page.h"
 #include "design/columns/slender.h"
+#include "design/columns/teaching_pages.h"
+#include "design/columns/tutorial.h"
 #include "design/columns/wall_calcs.h"
 #include "design/columns/wall_page.h"
 #include "design/forms.h"
@@ -20,6 +22,10 @@ void registerColumnForms() {
   f.add<slendercolfrm>("slendercolfrm");
   f.add<EFFLENGTHFRM>("EFFLENGTHFRM");
   f.add<EQUISECTIONFRM>("EQUISECTIONFRM");
+  f.add<COLUMNTUTORIAL>("COLUMNTUTORIAL");
+  f.add<LSMFRM>("LSMFRM");
+  f.add<AXIALCOLUMNTHEORYFRM>("AXIALCOLUMNTHEORYFRM");
+  f.add<UNIAXIALCOLUMNFRM>("UNIAXIALCOLUMNFRM");
   f.add<SHWALLANALYSISFRM>("SHWALLANALYSISFRM");
   f.add<SHEARWALLSHEARFRM>("SHEARWALLSHEARFRM");
   f.add<SHEARWALLFRM>("SHEARWALLFRM");

@@ -57,11 +57,27 @@ TEST(ColumnOpeners, LauncherAndMenuButtonsShowTheirWindows) {
 
 TEST(ColumnOpeners, EveryWindowOpensByItsName) {
   Suite s;
-  for (const char* name :
-       {"PMDIAFRM", "DRAWINTERACTIONDIAGRAMFRM", "BIAXIALCOLFRM", "slendercolfrm", "EFFLENGTHFRM",
-        "EQUISECTIONFRM", "SHWALLANALYSISFRM", "SHEARWALLFRM", "SHEARWALLSHEARFRM", "RECTSHWALLFRM",
-        "SP16FRM", "BIAXIALFRM", "ILLSHEARFRM", "BRACEDFRM", "colorientationfrm", "WSMFRM",
-        "COLSTRESSSTRAINFRM"}) {
+  for (const char* name : {"PMDIAFRM",
+                           "DRAWINTERACTIONDIAGRAMFRM",
+                           "BIAXIALCOLFRM",
+                           "slendercolfrm",
+                           "EFFLENGTHFRM",
+                           "COLUMNTUTORIAL",
+                           "LSMFRM",
+                           "AXIALCOLUMNTHEORYFRM",
+                           "UNIAXIALCOLUMNFRM",
+                           "EQUISECTIONFRM",
+                           "SHWALLANALYSISFRM",
+                           "SHEARWALLFRM",
+                           "SHEARWALLSHEARFRM",
+                           "RECTSHWALLFRM",
+                           "SP16FRM",
+                           "BIAXIALFRM",
+                           "ILLSHEARFRM",
+                           "BRACEDFRM",
+                           "colorientationfrm",
+                           "WSMFRM",
+                           "COLSTRESSSTRAINFRM"}) {
     ASSERT_TRUE(ui::forms().isBuilt(name)) << name;
     ui::forms().show(name);
     EXPECT_TRUE(ui::forms().isLoaded(name)) << name;
