@@ -210,8 +210,11 @@ FrameInputOutcome prepareFrameInput(const std::string& folder) {
       runtime::Write(p, m.ip, m.tp);
     }
     writeEndLine(inp);
+    // The highest joint number, so that the report lists the free movements of the supports.
+    int highestJoint = frame.frameJoints;
+    if (!frame.supports.empty()) highestJoint = std::max(highestJoint, frame.supports.rbegin()->first);
     Output cuud(folder + "CUUD.DAT");
-    runtime::Write(cuud, frame.frameJoints);
+    runtime::Write(cuud, highestJoint);
     writeReport(doc, frame, numbers);
     outcome.prepared = true;
   } catch (const runtime::Error& e) {
