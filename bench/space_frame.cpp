@@ -38,7 +38,7 @@ void BM_SpaceFrameRun(benchmark::State& state) {
   frame.write(drive);
   for (auto _ : state) {
     auto outcome = kvt::analysis::runSpaceFrame();
-    if (outcome.end != kvt::analysis::SpaceRunEnd::Completed) state.SkipWithError("run failed");
+    if (outcome.status != kvt::analysis::RunEnd::Completed) state.SkipWithError("run failed");
   }
   state.counters["members"] = static_cast<double>(frame.members.size());
   state.counters["freedoms"] = 6.0 * frame.freeJoints;

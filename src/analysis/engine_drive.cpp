@@ -1,5 +1,6 @@
 #include "analysis/engine_drive.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,22 @@ void configureEngineDrive(int argc, const char* const* argv) {
     host::Drive::configure(argc, argv);
   else
     host::Drive::setRoot(here.parent_path());
+}
+
+int engineMain(int argc, const char* const* argv, const std::string& name,
+               const std::string& report, const std::function<RunEnd()>& run,
+               ResultSet::ReportRows rows) {
+  RunEnd end;
+  try {
+    configureEngineDrive(argc, argv);
+    end = run();
+  } catch (...) {
+    // The runs end every failure of their own; this is the program failing around them.
+    end = {RunEnd::Failed, name + " STOPPED: " + describeCurrentException()};
+    ResultSet(std::string("C:\\KVT\\"), {report}, report, rows).fail(end.message);
+  }
+  if (!end.completed()) std::fprintf(stderr, "%s: %s\n", name.c_str(), end.message.c_str());
+  return end.exitStatus();
 }
 
 }  // namespace kvt::analysis

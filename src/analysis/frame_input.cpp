@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "analysis/plane_frame.h"
 #include "analysis/record_lines.h"
+#include "analysis/result_set.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
@@ -21,6 +23,7 @@ struct InputMember {
   int number = 0, ip = 0, tp = 0;
   double dx = 0, dy = 0, width = 0, depth = 0;
   MemberLoads loads{};
+  std::size_t line = 0;  // its line in TINPUT2.DAT
 };
 
 struct Frame {
@@ -29,36 +32,97 @@ struct Frame {
   std::map<int, std::array<int, 3>> supports;  // joint: rotation, x, y numbers (0 restrained)
 };
 
+constexpr long long kLongMin = std::numeric_limits<runtime::Long>::min();
+constexpr long long kLongMax = std::numeric_limits<runtime::Long>::max();
+
+InputMember readMember(const RecordLine& row) {
+  row.require(7);
+  InputMember m;
+  m.number = static_cast<int>(row.whole(0, 1, 32767, "MEMBER NUMBER"));
+  m.ip = static_cast<int>(row.whole(1, kLongMin, kLongMax, "JOINT NUMBER"));
+  m.tp = static_cast<int>(row.whole(2, kLongMin, kLongMax, "JOINT NUMBER"));
+  m.dx = row.value(3), m.dy = row.value(4), m.width = row.value(5), m.depth = row.value(6);
+  m.loads[kWidthMm] = m.width * 1000;
+  m.line = row.number();
+  const double length = std::sqrt(m.dx * m.dx + m.dy * m.dy);
+  const std::string member = "MEMBER " + std::to_string(m.number);
+  if (!(length > 0) || !std::isfinite(length))
+    row.fault(member + (length > 0 ? " IS TOO LONG" : " HAS NO LENGTH") + " (DX = " +
+              runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) + ")");
+  if (!std::isfinite(m.width * m.depth * m.depth * m.depth) || !std::isfinite(m.loads[kWidthMm]))
+    row.fault("THE SECTION OF " + member + " IS TOO LARGE (WIDTH " + runtime::CStr(m.width) +
+              ", DEPTH " + runtime::CStr(m.depth) + ")");
+  return m;
+}
+
+// Support rows name joints after the frame joints; their free movements are numbered from
+// 3 x frame joints + 1 on, without gaps, in support order; 0 is a restrained movement.
+void readSupports(const std::string& folder, Frame& f) {
+  RecordLines cood(folder + "COOD.DAT");
+  struct Numbered {
+    long long number;
+    std::size_t line;
+  };
+  std::vector<Numbered> numbers;
+  std::map<int, std::size_t> lineOf;
+  for (;;) {
+    RecordLine row = cood.next("THE END LINE OF THE SUPPORTS");
+    if (row.value(0) <= 0) break;
+    row.require(4);
+    const int joint =
+        static_cast<int>(row.whole(0, f.frameJoints + 1LL, kLongMax, "SUPPORT JOINT NUMBER"));
+    if (lineOf.count(joint))
+      row.fault("SUPPORT JOINT " + std::to_string(joint) + " IS ALSO ON LINE " +
+                std::to_string(lineOf[joint]));
+    lineOf[joint] = row.number();
+    std::array<int, 3> d{};
+    for (int k = 0; k < 3; ++k) {
+      d[k] = static_cast<int>(row.whole(1 + k, 0, kLongMax, "FREEDOM NUMBER"));
+      if (d[k] != 0) numbers.push_back({d[k], row.number()});
+    }
+    f.supports[joint] = d;
+  }
+  const long long first = 3LL * f.frameJoints + 1, last = first + std::ssize(numbers) - 1;
+  const std::string rule =
+      ": SUPPORT MOVEMENTS ARE NUMBERED FROM " + std::to_string(first) + " ON WITHOUT GAPS";
+  std::vector<bool> used(numbers.size());
+  for (const Numbered& n : numbers) {
+    if (n.number < first || n.number > last)
+      throw InputFault(atLine(cood.name(), n.line,
+                              "FREEDOM NUMBER " + std::to_string(n.number) + " IS NOT FROM " +
+                                  std::to_string(first) + " TO " + std::to_string(last) + rule));
+    used[static_cast<std::size_t>(n.number - first)] = true;
+  }
+  const auto highest = std::max_element(
+      numbers.begin(), numbers.end(),
+      [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
+  for (std::size_t i = 0; i < used.size(); ++i)
+    if (!used[i] && first + static_cast<long long>(i) < highest->number)
+      throw InputFault(atLine(cood.name(), highest->line,
+                              "FREEDOM NUMBER " + std::to_string(highest->number) + " LEAVES " +
+                                  std::to_string(first + static_cast<long long>(i)) + " UNUSED" +
+                                  rule));
+}
+
 Frame readFrame(const std::string& folder) {
   Frame f;
   RecordLines dat(folder + "TINPUT2.DAT");
-  f.frameJoints = runtime::CInt(dat.nextValue());
+  const RecordLine count = dat.next("THE NUMBER OF FRAME JOINTS");
   for (;;) {
-    RecordLine row = dat.next();
+    RecordLine row = dat.next("THE END LINE OF THE MEMBERS");
     if (row.value(0) <= 0) break;
-    row.require(7);
-    InputMember m;
-    m.number = runtime::CInt(row.value(0));
-    m.ip = runtime::CLng(row.value(1));
-    m.tp = runtime::CLng(row.value(2));
-    m.dx = row.value(3), m.dy = row.value(4), m.width = row.value(5), m.depth = row.value(6);
-    m.loads[kWidthMm] = m.width * 1000;
-    f.members.push_back(m);
+    f.members.push_back(readMember(row));
   }
-  RecordLines cood(folder + "COOD.DAT");
-  for (;;) {
-    RecordLine row = cood.next();
-    if (row.value(0) <= 0) break;
-    row.require(4);
-    f.supports[runtime::CLng(row.value(0))] = {
-        runtime::CLng(row.value(1)), runtime::CLng(row.value(2)), runtime::CLng(row.value(3))};
-  }
+  // Each member ends at two joints: no more frame joints than that can be reached.
+  f.frameJoints = static_cast<int>(
+      count.whole(0, 0, 2 * std::ssize(f.members), "THE NUMBER OF FRAME JOINTS"));
+  readSupports(folder, f);
   RecordLines lod(folder + "TINPUT2.LOD");
   for (InputMember& m : f.members)
     for (;;) {
-      RecordLine row = lod.next();
+      RecordLine row = lod.next("THE LOADS OF MEMBER " + std::to_string(m.number));
       row.require(2);
-      const int k = runtime::CInt(row.value(0));
+      const long long k = row.whole(0, -32768, 32767, "LOAD NUMBER");
       if (k == 0) break;
       if (k >= 1 && k <= 21) m.loads[k - 1] = row.value(1);
     }
@@ -72,7 +136,7 @@ struct Numbering {
   std::map<int, std::array<int, 3>> joints;
 
   explicit Numbering(const Frame& f) {
-    free = 3 * std::max(f.frameJoints, 0);
+    free = 3 * f.frameJoints;
     for (const auto& [joint, dofs] : f.supports)
       for (int d : dofs) free = std::max(free, d);
   }
@@ -98,18 +162,6 @@ void writeMemberLine(int file, int number, const std::array<int, 3>& ip,
 void writeEndLine(int file) {
   runtime::Write(file, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 }
-
-class Output {
- public:
-  explicit Output(const std::string& path) : n_(runtime::FreeFile()) {
-    runtime::Open(path, runtime::OpenMode::Output, n_);
-  }
-  ~Output() { runtime::Close(n_); }
-  operator int() const { return n_; }
-
- private:
-  int n_;
-};
 
 constexpr const char* kLoadNames[21] = {"UDL (KN/M)",
                                         "TRIANGULAR PEAK (KN/M)",
@@ -168,59 +220,64 @@ void writeReport(int doc, const Frame& f, const Numbering& numbers) {
 }  // namespace
 
 FrameInputOutcome prepareFrameInput(const std::string& folder) {
-  FrameInputOutcome outcome;
-  Frame frame;
-  try {
-    frame = readFrame(folder);
-  } catch (const runtime::Error&) {
-    outcome.message =
-        "THE FRAME FILES TINPUT2.DAT, TINPUT2.LOD AND COOD.DAT ARE MISSING OR INCOMPLETE:"
-        " SAVE THE FRAME AGAIN";
+  ResultSet results(folder, {"INP.DOC", "P.CVL", "CUUD.DAT", "INPUT.DOC"}, "INPUT.DOC",
+                    ResultSet::ReportRows::Plain);
+  std::optional<RunMark> mark;
+  const FrameInputOutcome end = guardedRun(
+      [&] {
+        // Until the input is in place the analysis refuses it, whatever stops this run.
+        mark.emplace(folder, "PREP2DF");
+        const Frame frame = readFrame(folder);
+        const Numbering numbers(frame);
+        // The analysis takes no more freedoms than its members reach, six each.
+        if (numbers.free > 6LL * std::ssize(frame.members))
+          throw InputFault(atLine(
+              "TINPUT2.DAT", 1,
+              "THE " + std::to_string(frame.frameJoints) +
+                  " FRAME JOINTS AND THE FREE SUPPORT MOVEMENTS OF COOD.DAT NEED " +
+                  std::to_string(numbers.free) + " FREEDOMS, MORE THAN " +
+                  std::to_string(frame.members.size()) + " MEMBERS CAN REACH"));
+        std::vector<std::array<std::array<int, 3>, 2>> dofs;
+        for (const InputMember& m : frame.members) {
+          auto ip = numbers.of(frame, m.ip), tp = numbers.of(frame, m.tp);
+          if (!ip || !tp)
+            throw InputFault(atLine("TINPUT2.DAT", m.line,
+                                    "JOINT NO. " + std::to_string(ip ? m.tp : m.ip) +
+                                        " OF MEMBER " + std::to_string(m.number) +
+                                        " IS NEITHER A FRAME JOINT NOR A SUPPORT JOINT: NUMBER "
+                                        "THE JOINTS AGAIN"));
+          dofs.push_back({*ip, *tp});
+        }
+        const int inp = results.open("INP.DOC"), p = results.open("P.CVL");
+        for (std::size_t i = 0; i < frame.members.size(); ++i)
+          writeMemberLine(inp, frame.members[i].number, dofs[i][0], dofs[i][1], frame.members[i]);
+        writeEndLine(inp);
+        for (std::size_t i = 0; i < frame.members.size(); ++i) {
+          const InputMember& m = frame.members[i];
+          writeMemberLine(inp, m.number, dofs[i][0], dofs[i][1], m);
+          for (int line = 0; line < 5; ++line)
+            runtime::Write(inp, m.loads[4 * line], m.loads[4 * line + 1], m.loads[4 * line + 2],
+                           m.loads[4 * line + 3]);
+          runtime::Write(inp, m.loads[kMomentTp], m.loads[kWidthMm]);
+          runtime::Write(p, m.ip, m.tp);
+        }
+        writeEndLine(inp);
+        // The highest joint number, so that the report lists the free movements of supports.
+        int highestJoint = frame.frameJoints;
+        if (!frame.supports.empty())
+          highestJoint = std::max(highestJoint, frame.supports.rbegin()->first);
+        runtime::Write(results.open("CUUD.DAT"), highestJoint);
+        writeReport(results.open("INPUT.DOC"), frame, numbers);
+        results.commit();
+        mark->clear();
+        return FrameInputOutcome{FrameInputOutcome::Completed, {}};
+      },
+      "THE 2D FRAME INPUT WAS NOT PREPARED: ", true);
+  if (!end.completed()) {
+    if (!results.committed()) results.fail(end.message);
+    if (mark) mark->fail(end.message);
   }
-  const Numbering numbers(frame);
-  std::vector<std::array<std::array<int, 3>, 2>> dofs;
-  if (outcome.message.empty())
-    for (const InputMember& m : frame.members) {
-      auto ip = numbers.of(frame, m.ip), tp = numbers.of(frame, m.tp);
-      if (!ip || !tp) {
-        outcome.message = "JOINT NO. " + std::to_string(ip ? m.tp : m.ip) + " OF MEMBER " +
-                          std::to_string(m.number) +
-                          " IS NEITHER A FRAME JOINT NOR A SUPPORT JOINT: NUMBER THE JOINTS AGAIN";
-        break;
-      }
-      dofs.push_back({*ip, *tp});
-    }
-  try {
-    // A failed preparation leaves no analysis input behind, so that no stale frame is analysed.
-    Output inp(folder + "INP.DOC"), p(folder + "P.CVL"), doc(folder + "INPUT.DOC");
-    if (!outcome.message.empty()) {
-      runtime::Print(doc, outcome.message);
-      return outcome;
-    }
-    for (std::size_t i = 0; i < frame.members.size(); ++i)
-      writeMemberLine(inp, frame.members[i].number, dofs[i][0], dofs[i][1], frame.members[i]);
-    writeEndLine(inp);
-    for (std::size_t i = 0; i < frame.members.size(); ++i) {
-      const InputMember& m = frame.members[i];
-      writeMemberLine(inp, m.number, dofs[i][0], dofs[i][1], m);
-      for (int line = 0; line < 5; ++line)
-        runtime::Write(inp, m.loads[4 * line], m.loads[4 * line + 1], m.loads[4 * line + 2],
-                       m.loads[4 * line + 3]);
-      runtime::Write(inp, m.loads[kMomentTp], m.loads[kWidthMm]);
-      runtime::Write(p, m.ip, m.tp);
-    }
-    writeEndLine(inp);
-    // The highest joint number, so that the report lists the free movements of the supports.
-    int highestJoint = frame.frameJoints;
-    if (!frame.supports.empty()) highestJoint = std::max(highestJoint, frame.supports.rbegin()->first);
-    Output cuud(folder + "CUUD.DAT");
-    runtime::Write(cuud, highestJoint);
-    writeReport(doc, frame, numbers);
-    outcome.prepared = true;
-  } catch (const runtime::Error& e) {
-    outcome.message = e.what();
-  }
-  return outcome;
+  return end;
 }
 
 }  // namespace kvt::analysis

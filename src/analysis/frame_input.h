@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "analysis/run_end.h"
+
 namespace kvt::analysis {
 
-struct FrameInputOutcome {
-  bool prepared = false;
-  std::string message;  // why not, as the input report says it
-};
+// Completed, or why not, as the input report's last line says it.
+using FrameInputOutcome = RunEnd;
 
 FrameInputOutcome prepareFrameInput(const std::string& folder = "C:\\KVT\\");
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
 #include "analysis/record_lines.h"
+#include "analysis/result_set.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
@@ -116,123 +118,168 @@ FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& v) {
 
 namespace {
 
-constexpr const char* kResultFiles[] = {"APK12.DOC", "ELE.DAT", "ELE1.DAT", "MOMENT.FIX",
-                                        "LOAD.FAC",  "TRI.CVL", "M1.CVL",   "M2.CVL",
-                                        "M3.CVL",    "M4.CVL",  "APK.CVL",  "DISPL.CVL"};
+const std::vector<std::string> kResultFiles = {
+    "APK12.DOC", "ELE.DAT", "ELE1.DAT", "MOMENT.FIX", "LOAD.FAC", "TRI.CVL",
+    "M1.CVL",    "M2.CVL",  "M3.CVL",   "M4.CVL",     "APK.CVL",  "DISPL.CVL"};
 enum ResultFile { Apk12, Ele, Ele1, MomentFix, LoadFac, Tri, M1, M2, M3, M4, Apk, Displ, kFiles };
 
-// Every file the run opens, closed however the run ends.
-class OpenFiles {
+// The files the run reads back, closed however the run ends.
+class ReadBack {
  public:
-  explicit OpenFiles(std::string folder) : folder_(std::move(folder)) {}
-  ~OpenFiles() {
-    for (int n : numbers_)
-      if (n) runtime::Close(n);
+  ~ReadBack() {
+    for (int n : numbers_) runtime::Close(n);
   }
-  int open(const std::string& name, runtime::OpenMode mode) {
+  int open(const std::string& path) {
     const int n = runtime::FreeFile();
-    runtime::Open(folder_ + name, mode, n);
+    runtime::Open(path, runtime::OpenMode::Input, n);
     numbers_.push_back(n);
     return n;
   }
-  void close(int& n) {
-    runtime::Close(n);
-    for (int& k : numbers_)
-      if (k == n) k = 0;
-    n = 0;
-  }
 
  private:
-  std::string folder_;
   std::vector<int> numbers_;
 };
 
-PlaneMember memberFrom(const RecordLine& f) {
+// A member line whose freedom numbers must lie in 1..highestDof.
+PlaneMember memberFrom(const RecordLine& f, long long highestDof) {
   PlaneMember m;
-  m.number = runtime::CInt(f.value(0));
-  for (int i = 0; i < 6; ++i) m.dof[i] = runtime::CLng(f.value(1 + i));
+  m.number = static_cast<int>(f.whole(0, 1, 32767, "MEMBER NUMBER"));
+  for (int i = 0; i < 6; ++i)
+    m.dof[i] = static_cast<int>(f.whole(1 + i, 1, highestDof, "FREEDOM NUMBER"));
   m.dx = f.value(7), m.dy = f.value(8), m.area = f.value(9), m.inertia = f.value(10);
   return m;
+}
+
+std::string memberText(const PlaneMember& m) {
+  return "MEMBER " + std::to_string(m.number);
+}
+
+// A length that is neither zero nor beyond what a number holds; the projections alone do not
+// tell (1e-170 squared is 0).
+void checkLength(const PlaneMember& m, const RecordLine& line) {
+  const double l = std::sqrt(m.dy * m.dy + m.dx * m.dx);
+  if (l > 0 && std::isfinite(l)) return;
+  line.fault(memberText(m) + (l > 0 ? " IS TOO LONG" : " HAS NO LENGTH") + " (DX = " +
+             runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) + ")");
+}
+
+template <class... Values>
+bool allFinite(Values... values) {
+  return (std::isfinite(values) && ...);
 }
 
 // The fixed-end axial forces and moments of one member, as the member-force pass uses them.
 using FixedEndRow = std::array<double, 4>;
 
 struct Run {
-  OpenFiles files;
+  ResultSet& results;
   std::array<int, kFiles> out{};
+  ReadBack readBack;
   RecordLines inp, conti;
   std::optional<RecordLines> p;
   std::string folder;
 
   double reportJointCount = 0;
   runtime::Long e = 0;
-  int loadCode = 0, combinations = 1, n = 0, lastMember = 0;
+  int loadCode = 0, combinations = 1, n = 0, memberCount = 0;
   std::size_t loadBlock = 0;  // first line of the load block
   double loadFactor = 0;
   double lastArea = 0, lastLength = 0;
   bool headingWritten = false;
+  std::vector<std::size_t> memberLines;  // line of each member of the member block
 
-  explicit Run(const std::string& f) : files(f), folder(f) {}
+  Run(const std::string& f, ResultSet& r) : results(r), folder(f) {}
 
+  [[noreturn]] void faultAt(std::size_t line, const std::string& what) const {
+    throw InputFault(atLine(inp.name(), line, what));
+  }
+
+  // n + 1, the restrained number, is the highest freedom number of the member block; no frame
+  // of m members reaches more than 6m numbers besides it, so nothing larger is ever sized.
   void scanJointCount() {
-    int highest = 0;
+    double highest = 0;
+    std::size_t highestLine = 0;
+    memberCount = 0;
     inp.rewind();
     for (;;) {
-      RecordLine f = inp.next();
+      RecordLine f = inp.next("THE END LINE OF THE MEMBER BLOCK");
       if (f.value(0) <= 0) break;
       f.require(11);
-      lastMember = runtime::CInt(f.value(0));
-      for (int i = 1; i <= 6; ++i) highest = std::max<int>(highest, runtime::CLng(f.value(i)));
+      ++memberCount;
+      for (int i = 1; i <= 6; ++i)
+        if (const double d = std::nearbyint(f.value(i)); d > highest)
+          highest = d, highestLine = f.number();
     }
     loadBlock = inp.position();
-    n = highest - 1;
+    const long long reachable = 6LL * memberCount + 1;
+    if (highest > static_cast<double>(reachable))
+      faultAt(highestLine, "FREEDOM NUMBER " + runtime::CStr(highest) + " IS ABOVE " +
+                               std::to_string(reachable) + ", THE HIGHEST THAT " +
+                               std::to_string(memberCount) + " MEMBERS CAN REACH");
+    n = static_cast<int>(highest) - 1;
     inp.rewind();
   }
 
-  // Member lines of the member block, up to its terminator.
+  // Member lines of the member block, up to its terminator, each with a length and a finite
+  // stiffness.
   std::vector<PlaneMember> memberBlock() {
     std::vector<PlaneMember> members;
+    memberLines.clear();
     inp.rewind();
     for (;;) {
-      RecordLine f = inp.next();
+      RecordLine f = inp.next("THE END LINE OF THE MEMBER BLOCK");
       if (f.value(0) <= 0) break;
       f.require(11);
-      members.push_back(memberFrom(f));
-      for (int d : members.back().dof)
-        if (d < 0) runtime::raise(9);
+      members.push_back(memberFrom(f, n + 1));
+      memberLines.push_back(f.number());
+      checkLength(members.back(), f);
+      const PlaneMemberStiffness st = planeMemberStiffness(members.back(), static_cast<double>(e));
+      if (!st.global.allFinite() || !st.forceTransfer.allFinite())
+        f.fault("THE STIFFNESS OF " + memberText(members.back()) +
+                " IS NOT A FINITE NUMBER: CHECK ITS DX, DY, A AND I");
     }
     return members;
   }
 
   // Equivalent joint loads of the combination, with the member records of its loads.
-  Eigen::VectorXd readMemberLoads(std::vector<FixedEndRow>& fixedEnd) {
+  Eigen::VectorXd readMemberLoads(int combination, std::size_t memberTotal,
+                                  std::vector<FixedEndRow>& fixedEnd) {
     double fv = 0, fl = 0;
     if (loadCode == 2 || loadCode == 3) {
-      fv = conti.nextValue();
-      fl = conti.nextValue();
+      const std::string which = "THE LOAD FACTORS OF COMBINATION " + std::to_string(combination);
+      fv = conti.nextValue(which);
+      fl = conti.nextValue(which);
     }
     Eigen::VectorXd loads = Eigen::VectorXd::Zero(n + 1);
     inp.seek(loadBlock);
     for (;;) {
-      RecordLine head = inp.next();
+      RecordLine head = inp.next("THE END LINE OF THE LOAD BLOCK");
       head.require(11);
-      if (head.value(0) <= 0) break;
-      const PlaneMember m = memberFrom(head);
+      if (head.value(0) <= 0) {
+        if (fixedEnd.size() < memberTotal)
+          head.fault("THE LOAD BLOCK ENDS AFTER " + std::to_string(fixedEnd.size()) +
+                     " MEMBERS; THE MEMBER BLOCK HAS " + std::to_string(memberTotal));
+        break;
+      }
+      const PlaneMember m = memberFrom(head, n + 1);
+      checkLength(m, head);
       MemberLoads v{};
       for (int line = 0; line < 6; ++line) {
-        RecordLine f = inp.next();
+        RecordLine f = inp.next("THE LOADS OF " + memberText(m));
         const int count = line < 5 ? 4 : 2;
         f.require(count);
         for (int i = 0; i < count; ++i) v[line * 4 + i] = f.value(i);
       }
       factorMemberLoads(v, loadCode, fv, fl, loadFactor);
       const FixedEndActions a = fixedEndActions(m.dx, m.dy, v);
+      bool finite = allFinite(a.m1, a.m2, a.n1, a.n2, a.triTotal);
+      for (double x : v) finite = finite && std::isfinite(x);
+      for (double x : a.jointLoads) finite = finite && std::isfinite(x);
+      if (!finite)
+        head.fault("THE LOADS OF " + memberText(m) +
+                   " ARE TOO LARGE: THEIR FIXED-END ACTIONS ARE NOT FINITE NUMBERS");
       runtime::Write(out[MomentFix], a.m1, a.m2);
-      for (int i = 0; i < 6; ++i) {
-        if (m.dof[i] < 1 || m.dof[i] > n + 1) runtime::raise(9);
-        loads(m.dof[i] - 1) += a.jointLoads[i];
-      }
+      for (int i = 0; i < 6; ++i) loads(m.dof[i] - 1) += a.jointLoads[i];
       runtime::Write(out[Apk], a.m1, a.m2, a.n1, a.n2);
       fixedEnd.push_back({a.m1, a.m2, a.n1, a.n2});
       runtime::Write(out[Ele1], v[kUdl], v[kP1], v[kP2], v[kP5]);
@@ -241,7 +288,7 @@ struct Run {
       runtime::Write(out[Ele1], v[kVdlTp], v[kWidthMm]);
       runtime::Write(out[Tri], a.triTotal, v[kTriApex]);
     }
-    files.close(out[Apk]);
+    results.close(kResultFiles[Apk]);
     return loads;
   }
 
@@ -316,7 +363,7 @@ struct Run {
   void memberForces(int combination, const std::vector<PlaneMember>& members,
                     const Eigen::VectorXd& d, const std::vector<FixedEndRow>& fixedEnd) {
     writeHeading();
-    if (!p) p.emplace(folder + "P.CVL");  // a missing file ends the run here
+    if (!p) p.emplace(folder + "P.CVL");
     p->rewind();
     for (std::size_t i = 0; i < members.size(); ++i) {
       const PlaneMember& m = members[i];
@@ -324,16 +371,17 @@ struct Run {
       Eigen::Matrix<double, 6, 1> u;
       for (int k = 0; k < 6; ++k) {
         const int index = m.dof[k] - 1;
-        if (index < 0 || index > n) runtime::raise(9);
         u(k) = index < n ? d(index) : 0.0;  // the restrained number sees no displacement
       }
       const Eigen::Vector3d force = st.forceTransfer * u;
-      if (i >= fixedEnd.size()) runtime::raise(62);
       const FixedEndRow& fe = fixedEnd[i];
       const double m1 = force(1) - fe[0], m2 = force(2) + fe[1];
       const double n1 = force(0) - fe[2], n2 = force(0) + fe[3];
       const double nmax = std::abs(n1) >= std::abs(n2) ? n1 : n2;
-      RecordLine joints = p->next();
+      if (!allFinite(m1, m2, n1, n2))
+        faultAt(memberLines[i], "THE END FORCES OF " + memberText(m) +
+                                    " ARE NOT FINITE NUMBERS: CHECK ITS SECTION AND LOADS");
+      RecordLine joints = p->next("THE JOINTS OF " + memberText(m));
       joints.require(2);
       const double j1 = joints.value(0), j2 = joints.value(1);
       lastArea = m.area, lastLength = st.length;
@@ -343,7 +391,6 @@ struct Run {
         runtime::Write(out[Ele], m.area, st.length, e, 0);
         runtime::Write(out[LoadFac], loadCode, loadFactor);
       } else {
-        if (combination > 4) runtime::raise(52);
         runtime::Write(out[M1 + combination - 1], m.number, nmax, j1, m1, n1, j2, m2, n2, loadCode,
                        loadFactor, m.area, st.length, e, 0);
       }
@@ -354,9 +401,9 @@ struct Run {
   // combination winning ties; the report shows the last combination's rows.
   std::array<double, 3> envelope() {
     std::array<int, 4> in{};
-    for (int k = 0; k < 4; ++k) in[k] = files.open(kResultFiles[M1 + k], runtime::OpenMode::Input);
+    for (int k = 0; k < 4; ++k) in[k] = readBack.open(results.path(kResultFiles[M1 + k]));
     std::array<double, 3> last{};
-    for (int member = 1; member <= lastMember; ++member) {
+    for (int member = 1; member <= memberCount; ++member) {
       std::array<double, 3> peak{}, value{};
       double factor = 0;
       std::array<double, 14> row{};
@@ -396,29 +443,38 @@ struct Run {
             return "JOINT NO. " + runtime::CStr(joints.value(i < 3 ? 0 : 1)) + " (" +
                    kMovements[i % 3] + ")";
       }
-    } catch (const runtime::Error&) {
+    } catch (const std::exception&) {
     }
     return "DEGREE OF FREEDOM NO. " + std::to_string(dof);
   }
 
   PlaneRunOutcome execute() {
-    for (int k = 0; k < kFiles; ++k)
-      out[k] = files.open(kResultFiles[k], runtime::OpenMode::Output);
+    // Input that its preparer did not finish is the previous frame's, or part of this one.
+    if (RunMark::present(folder, "PREP2DF"))
+      throw InputFault(
+          "INP.DOC IS NOT CURRENT: THE LAST RUN OF PREP2DF DID NOT COMPLETE (ITS REPORT INPUT.DOC "
+          "SAYS WHY); RUN INPUT AGAIN");
+    for (int k = 0; k < kFiles; ++k) out[k] = results.open(kResultFiles[k]);
     inp = RecordLines(folder + "INP.DOC");
     conti = RecordLines(folder + "CONTI2D.CVL");
-    reportJointCount = conti.nextValue();
+    reportJointCount = conti.nextValue("THE NUMBER OF JOINTS TO REPORT");
     scanJointCount();
-    e = runtime::CLng(conti.nextValue());
-    loadCode = runtime::CInt(conti.nextValue());
-    combinations = loadCode == 3 ? runtime::CInt(conti.nextValue()) : 1;
+    e = static_cast<runtime::Long>(conti.next("E").whole(0, std::numeric_limits<runtime::Long>::min(),
+                                                          std::numeric_limits<runtime::Long>::max(),
+                                                          "E"));
+    loadCode = static_cast<int>(
+        conti.next("THE LOAD FACTOR CODE").whole(0, -32768, 32767, "THE LOAD FACTOR CODE"));
+    // The run keeps result files for four combinations.
+    combinations = loadCode == 3 ? static_cast<int>(conti.next("THE NUMBER OF COMBINATIONS")
+                                                        .whole(0, 1, 4, "THE NUMBER OF COMBINATIONS"))
+                                 : 1;
 
     PlaneRunOutcome outcome;
     outcome.status = PlaneRunOutcome::Completed;
     std::array<double, 3> last{};
     SymmetricSolver k;
     for (int combination = 1; combination <= combinations; ++combination) {
-      if (loadCode == 3 && combination > 1)
-        out[Apk] = files.open("APK.CVL", runtime::OpenMode::Output);
+      if (loadCode == 3 && combination > 1) out[Apk] = results.open(kResultFiles[Apk]);
       const std::vector<PlaneMember> members = memberBlock();
       k.reset(std::max(n, 0));
       assemblePlaneFrame(k, members, static_cast<double>(e));
@@ -433,12 +489,16 @@ struct Run {
         break;
       }
       std::vector<FixedEndRow> fixedEnd;
-      const Eigen::VectorXd loads = readMemberLoads(fixedEnd);
+      const Eigen::VectorXd loads = readMemberLoads(combination, members.size(), fixedEnd);
       const Eigen::VectorXd d = k.solve(loads.head(std::max(n, 0)));
+      for (int i = 0; i < d.size(); ++i)
+        if (!std::isfinite(d(i)))
+          throw InputFault("INP.DOC: THE DISPLACEMENT OF " + whereFreedom(members, i + 1) +
+                           " IS NOT A FINITE NUMBER: THE LOADS ARE TOO LARGE FOR THE STIFFNESS");
       if (combinations == 1) writeDisplacements(d, members);
       memberForces(combination, members, d, fixedEnd);
     }
-    for (int f = M1; f <= M4; ++f) files.close(out[f]);
+    for (int f = M1; f <= M4; ++f) results.close(kResultFiles[f]);
     if (outcome.status == PlaneRunOutcome::Completed && combinations > 1) last = envelope();
     runtime::Write(out[Ele], 0, last[0], last[1], last[2]);
     runtime::Write(out[Ele], lastArea, lastLength, e, 0);
@@ -449,12 +509,16 @@ struct Run {
 }  // namespace
 
 PlaneRunOutcome runPlaneFrameAnalysis(const std::string& folder) {
-  Run run(folder);
-  try {
-    return run.execute();
-  } catch (const runtime::Error&) {
-    return {PlaneRunOutcome::Failed, {}};
-  }
+  ResultSet results(folder, kResultFiles, "APK12.DOC");
+  const PlaneRunOutcome end = guardedRun(
+      [&] {
+        PlaneRunOutcome outcome = Run(folder, results).execute();
+        results.commit();
+        return outcome;
+      },
+      "THE 2D ANALYSIS STOPPED: ", true);
+  if (!results.committed()) results.fail(end.message);
+  return end;
 }
 
 }  // namespace kvt::analysis

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/run_end.h"
 #include "analysis/solver.h"
 
 namespace kvt::analysis {
@@ -77,14 +78,12 @@ struct FixedEndActions {
 };
 FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& factored);
 
-// What a run came to.
-struct PlaneRunOutcome {
-  enum Status { Completed, Failed, Unstable } status = Failed;
-  std::string message;  // the line the report carries for an unstable structure
-};
+// What a run came to; the message is the report's last line when it did not complete.
+using PlaneRunOutcome = RunEnd;
 
 // Reads INP.DOC, P.CVL and CONTI2D.CVL of `folder` and writes the report APK12.DOC and the
-// result files there. A failure in the input ends the run at once, leaving what was written.
+// result files there. A run that stops leaves the result files empty and the report ending
+// with the line that says why; the files of an earlier run never stay beside it.
 PlaneRunOutcome runPlaneFrameAnalysis(const std::string& folder = "C:\\KVT\\");
 
 }  // namespace kvt::analysis

@@ -1,5 +1,9 @@
 #include "analysis/record_lines.h"
 
+#include <cmath>
+#include <stdexcept>
+
+#include "analysis/run_end.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
@@ -8,19 +12,47 @@
 
 namespace kvt::analysis {
 
-RecordLine::RecordLine(std::string_view line) : fields_(runtime::SplitFields(line, ',')) {}
+RecordLine::RecordLine(std::string_view line, std::string file, std::size_t number)
+    : fields_(runtime::SplitFields(line, ',')), file_(std::move(file)), number_(number) {}
+
+void RecordLine::fault(const std::string& what) const {
+  throw InputFault(atLine(file_, number_, what));
+}
 
 double RecordLine::value(std::size_t index) const {
-  return index < fields_.size() ? runtime::Val(fields_[index]) : 0.0;
+  if (index >= fields_.size()) return 0.0;
+  try {
+    return runtime::Val(fields_[index]);
+  } catch (const runtime::Error&) {
+    fault("THE NUMBER " + runtime::Trim(fields_[index]).substr(0, 40) + " IS TOO LARGE");
+  }
+}
+
+long long RecordLine::whole(std::size_t index, long long lo, long long hi,
+                            const std::string& what) const {
+  const double v = std::nearbyint(value(index));
+  if (!(v >= static_cast<double>(lo) && v <= static_cast<double>(hi)))
+    fault(what + " " + runtime::CStr(value(index)) + " IS NOT FROM " + std::to_string(lo) +
+          " TO " + std::to_string(hi));
+  return static_cast<long long>(v);
 }
 
 void RecordLine::require(std::size_t count) const {
-  if (fields_.size() < count) runtime::raise(62);
+  if (fields_.size() < count)
+    fault("HOLDS " + std::to_string(fields_.size()) + " VALUES WHERE " + std::to_string(count) +
+          " ARE NEEDED");
 }
 
-RecordLines::RecordLines(const std::string& path) {
+RecordLines::RecordLines(const std::string& path)
+    : name_(path.substr(path.find_last_of("\\/") + 1)) {
   const int n = runtime::FreeFile();
-  runtime::Open(path, runtime::OpenMode::Input, n);
+  try {
+    runtime::Open(path, runtime::OpenMode::Input, n);
+  } catch (const runtime::Error& e) {
+    if (e.number() == runtime::errFileNotFound)
+      throw std::runtime_error(name_ + " IS MISSING FROM THE WORKING FOLDER");
+    throw std::runtime_error(name_ + " CANNOT BE READ (" + e.description() + ")");
+  }
   try {
     while (!runtime::Eof(n)) lines_.push_back(runtime::LineInput(n));
   } catch (...) {
@@ -30,17 +62,20 @@ RecordLines::RecordLines(const std::string& path) {
   runtime::Close(n);
 }
 
-const std::string& RecordLines::nextLine() {
-  if (next_ >= lines_.size()) runtime::raise(62);
+const std::string& RecordLines::nextLine(const std::string& missing) {
+  if (next_ >= lines_.size())
+    throw InputFault(name_ + " ENDS BEFORE LINE " + std::to_string(lines_.size() + 1) +
+                     ", WHICH SHOULD HOLD " + missing);
   return lines_[next_++];
 }
 
-RecordLine RecordLines::next() {
-  return RecordLine(nextLine());
+RecordLine RecordLines::next(const std::string& missing) {
+  const std::string& line = nextLine(missing);
+  return RecordLine(line, name_, next_);
 }
 
-double RecordLines::nextValue() {
-  return runtime::Val(nextLine());
+double RecordLines::nextValue(const std::string& missing) {
+  return next(missing).value(0);
 }
 
 std::string formatWhole(double value, int width) {

@@ -1,5 +1,6 @@
 // Reading the comma-separated record files of the analysis line by line, and the fixed-width
-// number texts of its reports.
+// number texts of its reports. A line that is short, a number too large to read or out of its
+// range, and a file that ends early are input faults naming the file, the line and the value.
 #pragma once
 
 #include <string>
@@ -12,30 +13,39 @@ namespace kvt::analysis {
 // ignored, 0 when there is none).
 class RecordLine {
  public:
-  explicit RecordLine(std::string_view line);
+  explicit RecordLine(std::string_view line, std::string file = {}, std::size_t number = 0);
   std::size_t size() const { return fields_.size(); }
   double value(std::size_t index) const;
-  // Error 62 when the line holds fewer fields than the reader takes.
+  // The field as a whole number (halves to even) that must lie in lo..hi; `what` names it.
+  long long whole(std::size_t index, long long lo, long long hi, const std::string& what) const;
+  // A fault when the line holds fewer fields than the reader takes.
   void require(std::size_t count) const;
+  // Throws an input fault about this line.
+  [[noreturn]] void fault(const std::string& what) const;
+  std::size_t number() const { return number_; }
 
  private:
   std::vector<std::string> fields_;
+  std::string file_;
+  std::size_t number_;
 };
 
-// A whole file read line by line from a cursor; reading past its end raises 62, a missing file
-// 53 when it is opened.
+// A whole file read line by line from a cursor. A missing file fails when it is opened; reading
+// past its end is an input fault saying what was still to come.
 class RecordLines {
  public:
   RecordLines() = default;
   explicit RecordLines(const std::string& path);
-  RecordLine next();
-  double nextValue();  // the next line as one number
+  RecordLine next(const std::string& missing = "ITS END LINE");
+  double nextValue(const std::string& missing);  // the next line as one number
   std::size_t position() const { return next_; }
   void seek(std::size_t line) { next_ = line; }
   void rewind() { next_ = 0; }
+  const std::string& name() const { return name_; }
 
  private:
-  const std::string& nextLine();
+  const std::string& nextLine(const std::string& missing);
+  std::string name_;
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
 };

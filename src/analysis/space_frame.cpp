@@ -1,10 +1,14 @@
 #include "analysis/space_frame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "analysis/result_set.h"
 #include "host/find.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/text.h"
 
 namespace kvt::analysis {
 
@@ -34,7 +38,8 @@ SpaceAxes spaceMemberAxes(const SpaceMemberRecord& m) {
   SpaceAxes a;
   a.length = std::sqrt(m.projX * m.projX + m.projY * m.projY + m.projZ * m.projZ);
   const double cx = m.projX / a.length, cy = m.projY / a.length, cz = m.projZ / a.length;
-  const double cxy = std::sqrt(1 - cz * cz);
+  // Rounding can take cz a hair past 1 on a vertical member.
+  const double cxy = std::sqrt(std::max(0.0, 1 - cz * cz));
   double c = 1, s = 0;  // a member parallel to Z keeps local y along global Y
   if (cx != 0 || cy != 0) {
     const double h = std::sqrt(cx * cx + cy * cy);
@@ -87,9 +92,10 @@ Eigen::Matrix<double, 12, 12> spaceMemberStiffness(const SpaceMemberRecord& m, c
   return ordered;
 }
 
-void SpaceLineReader::open(const std::string& path) {
+void SpaceLineReader::open(const std::string& path, const std::string& name) {
   close();
   path_ = path;
+  name_ = name.empty() ? fileName(path) : name;
   line_ = 0;
   missing_ = !plainFileExists(path);
   if (missing_) return;
@@ -103,28 +109,34 @@ void SpaceLineReader::close() {
 }
 
 std::string SpaceLineReader::name() const {
-  return fileName(path_);
+  return name_;
 }
 
 std::vector<double> SpaceLineReader::next(std::size_t minimum, const std::string& what) {
   if (missing_)
-    throw SpaceRunError(name() + " is missing from the working folder C:\\KVT, so " + what +
-                        " could not be read.");
+    throw std::runtime_error(name() + " is missing from the working folder C:\\KVT, so " + what +
+                             " could not be read.");
   ++line_;
   if (runtime::Eof(fileNumber_))
-    throw SpaceRunError(name() + " ends before line " + std::to_string(line_) +
-                        ", which should hold " + what + ".");
+    throw InputFault(name() + " ends before line " + std::to_string(line_) +
+                     ", which should hold " + what + ".");
   const std::string text = runtime::LineInput(fileNumber_);
   std::vector<double> values;
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
-    values.push_back(runtime::Val(std::string_view(text).substr(start, comma - start)));
+    const std::string_view field = std::string_view(text).substr(start, comma - start);
+    try {
+      values.push_back(runtime::Val(field));
+    } catch (const runtime::Error&) {
+      throw InputFault("Line " + std::to_string(line_) + " of " + name() + " holds the number " +
+                       runtime::Trim(field).substr(0, 40) + ", too large to be read.");
+    }
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
   if (values.size() < minimum)
-    throw SpaceRunError("Line " + std::to_string(line_) + " of " + name() + " should hold " +
+    throw InputFault("Line " + std::to_string(line_) + " of " + name() + " should hold " +
                         what + " (" + std::to_string(minimum) + " values) but holds " +
                         std::to_string(values.size()) + ".");
   return values;
@@ -138,16 +150,23 @@ SpaceMemberRecord readSpaceMember(SpaceLineReader& in, const SpaceRunModel& mode
   m.projX = v[13], m.projY = v[14], m.projZ = v[15];
   m.area = v[16], m.inertia1 = v[17], m.inertia2 = v[18], m.torsionConstant = v[19];
   if (endRecordAllowed && m.memberNumber <= 0) return m;
-  const std::string member = "Member " + runtime::CStr(m.memberNumber) + " in " + in.name();
+  const std::string member = "Member " + runtime::CStr(m.memberNumber) + " in " + in.name() +
+                             " (line " + std::to_string(in.line()) + ")";
   for (int k = 0; k < 12; ++k) {
-    m.dofNumbers[k] = runtime::CInt(v[1 + k]);
-    if (m.dofNumbers[k] < 1 || m.dofNumbers[k] > model.fixedDofNumber)
-      throw SpaceRunError(member + " has the freedom number " + std::to_string(m.dofNumbers[k]) +
-                          "; freedom numbers run from 1 to " +
-                          std::to_string(model.fixedDofNumber) + " (the restrained freedom).");
+    const double number = std::nearbyint(v[1 + k]);
+    if (!(number >= 1 && number <= model.fixedDofNumber))
+      throw InputFault(member + " has the freedom number " + runtime::CStr(v[1 + k]) +
+                       "; freedom numbers run from 1 to " + std::to_string(model.fixedDofNumber) +
+                       " (the restrained freedom).");
+    m.dofNumbers[k] = static_cast<int>(number);
   }
-  if (m.projX == 0 && m.projY == 0 && m.projZ == 0)
-    throw SpaceRunError(member + " has zero length: its two ends are at the same point.");
+  // The length itself, not the projections: projections of 1e-170 square to nothing.
+  const double length = std::sqrt(m.projX * m.projX + m.projY * m.projY + m.projZ * m.projZ);
+  if (!(length > 0))
+    throw InputFault(member + " has zero length: its two ends are at the same point.");
+  if (!std::isfinite(length))
+    throw InputFault(member + " is too long: its projections are " + runtime::CStr(m.projX) +
+                     ", " + runtime::CStr(m.projY) + " and " + runtime::CStr(m.projZ) + ".");
   return m;
 }
 
@@ -157,6 +176,11 @@ bool assembleSpaceStiffness(SpaceRunModel& model) {
     const SpaceMemberRecord m = readSpaceMember(model.input4, model, false);
     const auto k = spaceMemberStiffness(m, spaceMemberAxes(m), model.elasticModulus,
                                         model.shearModulus);
+    if (!k.allFinite())
+      throw InputFault("Member " + runtime::CStr(m.memberNumber) + " in " + model.input4.name() +
+                       " (line " + std::to_string(model.input4.line()) +
+                       ") has a stiffness that is not a finite number: check its projections, "
+                       "area, inertias and torsion constant.");
     // Restrained freedoms carry the number past the last free one, which the solver drops.
     for (int p = 0; p < 12; ++p)
       for (int q = 0; q < 12; ++q)
@@ -172,37 +196,25 @@ const char* const kFreedomLabels[6] = {
     "ROTATIONAL DISPLACEMENT +VE ALONG Z", "LINEAR DISPACEMENT +VE ALONG X",
     "LINEAR DISPACEMENT +VE ALONG Y",      "LINEAR DISPACEMENT +VE ALONG Z"};
 
-// The nine result files, emptied at the start of every run and closed at its end however it ends.
-struct ResultFiles {
-  ResultFiles() {
-    static constexpr std::pair<int, const char*> kFiles[] = {
-        {kApm1Doc, "APM1.DOC"}, {kApm1Cvl, "APM1.CVL"},   {kEleDat, "ELE.DAT"},
-        {kEle1Dat, "ELE1.DAT"}, {kMomentFix, "MOMENT.FIX"}, {kCol13, "COL13.CVL"},
-        {kCol14, "COL14.CVL"},  {kCol15, "COL15.CVL"},     {kDisplDat, "DISPL.DAT"}};
-    for (const auto& [number, name] : kFiles)
-      runtime::Open(std::string(kWorkingFolder) + name, runtime::OpenMode::Output, number);
-  }
-  ~ResultFiles() {
-    for (int n : {kApm1Doc, kApm1Cvl, kEleDat, kEle1Dat, kMomentFix, kCol13, kCol14, kCol15,
-                  kDisplDat})
-      runtime::Close(n);
-  }
-};
+// The nine result files and the numbers the run writes them under.
+constexpr std::pair<int, const char*> kResultFiles[] = {
+    {kApm1Doc, "APM1.DOC"}, {kApm1Cvl, "APM1.CVL"},     {kEleDat, "ELE.DAT"},
+    {kEle1Dat, "ELE1.DAT"}, {kMomentFix, "MOMENT.FIX"}, {kCol13, "COL13.CVL"},
+    {kCol14, "COL14.CVL"},  {kCol15, "COL15.CVL"},     {kDisplDat, "DISPL.DAT"}};
 
-void failRun(SpaceRunOutcome& outcome, const std::string& why) {
-  outcome.end = SpaceRunEnd::Failed;
-  outcome.message = "The 3D analysis stopped: " + why;
-  // The report keeps what was written before and says why it ends there.
-  try {
-    runtime::Open(std::string(kWorkingFolder) + "APM1.DOC", runtime::OpenMode::Append, kApm1Doc);
-    runtime::Write(kApm1Doc, outcome.message);
-    runtime::Close(kApm1Doc);
-  } catch (const runtime::Error&) {
-  }
+// A count of the first line of a count file, within what the run's 16-bit counts hold.
+Integer countFrom(SpaceLineReader& in, const std::string& what, int highest) {
+  const double v = in.next(1, what)[0];
+  const double n = std::nearbyint(v);
+  if (!(n >= 0 && n <= highest))
+    throw InputFault("Line 1 of " + in.name() + " gives " + what + " as " + runtime::CStr(v) +
+                     "; it must be from 0 to " + std::to_string(highest) + ".");
+  return static_cast<Integer>(n);
 }
 
-void runInOrder(SpaceRunModel& model, SpaceRunOutcome& outcome) {
-  ResultFiles results;
+void runInOrder(SpaceRunModel& model, ResultSet& results, SpaceRunOutcome& outcome) {
+  for (const auto& [number, name] : kResultFiles) results.open(name, number);
+  model.fixedEndFile = results.path("APM1.CVL");
   struct CloseInputs {
     SpaceRunModel& m;
     ~CloseInputs() {
@@ -215,21 +227,22 @@ void runInOrder(SpaceRunModel& model, SpaceRunOutcome& outcome) {
   model.apm12.open(folder + "APM12.CVL");
   model.apm13.open(folder + "APM13.CVL");
 
-  model.spaceMemberCount = runtime::CInt(model.apm11.next(1, "the number of members")[0]);
-  model.spaceJointCount = runtime::CInt(model.apm12.next(1, "the number of free joints")[0]);
-  if (model.spaceMemberCount < 0 || model.spaceJointCount < 0)
-    throw SpaceRunError("the member count in APM11.CVL and the joint count in APM12.CVL must not "
-                        "be negative.");
+  model.spaceMemberCount = countFrom(model.apm11, "the number of members", 32767);
+  // Six freedoms a joint, and the restrained number past them, within a 16-bit number.
+  model.spaceJointCount = countFrom(model.apm12, "the number of free joints", 32766 / 6);
   model.dofCount = runtime::CInt(6.0 * model.spaceJointCount);
   model.loadCaseCount = 1;
   const std::vector<double> moduli = model.apm13.next(2, "E and G");
+  if (!(std::abs(std::nearbyint(moduli[0])) <= 2147483647.0))
+    throw InputFault("Line 1 of APM13.CVL gives E as " + runtime::CStr(moduli[0]) +
+                     ", beyond what the run holds.");
   model.elasticModulus = runtime::CLng(moduli[0]);
   model.shearModulus = moduli[1];
   model.fixedDofNumber = runtime::CInt(model.dofCount + 1.0);
 
   if (!assembleSpaceStiffness(model)) {
     const int dof = model.stiffness.unstableDof();
-    outcome.end = SpaceRunEnd::Unstable;
+    outcome.status = RunEnd::Unstable;
     outcome.message = unstableStructureMessage("JOINT NO. " + std::to_string(dof / 6 + 1) + " (" +
                                                kFreedomLabels[dof % 6] + ")");
     runtime::Write(kApm1Doc, outcome.message);
@@ -242,16 +255,19 @@ void runInOrder(SpaceRunModel& model, SpaceRunOutcome& outcome) {
 }  // namespace
 
 SpaceRunOutcome runSpaceFrame(SpaceRunModel& model) {
-  SpaceRunOutcome outcome;
-  try {
-    runInOrder(model, outcome);
-  } catch (const SpaceRunError& e) {
-    failRun(outcome, e.what());
-  } catch (const runtime::Error& e) {
-    failRun(outcome, "run-time error " + std::to_string(e.number()) + " (" +
-                         runtime::errorDescription(e.number()) + ").");
-  }
-  return outcome;
+  std::vector<std::string> names;
+  for (const auto& [number, name] : kResultFiles) names.emplace_back(name);
+  ResultSet results(kWorkingFolder, names, "APM1.DOC");
+  const SpaceRunOutcome end = guardedRun(
+      [&] {
+        SpaceRunOutcome outcome{RunEnd::Completed, {}};
+        runInOrder(model, results, outcome);
+        results.commit();
+        return outcome;
+      },
+      "The 3D analysis stopped: ");
+  if (!results.committed()) results.fail(end.message);
+  return end;
 }
 
 const char* spaceFreedomLabel(int index) {

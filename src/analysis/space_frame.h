@@ -6,10 +6,10 @@
 
 #include <Eigen/Core>
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "analysis/run_end.h"
 #include "analysis/solver.h"
 #include "runtime/numbers.h"
 
@@ -26,11 +26,6 @@ enum SpaceFile : int {
   kCol14 = 22,
   kCol15 = 24,
   kDisplDat = 25,
-};
-
-// Ends the run early: the text says what was wrong and where.
-struct SpaceRunError : std::runtime_error {
-  using std::runtime_error::runtime_error;
 };
 
 // One member line of INPUT4.DOC.
@@ -56,7 +51,7 @@ Eigen::Matrix<double, 12, 12> spaceMemberStiffness(const SpaceMemberRecord& m, c
                                                    double elasticModulus, double shearModulus);
 
 // A text file read line by line, each line split at its commas; every failure names the file
-// and the line.
+// and the line, and is an input fault unless the file is missing.
 class SpaceLineReader {
  public:
   SpaceLineReader() = default;
@@ -64,15 +59,17 @@ class SpaceLineReader {
   SpaceLineReader(const SpaceLineReader&) = delete;
   SpaceLineReader& operator=(const SpaceLineReader&) = delete;
   // Opens the file when it is there as a plain file; a missing one fails at the first read.
-  void open(const std::string& path);
+  // `name` is the name its faults give it (by default its own).
+  void open(const std::string& path, const std::string& name = {});
   void close();
   // The leading numbers of the next line's fields; fails at the end of the file and when the
   // line has fewer than `minimum` fields. `what` says what the line should hold.
   std::vector<double> next(std::size_t minimum, const std::string& what);
   std::string name() const;
+  long line() const { return line_; }  // of the line read last
 
  private:
-  std::string path_;
+  std::string path_, name_;
   int fileNumber_ = 0;
   bool missing_ = true;
   long line_ = 0;
@@ -95,6 +92,7 @@ struct SpaceRunModel {
   std::array<double, 12> memberEndLoads{};
 
   SpaceLineReader input4, apm11, apm12, apm13;
+  std::string fixedEndFile;  // where the run writes APM1.CVL, to read it back
 };
 
 // Reads a member record; fails on fewer than twenty values, a freedom number outside 1 to
@@ -119,12 +117,9 @@ void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
 // COL13.CVL and COL14.CVL.
 void writeSpaceResults(SpaceRunModel& model);
 
-// The whole run in the working folder.
-enum class SpaceRunEnd { Completed, Unstable, Failed };
-struct SpaceRunOutcome {
-  SpaceRunEnd end = SpaceRunEnd::Completed;
-  std::string message;  // for Unstable and Failed: what the user is told (also in APM1.DOC)
-};
+// The whole run in the working folder. The message of a run that did not complete is what the
+// user is told, and the last line of APM1.DOC.
+using SpaceRunOutcome = RunEnd;
 SpaceRunOutcome runSpaceFrame(SpaceRunModel& model);
 inline SpaceRunOutcome runSpaceFrame() {
   SpaceRunModel model;

@@ -1,5 +1,6 @@
 // Member loads of the space frame: factored, turned into fixed-end actions in the member's two
 // bending planes and into equivalent joint loads in global axes.
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/space_frame.h"
@@ -79,7 +80,8 @@ void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
     if (m.memberNumber <= 0) break;
     const double l = std::sqrt(m.projX * m.projX + m.projY * m.projY + m.projZ * m.projZ);
     const double cz = m.projZ / l;
-    const double h = std::sqrt(l * l - m.projZ * m.projZ);
+    // Rounding can make l * l a hair less than projZ squared on a vertical member.
+    const double h = std::sqrt(std::max(0.0, l * l - m.projZ * m.projZ));
     const double ch = h / l;
     double cx = 1, cy = 0;  // a vertical member
     if (h != 0) cx = m.projX / h, cy = m.projY / h;
@@ -122,8 +124,20 @@ void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
       model.memberEndLoads[9 + k] = forceJ[k];
     }
 
-    runtime::Write(kApm1Cvl, Ni1, Ni2, Nj1, Nj2, -p1.mi, p1.mj, sigma * p2.mi, -sigma * p2.mj,
-                   -p1.s, p1.w, sigma * p2.s, -sigma * p2.w);
+    const double fixedEnd[] = {Ni1,    Ni2,   Nj1,          Nj2,           -p1.mi,      p1.mj,
+                               sigma * p2.mi, -sigma * p2.mj, -p1.s, p1.w, sigma * p2.s,
+                               -sigma * p2.w};
+    bool finite = true;
+    for (double x : fixedEnd) finite = finite && std::isfinite(x);
+    for (int k = 1; k <= 35; ++k) finite = finite && std::isfinite(v[k]);
+    for (double x : model.memberEndLoads) finite = finite && std::isfinite(x);
+    if (!finite)
+      throw InputFault("Member " + runtime::CStr(m.memberNumber) + " in " + model.input4.name() +
+                       " (line " + std::to_string(model.input4.line()) +
+                       "): its loads give fixed-end actions that are not finite numbers.");
+    runtime::Write(kApm1Cvl, fixedEnd[0], fixedEnd[1], fixedEnd[2], fixedEnd[3], fixedEnd[4],
+                   fixedEnd[5], fixedEnd[6], fixedEnd[7], fixedEnd[8], fixedEnd[9], fixedEnd[10],
+                   fixedEnd[11]);
     for (int k = 0; k < 12; ++k)
       for (int c = 0; c < loadCaseCount; ++c)
         model.jointLoads(m.dofNumbers[k] - 1, c) += model.memberEndLoads[k];

@@ -84,6 +84,13 @@ void writeSpaceResults(SpaceRunModel& model) {
   if (dofs > 0)
     model.displacements.topRows(dofs) = model.stiffness.solveAll(
         Eigen::MatrixXd(model.jointLoads.topRows(dofs)));
+  for (int c = 0; c < cases; ++c)
+    for (int n = 0; n < dofs; ++n)
+      if (!std::isfinite(model.displacements(n, c)))
+        throw InputFault("INPUT4.DOC: the displacement of JOINT NO. " + std::to_string(n / 6 + 1) +
+                         " (" + spaceFreedomLabel(n) +
+                         ") is not a finite number: the loads are too large for the stiffness "
+                         "of the frame.");
 
   runtime::Write(kApm1Doc, std::string(30, ' ') + "THE DISPLACEMENT MATRIX X IN Mt");
   runtime::Write(kApm1Doc, kBlankRecord);
@@ -112,7 +119,7 @@ void writeSpaceResults(SpaceRunModel& model) {
     for (int n = 1; n <= dofs; ++n) runtime::Write(kDisplDat, n, model.displacements(n - 1, c));
 
   SpaceLineReader fixedEnds;
-  fixedEnds.open("C:\\KVT\\APM1.CVL");
+  fixedEnds.open(model.fixedEndFile, "APM1.CVL");
   struct Last {
     double axial = 0, bm1I = 0, bm1T = 0, bm2I = 0, bm2T = 0, bm2 = 0, area = 0, length = 0,
            twist = 0;
@@ -125,6 +132,14 @@ void writeSpaceResults(SpaceRunModel& model) {
           12, "the fixed-end record of member " + runtime::CStr(m.memberNumber) +
                   " (the load section of INPUT4.DOC has fewer members than its first section)");
       const EndForces f = endForces(model, m, a, fixedEnd, c);
+      bool finite = true;
+      for (double x : {f.axialI, f.axialT, f.twist, f.bm1I, f.bm1T, f.sf1I, f.sf1T, f.bm2I, f.bm2T,
+                       f.sf2I, f.sf2T})
+        finite = finite && std::isfinite(x);
+      if (!finite)
+        throw InputFault("Member " + runtime::CStr(m.memberNumber) + " in " +
+                         model.input4.name() + " (line " + std::to_string(model.input4.line()) +
+                         "): its end forces are not finite numbers.");
       const double jointI = reportJoint(m.dofNumbers[8], dofs);
       const double jointT = reportJoint(m.dofNumbers[11], dofs);
 

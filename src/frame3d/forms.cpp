@@ -1,5 +1,7 @@
 #include "frame3d/forms.h"
 
+#include "frame3d/drawing_paper.h"
+#include "frame3d/explanation_page.h"
 #include "frame3d/load_pattern.h"
 #include "frame3d/load_preview.h"
 #include "frame3d/run_parameters.h"
@@ -9,6 +11,8 @@ namespace kvt {
 
 void registerFrame3dForms() {
   auto& r = ui::forms();
+  r.add<EXAMPLEFRM>("EXAMPLEFRM");
+  r.add<explianationfrm>("explianationfrm");
   r.add<ANAL3DFRM>("ANAL3DFRM");
   r.add<ldfrm>("ldfrm");
   r.add<LOADPREVIEWFRM>("LOADPREVIEWFRM");

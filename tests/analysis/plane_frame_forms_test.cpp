@@ -121,7 +121,7 @@ TEST(ParameterForm, CombinationsAreEnteredOneByOneUpToFour) {
 
 void prepare(Suite& s, const testing::PlaneFrameFiles& frame) {
   frame.write(s.drive());
-  ASSERT_TRUE(analysis::prepareFrameInput().prepared);
+  ASSERT_TRUE(analysis::prepareFrameInput().completed());
   testing::writeParameters(s.drive(), {"1"});
 }
 

@@ -228,7 +228,7 @@ class PlaneFrameRun : public ::testing::Test {
   PlaneRunOutcome prepareAndRun(const testing::PlaneFrameFiles& frame,
                                 const std::vector<std::string>& factors) {
     frame.write(drive);
-    EXPECT_TRUE(prepareFrameInput().prepared);
+    EXPECT_TRUE(prepareFrameInput().completed());
     testing::writeParameters(drive, factors);
     return runPlaneFrameAnalysis();
   }
@@ -508,21 +508,19 @@ TEST_F(PlaneFrameRun, AMechanismIsReportedInsteadOfResults) {
   }
 }
 
-TEST_F(PlaneFrameRun, BadInputEndsTheRunLeavingEmptyResults) {
+TEST_F(PlaneFrameRun, AMissingInputEndsTheRunWithItsReasonInTheReport) {
   testing::writeParameters(drive, {"1"});
-  EXPECT_EQ(runPlaneFrameAnalysis().status, PlaneRunOutcome::Failed);  // no INP.DOC
-  EXPECT_TRUE(drive.read("C:\\KVT\\APK12.DOC").empty());
-  EXPECT_TRUE(drive.read("C:\\KVT\\ELE.DAT").empty());
-
-  testing::PlaneFrameFiles zero = testing::proppedCantilever();
-  zero.tinput2[1] = "1,1,2,0,0,.3,.5";
-  EXPECT_EQ(prepareAndRun(zero, {"1"}).status, PlaneRunOutcome::Failed);
+  const PlaneRunOutcome outcome = runPlaneFrameAnalysis();
+  EXPECT_EQ(outcome.status, PlaneRunOutcome::Failed);
+  EXPECT_EQ(outcome.message, "THE 2D ANALYSIS STOPPED: INP.DOC IS MISSING FROM THE WORKING FOLDER");
+  EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""});
+  EXPECT_TRUE(drive.exists("C:\\KVT\\ELE.DAT") && drive.read("C:\\KVT\\ELE.DAT").empty());
 }
 
 TEST(FrameInput, NumbersFreeJointsFirstAndRestrainedMovementsLast) {
   host::TempDrive drive;
   testing::portalFrame().write(drive);
-  ASSERT_TRUE(prepareFrameInput().prepared);
+  ASSERT_TRUE(prepareFrameInput().completed());
   const std::vector<std::string> inp = lines(drive, "INP.DOC");
   ASSERT_EQ(inp.size(), 4u + 3 * 7 + 1);
   EXPECT_EQ(inp[0], "1,7,7,7,1,2,3,0,4,.15,.003125");
@@ -541,7 +539,7 @@ TEST(FrameInput, NumbersFreeJointsFirstAndRestrainedMovementsLast) {
   stray.tinput2[2] = "2,1,9,6,0,.3,.5";
   stray.write(drive);
   const FrameInputOutcome outcome = prepareFrameInput();
-  EXPECT_FALSE(outcome.prepared);
+  EXPECT_FALSE(outcome.completed());
   EXPECT_TRUE(lines(drive, "INP.DOC").empty());
   EXPECT_EQ(lines(drive, "INPUT.DOC"), std::vector<std::string>{outcome.message});
   EXPECT_NE(outcome.message.find("JOINT NO. 9 OF MEMBER 2"), std::string::npos);

@@ -19,7 +19,7 @@
 namespace kvt {
 namespace {
 
-using analysis::SpaceRunEnd;
+using analysis::RunEnd;
 using testing::records;
 using testing::SpaceFrame;
 
@@ -55,7 +55,7 @@ TEST(SpaceFrameAnalysis, CantileverTipMovesByTheClosedForms) {
     SpaceFrame frame;
     frame.add(0, 1, {L, 0, 0}).loads[c.loadValue] = P;
     frame.write(drive);
-    ASSERT_EQ(analysis::runSpaceFrame().end, SpaceRunEnd::Completed);
+    ASSERT_EQ(analysis::runSpaceFrame().status, RunEnd::Completed);
     const auto d = displacements(drive);
     ASSERT_EQ(d.size(), 6u);
     for (const auto& [n, value] : d) {
@@ -91,7 +91,7 @@ TEST(SpaceFrameAnalysis, SkewAndVerticalCantileversBendAboutTheirOwnAxes) {
     auto& m = frame.add(0, 1, c.proj);
     for (int k = 0; k < 3; ++k) m.loads[26 + k] = c.load[k];
     frame.write(drive);
-    ASSERT_EQ(analysis::runSpaceFrame().end, SpaceRunEnd::Completed);
+    ASSERT_EQ(analysis::runSpaceFrame().status, RunEnd::Completed);
     const auto d = displacements(drive);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(d.at(4 + k), c.expected[k], 1e-9) << "axis " << k;
   }
@@ -106,7 +106,7 @@ TEST(SpaceFrameAnalysis, ACantileverOfAHundredMembersIsExact) {
   for (int j = 1; j <= 100; ++j) frame.add(j - 1, j, {0.05, 0, 0});
   frame.members.back().loads[28] = -10;
   frame.write(drive);
-  ASSERT_EQ(analysis::runSpaceFrame().end, SpaceRunEnd::Completed);
+  ASSERT_EQ(analysis::runSpaceFrame().status, RunEnd::Completed);
   EXPECT_NEAR(displacements(drive).at(600), -10 * 125 / (3 * E * I1), 1e-10);
 }
 
@@ -162,7 +162,7 @@ std::vector<ReportLine> memberLines(const std::string& report) {
 TEST(SpaceFrameAnalysis, OneBayFrameReactionsBalanceTheLoads) {
   host::TempDrive drive;
   oneBayFrame().write(drive);
-  ASSERT_EQ(analysis::runSpaceFrame().end, SpaceRunEnd::Completed);
+  ASSERT_EQ(analysis::runSpaceFrame().status, RunEnd::Completed);
 
   // Each report value times its direction is the action on the member end; at a support (joint
   // 5, after the four free ones) it is the reaction.
@@ -208,7 +208,7 @@ TEST(SpaceFrameAnalysis, DisplacementsMatchAGaussJordanInversionToThePrintedDigi
   const SpaceFrame frame = oneBayFrame();
   frame.write(drive);
   analysis::SpaceRunModel model;
-  ASSERT_EQ(analysis::runSpaceFrame(model).end, SpaceRunEnd::Completed);
+  ASSERT_EQ(analysis::runSpaceFrame(model).status, RunEnd::Completed);
 
   const int n = model.dofCount;
   Eigen::MatrixXd k = Eigen::MatrixXd::Zero(n, n);
@@ -271,7 +271,7 @@ TEST(SpaceFrameEngine, WritesTheSameFilesAsTheRunForm) {
     const std::string command = "cd '" + suite.drive().real("C:\\KVT").string() +
                                 "' && env -u KVT_DRIVE_C '" + engine + "'";
     const int status = std::system(command.c_str());
-    EXPECT_EQ(WEXITSTATUS(status), unstable ? 3 : 0);
+    EXPECT_EQ(WEXITSTATUS(status), unstable ? 2 : 0);
     for (const char* name : kResultFiles)
       EXPECT_EQ(suite.drive().read(std::string("C:\\KVT\\") + name), fromForm[name]) << name;
   }

@@ -8,7 +8,7 @@
 namespace kvt {
 namespace {
 
-using analysis::SpaceRunEnd;
+using analysis::RunEnd;
 using testing::records;
 using testing::SpaceFrame;
 
@@ -67,7 +67,7 @@ TEST(SpaceFrameLoads, FixedEndRecordsAndJointLoadsFollowTheMemberAxes) {
     for (const auto& [value, load] : c.loads) m.loads[value] = load;
     frame.write(drive);
     analysis::SpaceRunModel model;
-    ASSERT_EQ(analysis::runSpaceFrame(model).end, SpaceRunEnd::Completed);
+    ASSERT_EQ(analysis::runSpaceFrame(model).status, RunEnd::Completed);
     for (int k = 0; k < 12; ++k) EXPECT_NEAR(model.memberEndLoads[k], c.endLoads[k], 1e-12) << k;
     const auto fixedEnd = records(drive.read("C:\\KVT\\APM1.CVL"));
     ASSERT_EQ(fixedEnd.size(), 1u);
@@ -96,7 +96,7 @@ TEST(SpaceFrameLoads, TheFactorCodeScalesLoadsButNotDistances) {
     m.loads[4] = 4, m.loads[10] = 1;
     m.loads[35] = 7;
     frame.write(drive);
-    ASSERT_EQ(analysis::runSpaceFrame().end, SpaceRunEnd::Completed);
+    ASSERT_EQ(analysis::runSpaceFrame().status, RunEnd::Completed);
     const auto loads = records(drive.read("C:\\KVT\\ELE1.DAT"));
     ASSERT_EQ(loads.size(), 4u);
     EXPECT_DOUBLE_EQ(loads[0][0], 10 * c.first);

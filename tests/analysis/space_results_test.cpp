@@ -13,7 +13,7 @@
 namespace kvt {
 namespace {
 
-using analysis::SpaceRunEnd;
+using analysis::RunEnd;
 using testing::fileLines;
 using testing::records;
 using testing::SpaceFrame;
@@ -25,7 +25,7 @@ std::string quoted(const std::string& text) {
 TEST(SpaceFrameReport, CantileverReportLineByLine) {
   host::TempDrive drive;
   testing::cantilever().write(drive);
-  ASSERT_EQ(analysis::runSpaceFrame().end, SpaceRunEnd::Completed);
+  ASSERT_EQ(analysis::runSpaceFrame().status, RunEnd::Completed);
   const std::string blank = quoted("\r");
   auto displacement = [](int n, const char* value, const char* label) {
     return quoted("  FOR MEMBER NO.:-     " + std::to_string(n) + "  @ JOINT NO.:-     1  " + value +
@@ -94,7 +94,7 @@ TEST(SpaceFrameReport, MembersBetweenSupportsCarryTheirFixedEndActions) {
   second.loads[12] = 3.75;                     // bending moments 2 of +5 and -5
   second.loads[5] = 10, second.loads[11] = 2;  // axial forces of +5 and -5
   frame.write(drive);
-  ASSERT_EQ(analysis::runSpaceFrame().end, SpaceRunEnd::Completed);
+  ASSERT_EQ(analysis::runSpaceFrame().status, RunEnd::Completed);
 
   std::vector<std::string> report;
   for (const std::string& line : fileLines(drive.read("C:\\KVT\\APM1.DOC")))
@@ -147,7 +147,7 @@ TEST(SpaceFrameRun, BadInputEndsTheRunWithAReasonInTheReport) {
        [](const host::TempDrive& d) {
          d.write("C:\\KVT\\INPUT4.DOC", "1,1,2,3,4,5,9,7,7,7,4,5,6,4,0,0,.06,1,1,1\r\n");
        },
-       "Member 1 in INPUT4.DOC has the freedom number 9; freedom numbers run from 1 to 7"},
+       "Member 1 in INPUT4.DOC (line 1) has the freedom number 9; freedom numbers run from 1 to 7"},
       {"load section shorter than the member list",
        [](const host::TempDrive& d) {
          SpaceFrame two;
@@ -166,7 +166,7 @@ TEST(SpaceFrameRun, BadInputEndsTheRunWithAReasonInTheReport) {
        [](const host::TempDrive& d) {
          d.write("C:\\KVT\\INPUT4.DOC", "1,7,7,7,1,2,3,7,7,7,4,5,6,0,0,0,.06,1,1,1\r\n");
        },
-       "Member 1 in INPUT4.DOC has zero length"},
+       "Member 1 in INPUT4.DOC (line 1) has zero length"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -174,7 +174,9 @@ TEST(SpaceFrameRun, BadInputEndsTheRunWithAReasonInTheReport) {
     testing::cantilever().write(drive);
     c.spoil(drive);
     const auto outcome = analysis::runSpaceFrame();
-    EXPECT_EQ(outcome.end, SpaceRunEnd::Failed);
+    // A missing file is a failure to read; everything else is input that is wrong.
+    const bool missing = std::string(c.reason).find("is missing") != std::string::npos;
+    EXPECT_EQ(outcome.status, missing ? RunEnd::Failed : RunEnd::BadInput);
     EXPECT_NE(outcome.message.find(c.reason), std::string::npos) << outcome.message;
     const auto report = fileLines(drive.read("C:\\KVT\\APM1.DOC"));
     ASSERT_FALSE(report.empty());
@@ -202,7 +204,7 @@ TEST(SpaceFrameRun, AMechanismIsReportedAndLeavesNoResults) {
     if (c.noMembers) frame.members.clear();
     frame.write(drive);
     const auto outcome = analysis::runSpaceFrame();
-    EXPECT_EQ(outcome.end, SpaceRunEnd::Unstable);
+    EXPECT_EQ(outcome.status, RunEnd::Unstable);
     EXPECT_NE(outcome.message.find("STRUCTURE IS UNSTABLE (A MECHANISM)"), std::string::npos);
     EXPECT_NE(outcome.message.find(c.where), std::string::npos) << outcome.message;
     EXPECT_EQ(drive.read("C:\\KVT\\APM1.DOC"), quoted(outcome.message) + "\r\n");
@@ -222,7 +224,7 @@ TEST(SpaceFrameForm, RunsOnLoadAndOpensTheResultViewer) {
   auto& form = suite.form<SPACEFRAMEFRM>("SPACEFRAMEFRM");
   form.Show();
   EXPECT_EQ(form.caption(), "RUN 3D ANALYSIS");
-  EXPECT_EQ(form.lastRun().end, SpaceRunEnd::Completed);
+  EXPECT_EQ(form.lastRun().status, RunEnd::Completed);
   EXPECT_FALSE(suite.drive().read("C:\\KVT\\ELE.DAT").empty());
   form.Command1.userClick();
   form.Command2.userClick();

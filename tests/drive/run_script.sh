@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Runs one script of the forms driver on a fresh drive and compares its transcript with the
 # expected one beside it (NAME.drive -> NAME.out). A NAME.table file holds several cases, each
-# "=== title", the script's lines, "---", and the transcript; every case runs on its own drive.
+# "=== title", the script's lines, "---", and the transcript; every case runs on its own drive,
+# all of them, or only the one whose number (from 1) follows the table's name.
 # The exit status must be 2 when the transcript ends on a script error, else 0.
 # A script with the line "# test: no engines" runs from a program folder without engines.
 # KVT_DRIVE_UPDATE=1 writes the transcripts instead of comparing them.
 set -uo pipefail
 driver="$1"
 script="$2"
+only="${3:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -79,6 +81,7 @@ if [[ "$script" == *.table ]]; then
     exit 1
   fi
   for ((i = 1; i <= n; i++)); do
+    [[ -n "$only" && "$only" != "$i" ]] && continue
     run_case "${titles[i]}" "$work/case$i.drive" "$work/case$i.out"
   done
 else

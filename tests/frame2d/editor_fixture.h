@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../app/suite.h"
+#include "../support/drawn_lines.h"
 #include "app/shared_state.h"
 #include "frame2d/plane_editor.h"
 #include "ui/application.h"
@@ -190,21 +191,5 @@ inline std::vector<double> drawnRow(const Analisisfrm& f, int r) {
   return row;
 }
 
-// The lines drawn on the editor, as (x1, y1, x2, y2, colour).
-struct DrawnLine {
-  double x1, y1, x2, y2;
-  ui::Color color;
-  bool operator==(const DrawnLine&) const = default;
-};
-inline std::vector<DrawnLine> lines(const ui::Form& f) {
-  std::vector<DrawnLine> r;
-  for (const ui::DrawOp& op : f.displayList())
-    if (op.kind == ui::DrawOp::Kind::Line) r.push_back({op.x1, op.y1, op.x2, op.y2, op.color});
-  return r;
-}
-inline std::ostream& operator<<(std::ostream& os, const DrawnLine& l) {
-  return os << "(" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2 << ") #" << std::hex
-            << l.color << std::dec;
-}
 
 }  // namespace kvt::testing

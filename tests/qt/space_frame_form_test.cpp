@@ -30,7 +30,7 @@ TEST(SpaceFrameFormWindow, RunsAndShowsItsTwoButtons) {
   f.Show();
   backend().flush();
   QCoreApplication::processEvents();
-  EXPECT_EQ(f.lastRun().end, kvt::analysis::SpaceRunEnd::Completed);
+  EXPECT_EQ(f.lastRun().status, kvt::analysis::RunEnd::Completed);
   EXPECT_NE(drive.read("C:\\KVT\\APM1.DOC").find("BENDING MOMENT 1=           -40.00"),
             std::string::npos);
   QWidget* window = backend().windowOf(f);

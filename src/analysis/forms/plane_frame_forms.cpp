@@ -228,7 +228,8 @@ analfrm::analfrm() : ui::Form("analfrm") {
 void analfrm::Form_Load() {
   loadProgramIcon();
   const analysis::PlaneRunOutcome outcome = analysis::runPlaneFrameAnalysis();
-  if (outcome.status == analysis::PlaneRunOutcome::Unstable) ui::MsgBox(outcome.message);
+  // A run without results says why, as its report does.
+  if (!outcome.completed()) ui::MsgBox(outcome.message);
 }
 
 }  // namespace kvt

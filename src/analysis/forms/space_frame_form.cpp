@@ -24,9 +24,9 @@ void SPACEFRAMEFRM::Form_Load() {
   lastRun_ = analysis::runSpaceFrame();
   ui::app().setMousePointer(ui::vbDefault);
   // An unstable frame or a run that stopped leaves no results to look at: say why.
-  if (lastRun_.end == analysis::SpaceRunEnd::Unstable)
+  if (lastRun_.status == analysis::RunEnd::Unstable)
     ui::MsgBox(lastRun_.message, ui::vbOKOnly + ui::vbExclamation);
-  else if (lastRun_.end == analysis::SpaceRunEnd::Failed)
+  else if (!lastRun_.completed())
     ui::MsgBox(lastRun_.message, ui::vbOKOnly + ui::vbCritical);
 }
 

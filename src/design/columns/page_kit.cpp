@@ -126,10 +126,13 @@ void onEnter(ui::TextBox& box, std::function<void()> action) {
   };
 }
 
-void storeOnEnter(std::initializer_list<StoreRule> rules) {
+void storeOnEnter(std::initializer_list<StoreRule> rules, const char* emptyMessage) {
   for (StoreRule r : rules)
-    onEnter(*r.box, [r] {
-      if (r.box->text().empty()) return;
+    onEnter(*r.box, [r, emptyMessage] {
+      if (r.box->text().empty()) {
+        if (emptyMessage) ui::MsgBox(emptyMessage);
+        return;
+      }
       *r.value = runtime::Val(r.box->text());
       r.next->setFocus();
     });

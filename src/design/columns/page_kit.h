@@ -77,13 +77,13 @@ struct SteelLayerEntry {
 void onEnter(ui::TextBox& box, std::function<void()> action);
 
 // Value boxes that store the number their text begins with when Enter is pressed and move the
-// focus on; an empty box does nothing.
+// focus on; an empty box does nothing, or shows `emptyMessage` when there is one.
 struct StoreRule {
   ui::TextBox* box;
   double* value;
   ui::TextBox* next;
 };
-void storeOnEnter(std::initializer_list<StoreRule> rules);
+void storeOnEnter(std::initializer_list<StoreRule> rules, const char* emptyMessage = nullptr);
 
 // The depth box of a section page: it stores only once a section type is chosen.
 void depthOnEnter(ui::TextBox& box, ui::TextBox& next, const double& sectionType, double& depth);

@@ -1,3 +1,4 @@
+#include "design/columns/diagram_page.h"
 #include "design/columns/pages.h"
 #include "design/columns/pm_page.h"
 #include "design/columns/wall_calcs.h"
@@ -10,6 +11,7 @@ namespace kvt {
 void registerColumnForms() {
   auto& f = ui::forms();
   f.add<PMDIAFRM>("PMDIAFRM");
+  f.add<DRAWINTERACTIONDIAGRAMFRM>("DRAWINTERACTIONDIAGRAMFRM");
   f.add<SHWALLANALYSISFRM>("SHWALLANALYSISFRM");
   f.add<SHEARWALLSHEARFRM>("SHEARWALLSHEARFRM");
   f.add<SHEARWALLFRM>("SHEARWALLFRM");

@@ -1,13 +1,16 @@
 #include "design/forms.h"
 #include "design/members/beam_graphs.h"
 #include "design/members/bond.h"
+#include "design/members/deflection.h"
 #include "design/members/doubly_beams.h"
 #include "design/members/eccentric_footing.h"
 #include "design/members/figure_pages.h"
+#include "design/members/fixed_moment.h"
 #include "design/members/retaining_wall.h"
 #include "design/members/shear_graphs.h"
 #include "design/members/singly_section.h"
 #include "design/members/stirrup_legs.h"
+#include "design/members/torsion.h"
 #include "design/members/spread_footing.h"
 #include "design/members/strap_footing.h"
 #include "ui/application.h"
@@ -31,6 +34,11 @@ void registerMemberForms() {
   r.add<members::BONDFRM>("BONDFRM");
   r.add<members::BONDSTRESSFRM>("BONDSTRESSFRM");
   r.add<members::STIRRUPLEGSFRM>("STIRRUPLEGSFRM");
+  r.add<members::STIRRUPTORSIONFRM>("STIRRUPTORSIONFRM");
+  r.add<members::TORTIONMOMENTFRM>("TORTIONMOMENTFRM");
+  r.add<members::TORSIONALFRM>("TORSIONALFRM");
+  r.add<members::FIXEDMOMENTFRM>("FIXEDMOMENTFRM");
+  r.add<members::DEFLECTIONFRM>("DEFLECTIONFRM");
   members::registerFigurePages();
 }
 

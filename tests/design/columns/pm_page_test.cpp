@@ -7,21 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "app/suite.h"
+#include "page_fixture.h"
 #include "design/columns/interaction.h"
-#include "support/text_lines.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
 namespace {
 
+using testing::enter;
 using testing::Suite;
-
-void enter(Suite& s, ui::TextBox& box, const std::string& text) {
-  box.setText(text);
-  s->pressKey(box, ui::vbKeyReturn);
-}
 
 using testing::textLines;
 

@@ -6,22 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "app/suite.h"
+#include "page_fixture.h"
 #include "design/columns/wall_calcs.h"
 #include "design/columns/wall_page.h"
-#include "support/text_lines.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
 namespace {
 
+using testing::enter;
 using testing::Suite;
 using testing::textLines;
-
-void enter(Suite& s, ui::TextBox& box, const std::string& text) {
-  box.setText(text);
-  s->pressKey(box, ui::vbKeyReturn);
-}
 
 void fill(std::initializer_list<std::pair<ui::TextBox*, const char*>> boxes) {
   for (auto [b, t] : boxes) b->setText(t);

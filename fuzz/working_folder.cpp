@@ -1,0 +1,115 @@
+#include "working_folder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <regex>
+
+#include "../tests/support/text_lines.h"
+#include "host/temp_drive.h"
+
+namespace kvt::fuzz {
+
+namespace {
+
+host::TempDrive& drive() {
+  static const auto d = std::make_unique<host::TempDrive>();
+  return *d;
+}
+
+std::string upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+bool holdsNonFinite(const std::string& text) {
+  static const std::regex nonFinite(R"(\b(inf|nan)\b|#IND|#INF|#QNAN)", std::regex::icase);
+  return std::regex_search(text, nonFinite);
+}
+
+}  // namespace
+
+void fail(const std::string& why) {
+  std::fprintf(stderr, "fuzz check failed: %s\n", why.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+std::map<std::string, std::string> filesOf(const std::uint8_t* data, std::size_t size,
+                                           const std::vector<std::string>& known) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::map<std::string, std::string> files;
+  std::string* current = nullptr;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string line = text.substr(at, end - at);
+    if (line.rfind("=== ", 0) == 0) {
+      std::string name = line.substr(4);
+      while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' '))
+        name.pop_back();
+      name = upper(name);
+      current = nullptr;
+      for (const std::string& k : known)
+        if (k == name) current = &files[name];
+      if (current) current->clear();
+    } else if (current) {
+      *current += line;
+    }
+    at = end;
+  }
+  return files;
+}
+
+void putInWorkingFolder(const std::map<std::string, std::string>& files,
+                        const std::vector<std::string>& known,
+                        const std::vector<std::string>& clear) {
+  host::TempDrive& d = drive();
+  d.makeFolder("C:\\KVT");
+  for (const std::string& name : known) {
+    const auto it = files.find(name);
+    if (it != files.end())
+      d.write("C:\\KVT\\" + name, it->second);
+    else
+      std::filesystem::remove(d.real("C:\\KVT\\" + name));
+  }
+  for (const std::string& name : clear) std::filesystem::remove(d.real("C:\\KVT\\" + name));
+}
+
+void runEngine(const std::uint8_t* data, std::size_t size, const std::vector<std::string>& inputs,
+               const std::vector<std::string>& results, bool quotedReport,
+               const std::function<analysis::RunEnd()>& run) {
+  const auto files = filesOf(data, size, inputs);
+  putInWorkingFolder(files, inputs, results);
+  checkRun(run(), files.size() == inputs.size(),
+           {results[0], {results.begin() + 1, results.end()}, quotedReport});
+}
+
+void checkRun(const analysis::RunEnd& end, bool allInputsPresent, const ReportFiles& results) {
+  if (end.status < analysis::RunEnd::Completed || end.status > analysis::RunEnd::Failed)
+    fail("unknown status " + std::to_string(end.status));
+  if (end.status == analysis::RunEnd::Failed && allInputsPresent)
+    fail("a failure that is no input fault: " + end.message);
+  host::TempDrive& d = drive();
+  std::vector<std::string> report = testing::textLines(d.read("C:\\KVT\\" + results.report));
+  if (end.status != analysis::RunEnd::Completed) {
+    if (end.message.empty()) fail("a run that did not complete without a message");
+    const std::string last = results.quoted ? "\"" + end.message + "\"" : end.message;
+    if (report.empty() || report.back() != last)
+      fail("the report does not end with the message: " + end.message);
+    report.pop_back();  // the message may quote the input
+    if (end.status != analysis::RunEnd::Unstable)
+      for (const std::string& name : results.others)
+        if (!d.read("C:\\KVT\\" + name).empty()) fail(name + " keeps results of a failed run");
+  }
+  for (const std::string& line : report)
+    if (holdsNonFinite(line)) fail(results.report + " holds a number that is not finite: " + line);
+  for (const std::string& name : results.others)
+    if (holdsNonFinite(d.read("C:\\KVT\\" + name)))
+      fail(name + " holds a number that is not finite");
+}
+
+}  // namespace kvt::fuzz

@@ -1,0 +1,47 @@
+// What the fuzz targets share: an input taken as a working folder of named files, written into
+// a drive C: of the target's own, and the checks every engine run must pass whatever the files
+// held. A broken check aborts, so that the fuzzer keeps the input that broke it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "analysis/run_end.h"
+
+namespace kvt::fuzz {
+
+// Splits the input into files: a line "=== NAME" starts the file NAME, whose bytes run to the
+// next such line; bytes before the first are ignored, names other than `known` too (so a seed
+// stays readable and the fuzzer can drop, add and mangle whole files).
+std::map<std::string, std::string> filesOf(const std::uint8_t* data, std::size_t size,
+                                           const std::vector<std::string>& known);
+
+// Writes the files into C:\KVT of the target's drive (made on first use) and removes every
+// other file of `known` and every file in `clear` (the results of the run before).
+void putInWorkingFolder(const std::map<std::string, std::string>& files,
+                        const std::vector<std::string>& known,
+                        const std::vector<std::string>& clear);
+
+// The checks after a run: the status is one of the four; a failure to read or an internal
+// error (status 3) only when an input file was missing; a run that did not complete ends its
+// report with its message and leaves every other result file empty; no result file holds a
+// number that is not finite.
+struct ReportFiles {
+  std::string report;
+  std::vector<std::string> others;
+  bool quoted;
+};
+void checkRun(const analysis::RunEnd& end, bool allInputsPresent, const ReportFiles& results);
+
+// One engine run over the input: `results` are the run's files, its report first.
+void runEngine(const std::uint8_t* data, std::size_t size, const std::vector<std::string>& inputs,
+               const std::vector<std::string>& results, bool quotedReport,
+               const std::function<analysis::RunEnd()>& run);
+
+[[noreturn]] void fail(const std::string& why);
+
+}  // namespace kvt::fuzz

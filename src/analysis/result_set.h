@@ -1,0 +1,74 @@
+// Writing the result files of a run so that they are never a mixture of two runs: each file is
+// written under a temporary name beside it and renamed into place when the run has ended. A run
+// that completed puts its files in place as they are; a run that failed empties them and ends
+// its report with the line saying why. A read-only result file is a failure, never a success.
+//
+// RunMark lets the engine that reads another engine's output refuse it while that engine's last
+// run has not completed: the mark is made when the run starts and removed once its output is in
+// place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kvt::analysis {
+
+class ResultSet {
+ public:
+  // How the report's rows are written: quoted text rows (Write #) or plain lines (Print #).
+  enum class ReportRows { Quoted, Plain };
+
+  // The files `names` of `folder` (which ends in a backslash); `report` is one of them.
+  ResultSet(std::string folder, std::vector<std::string> names, std::string report,
+            ReportRows rows = ReportRows::Quoted);
+  ~ResultSet();  // closes its files and removes what was not put in place
+  ResultSet(const ResultSet&) = delete;
+  ResultSet& operator=(const ResultSet&) = delete;
+
+  // Opens the file for output, emptying it, under `fileNumber` (a free number when 0); returns
+  // the number.
+  int open(const std::string& name, int fileNumber = 0);
+  void close(const std::string& name);
+  // Where the file is being written, for a run that reads back what it wrote.
+  std::string path(const std::string& name) const;
+
+  // Puts every file in place, a file the run never opened empty. Raises, putting nothing in
+  // place, when a result file is read-only or a folder.
+  void commit();
+  // The run stopped with `line`: the report keeps what it holds and ends with `line`, every
+  // other file is emptied, and each is put in place where that can be done. Never raises.
+  void fail(const std::string& line) noexcept;
+  bool committed() const { return done_; }
+
+ private:
+  struct Entry {
+    std::string name;
+    int number = 0;  // open under this number when not 0
+  };
+  Entry& entry(const std::string& name);
+  const Entry& entry(const std::string& name) const;
+  void closeAll() noexcept;
+  void emptyTemporary(const Entry& e) noexcept;
+
+  std::string folder_, report_;
+  ReportRows rows_;
+  std::vector<Entry> entries_;
+  bool done_ = false;
+};
+
+class RunMark {
+ public:
+  // Marks `engine`'s run as not complete in `folder`; raises when the mark cannot be made.
+  RunMark(std::string folder, const std::string& engine);
+  // The run's output is in place.
+  void clear();
+  // Puts `line` in the mark, saying why the run stopped.
+  void fail(const std::string& line) noexcept;
+  // True while the last run of `engine` in `folder` has not completed.
+  static bool present(const std::string& folder, const std::string& engine);
+
+ private:
+  std::string path_;
+};
+
+}  // namespace kvt::analysis

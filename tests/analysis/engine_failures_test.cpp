@@ -1,0 +1,173 @@
+// Bad working folders given to the engine programs as the suite starts them, after a good run
+// has left its results: each run ends with a failure status and a report whose last line says
+// why, no result file keeps the earlier run's contents, and no file holds a number that is not
+// finite.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <regex>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "host/attributes.h"
+#include "host/temp_drive.h"
+#include "plane_fixture.h"
+#include "space_fixture.h"
+
+namespace kvt {
+namespace {
+
+struct Engine {
+  const char* program;
+  std::vector<const char*> files;  // the report first
+  bool quoted;                     // report rows written as quoted texts
+};
+
+const Engine kPrep2df{"PREP2DF.EXE", {"INPUT.DOC", "INP.DOC", "P.CVL", "CUUD.DAT"}, false};
+const Engine kFrame2d{"FRAME2D.EXE",
+                      {"APK12.DOC", "ELE.DAT", "ELE1.DAT", "MOMENT.FIX", "LOAD.FAC", "TRI.CVL",
+                       "M1.CVL", "M2.CVL", "M3.CVL", "M4.CVL", "APK.CVL", "DISPL.CVL"},
+                      true};
+const Engine kFrame3d{"FRAME3D.EXE",
+                      {"APM1.DOC", "APM1.CVL", "ELE.DAT", "ELE1.DAT", "MOMENT.FIX", "COL13.CVL",
+                       "COL14.CVL", "COL15.CVL", "DISPL.DAT"},
+                      true};
+
+int run(const host::TempDrive& drive, const Engine& engine) {
+  const std::string command = "cd '" + drive.real("C:\\KVT").string() +
+                              "' && env -u KVT_DRIVE_C '" + KVT_ENGINES_DIR + "/" +
+                              engine.program + "' 2>/dev/null";
+  return WEXITSTATUS(std::system(command.c_str()));
+}
+
+std::string path(const char* name) {
+  return std::string("C:\\KVT\\") + name;
+}
+
+// A good 2D run (prepared and analysed) or 3D run, whose results the bad run must not leave.
+void goodPlaneRun(const host::TempDrive& d) {
+  testing::portalFrame().write(d);
+  testing::writeParameters(d, {"2", "1", "1"});
+  ASSERT_EQ(run(d, kPrep2df), 0);
+  ASSERT_EQ(run(d, kFrame2d), 0);
+  ASSERT_FALSE(d.read(path("ELE.DAT")).empty());
+}
+void goodSpaceRun(const host::TempDrive& d) {
+  testing::cantilever().write(d);
+  ASSERT_EQ(run(d, kFrame3d), 0);
+  ASSERT_FALSE(d.read(path("DISPL.DAT")).empty());
+}
+
+void replaceIn(const host::TempDrive& d, const char* name, const std::string& from,
+               const std::string& to) {
+  std::string text = d.read(path(name));
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  d.write(path(name), text.replace(at, from.size(), to));
+}
+
+void spaceFrame(const host::TempDrive& d, const std::function<void(testing::SpaceFrame&)>& spoil) {
+  testing::SpaceFrame frame = testing::cantilever();
+  spoil(frame);
+  frame.write(d);
+}
+
+void planeFrame(const host::TempDrive& d,
+                const std::function<void(testing::PlaneFrameFiles&)>& spoil) {
+  testing::PlaneFrameFiles frame = testing::portalFrame();
+  spoil(frame);
+  frame.write(d);
+}
+
+TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
+  struct Step {
+    const Engine& engine;
+    int status;
+    const char* says;  // in the report's last line
+  };
+  struct Case {
+    const char* what;
+    void (*earlier)(const host::TempDrive&);
+    std::function<void(const host::TempDrive&)> spoil;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"a freedom number of 2147483647 in COOD.DAT", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.cood[0] = "3,2147483647,0,0"; }); },
+       {{kPrep2df, 1, "COOD.DAT LINE 1: FREEDOM NUMBER 2147483647 IS NOT FROM 7 TO 7"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"a freedom number of 1e8 in INP.DOC", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "1,7,7,7,", "1,1E8,7,7,"); },
+       {{kFrame2d, 1,
+         "INP.DOC LINE 1: FREEDOM NUMBER 100000000 IS ABOVE 19, THE HIGHEST THAT 3 MEMBERS CAN "
+         "REACH"}}},
+      {"a frame joint count beyond what the members reach", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.tinput2[0] = "2147483647"; }); },
+       {{kPrep2df, 1, "TINPUT2.DAT LINE 1: THE NUMBER OF FRAME JOINTS 2147483647 IS NOT FROM 0 TO 6"}}},
+      {"a space member projection of 1e-170", goodSpaceRun,
+       [](const host::TempDrive& d) {
+         spaceFrame(d, [](auto& f) { f.members[0].proj = {1e-170, 0, 0}; });
+       },
+       {{kFrame3d, 1, "Member 1 in INPUT4.DOC (line 1) has zero length"}}},
+      {"a plane member projection of 1e-170", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.tinput2[2] = "2,1,2,1e-170,0,.3,.5"; }); },
+       {{kPrep2df, 1, "TINPUT2.DAT LINE 3: MEMBER 2 HAS NO LENGTH (DX = 1E-170, DY = 0)"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"a short P.CVL", goodPlaneRun,
+       [](const host::TempDrive& d) { d.write(path("P.CVL"), "3,1\r\n"); },
+       {{kFrame2d, 1, "P.CVL ENDS BEFORE LINE 2, WHICH SHOULD HOLD THE JOINTS OF MEMBER 2"}}},
+      {"a section of 1e308 for the preparer", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.tinput2[1] = "1,3,1,0,4,1e308,.5"; }); },
+       {{kPrep2df, 1, "TINPUT2.DAT LINE 2: THE SECTION OF MEMBER 1 IS TOO LARGE"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"an area of 1e308 in INP.DOC", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", ".15,", "1E308,"); },
+       {{kFrame2d, 1, "INP.DOC LINE 1: THE STIFFNESS OF MEMBER 1 IS NOT A FINITE NUMBER"}}},
+      {"a load of 1e308 in INP.DOC", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "0,0,10,0", "1E308,0,10,0"); },
+       {{kFrame2d, 1, "INP.DOC LINE 5: THE LOADS OF MEMBER 1 ARE TOO LARGE"}}},
+      {"a load of 1e308 on a space member", goodSpaceRun,
+       [](const host::TempDrive& d) { spaceFrame(d, [](auto& f) { f.members[0].loads[1] = 1e308; }); },
+       {{kFrame3d, 1, "its loads give fixed-end actions that are not finite numbers"}}},
+      {"a read-only INP.DOC", goodPlaneRun,
+       [](const host::TempDrive& d) {
+         planeFrame(d, [](auto& f) { f.tinput2[1] = "1,3,1,0,3,.3,.5"; });
+         host::SetAttr(path("INP.DOC"), host::vbReadOnly);
+       },
+       {{kPrep2df, 3, "INP.DOC IS READ-ONLY, SO IT COULD NOT BE WRITTEN"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"a read-only space result file", goodSpaceRun,
+       [](const host::TempDrive&) { host::SetAttr(path("ELE.DAT"), host::vbReadOnly); },
+       {{kFrame3d, 3, "The 3D analysis stopped: ELE.DAT is read-only, so it could not be written"}}},
+  };
+  const std::regex nonFinite(R"(\b(inf|nan)\b|#IND|#INF)", std::regex::icase);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive drive;
+    c.earlier(drive);
+    c.spoil(drive);
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.engine.program);
+      EXPECT_EQ(run(drive, step.engine), step.status);
+      const std::vector<std::string> report =
+          testing::fileLines(drive.read(path(step.engine.files[0])));
+      ASSERT_FALSE(report.empty());
+      const std::string last = step.engine.quoted ? report.back().substr(1, report.back().size() - 2)
+                                                  : report.back();
+      EXPECT_NE(last.find(step.says), std::string::npos) << last;
+      for (const char* name : step.engine.files) {
+        const std::string text = drive.read(path(name));
+        EXPECT_FALSE(std::regex_search(text, nonFinite)) << name;
+        const bool readOnly = host::GetAttr(path(name)) & host::vbReadOnly;
+        if (name != step.engine.files[0] && !readOnly) {
+          EXPECT_EQ(text, "") << name;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kvt

@@ -1,0 +1,227 @@
+// Fixed-end moments and deflections: the closed forms of each load kind, the point-load table
+// and its edit, the drawing to scale, the station table and its zoom, the cantilever cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/suite.h"
+#include "design/members/deflection.h"
+#include "design/members/fixed_moment.h"
+#include "design/members/report_rows.h"
+#include "runtime/numbers.h"
+#include "ui/application.h"
+
+namespace kvt::members {
+namespace {
+
+using kvt::testing::Suite;
+using testing::textLines;
+
+void enter(Suite& s, ui::TextBox& box, const std::string& text) {
+  box.setText(text);
+  s->pressKey(box, ui::vbKeyReturn);
+}
+
+double value(ui::TextBox& b) {
+  return runtime::Val(b.text());
+}
+
+struct FixedMomentFixture : ::testing::Test {
+  Suite s;
+  FIXEDMOMENTFRM& f = s.form<FIXEDMOMENTFRM>("FIXEDMOMENTFRM");
+  FixedMomentFixture() { f.Show(); }
+  void span(const char* l) {
+    s->expectInputBox("Please Write The Length Of Member In Mt").answer(l);
+    s->click(f.Command1);
+  }
+};
+
+TEST_F(FixedMomentFixture, ClosedFormsOfEachLoadKind) {
+  span("6");
+  EXPECT_EQ(f.Text(23).text(), "6");
+  enter(s, f.Text(1), "1");
+  enter(s, f.Text(3), "50");
+  enter(s, f.Text(4), "3");
+  enter(s, f.Text(5), "3");
+  EXPECT_EQ(f.RichTextBox1.text(), "1) 50,3,3\r\n");
+  EXPECT_TRUE(f.Command4.enabled());
+  const std::pair<int, const char*> loads[] = {
+      {6, "10"},  {7, "0"},  {8, "0"},  {9, "6"},   {10, "12"}, {11, "0"}, {12, "0"},
+      {13, "6"},  {14, "8"}, {15, "3"}, {16, "3"},  {17, "5"},  {18, "6"}, {19, "4"},
+      {20, "6"},  {21, "10"}, {22, "6"}, {42, "10"}, {43, "3"}, {44, "0"}};
+  for (auto [n, t] : loads) enter(s, f.Text(n), t);
+  s->click(f.Command2);
+  const double L = 6;
+  EXPECT_DOUBLE_EQ(value(f.Text(24)), 50 * L / 8);
+  EXPECT_NEAR(value(f.Text(26)), 10 * L * L / 12, 1e-9);
+  EXPECT_NEAR(value(f.Text(28)), 12 * L * L / 20, 1e-9);
+  EXPECT_NEAR(value(f.Text(29)), 12 * L * L / 30, 1e-9);
+  EXPECT_NEAR(value(f.Text(30)), 5 * 8 * L * L / 96, 1e-9);
+  EXPECT_NEAR(value(f.Text(32)), 5 * L * L / 60, 1e-9);
+  EXPECT_NEAR(value(f.Text(34)), 0.06666666666 * 4 * L * L, 1e-9);
+  EXPECT_NEAR(value(f.Text(36)), 10 * L * L / 12, 1e-9);
+  EXPECT_NEAR(value(f.Text(38)), 10 * L * L / 12, 1e-9);
+  double total = 0;
+  for (int n = 24; n <= 38; n += 2) total += value(f.Text(n));
+  EXPECT_NEAR(value(f.Text(40)), total, 1e-9);
+}
+
+TEST_F(FixedMomentFixture, EditARowAndRefuseWhatCannotBeCalculated) {
+  enter(s, f.Text(1), "2");
+  enter(s, f.Text(3), "50");
+  enter(s, f.Text(4), "2");
+  enter(s, f.Text(5), "4");
+  enter(s, f.Text(3), "20");
+  enter(s, f.Text(4), "1");
+  enter(s, f.Text(5), "5");
+  EXPECT_EQ(f.RichTextBox1.text(), "1) 50,2,4\r\n2) 20,1,5\r\n");
+  s->expectInputBox("write serialno of the point load i.e to be edited:").answer("1");
+  s->click(f.Command4);
+  EXPECT_EQ(f.Text(3).text(), "50");
+  enter(s, f.Text(3), "60");
+  enter(s, f.Text(4), "2");
+  enter(s, f.Text(5), "4");
+  EXPECT_EQ(f.RichTextBox1.text(), "1) 60,2,4\r\n2) 20,1,5\r\n");
+  EXPECT_EQ(f.editMode, 0);
+  // Without a span nothing can be calculated; old results do not stay.
+  f.Text(24).setText("7");
+  s->expectMsgBox("The span is 0: give the length of the member with \"Draw Member\".");
+  s->click(f.Command2);
+  EXPECT_EQ(f.Text(24).text(), "");
+  s->expectMsgBox("\"No. of pointload on beam\" can be at most 25.");
+  enter(s, f.Text(1), "26");
+  // An empty length box asks for its value.
+  s->expectMsgBox("Please Enter the value");
+  enter(s, f.Text(7), "");
+}
+
+TEST_F(FixedMomentFixture, LoadsDrawnToScale) {
+  s->select(f.Combo1, 1);  // 1unit:1Mt
+  EXPECT_EQ(f.scaleFactor, 4);
+  span("6");
+  ASSERT_EQ(f.displayList().size(), 3u);
+  EXPECT_EQ(f.displayList()[1].x2, 3360);
+  enter(s, f.Text(6), "10");
+  enter(s, f.Text(7), "1");
+  enter(s, f.Text(8), "3");
+  enter(s, f.Text(9), "2");  // c scale 8: nine arrows
+  enter(s, f.Text(17), "5");
+  enter(s, f.Text(18), "6");
+  enter(s, f.Text(19), "4");
+  enter(s, f.Text(20), "6");
+  s->click(f.Command3);
+  EXPECT_EQ(f.displayList().size(), 3u + 9 * 3);
+  EXPECT_TRUE(f.Shape8.visible());
+  EXPECT_EQ(f.Shape8.top(), 5280);  // parabolic load 2 took the oval over
+  EXPECT_EQ(f.Shape9.left(), 500);
+  // U.D.L2 with a * scale = 1.5: two arrows a group when all loads show, one alone.
+  enter(s, f.Text(42), "10");
+  enter(s, f.Text(43), "0.375");
+  enter(s, f.Text(44), "5");
+  f.udl1.w = 0;
+  f.parabolic1 = f.parabolic2 = 0;
+  s->click(f.Command3);
+  EXPECT_EQ(f.displayList().size(), 3u + 4 * 3);
+  s->mouseDown(f.Option8, 1, 0, 10, 10);
+  EXPECT_EQ(f.displayList().size(), 3u + 2 * 3);
+}
+
+struct DeflectionFixture : ::testing::Test {
+  Suite s;
+  DEFLECTIONFRM& f = s.form<DEFLECTIONFRM>("DEFLECTIONFRM");
+  DeflectionFixture() { f.Show(); }
+};
+
+TEST_F(DeflectionFixture, SuperposedLoadsAtAPoint) {
+  enter(s, f.Text(1), "6");
+  enter(s, f.Text(2), "1");
+  enter(s, f.Text(4), "20");
+  enter(s, f.Text(5), "1.5");
+  EXPECT_EQ(f.RichTextBox1.text(), "1) 20,1.5,4.5\r\n");
+  enter(s, f.Text(16), "1.5");
+  s->click(f.Command5);
+  EXPECT_NEAR(value(f.Text(17)), 20 * 1.5 * 1.5 * 4.5 * 4.5 / (3 * 6), 1e-9);
+  // A uniform load alone at mid-span.
+  f.pointLoadCount = 0;
+  enter(s, f.Text(6), "10");
+  enter(s, f.Text(16), "3");
+  s->click(f.Command5);
+  EXPECT_NEAR(value(f.Text(17)), 5 * 10 * std::pow(6, 4) / 384, 1e-9);
+  // A triangular load alone at mid-span: W L^3 / 60 with W half the peak times L.
+  f.udl1 = 0;
+  enter(s, f.Text(13), "8");
+  s->click(f.Command5);
+  EXPECT_NEAR(value(f.Text(17)), 8 * 0.5 * 6 * 216 / 60, 1e-9);
+  // The partial loads agree at their ends.
+  DEFLECTIONFRM& d = f;
+  d.triangularLoad = 0;
+  d.udl2 = 10;
+  d.udl2Length = 2;
+  double left = d.termsAt(2 - 1e-9).udl2, right = d.termsAt(2 + 1e-9).udl2;
+  EXPECT_NEAR(left, right, 1e-6);
+}
+
+TEST_F(DeflectionFixture, CantileverCases) {
+  s->expectInputBox("WRITE THE MAGNITUDE OF POINT LOAD IN KN").answer("10");
+  s->expectInputBox("WRITE THE DISTANCE OF POINT LOAD FROM SUPPORT IN M").answer("2");
+  s->expectInputBox("WRITE THE LENGTH OF CANTILEVER IN M").answer("3");
+  s->click(f.Option3);
+  EXPECT_EQ(f.Text(18).text(), num(10.0 * 4 * 7 / 6));
+  s->expectInputBox("WRITE THE MAGNITUDE OF UDL IN KN/M").cancel();
+  s->click(f.Option1);
+  EXPECT_EQ(f.Text(18).text(), "");
+}
+
+TEST_F(DeflectionFixture, StationTableCurveAndZoom) {
+  enter(s, f.Text(1), "6");
+  enter(s, f.Text(2), "");
+  enter(s, f.Text(6), "10");
+  s->click(f.Command2);
+  auto rows = textLines(f.RichTextBox2.text());
+  ASSERT_EQ(rows.size(), 120u);
+  EXPECT_EQ(rows[0].substr(0, 5), "  .05");
+  EXPECT_EQ(rows[119].substr(0, 5), " 6.00");
+  size_t lines = f.Picture1.displayList().size();
+  EXPECT_EQ(lines, 121u);
+  double mid = f.Picture1.displayList()[60].y1 - 2280;
+  s->click(f.Command6);
+  EXPECT_NEAR(f.Picture1.displayList()[60].y1 - 2280, 2 * mid, 1e-9);
+  s->click(f.Command6);
+  EXPECT_NEAR(f.Picture1.displayList()[60].y1 - 2280, 6 * mid, 1e-9);
+  s->click(f.Command7);
+  EXPECT_NEAR(f.Picture1.displayList()[60].y1 - 2280, 3 * mid, 1e-9);
+  // The station count follows the span as the division gives it.
+  const std::pair<const char*, size_t> spans[] = {{"3.33", 66}, {"3.3", 65}};
+  for (auto [l, count] : spans) {
+    enter(s, f.Text(1), l);
+    s->click(f.Command2);
+    EXPECT_EQ(textLines(f.RichTextBox2.text()).size(), count) << l;
+  }
+  enter(s, f.Text(1), "51");
+  s->expectMsgBox("The deflection diagram covers spans up to 50 m: \"Length of beam in M\" is 51.");
+  s->click(f.Command2);
+  EXPECT_EQ(f.RichTextBox2.text(), "");
+}
+
+TEST_F(DeflectionFixture, LoadSketchShowsEachSymbolOnItsSide) {
+  enter(s, f.Text(1), "6");
+  enter(s, f.Text(2), "1");
+  enter(s, f.Text(4), "-20");
+  enter(s, f.Text(5), "3");
+  enter(s, f.Text(6), "5");
+  enter(s, f.Text(14), "4");
+  s->click(f.Command1);
+  EXPECT_TRUE(f.Shape9.visible());
+  EXPECT_EQ(f.Shape9.top(), 2145);
+  EXPECT_TRUE(f.Shape11.visible());
+  EXPECT_TRUE(f.Line54.visible());
+  EXPECT_FALSE(f.Shape10.visible());
+  const auto& ops = f.Picture1.displayList();
+  ASSERT_GE(ops.size(), 3u);
+  EXPECT_EQ(ops[1].y1, 1920);  // an upward head for the negative load
+  EXPECT_EQ(ops[1].y2, 2040);
+}
+
+}  // namespace
+}  // namespace kvt::members

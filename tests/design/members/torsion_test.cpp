@@ -1,0 +1,159 @@
+// Torsion: the closed-stirrup graph, the equivalent moment graphs and the torsional resistance
+// of the four section types, against the worked values.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/suite.h"
+#include "design/members/torsion.h"
+#include "runtime/numbers.h"
+#include "ui/application.h"
+
+namespace kvt::members {
+namespace {
+
+using kvt::testing::Suite;
+
+double value(ui::TextBox& b) {
+  return runtime::Val(b.text());
+}
+
+TEST(ClosedStirrups, LineOfAreaAgainstSpacingAndItsLimits) {
+  Suite s;
+  auto& f = s.form<STIRRUPTORSIONFRM>("STIRRUPTORSIONFRM");
+  f.Show();
+  f.userMouseMove(0, 0, 9960, 6480);  // no graph yet
+  EXPECT_EQ(f.Text(6).text(), "");
+  const std::pair<int, const char*> v[] = {{1, "10"}, {2, "400"}, {3, "250"},
+                                           {4, "415"}, {5, "50"},  {9, "40"}};
+  for (auto [n, t] : v) f.Text(n).setText(t);
+  s->click(f.Command1);
+  EXPECT_NEAR(f.areaPoints[0], 0.41545, 0.00001);
+  EXPECT_NEAR(f.areaPoints[299], 124.64, 0.005);
+  EXPECT_NEAR(f.displayList().back().x2, 9055.6, 0.05);
+  EXPECT_NEAR(value(f.Text(8)), 0.67827, 0.000005);
+  EXPECT_EQ(f.Text(10).text(), "162.5");
+  f.userMouseMove(0, 0, 9960, 6480);
+  EXPECT_EQ(f.Text(6).text(), "200");
+  EXPECT_EQ(f.Text(7).text(), "100");
+  f.userMouseMove(0, 0, 7560, 8880);
+  EXPECT_EQ(f.Text(6).text(), "0");
+  f.userMouseMove(0, 0, 7559, 8880);
+  EXPECT_EQ(f.Text(6).text(), "");
+  const std::pair<const char*, const char*> limits[] = {{"100", "900"}, {"1000", "2000"}};
+  const char* expected[] = {"100", "300"};
+  for (int i = 0; i < 2; ++i) {
+    f.Text(3).setText(limits[i].first);
+    f.Text(2).setText(limits[i].second);
+    s->click(f.Command1);
+    EXPECT_EQ(f.Text(10).text(), expected[i]);
+  }
+  f.Text(4).setText("");
+  s->expectMsgBox("\"FY in N/mm2\" must not be 0 or empty.");
+  s->click(f.Command1);
+}
+
+TEST(EquivalentMoment, CurvesAndBothReadOuts) {
+  Suite s;
+  auto& f = s.form<TORTIONMOMENTFRM>("TORTIONMOMENTFRM");
+  f.Show();
+  const std::pair<int, const char*> v[] = {{1, "100"}, {2, "500"}, {3, "300"},
+                                           {4, "415"}, {5, "20"},  {9, "50"}};
+  for (auto [n, t] : v) f.Text(n).setText(t);
+  s->click(f.Command1);
+  EXPECT_NEAR(f.xuMax, 215.60, 0.005);
+  EXPECT_NEAR(f.muLim / 1000000, 168.73, 0.005);
+  EXPECT_NEAR(f.astLim, 1296.99, 0.005);
+  EXPECT_NEAR(f.ptLim, 0.96074, 0.000005);
+  EXPECT_EQ(f.resistancePoints, 95);
+  EXPECT_NEAR(f.resistingMomentPoints[95], 167.30, 0.005);
+  EXPECT_EQ(f.displayList().size(), 599u + 95u);
+  f.userMouseMove(0, 0, 1440, 5000);
+  EXPECT_EQ(f.Text(11).text(), "50");
+  EXPECT_NEAR(value(f.Text(6)), 78.431, 0.0005);
+  EXPECT_EQ(f.Text(8).text(), "");
+  f.userMouseMove(0, 0, 2040, 5000);
+  EXPECT_EQ(f.Text(11).text(), "100");
+  EXPECT_NEAR(value(f.Text(6)), 156.86, 0.005);
+  EXPECT_NEAR(value(f.Text(8)), 371.18, 0.005);
+  f.userMouseMove(0, 0, 10320, 7680);
+  EXPECT_EQ(f.Text(7).text(), "675");
+  EXPECT_EQ(f.Text(10).text(), "150");
+  EXPECT_EQ(f.Text(11).text(), "");
+  f.userMouseMove(0, 0, 9120, 7680);  // the left edge of a frame is outside
+  EXPECT_EQ(f.Text(7).text(), "");
+}
+
+TEST(TorsionalResistance, RectangleAndItsStirrups) {
+  Suite s;
+  auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
+  f.Show();
+  EXPECT_FALSE(f.Command3.enabled());
+  s->expectMsgBox("PLEASE SELECT THE OPTION");
+  s->type(f.Text(1), "1");
+  f.Text(1).setText("");
+  s->click(f.Option1);
+  f.Text(1).setText("10");
+  f.Text(2).setText("450");
+  f.Text(3).setText("300");
+  s->click(f.Command1);
+  EXPECT_TRUE(f.Command3.enabled());
+  EXPECT_EQ(f.Text(9).text(), "1");
+  EXPECT_NEAR(value(f.Text(12)), 1.0700, 0.00005);
+  EXPECT_EQ(f.Text(10).text(), "10");
+  EXPECT_EQ(f.Text(11).text(), "0");
+  EXPECT_NEAR(value(f.Text(13)), 53.333, 0.0005);
+  EXPECT_NEAR(value(f.Text(24)), 14.706, 0.0005);
+  const std::pair<int, const char*> v[] = {{17, "40"}, {18, "50"}, {19, "415"},
+                                           {20, "8"},  {21, "0.5"}, {27, "20"}};
+  for (auto [n, t] : v) f.Text(n).setText(t);
+  s->click(f.Command3);
+  EXPECT_NEAR(value(f.Text(22)), 205.07, 0.005);
+  EXPECT_EQ(f.Text(23).text(), "0");
+  EXPECT_NEAR(value(f.Text(25)), 0.84011, 0.000005);
+  EXPECT_NEAR(value(f.Text(26)), 0.47847, 0.000005);
+  EXPECT_EQ(f.Text(28).text(), "228");
+  EXPECT_EQ(f.Text(29).text(), "151.5");
+  EXPECT_EQ(f.Text(30).text(), "300");
+  EXPECT_NEAR(value(f.Text(31)), 334.39, 0.005);
+  f.Text(21).setText("3");
+  s->click(f.Command3);
+  EXPECT_NEAR(value(f.Text(26)), 0.82138, 0.000005);
+  f.Text(27).setText("40");  // the concrete now takes the equivalent shear
+  s->click(f.Command3);
+  EXPECT_EQ(f.Text(31).text(), "-");
+}
+
+TEST(TorsionalResistance, FlangedSectionsShareTheTorsionByStiffness) {
+  Suite s;
+  auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
+  f.Show();
+  s->click(f.Option2);
+  const char* v[] = {"10", "400", "120", "600", "300"};
+  for (int n = 4; n <= 8; ++n) f.Text(n).setText(v[n - 4]);
+  struct Case {
+    ui::OptionButton* option;
+    double flange;
+  } cases[] = {{&f.Option2, 0.39312}, {&f.Option3, 0.40921}, {&f.Option4, 0.36446}};
+  for (const Case& c : cases) {
+    s->click(*c.option);
+    s->click(f.Command1);
+    EXPECT_NEAR(value(f.Text(11)), c.flange, 0.000005);
+  }
+  s->click(f.Option2);
+  s->click(f.Command1);
+  EXPECT_NEAR(value(f.Text(10)), 9.2138, 0.00005);
+  EXPECT_NEAR(value(f.Text(12)), 0.51188, 0.000005);
+  EXPECT_NEAR(value(f.Text(13)), 53.333, 0.0005);
+  EXPECT_NEAR(value(f.Text(15)), 17.647, 0.0005);
+  EXPECT_NEAR(value(f.Text(14)), 5.2416, 0.00005);
+  EXPECT_NEAR(value(f.Text(16)), 0.30062, 0.000005);
+  // A zero web width is named and no old result stands.
+  f.Text(8).setText("0");
+  s->expectMsgBox("\"WB in MM\" must not be 0 or empty.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(12).text(), "");
+}
+
+}  // namespace
+}  // namespace kvt::members
