@@ -305,8 +305,10 @@ struct Run {
         joints.require(2);
         for (int i = 0; i < 6; ++i) owners.try_emplace(m.dof[i], joints.value(i / 3), i % 3);
       }
-    } catch (const runtime::Error&) {
-      owners.clear();  // without the joints, each number goes by the frame joints' pattern
+    } catch (const std::runtime_error&) {
+      // Without the joints each number goes by the frame joints' pattern; the member forces
+      // say what is wrong with P.CVL.
+      owners.clear();
     }
     return owners;
   }

@@ -417,7 +417,7 @@ TEST_F(PlaneFrameRun, SupportMovementsAreReportedUnderTheirOwnJoints) {
                                  {"6,16,17,0", "7,18,0,0", "8,0,0,0"},
                                  {"1,10", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0"}};
   frame.write(drive);
-  ASSERT_TRUE(prepareFrameInput().prepared);
+  ASSERT_TRUE(prepareFrameInput().completed());
   EXPECT_EQ(lines(drive, "CUUD.DAT"), std::vector<std::string>{"8"});
   testing::writeParameters(drive, {"1"}, 8);
   ASSERT_EQ(runPlaneFrameAnalysis().status, PlaneRunOutcome::Completed);
