@@ -89,4 +89,48 @@ inline void finish(Suite& s, EXAMPLEFRM& f, const std::string& joints, const std
   s->click(f.Command2);
 }
 
+// FINISH asked first without numbered boxes (it sends the user to "Fill Text Box"), the boxes
+// numbered, then FINISH again to the end.
+inline void numberAndFinish(Suite& s, EXAMPLEFRM& f, const std::string& joints,
+                            const std::string& path) {
+  s->expectMsgBox("HAVE YOU FILL THE JOINT NUMBERS IN TEXT BOX?").answer(ui::vbNo);
+  s->expectMsgBox("PLEASE CLICK COMMAND :FILL TEXT BOX: AND NUMBER THE TEXT BOX");
+  s->click(f.Command2);
+  s->expectMsgBox("Please click command *FINISH/SAVE EDIT FILE*");
+  s->click(f.Command20);
+  finish(s, f, joints, path);
+}
+
+// The plan of one bay each way (4 m along x, 3 m along y) drawn with its lower left corner at
+// (0, 2.5) m, turned, given four 2.5 m columns, repeated one storey up, sized and numbered.
+struct Storey {
+  double ax = X(0), ay = Y(2.5);
+  double C = std::cos(188.4 / 360), S = std::sin(188.4 / 360);
+  double bx() const { return ax + 3840 * C; }
+  double by() const { return ay - 3840 * S; }
+  double dx() const { return ax - 2880 * S; }
+  double dy() const { return ay - 2880 * C; }
+};
+
+inline void drawStorey(Suite& s, EXAMPLEFRM& f) {
+  member(s, f, X(0), Y(2.5), X(4), Y(2.5), "4");
+  member(s, f, X(0), Y(2.5), X(0), Y(5.5), "3");
+  member(s, f, X(4), Y(2.5), X(4), Y(5.5), "3");
+  member(s, f, X(0), Y(5.5), X(4), Y(5.5), "4");
+  s->click(f.Command6);  // Rotate
+  EXPECT_TRUE(f.Command21.visible());
+  s->expectInputBox("Write Length Of Member In Mt").answer("2.5");
+  s->expectMsgBox("Click on the selected point from where column is to be drawn & click again");
+  s->click(f.Command21);
+  const Storey g;
+  const double cx = g.bx() + g.dx() - g.ax, cy = g.by() + g.dy() - g.ay;
+  for (auto [x, y] : {std::pair{g.ax, g.ay}, {g.bx(), g.by()}, {cx, cy}, {g.dx(), g.dy()}}) {
+    press(f, x, y);
+    press(f, 100, 100);  // anywhere: the column hangs from the first press
+  }
+  s->expectInputBox("Write the the number of storey to be repeated").answer("1");
+  s->expectInputBox("Write the typical height of storey in Mt").answer("2.5");
+  s->click(f.Command5);
+}
+
 }  // namespace kvt::testing

@@ -122,13 +122,13 @@ LayerStrain layerStrain(double xu, double d, double D) {
   return r;
 }
 
-LayerStress interactionLayer(double xu, double d, double D, double fck, double fy, bool capped) {
+namespace {
+
+// A layer's stresses from its strain and the steel stress that a curve gives for it.
+LayerStress layerWith(const LayerStrain& at, double steel, double fck) {
   LayerStress r;
-  LayerStrain at = layerStrain(xu, d, D);
   if (at.layerCase == LayerCase::None) return r;
   r.strain = at.strain;
-  double steel = curveStress(*interactionSteelCurve(fy), at.strain);
-  if (capped && steel > fy / 1.15) steel = fy / 1.15;
   if (at.layerCase == LayerCase::Tension) {
     r.steel = -steel;
   } else {
@@ -136,6 +136,21 @@ LayerStress interactionLayer(double xu, double d, double D, double fck, double f
     r.concrete = concreteDesignStress(at.strain, fck);
   }
   return r;
+}
+
+}  // namespace
+
+LayerStress interactionLayer(double xu, double d, double D, double fck, double fy, bool capped) {
+  LayerStrain at = layerStrain(xu, d, D);
+  if (at.layerCase == LayerCase::None) return {};
+  double steel = curveStress(*interactionSteelCurve(fy), at.strain);
+  if (capped && steel > fy / 1.15) steel = fy / 1.15;
+  return layerWith(at, steel, fck);
+}
+
+LayerStress designLayer(double xu, double d, double D, double fck, double fy) {
+  LayerStrain at = layerStrain(xu, d, D);
+  return layerWith(at, designSteelStress(at.strain, fy), fck);
 }
 
 SteelSums interactionSteel(const std::vector<SteelLayer>& layers, double xu, double D, double fck,

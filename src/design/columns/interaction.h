@@ -72,6 +72,9 @@ struct LayerStress {
 LayerStress interactionLayer(double xu, double d, double D, double fck, double fy,
                              bool capped = true);
 
+// The same on the calculators' design curve (the biaxial tables and the column tutorial).
+LayerStress designLayer(double xu, double d, double D, double fck, double fy);
+
 struct SteelLayer {
   double depth = 0;
   double area = 0;

@@ -1,6 +1,8 @@
+#include "design/columns/biaxial.h"
 #include "design/columns/diagram_page.h"
 #include "design/columns/pages.h"
 #include "design/columns/pm_page.h"
+#include "design/columns/slender.h"
 #include "design/columns/wall_calcs.h"
 #include "design/columns/wall_page.h"
 #include "design/forms.h"
@@ -12,6 +14,8 @@ void registerColumnForms() {
   auto& f = ui::forms();
   f.add<PMDIAFRM>("PMDIAFRM");
   f.add<DRAWINTERACTIONDIAGRAMFRM>("DRAWINTERACTIONDIAGRAMFRM");
+  f.add<BIAXIALCOLFRM>("BIAXIALCOLFRM");
+  f.add<slendercolfrm>("slendercolfrm");
   f.add<SHWALLANALYSISFRM>("SHWALLANALYSISFRM");
   f.add<SHEARWALLSHEARFRM>("SHEARWALLSHEARFRM");
   f.add<SHEARWALLFRM>("SHEARWALLFRM");

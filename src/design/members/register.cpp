@@ -5,8 +5,10 @@
 #include "design/members/doubly_beams.h"
 #include "design/members/eccentric_footing.h"
 #include "design/members/figure_pages.h"
+#include "design/members/folded_stair.h"
 #include "design/members/fixed_moment.h"
 #include "design/members/retaining_wall.h"
+#include "design/members/serviceability.h"
 #include "design/members/shear_graphs.h"
 #include "design/members/singly_section.h"
 #include "design/members/stirrup_legs.h"
@@ -39,6 +41,9 @@ void registerMemberForms() {
   r.add<members::TORSIONALFRM>("TORSIONALFRM");
   r.add<members::FIXEDMOMENTFRM>("FIXEDMOMENTFRM");
   r.add<members::DEFLECTIONFRM>("DEFLECTIONFRM");
+  r.add<members::EFFECTIVEIFRM>("EFFECTIVEIFRM");
+  r.add<members::CALCRACKWIDTHFRM>("CALCRACKWIDTHFRM");
+  r.add<members::FOLDEDSTAIRFRM>("FOLDEDSTAIRFRM");
   members::registerFigurePages();
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "page_fixture.h"
 #include "design/columns/interaction.h"
+#include "page_fixture.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 

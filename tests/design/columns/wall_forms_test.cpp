@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "page_fixture.h"
 #include "design/columns/wall_calcs.h"
 #include "design/columns/wall_page.h"
+#include "page_fixture.h"
 #include "ui/dialogs.h"
 
 namespace kvt {

@@ -1,0 +1,184 @@
+// Effective moment of inertia, crack width and the folded staircase against their worked
+// values, with the mended ends: Ieff within Igross, grades not held, the shear loop that no
+// steel can satisfy.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/suite.h"
+#include "design/members/folded_stair.h"
+#include "design/members/report_rows.h"
+#include "design/members/serviceability.h"
+#include "runtime/numbers.h"
+#include "ui/application.h"
+
+namespace kvt::members {
+namespace {
+
+using kvt::testing::Suite;
+using testing::rowValue;
+using testing::textLines;
+
+double value(ui::TextBox& b) {
+  return runtime::Val(b.text());
+}
+
+TEST(EffectiveI, RectangularSectionAboveIcr) {
+  Suite s;
+  auto& f = s.form<EFFECTIVEIFRM>("EFFECTIVEIFRM");
+  f.Show();
+  s->expectMsgBox("Please select the type of option");
+  s->click(f.Command1);
+  s->click(f.Option1);
+  EXPECT_TRUE(f.Text(5).locked());
+  const std::pair<int, const char*> v[] = {{1, "500"}, {2, "300"}, {3, "50"},   {4, "50"},
+                                           {12, "25"}, {13, "100"}, {14, "1500"}, {15, "0"}};
+  for (auto [n, t] : v) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& r = f.RichTextBox1.text();
+  auto l = textLines(r);
+  ASSERT_EQ(l.size(), 15u);
+  EXPECT_EQ(l[0], "CALCULATION OF I-EFFECTIVE FOR A RECTANGULAR SECTION");
+  EXPECT_EQ(l[4], "(M = ES/EC) = 8");
+  EXPECT_EQ(l[8], "(WEB WIDTH/FLANGE WIDTH) IN MM = 1");
+  EXPECT_EQ(rowValue(r, "MI OF THE GROSS SECTION IN MM4 = "), 3.125e9);
+  EXPECT_EQ(rowValue(r, "MCR = ((FCR * I) / YT) IN N-MM = "), 4.375e7);
+  EXPECT_NEAR(rowValue(r, "DISTANCE OF N.A FROM TOP IN MM = "), 153.907, 0.0005);
+  EXPECT_NEAR(rowValue(r, "LEVER ARM Z IN MM = "), 398.698, 0.0005);
+  EXPECT_NEAR(rowValue(r, "MI OF CRACKED SECTION ICR IN MM4 = "), 1.41662e9, 5e4);
+  EXPECT_NEAR(rowValue(r, "I-EFFECTIVE IN MM4 = "), 1.49915e9, 5e4);
+  EXPECT_EQ(l.back(), "NOTE:- IF MOMENT < MCR THEN UNCRACKED SECTION");
+  // A moment below the cracking moment: Ieff is held to Igross.
+  f.Text(13).setText("30");
+  s->click(f.Command1);
+  EXPECT_EQ(rowValue(f.RichTextBox1.text(), "I-EFFECTIVE > IGROSS SO = "), 3.125e9);
+  EXPECT_EQ(f.ieff, 3.125e9);
+}
+
+TEST(EffectiveI, TSectionBelowIcrTakesIcr) {
+  Suite s;
+  auto& f = s.form<EFFECTIVEIFRM>("EFFECTIVEIFRM");
+  f.Show();
+  s->click(f.Option2);
+  const std::pair<int, const char*> v[] = {{5, "600"},  {6, "100"},  {7, "500"},   {8, "250"},
+                                           {9, "50"},   {10, "40"},  {12, "25"},   {13, "300"},
+                                           {14, "4000"}, {15, "800"}};
+  for (auto [n, t] : v) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& r = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(r, "DIST. OF C.G FROM TOP IN MM = "), 252.703, 0.0005);
+  EXPECT_NEAR(rowValue(r, "MI OF THE GROSS SECTION IN MM4 = "), 6.30282e9, 5e4);
+  EXPECT_NEAR(rowValue(r, "MCR = ((FCR * I) / YT) IN N-MM = "), 6.35186e7, 50);
+  EXPECT_NEAR(rowValue(r, "DISTANCE OF N.A FROM TOP IN MM = "), 200.440, 0.0005);
+  EXPECT_NEAR(rowValue(r, "I-EFFECTIVE IN MM4 = "), 4.82008e9, 5e4);
+  EXPECT_NEAR(rowValue(r, "I-EFFECTIVE < ICR SO = "), 5.54667e9, 5e4);
+  EXPECT_NEAR(rowValue(r, "(WEB WIDTH/FLANGE WIDTH) IN MM = "), 250.0 / 600, 1e-12);
+  // A key in the first box with no type chosen is refused.
+  s->click(f.Option3);
+  f.Text(5).setText("600");
+  s->expectMsgBox("Please select the type of option");
+  s->type(f.Text(5), "7");
+  EXPECT_EQ(f.Text(5).text(), "");
+}
+
+struct CrackFixture : ::testing::Test {
+  Suite s;
+  CALCRACKWIDTHFRM& f = s.form<CALCRACKWIDTHFRM>("CALCRACKWIDTHFRM");
+  CrackFixture() { f.Show(); }
+  void enter(std::initializer_list<std::pair<int, const char*>> values) {
+    for (auto [n, t] : values) f.Text(n).setText(t);
+  }
+};
+
+TEST_F(CrackFixture, SinglyReinforcedCrackWidth) {
+  s->click(f.Option1);
+  enter({{1, "100"}, {2, "25"}, {4, "20"}, {5, "100"}, {6, "1500"}, {8, "500"}, {9, "450"},
+         {10, "300"}, {11, "40"}});
+  s->click(f.Command1);
+  EXPECT_EQ(f.scanSteps, 18135);
+  EXPECT_NEAR(value(f.Text(12)), 183.342, 0.0005);
+  EXPECT_NEAR(value(f.Text(13)), 153.350, 0.0005);
+  EXPECT_EQ(f.Text(14).text(), "     .1467");
+  EXPECT_EQ(f.Text(15).text(), "");
+}
+
+TEST_F(CrackFixture, PureTensionForceAtTheDefaultWidth) {
+  s->click(f.Option3);
+  EXPECT_FALSE(f.Text(14).locked());
+  enter({{2, "25"}, {3, "415"}, {4, "12"}, {5, "150"}, {6, "754"}, {8, "200"}, {9, "160"},
+         {10, "1000"}, {11, "30"}});
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(12).text(), "-200");
+  EXPECT_EQ(f.Text(13).text(), "361.05");
+  EXPECT_EQ(f.Text(14).text(), "0.2");
+  EXPECT_EQ(f.Text(15).text(), "272.2317");
+}
+
+TEST_F(CrackFixture, GradeOutsideTheTableAndNoAxisAreTold) {
+  s->expectMsgBox("PLEASE SELECT THE OPTION");
+  s->click(f.Command1);
+  s->click(f.Option1);
+  enter({{1, "100"}, {2, "22"}, {6, "1500"}, {8, "500"}, {9, "450"}, {10, "300"}});
+  s->expectMsgBox(
+      "The concrete grade FCK 22 is not in the table of this design, which holds 15, 20, 25, 30, "
+      "35 and 40 N/mm2 only.");
+  s->click(f.Command1);
+  enter({{2, "25"}, {9, "0.01"}});
+  s->expectMsgBox("NA LIES OUTSIDE THE SECTION");
+  s->click(f.Command1);
+}
+
+struct StairFixture : ::testing::Test {
+  Suite s;
+  FOLDEDSTAIRFRM& f = s.form<FOLDEDSTAIRFRM>("FOLDEDSTAIRFRM");
+  StairFixture() { f.Show(); }
+  void enterAll(const char* const (&v)[10]) {
+    for (int n = 1; n <= 10; ++n) {
+      f.Text(n).setText(v[n - 1]);
+      s->pressKey(f.Text(n), ui::vbKeyReturn);
+    }
+  }
+};
+
+TEST_F(StairFixture, SideEdgesSupported) {
+  s->expectMsgBox("please select the type of foldedstair");
+  s->click(f.Command1);
+  s->click(f.Option2);
+  const char* const v[10] = {"415", "20", "1.2", "3.0", "2", "10", "12", "150", "150", "1.2"};
+  enterAll(v);
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(9).text(), "150");
+  EXPECT_NEAR(value(f.Text(11)), 616.584, 0.0005);
+  EXPECT_EQ(f.Text(12).text(), "302");
+  EXPECT_EQ(f.Text(13).text(), "151.2");
+  EXPECT_EQ(f.Text(14).text(), "150");
+  f.Text(9).setText("100");
+  s->pressKey(f.Text(9), ui::vbKeyReturn);
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(9).text(), "110");
+  EXPECT_NEAR(value(f.Text(11)), 1107.675, 0.0005);
+  EXPECT_NEAR(value(f.Text(13)), 150.393, 0.0005);
+  EXPECT_EQ(f.Text(14).text(), "110");
+}
+
+TEST_F(StairFixture, CantileverTypeAndAShearNoSteelCanCarry) {
+  s->click(f.Option1);
+  const char* const v[10] = {"415", "20", "1.2", "3", "2", "10", "5", "150", "100", "1.2"};
+  enterAll(v);
+  s->click(f.Command1);
+  EXPECT_EQ(f.riserHeight, 150);
+  EXPECT_NEAR(value(f.Text(11)), 49.820, 0.0005);
+  EXPECT_NEAR(value(f.Text(12)), 271.2, 1e-9);
+  EXPECT_NEAR(value(f.Text(13)), 380.661, 0.0005);
+  EXPECT_EQ(f.Text(14).text(), "100");
+  // wg 12 on a 2 m flight: Tv is about 1.15 N/mm2, above the 0.82 of M20 at any steel.
+  const char* const heavy[10] = {"415", "20", "1.2", "3", "2", "10", "12", "150", "100", "2"};
+  enterAll(heavy);
+  s->expectAnyMsgBox();
+  s->click(f.Command1);
+  EXPECT_NE(s->msgBoxTexts().back().find("exceeds"), std::string::npos);
+  EXPECT_EQ(f.Text(11).text(), "");
+}
+
+}  // namespace
+}  // namespace kvt::members

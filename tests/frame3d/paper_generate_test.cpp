@@ -1,0 +1,274 @@
+// Member generation on the paper (Repeat Bay, Rotate, Offset, the splitting passes), joint
+// numbering and its take-back, and the property panel's sizes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "paper_fixture.h"
+
+namespace kvt {
+namespace {
+
+using namespace testing;
+
+void setMember(EXAMPLEFRM& f, int slot, double x1, double y1, double x2, double y2) {
+  f.paper.memberScreen(slot, 0) = x1;
+  f.paper.memberScreen(slot, 1) = y1;
+  f.paper.memberScreen(slot, 2) = x2;
+  f.paper.memberScreen(slot, 3) = y2;
+}
+
+TEST(PaperSplit, CutsAtTheScanPointNearestTheEndThatLiesOnTheMember) {
+  struct Case {
+    double x1, y1, x2, y2;  // the member scanned
+    double ex, ey;          // the first end of another member
+    double cutX, cutY, first, second;
+  } cases[] = {
+      {1000, 5000, 3000, 5000, 1500, 5000, 1480, 5000, 0.5, 1520.0 / 960},
+      {1000, 5000, 2000, 3000, 1300, 4400, 1290, 4420, 0.675479, 1.653759},
+      {2000, 6000, 2000, 2000, 2010, 4000, 2000, 4020, 2.0625, 2.104167},
+  };
+  for (const Case& c : cases) {
+    Suite s;
+    auto& f = openPaper(s);
+    setMember(f, 1, c.x1, c.y1, c.x2, c.y2);
+    setMember(f, 2, c.ex, c.ey, c.ex + 5000, c.ey - 3000);
+    f.paper.memberLength(2) = 7;
+    f.paper.nextMember = 3;
+    EXPECT_EQ(f.splitMembersPass(1, 3, true), 4);
+    EXPECT_EQ(f.paper.memberScreen(1, 2), c.cutX);
+    EXPECT_NEAR(f.paper.memberScreen(1, 3), c.cutY, 1e-9);
+    EXPECT_EQ(f.paper.memberScreen(2, 0), c.cutX);
+    EXPECT_EQ(f.paper.memberScreen(2, 2), c.x2);
+    EXPECT_NEAR(f.paper.memberLength(1), c.first, 1e-6);
+    EXPECT_NEAR(f.paper.memberLength(2), c.second, 1e-6);
+    EXPECT_EQ(f.paper.memberScreen(3, 0), c.ex);  // the other member one slot on
+    EXPECT_EQ(f.paper.memberLength(3), 7);
+    EXPECT_EQ(f.SDLBL(2).caption(), "M3");        // the paper laid again
+  }
+  Suite s;
+  auto& f = openPaper(s, 2);
+  EXPECT_FALSE(f.splitMembersPass(1, 3, true));  // a grid is never cut
+}
+
+TEST(PaperSplit, AMemberStartingWhereTwoCrossCutsBothAndLosesNoMember) {
+  Suite s;
+  auto& f = openPaper(s);
+  member(s, f, X(0), Y(2), X(4), Y(2), "4");
+  member(s, f, X(2), Y(1), X(2), Y(3), "2");
+  member(s, f, X(2), Y(2), X(3), Y(4), "2.236");  // from the crossing up to the right
+  ASSERT_EQ(f.paper.nextMember, 6);
+  EXPECT_EQ(f.paper.memberScreen(1, 2), 5860);  // the beam cut 20 twips before the crossing
+  EXPECT_EQ(f.paper.memberScreen(4, 1), 8180);  // the column cut 20 twips below it
+  EXPECT_EQ(f.paper.memberScreen(5, 1), Y(2));  // the new member kept whole in the last slot
+  EXPECT_EQ(f.paper.memberScreen(5, 3), Y(4));
+  EXPECT_EQ(f.paper.jointBoxIndex, 9);
+  EXPECT_EQ(f.paper.labelCount, 5);
+}
+
+TEST(PaperRepeatBay, CopiesAlongTheSixtyDegreeDirection) {
+  Suite s;
+  auto& f = openPaper(s);
+  member(s, f, X(1), Y(1), X(3), Y(1), "2");
+  member(s, f, X(1), Y(1), X(1), Y(2), "1");
+  s->click(f.Command6);
+  const double x = f.paper.memberScreen(1, 0), y = f.paper.memberScreen(1, 1);
+  s->expectInputBox("Write the the number of Bay to be repeated").answer("2");
+  s->expectInputBox("Write the typical width of Bay in Mt").answer("5");
+  s->click(f.Command47);
+  EXPECT_EQ(f.paper.nextMember, 7);
+  EXPECT_NEAR(f.paper.memberScreen(3, 0) - x, -2401.0982, 1e-4);
+  EXPECT_NEAR(f.paper.memberScreen(3, 1) - y, -4156.2877, 1e-4);
+  EXPECT_NEAR(f.paper.memberScreen(5, 0) - x, -2 * 2401.0982, 1e-3);
+  EXPECT_EQ(f.paper.memberTotal, 6);
+  EXPECT_EQ(f.paper.memberFloor(6), 1);
+  EXPECT_EQ(f.paper.memberNumber(6), 6);
+  EXPECT_FALSE(f.Command47.enabled());
+  EXPECT_FALSE(f.Command5.enabled());
+}
+
+TEST(PaperRepeat, ACancelledOrOverfullRepeatChangesNothing) {
+  Suite s;
+  auto& f = openPaper(s);
+  member(s, f, X(1), Y(1), X(3), Y(1), "2");
+  s->expectInputBox("Write the the number of storey to be repeated").cancel();
+  s->click(f.Command5);
+  EXPECT_TRUE(f.Command47.enabled());
+  EXPECT_EQ(f.paper.memberFloor(1), 0);
+  s->expectInputBox("Write the the number of storey to be repeated").answer("1500");
+  s->expectInputBox("Write the typical height of storey in Mt").answer("3");
+  s->expectMsgBox("The drawing paper holds 1500 members: 1500 more do not fit, so nothing is "
+                  "added.");
+  s->click(f.Command5);
+  EXPECT_EQ(f.paper.nextMember, 2);
+  EXPECT_TRUE(f.Command5.enabled());
+  EXPECT_EQ(f.paper.storeysRepeated, 0);
+}
+
+TEST(PaperRotate, TurnsThePlanAboutItsLowerLeftCorner) {
+  // The corner at the origin turns to about (8467.67, 6751.78); the shift brings it back.
+  const double C = std::cos(188.4 / 360), S = std::sin(188.4 / 360);
+  EXPECT_NEAR(C * 3960 + S * 10080, 8467.67, 0.01);
+  EXPECT_NEAR(-S * 3960 + C * 10080, 6751.78, 0.01);
+  Suite s;
+  auto& f = openPaper(s);
+  member(s, f, X(0), Y(0), X(5), Y(0), "5");
+  s->click(f.Command6);
+  EXPECT_NEAR(f.paper.memberScreen(1, 0), 3960, 1e-9);
+  EXPECT_NEAR(f.paper.memberScreen(1, 1), 10080, 1e-9);
+  EXPECT_NEAR(f.paper.memberScreen(1, 2), 3960 + 4800 * C, 1e-9);
+  EXPECT_NEAR(f.paper.memberScreen(1, 3), 10080 - 4800 * S, 1e-9);
+  EXPECT_EQ(f.paper.obliqueView, -1);
+  EXPECT_EQ(f.paper.memberFloor(1), 1);
+  EXPECT_FALSE(f.Command6.enabled());
+  EXPECT_TRUE(f.Line67.visible());
+  EXPECT_EQ(f.SDLBL(0).caption(), "M1");
+}
+
+TEST(PaperOffset, DrawsAParallelMemberAtTheGivenDistance) {
+  Suite s;
+  auto& f = openPaper(s);
+  s->click(f.Command6);
+  setMember(f, 1, 4000, 8000, 6000, 8000);
+  f.paper.nextMember = 2;
+  s->expectInputBox("write member number whose  another parallel member is to be drawn")
+      .answer("1");
+  s->expectInputBox("write distance in mt,+ve if downward else -ve").answer("1");
+  s->click(f.Command48);
+  EXPECT_EQ(f.paper.nextMember, 3);
+  EXPECT_NEAR(f.paper.memberScreen(2, 0), 4000, 1e-9);
+  EXPECT_NEAR(f.paper.memberScreen(2, 1), 8960, 1e-9);
+  EXPECT_NEAR(f.paper.memberScreen(2, 3), 8960, 1e-9);
+  setMember(f, 3, 2000, 6000, 2000, 2000);
+  f.paper.nextMember = 4;
+  s->expectInputBox("write member number whose  another parallel member is to be drawn")
+      .answer("3");
+  s->expectMsgBox("This command is not applicable for column");
+  s->click(f.Command48);
+  EXPECT_EQ(f.paper.nextMember, 4);
+}
+
+TEST(PaperJoints, AnEmptiedBoxGivesBackItsOwnNumberAndRow) {
+  Suite s;
+  auto& f = openPaper(s);
+  // Three members in a row: joints at 0, 1, 2 and 3 m, no column, so no support.
+  for (int i = 0; i < 3; ++i) member(s, f, X(i), Y(1), X(i + 1), Y(1), "1");
+  fillTextBoxes(s, f);
+  EXPECT_EQ(f.POSITXT(0).text(), "1");
+  EXPECT_EQ(f.POSITXT(1).text(), "");   // the joint at 1 m numbered in its higher box
+  EXPECT_EQ(f.POSITXT(2).text(), "2");
+  EXPECT_EQ(f.POSITXT(5).text(), "4");
+  EXPECT_EQ(f.paper.jointRowCount, 4);
+  s->expectMsgBox("Please  reselect the joint number =2  by clicking on the empty textbox");
+  s->expectMsgBox("Are joint numbers to be edited further?").answer(ui::vbNo);
+  f.POSITXT(2).setText("");
+  EXPECT_EQ(f.paper.jointRowCount, 3);
+  EXPECT_EQ(f.paper.nextJointNumber, 5);
+  for (int r = 0; r < 3; ++r) EXPECT_NE(f.paper.jointTable(r, 2), 2);
+  s->expectMsgBox("Please click command *FINISH/SAVE EDIT FILE*");
+  s->click(f.Command20);
+  EXPECT_EQ(f.POSITXT(2).text(), "2");
+  EXPECT_EQ(f.POSITXT(4).text(), "3");
+  EXPECT_EQ(f.paper.jointRowCount, 4);
+  EXPECT_EQ(f.paper.nextJointNumber, 5);
+}
+
+TEST(PaperJoints, AColumnFootIsASupportNumberedLast) {
+  Suite s;
+  auto& f = openPaper(s);
+  member(s, f, X(2), Y(0), X(2), Y(3), "3");
+  member(s, f, X(2), Y(3), X(2), Y(6), "3");
+  fillTextBoxes(s, f);
+  EXPECT_EQ(f.POSITXT(0).text(), "3");
+  EXPECT_EQ(f.POSITXT(0).backColor(), ui::RGB(255, 255, 0));
+  EXPECT_EQ(f.POSITXT(2).text(), "1");
+  EXPECT_EQ(f.POSITXT(3).text(), "2");
+}
+
+TEST(PaperJoints, RemovingTheMembersAtAJointLaysThePaperAgainSilently) {
+  Suite s;
+  auto& f = openPaper(s);
+  s->click(f.Command6);
+  member(s, f, X(0), Y(1), X(2), Y(1), "2");
+  member(s, f, X(2), Y(1), X(4), Y(1), "2");
+  member(s, f, X(4), Y(1), X(6), Y(1), "2");
+  fillTextBoxes(s, f);
+  s->expectMsgBox("Please double click on the respective joint textbox that is to be deleted");
+  s->click(f.Command49);
+  s->dblClick(f.POSITXT(2));  // the joint at 2 m: members 1 and 2 end there
+  EXPECT_EQ(f.paper.nextMember, 2);
+  EXPECT_EQ(f.paper.memberScreen(1, 0), X(4));
+  EXPECT_EQ(f.SDLBL(0).caption(), "M1");
+  EXPECT_FALSE(f.SDLBL(1).visible());
+  EXPECT_EQ(f.POSITXT(0).text(), "");
+  EXPECT_EQ(f.paper.jointRowCount, 0);
+  EXPECT_EQ(f.paper.nextJointNumber, 1);
+  EXPECT_EQ(f.paper.memberTotal, 1);
+  EXPECT_EQ(f.paper.removeJointMode, 0);
+}
+
+TEST(PaperProperties, ABandWithASizeOfZeroIsRefusedAndFinishWantsEverySize) {
+  Suite s;
+  auto& f = openPaper(s);
+  member(s, f, X(0), Y(1), X(2), Y(1), "2");
+  member(s, f, X(2), Y(1), X(4), Y(1), "2");
+  s->click(f.Command23);
+  f.Text8.setText("0.3");
+  f.Text9.setText("0");
+  s->click(f.Command33);
+  f.Picture2.userMouseDown(1, 0, 1, 1);
+  // The band refuses, and so does the click that ends the press.
+  s->expectMsgBox("Width/Depth cannot be equal to 0");
+  s->expectMsgBox("Width/Depth cannot be equal to 0");
+  f.Picture2.userMouseUp(1, 0, 15000, 11000);
+  EXPECT_EQ(f.paper.sectionWidth(1), 0);
+  for (const DrawnLine& l : lines(f.Picture2)) EXPECT_EQ(l.color, kRed);
+  // One member sized by pointing and clicking.
+  f.Text9.setText("0.45");
+  f.Picture2.userMouseMove(0, 0, X(1), Y(1));
+  EXPECT_EQ(f.Text36.text(), "click M1");
+  s->click(f.Picture2);
+  EXPECT_EQ(f.paper.sectionDepth(1), 0.45);
+  EXPECT_EQ(lines(f.Picture2).back().color, kBlue);
+  s->expectMsgBox("Are u sure no further data is to give").answer(ui::vbYes);
+  s->click(f.Command30);
+  s->expectMsgBox("Member M2 has no width or depth: Please give properties to the frame i.e "
+                  "click :Fill Property:");
+  s->click(f.Command2);
+  EXPECT_TRUE(f.loaded());
+}
+
+TEST(PaperElevations, ColumnsStandUprightAndBeamsLieOnTheirFloorLevels) {
+  Suite s;
+  auto& f = openPaper(s);
+  drawStorey(s, f);
+  s->click(f.Command23);
+  s->click(f.Command34);
+  ASSERT_TRUE(f.Picture3.visible());
+  s->click(f.Command38);  // FRONT
+  const auto front = lines(f.Picture3);
+  ASSERT_EQ(front.size(), 16u);
+  double base = 0;
+  for (const DrawnLine& l : front) base = std::max(base, std::max(l.y1, l.y2));
+  for (int m = 0; m < 16; ++m) {
+    const DrawnLine& l = front[m];
+    const bool column = m % 8 >= 4;
+    if (column) {
+      EXPECT_EQ(l.x1, l.x2);
+      EXPECT_EQ(l.x1, std::nearbyint(l.x1));
+      EXPECT_NEAR(l.y1 - l.y2, 2400, 1e-6) << m;
+    } else {
+      EXPECT_EQ(l.y1, l.y2) << m;
+    }
+  }
+  s->click(f.Command39);  // RIGHT after FRONT draws RIGHT alone
+  const auto right = lines(f.Picture3);
+  s->click(f.Command39);
+  EXPECT_EQ(lines(f.Picture3), right);
+  EXPECT_NE(right, front);
+  s->click(f.Command35);
+  EXPECT_FALSE(f.Picture3.visible());
+}
+
+}  // namespace
+}  // namespace kvt
