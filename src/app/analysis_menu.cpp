@@ -76,6 +76,8 @@ void mainanalysisfrm::openPage(const std::string& target) {
 
 void mainanalysisfrm::openEditor(const std::string& editor) {
   ui::forms().show(editor, ui::vbModeless);
+  // An editor that could not be shown leaves the menu, so that the user is not left without one.
+  if (!ui::forms().isLoaded(editor)) return;
   Unload();
 }
 

@@ -1,10 +1,14 @@
 #include "app/calc_sheet.h"
 
+#include <algorithm>
+
 #include "app/file_function.h"
 #include "host/fileops.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/printer.h"
 
 namespace kvt {
 
@@ -54,6 +58,7 @@ excelfrm::excelfrm()
   Savebtn.Click = [this] { Savebtn_Click(); };
   delbtn.Click = [this] { delbtn_Click(); };
   exitcmd.Click = [this] { exitcmd_Click(); };
+  OLE1.MouseDown = [this](int button, int, float, float y) { OLE1_MouseDown(button, y); };
 }
 
 void excelfrm::Form_Load() {
@@ -102,6 +107,50 @@ void excelfrm::delbtn_Click() {
   } else {
     ui::MsgBox("File Not Found", ui::vbOKOnly);
   }
+}
+
+void excelfrm::OLE1_MouseDown(int button, float y) {
+  if (button == ui::vbRightButton && OLE1.onTopBorder(y)) printSheet();
+}
+
+// The cells in use, in columns of an inch with a grid, page after page; where the machine has
+// no printer the pages become a PDF file.
+void excelfrm::printSheet() {
+  if (OLE1.oleType() == ui::OLE::vbOLENone) return;
+  int lastRow = -1, lastCol = -1;
+  for (int r = 0; r < OLE1.rows(); ++r)
+    for (int c = 0; c < OLE1.cols(); ++c)
+      if (!OLE1.cell(r, c).empty()) {
+        lastRow = std::max(lastRow, r);
+        lastCol = std::max(lastCol, c);
+      }
+  ui::Printer& printer = ui::app().printer();
+  printer.KillDoc();
+  printer.documentName = "Sheet for Calculation";
+  constexpr double kMargin = 720, kColumn = 1440, kPad = 60;
+  const double rowHeight = printer.TextHeight("X") + 2 * kPad;
+  const int columnsPerPage =
+      std::max(1, static_cast<int>((printer.Width() - 2 * kMargin) / kColumn));
+  const int shownCols = std::min(lastCol + 1, columnsPerPage);
+  double y = kMargin;
+  for (int r = 0; r <= lastRow; ++r) {
+    if (y + rowHeight > printer.Height() - kMargin) {
+      printer.NewPage();
+      y = kMargin;
+    }
+    for (int c = 0; c < shownCols; ++c) {
+      const double x = kMargin + c * kColumn;
+      printer.Box(x, y, x + kColumn, y + rowHeight, ui::vbBlack);
+      std::string text = OLE1.cell(r, c);
+      // A cell's text stays within its column, as the sheet shows it.
+      while (!text.empty() && printer.TextWidth(text) > kColumn - 2 * kPad) text.pop_back();
+      printer.setCurrentX(x + kPad);
+      printer.setCurrentY(y + kPad);
+      printer.Print(text, false);
+    }
+    y += rowHeight;
+  }
+  printer.EndDoc();
 }
 
 void excelfrm::exitcmd_Click() {

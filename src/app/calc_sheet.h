@@ -35,6 +35,8 @@ class excelfrm : public ui::Form {
   void Savebtn_Click();
   void delbtn_Click();
   void exitcmd_Click();
+  void OLE1_MouseDown(int button, float y);
+  void printSheet();
 };
 
 }  // namespace kvt

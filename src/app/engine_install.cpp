@@ -1,9 +1,14 @@
 #include "app/engine_install.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <system_error>
 
 #include "app/engine_launch.h"
+#include "host/drive.h"
 #include "host/fileops.h"
 #include "host/path.h"
 #include "host/process.h"
@@ -22,24 +27,93 @@ const std::vector<std::string>& engineNames() {
   return names;
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// FNV-1a over the file's bytes: enough to tell our own copy from any other file.
+std::optional<std::uint64_t> checksumOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::uint64_t hash = 1469598103934665603ull;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    for (std::streamsize i = 0; i < in.gcount(); ++i) {
+      hash ^= static_cast<unsigned char>(buffer[i]);
+      hash *= 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
+fs::path recordFile() {
+  return host::Drive::root() / ".kvt-engines";
+}
+
+// Engine name (upper case) -> checksum of the file the suite installed under it.
+using Record = std::map<std::string, std::uint64_t>;
+
+Record readRecord() {
+  Record record;
+  std::ifstream in(recordFile());
+  std::string name, sum;
+  while (in >> name >> sum) {
+    try {
+      record[name] = std::stoull(sum, nullptr, 16);
+    } catch (...) {
+      // A damaged line only makes that engine count as the user's.
+    }
+  }
+  return record;
+}
+
+void writeRecord(const Record& record) {
+  std::error_code ec;
+  fs::path file = recordFile();
+  fs::path temp = file;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    for (const auto& [name, sum] : record) out << name << ' ' << std::hex << sum << std::dec << '\n';
+    if (!out) return;
+  }
+  fs::rename(temp, file, ec);
+}
+
+}  // namespace
+
 int installEngines() {
-  namespace fs = std::filesystem;
   if (!host::folderExists("C:\\KVT")) return 0;
   fs::path folder = host::programFolderPath() / "engines";
   fs::path standin = folder / "kvt_engine_standin";
   std::error_code ec;
+  Record record = readRecord();
+  const Record before = record;
+  std::map<fs::path, std::optional<std::uint64_t>> sourceSums;  // the stand-in serves many
   int copied = 0;
   for (const std::string& name : engineNames()) {
     // A real engine built under its own name wins over the stand-in.
     fs::path source = folder / name;
     if (!fs::exists(source, ec)) source = standin;
     if (!fs::exists(source, ec)) continue;
-    auto size = fs::file_size(source, ec);
+    auto found = sourceSums.find(source);
+    if (found == sourceSums.end()) found = sourceSums.emplace(source, checksumOf(source)).first;
+    const std::optional<std::uint64_t> sourceSum = found->second;
+    if (!sourceSum) continue;
     std::string target = kWorkingFolder + name;
-    auto real = host::realPath(target);
-    if (real && fs::file_size(*real, ec) == size && !ec &&
-        fs::last_write_time(*real, ec) >= fs::last_write_time(source, ec))
-      continue;
+    if (auto real = host::realPath(target); real && fs::exists(*real, ec)) {
+      std::optional<std::uint64_t> present = checksumOf(*real);
+      auto mine = record.find(name);
+      bool ours = present && mine != record.end() && mine->second == *present;
+      if (present && *present == *sourceSum) {
+        record[name] = *sourceSum;  // already the engine we would install
+        continue;
+      }
+      if (!ours) {
+        record.erase(name);  // the user's file: keep it, and never count it as ours later
+        continue;
+      }
+    }
     try {
       host::copyFile(source.string(), target, true);
       auto installed = host::realPath(target);
@@ -47,11 +121,13 @@ int installEngines() {
         fs::permissions(*installed,
                         fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                         fs::perm_options::add, ec);
+      record[name] = *sourceSum;
       ++copied;
     } catch (...) {
       // An engine that cannot be installed is reported when it is started.
     }
   }
+  if (record != before) writeRecord(record);
   return copied;
 }
 

@@ -56,8 +56,9 @@ void mainfrm::QUANTITYANALYSIS_Click() {
 
 void mainfrm::openInstead(const std::string& target) {
   ui::forms().show(target, ui::vbModeless);
-  // A window whose own load closed it again is not on show: the menu stays for another try.
-  if (ui::forms().isBuilt(target) && !ui::forms().isLoaded(target)) return;
+  // A window that is not built yet, or whose own load closed it again, is not on show: the menu
+  // stays for another try.
+  if (!ui::forms().isLoaded(target)) return;
   Unload();
 }
 

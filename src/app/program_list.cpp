@@ -268,7 +268,7 @@ ProgramList::ProgramList()
       Comforcmd(*this, "Comforcmd", {1695, 930, 1455, 240}, {}, &Frame11),
       Despitecmd(*this, "Despitecmd", {1695, 1200, 1455, 240}, {}, &Frame11),
       Command24(*this, "Command24", {3270, 1200, 375, 240}, "#", &Frame11),
-      Label2(*this, "Label2", {1695, 1470, 2160, 195}, "On sandy,clayey, black cotton soil",
+      Label2(*this, "Label2", {1635, 1470, 2310, 195}, "On sandy,clayey, black cotton soil",
              &Frame11),
       Rattcmd(*this, "Rattcmd", {1695, 1710, 1455, 240}, {}, &Frame11),
       SHWallcmd(*this, "SHWallcmd", {120, 180, 1185, 495}, {}, &Frame8),
@@ -471,7 +471,7 @@ ProgramList::ProgramList()
   drawLine(Frame6, 2040, 120, 2040, 855);
   drawTree(Frame11, Footingscmd,
            {&Command6, &Command5, &Spreddcmd, &Comforcmd, &Despitecmd, &Rattcmd});
-  drawArrow(Frame11, 1515, 1567, 1665, 1567);  // to the soils the piles are meant for
+  drawArrow(Frame11, 1515, 1567, 1605, 1567);  // to the soils the piles are meant for
   drawTree(Frame12, WaterTankcmd, {&CTankcmd, &CFTankcmd, &OHTankcmd, &UGtankcmd, &Intzcmd});
   drawTree(Frame14, FOLDEDPLATEScmd, {&GenFoldcmd, &Foldetcmd, &MorthLitcmd});
   drawTree(Frame13, SHELLcmd, {&ashellcmd});

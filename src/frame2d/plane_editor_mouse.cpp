@@ -95,12 +95,12 @@ void Analisisfrm::Option1_Click() {
   auto screen = [&](int i, int c) {
     return c % 2 == 0 ? m.screenX(drawnMemberTable(i, c)) : m.screenY(drawnMemberTable(i, c));
   };
-  // The joint number of a member end: the last numbered box within 175 twips of it. Rows from
-  // the numbering in use are all looked at, so a frame of one or two members finds its joints.
-  const int lastRow = std::max(2 * n - 3, numberedJointCount - 1);
+  // The joint number of a member end: the last numbered box within 175 twips of it. Only the
+  // rows of the numbering in use count: rows beyond it are left from an earlier drawing or from
+  // a number the user deleted, and would give the end a joint no box shows.
   auto jointAt = [&](double X, double Y) -> std::optional<double> {
     std::optional<double> joint;
-    for (int j = 0; j <= lastRow; ++j) {
+    for (int j = 0; j < numberedJointCount; ++j) {
       double left = numberedJoints(j, 0), top = numberedJoints(j, 1);
       if (numberedJoints(j, 2) != 0 && left - 175 < X && X < left + 175 && top - 175 < Y &&
           Y < top + 175)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/shared_state.h"
+#include "frame2d/property_table_sketches.h"
 #include "runtime/error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -48,6 +49,7 @@ PropertyTable::PropertyTable()
     : ui::Form("PropertyTable"),
       Frame1(*this, "Frame1", {60, 0, 3915, 9855}),
       Frame2(*this, "Frame2", {4020, 0, 4230, 9855}),
+      Picture2(*this, "Picture2", {60, 6720, 3795, 3075}, &Frame1),
       Label1(*this, "Label1", {120, 240, 2175, 255}, "Initial point No.(IP)", &Frame1),
       Label2(*this, "Label2", {120, 600, 2175, 255}, "Terminal Point No.(TP)", &Frame1),
       Label3(*this, "Label3", {120, 960, 2175, 255}, "Width  in M", &Frame1),
@@ -80,7 +82,8 @@ PropertyTable::PropertyTable()
       Command4(*this, "Command4", {3120, 5280, 615, 375}, "Note", &Frame1),
       Command3(*this, "Command3", {3120, 6000, 615, 375}, "Note", &Frame1),
       Label11(*this, "Label11", {120, 60, 2175, 255}, "Load Table", &Frame2),
-      Command2(*this, "Command2", {}, "Note", &Frame2) {
+      Command2(*this, "Command2", {}, "Note", &Frame2),
+      picLoad(*this, "picLoad") {
   setCaption("Property Table ");
   setClientSize(8310, 9870);
   setStartUpPosition(ui::StartUpPosition::CenterOwner);
@@ -89,6 +92,15 @@ PropertyTable::PropertyTable()
   setMaxButton(false);
 
   Label5.setForeColor(ui::RGB(255, 0, 0));
+  // The pictures keep what is drawn on them, and melt into the panels.
+  auto plain = [this](ui::PictureBox& p) {
+    p.setBorderStyle(0);
+    p.setBackColor(Frame2.backColor());
+    p.setAutoRedraw(true);
+  };
+  plain(Picture2);
+  for (int i : {1, 2, 3, 4, 7, 8, 9, 20, 21, 22, 23, 24, 25, 26})
+    plain(picLoad.add(i, ui::Place{}, &Frame2));
   reapetcmd.setToolTipText("Command button to repeat member data");
   iptxt.setTabIndex(0);
   tptxt.setTabIndex(1);
@@ -105,8 +117,8 @@ PropertyTable::PropertyTable()
     loadprop[k - 1]->setTabIndex(3 + k);
   }
   // The moment note stands beside row 20, after its caption.
-  loadCaption[19]->setWidth(2055);
-  Command2.move(2160, kLoadTops[19], 675, 285);
+  loadCaption[19]->setWidth(2160);
+  Command2.move(2220, kLoadTops[19], 615, 285);
   reapetcmd.setTabIndex(25);
   Command1.setTabIndex(26);
 
@@ -132,6 +144,10 @@ PropertyTable::PropertyTable()
 
 void PropertyTable::Form_Load() {
   loadProgramIcon();
+  drawLoadTableSketches(picLoad,
+                        std::vector<std::string>(std::begin(kLoadCaptions), std::end(kLoadCaptions)),
+                        std::vector<double>(std::begin(kLoadTops), std::end(kLoadTops)), 60);
+  drawBeamColumnSketch(Picture2);
   reapetcmd.setEnabled(true);
   Command1.setVisible(true);
   FrameModel2D& m = frameModel2D();
@@ -222,43 +238,77 @@ void PropertyTable::Command4_Click() {
 
 Pointloadfrm::Pointloadfrm()
     : ui::Form("Pointloadfrm"),
-      Label1(*this, "Label1", {240, 240, 7815, 735},
-             "1) When only one point load is acting on the member\r\n"
-             "Use P(1). Point load P(2) = 0, P(5) = 0, P(6) = 0, P(7) = 0 and their distances from "
-             "IP = 0"),
-      Label2(*this, "Label2", {240, 1080, 7815, 735},
-             "2) When two point loads are acting on the member\r\n"
-             "Use P(1), P(2). Point load P(5) = 0, P(6) = 0, P(7) = 0 and their distances from "
-             "IP = 0"),
-      Label3(*this, "Label3", {240, 1920, 7815, 735},
-             "3) When three point loads are acting on the member\r\n"
-             "Use P(1), P(2), P(5). Point load P(6) = 0, P(7) = 0 and their distances from IP = 0"),
-      Label4(*this, "Label4", {240, 2760, 7815, 735},
-             "4) When four point loads are acting on the member\r\n"
-             "Use P(1), P(2), P(5), P(6). Point load P(7) = 0, Distance of P(7) from IP = 0"),
-      Label5(*this, "Label5", {240, 3600, 7815, 735},
-             "5) When five point loads are acting on the member\r\n"
-             "Use P(1), P(2), P(5), P(6), P(7)."),
-      Label6(*this, "Label6", {240, 4560, 7815, 735},
+      Label1(*this, "Label1", {240, 240, 7815, 240},
+             "1) When only one point load is acting on the member"),
+      Label2(*this, "Label2", {}, "2) When two point loads are acting on the member"),
+      Label3(*this, "Label3", {}, "3) When three point loads are acting on the member"),
+      Label4(*this, "Label4", {}, "4) When four point loads are acting on the member"),
+      Label5(*this, "Label5", {}, "5) When five point loads are acting on the member"),
+      Label6(*this, "Label6", {},
              "Important note : - One has to allways remember that    0 < X(1) < X(2) < X(5) < "
-             "X(6) < X(7) , i.e X(1) > 0.0 if X(1)  exist's.") {
+             "X(6) < X(7) , i.e X(1) > 0.0 if X(1)  exist's."),
+      lblZeroLoad(*this, "lblZeroLoad"),
+      lblZeroDistance(*this, "lblZeroDistance") {
   setCaption("Explaination how to apply point loads on a member");
   setClientSize(8295, 5535);
   setStartUpPosition(ui::StartUpPosition::CenterOwner);
-  for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6}) l->setWordWrap(true);
+  // The loads in the order they are used: case n uses the first n, the others stay zero.
+  static const char* const order[] = {"1", "2", "5", "6", "7"};
+  ui::Label* headings[] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+  double top = 240;
+  int index = 0;
+  for (int n = 1; n <= 5; ++n) {
+    headings[n - 1]->move(240, top, 7815, 240);
+    top += 240;
+    for (int k = n; k < 5; ++k) {
+      const std::string p = std::string("P(") + order[k] + ")";
+      lblZeroLoad.add(index, ui::Place{720, top, 2295, 240}, "Point load " + p + " = 0");
+      lblZeroDistance.add(index, ui::Place{3120, top, 3495, 240},
+                          "Distance of " + p + " from IP = 0");
+      ++index;
+      top += 240;
+    }
+    top += 120;
+  }
+  Label6.move(240, top + 60, 7815, 495);
+  Label6.setWordWrap(true);
   Label6.setForeColor(ui::RGB(255, 0, 0));
 }
+
+namespace {
+// The sketch's joints in the picture: the beam's ends, then the two supports.
+const double kJoints[4][2] = {{1200, 300}, {5000, 300}, {1200, 2500}, {5000, 2500}};
+}  // namespace
 
 INTIALTERMINALFRM::INTIALTERMINALFRM()
     : ui::Form("INTIALTERMINALFRM"),
       Label1(*this, "Label1", {240, 240, 2895, 255}, "2D FRAME"),
       Label2(*this, "Label2", {240, 3600, 6615, 615},
              "When you move the pointer on member one of the two textbox will be shaded yellow "
-             "which is \" IP \"") {
+             "which is \" IP \""),
+      Picture1(*this, "Picture1", {240, 540, 6615, 2940}),
+      Text1(*this, "Text1") {
   setCaption("INITIAL POINT (IP) & TERMINAL POINT (TP) OF MEMBER");
   setClientSize(7095, 4455);
   setStartUpPosition(ui::StartUpPosition::CenterOwner);
   Label2.setWordWrap(true);
+  Picture1.setBorderStyle(0);
+  Picture1.setBackColor(backColor());
+  Picture1.setAutoRedraw(true);
+  // The joint boxes as the editor places them: 50 twips under each joint, numbered, the
+  // beam's initial point shaded yellow as the pointer on the beam would shade it.
+  for (int i = 0; i < 4; ++i) {
+    ui::TextBox& box = Text1.add(i, ui::Place{kJoints[i][0], kJoints[i][1] + 50, 400, 255},
+                                 std::to_string(i + 1), &Picture1);
+    box.setLocked(true);
+    box.setTabStop(false);
+  }
+  Text1(0).setBackColor(ui::RGB(255, 255, 0));
+}
+
+void INTIALTERMINALFRM::Form_Load() {
+  loadProgramIcon();
+  drawPortalSketch(Picture1, kJoints[0][0], kJoints[1][0], kJoints[0][1], kJoints[2][1]);
 }
 
 }  // namespace kvt

@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 
+#include "ui/control_array.h"
+
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -17,6 +19,8 @@ class PropertyTable : public ui::Form {
 
   ui::Frame Frame1;
   ui::Frame Frame2;
+  // At the foot of the left panel: a beam framing into a column.
+  ui::PictureBox Picture2;
   ui::Label Label1, Label2, Label3, Label4;
   ui::TextBox iptxt;
   ui::TextBox tptxt;
@@ -32,6 +36,8 @@ class PropertyTable : public ui::Form {
   // loadprop1txt to loadprop21txt and their captions, row k at index k - 1.
   std::array<std::unique_ptr<ui::Label>, loadRows> loadCaption;
   std::array<std::unique_ptr<ui::TextBox>, loadRows> loadprop;
+  // In the right panel: the arrows and arcs in the load captions and the load sketches.
+  ui::ControlArray<ui::PictureBox> picLoad;
 
  private:
   void Form_Load() override;
@@ -49,12 +55,19 @@ class Pointloadfrm : public ui::Form {
  public:
   Pointloadfrm();
   ui::Label Label1, Label2, Label3, Label4, Label5, Label6;
+  // Each case's unused loads: "Point load P(k) = 0" and "Distance of P(k) from IP = 0".
+  ui::ControlArray<ui::Label> lblZeroLoad, lblZeroDistance;
 };
 
 class INTIALTERMINALFRM : public ui::Form {
  public:
   INTIALTERMINALFRM();
   ui::Label Label1, Label2;
+  ui::PictureBox Picture1;             // the frame
+  ui::ControlArray<ui::TextBox> Text1;  // its joint boxes, the beam's IP one yellow
+
+ private:
+  void Form_Load() override;
 };
 
 }  // namespace kvt

@@ -344,13 +344,14 @@ EXAMPLEFRM::EXAMPLEFRM()
 }
 
 void EXAMPLEFRM::Form_Load() {
+  // Every opening starts an empty drawing, whatever stops the rest of the start.
+  paper = DrawingPaperModel{};
+  freedNumbers_.clear();
+  boxPlaces_.assign(DrawingPaperModel::lastBox + 1, BoxPlace{});
+  suppressTakeBack_ = false;
   loadProgramIcon();
   Refresh();
   ui::MsgBox(kInstruction);
-  // Every opening starts an empty drawing.
-  paper = DrawingPaperModel{};
-  freedNumbers_.clear();
-  suppressTakeBack_ = false;
   for (ui::Control* c : Controls{&Command21, &Command22, &Command48, &Command49, &Command19})
     c->setVisible(false);
   for (ui::Control* c : Controls{&Command20, &Command13, &Command14}) c->setEnabled(false);

@@ -127,6 +127,8 @@ class EXAMPLEFRM : public ui::Form {
   // The member splitting after a member is made; `count` the next member number, true when
   // the pass ran. Public for the benchmarks.
   std::optional<int> splitMembersPass(int pass, int count, bool enabled);
+  // Every member laid on the paper again with fresh boxes and labels, as after a cut.
+  void redrawAll();
 
  private:
   // ---- drawing ----
@@ -187,6 +189,10 @@ class EXAMPLEFRM : public ui::Form {
   void panelCentre(bool verticalOnlyAtLeastX);
   void floorCentre();
 
+  struct BoxPlace {
+    float left = 0, top = 0;
+  };
+  std::vector<BoxPlace> boxPlaces_;  // where each joint-number box stands, as laid
   bool suppressTakeBack_ = false;  // a re-lay empties boxes without taking numbers back
   std::vector<int> freedNumbers_;  // joint numbers taken back, given again first
   std::vector<std::unique_ptr<ui::Control>> helpControls_;

@@ -1,7 +1,10 @@
 // Member generation on the paper: Rotate (the plan into the oblique view), Repeat storey,
 // Repeat Bay, Offset, and the two splitting passes that cut a member where another member ends
 // on it.
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "frame3d/drawing_paper.h"
@@ -240,11 +243,42 @@ void EXAMPLEFRM::runSplitPasses() {
     paper.nextMember = paper.splitNextMember;
 }
 
+void EXAMPLEFRM::redrawAll() {
+  clearMarks(paper.nextMember - 1);
+  relayAll(paper.nextMember - 1);
+}
+
+namespace {
+
+// The ends of the members of a pass, ordered by x, to tell quickly whether one lies in the
+// open 50-twip square round a scan point.
+class EndIndex {
+ public:
+  void build(const DrawingPaperModel::Ends& e, int members, int column) {
+    ends_.clear();
+    for (int r = 1; r <= members; ++r) ends_.push_back({e(r, column), e(r, column + 1)});
+    std::sort(ends_.begin(), ends_.end());
+  }
+  bool near(double px, double py) const {
+    auto it = std::upper_bound(ends_.begin(), ends_.end(), std::pair{px - 25, 1e300});
+    for (; it != ends_.end() && it->first < px + 25; ++it)
+      if (it->first > px - 25 && py - 25 < it->second && it->second < py + 25) return true;
+    return false;
+  }
+
+ private:
+  std::vector<std::pair<double, double>> ends_;
+};
+
+}  // namespace
+
 std::optional<int> EXAMPLEFRM::splitMembersPass(int pass, int a, bool enabled) {
   if (!(a > 1 && paper.frameType == 1 && enabled)) return std::nullopt;
   auto& e = paper.memberScreen;
   const int endColumn = pass == 1 ? 0 : 2;
   const int N = a - 1;
+  EndIndex index;
+  index.build(e, a - 1, endColumn);
   for (int q = 1; q <= N; ++q) {
     const double x1 = e(q, 0), y1 = e(q, 1), x2 = e(q, 2), y2 = e(q, 3);
     const paper::ScanCase scan = paper::scanCaseOf(x1, y1, x2, y2);
@@ -254,9 +288,7 @@ std::optional<int> EXAMPLEFRM::splitMembersPass(int pass, int a, bool enabled) {
     bool cut = false;
     for (int d = 160; d <= run - 150 && !cut; d += 10) {
       paper::scanPoint(scan, x1, y1, x2, y2, d, px, py);
-      for (int r = 1; r < a && !cut; ++r)
-        cut = px - 25 < e(r, endColumn) && e(r, endColumn) < px + 25 &&
-              py - 25 < e(r, endColumn + 1) && e(r, endColumn + 1) < py + 25;
+      cut = index.near(px, py);
     }
     if (!cut) continue;
     // A cut needs a free slot for its second piece; a full paper keeps its members whole.
@@ -293,6 +325,7 @@ std::optional<int> EXAMPLEFRM::splitMembersPass(int pass, int a, bool enabled) {
     if (loads)
       for (int k = 1; k <= DrawingPaperModel::loadComponents; ++k)
         p.editLoad(k)(q) = p.editLoad(k)(q + 1) = 0;
+    index.build(e, a - 1, endColumn);
   }
   if (paper.splitFlagA == -1) {
     clearMarks(a - 1);

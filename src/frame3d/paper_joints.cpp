@@ -33,18 +33,20 @@ void EXAMPLEFRM::placeBoxes(double x1, double y1, double x2, double y2) {
   auto place = [this](double x, double y, int mergeFrom) {
     const int b = paper.boxPairsPlaced + paper.firstBoxesPlaced;
     ui::TextBox& box = POSITXT(b);
-    double left = single(x), top = single(y + 50);
-    // A box standing on the joint of an earlier box goes exactly onto it.
+    float left = single(x), top = single(y + 50);
+    // A box standing on the joint of an earlier box goes exactly onto it. The places of the
+    // boxes are kept beside them, so that a paper of 3000 boxes is laid without delay.
     if (b > mergeFrom)
       for (int i = 0; i < b; ++i) {
-        const ui::TextBox& other = POSITXT(i);
-        if (within(left, other.left(), 150) && within(top, other.top(), 150)) {
-          left = other.left();
-          top = other.top();
+        const BoxPlace& other = boxPlaces_[i];
+        if (within(left, other.left, 150) && within(top, other.top, 150)) {
+          left = other.left;
+          top = other.top;
         }
       }
     box.move(left, top, 400, 255);
     box.setVisible(true);
+    boxPlaces_[b] = {left, top};
     return b;
   };
   place(x1, y1, 0);
@@ -121,7 +123,7 @@ void EXAMPLEFRM::Command20_Click() {
   };
   std::vector<Box> boxes;
   for (int j = 0; j <= last; ++j) {
-    boxes.push_back({single(POSITXT(j).left()), single(POSITXT(j).top())});
+    boxes.push_back({boxPlaces_[j].left, boxPlaces_[j].top});
     paper.supportBoxFlag(j) = 0;
   }
   // The lowest box on a column line is the foot of the column: a support.

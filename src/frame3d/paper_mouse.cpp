@@ -428,8 +428,10 @@ void EXAMPLEFRM::moveDrawing(double dx, double dy) {
     paper.memberScreen(i, 3) += dy;
     drawMember(i, kRed);
   }
-  for (int k = 0; k <= paper.jointBoxIndex; ++k)
+  for (int k = 0; k <= paper.jointBoxIndex; ++k) {
     POSITXT(k).move(POSITXT(k).left() + dx, POSITXT(k).top() + dy);
+    boxPlaces_[k] = {static_cast<float>(POSITXT(k).left()), static_cast<float>(POSITXT(k).top())};
+  }
   for (int k = 0; k < paper.labelCount; ++k)
     SDLBL(k).move(SDLBL(k).left() + dx, SDLBL(k).top() + dy);
   for (int r = 0; r <= 2 * (paper.nextMember - 1) - 1; ++r) {

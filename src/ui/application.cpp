@@ -25,6 +25,12 @@ bool FormRegistry::isBuilt(const std::string& name) const {
   return factories_.count(runtime::LCase(name)) != 0;
 }
 
+std::vector<std::string> FormRegistry::names() const {
+  std::vector<std::string> all;
+  for (const auto& [key, name] : spelled_) all.push_back(name);
+  return all;
+}
+
 Form* FormRegistry::find(const std::string& name) {
   std::string key = runtime::LCase(name);
   auto it = instances_.find(key);
@@ -177,6 +183,7 @@ void Application::reset() {
   journal_.clear();
   printer_.reset();
   mousePointer_ = 0;
+  mouseButtons_ = 0;
   activeForm_ = nullptr;
   quit_ = false;
 }

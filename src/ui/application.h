@@ -32,8 +32,11 @@ class FormRegistry {
       return f;
     };
     types_[std::type_index(typeid(T))] = runtime::LCase(name);
+    spelled_[runtime::LCase(name)] = name;
   }
   bool isBuilt(const std::string& name) const;
+  // Every registered form's name as registered, in alphabetical order without regard to case.
+  std::vector<std::string> names() const;
   // The default instance (made on first use); null when no form of that name is built.
   Form* find(const std::string& name);
   template <class T>
@@ -57,6 +60,7 @@ class FormRegistry {
  private:
   std::map<std::string, Factory> factories_;
   std::map<std::type_index, std::string> types_;
+  std::map<std::string, std::string> spelled_;
   std::map<std::string, std::unique_ptr<Form>> instances_;
 };
 
@@ -99,6 +103,12 @@ class Application {
 
   // Screen.
   int mousePointer() const { return mousePointer_; }
+  // The mouse buttons the user holds down over the suite's windows (vbLeftButton …), as the
+  // controls and forms were told of presses and releases.
+  int mouseButtons() const { return mouseButtons_; }
+  void mouseButtonChanged(int button, bool down) {
+    mouseButtons_ = down ? (mouseButtons_ | button) : (mouseButtons_ & ~button);
+  }
   void setMousePointer(int p);
   double screenWidth();
   double screenHeight();
@@ -142,6 +152,7 @@ class Application {
   std::vector<std::string> journal_;
   std::function<void(const std::string&)> journalListener_;
   int mousePointer_ = 0;
+  int mouseButtons_ = 0;
   Form* activeForm_ = nullptr;
   std::vector<Timer*> timers_;
   std::unique_ptr<Printer> printer_;

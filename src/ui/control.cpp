@@ -306,6 +306,7 @@ void Control::userDblClick() {
 
 void Control::userMouseDown(int button, int shift, double x, double y) {
   if (!effectivelyEnabled() || !effectivelyVisible()) return;
+  app().mouseButtonChanged(button, true);
   if (canHaveFocus() && !hasFocus() && form_.visible()) form_.setActiveControl(this);
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
   MouseDown.fire(&form_, button, shift, fx, fy);
@@ -320,6 +321,7 @@ void Control::userMouseMove(int button, int shift, double x, double y) {
 }
 
 void Control::userMouseUpOnly(int button, int shift, double x, double y) {
+  app().mouseButtonChanged(button, false);
   if (!effectivelyEnabled() || !effectivelyVisible()) return;
   float fx = static_cast<float>(x), fy = static_cast<float>(y);
   MouseUp.fire(&form_, button, shift, fx, fy);

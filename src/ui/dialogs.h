@@ -70,16 +70,31 @@ struct FontDialogRequest {
 struct FontDialogResult {
   Font font;
   Color color = 0;
+  // The weight chosen, 100 to 900 (400 normal, 600 semi-bold, 700 bold); 0: 700 when
+  // font.bold, else 400.
+  int weight = 0;
+};
+// The printer's page settings, as a print dialog starts from them and hands them back.
+struct PrinterSettings {
+  int orientation = 1;   // 1 portrait, 2 landscape
+  int duplex = 1;        // 1 one-sided, 2 flipped on the long edge, 3 on the short edge
+  int paperBin = 7;      // 7 the printer's choice
+  int paperSize = 9;     // 9 A4, 1 Letter, 5 Legal, 8 A3, 11 A5, 256 paperWidth x paperHeight
+  int printQuality = -4;  // -4 high to -1 draft, or dots per inch
+  double paperWidth = 0, paperHeight = 0;  // twips, upright, for the size 256
+  bool operator==(const PrinterSettings&) const = default;
 };
 struct PrintDialogRequest {
   int fromPage = 0, toPage = 0, minPage = 0, maxPage = 0, copies = 1;
   long flags = 0;
+  PrinterSettings settings;  // the printer's, as the dialog opens
 };
 struct PrintDialogResult {
   int fromPage = 0, toPage = 0, copies = 1;
   bool selection = false, pageRange = false;
   std::string printerName;
   std::string outputFileName;  // a real path when the user chose to print to a PDF file
+  std::optional<PrinterSettings> settings;  // none: left as the dialog opened with them
 };
 
 // Flags of the file dialogs the suite passes.

@@ -460,6 +460,7 @@ void Form::userPaint() {
 }
 
 void Form::userMouseDown(int button, int shift, double x, double y) {
+  app().mouseButtonChanged(button, true);
   if (!enabled_) return;
   float fx = static_cast<float>(fromTwipsX(x)), fy = static_cast<float>(fromTwipsY(y));
   runHandler(this, Trap::Default, [&] { Form_MouseDown(button, shift, fx, fy); });
@@ -472,6 +473,7 @@ void Form::userMouseMove(int button, int shift, double x, double y) {
 }
 
 void Form::userMouseUp(int button, int shift, double x, double y) {
+  app().mouseButtonChanged(button, false);
   if (!enabled_) return;
   float fx = static_cast<float>(fromTwipsX(x)), fy = static_cast<float>(fromTwipsY(y));
   runHandler(this, Trap::Default, [&] { Form_MouseUp(button, shift, fx, fy); });

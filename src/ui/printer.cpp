@@ -1,22 +1,49 @@
 #include "ui/printer.h"
 
+#include <tuple>
+
 #include "runtime/error.h"
+#include "ui/dialogs.h"
 #include "ui/application.h"
 
 namespace ui {
-
-namespace {
-constexpr double kA4Width = 11906, kA4Height = 16838;  // twips
-constexpr double kLetterWidth = 12240, kLetterHeight = 15840;
-}  // namespace
 
 Printer::Printer() = default;
 
 std::pair<double, double> Printer::portraitSize() const {
   if (PaperSize == vbPRPSUser && userWidth_ > 0 && userHeight_ > 0)
     return {userWidth_, userHeight_};
-  if (PaperSize == vbPRPSLetter) return {kLetterWidth, kLetterHeight};
-  return {kA4Width, kA4Height};
+  switch (PaperSize) {  // twips, upright
+    case vbPRPSLetter:
+      return {12240, 15840};
+    case vbPRPSLegal:
+      return {12240, 20160};
+    case vbPRPSA3:
+      return {16838, 23811};
+    case vbPRPSA5:
+      return {8391, 11906};
+    default:
+      return {11906, 16838};  // A4
+  }
+}
+
+PrinterSettings Printer::settings() const {
+  PrinterSettings s{Orientation, Duplex, PaperBin, PaperSize, PrintQuality};
+  if (PaperSize == vbPRPSUser) std::tie(s.paperWidth, s.paperHeight) = portraitSize();
+  return s;
+}
+
+void Printer::apply(const PrinterSettings& chosen) {
+  Duplex = chosen.duplex;
+  if (chosen.orientation == vbPRORPortrait || chosen.orientation == vbPRORLandscape)
+    Orientation = chosen.orientation;
+  PaperBin = chosen.paperBin;
+  PaperSize = chosen.paperSize;
+  if (chosen.paperSize == vbPRPSUser && chosen.paperWidth > 0 && chosen.paperHeight > 0) {
+    userWidth_ = chosen.paperWidth;
+    userHeight_ = chosen.paperHeight;
+  }
+  PrintQuality = chosen.printQuality;
 }
 
 double Printer::Width() const {
@@ -49,7 +76,8 @@ void Printer::NewPage() {
 
 void Printer::EndDoc() {
   if (!ss_.ops.empty() || pages_.empty()) NewPage();
-  PrintJob job{pages_, Width(), Height(), Orientation, Copies, DeviceName, documentName,
+  PrintJob job{pages_,   Width(),      Height(),      Orientation,
+               Duplex,   Copies,       DeviceName,    documentName,
                OutputFileName};
   pages_.clear();
   ss_.currentX = ss_.currentY = 0;

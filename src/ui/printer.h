@@ -14,6 +14,7 @@ struct PrintJob {
   std::vector<std::vector<DrawOp>> pages;
   double pageWidthTwips = 0, pageHeightTwips = 0;
   int orientation = 1;  // 1 portrait, 2 landscape
+  int duplex = 1;       // 1 one-sided, 2 long edge, 3 short edge
   int copies = 1;
   std::string deviceName;
   std::string documentName;
@@ -21,7 +22,10 @@ struct PrintJob {
 };
 
 constexpr int vbPRORPortrait = 1, vbPRORLandscape = 2;
-constexpr int vbPRPSLetter = 1, vbPRPSA4 = 9, vbPRPSUser = 256;
+constexpr int vbPRPSLetter = 1, vbPRPSLegal = 5, vbPRPSA3 = 8, vbPRPSA4 = 9, vbPRPSA5 = 11,
+              vbPRPSUser = 256;
+
+struct PrinterSettings;
 
 class Printer : public Surface {
  public:
@@ -41,6 +45,10 @@ class Printer : public Surface {
   std::string documentName = "KVT";
   // A PDF file (real path) chosen in the print dialog; empty: the printer itself.
   std::string OutputFileName;
+
+  // The page settings a print dialog starts from, and taking over those it hands back.
+  PrinterSettings settings() const;
+  void apply(const PrinterSettings& chosen);
 
   // Page size in twips (A4 by default; a user paper size takes Width and Height).
   double Width() const;

@@ -755,12 +755,14 @@ OLE::OLE(Form& f, std::string name, Place p, Control* container)
 
 void OLE::CreateEmbed(const std::string&) {
   oleType_ = vbOLEEmbedded;
+  active_ = false;
   if (rows_ == 0) resize(50, 26);
   notify(Prop::All);
 }
 
 void OLE::Delete() {
   oleType_ = vbOLENone;
+  active_ = false;
   rows_ = cols_ = 0;
   cells_.clear();
   notify(Prop::All);
@@ -791,12 +793,22 @@ void OLE::resize(int rows, int cols) {
 }
 
 void OLE::DoVerb(int) {
+  if (oleType_ == vbOLENone) return;
+  active_ = true;
+  notify(Prop::Style);
   notify(Prop::Focus);
+}
+
+void OLE::userDblClick() {
+  if (!effectivelyEnabled() || !effectivelyVisible()) return;
+  DoVerb(0);
+  Control::userDblClick();
 }
 
 void OLE::saveDesignExtra() {}
 void OLE::restoreDesignExtra() {
   oleType_ = vbOLENone;
+  active_ = false;
   rows_ = cols_ = 0;
   cells_.clear();
 }

@@ -180,6 +180,13 @@ class OLE : public Control {
   void SaveToFile(int fileNumber) const;
   void ReadFromFile(int fileNumber);
   void DoVerb(int verb = 0);
+  // A sheet takes typing only once activated: a double click activates it, as the platform's
+  // container does; a new or deleted object starts inactive.
+  bool active() const { return active_; }
+  void userDblClick() override;
+  // The top border: the band of column headings above the cells, in twips from the top.
+  static constexpr double kTopBorder = 345;
+  bool onTopBorder(double y) const { return y >= 0 && y < kTopBorder; }
   Event<> Updated;
 
  protected:
@@ -188,6 +195,7 @@ class OLE : public Control {
 
  private:
   int oleType_ = vbOLENone;
+  bool active_ = false;
   int rows_ = 0, cols_ = 0;
   std::vector<std::string> cells_;
 };

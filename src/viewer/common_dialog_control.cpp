@@ -64,7 +64,9 @@ void uctCmDlg::ShowFont() {
   // Tenths of a point to whole points, halves to the even neighbour.
   FontSize = runtime::CInt(std::round(result->font.size * 10) / 10);
   FontColor = static_cast<runtime::Long>(result->color);
-  FontBold = result->font.bold;
+  // Only the bold weight itself counts as bold; semi-bold (600) and the others do not.
+  int weight = result->weight ? result->weight : result->font.bold ? 700 : 400;
+  FontBold = weight == 700;
   FontItalic = result->font.italic;
   FontUnderline = result->font.underline;
   FontStrikeThru = result->font.strikethrough;
@@ -84,11 +86,13 @@ void uctCmDlg::ShowPrinter() {
   ui::Printer& printer = ui::app().printer();
   ui::PrintDialogRequest r;
   r.copies = printer.Copies;
+  r.settings = printer.settings();
   auto result = ui::app().backend().printDialog(r);
   if (!result) return cancelled();
   if (!result->printerName.empty()) printer.DeviceName = result->printerName;
   printer.OutputFileName = result->outputFileName;
   printer.Copies = std::max(1, result->copies);
+  printer.apply(result->settings.value_or(r.settings));
 }
 
 std::map<std::string, std::string> uctCmDlg::WriteProperties() const {

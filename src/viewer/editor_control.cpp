@@ -89,7 +89,10 @@ uctMyRichTextBox::uctMyRichTextBox(ui::Form& host, std::string name, ui::Place p
 uctMyRichTextBox::~uctMyRichTextBox() = default;
 
 void uctMyRichTextBox::UserControl_Initialize() {
+  // Word wrap starts off; the body keeps its margin from an earlier opening of the window, so
+  // it goes back to the designed one (none) as well.
   wordWrap_ = false;
+  rtbBody.setRightMargin(0);
   isLineSelecting = false;
   lineSelectAnchor = 0;
   setReadOnlyState(false);

@@ -27,6 +27,8 @@ frmGoToLine::frmGoToLine()
 }
 
 void frmGoToLine::Form_Load() {
+  // Each display starts unanswered: closed by its close box, it must not repeat an earlier OK.
+  Button = 0;
   if (ui::Form* main = ui::forms().loadedForm("frmMain")) setIcon(main->icon());
   // Only digits can be typed; the first digit replaces the "1".
   txtLine.setDigitsOnly(true);

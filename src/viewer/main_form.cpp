@@ -547,6 +547,8 @@ void frmMain::rtbMain_SelChange() {
   if (caption().rfind("*", 0) != 0 && rtbMain.getModify()) UpdateCaption();
   UpdateStatusBar();
   UpdateEditCommands();
+  // While the user drags a selection the window follows at once, not when the drag ends.
+  if (ui::app().mouseButtons() & ui::vbLeftButton) Refresh();
 }
 
 void frmMain::rtbMain_KeyPress(int& keyAscii) {

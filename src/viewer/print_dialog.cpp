@@ -52,6 +52,7 @@ ui::Printer* CPrintDialog::ShowPrinter() {
   r.maxPage = max_;
   r.copies = printer.Copies;
   r.flags = flags;
+  r.settings = printer.settings();
   auto answer = ui::app().backend().printDialog(r);
   if (!answer) {
     if (CancelError) runtime::raise(runtime::errCancel, "Cancel.");
@@ -65,6 +66,7 @@ ui::Printer* CPrintDialog::ShowPrinter() {
   if (!answer->printerName.empty()) printer.DeviceName = answer->printerName;
   printer.OutputFileName = answer->outputFileName;
   printer.Copies = std::max(1, answer->copies);
+  printer.apply(answer->settings.value_or(r.settings));
   return &printer;
 }
 

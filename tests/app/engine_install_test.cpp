@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/engine_launch.h"
@@ -30,6 +31,31 @@ TEST(EngineInstall, PutsEveryEngineIntoTheWorkingFolderOnce) {
   for (const std::string& name : engineNames())
     EXPECT_TRUE(s.drive().exists("C:\\KVT\\" + name)) << name;
   EXPECT_EQ(installEngines(), 0);
+}
+
+TEST(EngineInstall, ReplacesOnlyWhatItInstalledItself) {
+  testing::Suite s;
+  provideStandIn(s);
+  s.drive().makeFolder("C:\\KVT");
+  s.drive().write("C:\\KVT\\FRAME2D.EXE", "the user's own FRAME2D");
+  installEngines();
+  EXPECT_EQ(s.drive().read("C:\\KVT\\FRAME2D.EXE"), "the user's own FRAME2D");
+
+  // A rebuilt stand-in replaces the copies the suite made, and still not the user's file.
+  fs::path standin = s.drive().programFolder() / "engines" / "kvt_engine_standin";
+  fs::remove(standin);
+  std::ofstream(standin, std::ios::binary) << "a rebuilt stand-in";
+  EXPECT_EQ(installEngines(), static_cast<int>(engineNames().size()) - 1);
+  EXPECT_EQ(s.drive().read("C:\\KVT\\SLABRECT.EXE"), "a rebuilt stand-in");
+  EXPECT_EQ(s.drive().read("C:\\KVT\\FRAME2D.EXE"), "the user's own FRAME2D");
+
+  // Nor a copy of ours that the user has since changed.
+  s.drive().write("C:\\KVT\\SLABRECT.EXE", "patched by the user");
+  fs::remove(standin);
+  std::ofstream(standin, std::ios::binary) << "built once more";
+  installEngines();
+  EXPECT_EQ(s.drive().read("C:\\KVT\\SLABRECT.EXE"), "patched by the user");
+  EXPECT_EQ(s.drive().read("C:\\KVT\\TANKFIX.EXE"), "built once more");
 }
 
 TEST(EngineInstall, AnInstalledEngineWritesItsReportInTheWorkingFolder) {

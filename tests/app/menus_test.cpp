@@ -80,7 +80,6 @@ TEST(MainMenu, EachChoiceOpensItsWindowWithoutOwnerAndThenCloses) {
       // The tab already selected when the menu opens still reacts to a click.
       {"Analysis", 1, {"show mainanalysisfrm", "unload mainfrm"}},
       {"Design", 2, {"show Designfrm", "unload mainfrm"}},
-      {"Quantity Estimate", 0, {"show QUANTITYANALYSISFRM (not built)", "unload mainfrm"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -95,6 +94,14 @@ TEST(MainMenu, EachChoiceOpensItsWindowWithoutOwnerAndThenCloses) {
     EXPECT_EQ(ui::app().journal(), c.journal);
     EXPECT_FALSE(ui::forms().isLoaded("mainfrm"));
   }
+}
+
+TEST(MainMenu, StaysWhenTheQuantityMenuCannotBeShown) {
+  Suite s;
+  auto& m = openMainMenu(s);
+  s->click(m.QUANTITYANALYSIS);
+  EXPECT_EQ(ui::app().journal(), Journal{"show QUANTITYANALYSISFRM (not built)"});
+  EXPECT_TRUE(m.visible());
 }
 
 TEST(MainMenu, OpensTheAnalysisMenuModelessAndUnowned) {
@@ -237,11 +244,18 @@ TEST(AnalysisMenu, TheDrawingEditorsOpenModelessAndLeaveTheMainMenuToThem) {
     EXPECT_EQ(b.toolTipText(), c.toolTip);
     EXPECT_EQ(b.top(), c.top);
     s->click(b);
-    // Built or not yet, the editor is shown before the menu goes.
+    // The editor is shown before the menu goes; an editor that could not be shown leaves the
+    // menu on show.
     const auto& journal = ui::app().journal();
-    ASSERT_EQ(journal.size(), 2u);
+    ASSERT_GE(journal.size(), 1u);
     EXPECT_EQ(journal[0].rfind(std::string("show ") + c.editor, 0), 0u) << journal[0];
-    EXPECT_EQ(journal[1], "unload mainanalysisfrm");
+    if (ui::forms().isLoaded(c.editor)) {
+      ASSERT_EQ(journal.size(), 2u);
+      EXPECT_EQ(journal[1], "unload mainanalysisfrm");
+    } else {
+      EXPECT_EQ(journal.size(), 1u);
+      EXPECT_TRUE(a.visible());
+    }
     EXPECT_FALSE(ui::forms().isLoaded("mainfrm"));
   }
 }

@@ -248,6 +248,29 @@ void openFile(Suite& s, excelfrm& f, const std::string& path) {
   s->click(f.Opencmd);
 }
 
+TEST(CalcSheet, ADoubleClickActivatesItAndARightClickOnItsTopBorderPrintsIt) {
+  Suite s;
+  auto& f = openSheet(s);
+  EXPECT_FALSE(f.OLE1.active());
+  s->dblClick(f.OLE1);
+  EXPECT_TRUE(f.OLE1.active());
+  f.OLE1.setCell(0, 0, "span");
+  f.OLE1.setCell(2, 1, "=4.5*2");
+  s->mouseDown(f.OLE1, ui::vbRightButton, 0, 2000, 1500);  // on the cells: nothing
+  s->mouseDown(f.OLE1, ui::vbLeftButton, 0, 2000, 100);
+  EXPECT_TRUE(s->printJobs().empty());
+  s->mouseDown(f.OLE1, ui::vbRightButton, 0, 2000, 100);
+  ASSERT_EQ(s->printJobs().size(), 1u);
+  std::vector<std::string> printed;
+  for (const ui::DrawOp& op : s->printJobs()[0].pages[0])
+    if (op.kind == ui::DrawOp::Kind::Text && !op.text.empty()) printed.push_back(op.text);
+  EXPECT_EQ(printed, (std::vector<std::string>{"span", "=4.5*2"}));
+  // A new showing starts on an inactive sheet.
+  f.Unload();
+  f.Show();
+  EXPECT_FALSE(f.OLE1.active());
+}
+
 TEST(CalcSheet, OpensOnAnEmptyEmbeddedSheet) {
   Suite s;
   auto& f = openSheet(s);

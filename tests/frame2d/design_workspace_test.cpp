@@ -195,6 +195,20 @@ TEST(DesignWorkspace, SetWithoutLoadFileIsNotGivenTheLoadsOfTheFrameOpenedBefore
   EXPECT_EQ(f.memberScreenX2(1), 1960);
 }
 
+TEST(DesignWorkspace, TheMemberLoadPanelLeadsBackToTheButtonsItCovers) {
+  Suite s;
+  savePortal(s);
+  auto& f = openSet(s, kPortal);
+  s->click(f.showcmd);
+  ASSERT_TRUE(f.Picture2.visible());
+  EXPECT_EQ(f.Command117.caption(), "Exit");
+  EXPECT_EQ(f.Command117.container(), &f.Picture2);
+  s->click(f.Command117);
+  EXPECT_FALSE(f.Picture2.visible());
+  s->click(f.showcmd);  // and the panel comes again
+  EXPECT_TRUE(f.Picture2.visible());
+}
+
 TEST(DesignWorkspace, FrameLargerThanItsJointBoxesIsRefused) {
   Suite s;
   std::string xy = "1\r\n";

@@ -156,6 +156,45 @@ TEST(LoadByMouse, TakesEveryDrawnMemberWithTheJointsOfItsBoxes) {
   EXPECT_FALSE(f.Option2.enabled());
 }
 
+// Clicks a joint box standing at the joint (x, y) in metres (the drawing scale of 25).
+void numberJointAt(Suite& s, Analisisfrm& f, double x, double y) {
+  for (auto& [i, box] : f.positiontxt)
+    if (box->visible() && box->left() == x * 400 + 360 && box->top() == 9480 - y * 400 + 50) {
+      s->click(*box);
+      return;
+    }
+  ADD_FAILURE() << "no joint box at (" << x << ", " << y << ")";
+}
+
+TEST(LoadByMouse, TakesTheNumbersTheBoxesShowAfterALargerFrameWasNumbered) {
+  Suite s;
+  auto& f = openEditor(s);
+  // Two storeys of two bays, supports numbered last as 7, 8 and 9.
+  generateFrame(s, f, 2, 1, 3, {5, 5});
+  for (double y : {6, 3, 0})
+    for (double x : {0, 5, 10}) numberJointAt(s, f, x, y);
+  s->expectMsgBox("Please Open *Program list* on *design form* to design elements of this frame");
+  s->closeBox(f);
+
+  f.Show();
+  generateFrame(s, f, 2, 0, 3, {5, 5});
+  std::map<std::pair<double, double>, int> number;
+  for (double y : {3, 0})
+    for (double x : {0, 5, 10}) {
+      numberJointAt(s, f, x, y);
+      number[{x, y}] = static_cast<int>(number.size()) + 1;
+    }
+  finish(s, f, "3", 3, {3, 3, 3});
+  s->click(f.Option1);
+  FrameModel2D& m = frameModel2D();
+  ASSERT_EQ(m.memberCount, 5);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(m.memberIp(i), (number[{f.memberEndsInMetres(i, 0), f.memberEndsInMetres(i, 1)}]));
+    EXPECT_EQ(m.memberTp(i), (number[{f.memberEndsInMetres(i, 2), f.memberEndsInMetres(i, 3)}]));
+  }
+}
+
 TEST(LoadByMouse, AMemberEndWithoutANumberIsNamedAndNothingIsTaken) {
   Suite s;
   auto& f = openEditor(s);

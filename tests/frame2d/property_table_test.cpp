@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "../app/suite.h"
 #include "app/shared_state.h"
+#include "frame2d/property_table_sketches.h"
 #include "frame2d/support_dialogs.h"
 #include "ui/dialogs.h"
 
@@ -72,6 +77,61 @@ TEST(PropertyTable, NewMemberTakesItsJointsAtOnceAndEnterStoresEachBoxByItsLeadi
   enter(s, *f.loadprop[20], "4");  // the last box closes the table
   EXPECT_EQ(m.memberMomentTp(4), 4);
   EXPECT_FALSE(f.loaded());
+}
+
+std::vector<std::string> textsOf(const ui::PictureBox& p) {
+  std::vector<std::string> texts;
+  for (const ui::DrawOp& op : p.displayList())
+    if (op.kind == ui::DrawOp::Kind::Text) texts.push_back(op.text);
+  return texts;
+}
+int countOf(const ui::PictureBox& p, ui::DrawOp::Kind kind) {
+  int n = 0;
+  for (const ui::DrawOp& op : p.displayList()) n += op.kind == kind;
+  return n;
+}
+
+TEST(PropertyTable, ItsPicturesShowTheLoadsAndTheBeamFramingIntoAColumn) {
+  Suite s;
+  auto& f = openNewMember(s, 0, 1, 2);
+  using Strings = std::vector<std::string>;
+  // Arrows of three lines in the blanks of the load captions, three in the first; arcs with
+  // their heads in the two moments'.
+  for (int k : {1, 2, 3, 4, 7, 8, 9}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(countOf(f.picLoad(k), ui::DrawOp::Kind::Line), k == 1 ? 9 : 3);
+    EXPECT_GT(f.picLoad(k).left(), f.loadCaption[k - 1]->left());
+    EXPECT_LT(f.picLoad(k).left() + f.picLoad(k).width(),
+              f.loadCaption[k - 1]->left() + f.loadCaption[k - 1]->width());
+  }
+  for (int k : {20, 21}) EXPECT_EQ(countOf(f.picLoad(k), ui::DrawOp::Kind::Circle), 1) << k;
+  EXPECT_EQ(textsOf(f.picLoad(kTriangularSketch)), Strings{"a"});
+  EXPECT_EQ(textsOf(f.picLoad(kAxialSketch5)),
+            (Strings{"IP", "TP", "x", "  @TP or at any point", "on Member pointing IP"}));
+  EXPECT_EQ(textsOf(f.picLoad(kAxialSketch6)),
+            (Strings{"IP", "TP", "y", "  @IP or at any point", "on Member pointing TP"}));
+  EXPECT_EQ(textsOf(f.picLoad(kVaryingSketch18)), (Strings{"IP", "TP"}));
+  EXPECT_EQ(textsOf(f.picLoad(kVaryingSketch19)), (Strings{"TP", "IP"}));
+  EXPECT_EQ(textsOf(f.Picture2), (Strings{"Depth of beam in M", "Depth of column in M"}));
+}
+
+TEST(PropertyTable, ItsPagesWriteOutTheUnusedPointLoadsAndShadeTheInitialPoint) {
+  Suite s;
+  auto& page = s.form<Pointloadfrm>("Pointloadfrm");
+  std::map<std::string, int> shown;
+  for (ui::Control* c : page.controls()) ++shown[c->state().text];
+  EXPECT_EQ(shown["Point load P(7) = 0"], 4);
+  EXPECT_EQ(shown["Distance of P(7) from IP = 0"], 4);
+  EXPECT_EQ(shown["Point load P(2) = 0"], 1);
+  EXPECT_EQ(shown["Distance of P(5) from IP = 0"], 2);
+  EXPECT_EQ(shown["Point load P(1) = 0"], 0);
+
+  auto& ends = s.form<INTIALTERMINALFRM>("INTIALTERMINALFRM");
+  ends.Show();
+  EXPECT_GE(countOf(ends.Picture1, ui::DrawOp::Kind::Line), 3);
+  EXPECT_EQ(ends.Text1(0).text(), "1");
+  EXPECT_EQ(ends.Text1(0).backColor(), ui::RGB(255, 255, 0));
+  EXPECT_EQ(ends.Text1(0).container(), &ends.Picture1);
 }
 
 TEST(PropertyTable, EditShowsStoredValuesAndRepeatCopiesOnlyIntoTheBoxes) {

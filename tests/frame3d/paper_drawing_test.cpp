@@ -168,3 +168,38 @@ TEST(PaperMove, ShiftsLinesBoxesLabelsAndTheJointTableAndComesBack) {
 
 }  // namespace
 }  // namespace kvt
+
+namespace kvt {
+namespace {
+
+using namespace testing;
+
+TEST(PaperMove, AFullPaperKeepsOneLineAMemberWhateverIsRedrawn) {
+  Suite s;
+  auto& f = openPaper(s);
+  auto& p = f.paper;
+  for (int m = 1; m <= 1500; ++m) {
+    const double x = 200 + 420.0 * ((m - 1) % 30), y = 400 + 190.0 * ((m - 1) / 30);
+    p.memberScreen(m, 0) = x;
+    p.memberScreen(m, 1) = y;
+    p.memberScreen(m, 2) = x + 360;
+    p.memberScreen(m, 3) = y;
+  }
+  p.nextMember = 1501;
+  f.redrawAll();
+  EXPECT_EQ(p.jointBoxIndex, 2999);
+  EXPECT_EQ(p.labelCount, 1500);
+  EXPECT_TRUE(f.POSITXT(2999).visible());
+  EXPECT_EQ(f.SDLBL(1499).caption(), "M1500");
+  for (ui::CommandButton* b : {&f.Command15, &f.Command17, &f.Command16, &f.Command18, &f.Command11,
+                               &f.Command12})
+    s->click(*b);
+  EXPECT_EQ(f.displayList().size(), 1500u);
+  // The paper is full: a first press of member 1501 stores nothing.
+  s->expectMsgBox("The drawing paper holds 1500 members: no further member can be drawn.");
+  press(f, X(1), Y(1));
+  EXPECT_EQ(p.clickStage[1], 0);
+}
+
+}  // namespace
+}  // namespace kvt

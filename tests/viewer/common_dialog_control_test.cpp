@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/suite.h"
+#include "ui/application.h"
+#include "ui/printer.h"
 #include "viewer/common_dialog_control.h"
 
 namespace kvt {
@@ -72,6 +74,15 @@ TEST(CommonDialogControl, FontAndColour) {
   EXPECT_EQ(d.FontSize, 10);
   EXPECT_TRUE(d.FontBold);
   EXPECT_FALSE(d.FontItalic);
+  s->expectFontDialog().font = ui::FontDialogResult{{"Georgia", 10, true}, 0, 600};
+  d.ShowFont();
+  EXPECT_FALSE(d.FontBold);  // semi-bold is not bold
+
+  ui::PrintDialogResult printed;
+  printed.settings = ui::PrinterSettings{ui::vbPRORLandscape, 3, 2, ui::vbPRPSLetter, -1};
+  s->expectPrintDialog().print = printed;
+  d.ShowPrinter();
+  EXPECT_EQ(ui::app().printer().settings(), *printed.settings);
 
   s->expectColorDialog().cancel();
   EXPECT_FALSE(d.ShowColor().has_value());

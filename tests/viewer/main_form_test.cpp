@@ -233,6 +233,18 @@ TEST_F(Viewer, ColouringWaitsForAPauseAndTheCurrentWordCanBeSelected) {
   EXPECT_EQ(f.rtbMain.SelLength(), 0);
 }
 
+TEST_F(Viewer, ASelectionDraggedWithTheLeftButtonRepaintsTheWindowAtOnce) {
+  open();
+  const int before = s->repaints(f);
+  f.rtbMain.rtbBody.setSelStart(3);
+  EXPECT_EQ(s->repaints(f), before);
+  f.rtbMain.rtbBody.userMouseDown(ui::vbLeftButton, 0, 10, 10);
+  f.rtbMain.rtbBody.setSelStart(5);
+  EXPECT_GT(s->repaints(f), before);
+  f.rtbMain.rtbBody.userMouseUp(ui::vbLeftButton, 0, 10, 10);
+  EXPECT_EQ(ui::app().mouseButtons(), 0);
+}
+
 TEST_F(Viewer, GoToLineFromTheMenu) {
   open();
   auto goTo = [&](const std::string& line, bool ok) {
@@ -248,6 +260,13 @@ TEST_F(Viewer, GoToLineFromTheMenu) {
   goTo("1", false);
   EXPECT_EQ(f.rtbMain.getCurrentLineNumber(), 3);
   EXPECT_FALSE(s.loaded("frmGoToLine"));
+  // Closed by its close box after an earlier OK, the dialog moves nothing.
+  s->onModal("frmGoToLine", [&](ui::Form& form) {
+    static_cast<frmGoToLine&>(form).txtLine.setText("1");
+    s->closeBox(form);
+  });
+  s->click(f.mnuEdit_GoToLine);
+  EXPECT_EQ(f.rtbMain.getCurrentLineNumber(), 3);
 }
 
 TEST_F(Viewer, SettingsAreWrittenOnClosingAndReadAtTheNextStart) {
@@ -270,6 +289,10 @@ TEST_F(Viewer, SettingsAreWrittenOnClosingAndReadAtTheNextStart) {
 
   open(13, 0);
   EXPECT_TRUE(f.mnuOptions_Colorizing.checked());
+  // The editor starts without word wrap, and a long line really stays one line.
+  EXPECT_FALSE(f.mnuOptions_WordWrap.checked());
+  f.rtbMain.setText(std::string(300, 'w'));
+  EXPECT_EQ(f.rtbMain.getLineCount(), 1);
   s->click(f.mnuOptions_Colorizing);
   s->closeBox(f);
   EXPECT_EQ(setting("isColorizingEnabled"), "0");

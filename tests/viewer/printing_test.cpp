@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/suite.h"
+#include "ui/dialogs.h"
 #include "ui/printer.h"
 #include "viewer/print_dialog.h"
 
@@ -78,6 +79,28 @@ TEST(PrintDialog, TheChosenPrinterAndFileTravelWithTheJob) {
     lastY = op.y1;
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+}
+
+TEST(PrintDialog, ThePagesSettingsChosenGoOntoThePrinter) {
+  Suite suite;
+  CPrintDialog d;
+  ui::PrintDialogResult answer;
+  answer.settings = ui::PrinterSettings{ui::vbPRORLandscape, 2, 4, ui::vbPRPSA3, 300};
+  suite->expectPrintDialog().print = answer;
+  ui::Printer* printer = d.ShowPrinter();
+  ASSERT_NE(printer, nullptr);
+  EXPECT_EQ(printer->settings(), *answer.settings);
+  printText(*printer, "one");
+  ASSERT_EQ(suite->printJobs().size(), 1u);
+  const ui::PrintJob& job = suite->printJobs()[0];
+  EXPECT_EQ(job.pageWidthTwips, 23811);  // A3 on its side
+  EXPECT_EQ(job.pageHeightTwips, 16838);
+  EXPECT_EQ(job.duplex, 2);
+
+  // A dialog confirmed without changes keeps them.
+  suite->expectPrintDialog().print = ui::PrintDialogResult{};
+  d.ShowPrinter();
+  EXPECT_EQ(printer->settings(), *answer.settings);
 }
 
 TEST(PrintDialog, LongTextsGoOnToFurtherPages) {

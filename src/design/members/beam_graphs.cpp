@@ -270,7 +270,7 @@ TBEAMFRM::TBEAMFRM()
       Command6(*this, "Command6", {7560, 1380, 1095, 375}, "Defl. control"),
       Command7(*this, "Command7", {8760, 1800, 735, 315}, "Note"),
       Command8(*this, "Command8", {14280, 4080, 855, 315}, "NOTE"),
-      Command9(*this, "Command9", {7560, 1800, 1095, 375}, "BAR AREA TABLE"),
+      Command9(*this, "Command9", {7560, 1800, 1095, 435}, "BAR AREA TABLE"),
       Command10(*this, "Command10", {6000, 1080, 1455, 375}, "Assumption"),
       Command11(*this, "Command11", {6000, 1500, 1455, 375}, "SP 16") {
   setBorderStyle(ui::BorderStyle::FixedSingle);

@@ -201,9 +201,9 @@ BONDSTRESSFRM::BONDSTRESSFRM()
       Command1(*this, "Command1", {120, 4800, 1335, 435}, "FINISH"),
       Command2(*this, "Command2", {8040, 8880, 1335, 435}, "Calculate"),
       Command3(*this, "Command3", {120, 8520, 3255, 375}, "GENERAL TABLE FOR BOND STRESS"),
-      Command4(*this, "Command4", {120, 8940, 4455, 375},
+      Command4(*this, "Command4", {120, 8940, 4455, 435},
                "GRAPHICAL REPRESENTATION OF ONE-WAY SHEAR"),
-      Command5(*this, "Command5", {4680, 8940, 3255, 375},
+      Command5(*this, "Command5", {4680, 8940, 3255, 435},
                "GRAPHICAL REPRESENTATION OF TWO-WAY SHEAR"),
       Command6(*this, "Command6", {13440, 7320, 1215, 375}, "FORMULA") {
   setBorderStyle(ui::BorderStyle::FixedSingle);

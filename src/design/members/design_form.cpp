@@ -1,7 +1,7 @@
 #include "design/members/design_form.h"
 
 #include <cmath>
-#include <sstream>
+#include <algorithm>
 
 #include "runtime/error.h"
 #include "ui/application.h"
@@ -32,17 +32,19 @@ void fitLabel(ui::Label& label) {
   }
   // Lay the words out as a wrapping label does: a word that does not fit the line opens the
   // next one.
-  std::istringstream in(s);
-  std::string w, current;
+  // The blanks between words are measured as they stand (a double blank is wider).
   int lines = 1;
-  while (in >> w) {
-    std::string candidate = current.empty() ? w : current + " " + w;
-    if (!current.empty() && be.measureText(f, candidate).width > width) {
+  std::size_t lineStart = 0, pos = 0;
+  while (pos < s.size()) {
+    std::size_t wordStart = s.find_first_not_of(' ', pos);
+    if (wordStart == std::string::npos) break;
+    std::size_t wordEnd = std::min(s.find(' ', wordStart), s.size());
+    if (wordStart != lineStart &&
+        be.measureText(f, s.substr(lineStart, wordEnd - lineStart)).width > width) {
       ++lines;
-      current = w;
-    } else {
-      current = candidate;
+      lineStart = wordStart;
     }
+    pos = wordEnd;
   }
   label.setHeight(std::max(label.height(), lines * lineHeight + 30));
 }

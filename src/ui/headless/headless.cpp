@@ -244,7 +244,9 @@ void Backend::formChanged(Form&, Prop) {}
 void Backend::controlAdded(Control&) {}
 void Backend::controlRemoved(Control&) {}
 void Backend::controlChanged(Control&, Prop) {}
-void Backend::surfaceChanged(Surface&) {}
+void Backend::surfaceChanged(Surface& s) {
+  ++repaints_[&s];
+}
 void Backend::focusChanged(Control*) {}
 
 void Backend::runModal(Form& f) {

@@ -109,6 +109,11 @@ class Backend : public ui::Backend {
   const std::vector<std::string>& shown() const { return shown_; }
   std::vector<std::string> msgBoxTexts() const;
   const std::vector<PrintJob>& printJobs() const { return printJobs_; }
+  // How often a surface (a form, a picture box) was asked to repaint.
+  int repaints(const Surface& s) const {
+    auto it = repaints_.find(&s);
+    return it == repaints_.end() ? 0 : it->second;
+  }
   const std::vector<std::string>& modalForms() const { return modalForms_; }
   int beeps() const { return beeps_; }
 
@@ -171,6 +176,7 @@ class Backend : public ui::Backend {
   std::map<std::string, std::function<void(Form&)>> drivers_;
   std::vector<std::string> modalForms_;
   std::vector<PrintJob> printJobs_;
+  std::map<const Surface*, int> repaints_;
   std::string clipboard_;
   bool lenientMsgBoxes_ = false;
   int beeps_ = 0;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 
 #include "host/process.h"
@@ -905,11 +907,13 @@ void Backend::timersChanged() {
 }
 
 TextSize Backend::measureText(const Font& f, const std::string& text) {
-  QFontMetrics fm(qfont(f));
+  // As a label lays the text out: its fractional width rounded up (a box of the rounded-down
+  // width wraps the last word), and whole pixels of line spacing per line.
+  QFontMetricsF fm(qfont(f));
   QStringList lines = toQtLines(text).split('\n');
-  int width = 0;
+  double width = 0;
   for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
-  return TextSize{tw(width), tw(fm.height() * static_cast<double>(lines.size()))};
+  return TextSize{tw(std::ceil(width)), tw(std::ceil(fm.lineSpacing()) * lines.size())};
 }
 
 double Backend::screenWidthTwips() {

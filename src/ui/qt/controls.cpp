@@ -527,6 +527,7 @@ void Impl::createWidget(ControlPeer& p) {
       auto* t = new QTableWidget(parent);
       t->verticalHeader()->setDefaultSectionSize(17);
       t->horizontalHeader()->setDefaultSectionSize(64);
+      t->horizontalHeader()->setFixedHeight(px(OLE::kTopBorder));
       connect(t, &QTableWidget::itemChanged, pp, [this, pp](QTableWidgetItem* item) {
         if (pp->syncing || pp->c->kind() != ControlKind::OLE) return;
         static_cast<OLE&>(*pp->c).setCell(item->row(), item->column(), ls(item->text()));
@@ -1018,6 +1019,9 @@ void Impl::syncKind(ControlPeer& p) {
     case ControlKind::OLE: {
       auto* t = static_cast<QTableWidget*>(w);
       auto& ole = static_cast<OLE&>(c);
+      auto triggers = ole.active() ? QAbstractItemView::AllEditTriggers
+                                   : QAbstractItemView::NoEditTriggers;
+      if (t->editTriggers() != triggers) t->setEditTriggers(triggers);
       if (t->columnCount() != ole.cols()) {
         t->setColumnCount(ole.cols());
         QStringList names;

@@ -137,11 +137,23 @@ QString familyFor(const std::string& name) {
   return family;
 }
 
+// MS Sans Serif, the platform's dialog face, is narrower than the Arial-like face it maps to:
+// at the same size "Design Slender  Column" is a tenth wider and no longer fits the button the
+// layouts give it. Its faces are therefore taken a size smaller, which matches their widths
+// (8.25 pt: 10 pixels for the original's 11-pixel cell).
+double sizeScaleFor(const std::string& name) {
+  static const char* const narrow[] = {"ms sans serif", "microsoft sans serif", "ms shell dlg",
+                                       "ms shell dlg 2", "system", ""};
+  std::string key = runtime::LCase(name);
+  return std::find(std::begin(narrow), std::end(narrow), key) != std::end(narrow) ? 0.91 : 1.0;
+}
+
 }  // namespace
 
 QFont qfont(const Font& f, double dpi) {
   QFont q(familyFor(f.name));
-  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * dpi / 72.0))));
+  q.setPixelSize(
+      std::max(1, static_cast<int>(std::lround(f.size * sizeScaleFor(f.name) * dpi / 72.0))));
   q.setBold(f.bold);
   q.setItalic(f.italic);
   q.setUnderline(f.underline);

@@ -195,6 +195,7 @@ std::optional<FontDialogResult> Backend::fontDialog(const FontDialogRequest& r) 
   if (!ok) return std::nullopt;
   FontDialogResult result;
   result.font = fromQFont(chosen);
+  result.weight = chosen.weight();  // Qt's weights are the platform's: 400 normal, 700 bold
   if (r.minSize > 0 && result.font.size < r.minSize) result.font.size = r.minSize;
   if (r.maxSize > 0 && result.font.size > r.maxSize) result.font.size = r.maxSize;
   result.color = r.color;
@@ -205,6 +206,7 @@ std::optional<PrintDialogResult> Backend::printDialog(const PrintDialogRequest& 
   impl_->beforeNestedLoop();
   QPrinter printer;
   printer.setCopyCount(std::max(1, r.copies));
+  applyPrinterSettings(printer, r.settings);
   QPrintDialog dlg(&printer, impl_->dialogParent());
   // Print-to-file can be switched off only where a real printer is left to print on.
   constexpr long kDisablePrintToFile = 0x80000;
@@ -223,6 +225,7 @@ std::optional<PrintDialogResult> Backend::printDialog(const PrintDialogRequest& 
   result.selection = dlg.printRange() == QAbstractPrintDialog::Selection;
   result.pageRange = dlg.printRange() == QAbstractPrintDialog::PageRange;
   result.printerName = ls(printer.printerName());
+  result.settings = printerSettingsOf(printer, r.settings);
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
     result.outputFileName = printer.outputFileName().toStdString();
   return result;

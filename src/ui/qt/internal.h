@@ -39,6 +39,7 @@ class QMenu;
 class QMenuBar;
 class QMouseEvent;
 class QPainter;
+class QPrinter;
 
 namespace ui::qt {
 
@@ -88,6 +89,11 @@ QPixmap pixmapOf(const PicturePtr& p);
 
 // "Text (*.txt)|*.txt|All (*.*)|*.*" as Qt's name filters.
 QStringList qtNameFilters(const std::string& filter);
+
+// The page settings of the suite's printer on a QPrinter and back; what Qt does not know (the
+// print quality, a bin it has no name for) comes back as `before` had it.
+void applyPrinterSettings(QPrinter& printer, const PrinterSettings& s);
+PrinterSettings printerSettingsOf(const QPrinter& printer, const PrinterSettings& before);
 
 // A caption without its access-key marks ("&File" shows as "File").
 QString withoutMnemonic(const QString& caption);

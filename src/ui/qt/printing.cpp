@@ -71,6 +71,9 @@ void Backend::printJob(const PrintJob& job) {
   }
   printer.setDocName(qs(job.documentName));
   printer.setCopyCount(std::max(1, job.copies));
+  printer.setDuplex(job.duplex == 2   ? QPrinter::DuplexLongSide
+                    : job.duplex == 3 ? QPrinter::DuplexShortSide
+                                      : QPrinter::DuplexNone);
   double w = std::min(job.pageWidthTwips, job.pageHeightTwips) / 1440.0;
   double h = std::max(job.pageWidthTwips, job.pageHeightTwips) / 1440.0;
   printer.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Inch, QString(), QPageSize::FuzzyMatch));
