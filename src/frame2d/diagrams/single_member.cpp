@@ -23,7 +23,8 @@ SINGLESTATICMEMBERFRM::SINGLESTATICMEMBERFRM()
               "CANTILEVER BEAM (RUN \"How to replace cantilever in a frame\")"),
       Option2(*this, "Option2", {600, 600, 2535, 255}, "SIMPLY-SUPPORTED BEAM"),
       Option3(*this, "Option3", {600, 1080, 2415, 255}, "BEAM WITH  ENDS FIXED"),
-      Option4(*this, "Option4", {600, 1560, 2535, 615},
+      // As wide as the cantilever's option: an option's caption stands on one line.
+      Option4(*this, "Option4", {600, 1560, 6135, 615},
               "BEAM WITH ONE END FIXED AND OTHER END SIMPLY SUPPOERTED"),
       Label1(*this, "Label1", {75, 5880, 255, 255}, "Ip"),
       Combo1(*this, "Combo1", {600, 10080, 2055, 315}, "Select Scale Index"),
