@@ -1,10 +1,12 @@
 // The column pages where time shows: the interaction diagram's read-out, which clears and
-// redraws the whole plot on every mouse move over the page.
+// redraws the whole plot on every mouse move over the page, and the equivalent section's
+// search in steps of 0.0001 mm.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "design/columns/diagram_page.h"
+#include "design/columns/equivalent_section.h"
 #include "ui/headless/session.h"
 
 namespace {
@@ -33,5 +35,14 @@ void BM_DiagramReadOut(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DiagramReadOut)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The longest search the window allows: D 2000 mm with an Iyy that no depth reaches, so every
+// one of the 20.5 million trials runs.
+void BM_EquivalentSectionSearch(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(kvt::columns::searchEquivalentRectangle(2000, 0, 0));
+  state.SetItemsProcessed(state.iterations() * 20500000);
+}
+BENCHMARK(BM_EquivalentSectionSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace

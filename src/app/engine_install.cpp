@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <system_error>
 
 #include "app/engine_launch.h"
+#include "host/attributes.h"
 #include "host/drive.h"
 #include "host/fileops.h"
 #include "host/path.h"
@@ -46,6 +48,14 @@ std::optional<std::uint64_t> checksumOf(const fs::path& file) {
   return hash;
 }
 
+// The stand-in that earlier builds installed before they kept a record: it carries the line
+// it writes into its report. No user's program carries that.
+bool isEarlierStandIn(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return bytes.find(" ran; its calculation is not available yet.") != std::string::npos;
+}
+
 fs::path recordFile() {
   return host::Drive::root() / ".kvt-engines";
 }
@@ -78,6 +88,12 @@ void writeRecord(const Record& record) {
     if (!out) return;
   }
   fs::rename(temp, file, ec);
+  // Kept out of the suite's listings of C:\.
+  try {
+    if (!ec) host::setAttributesOf(file, host::vbHidden);
+  } catch (...) {
+    // Seen in a listing is no harm.
+  }
 }
 
 }  // namespace
@@ -104,7 +120,8 @@ int installEngines() {
     if (auto real = host::realPath(target); real && fs::exists(*real, ec)) {
       std::optional<std::uint64_t> present = checksumOf(*real);
       auto mine = record.find(name);
-      bool ours = present && mine != record.end() && mine->second == *present;
+      bool ours = (present && mine != record.end() && mine->second == *present) ||
+                  (mine == record.end() && isEarlierStandIn(*real));
       if (present && *present == *sourceSum) {
         record[name] = *sourceSum;  // already the engine we would install
         continue;

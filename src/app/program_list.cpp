@@ -174,6 +174,8 @@ const PageButton kPageButtons[] = {
     {&ProgramList::Command18, "TORSIONALFRM", Sequence::A},
     {&ProgramList::Command19, "BONDSTRESSFRM", Sequence::A},
     {&ProgramList::Command1, "STEELDETAILFRM", Sequence::B},
+    // Stays disabled on the launcher; its click shows the equivalent section all the same.
+    {&ProgramList::Command26, "EQUISECTIONFRM", Sequence::C},
 };
 
 const char* const kFoldctFirstMessage =

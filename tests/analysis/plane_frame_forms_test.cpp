@@ -140,6 +140,14 @@ TEST(RunForm, AnalysesWhileLoadingAndShowsAMechanism) {
   s->expectMsgBox(message);
   f.Show();
   EXPECT_EQ(lines(s.drive(), "APK12.DOC"), std::vector<std::string>{"\"" + message + "\""});
+  f.Unload();
+
+  // A run that stops says why, as its report does.
+  prepare(s, testing::portalFrame());
+  s.drive().write("C:\\KVT\\P.CVL", "");
+  s->expectMsgBox("THE 2D ANALYSIS STOPPED: P.CVL ENDS BEFORE LINE 1, WHICH SHOULD HOLD THE "
+                  "JOINTS OF MEMBER 1");
+  f.Show();
 }
 
 void installEngine(Suite& s, const std::string& name) {

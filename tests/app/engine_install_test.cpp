@@ -38,8 +38,11 @@ TEST(EngineInstall, ReplacesOnlyWhatItInstalledItself) {
   provideStandIn(s);
   s.drive().makeFolder("C:\\KVT");
   s.drive().write("C:\\KVT\\FRAME2D.EXE", "the user's own FRAME2D");
+  // A stand-in an earlier build installed before it kept a record is known by its report line.
+  s.drive().write("C:\\KVT\\FRAME3D.EXE", "...KVT engine  ran; its calculation is not available yet.");
   installEngines();
   EXPECT_EQ(s.drive().read("C:\\KVT\\FRAME2D.EXE"), "the user's own FRAME2D");
+  EXPECT_EQ(s.drive().read("C:\\KVT\\FRAME3D.EXE"), s.drive().read("C:\\KVT\\SLABRECT.EXE"));
 
   // A rebuilt stand-in replaces the copies the suite made, and still not the user's file.
   fs::path standin = s.drive().programFolder() / "engines" / "kvt_engine_standin";

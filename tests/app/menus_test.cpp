@@ -285,8 +285,8 @@ TEST(AnalysisMenu, ThreeDAnalysisStartsTheEngineHoweverTheFormsWereClosed) {
   auto& a = openAnalysisMenu(s);
   s->click(a.Command1);
   EXPECT_EQ(ui::app().journal(),
-            (Journal{"show modal apmfrm (not built)", "show modal ldfrm", "unload ldfrm",
-                     "show modal apmloadfrm (not built)", "start C:\\KVT\\PREP3DF.EXE",
+            (Journal{"show modal apmfrm", "unload apmfrm", "show modal ldfrm", "unload ldfrm",
+                     "show modal apmloadfrm", "unload apmloadfrm", "start C:\\KVT\\PREP3DF.EXE",
                      "unload mainanalysisfrm", "show mainfrm"}));
   EXPECT_EQ(outputRequest().outputSelector, 5);
   EXPECT_EQ(outputRequest().outputSubCode, 2);

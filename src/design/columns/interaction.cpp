@@ -164,6 +164,12 @@ SteelSums interactionSteel(const std::vector<SteelLayer>& layers, double xu, dou
   return s;
 }
 
+BlockResultant stressBlockResultant(double fck, double b, double D, double xu) {
+  if (xu <= D) return {0.362 * fck * b * xu, 0.416 * xu};
+  CompressedBlock k = compressedBlock(xu, D);
+  return {k.stressFactor * fck * b * D, k.centroidDepth};
+}
+
 ConcreteResult rectangleConcrete(double xu, double b, double D, double fck) {
   ConcreteResult r;
   double yc = D / 2;
@@ -174,9 +180,9 @@ ConcreteResult rectangleConcrete(double xu, double b, double D, double fck) {
     double curvedDepth = xu <= yc ? xu - 0.356875 * xu : 0.64328 * xu;
     r.moment = c1 * (yc - 0.2145 * xu) + c2 * (yc - curvedDepth);
   } else {
-    CompressedBlock k = compressedBlock(xu, D);
-    r.force = k.stressFactor * fck * b * D;
-    r.moment = r.force * (yc - k.centroidDepth);
+    BlockResultant block = stressBlockResultant(fck, b, D, xu);
+    r.force = block.force;
+    r.moment = r.force * (yc - block.depth);
   }
   return r;
 }

@@ -96,6 +96,14 @@ struct ConcreteResult {
 };
 ConcreteResult rectangleConcrete(double xu, double b, double D, double fck);
 
+// The concrete block of a rectangle b wide and D deep for a neutral axis at xu: its force (N)
+// and the depth of its line of action below the compressed face (mm).
+struct BlockResultant {
+  double force = 0;
+  double depth = 0;
+};
+BlockResultant stressBlockResultant(double fck, double b, double D, double xu);
+
 // One interaction row: neutral-axis depth (mm), Pu (kN), Mu (kN-m) and e = Mu / Pu (m). A row
 // of pure bending (Pu exactly 0) has an infinite e with the sign of Mu.
 struct InteractionRow {

@@ -278,18 +278,19 @@ BONDSTRESSFRM::BONDSTRESSFRM()
   word(13080, 1560, "LEVER ARM", kText);
   text(11400, 2520, 3600, "Length (Ld+Lo) provided for anchorage into support", kText);
   arrow(11400, 2640, 8520, 2640, kText);
-  word(7080, 240, "Ld  =      {Dia of bar * Stress in bar}", kText, true);
-  line(7800, 500, 10800, 500, kText);
-  word(7800, 540, "{4.0  *  Design bond stress}", kText, true);
+  word(4440, 600, "Ld  =", kText, true);
+  word(5040, 480, "{Dia of bar * Stress in bar}", kText, true);
+  line(5040, 740, 7800, 740, kText);
+  word(5040, 780, "{4.0  *  Design bond stress}", kText, true);
   text(9360, 2880, 5760,
        "Check ----> (Moment @ the section/shear @ the section) + Lo > Ld", kNote, true);
   text(9360, 3240, 5760, "Lo should exceed d or 12 times the bar diameter.", kText);
-  text(4440, 4560, 3480,
+  text(120, 6600, 7680,
        "Anchorage (development) length: the length of bar needed beyond a section to develop "
        "its stress by bond. For a cantilever the anchorage length of tension bars can "
        "practically be taken as 1.5 times the cantilever length.",
        kText);
-  text(4440, 6360, 3480,
+  text(120, 7560, 7680,
        "Top bars with more than 300 mm of concrete below them lose 30 to 40 % of their bond "
        "stress.",
        kText);

@@ -36,10 +36,10 @@ DEFLECTIONFRM::DEFLECTIONFRM()
       Command2(*this, "Command2", {13800, 6480, 1335, 615}, "SHOW DEFLECTION DIAGRAM"),
       Command3(*this, "Command3", {13800, 7200, 1335, 375}, "REFRESH"),
       Command4(*this, "Command4", {6120, 1320, 735, 375}, "Edit"),
-      Command5(*this, "Command5", {2400, 8880, 1215, 375}, "Calculate"),
-      Command8(*this, "Command8", {3720, 8880, 1815, 375}, "Superposition law"),
-      Command9(*this, "Command9", {1080, 8880, 1215, 375}, "Fix end moment"),
-      Command10(*this, "Command10", {5640, 8880, 1335, 375}, "Defl. control"),
+      Command5(*this, "Command5", {2400, 8940, 1215, 375}, "Calculate"),
+      Command8(*this, "Command8", {3720, 8940, 1815, 375}, "Superposition law"),
+      Command9(*this, "Command9", {120, 8940, 2175, 375}, "Fix end moment"),
+      Command10(*this, "Command10", {5640, 8940, 1335, 375}, "Defl. control"),
       Option1(*this, "Option1", {7440, 600, 255, 255}),
       Option2(*this, "Option2", {7440, 1440, 255, 255}),
       Option3(*this, "Option3", {7440, 2280, 255, 255}),
@@ -105,12 +105,12 @@ DEFLECTIONFRM::DEFLECTIONFRM()
   line(6000, 5520, 6960, 5760, kBlue);
   word(5040, 6060, "M (clockwise)", kGreen);
   word(6000, 6660, "M (anticlockwise)", kGreen);
-  word(120, 7800, "Deflection (delta) in  M =", kNote, true);
-  word(120, 8040, "  Unit for numerator=KN - M^3", kNote);
-  text_[17] = std::make_unique<ui::TextBox>(*this, "Text17", ui::Place{2520, 7920, 1815, 285});
+  word(120, 8040, "Deflection (delta) in  M =", kNote, true);
+  word(120, 8280, "  Unit for numerator=KN - M^3", kNote);
+  text_[17] = std::make_unique<ui::TextBox>(*this, "Text17", ui::Place{2520, 8100, 1815, 285});
   text_[17]->setLocked(true);
-  line(2520, 8280, 4335, 8280, kText);
-  word(3120, 8340, "  EI", kText, true);
+  line(2520, 8430, 4335, 8430, kText);
+  word(3120, 8460, "  EI", kText, true);
   text(120, 9360, 6840, "ALWAYS USE ENTER KEY TO FILL THE DATA IN THE TEXT BOX", kNote, true);
   word(120, 9720, "Euler-Bernoulli equation", kNote, true);
   const char* euler[][2] = {{"M=", "d^2 * y"}, {"V=", "d^3 * y"}, {"w=", "d^4 * y"}};

@@ -21,6 +21,8 @@ constexpr ui::Color kText = ui::RGB(0, 0, 128);
 constexpr ui::Color kMember = ui::RGB(0, 0, 255);
 const char* const kEnterValue = "Please Enter the value";
 constexpr double kScales[] = {2, 4, 5.3335, 8};
+// Left edges of the box columns in the input frame, and the frame's inner right edge.
+constexpr double kColumns[] = {11280, 12300, 13200, 14100, 15060};
 
 }  // namespace
 
@@ -58,7 +60,7 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
   Shape10.setFillColor(kOrange);
   Shape10.setFillStyle(5);
   for (const char* s : {"1unit:2Mt", "1unit:1Mt", "1unit:0.75Mt", "1unit:.5Mt"}) Combo1.AddItem(s);
-  word(3840, 600, "MEMBER SPAN IN M:-", kText, true);
+  text(3660, 540, 1590, "MEMBER SPAN IN M:-", kText);
   text_[23] = std::make_unique<ui::TextBox>(*this, "Text23", ui::Place{5280, 600, 1095, 285});
   text_[23]->setLocked(true);
 
@@ -81,8 +83,8 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
   word(10320, 960, "  b", kText);
   const char* plLabels[] = {"pl. number", "Magnitude KN", " a in M", "  b in M"};
   for (int i = 0; i < 4; ++i) {
-    word(11280 + 900 * i, 360, plLabels[i], kText);
-    box(2 + i, 11280 + 900 * i, 600);
+    text(kColumns[i], 150, kColumns[i + 1] - kColumns[i] - 30, plLabels[i], kText);
+    box(2 + i, kColumns[i], 600);
   }
   text_[2]->setLocked(true);
 
@@ -107,8 +109,9 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
     text(6720, r.top + 120, 2400, r.caption, kText, true);
     beamSketch(r.top);
     for (std::size_t i = 0; i < r.boxes.size(); ++i) {
-      word(11280 + 900 * i, r.top - 240, r.boxes[i].second, kText);
-      box(r.boxes[i].first, 11280 + 900 * i, r.top);
+      text(kColumns[i], r.top - 450, kColumns[i + 1] - kColumns[i] - 30, r.boxes[i].second,
+           kText);
+      box(r.boxes[i].first, kColumns[i], r.top);
     }
   }
   // The sketches' loads: blocks, slopes, the triangle and the parabolas.
@@ -122,8 +125,17 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
   line(9240, 4680, 10200, 4320, ui::RGB(0, 160, 0));
   line(10200, 4320, 11175, 4680, ui::RGB(0, 160, 0));
   line(10200, 4320, 10200, 4400, ui::RGB(0, 160, 0));
-  rect(9240, 5160, 1935, 480, kOrange, 2);
-  rect(9240, 6120, 1935, 720, kOrange, 2);
+  // Parabolas: an oval with half of it masked, a bowl for load 1 and an arch for load 2.
+  rect(9240, 5040, 1935, 480, kOrange, 2);
+  ui::Shape& bowlMask = rect(9180, 5000, 2055, 260, ui::vbButtonFace);
+  bowlMask.setBorderStyle(0);
+  bowlMask.setFillStyle(0);
+  bowlMask.setFillColor(ui::vbButtonFace);
+  rect(9240, 6240, 1935, 480, kOrange, 2);
+  ui::Shape& archMask = rect(9180, 6480, 2055, 260, ui::vbButtonFace);
+  archMask.setBorderStyle(0);
+  archMask.setFillStyle(0);
+  archMask.setFillColor(ui::vbButtonFace);
   rect(9240, 7560, 1935, 240, kOrange).setFillStyle(5);
   rect(9240, 8880, 480, 240, kOrange).setFillStyle(5);
   rect(10695, 8880, 480, 240, kOrange).setFillStyle(5);
@@ -131,7 +143,7 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
   text(6720, 9480, 5160, "Give load data for the fixed beam. All loads in KN -- M.", kText, true);
   text(6720, 9840, 5160, "ALWAYS USE ENTER KEY TO STORE THE DATA OF EVERY TEXTBOX.", kResult,
        true);
-  line(6720, 10140, 11880, 10140, kResult);
+  line(6720, 10290, 11880, 10290, kResult);
 
   // ---- result block ------------------------------------------------------------------------
   word(1920, 6840, "Fixed end moment @ left", kText, true);

@@ -81,7 +81,7 @@ RTWALLTUTORIALFRM::RTWALLTUTORIALFRM()
   word(7800, 3960, "HEEL", kWall, true);
   word(6960, 4380, "FOOTING", kWall);
   word(7800, 1800, "SOIL", kSoil);
-  word(7680, 780, "Surcharge in KN/M  (Surcharge=Hs*density of surcharge)", kSoil);
+  word(9360, 4680, "Surcharge in KN/M  (Surcharge=Hs*density of surcharge)", kSoil);
   arrow(8040, 2400, 8040, 2880, kLoad);
   word(8100, 2460, "W1", kLoad);
   arrow(8520, 600, 8520, 1020, kLoad);

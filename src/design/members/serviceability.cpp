@@ -92,8 +92,8 @@ EFFECTIVEIFRM::EFFECTIVEIFRM()
   word(120, 4260, "C2", kText, true);
   word(120, 4560, "C1", kText, true);
   for (int i = 0; i < 10; ++i) {
-    word(480 + 480 * i, 4260, i == 0 ? c2[0] : i < 9 ? c2[i] : "2.0", kText);
-    word(480 + 480 * i, 4560, c1[i], kText);
+    word(480 + 600 * i, 4260, i < 9 ? c2[i] : "2.0", kText);
+    word(480 + 600 * i, 4560, c1[i], kText);
   }
   text(120, 4920, 5280,
        "C2 = [M1 + M2] / [MF1 + MF2]    C1 CAN BE FOUND FROM ABOVE TABLE FOR A KNOWN VALUE OF C2.",
@@ -111,8 +111,10 @@ EFFECTIVEIFRM::EFFECTIVEIFRM()
   word(5640, 5880, "DEFLECTION FORMULA FOR PRISMATIC BEAMS ABOVE", kNote, true);
   const char* distributed[] = {"5/384", "1/8", "1/384", "1/185"};
   const char* point[] = {"1/48", "23/648", "1/192", "5/648", "1/3"};
-  for (int i = 0; i < 4; ++i) word(5640 + 1080 * i, 6240, std::string(distributed[i]) + " W L^3/EI", kText);
-  for (int i = 0; i < 5; ++i) word(5640 + 900 * i, 6600, std::string(point[i]) + " PL^3/EI", kText);
+  for (int i = 0; i < 4; ++i)
+    word(5640, 6240 + 270 * i, std::string(distributed[i]) + " W L^3 / EI", kText);
+  for (int i = 0; i < 5; ++i)
+    word(7920, 6240 + 270 * i, std::string(point[i]) + " P L^3 / EI", kText);
   text(10560, 7200, 3720, "DEFLECTION (DELTA) DUE TO SHRINKAGE", kNote, true);
   text(10560, 7500, 4560,
        "DELTA = K3 K4 Ecs L^2 / D; Ecs = 0.0003; K4 = 0.72 (Pt - Pc) / sqrt(Pt) <= 1 for 0.25 <= "

@@ -1,5 +1,6 @@
 #include "design/members/spread_footing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -140,17 +141,17 @@ INDIVIDUALFOOTINGFRM::INDIVIDUALFOOTINGFRM()
   box(27, 5880, 1200);
   word(3360, 1560, "Quantity of Concrete in CuM");
   box(30, 5880, 1560);
-  word(2520, 2460, "No. of bars", kHeading, true);
+  word(2520, 2640, "No. of bars", kHeading, true);
   const char* barHeads[] = {"8mm Dia bar", "10mm Dia bar", "12mm Dia bar", "16mmDia bar",
                             "20mm Dia bar"};
-  for (int j = 0; j < 5; ++j) text(2520 + 1080 * j, 2760, 1000, barHeads[j], kHeading);
-  text(120, 3120, 1300, "Steel in Kg ll to L");
-  box(41, 1440, 3120, 975);
-  text(120, 3480, 1300, "Steel in Kg ll to B");
-  box(42, 1440, 3480, 975);
+  for (int j = 0; j < 5; ++j) word(2520 + 1080 * j, 2880, barHeads[j], kHeading);
+  text(120, 3240, 1300, "Steel in Kg ll to L");
+  box(41, 1440, 3240, 975);
+  text(120, 3600, 1300, "Steel in Kg ll to B");
+  box(42, 1440, 3600, 975);
   for (int j = 0; j < 5; ++j) {
-    box(31 + j, 2520 + 1080 * j, 3120, 975);
-    box(36 + j, 2520 + 1080 * j, 3480, 975);
+    box(31 + j, 2520 + 1080 * j, 3240, 975);
+    box(36 + j, 2520 + 1080 * j, 3600, 975);
   }
 
   // ---- data table (top right) --------------------------------------------------------------
@@ -187,10 +188,11 @@ INDIVIDUALFOOTINGFRM::INDIVIDUALFOOTINGFRM()
                              {17, "Assumed Eff-cover(M)"},
                              {43, "Assumed rate of concrete mix 20/25/30/35/40 per Cu-M"},
                              {44, "Assumed rate of steel in Kg"}};
-  for (int i = 0; i < 11; ++i) {
-    double top = 4200 + 370 * i;
-    text(4920, top, 2900, assumed[i].caption);
-    box(assumed[i].n, 7920, top);
+  double top = 4200;
+  for (const Assumed& a : assumed) {
+    ui::Label& caption = text(4920, top, 2900, a.caption);
+    box(a.n, 7920, top);
+    top += std::max(360.0, caption.height() + 60);
   }
 
   // ---- the footing in section and plan, and the column's axes (left) -----------------------

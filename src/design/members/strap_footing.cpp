@@ -109,7 +109,7 @@ STRAPFOOTFRM::STRAPFOOTFRM()
   text(120, 9480, 6840, "4) ASSUMPTION \"WIDTH OF BOTH FOOTINGS ARE SAME i.e B1 = B2\"");
 
   // Elevation (top) and plan (below) of the two footings, the columns and the strap beam.
-  word(3480, 120, "ANTICLOCK WISE MOMENT ARE TO BE CONSIDERED AS +VE.", kLoad, true);
+  text(3360, 1200, 3480, "ANTICLOCK WISE MOMENT ARE TO BE CONSIDERED AS +VE.", kLoad, true);
   line(7560, 1680, 13920, 1680, kSketch, 2);  // underside of the footings
   rect(7560, 1440, 1560, 240, kSketch);       // footing 1
   rect(12120, 1440, 1800, 240, kSketch);      // footing 2

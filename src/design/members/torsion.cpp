@@ -454,14 +454,14 @@ TORSIONALFRM::TORSIONALFRM()
   top = 6600;
   int tab = 8;
   for (const Row& r : spacing) {
-    text(120, top, 3960, r.caption);
+    text(120, top, 4320, r.caption);
     text_[r.n] = std::make_unique<ui::TextBox>(*this, "Text" + std::to_string(r.n),
-                                               ui::Place{4200, top, 1095, 285});
+                                               ui::Place{4560, top, 1095, 285});
     text_[r.n]->setTabIndex(tab++);
-    top += 330;
+    top += 360;
   }
-  word(5400, 7920, "Fck", kText);
-  text_[27] = std::make_unique<ui::TextBox>(*this, "Text27", ui::Place{5880, 7920, 855, 285});
+  word(5760, 8040, "Fck", kText);
+  text_[27] = std::make_unique<ui::TextBox>(*this, "Text27", ui::Place{6240, 8040, 855, 285});
   text_[27]->setTabIndex(tab++);
   Command1.setTabIndex(tab);
   const Row spacingResults[] = {{22, "SPACING REQUIRED FOR STIRRUP IN WEB (MM) ="},
@@ -474,14 +474,14 @@ TORSIONALFRM::TORSIONALFRM()
     text_[r.n] = std::make_unique<ui::TextBox>(*this, "Text" + std::to_string(r.n),
                                                ui::Place{12480, top, 1215, 285});
     text_[r.n]->setLocked(true);
-    top += 330;
+    top += 420;
   }
-  word(8760, 7980, "SPACING SHOULD BE LESS THEN:-", kNote, true);
+  word(8760, 8280, "SPACING SHOULD BE LESS THEN:-", kNote, true);
   const Row limits[] = {{28, "1]  < X1"},
                         {29, "2] < ( X1+Y1 ) / 4"},
                         {30, "3] < 300 MM"},
                         {31, "4] < (0.87*FY*ASV)/((Tve - Tc)*B)"}};
-  top = 8280;
+  top = 8580;
   for (const Row& r : limits) {
     text(8760, top, 2640, r.caption);
     text_[r.n] = std::make_unique<ui::TextBox>(*this, "Text" + std::to_string(r.n),
@@ -494,17 +494,17 @@ TORSIONALFRM::TORSIONALFRM()
   rect(13920, 9240, 720, 600, kText);
   word(14160, 9840, "X1", kText);
   word(14700, 9480, "Y1", kText);
-  text(120, 8280, 8400,
+  text(120, 8400, 8400,
        "For 2 legged closed stirrups :- Asv = (Tu * SV)/(b1 * d1 * (0.87 * Fy)) + (Vu * "
        "SV)/(2.5 * d1 * (0.87 * Fy))",
        kText);
-  text(120, 8760, 4200, "Tve = (Vu + (1.6 * (Tu/b)))/(b * d)", kText);
-  text(4320, 8760, 4200, "MT = (Tu * (1 + (D/b)))/1.7", kText);
-  text(120, 9060, 8400,
+  text(120, 8700, 4200, "Tve = (Vu + (1.6 * (Tu/b)))/(b * d)", kText);
+  text(4320, 8700, 4200, "MT = (Tu * (1 + (D/b)))/1.7", kText);
+  text(120, 8940, 8400,
        "Vu = Factored shear force, Tu = Torsional moment, D = Over all depth, d =Eff. depth and "
        "b = width",
        kText);
-  text(120, 3960, 8400,
+  text(120, 4440, 8400,
        "When torsion acts with bending and the depth exceeds 450 mm, face bars of at least 0.1 % "
        "of the web area are provided on both faces, spaced at most 300 mm or the web width. "
        "Longitudinal steel is designed for M = Mu + MT on the flexural tension face and, if MT > "

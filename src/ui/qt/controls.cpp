@@ -527,7 +527,8 @@ void Impl::createWidget(ControlPeer& p) {
       auto* t = new QTableWidget(parent);
       t->verticalHeader()->setDefaultSectionSize(17);
       t->horizontalHeader()->setDefaultSectionSize(64);
-      t->horizontalHeader()->setFixedHeight(px(OLE::kTopBorder));
+      // The heading band, under the table's frame, ends where the sheet's top border does.
+      t->horizontalHeader()->setFixedHeight(px(OLE::kTopBorder) - t->frameWidth());
       connect(t, &QTableWidget::itemChanged, pp, [this, pp](QTableWidgetItem* item) {
         if (pp->syncing || pp->c->kind() != ControlKind::OLE) return;
         static_cast<OLE&>(*pp->c).setCell(item->row(), item->column(), ls(item->text()));

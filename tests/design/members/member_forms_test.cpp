@@ -81,5 +81,50 @@ TEST(MemberForms, BentUpBarTableGivesTheTenMillimetreRow) {
   EXPECT_TRUE(found);
 }
 
+TEST(MemberForms, InnerWindowsOpenFromTheirButtons) {
+  struct Case {
+    const char* form;
+    const char* button;
+    const char* opens;
+  } cases[] = {{"BEAMGRAPHFRM", "Command4", "SINGLYFRM"},
+               {"BEAMDOUBLYFRM", "Command4", "SINGLYFRM"},
+               {"BONDSTRESSFRM", "Command3", "BONDFRM"},
+               {"BONDSTRESSFRM", "Command4", "SHEARGRAPHFRM"},
+               {"BONDSTRESSFRM", "Command5", "TWOWAYSHEARFRM"},
+               {"STIRRUPLEGSFRM", "Command3", "SHEARGRAPHFRM"},
+               {"TORSIONALFRM", "Command4", "STIRRUPTORSIONFRM"},
+               {"TORSIONALFRM", "Command5", "TORTIONMOMENTFRM"},
+               {"DEFLECTIONFRM", "Command9", "FIXEDMOMENTFRM"},
+               {"EFFECTIVEIFRM", "Command3", "DEFLECTIONFRM"},
+               {"RTWALLTUTORIALFRM", "Command4", "RTWALLTHEORYFRM"},
+               {"RTWALLTHEORYFRM", "Command6", "RTWALLDIAFRM"},
+               {"RTWALLTHEORYFRM", "Command7", "RTSTRESSFRM"},
+               {"STRAPFOOTFRM", "Command3", "strapsteelfrm"},
+               {"SHEARGRAPHFRM", "Command3", "ONEWAYSECTIONFRM"},
+               {"TWOWAYSHEARFRM", "Command3", "PUNCHINGFRM"}};
+  for (const Case& c : cases) {
+    Suite s;
+    ui::Form* f = ui::forms().find(c.form);
+    f->Show();
+    s->click(*f->controlNamed(c.button));
+    ASSERT_FALSE(s->modalForms().empty()) << c.form << " " << c.button;
+    EXPECT_EQ(s->modalForms().back(), c.opens) << c.form << " " << c.button;
+  }
+}
+
+TEST(MemberForms, AnalysisMenuOpensTheCalculators) {
+  Suite s;
+  ui::Form* menu = ui::forms().find("mainanalysisfrm");
+  ASSERT_NE(menu, nullptr);
+  menu->Show();
+  for (auto [button, form] : {std::pair{"Command4", "BONDSTRESSFRM"},
+                              std::pair{"Command5", "FIXEDMOMENTFRM"},
+                              std::pair{"Command8", "TORSIONALFRM"}}) {
+    s->click(*menu->controlNamed(button));
+    ASSERT_FALSE(s->modalForms().empty());
+    EXPECT_EQ(s->modalForms().back(), form);
+  }
+}
+
 }  // namespace
 }  // namespace kvt::members

@@ -1,0 +1,144 @@
+// The geometry files of apmfrm: "Finish" writes APM11.CVL, APM12.CVL, APM14.CVL and <base>.CCC,
+// "Open existing file" reads a <base>.CCC back into the table, "Delet File" deletes the file
+// set of the frame opened.
+#include <string>
+#include <vector>
+
+#include "app/file_function.h"
+#include "app/mod_file_functions.h"
+#include "app/shared_state.h"
+#include "frame3d/frame_files.h"
+#include "frame3d/geometry_form.h"
+#include "host/fileops.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "ui/dialogs.h"
+
+namespace kvt {
+
+namespace {
+
+constexpr const char* kApm11 = R"(C:\KVT\APM11.CVL)";
+constexpr const char* kApm12 = R"(C:\KVT\APM12.CVL)";
+constexpr const char* kApm14 = R"(C:\KVT\APM14.CVL)";
+
+std::string fileField(const std::optional<double>& v) {
+  return v ? runtime::writeNumberText(*v) : std::string();
+}
+
+void writeLines(const std::string& path, const std::vector<std::string>& lines) {
+  runtime::ScopedFile out(path, runtime::OpenMode::Output);
+  for (const std::string& line : lines) runtime::Print(out, line);
+}
+
+void prepareDialog(ui::CommonDialog& d) {
+  d.DialogTitle = "GIVE THE DATA FILE NAME";
+}
+
+}  // namespace
+
+void apmfrm::Command1_Click() {
+  Command4.setEnabled(false);
+  if (ui::MsgBox("Are u sure no further editing is to be done?", ui::vbYesNo) == ui::vbNo) {
+    Command3.setVisible(true);
+    state.tableEditMode = true;
+    return;
+  }
+  // One count for the count lines and the member lines: the one the user gave, which the
+  // analysis reads as the number of member records that follow.
+  const double given = runtime::Val(Text1.text());
+  if (given < 0 || given > kLastSpaceMember) {
+    ui::MsgBox("The frame has " + runtime::CStr(given) + " members: at most " +
+               std::to_string(kLastSpaceMember) + " members can be saved. Nothing was saved.");
+    return;
+  }
+  prepareDialog(CommonDialog1);
+  CommonDialog1.ShowSave();
+  const std::string base = FrameBaseName(CommonDialog1.FileName);
+  const std::string ccc = base + ".CCC";
+  if (auto bad = frame3d::FirstUnwritable({kApm14, ccc, kApm11, kApm12})) {
+    ui::MsgBox("The file " + *bad + " cannot be written. Nothing was saved.");
+    return;
+  }
+  const runtime::Integer count = runtime::CInt(given);
+  state.spaceMemberCount = count;
+
+  int drawingFlag = 0;
+  if (FileExists(base + ".DDG")) {
+    spaceFrameProject().frameDrawingPath = base + ".ddg";
+    spaceFrameProject().frameBaseName = base;
+    drawingFlag = 1;
+  } else {
+    ui::MsgBox("No Drawing for  the selected frame is availabe");
+  }
+
+  std::vector<std::string> apm12 = {runtime::writeNumberText(runtime::Val(Text2.text()))};
+  const GeometryFormState& s = state;
+  for (int i = 1; i <= count; ++i)
+    apm12.push_back(fileField(s.spaceMemberNo(i)) + "," + fileField(s.spaceMemberIp(i)) + "," +
+                    fileField(s.spaceMemberTp(i)) + "," + fileField(s.spaceMemberX(i)) + "," +
+                    fileField(s.spaceMemberY(i)) + "," + fileField(s.spaceMemberZ(i)) + "," +
+                    fileField(s.spaceMemberWidth(i)) + "," +
+                    runtime::writeNumberText(s.spaceMemberDepth(i)));
+  apm12.push_back("0,0,0,0,0,0,0,0");
+  apm12.push_back("-1,0,0,0,0,0,0,0");
+  const std::string countLine = runtime::writeNumberText(given);
+  std::vector<std::string> geometry = {countLine};
+  geometry.insert(geometry.end(), apm12.begin(), apm12.end());
+
+  writeLines(kApm14, {std::to_string(drawingFlag)});
+  writeLines(ccc, geometry);
+  writeLines(kApm11, {countLine});
+  writeLines(kApm12, apm12);
+  Unload();
+}
+
+void apmfrm::Command2_Click() {
+  Command13.setEnabled(true);
+  Command5.setEnabled(false);
+  prepareDialog(CommonDialog2);
+  CommonDialog2.ShowOpen();
+  state.drawingFromPaper = false;
+  spaceFrameProject().projectFileName = CommonDialog2.FileName;
+  lastOpenedName = CommonDialog2.FileName;
+  const std::string path = FrameBaseName(CommonDialog2.FileName) + ".CCC";
+  if (FileExists(path)) {
+    runtime::ScopedFile in(path, runtime::OpenMode::Input);
+    const double count = runtime::Val(runtime::LineInput(in));
+    Text1.setText(runtime::CStr(count));
+    state.spaceMemberCount = runtime::CInt(count);
+    Text2.setText(runtime::CStr(runtime::Val(runtime::LineInput(in))));
+    std::string table = RichTextBox1.text();
+    for (int i = 1;; ++i) {
+      const std::vector<double> f = recordFields(runtime::LineInput(in));
+      const double member = f.empty() ? 0 : f[0];
+      state.spaceMemberNo(i) = member;
+      if (member == 0) break;
+      takeRecord(i, f);
+      table += tableLine(i);
+      RichTextBox1.setText(table);
+    }
+  }
+  ui::MsgBox("Please click :FINISH: Command to proceed");
+  Command2.setEnabled(false);
+}
+
+void apmfrm::Command13_Click() {
+  if (ui::MsgBox("Are You Sure Want to Delete this File?", ui::vbYesNo) == ui::vbNo) return;
+  if (lastOpenedName.empty()) return;
+  const std::string base = FrameBaseName(lastOpenedName);
+  // Names are taken as they stand: a pattern never becomes a base.
+  if (base.find_first_of("*?") != std::string::npos) return;
+  for (const char* ext : {".DDG", ".ccc", ".cvl", ".ccl", ".COR", ".mac", ".MAX", ".ANG"})
+    if (PathExists(base + ext)) host::deleteFile(base + ext);
+  Picture1.Cls();
+  Picture1.setVisible(false);
+  for (ui::TextBox* b :
+       {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10})
+    b->setText("");
+  RichTextBox1.setText("");
+  Command5.setEnabled(true);
+  Command2.setEnabled(false);
+}
+
+}  // namespace kvt

@@ -1,0 +1,484 @@
+#include "frame3d/geometry_form.h"
+
+#include <initializer_list>
+
+#include "app/file_function.h"
+#include "app/mod_file_functions.h"
+#include "app/shared_state.h"
+#include "frame3d/frame_files.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace kvt {
+
+namespace {
+
+using Controls = std::initializer_list<ui::Control*>;
+
+constexpr ui::Color kRed = ui::RGB(255, 0, 0);
+constexpr ui::Color kBlue = ui::RGB(0, 0, 255);
+constexpr ui::Color kHintGreen = ui::RGB(0, 192, 0);
+constexpr ui::Color kCaption = ui::RGB(0, 0, 128);
+
+constexpr double kLabelLeft = 120, kLabelWidth = 4560, kBoxLeft = 4800, kBoxWidth = 1215,
+                 kRow = 360, kBoxHeight = 285;
+
+constexpr const char* kEnterValue = "Please Enter value";
+constexpr const char* kAllGiven = "As load data for all member given please click finish";
+constexpr const char* kClickFinish = "Please click :FINISH: Command to proceed";
+
+ui::Place row(int r, double left, double width) {
+  return {left, 120 + kRow * r, width, kBoxHeight};
+}
+
+// The sketches under "In General": four small views with the initial point in the middle.
+constexpr double kSketchTop = 6000, kSketchWidth = 1950;
+double sketchX(int k) {
+  return 7500 + kSketchWidth * k + 700;
+}
+constexpr double kSketchY = 6800;
+
+std::string fieldText(const std::optional<double>& v) {
+  return v ? runtime::CStr(*v) : std::string();
+}
+
+// A box's text as a number, the whole text (blanks around it allowed); anything else ends the
+// handler.
+double strict(const ui::TextBox& box) {
+  return runtime::CDbl(box.text());
+}
+
+}  // namespace
+
+apmfrm::apmfrm()
+    : ui::Form("apmfrm"),
+      Label1(*this, "Label1", row(0, kLabelLeft, kLabelWidth), "Total number of member in frame"),
+      Text1(*this, "Text1", row(0, kBoxLeft, kBoxWidth)),
+      Label2(*this, "Label2", row(1, kLabelLeft, kLabelWidth),
+             "Number of joints excluding support joints"),
+      Text2(*this, "Text2", row(1, kBoxLeft, kBoxWidth)),
+      Label3(*this, "Label3", row(2, kLabelLeft, kLabelWidth), "Member number"),
+      Text3(*this, "Text3", row(2, kBoxLeft, kBoxWidth)),
+      Label4(*this, "Label4", row(3, kLabelLeft, kLabelWidth),
+             "Initial point number of member i.e I.P"),
+      Text4(*this, "Text4", row(3, kBoxLeft, kBoxWidth)),
+      Label5(*this, "Label5", row(4, kLabelLeft, kLabelWidth),
+             "Terminal point number of member i.e T.P"),
+      Text5(*this, "Text5", row(4, kBoxLeft, kBoxWidth)),
+      Label6(*this, "Label6", row(5, kLabelLeft, kLabelWidth),
+             " X-coordinate of T.P  from I.P for the above member"),
+      Text6(*this, "Text6", row(5, kBoxLeft, kBoxWidth)),
+      Label7(*this, "Label7", row(6, kLabelLeft, kLabelWidth),
+             "Y-coordinate of T.P from I.P for the above member"),
+      Text7(*this, "Text7", row(6, kBoxLeft, kBoxWidth)),
+      Label8(*this, "Label8", row(7, kLabelLeft, kLabelWidth),
+             "Z-coordinate of T.P  from I.P for the above member"),
+      Text8(*this, "Text8", row(7, kBoxLeft, kBoxWidth)),
+      Label9(*this, "Label9", row(8, kLabelLeft, kLabelWidth), "Width of member in Mt"),
+      Text9(*this, "Text9", row(8, kBoxLeft, kBoxWidth)),
+      Label10(*this, "Label10", row(9, kLabelLeft, kLabelWidth), "Depth of member in Mt"),
+      Text10(*this, "Text10", row(9, kBoxLeft, kBoxWidth)),
+      Command1(*this, "Command1", {120, 3780, 1095, 375}, "Finish"),
+      Command2(*this, "Command2", {1320, 3780, 1575, 375}, "Open existing file"),
+      Command13(*this, "Command13", {3000, 3780, 1095, 375}, "Delet File"),
+      Command4(*this, "Command4", {4200, 3780, 1095, 375}, "Repeat"),
+      Command5(*this, "Command5", {5400, 3780, 1575, 375}, "Drawing Paper"),
+      Command3(*this, "Command3", {120, 4230, 1095, 375}, "Edit data"),
+      Command25(*this, "Command25", {1320, 4230, 1575, 375}, "Explaination"),
+      Command26(*this, "Command26", {3000, 4230, 2295, 375}, "How Drawing paper works"),
+      Command15(*this, "Command15", {5400, 4230, 1575, 375}, "R.C.C. FRAME"),
+      Command22(*this, "Command22", {5400, 4680, 1575, 375}, "PLAN"),
+      Label11(*this, "Label11", {120, 4740, 5200, 255},
+              "Input data table (use button \"Edit data\" to edit data) "),
+      RichTextBox1(*this, "RichTextBox1", {120, 5160, 6855, 3360}),
+      Label12(*this, "Label12", {7440, 240, 7695, 495},
+              "Limitation : - All Supports are concidered to be fixed.\r\nAllways select I.P for "
+              "any member, such a way that  Z-coordinate are allways +ve"),
+      Label13(*this, "Label13", {7440, 840, 7695, 255},
+              "Allways use \"Enter key\" to store input data"),
+      Label14(*this, "Label14", {7440, 1140, 7695, 255},
+              "Support no. =(total number of joints + 1)"),
+      Label15(*this, "Label15", {7440, 1440, 7695, 255},
+              "See red projection below after entering Z-coordinate"),
+      Label16(*this, "Label16", {7440, 1800, 7695, 255}, "Example :"),
+      Label17(*this, "Label17", {8400, 5040, 1000, 255}, "+ve X"),
+      Label20(*this, "Label20", {8160, 2160, 800, 255}, "+ve Z"),
+      Label21(*this, "Label21", {7440, 4680, 800, 255}, "-ve Y"),
+      Label22(*this, "Label22", {11400, 2400, 3735, 255},
+              "A : I.P = 1 , T.P = 2 , T.P at (0,0,3)"),
+      Label23(*this, "Label23", {11400, 2760, 3735, 255},
+              "B : I.P = 2 , T.P = 3 , T.P at (4,0,0)"),
+      Label24(*this, "Label24", {11400, 3120, 3735, 255},
+              "C : I.P = 1 , T.P = 3 , T.P at (4,0,3)"),
+      Label25(*this, "Label25", {8640, 4440, 300, 255}, "1"),
+      Label26(*this, "Label26", {8640, 2520, 300, 255}, "2"),
+      Line1(*this, "Line1", 8520, 4680, 10920, 4680),
+      Line2(*this, "Line2", 8520, 4680, 8520, 2160),
+      Line3(*this, "Line3", 8520, 4680, 7920, 5160),
+      Line4(*this, "Line4", 8880, 4440, 8880, 2640),
+      Line5(*this, "Line5", 8880, 2640, 10680, 2640),
+      Line6(*this, "Line6", 8880, 4440, 10680, 2640),
+      Label30(*this, "Label30", {7440, 5640, 2000, 255}, "In General"),
+      Label31(*this, "Label31", {sketchX(0) - 600, kSketchY + 60, 1100, 255}, "I.P(0,0,0)"),
+      Label39(*this, "Label39", {sketchX(0) + 200, kSketchY - 600, 1300, 255}, "T.P (+X,+Y,0)"),
+      Label40(*this, "Label40", {sketchX(1) - 600, kSketchY + 60, 1100, 255}, "I.P(0,0,0)"),
+      Label41(*this, "Label41", {sketchX(1) - 700, kSketchY - 600, 1300, 255}, "T.P (-X,+Y,0)"),
+      Label42(*this, "Label42", {sketchX(2) - 200, kSketchY - 300, 1100, 255}, "I.P(0,0,0)"),
+      Label43(*this, "Label43", {sketchX(2) - 900, kSketchY + 300, 1300, 255}, "T.P (-X,-Y,0)"),
+      Label44(*this, "Label44", {sketchX(3) - 600, kSketchY - 300, 1100, 255}, "I.P(0,0,0)"),
+      Label45(*this, "Label45", {sketchX(3) + 100, kSketchY + 300, 1300, 255}, "T.P (X,-Y,0)"),
+      Line55(*this, "Line55", sketchX(0) - 600, kSketchY, sketchX(0) + 600, kSketchY),
+      Line56(*this, "Line56", sketchX(0), kSketchY + 500, sketchX(0), kSketchY - 700),
+      Line57(*this, "Line57", sketchX(0), kSketchY, sketchX(0) + 800, kSketchY - 300),
+      Line59(*this, "Line59", sketchX(1) - 600, kSketchY, sketchX(1) + 600, kSketchY),
+      Line60(*this, "Line60", sketchX(1), kSketchY + 500, sketchX(1), kSketchY - 700),
+      Line61(*this, "Line61", sketchX(1), kSketchY, sketchX(1) - 200, kSketchY - 300),
+      Line63(*this, "Line63", sketchX(2) - 600, kSketchY, sketchX(2) + 600, kSketchY),
+      Line64(*this, "Line64", sketchX(2), kSketchY + 500, sketchX(2), kSketchY - 700),
+      Line65(*this, "Line65", sketchX(2), kSketchY, sketchX(2) - 800, kSketchY + 300),
+      Line67(*this, "Line67", sketchX(3) - 600, kSketchY, sketchX(3) + 600, kSketchY),
+      Line68(*this, "Line68", sketchX(3), kSketchY + 500, sketchX(3), kSketchY - 700),
+      Line69(*this, "Line69", sketchX(3), kSketchY, sketchX(3) + 200, kSketchY + 300),
+      Line100(*this, "Line100", sketchX(0), kSketchY, sketchX(0) + 600, kSketchY),
+      Line101(*this, "Line101", sketchX(0), kSketchY, sketchX(0) + 400, kSketchY - 330),
+      Line102(*this, "Line102", sketchX(0), kSketchY, sketchX(0), kSketchY - 600),
+      Line103(*this, "Line103", sketchX(0), kSketchY, sketchX(0) - 600, kSketchY),
+      Line104(*this, "Line104", sketchX(0), kSketchY, sketchX(0) - 400, kSketchY + 330),
+      Label50(*this, "Label50", {sketchX(0) - 700, 7560, 1900, 495},
+              "Selected member projection falls in 1rst quadrant"),
+      Label51(*this, "Label51", {sketchX(1) - 700, 7560, 1900, 495},
+              "Selected member projection falls in 2nd quadrant"),
+      Label52(*this, "Label52", {sketchX(2) - 700, 7560, 1900, 495},
+              "Selected member projection falls in 3rd quadrant"),
+      Label53(*this, "Label53", {sketchX(3) - 700, 7560, 1900, 495},
+              "Selected member projection falls in 4rth quadrant"),
+      Label55(*this, "Label55", {sketchX(0) - 700, 7560, 1900, 495},
+              "Selected member projection falls on X-axis"),
+      Label56(*this, "Label56", {sketchX(0) - 700, 7560, 1900, 495},
+              "Selected member projection falls on Z-axis"),
+      Label57(*this, "Label57", {sketchX(0) - 700, 7560, 1900, 495},
+              "Selected member projection falls on Y-axis"),
+      Label58(*this, "Label58", {sketchX(0) - 700, 7560, 1900, 495},
+              "Selected member projection falls on -ve X-axis"),
+      Label59(*this, "Label59", {sketchX(0) - 700, 7560, 1900, 495},
+              "Selected member projection falls on -ve Y-axis"),
+      Picture1(*this, "Picture1", {7080, -240, 8175, 11295}),
+      Text36(*this, "Text36", {0, 0, 975, 285}, {}, &Picture1),
+      Line21(*this, "Line21", 7440, 600, 7200, 120, &Picture1),
+      Line22(*this, "Line22", 7440, 600, 8160, 240, &Picture1),
+      Line106(*this, "Line106", 7440, 1080, 7440, 120, &Picture1),
+      Label62(*this, "Label62", {6720, 120, 480, 255}, "   Y", &Picture1),
+      Label60(*this, "Label60", {7920, 480, 240, 255}, "X", &Picture1),
+      Label64(*this, "Label64", {7320, 1200, 480, 255}, "- Z", &Picture1),
+      Label63(*this, "Label63", {120, 9960, 7815, 255},
+              "Note:- For Beam Depth is along  Z-axis And For Colunm the Depth is along  X-axis",
+              &Picture1),
+      Command6(*this, "Command6", {120, 10440, 1095, 375}, "Zoom -ve", &Picture1),
+      Command7(*this, "Command7", {1260, 10440, 1095, 375}, "Zoom +ve", &Picture1),
+      Command8(*this, "Command8", {2400, 10440, 1095, 375}, "Move down", &Picture1),
+      Command9(*this, "Command9", {3540, 10440, 1095, 375}, "Move up", &Picture1),
+      Command10(*this, "Command10", {4680, 10440, 1095, 375}, "Move Right", &Picture1),
+      Command11(*this, "Command11", {5820, 10440, 1095, 375}, "Move Left", &Picture1),
+      Command12(*this, "Command12", {6960, 10440, 1095, 375}, "Exit", &Picture1),
+      Picture3(*this, "Picture3", {7080, 0, 8175, 10815}),
+      ape1(*this, "ape1", {0, 0, 1000, 1000}, 0, &Picture3),
+      CommonDialog1(*this, "CommonDialog1"),
+      CommonDialog2(*this, "CommonDialog2") {
+  setCaption("Input For 3D Analysis (only applicable to R.C.C frame structure)");
+  setClientSize(15360, 11055);
+  setStartUpPosition(ui::StartUpPosition::CenterScreen);
+  for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8,
+                       &Label9, &Label10, &Label11})
+    l->setForeColor(kCaption);
+  Label13.setForeColor(kRed);
+  Label12.setWordWrap(true);
+  for (ui::Line* l : {&Line57, &Line61, &Line65, &Line69}) l->setBorderColor(kBlue);
+  for (ui::Line* l : {&Line100, &Line101, &Line102, &Line103, &Line104}) {
+    l->setBorderColor(kRed);
+    l->setVisible(false);
+  }
+  for (ui::Label* l :
+       {&Label50, &Label51, &Label52, &Label53, &Label55, &Label56, &Label57, &Label58, &Label59}) {
+    l->setForeColor(kHintGreen);
+    l->setWordWrap(true);
+    l->setVisible(false);
+  }
+  RichTextBox1.setMultiLine(true);
+  RichTextBox1.setScrollBars(2);
+  Text36.setVisible(false);
+  Picture1.setBackColor(ui::vbWindowBackground);
+  Picture3.setVisible(false);
+  Command4.setToolTipText("Will repeat the data of former typical member.");
+  Command5.setToolTipText(
+      "To draw a building frame with beams in horizontal plane and column in vertical plane.");
+  int tab = 0;
+  for (ui::Control* c :
+       Controls{&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10})
+    c->setTabIndex(tab++);
+  for (ui::CommonDialog* d : {&CommonDialog1, &CommonDialog2}) {
+    d->InitDir = R"(C:\KVT\QUBREN\)";
+    d->FileName = "*.CCC";
+    d->Filter = "*.CCC";
+    d->DefaultExt = "CCC";
+    d->CancelError = true;
+  }
+
+  Text1.KeyPress = [this](int& k) { Text1_KeyPress(k); };
+  Text2.KeyPress = [this](int& k) { Text2_KeyPress(k); };
+  Text3.GotFocus = [this] { Text3_GotFocus(); };
+  const std::pair<ui::TextBox*, ui::TextBox*> chain[] = {
+      {&Text4, &Text5}, {&Text5, &Text6}, {&Text6, &Text7}, {&Text7, &Text8}, {&Text9, &Text10}};
+  for (auto [box, next] : chain)
+    box->KeyPress = [box, next](int& k) {
+      if (k != ui::vbKeyReturn) return;
+      if (box->text().empty()) box->setText("0");
+      next->setFocus();
+    };
+  Text8.KeyPress = [this](int& k) { Text8_KeyPress(k); };
+  Text10.KeyPress = [this](int& k) { Text10_KeyPress(k); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command4.Click = [this] { Command4_Click(); };
+  Command5.Click = [this] { Command5_Click(); };
+  Command13.Click = [this] { Command13_Click(); };
+  Command25.Click = [this] { ui::forms().show("THREEDINFORMATIONFRM", ui::vbModal, this); };
+  Command26.Click = [this] {
+    ui::forms().show("DRAWDRAWINGEXPLAINATIONFRM", ui::vbModal, this);
+  };
+  Command12.Click = [this] { Picture1.setVisible(false); };
+  Command6.Click = [this] { panOrZoom(1, 1.1, 0, 0, -0.1); };
+  Command7.Click = [this] { panOrZoom(1.1, 1, 0, 0, 0.1); };
+  Command8.Click = [this] { panOrZoom(1, 1, 0, 120, 0); };
+  Command9.Click = [this] { panOrZoom(1, 1, 0, -120, 0); };
+  Command10.Click = [this] { panOrZoom(1, 1, 120, 0, 0); };
+  Command11.Click = [this] { panOrZoom(1, 1, -120, 0, 0); };
+  Picture1.MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
+  Picture1.Click = [this] { Picture1_Click(); };
+}
+
+void apmfrm::Form_Load() {
+  loadProgramIcon();
+  // A new frame each time the form opens: nothing of an earlier frame is saved by mistake.
+  state = GeometryFormState{};
+  Command13.setEnabled(false);
+  Command2.setEnabled(true);
+  Command5.setEnabled(true);
+  Command3.setVisible(false);
+  Picture1.setVisible(false);
+  spaceFrameProject().frameDrawingPath.clear();
+  Command15.setEnabled(false);
+  Command22.setEnabled(false);
+  ape1.setVisible(false);
+}
+
+std::string apmfrm::tableLine(int slot) const {
+  const GeometryFormState& s = state;
+  return fieldText(s.spaceMemberNo(slot)) + ")" + fieldText(s.spaceMemberIp(slot)) + "," +
+         fieldText(s.spaceMemberTp(slot)) + "," + fieldText(s.spaceMemberX(slot)) + "," +
+         fieldText(s.spaceMemberY(slot)) + "," + fieldText(s.spaceMemberZ(slot)) + "," +
+         fieldText(s.spaceMemberWidth(slot)) + "," + runtime::CStr(s.spaceMemberDepth(slot)) +
+         "\r\n";
+}
+
+void apmfrm::Text1_KeyPress(int& keyAscii) {
+  if (keyAscii != ui::vbKeyReturn) return;
+  if (Text1.text().empty()) {
+    ui::MsgBox(kEnterValue);
+    Text1.setFocus();
+  } else {
+    const runtime::Integer count = runtime::CInt(strict(Text1));
+    if (count < 0 || count > kLastSpaceMember) {
+      // The table and the analysis hold members 1 to 1500.
+      ui::MsgBox("A space frame can have at most " + std::to_string(kLastSpaceMember) +
+                 " members: " + Text1.text() + " cannot be taken.");
+      Text1.setFocus();
+      return;
+    }
+    state.spaceMemberCount = count;
+    Text2.setFocus();
+  }
+  Command2.setEnabled(false);
+}
+
+void apmfrm::Text2_KeyPress(int& keyAscii) {
+  if (keyAscii != ui::vbKeyReturn) return;
+  if (Text2.text().empty()) {
+    ui::MsgBox(kEnterValue);
+    Text2.setFocus();
+    return;
+  }
+  Text3.setFocus();
+}
+
+void apmfrm::Text3_GotFocus() {
+  if (!state.tableEditMode && state.nextSpaceMember > state.spaceMemberCount) {
+    ui::MsgBox(kAllGiven);
+    return;
+  }
+  if (state.tableEditMode)
+    Text3.setText(fieldText(state.spaceMemberNo(state.selectedSpaceMember)));
+  else
+    Text3.setText(runtime::CStr(state.nextSpaceMember));
+  Text4.setFocus();
+}
+
+void apmfrm::resetHints() {
+  for (ui::Label* l :
+       {&Label50, &Label51, &Label52, &Label53, &Label55, &Label56, &Label57, &Label58, &Label59})
+    l->setVisible(false);
+  Label39.setVisible(true);
+  Line57.setVisible(true);
+  for (ui::Line* l : {&Line57, &Line61, &Line65, &Line69}) l->setBorderColor(kBlue);
+  for (ui::Line* l : {&Line100, &Line101, &Line102, &Line103, &Line104}) l->setVisible(false);
+}
+
+void apmfrm::showHints(double x, double y) {
+  auto quadrant = [](ui::Label& label, ui::Line& line) {
+    label.setVisible(true);
+    line.setBorderColor(kRed);
+  };
+  auto axis = [this](ui::Label& label, ui::Line& line) {
+    label.setVisible(true);
+    line.setVisible(true);
+    Line57.setVisible(false);
+    Label39.setVisible(false);
+  };
+  if (x > 0 && y > 0) quadrant(Label50, Line57);
+  if (x < 0 && y > 0) quadrant(Label51, Line61);
+  if (x < 0 && y < 0) quadrant(Label52, Line65);
+  if (x > 0 && y < 0) quadrant(Label53, Line69);
+  if (x > 0 && y == 0) axis(Label55, Line100);
+  if (x == 0 && y > 0) axis(Label57, Line101);
+  if (x == 0 && y == 0) axis(Label56, Line102);
+  if (x < 0 && y == 0) axis(Label58, Line103);
+  if (x == 0 && y < 0) axis(Label59, Line104);
+}
+
+void apmfrm::Text8_KeyPress(int& keyAscii) {
+  const double x = strict(Text6), y = strict(Text7);
+  showHints(x, y);
+  if (keyAscii != ui::vbKeyReturn) return;
+  if (Text8.text().empty()) Text8.setText("0");
+  if (strict(Text8) < 0) {
+    ui::MsgBox("Z co-ordinate cannot have -ve value");
+    Text8.setText("");
+    Text8.setFocus();
+    return;
+  }
+  Text9.setFocus();
+}
+
+void apmfrm::storeRecord(int slot, bool fillEmptyDepth) {
+  if (fillEmptyDepth && Text10.text().empty()) Text10.setText("0");
+  // Slots run 0 to 1500: a slot beyond ends the handler before anything is stored.
+  GeometryFormState& s = state;
+  s.spaceMemberDepth(slot) = runtime::Val(Text10.text());
+  s.spaceMemberNo(slot) = runtime::Val(Text3.text());
+  s.spaceMemberIp(slot) = runtime::Val(Text4.text());
+  s.spaceMemberTp(slot) = runtime::Val(Text5.text());
+  s.spaceMemberX(slot) = runtime::Val(Text6.text());
+  s.spaceMemberY(slot) = runtime::Val(Text7.text());
+  s.spaceMemberZ(slot) = runtime::Val(Text8.text());
+  s.spaceMemberWidth(slot) = runtime::Val(Text9.text());
+}
+
+void apmfrm::Text10_KeyPress(int& keyAscii) {
+  resetHints();
+  if (keyAscii != ui::vbKeyReturn) return;
+  if (!state.tableEditMode) {
+    storeRecord(state.nextSpaceMember, true);
+    for (ui::TextBox* b : {&Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10})
+      b->setText("");
+    RichTextBox1.setText(RichTextBox1.text() + tableLine(state.nextSpaceMember));
+    state.nextSpaceMember = runtime::CInt(state.nextSpaceMember + 1.0);
+    Text3.setText(runtime::CStr(state.nextSpaceMember));
+    Text3.setFocus();
+    return;
+  }
+  RichTextBox1.setText("");
+  storeRecord(state.selectedSpaceMember, false);
+  std::string table;
+  for (int i = 1; i <= state.spaceMemberCount; ++i) table += tableLine(i);
+  RichTextBox1.setText(table);
+}
+
+void apmfrm::fillRecordBoxes(int slot) {
+  const GeometryFormState& s = state;
+  Text3.setText(fieldText(s.spaceMemberNo(slot)));
+  Text4.setText(fieldText(s.spaceMemberIp(slot)));
+  Text5.setText(fieldText(s.spaceMemberTp(slot)));
+  Text6.setText(fieldText(s.spaceMemberX(slot)));
+  Text7.setText(fieldText(s.spaceMemberY(slot)));
+  Text8.setText(fieldText(s.spaceMemberZ(slot)));
+  Text9.setText(fieldText(s.spaceMemberWidth(slot)));
+  Text10.setText(runtime::CStr(s.spaceMemberDepth(slot)));
+}
+
+void apmfrm::Command4_Click() {
+  const std::string answer = ui::InputBox("Enter Member No. whose Data are to Repeated");
+  state.selectedSpaceMember = runtime::CInt(runtime::CDbl(answer));
+  const int slot = state.selectedSpaceMember;
+  const GeometryFormState& s = state;
+  const std::string texts[] = {
+      fieldText(s.spaceMemberIp(slot)), fieldText(s.spaceMemberTp(slot)),
+      fieldText(s.spaceMemberX(slot)),  fieldText(s.spaceMemberY(slot)),
+      fieldText(s.spaceMemberZ(slot)),  fieldText(s.spaceMemberWidth(slot)),
+      runtime::CStr(s.spaceMemberDepth(slot))};
+  ui::TextBox* boxes[] = {&Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10};
+  for (int i = 0; i < 7; ++i) boxes[i]->setText(texts[i]);
+  Text3.setFocus();
+}
+
+void apmfrm::readHandOverFiles() {
+  if (FileExists(frame3d::kHandOverCounts)) {
+    runtime::ScopedFile in(frame3d::kHandOverCounts, runtime::OpenMode::Input);
+    const double count = runtime::Val(runtime::LineInput(in));
+    Text1.setText(runtime::CStr(count));
+    state.spaceMemberCount = runtime::CInt(count);
+    Text2.setText(runtime::CStr(runtime::Val(runtime::LineInput(in))));
+  }
+  if (!FileExists(frame3d::kHandOverMembers)) return;
+  runtime::ScopedFile in(frame3d::kHandOverMembers, runtime::OpenMode::Input);
+  const runtime::Integer rows = runtime::CInt(strict(Text1));
+  const double joints = runtime::Val(Text2.text());
+  std::string table = RichTextBox1.text();
+  for (int i = 1; i <= rows; ++i) {
+    if (runtime::Eof(in)) break;
+    const std::vector<double> f = recordFields(runtime::LineInput(in));
+    if (f.empty() || f[0] == 0) break;
+    state.spaceMemberNo(i) = f[0];
+    takeRecord(i, f);
+    // Every support joint is N + 1.
+    if (f[1] > joints) state.spaceMemberIp(i) = joints + 1;
+    if (f[2] > joints) state.spaceMemberTp(i) = joints + 1;
+    table += tableLine(i);
+    RichTextBox1.setText(table);
+  }
+}
+
+void apmfrm::takeRecord(int slot, const std::vector<double>& fields) {
+  if (fields.size() < 8) runtime::raise(runtime::errInputPastEnd);
+  GeometryFormState& s = state;
+  s.spaceMemberIp(slot) = fields[1];
+  s.spaceMemberTp(slot) = fields[2];
+  s.spaceMemberX(slot) = fields[3];
+  s.spaceMemberY(slot) = fields[4];
+  s.spaceMemberZ(slot) = fields[5];
+  s.spaceMemberWidth(slot) = fields[6];
+  s.spaceMemberDepth(slot) = fields[7];
+}
+
+void apmfrm::Command5_Click() {
+  Command2.setEnabled(false);
+  Command4.setEnabled(false);
+  state.drawingFromPaper = true;
+  ui::forms().show("EXAMPLEFRM", ui::vbModal, this);
+  readHandOverFiles();
+  ui::MsgBox(kClickFinish);
+  Command5.setEnabled(false);
+}
+
+}  // namespace kvt

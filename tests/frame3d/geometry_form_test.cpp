@@ -1,0 +1,376 @@
+// The geometry form of a space frame: the member table, its files, its drawing with hover, pick,
+// pan and zoom.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "../support/drawn_lines.h"
+#include "app/shared_state.h"
+#include "geometry_fixture.h"
+#include "paper_fixture.h"
+
+namespace kvt {
+namespace {
+
+using testing::Suite;
+using testing::enter;
+using testing::typeMember;
+using testing::typeTable;
+
+constexpr ui::Color kRed = ui::RGB(255, 0, 0);
+constexpr ui::Color kBlue = ui::RGB(0, 0, 255);
+constexpr ui::Color kGreen = ui::RGB(0, 255, 0);
+
+// Two members on two frame joints: a column from the support (joint 3) to joint 1, a beam from
+// joint 1 to joint 2.
+void typeTwoMembers(Suite& s, apmfrm& f) {
+  typeTable(s, f, "2", "2",
+            {{"3", "1", "0", "0", "3.5", "0.3", "0.45"}, {"1", "2", "4", "0", "0", "0.3", "0.45"}});
+}
+
+constexpr const char* kTwoMembers =
+    "2\r\n1,3,1,0,0,3.5,.3,.45\r\n2,1,2,4,0,0,.3,.45\r\n0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n";
+
+TEST(GeometryForm, TypedMembersAreListedAndFinishWritesTheFourFiles) {
+  Suite s;
+  auto& f = testing::openGeometryForm(s);
+  EXPECT_EQ(f.caption(), "Input For 3D Analysis (only applicable to R.C.C frame structure)");
+  EXPECT_FALSE(f.Command13.enabled());
+  EXPECT_FALSE(f.Command3.visible());
+  EXPECT_FALSE(f.Picture1.visible());
+  typeTwoMembers(s, f);
+  EXPECT_EQ(f.RichTextBox1.text(), "1)3,1,0,0,3.5,0.3,0.45\r\n2)1,2,4,0,0,0.3,0.45\r\n");
+  EXPECT_FALSE(f.Command2.enabled());  // Enter in the member count
+  s.drive().write(R"(C:\KVT\QUBREN\portal.DDG)", "1\r\n");
+  testing::finishGeometry(s, f, R"(C:\KVT\QUBREN\portal.ccc)");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\APM12.CVL)"), kTwoMembers);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\APM11.CVL)"), "2\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\APM14.CVL)"), "1\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\portal.CCC)"), std::string("2\r\n") + kTwoMembers);
+  EXPECT_EQ(spaceFrameProject().frameBaseName, R"(C:\KVT\QUBREN\portal)");
+  EXPECT_EQ(spaceFrameProject().frameDrawingPath, R"(C:\KVT\QUBREN\portal.ddg)");
+  EXPECT_FALSE(f.loaded());
+}
+
+TEST(GeometryForm, FinishWithoutADrawingSaysSoAndKeepsTheEarlierBaseName) {
+  Suite s;
+  spaceFrameProject().frameBaseName = R"(C:\KVT\QUBREN\older)";
+  auto& f = testing::openGeometryForm(s);
+  typeTwoMembers(s, f);
+  s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.old.ccc)"});
+  s->expectMsgBox("No Drawing for  the selected frame is availabe");
+  s->click(f.Command1);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\APM14.CVL)"), "0\r\n");
+  EXPECT_TRUE(s.drive().exists(R"(C:\KVT\QUBREN\frame.CCC)"));
+  EXPECT_EQ(spaceFrameProject().frameBaseName, R"(C:\KVT\QUBREN\older)");
+  EXPECT_EQ(spaceFrameProject().frameDrawingPath, "");
+}
+
+TEST(GeometryForm, OneCountForTheCountLinesAndTheMemberLines) {
+  // A count of 3 with two members stored: the third line has seven empty fields.
+  Suite s;
+  auto& f = testing::openGeometryForm(s);
+  typeTable(s, f, "3", "2", {{"3", "1", "0", "0", "3.5", "0.3", "0.45"}});
+  f.Text1.setText("2");  // changed without Enter: the rows follow what the count lines say
+  testing::finishGeometry(s, f, R"(C:\KVT\QUBREN\a.ccc)");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\APM12.CVL)"),
+            "2\r\n1,3,1,0,0,3.5,.3,.45\r\n,,,,,,,0\r\n0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\APM11.CVL)"), "2\r\n");
+}
+
+TEST(GeometryForm, ACountAboveFifteenHundredIsRefused) {
+  Suite s;
+  auto& f = testing::openGeometryForm(s);
+  s->expectMsgBox("A space frame can have at most 1500 members: 1501 cannot be taken.");
+  enter(s, f.Text1, "1501");
+  EXPECT_TRUE(f.Text1.hasFocus());
+  EXPECT_EQ(f.state.spaceMemberCount, 0);
+  f.Text1.setText("1600");
+  s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+  s->expectMsgBox("The frame has 1600 members: at most 1500 members can be saved. Nothing was "
+                  "saved.");
+  s->click(f.Command1);
+  EXPECT_FALSE(s.drive().exists(R"(C:\KVT\APM12.CVL)"));
+  EXPECT_TRUE(f.loaded());
+}
+
+TEST(GeometryForm, EntryChecksAndMessages) {
+  Suite s;
+  auto& f = testing::openGeometryForm(s);
+  // No member count yet: the member box says all are given.
+  s->expectMsgBox(testing::allGiven());
+  f.Text3.setFocus();
+  s->expectMsgBox("Please Enter value");
+  enter(s, f.Text1, "");
+  enter(s, f.Text1, "2");
+  s->expectMsgBox("Please Enter value");
+  enter(s, f.Text2, "");
+  enter(s, f.Text2, "2");
+  EXPECT_EQ(f.Text3.text(), "1");
+  EXPECT_TRUE(f.Text4.hasFocus());
+  // Empty boxes become 0; a negative Z is refused and the box emptied.
+  for (ui::TextBox* b : {&f.Text4, &f.Text5, &f.Text6, &f.Text7}) enter(s, *b, "");
+  EXPECT_EQ(f.Text7.text(), "0");
+  s->expectMsgBox("Z co-ordinate cannot have -ve value");
+  enter(s, f.Text8, "-1");
+  EXPECT_EQ(f.Text8.text(), "");
+  EXPECT_TRUE(f.Text8.hasFocus());
+  enter(s, f.Text8, "");
+  EXPECT_EQ(f.Text8.text(), "0");
+  EXPECT_TRUE(f.Text9.hasFocus());
+  // A non-number in X stops the Z check.
+  f.Text6.setText("abc");
+  enter(s, f.Text8, "3");
+  EXPECT_TRUE(f.Text8.hasFocus());
+}
+
+TEST(GeometryForm, ProjectionHintsFollowXAndY) {
+  struct Case {
+    const char *x, *y;
+    const char* label;
+    bool axis;
+  } cases[] = {
+      {"1", "1", "Label50", false},  {"-1", "1", "Label51", false}, {"-1", "-1", "Label52", false},
+      {"1", "-1", "Label53", false}, {"1", "0", "Label55", true},   {"0", "1", "Label57", true},
+      {"0", "0", "Label56", true},   {"-1", "0", "Label58", true},  {"0", "-1", "Label59", true},
+  };
+  for (const Case& c : cases) {
+    Suite s;
+    auto& f = testing::openGeometryForm(s);
+    f.Text6.setText(c.x);
+    f.Text7.setText(c.y);
+    s->pressKey(f.Text8, '5');
+    auto* label = static_cast<ui::Label*>(f.controlNamed(c.label));
+    EXPECT_TRUE(label->visible()) << c.label;
+    EXPECT_EQ(f.Line57.visible(), !c.axis) << c.label;
+    EXPECT_EQ(f.Label39.visible(), !c.axis) << c.label;
+    // Any key in the depth box puts the sketches back.
+    s->pressKey(f.Text10, '1');
+    EXPECT_FALSE(label->visible()) << c.label;
+    EXPECT_TRUE(f.Line57.visible());
+    EXPECT_EQ(f.Line57.borderColor(), kBlue);
+    EXPECT_FALSE(f.Line102.visible());
+  }
+}
+
+TEST(GeometryForm, RepeatCopiesAStoredMemberIntoTheBoxes) {
+  Suite s;
+  auto& f = testing::openGeometryForm(s);
+  typeTable(s, f, "5", "4",
+            {{"5", "1", "0", "0", "3", "0.3", "0.45"},
+             {"1", "2", "4", "0", "0", "0.23", "0.4"},
+             {"2", "3", "0", "4", "0", "0.3", "0.45"}});
+  s->expectInputBox("Enter Member No. whose Data are to Repeated").answer("2");
+  s->click(f.Command4);
+  EXPECT_EQ(f.Text3.text(), "4");
+  EXPECT_EQ(f.Text4.text(), "1");
+  EXPECT_EQ(f.Text6.text(), "4");
+  EXPECT_EQ(f.Text9.text(), "0.23");
+  EXPECT_EQ(f.Text10.text(), "0.4");
+  // A member never stored gives empty boxes and a depth of 0.
+  s->expectInputBox("Enter Member No. whose Data are to Repeated").answer("9");
+  s->click(f.Command4);
+  EXPECT_EQ(f.Text4.text(), "");
+  EXPECT_EQ(f.Text10.text(), "0");
+  EXPECT_EQ(f.tableLine(9), "),,,,,,0\r\n");
+}
+
+TEST(GeometryForm, TheSavedGeometryReadsBackAndSavesAgainTheSame) {
+  Suite s;
+  {
+    auto& f = testing::openGeometryForm(s);
+    typeTwoMembers(s, f);
+    testing::finishGeometry(s, f, R"(C:\KVT\QUBREN\two.ccc)");
+  }
+  const std::string saved = s.drive().read(R"(C:\KVT\QUBREN\two.CCC)");
+  auto& f = testing::openGeometryForm(s);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\two.CCC)"});
+  s->expectMsgBox("Please click :FINISH: Command to proceed");
+  s->click(f.Command2);
+  EXPECT_EQ(f.RichTextBox1.text(), "1)3,1,0,0,3.5,0.3,0.45\r\n2)1,2,4,0,0,0.3,0.45\r\n");
+  EXPECT_EQ(f.Text1.text(), "2");
+  EXPECT_EQ(f.Text2.text(), "2");
+  EXPECT_FALSE(f.Command2.enabled());
+  EXPECT_TRUE(f.Command13.enabled());
+  EXPECT_FALSE(f.Command5.enabled());
+  EXPECT_EQ(spaceFrameProject().projectFileName, R"(C:\KVT\QUBREN\two.CCC)");
+  testing::finishGeometry(s, f, R"(C:\KVT\QUBREN\again.ccc)");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\again.CCC)"), saved);
+}
+
+TEST(GeometryForm, DeleteFileRemovesTheSetOfTheFrameOpened) {
+  Suite s;
+  const char* exts[] = {".DDG", ".ccc", ".cvl", ".ccl", ".COR", ".mac", ".MAX", ".ANG"};
+  for (const char* e : exts) s.drive().write(std::string(R"(C:\KVT\QUBREN\gone)") + e, "0\r\n");
+  s.drive().write(R"(C:\KVT\QUBREN\gone.ccc)", std::string("2\r\n") + kTwoMembers);
+  auto& f = testing::openGeometryForm(s);
+  EXPECT_FALSE(f.Command13.enabled());  // until a file is opened
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\gone.ccc)"});
+  s->expectMsgBox("Please click :FINISH: Command to proceed");
+  s->click(f.Command2);
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
+  s->click(f.Command13);
+  for (const char* e : exts)
+    EXPECT_FALSE(s.drive().exists(std::string(R"(C:\KVT\QUBREN\gone)") + e)) << e;
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+  EXPECT_EQ(f.Text1.text(), "");
+  EXPECT_TRUE(f.Command5.enabled());
+}
+
+TEST(GeometryForm, DrawingPaperHandsBackItsTableWithSupportsNumberedAfterTheJoints) {
+  Suite s;
+  s.drive().makeFolder(R"(C:\KVT)");
+  s.drive().write(R"(C:\KVT\threedim1.cvl)", "3\r\n8\r\n");
+  s.drive().write(R"(C:\KVT\threedim.cvl)",
+                  "1,9,12,0,0,3,.3,.3\r\n2,1,2,4,0,0,.23,.45\r\n0,0,0,0,0,0,0,0,0\r\n");
+  auto& f = testing::openGeometryForm(s);
+  s->onModal("EXAMPLEFRM", [](ui::Form&) {});
+  s->expectMsgBox(testing::instruction());
+  s->expectMsgBox("Please click :FINISH: Command to proceed");
+  s->click(f.Command5);
+  EXPECT_EQ(f.RichTextBox1.text(), "1)9,9,0,0,3,0.3,0.3\r\n2)1,2,4,0,0,0.23,0.45\r\n");
+  EXPECT_EQ(f.Text1.text(), "3");
+  EXPECT_EQ(f.state.spaceMemberCount, 3);
+  EXPECT_FALSE(f.state.spaceMemberNo(3));  // the end row is not taken
+  EXPECT_FALSE(f.Command5.enabled());
+  EXPECT_FALSE(f.Command4.enabled());
+  EXPECT_TRUE(f.state.drawingFromPaper);
+}
+
+// A frame saved with its drawing: three members, member 2 a beam from (1000, 2000) to (3000,
+// 2000).
+apmfrm& openWithDrawing(Suite& s) {
+  s.drive().makeFolder(R"(C:\KVT\QUBREN)");
+  s.drive().write(R"(C:\KVT\QUBREN\f.ccc)",
+                  "3\r\n2\r\n1,3,1,0,0,3,.3,.3\r\n2,1,2,4,0,0,.3,.45\r\n3,4,2,0,0,3,.3,.3\r\n"
+                  "0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n");
+  s.drive().write(R"(C:\KVT\QUBREN\f.DDG)",
+                  "1\r\n1,1000,4000,1000,2000,3,1,3\r\n2,1000,2000,3000,2000,1,2,4\r\n"
+                  "3,3000,4000,3000,2000,4,2,3\r\n0,0,0,0,0,0,0,0\r\n");
+  s.drive().write(R"(C:\KVT\QUBREN\f.mac)", "8,1,2\r\n");
+  auto& f = testing::openGeometryForm(s);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\f.ccc)"});
+  s->expectMsgBox("Please click :FINISH: Command to proceed");
+  s->click(f.Command2);
+  return f;
+}
+
+// "Edit data", shown by "Finish" answered No.
+void editData(Suite& s, apmfrm& f, const std::string& member) {
+  if (!f.Command3.visible()) {
+    s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbNo);
+    s->click(f.Command1);
+  }
+  s->expectInputBox("Enter member no").answer(member);
+  s->click(f.Command3);
+}
+
+TEST(GeometryForm, EditDataDrawsTheFrameWithTheMemberInBlueAndItsRecordInTheBoxes) {
+  Suite s;
+  auto& f = openWithDrawing(s);
+  editData(s, f, "1.5");  // halves to even: member 2
+  EXPECT_EQ(f.state.selectedSpaceMember, 2);
+  EXPECT_EQ(f.Text4.text(), "1");
+  EXPECT_EQ(f.Text6.text(), "4");
+  EXPECT_EQ(f.Text10.text(), "0.45");
+  EXPECT_TRUE(f.Picture1.visible());
+  EXPECT_EQ(testing::lines(f.Picture1),
+            (std::vector<testing::DrawnLine>{{1000, 4000, 1000, 2000, kRed},
+                                             {1000, 2000, 3000, 2000, kBlue},
+                                             {3000, 4000, 3000, 2000, kRed}}));
+  EXPECT_TRUE(f.Command15.enabled());
+  EXPECT_TRUE(f.state.tableEditMode);
+  EXPECT_EQ(f.state.membersPerStorey, 2);
+  // Centre: least x 1000 (from the beam), greatest x 3000, least y 2000, greatest y 4000.
+  EXPECT_EQ(f.state.frameCentreX, 2000);
+  EXPECT_EQ(f.state.frameCentreY, 3000);
+  EXPECT_DOUBLE_EQ(f.state.frameRadius1(1), std::sqrt(1000.0 * 1000 + 1000 * 1000));
+  // The edited record goes back into its row; the rebuilt table lists the three members.
+  enter(s, f.Text10, "0.6");
+  EXPECT_EQ(f.RichTextBox1.text(),
+            "1)3,1,0,0,3,0.3,0.3\r\n2)1,2,4,0,0,0.3,0.6\r\n3)4,2,0,0,3,0.3,0.3\r\n");
+  // The answer 0 selects row 0: empty boxes and no blue line.
+  editData(s, f, "0");
+  EXPECT_EQ(f.Text4.text(), "");
+  EXPECT_EQ(f.Text10.text(), "0");
+  for (const auto& l : testing::lines(f.Picture1)) EXPECT_EQ(l.color, kRed);
+}
+
+TEST(GeometryForm, HoverNamesTheMemberUnderThePointerAndAClickPicksIt) {
+  Suite s;
+  auto& f = openWithDrawing(s);
+  editData(s, f, "2");
+  const std::size_t drawn = f.Picture1.displayList().size();
+  // Member 2's middle is (2000, 2000): 49 twips off is on it, 50 is not.
+  f.Picture1.userMouseMove(0, 0, 2050, 2000);
+  EXPECT_FALSE(f.Text36.visible());
+  f.Picture1.userMouseMove(0, 0, 2049, 1951);
+  EXPECT_TRUE(f.Text36.visible());
+  EXPECT_EQ(f.Text36.text(), "Click M2");
+  EXPECT_EQ(f.Text36.left(), 2249);
+  EXPECT_EQ(f.Text36.top(), 1951);
+  EXPECT_EQ(testing::lines(f.Picture1)[1].color, kGreen);
+  for (int i = 0; i < 50; ++i) f.Picture1.userMouseMove(0, 0, 1000, 3000 + (i % 2));
+  EXPECT_EQ(f.Picture1.displayList().size(), drawn);  // hovering does not grow the drawing
+  EXPECT_EQ(f.state.hoveredMember, 1);
+  // Off every member the tip stays; a click picks the last member hovered.
+  f.Picture1.userMouseMove(0, 0, 5000, 5000);
+  EXPECT_EQ(f.Text36.text(), "Click M1");
+  s->click(f.Picture1);
+  EXPECT_EQ(f.state.selectedSpaceMember, 1);
+  EXPECT_EQ(f.Text8.text(), "3");
+  EXPECT_EQ(testing::lines(f.Picture1)[0].color, kBlue);
+}
+
+TEST(GeometryForm, PanAndZoomMoveTheLinesAndRenewTheSolidViewStart) {
+  Suite s;
+  auto& f = openWithDrawing(s);
+  editData(s, f, "2");
+  s->click(f.Command7);  // Zoom +ve
+  const testing::DrawnLine zoomed = testing::lines(f.Picture1)[1];
+  EXPECT_NEAR(zoomed.x1, 1100, 1e-9);
+  EXPECT_NEAR(zoomed.y1, 2200, 1e-9);
+  EXPECT_NEAR(zoomed.x2, 3300, 1e-9);
+  EXPECT_EQ(zoomed.color, kBlue);
+  EXPECT_DOUBLE_EQ(f.state.zoomFactor, 1.1);
+  s->click(f.Command6);  // Zoom -ve gives the line back
+  EXPECT_NEAR(f.state.drawnLines.x2(2), 3000, 1e-9);
+  s->click(f.Command8);  // Move down
+  EXPECT_NEAR(f.state.drawnLines.y1(2), 2120, 1e-9);
+  s->click(f.Command11);  // Move Left
+  EXPECT_NEAR(f.state.drawnLines.x1(2), 880, 1e-9);
+  // Pan then zoom and zoom then pan do not commute.
+  s->click(f.Command10);
+  s->click(f.Command7);
+  EXPECT_NEAR(f.state.drawnLines.x1(2), 1100, 1e-9);
+  s->click(f.Command10);
+  EXPECT_NEAR(f.state.drawnLines.x1(2), 1220, 1e-9);
+  // Every step renews the snapshots of the solid views.
+  EXPECT_EQ(f.state.frameBaseLines.x1(2), f.state.drawnLines.x1(2));
+  EXPECT_EQ(f.state.rotateBaseLines.y2(3), f.state.drawnLines.y2(3));
+  EXPECT_EQ(f.state.elevationBaseLines.x1(2), f.state.drawnLines.x1(2));
+  EXPECT_EQ(f.state.elevationBaseLines.x1(3), 0);  // beyond the first storey
+  EXPECT_FALSE(f.state.solidViewCentred);
+  // A second "Edit data" redraws where the steps left the drawing; no file is read again.
+  std::filesystem::remove(s.drive().real(R"(C:\KVT\QUBREN\f.DDG)"));
+  editData(s, f, "3");
+  EXPECT_NEAR(testing::lines(f.Picture1)[1].x1, 1220, 1e-3);
+}
+
+TEST(GeometryForm, ZoomFactorHasAFloorAndNoCeiling) {
+  Suite s;
+  auto& f = openWithDrawing(s);
+  editData(s, f, "2");
+  for (int i = 0; i < 12; ++i) s->click(f.Command6);
+  EXPECT_DOUBLE_EQ(f.state.zoomFactor, 0.1);
+  s->click(f.Command7);
+  EXPECT_NEAR(f.state.zoomFactor, 0.2, 1e-12);
+  f.Text3.setText("");
+  s->click(f.Command9);
+  for (const auto& l : testing::lines(f.Picture1)) EXPECT_EQ(l.color, kRed);
+}
+
+}  // namespace
+}  // namespace kvt

@@ -1,0 +1,62 @@
+// The footing, wall and beam calculators in real (offscreen) windows: each group's windows show
+// every control at its place, and a calculation run through the real backend fills its boxes.
+#include <gtest/gtest.h>
+
+#include "suite_windows.h"
+#include "ui/controls.h"
+#include "ui/richtext.h"
+
+namespace {
+
+class DesignMemberForms : public SuiteWindows {
+ protected:
+  void showEach(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      ui::Form& f = showAndCheck(name);
+      EXPECT_EQ(backend().windowOf(f)->windowTitle().toStdString(), f.caption()) << name;
+      f.Unload();
+    }
+  }
+};
+
+TEST_F(DesignMemberForms, FootingsAndRetainingWall) {
+  showEach({"INDIVIDUALFOOTINGFRM", "ECCENTRICFRM", "STRAPFOOTFRM", "RTWALLTUTORIALFRM",
+            "RTWALLTHEORYFRM", "RTWALLDIAFRM", "RTSTRESSFRM", "strapsteelfrm"});
+}
+
+TEST_F(DesignMemberForms, FlexureAndShear) {
+  showEach({"SINGLYFRM", "BEAMGRAPHFRM", "BEAMDOUBLYFRM", "TBEAMFRM", "TBEAMDOUBLYFRM",
+            "SHEARGRAPHFRM", "TWOWAYSHEARFRM", "BONDFRM", "BONDSTRESSFRM", "STIRRUPLEGSFRM"});
+}
+
+TEST_F(DesignMemberForms, TorsionDeflectionAndServiceability) {
+  showEach({"STIRRUPTORSIONFRM", "TORTIONMOMENTFRM", "TORSIONALFRM", "FIXEDMOMENTFRM",
+            "DEFLECTIONFRM", "EFFECTIVEIFRM", "CALCRACKWIDTHFRM", "FOLDEDSTAIRFRM"});
+}
+
+TEST_F(DesignMemberForms, FigurePages) {
+  showEach({"FACEBARFRM", "UBSP16FRM", "DEFLECTIONCONTROLFRM", "BARAREAFRM", "DBSP16FRM",
+            "TEEEFFECTIVEFRM", "TEXPLAINFRM", "TBSP16FRM", "TDOUBLYFRM", "ONEWAYSECTIONFRM",
+            "PUNCHINGFRM", "EXPLAINATIONFRM", "DFRM", "CUTAILMENTFRM", "FLEXUREBONDFRM", "MVFRM",
+            "BONDCRACKFRM", "REASONFRM", "EXTRASTIRRUPFRM", "SHEARDIAFRM", "BENTUPFRM",
+            "STIRRUPTYPEFRM", "STIRRUPFORMULAFRM", "DSTIRRUPSFRM", "TORSIONCRACKFRM",
+            "TWISTINGFRM", "CRACKTHFRM", "STAIRSPANFRM", "STAIRLOADFRM", "FOLDEDCANTIFRM",
+            "FOLDEDSIMPLYFRM", "LOADFRM"});
+}
+
+TEST_F(DesignMemberForms, EccentricFootingCalculatesInARealWindow) {
+  ui::Form& f = showAndCheck("ECCENTRICFRM");
+  const std::pair<const char*, const char*> values[] = {
+      {"Text2", "200"}, {"Text3", "20"},  {"Text4", "10"}, {"Text5", "415"}, {"Text6", "20"},
+      {"Text8", "0.3"}, {"Text9", "0.3"}, {"Text11", "2"}, {"Text12", "1.5"}};
+  for (auto [name, text] : values)
+    static_cast<ui::TextBox*>(f.controlNamed(name))->setText(text);
+  f.controlNamed("Command1")->userClick();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(static_cast<ui::TextBox*>(f.controlNamed("Text14"))->text(), "375");
+  EXPECT_EQ(static_cast<ui::TextBox*>(f.controlNamed("Text13"))->text(), "675");
+  EXPECT_FALSE(static_cast<ui::RichTextBox*>(f.controlNamed("RichTextBox1"))->text().empty());
+  f.Unload();
+}
+
+}  // namespace
