@@ -8,6 +8,7 @@
 #include "../editor_fixture.h"
 #include "analysis/forms/plane_frame_forms.h"
 #include "app/run_panel.h"
+#include "frame2d/design_workspace.h"
 #include "frame2d/diagrams/member_viewer.h"
 #include "frame2d/diagrams/result_files.h"
 #include "host/process.h"
@@ -110,6 +111,47 @@ TEST_F(PortalResults, TheBeamsMomentOverTheFrameAndInTheViewer) {
     form.Unload();
   });
   s->click(f.Command5);
+}
+
+// The saved portal reopened in the design workspace: its loads on the load view, its sway and
+// diagrams from the same results, and any member in the viewer.
+TEST_F(PortalResults, TheReopenedPortalShowsItsLoadsAndResults) {
+  auto& d = s.form<Designfrm>("Designfrm");
+  d.Show();
+  s->expectFileDialog().answerPaths({R"(C:\frames\portal.dat)"});
+  s->click(d.opencmd);
+  ASSERT_EQ(frameModel2D().membersRead, 3);
+  s->click(d.showcmd);
+  s->click(d.Option4);  // "pl": -5 kN at 1.5 m up the first column, an arrow from the right
+  const auto arrow = lines(d.Picture2, kBlue);
+  ASSERT_EQ(arrow.size(), 3u);
+  EXPECT_DOUBLE_EQ(arrow[0].x1, d.memberScreenX1(0));
+  EXPECT_NEAR(arrow[0].y1, d.memberScreenY1(0) - 1.5 * 10000 / frameModel2D().drawingScale, 1e-6);
+  EXPECT_DOUBLE_EQ(arrow[0].x2, arrow[0].x1 + 400);
+  s->click(d.Option3);  // "udl" on the beam
+  EXPECT_EQ(lines(d.Picture2, 0xFFFF00).size() % 3, 1u);
+
+  d.Command6.setVisible(true);  // as "Run Analysis" leaves it for a frame
+  s->click(d.Command6);
+  EXPECT_EQ(lines(d.Picture1, kRed).size(), 3u);
+  const auto sway = lines(d.Picture1, kBlue);
+  EXPECT_NE(sway[2].x1, d.memberScreenX1(2));  // the beam's ends move with joints 1 and 2
+  s->click(d.Command105);
+  EXPECT_GT(lines(d.Picture1, kBlue).size(), 3 * 300u);
+  s->click(d.Command106);
+  EXPECT_GT(lines(d.Picture1, kBlue).size(), 3 * 300u);
+
+  d.Command1.setVisible(true);
+  s->onModal("HIHFRM", [&](ui::Form& form) {
+    auto& v = static_cast<HIHFRM&>(form);
+    s->type(v.Text1, "1");
+    s->pressKey(v.Text1, ui::vbKeyReturn);
+    s->click(v.Command1);
+    EXPECT_EQ(v.Label8.caption(), "J3");  // the column stands on support 3
+    EXPECT_EQ(v.Label9.caption(), "J1");
+    form.Unload();
+  });
+  s->click(d.Command1);
 }
 
 }  // namespace
