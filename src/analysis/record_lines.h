@@ -39,6 +39,7 @@ class RecordLines {
   RecordLine next(const std::string& missing = "ITS END LINE");
   double nextValue(const std::string& missing);  // the next line as one number
   std::size_t position() const { return next_; }
+  bool atEnd() const { return next_ >= lines_.size(); }
   void seek(std::size_t line) { next_ = line; }
   void rewind() { next_ = 0; }
   const std::string& name() const { return name_; }

@@ -205,4 +205,27 @@ bool RunMark::present(const std::string& folder, const std::string& engine) {
   return host::locate(folder + engine + ".RUN").presence == host::Presence::Found;
 }
 
+void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::vector<std::string> written;
+  try {
+    for (const auto& [path, bytes] : files) {
+      const std::string name = path.substr(path.find_last_of('\\') + 1);
+      if (std::string why = blocked(path, name); !why.empty()) throw std::runtime_error(why);
+      const std::string temporary = temporaryOf(path);
+      const host::Located at = host::locate(temporary);
+      if (at.presence == host::Presence::FolderMissing)
+        throw std::runtime_error(name + " cannot be written: its folder is missing");
+      written.push_back(temporary);
+      std::ofstream out(entryOf(at), std::ios::binary | std::ios::trunc);
+      out << bytes;
+      out.close();
+      if (!out) throw std::runtime_error(name + " could not be written in full");
+    }
+  } catch (...) {
+    for (const std::string& t : written) removeFile(t);
+    throw;
+  }
+  for (const auto& [path, bytes] : files) putInPlace(path);
+}
+
 }  // namespace kvt::analysis

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvt::analysis {
@@ -70,5 +71,9 @@ class RunMark {
  private:
   std::string path_;
 };
+
+// Writes each file (program path, bytes) beside its place, then puts them all in place: the
+// files are all replaced, or when one cannot be written none is and the error says which.
+void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& files);
 
 }  // namespace kvt::analysis

@@ -3,6 +3,7 @@
 #include "frame3d/drawing_paper.h"
 #include "frame3d/explanation_page.h"
 #include "frame3d/geometry_form.h"
+#include "frame3d/load_form.h"
 #include "frame3d/load_pattern.h"
 #include "frame3d/load_preview.h"
 #include "frame3d/run_parameters.h"
@@ -18,6 +19,7 @@ void registerFrame3dForms() {
   r.add<ldfrm>("ldfrm");
   r.add<LOADPREVIEWFRM>("LOADPREVIEWFRM");
   r.add<apmfrm>("apmfrm");
+  r.add<apmloadfrm>("apmloadfrm");
 }
 
 }  // namespace kvt

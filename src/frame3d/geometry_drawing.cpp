@@ -209,10 +209,7 @@ void apmfrm::panOrZoom(double multiply, double divide, double dx, double dy, dou
   const double marked = runtime::Val(Text3.text());
   LinesTable& t = s.drawnLines;
   for (int i = 1; i <= s.drawingMemberCount; ++i) {
-    t.x1(i) = t.x1(i) * multiply / divide + dx;
-    t.y1(i) = t.y1(i) * multiply / divide + dy;
-    t.x2(i) = t.x2(i) * multiply / divide + dx;
-    t.y2(i) = t.y2(i) * multiply / divide + dy;
+    t.move(i, multiply, divide, dx, dy);
     line(Picture1, t, i, i == marked ? kBlue : kRed);
   }
   copyRows(t, s.workLines, s.drawingMemberCount);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame3d/lines_table.h"
 #include "runtime/array.h"
 #include "runtime/numbers.h"
 #include "ui/common_dialog.h"
@@ -17,14 +18,6 @@
 #include "ui/richtext.h"
 
 namespace kvt {
-
-inline constexpr int kLastSpaceMember = 1500;
-
-// The two ends of each member's line in a picture, in twips, row = member number (row 0 holds
-// no member).
-struct LinesTable {
-  runtime::FixedArray<double, 0, kLastSpaceMember> x1, y1, x2, y2;
-};
 
 struct GeometryFormState {
   using Field = std::optional<double>;  // empty until the member is stored

@@ -1,5 +1,9 @@
 #include "frame3d/load_files.h"
 
+#include <utility>
+#include <vector>
+
+#include "analysis/result_set.h"
 #include "app/file_function.h"
 #include "frame3d/frame_files.h"
 #include "runtime/error.h"
@@ -12,39 +16,46 @@ namespace {
 using runtime::OpenMode;
 using runtime::ScopedFile;
 
-const runtime::Integer kZero = 0;
-
 }  // namespace
 
 void WriteMemberLoadFiles(const std::string& cclPath, int rows,
                           const std::function<MemberLoadRow(int row)>& row) {
   if (auto bad = FirstUnwritable({cclPath, kMemberLoadFile}))
     runtime::raise(runtime::errPathFileAccess, *bad);
-  ScopedFile table(cclPath, OpenMode::Output);
-  ScopedFile pairs(kMemberLoadFile, OpenMode::Output);
+  // Both files are made in full first and then put in place together: a failure leaves the
+  // files as they were, never one new and one old or either half written.
+  std::string table, pairs;
   for (int r = 1; r <= rows; ++r) {
     const MemberLoadRow loads = row(r);
     for (int k = 1; k <= kLoadComponents; ++k) {
-      double v = loads.component[k - 1];
-      if (v != 0) runtime::Write(pairs, static_cast<runtime::Integer>(k), v);
+      const double v = loads.component[k - 1];
+      if (v != 0) pairs += std::to_string(k) + "," + runtime::writeNumberText(v) + "\r\n";
     }
-    runtime::Write(pairs, kZero, kZero);
-    std::string record = runtime::writeNumberText(loads.member);
-    for (double v : loads.component) record += "," + runtime::writeNumberText(v);
-    runtime::Print(table, record);
+    pairs += "0,0\r\n";
+    table += runtime::writeNumberText(loads.member);
+    for (double v : loads.component) table += "," + runtime::writeNumberText(v);
+    table += "\r\n";
   }
-  std::string end = "0";
-  for (int k = 1; k <= kLoadComponents; ++k) end += ",0";
-  runtime::Print(table, end);
+  table += "0";
+  for (int k = 1; k <= kLoadComponents; ++k) table += ",0";
+  table += "\r\n";
+  analysis::writeAllOrNone({{cclPath, table}, {kMemberLoadFile, pairs}});
 }
 
 void ReadMemberLoadFile(const std::string& cclPath,
                         const std::function<void(int row, const MemberLoadRow&)>& take) {
   ScopedFile in(cclPath, OpenMode::Input);
   for (int r = 1;; ++r) {
+    if (runtime::Eof(in))
+      runtime::raise(runtime::errInputPastEnd,
+                     cclPath + " ends at line " + std::to_string(r) +
+                         " before its end record (a record of 35 zeros)");
     std::vector<double> f = recordFields(runtime::LineInput(in));
     if (f.empty() || f[0] == 0) break;
-    if (f.size() < kLoadComponents + 1) runtime::raise(runtime::errInputPastEnd);
+    if (f.size() < kLoadComponents + 1)
+      runtime::raise(runtime::errInputPastEnd,
+                     cclPath + " line " + std::to_string(r) + " holds " +
+                         std::to_string(f.size()) + " values where 35 are needed");
     MemberLoadRow loads;
     loads.member = f[0];
     for (int k = 1; k <= kLoadComponents; ++k) loads.component[k - 1] = f[k];

@@ -280,7 +280,7 @@ TEST(AnalysisMenu, ThreeDAnalysisStartsTheEngineHoweverTheFormsWereClosed) {
   s->click(a.Command1);
   EXPECT_EQ(ui::app().journal(),
             (Journal{"show modal apmfrm", "unload apmfrm", "show modal ldfrm", "unload ldfrm",
-                     "show modal apmloadfrm (not built)", "start C:\\KVT\\PREP3DF.EXE",
+                     "show modal apmloadfrm", "unload apmloadfrm", "start C:\\KVT\\PREP3DF.EXE",
                      "unload mainanalysisfrm", "show mainfrm"}));
   EXPECT_EQ(outputRequest().outputSelector, 5);
   EXPECT_EQ(outputRequest().outputSubCode, 2);

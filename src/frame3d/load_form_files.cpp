@@ -1,0 +1,105 @@
+// The load files of apmloadfrm: "Finish" writes <base>.CCL and C:\KVT\input6.lod from the form's
+// per-member record, "Open existing file" reads a <base>.CCL back into it, "Delet File" deletes
+// the file set of the frame opened.
+#include <exception>
+#include <string>
+
+#include "app/file_function.h"
+#include "app/mod_file_functions.h"
+#include "app/shared_state.h"
+#include "frame3d/load_files.h"
+#include "frame3d/load_form.h"
+#include "host/fileops.h"
+#include "runtime/error.h"
+#include "ui/dialogs.h"
+
+namespace kvt {
+
+void apmloadfrm::Command1_Click() {
+  Command4.setEnabled(false);
+  Command6.setEnabled(false);
+  Command7.setEnabled(false);
+  if (ui::MsgBox("Are u sure no further editing is to be done?", ui::vbYesNo) == ui::vbNo) {
+    Command3.setVisible(true);
+    state.editMode = true;
+    return;
+  }
+  Label62.setVisible(false);
+  Label63.setVisible(false);
+  CommonDialog1.DialogTitle = "GIVE THE DATA FILE NAME";
+  CommonDialog1.ShowSave();
+  const std::string ccl = FrameBaseName(CommonDialog1.FileName) + ".CCL";
+  const int rows = state.loadFormMemberCount;
+  try {
+    frame3d::WriteMemberLoadFiles(ccl, rows, [this](int i) {
+      frame3d::MemberLoadRow r;
+      r.member = state.loadRowMember(i).value_or(0);
+      for (int k = 1; k <= kLoadComponentCount; ++k)
+        r.component[k - 1] = state.loadRowValue[k - 1](i).value_or(0);
+      return r;
+    });
+  } catch (const std::exception& e) {
+    const auto* error = dynamic_cast<const runtime::Error*>(&e);
+    ui::MsgBox("The loads were not saved: " +
+               (error && error->number() == runtime::errPathFileAccess
+                    ? error->description() + " cannot be written"
+                    : std::string(e.what())) +
+               ". The load files are as they were.");
+    return;
+  }
+  Unload();
+  ui::MsgBox(
+      "Please click 'DESIGN' and then click 'PROGRAMLIST' to run program '3D ANALYSIS' and click "
+      "'OUTPUT' to get final result");
+}
+
+void apmloadfrm::Command2_Click() {
+  Command16.setEnabled(true);
+  Command19.setEnabled(true);
+  state.loadFileOpened = true;
+  for (int k = 1; k <= kLoadComponentCount; ++k)
+    spaceFrameLoads().loadComponent(k)(state.serialMember) = 0;
+  CommonDialog2.DialogTitle = "GIVE THE DATA FILE NAME";
+  CommonDialog2.ShowOpen();
+  lastOpenedName = CommonDialog2.FileName;
+  const std::string ccl = FrameBaseName(CommonDialog2.FileName) + ".CCL";
+  if (FileExists(ccl)) {
+    std::string table = RichTextBox1.text();
+    try {
+      frame3d::ReadMemberLoadFile(ccl, [&](int i, const frame3d::MemberLoadRow& r) {
+        state.loadRowMember(i) = r.member;
+        for (int k = 1; k <= kLoadComponentCount; ++k)
+          state.loadRowValue[k - 1](i) = r.component[k - 1];
+        table += formatInputTableRow(i);
+      });
+    } catch (const runtime::Error& e) {
+      RichTextBox1.setText(table);
+      ui::MsgBox("The load file was read only in part: " +
+                 (e.number() == runtime::errSubscript
+                      ? ccl + " holds more than 1500 members"
+                      : e.description()) +
+                 ".");
+      return;
+    }
+    RichTextBox1.setText(table);
+  }
+  ui::MsgBox("Please clicK :FINISH: Command to proceed");
+  Command2.setEnabled(false);
+}
+
+void apmloadfrm::Command19_Click() {
+  if (ui::MsgBox("Are You Sure Want to Delete this File?", ui::vbYesNo) == ui::vbNo) return;
+  // Only a name actually chosen in "Open existing file" gives a base, never a pattern.
+  if (lastOpenedName.empty() || lastOpenedName.find_first_of("*?") != std::string::npos) return;
+  const std::string base = FrameBaseName(lastOpenedName);
+  for (const char* ext : {".DDG", ".ccc", ".cvl", ".ccl", ".COR", ".mac", ".MAX", ".ANG"})
+    if (PathExists(base + ext)) host::deleteFile(base + ext);
+  Picture1.Cls();
+  Picture1.setVisible(false);
+  Text1.setText("");
+  for (int k = 1; k <= kLoadComponentCount; ++k) componentBox(k).setText("");
+  RichTextBox1.setText("");
+  RichTextBox2.setText("");
+}
+
+}  // namespace kvt

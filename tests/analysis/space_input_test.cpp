@@ -1,0 +1,184 @@
+// The space-frame input preparer: from the geometry and load files of the 3D input forms to the
+// analysis input, its counts and its report.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/space_frame.h"
+#include "analysis/space_input.h"
+#include "host/temp_drive.h"
+#include "space_fixture.h"
+
+namespace kvt::analysis {
+namespace {
+
+constexpr const char* kZeroRows = "0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n";
+
+// A portal of one bay: columns from the supports (joint 3) up 3 m to joints 1 and 2, a beam
+// 4 m along X between them. The beam carries a vertical U.D.L of 12.5 kN/m, column 1 a joint
+// load of 10 kN along X at its top.
+void writeOneBay(const host::TempDrive& d) {
+  d.write("C:\\KVT\\APM11.CVL", "3\r\n");
+  d.write("C:\\KVT\\APM12.CVL", std::string("2\r\n1,3,1,0,0,3,.3,.3\r\n2,1,2,4,0,0,.3,.45\r\n"
+                                            "3,3,2,0,0,3,.3,.3\r\n") +
+                                    kZeroRows);
+  d.write("C:\\KVT\\input6.lod", "26,10\r\n0,0\r\n1,12.5\r\n0,0\r\n0,0\r\n");
+}
+
+// The same frame as the analysis input should hold it, worked out by hand.
+testing::SpaceFrame oneBayByHand() {
+  testing::SpaceFrame f;
+  f.freeJoints = 2;
+  // 0.3 x 0.3: area .09, b d^3 / 12 = .000675, torsion .3^4 (1/3 - .21 (1 - 1/12)).
+  const double column[] = {0.09, 0.000675, 0.000675, 0.0081 * (1.0 / 3 - 0.21 * (1 - 1.0 / 12))};
+  f.add(0, 1, {0, 0, 3});
+  f.add(1, 2, {4, 0, 0});
+  f.add(0, 2, {0, 0, 3});
+  auto& beam = f.members[1];
+  for (auto* c : {&f.members[0], &f.members[2]}) {
+    c->area = column[0], c->inertia1 = column[1], c->inertia2 = column[2], c->torsion = column[3];
+    c->loads[35] = 300;
+  }
+  // 0.3 wide, 0.45 deep: .135, .3 x .45^3 / 12, .45 x .3^3 / 12; b/a = 2/3.
+  const double r = 0.3 / 0.45;
+  beam.area = 0.135, beam.inertia1 = 0.3 * 0.091125 / 12, beam.inertia2 = 0.0010125;
+  beam.torsion = 0.45 * 0.027 * (1.0 / 3 - 0.21 * r * (1 - r * r * r * r / 12));
+  beam.loads[1] = 12.5;
+  beam.loads[35] = 300;
+  f.members[0].loads[26] = 10;
+  return f;
+}
+
+void expectSameRecords(const std::string& actual, const std::string& expected) {
+  const auto a = testing::records(actual), e = testing::records(expected);
+  ASSERT_EQ(a.size(), e.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    ASSERT_EQ(a[i].size(), e[i].size()) << "line " << i + 1;
+    for (std::size_t k = 0; k < a[i].size(); ++k)
+      EXPECT_NEAR(a[i][k], e[i][k], 1e-8 * std::max(1.0, std::abs(e[i][k])))
+          << "line " << i + 1 << " value " << k + 1;
+  }
+}
+
+TEST(SpaceInput, OneBayFrameGivesTheInputWrittenByHand) {
+  host::TempDrive d;
+  writeOneBay(d);
+  const RunEnd end = prepareSpaceFrameInput();
+  ASSERT_TRUE(end.completed()) << end.message;
+  expectSameRecords(d.read("C:\\KVT\\INPUT4.DOC"), oneBayByHand().input4());
+  // Freedoms 6j-5 to 6j for joint j, 13 for the supports.
+  EXPECT_EQ(testing::fileLines(d.read("C:\\KVT\\INPUT4.DOC"))[0].substr(0, 28),
+            "1,13,13,13,1,2,3,13,13,13,4,");
+  EXPECT_EQ(d.read("C:\\KVT\\DISP.CVL"), "12,3,1\r\n1,2\r\n13\r\n");
+  const std::string report = d.read("C:\\KVT\\INPUT3.DOC");
+  EXPECT_NE(report.find("FRAME JOINTS: 2   SUPPORT JOINTS (ALL FIXED) NUMBERED: 3   MEMBERS: 3"),
+            std::string::npos);
+  EXPECT_NE(report.find("     2  U.D.L ACTING VERTICALLY DOWN (KN/M) = 12.5"), std::string::npos);
+  EXPECT_NE(report.find("     1  JOINT LOAD ALONG +X AT T.P (KN) = 10"), std::string::npos);
+  EXPECT_EQ(report.find("EARTHQUACKLOAD"), std::string::npos);
+}
+
+TEST(SpaceInput, TheSeismicFileIsNotReadAndTheReportSaysSo) {
+  host::TempDrive d;
+  writeOneBay(d);
+  d.write("C:\\KVT\\EARTHQUACKLOAD.CVL", "27000,1,9\r\n12000,2,6\r\n3000,3,3\r\n");
+  ASSERT_TRUE(prepareSpaceFrameInput().completed());
+  const auto lines = testing::fileLines(d.read("C:\\KVT\\INPUT3.DOC"));
+  EXPECT_EQ(lines.back().substr(0, 34), "EARTHQUACKLOAD.CVL IS NOT READ: IT");
+}
+
+TEST(SpaceInput, BadInputIsReportedAndLeavesNoStaleInput) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string text;
+    RunEnd::Status status;
+    std::string lastLine;
+  } cases[] = {
+      {"joint beyond the supports", "APM12.CVL",
+       std::string("2\r\n1,4,1,0,0,3,.3,.3\r\n2,1,2,4,0,0,.3,.45\r\n3,3,2,0,0,3,.3,.3\r\n") +
+           kZeroRows,
+       RunEnd::BadInput, "APM12.CVL LINE 2: THE I.P JOINT NUMBER 4 IS NOT FROM 1 TO 3"},
+      {"member never entered", "APM12.CVL",
+       std::string("2\r\n1,3,1,0,0,3,.3,.3\r\n,,,,,,,0\r\n3,3,2,0,0,3,.3,.3\r\n") + kZeroRows,
+       RunEnd::BadInput,
+       "APM12.CVL LINE 3: THE MEMBERS END AFTER 1 ROWS, BUT APM11.CVL COUNTS 3 MEMBERS: GIVE "
+       "EVERY MEMBER IN THE GEOMETRY FORM AND FINISH IT AGAIN"},
+      {"no section", "APM12.CVL",
+       std::string("2\r\n1,3,1,0,0,3,.3,0\r\n2,1,2,4,0,0,.3,.45\r\n3,3,2,0,0,3,.3,.3\r\n") +
+           kZeroRows,
+       RunEnd::BadInput,
+       "APM12.CVL LINE 2: MEMBER 1 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH 0.3 M, DEPTH 0 M)"},
+      {"joint of no member", "APM12.CVL",
+       std::string("3\r\n1,4,1,0,0,3,.3,.3\r\n2,1,2,4,0,0,.3,.45\r\n3,4,2,0,0,3,.3,.3\r\n") +
+           kZeroRows,
+       RunEnd::BadInput,
+       "APM12.CVL LINE 1: FRAME JOINT 3 OF 3 IS AT THE END OF NO MEMBER: NUMBER THE JOINTS AGAIN"},
+      {"component 35", "input6.lod", "35,1\r\n0,0\r\n0,0\r\n0,0\r\n", RunEnd::BadInput,
+       "INPUT6.LOD LINE 1: THE LOAD COMPONENT NUMBER 35 IS NOT FROM 0 TO 34"},
+      {"loads of a larger frame", "input6.lod", "0,0\r\n0,0\r\n0,0\r\n0,0\r\n", RunEnd::BadInput,
+       "INPUT6.LOD LINE 4: THE FILE HOLDS LOADS OF MORE MEMBERS THAN APM11.CVL COUNTS (3): GIVE "
+       "THE LOADS IN THE LOAD FORM AGAIN"},
+      {"loads of a smaller frame", "input6.lod", "0,0\r\n0,0\r\n", RunEnd::BadInput,
+       "INPUT6.LOD ENDS BEFORE LINE 3, WHICH SHOULD HOLD THE LOADS OF MEMBER 3"},
+  };
+  for (const Case& c : cases) {
+    host::TempDrive d;
+    writeOneBay(d);
+    ASSERT_TRUE(prepareSpaceFrameInput().completed());
+    d.write(std::string("C:\\KVT\\") + c.file, c.text);
+    const RunEnd end = prepareSpaceFrameInput();
+    EXPECT_EQ(end.status, c.status) << c.name;
+    const std::string expected = "THE 3D FRAME INPUT WAS NOT PREPARED: " + c.lastLine;
+    EXPECT_EQ(end.message, expected) << c.name;
+    EXPECT_EQ(testing::fileLines(d.read("C:\\KVT\\INPUT3.DOC")).back(), expected) << c.name;
+    EXPECT_EQ(d.read("C:\\KVT\\INPUT4.DOC"), "") << c.name;
+  }
+  host::TempDrive d;
+  writeOneBay(d);
+  std::filesystem::remove(d.real("C:\\KVT\\input6.lod"));
+  const RunEnd end = prepareSpaceFrameInput();
+  EXPECT_EQ(end.status, RunEnd::Failed);
+  EXPECT_EQ(end.message,
+            "THE 3D FRAME INPUT WAS NOT PREPARED: INPUT6.LOD IS MISSING FROM THE WORKING FOLDER");
+}
+
+TEST(SpaceInput, TheAnalysisRefusesAnInputWhosePreparationFailed) {
+  host::TempDrive d;
+  writeOneBay(d);
+  d.write("C:\\KVT\\APM13.CVL", "25000000,10000000\r\n3\r\n");
+  ASSERT_TRUE(prepareSpaceFrameInput().completed());
+  ASSERT_TRUE(runSpaceFrame().completed());
+  const std::string good = d.read("C:\\KVT\\INPUT4.DOC");
+  d.write("C:\\KVT\\APM11.CVL", "4\r\n");
+  ASSERT_FALSE(prepareSpaceFrameInput().completed());
+  // Even an input put back by hand is not analysed until the preparer completes again.
+  d.write("C:\\KVT\\INPUT4.DOC", good);
+  const RunEnd end = runSpaceFrame();
+  EXPECT_EQ(end.status, RunEnd::BadInput);
+  EXPECT_NE(end.message.find("PREP3DF"), std::string::npos) << end.message;
+}
+
+// A cantilever column 3 m high, 0.3 wide and 0.45 deep (the depth along X for a column), pushed
+// along X at its top by 10 kN; the load factor 1.5 gives P = 15 kN, and the top moves
+// P L^3 / (3 E I) with I = b d^3 / 12.
+TEST(SpaceInput, CantileverTopMovesByPLCubedOverThreeEI) {
+  host::TempDrive d;
+  d.write("C:\\KVT\\APM11.CVL", "1\r\n");
+  d.write("C:\\KVT\\APM12.CVL", std::string("1\r\n1,2,1,0,0,3,.3,.45\r\n") + kZeroRows);
+  d.write("C:\\KVT\\input6.lod", "26,10\r\n0,0\r\n");
+  d.write("C:\\KVT\\APM13.CVL", "25000000,10000000\r\n1\r\n");
+  ASSERT_TRUE(prepareSpaceFrameInput().completed());
+  ASSERT_TRUE(runSpaceFrame().completed());
+  const double e = 25000000, i = 0.3 * 0.45 * 0.45 * 0.45 / 12, p = 15, l = 3;
+  const auto displ = testing::records(d.read("C:\\KVT\\DISPL.DAT"));
+  ASSERT_GE(displ.size(), 4u);
+  EXPECT_EQ(displ[3][0], 4);  // freedom 4: joint 1 along X
+  EXPECT_NEAR(displ[3][1], p * l * l * l / (3 * e * i), 1e-9);
+}
+
+}  // namespace
+}  // namespace kvt::analysis

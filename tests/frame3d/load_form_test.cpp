@@ -1,0 +1,204 @@
+// The load form of a space frame: entering, storing, editing and repeating members' loads, and
+// its load files.
+#include <gtest/gtest.h>
+
+#include "host/attributes.h"
+#include "load_fixture.h"
+
+namespace kvt {
+namespace {
+
+using testing::Suite;
+using testing::enterBox;
+using testing::enterLoads;
+
+constexpr const char* kAllGiven = "As load data for all member given please click finish";
+
+std::string zeros(int count) {
+  std::string z;
+  for (int i = 0; i < count; ++i) z += ",0";
+  return z;
+}
+
+void finishLoads(Suite& s, apmloadfrm& f, const std::string& path) {
+  s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+  s->expectFileDialog().answerPaths({path});
+  s->expectMsgBox(
+      "Please click 'DESIGN' and then click 'PROGRAMLIST' to run program '3D ANALYSIS' and click "
+      "'OUTPUT' to get final result");
+  s->click(f.Command1);
+}
+
+TEST(LoadForm, OpensOnMemberOneAndStoresEachBoxOnEnter) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  EXPECT_EQ(f.caption(), "Input Load Data For 3D Frame");
+  EXPECT_EQ(f.Text1.text(), "1");
+  EXPECT_TRUE(f.Text2.hasFocus());
+  EXPECT_EQ(f.state.loadFormMemberCount, 5);
+  EXPECT_FALSE(f.Picture1.visible());
+  EXPECT_FALSE(f.Command14.enabled());
+  EXPECT_EQ(static_cast<ui::Label*>(f.controlNamed("Label47"))->caption(),
+            "Moment +ve if pointing +ve Y-Y @ TP");
+  // Enter stores the leading number; an empty box becomes 0.
+  enterBox(s, f.Text2, "12abc");
+  EXPECT_EQ(spaceFrameLoads().loadComponent(1)(1), 12);
+  EXPECT_TRUE(f.Text3.hasFocus());
+  EXPECT_FALSE(f.Command2.enabled());
+  enterBox(s, f.Text3, "");
+  EXPECT_EQ(f.Text3.text(), "0");
+  enterBox(s, f.Text4, "1,5");
+  EXPECT_EQ(spaceFrameLoads().loadComponent(3)(1), 1);
+  // Member 1 lies along X: the first sketch is marked.
+  EXPECT_EQ(f.Shape1.borderWidth(), 6);
+}
+
+TEST(LoadForm, TheLastBoxStoresTheRowListsItAndMovesOn) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  enterLoads(s, f, {{1, "12.5"}});
+  EXPECT_EQ(f.RichTextBox1.text(), "1)12.5" + zeros(33) + "\r\n");
+  EXPECT_EQ(f.Text1.text(), "2");
+  EXPECT_EQ(f.Text2.text(), "");
+  EXPECT_TRUE(f.Text2.hasFocus());
+  EXPECT_EQ(spaceFrameLoads().loadComponent(1)(1), 0);  // the working record is used up
+  EXPECT_EQ(f.Shape1.borderWidth(), 1);
+  enterLoads(s, f, {{2, "-3"}, {8, "2.50"}});
+  EXPECT_EQ(f.formatInputTableRow(2), "2)0,-3,0,0,0,0,0,2.5" + zeros(26) + "\r\n");
+}
+
+TEST(LoadForm, FinishWritesTheLoadTableAndTheMemberLoadFile) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  enterLoads(s, f, {{1, "12.5"}});
+  enterLoads(s, f, {{26, "10"}, {29, "-5"}});
+  finishLoads(s, f, R"(C:\KVT\QUBREN\frame.CCL)");
+  EXPECT_FALSE(f.loaded());
+  std::string ccl = "1,12.5" + zeros(33) + "\r\n2" + zeros(25) + ",10,0,0,-5" + zeros(5) + "\r\n";
+  for (int m = 3; m <= 5; ++m) ccl += std::to_string(m) + zeros(34) + "\r\n";
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.CCL)"), ccl + "0" + zeros(34) + "\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\input6.lod)"),
+            "1,12.5\r\n0,0\r\n26,10\r\n29,-5\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n");
+}
+
+TEST(LoadForm, AFileThatCannotBeWrittenLeavesBothFilesAsTheyWere) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", "old table\r\n");
+  s.drive().write(R"(C:\KVT\input6.lod)", "old pairs\r\n");
+  host::setAttributesOf(s.drive().real(R"(C:\KVT\input6.lod)"), host::vbReadOnly);
+  auto& f = testing::openLoadForm(s);
+  enterLoads(s, f, {{1, "12.5"}});
+  s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
+  s->expectMsgBox(
+      "The loads were not saved: C:\\KVT\\input6.lod cannot be written. The load files are as "
+      "they were.");
+  s->click(f.Command1);
+  EXPECT_TRUE(f.loaded());
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.CCL)"), "old table\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\input6.lod)"), "old pairs\r\n");
+}
+
+TEST(LoadForm, AllMembersGivenIsSaidAndEditDataTakesOver) {
+  Suite s;
+  testing::saveFrame(s, {{1000, 3000, 2000, 3000, 4}});
+  auto& f = testing::openLoadForm(s);
+  enterLoads(s, f, {{1, "5"}});
+  s->expectMsgBox(kAllGiven);
+  s->pressKey(f.Text2, '1');
+  // Finish answered No shows "Edit data" and edits from then on.
+  s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbNo);
+  s->click(f.Command1);
+  EXPECT_TRUE(f.Command3.visible());
+  EXPECT_FALSE(f.Command4.enabled());
+  s->expectInputBox("Enter member no").answer("1");
+  s->click(f.Command3);
+  EXPECT_EQ(f.Text1.text(), "1");
+  EXPECT_EQ(f.Text2.text(), "5");
+  EXPECT_EQ(spaceFrameLoads().loadComponent(1)(1), 5);
+  EXPECT_EQ(spaceFrameLoads().loadMember, 1);
+  EXPECT_TRUE(f.Picture1.visible());  // the drawing, read for the first time
+  enterBox(s, f.Text2, "7");
+  enterBox(s, f.Text35, "");
+  EXPECT_EQ(f.RichTextBox1.text(), "1)7" + zeros(33) + "\r\n");
+  EXPECT_FALSE(f.Command8.visible());
+}
+
+TEST(LoadForm, AnEditStoreOfABadSlotKeepsTheTable) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  enterLoads(s, f, {{1, "5"}});
+  const std::string table = f.RichTextBox1.text();
+  f.state.editMode = true;
+  f.state.editingMember = "abc";
+  s->pressKey(f.Text35, ui::vbKeyReturn);
+  EXPECT_EQ(f.RichTextBox1.text(), table);
+}
+
+TEST(LoadForm, RepeatFillsTheBoxesForTheMemberInHand) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  enterLoads(s, f, {{1, "5"}, {2, "20"}, {8, "1.5"}});
+  s->expectInputBox("Enter Member No. whose Data are to Repeated").answer("1");
+  s->click(f.Command4);
+  EXPECT_EQ(f.Text1.text(), "2");
+  EXPECT_EQ(f.Text3.text(), "20");
+  EXPECT_EQ(f.Text9.text(), "1.5");
+  for (int k = 1; k <= kLoadComponentCount; ++k) enterBox(s, f.componentBox(k), f.componentBox(k).text());
+  EXPECT_EQ(f.formatInputTableRow(2), "2)5,20,0,0,0,0,0,1.5" + zeros(26) + "\r\n");
+}
+
+TEST(LoadForm, ASavedLoadTableReadsBackAndAShortRecordIsReported) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  std::string ccl = "1,12.5" + zeros(33) + "\r\n2,0,7" + zeros(32) + "\r\n0" + zeros(34) + "\r\n";
+  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", ccl);
+  {
+    auto& f = testing::openLoadForm(s);
+    s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
+    s->expectMsgBox("Please clicK :FINISH: Command to proceed");
+    s->click(f.Command2);
+    EXPECT_EQ(f.RichTextBox1.text(),
+              "1)12.5" + zeros(33) + "\r\n2)0,7" + zeros(32) + "\r\n");
+    EXPECT_TRUE(f.Command16.enabled());
+    EXPECT_FALSE(f.Command2.enabled());
+    finishLoads(s, f, R"(C:\KVT\QUBREN\again.CCL)");
+  }
+  std::string again = ccl.substr(0, ccl.size() - (1 + 34 * 2 + 2));
+  for (int m = 3; m <= 5; ++m) again += std::to_string(m) + zeros(34) + "\r\n";
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\again.CCL)"), again + "0" + zeros(34) + "\r\n");
+
+  s.drive().write(R"(C:\KVT\QUBREN\short.CCL)", "1,12.5,0\r\n");
+  auto& f = testing::openLoadForm(s);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\short.CCL)"});
+  s->expectMsgBox(
+      "The load file was read only in part: C:\\KVT\\QUBREN\\short.CCL line 1 holds 3 values "
+      "where 35 are needed.");
+  s->click(f.Command2);
+  EXPECT_TRUE(f.Command2.enabled());
+}
+
+TEST(LoadForm, DeleteFileRemovesTheSetOfTheFileOpened) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", "0" + zeros(34) + "\r\n");
+  s.drive().write(R"(C:\KVT\QUBREN\frame.COR)", "0\r\n");
+  auto& f = testing::openLoadForm(s);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
+  s->expectMsgBox("Please clicK :FINISH: Command to proceed");
+  s->click(f.Command2);
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
+  s->click(f.Command19);
+  for (const char* e : {".ddg", ".CCC", ".CCL", ".COR", ".mac"})
+    EXPECT_FALSE(s.drive().exists(std::string(R"(C:\KVT\QUBREN\frame)") + e)) << e;
+  EXPECT_EQ(f.Text1.text(), "");
+}
+
+}  // namespace
+}  // namespace kvt
