@@ -249,6 +249,17 @@ void Impl::layoutWindow(FormPeer& fp) {
     }
   }
   QRect client(0, menuHeight, win->width(), std::max(0, win->height() - menuHeight));
+  Form& f = *fp.form;
+  if (f.centredClientArea()) {
+    // The margins around it are the window's own, painted in the form's colour.
+    QSize designed(px(f.designedClientWidth()), px(f.designedClientHeight()));
+    if (client.width() > designed.width())
+      client = QRect(client.left() + (client.width() - designed.width()) / 2, client.top(),
+                     designed.width(), client.height());
+    if (client.height() > designed.height())
+      client = QRect(client.left(), client.top() + (client.height() - designed.height()) / 2,
+                     client.width(), designed.height());
+  }
   if (fp.client->geometry() != client) fp.client->setGeometry(client);
   layoutAligned(fp);
 }
@@ -286,7 +297,10 @@ void Impl::syncWindow(FormPeer& fp, Prop prop) {
     if (!icon.isNull()) win->setWindowIcon(QIcon(icon));
     fp.client->update();
   }
-  if (all || prop == Prop::Colors) fp.client->update();
+  if (all || prop == Prop::Colors) {
+    fp.client->update();
+    win->update();
+  }
   if (all || prop == Prop::Geometry) {
     setClientSize(fp);
     fp.syncing = true;

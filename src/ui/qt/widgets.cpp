@@ -63,6 +63,12 @@ void FormWindow::changeEvent(QEvent* e) {
     Impl::instance()->windowActivated(*peer);
 }
 
+void FormWindow::paintEvent(QPaintEvent*) {
+  if (!peer || !peer->form) return;
+  QPainter p(this);
+  p.fillRect(rect(), qcolor(peer->form->backColor()));
+}
+
 // ---- Canvas -------------------------------------------------------------------------------
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {

@@ -23,6 +23,7 @@ class FormWindow : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;  // what the client area leaves: the form's colour
 };
 
 // The client area of a form or of a picture box: background, picture, then the display list.
