@@ -43,7 +43,9 @@ const char* const kInstruction =
     "IF You are drawing 3D frame then 1)draw typical floor beam in plan,2)click :ROTATE: "
     "Command,3)draw the adjoining columns,4)use :Repeatstorey: command,5)fill the Text box";
 
-void setLine(ui::Line& l, ui::Color c, int style = 0) {
+constexpr int kSolid = 1;
+
+void setLine(ui::Line& l, ui::Color c, int style = kSolid) {
   l.setBorderColor(c);
   l.setBorderStyle(style);
 }
@@ -181,6 +183,9 @@ EXAMPLEFRM::EXAMPLEFRM()
   Text7.setVisible(false);
   RichTextBox1.setMultiLine(true);
   RichTextBox1.setScrollBars(2);
+  // The member list stands where the frame-type question is asked: it shows once the
+  // question has gone, so that the question can be read.
+  RichTextBox1.setVisible(false);
   Label20.setWordWrap(true);
   ape1.setBorderColor(kRed);
   ape1.setVisible(false);
@@ -373,12 +378,14 @@ void EXAMPLEFRM::Combo1_Click() {
 
 void EXAMPLEFRM::Option1_Click() {
   paper.frameType = 1;
+  RichTextBox1.setVisible(true);
   for (ui::Control* c : Controls{&Label11, &Option1, &Option2, &Label5, &Label2, &Label4})
     c->setVisible(false);
 }
 
 void EXAMPLEFRM::Option2_Click() {
   paper.frameType = 2;
+  RichTextBox1.setVisible(true);
   for (ui::Control* c : Controls{&Label11, &Option1, &Option2, &Label8, &Label9, &Label10})
     c->setVisible(false);
 }

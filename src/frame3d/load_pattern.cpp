@@ -182,7 +182,7 @@ ldfrm::ldfrm()
           "2) The load shown in orange colour are lateral loads acting on the whole member",
           kOlive, 6975);
   b.shape(7560, 6720, 6975, 3975, 0, kMember, 3);
-  b.line(7560, 8880, 14535, 8880, kBrightGreen).setBorderStyle(3);
+  b.line(7560, 8880, 14535, 8880, kBrightGreen).setBorderStyle(4);  // dash-dot
   b.label(7680, 6840, "Cantilever are to represented as below :-", kRed, 4215);
   cantilever(b, 6960, -1);
   cantilever(b, 8880, 1);

@@ -257,6 +257,7 @@ void EXAMPLEFRM::hideEditButtons() {
   Label11.setVisible(false);
   Option1.setVisible(false);
   Option2.setVisible(false);
+  RichTextBox1.setVisible(true);
   Command19.setVisible(false);
   for (ui::CommandButton* b : {&Command1, &Command2, &Command5, &Command6, &Command13, &Command14,
                                &Command20, &Command43})

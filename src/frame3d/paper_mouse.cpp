@@ -65,6 +65,7 @@ void EXAMPLEFRM::eraseMember(int slot) {
 }
 
 void EXAMPLEFRM::listMember(int slot) {
+  RichTextBox1.setVisible(true);
   std::string line = std::to_string(slot) + ")";
   for (int c = 0; c < 4; ++c)
     line += (c ? "," : "") + runtime::CStr(paper.memberCoord(slot, c));

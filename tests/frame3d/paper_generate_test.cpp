@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/shared_state.h"
 #include "paper_fixture.h"
 
 namespace kvt {
@@ -268,6 +269,82 @@ TEST(PaperElevations, ColumnsStandUprightAndBeamsLieOnTheirFloorLevels) {
   EXPECT_NE(right, front);
   s->click(f.Command35);
   EXPECT_FALSE(f.Picture3.visible());
+}
+
+}  // namespace
+}  // namespace kvt
+
+namespace kvt {
+namespace {
+
+using namespace testing;
+
+TEST(PaperSelection, MembersInsideTheBandAreRepeatedStoreyByStorey) {
+  struct Case {
+    const char* storeys;
+    int copies;
+  } cases[] = {{"2", 2}, {"2.5", 2}, {"0", 0}};
+  for (const Case& c : cases) {
+    Suite s;
+    auto& f = openPaper(s);
+    s->click(f.Command6);  // Rotate: selection is offered in the oblique view
+    member(s, f, X(0), Y(1), X(2), Y(1), "2");
+    member(s, f, X(2), Y(1), X(4), Y(1), "2");
+    member(s, f, X(4), Y(1), X(6), Y(1), "2");
+    member(s, f, X(0), Y(6), X(2), Y(6), "2");  // outside the band
+    s->click(f.Command13);
+    f.userMouseDown(1, 0, X(-0.5), Y(1.5));
+    f.userMouseMove(1, 0, X(6.5), Y(0.5));
+    s->expectInputBox("Write the the number of storey to be repeated").answer(c.storeys);
+    s->expectInputBox("Write the typical height of storey in Mt").answer("3");
+    f.userMouseUp(1, 0, X(6.5), Y(0.5));
+    EXPECT_EQ(f.paper.membersPerStorey, 3);
+    EXPECT_EQ(s.drive().read(R"(C:\KVT\SELECTCOOR.CVL)").substr(0, 2), "1,");
+    EXPECT_EQ(f.paper.nextMember, 5 + 3 * c.copies) << c.storeys;
+    EXPECT_FALSE(f.Command5.enabled());
+    if (c.copies == 2) {
+      EXPECT_EQ(f.paper.memberScreen(5, 1), Y(4));  // member 1 one storey up
+      EXPECT_EQ(f.paper.memberScreen(10, 1), Y(7));  // member 3 two storeys up
+      EXPECT_EQ(f.paper.memberFloor(10), 3);
+      EXPECT_EQ(f.paper.memberNumber(10), 10);
+      EXPECT_EQ(f.SDLBL(9).caption(), "M10");
+    }
+    EXPECT_EQ(f.ape1.width(), 0);  // the band cleared
+    int green = 0;
+    for (const DrawnLine& l : lines(f)) green += l.color == kGreen;
+    EXPECT_EQ(green, 3);
+    s->click(f.Command14);  // Select Off draws them red again
+    for (const DrawnLine& l : lines(f)) EXPECT_EQ(l.color, kRed);
+  }
+}
+
+TEST(PaperExisting, ShowsASavedDrawingAndHandsItsGeometryBack) {
+  Suite s;
+  auto& f = openPaper(s, 0);
+  s.drive().write(R"(C:\KVT\QUBREN\col.DDG)",
+                  "1\r\n1,5880,10080,5880,7200,2,1,3\r\n0,0,0,0,0,0,0,0\r\n");
+  s.drive().write(R"(C:\KVT\QUBREN\col.CCC)",
+                  "1\r\n1\r\n1,2,1,0,0,3,.3,.45\r\n0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n");
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\col.ddg)"});
+  s->click(f.Command3);
+  EXPECT_EQ(f.POSITXT(0).text(), "2");
+  EXPECT_EQ(f.POSITXT(1).text(), "1");
+  EXPECT_EQ(f.SDLBL(0).caption(), "M1");
+  EXPECT_EQ(f.paper.nextMember, 2);
+  EXPECT_EQ(f.paper.jointBoxIndex, 1);
+  EXPECT_EQ(f.paper.drawingEnabled, 0);
+  EXPECT_FALSE(f.Command2.enabled());
+  EXPECT_TRUE(f.Line67.visible());
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\threedim1.cvl)"), "1\r\n1\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\threedim.cvl)"),
+            "1,2,1,0,0,3,.3,.45\r\n0,0,0,0,0,0,0,0,0\r\n");
+  EXPECT_EQ(spaceFrameProject().paperDrawingPath, R"(C:\KVT\QUBREN\col.DDG)");
+  // Without its geometry file the drawing is still shown, with the message.
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\none.ddg)"});
+  s->expectMsgBox(
+      "THE INPUT DATA FOR THIS DRG HAS NOT BEEN SAVED SO DELET THIS DRG & REDRAW TO SAVE INPUT "
+      "DATA");
+  s->click(f.Command3);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The run parameters of the 3D analysis, the load pattern page and the member load preview.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "../app/suite.h"
+#include "app/program_list.h"
 #include "app/shared_state.h"
+#include "host/process.h"
 #include "frame3d/load_preview.h"
 #include "frame3d/run_parameters.h"
 #include "ui/dialogs.h"
@@ -97,6 +100,37 @@ TEST(RunParameters, AShortLoadCaseFileCountsAsOneLoadCase) {
     EXPECT_EQ(s.drive().read(R"(C:\KVT\load.fac)"), "0,1.2\r\n");
     EXPECT_EQ(s.drive().read(R"(C:\KVT\FRAMETYPE.CVL)"), "2\r\n");
   }
+}
+
+// The launcher's 3D "Run Analysis": the run parameters taken, then the real analysis engine on
+// them. A cantilever 4 m along X pushed down at its end by 10 kN, under a load factor of 1.5.
+TEST(RunParameters, RunAnalysisTakesThemAndTheEngineRunsOnThem) {
+  Suite s;
+  s.drive().write("C:\\KVT\\INPUT4.DOC",
+                  "1,7,7,7,1,2,3,7,7,7,4,5,6,4,0,0,.06,.0002,.0005,.0003\r\n"
+                  "1,7,7,7,1,2,3,7,7,7,4,5,6,4,0,0,.06,.0002,.0005,.0003\r\n"
+                  "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,-10\r\n"
+                  "0,0,0,0\r\n0,0,0\r\n0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+  s.drive().write("C:\\KVT\\APM11.CVL", "1\r\n");
+  s.drive().write("C:\\KVT\\APM12.CVL", "1\r\n");
+  s.drive().write("C:\\KVT\\disp.cvl", "6,1,1\r\n");
+  std::filesystem::copy_file(std::string(KVT_ENGINES_DIR) + "/FRAME3D.EXE",
+                             s.drive().real("C:\\KVT\\FRAME3D.EXE"));
+  s->onModal("ANAL3DFRM", [&](ui::Form& form) {
+    auto& f = static_cast<ANAL3DFRM&>(form);
+    enter(s, f.Text1, "20000000");
+    enter(s, f.Text2, "8000000");
+    s->click(f.Option1);
+    s->click(f.Command1);
+  });
+  auto& launcher = s.form<ProgramList>("ProgramList");
+  launcher.Show();
+  launcher.APM1cmd.userClick();
+  host::waitForStartedPrograms();
+  EXPECT_EQ(s.drive().read("C:\\KVT\\APM13.CVL"), "20000000,8000000\r\n1\r\n");
+  EXPECT_EQ(s.drive().read("C:\\KVT\\load.fac"), "1,1.5\r\n");
+  EXPECT_NE(s.drive().read("C:\\KVT\\APM1.DOC").find("BENDING MOMENT 1=           -60.00"),
+            std::string::npos);
 }
 
 TEST(LoadPreview, HasOneHiddenLinePerDistinctSegment) {
