@@ -174,14 +174,14 @@ void slendercolfrm::layout() {
   texts.add(4800, 2280, "Wb");
   texts.add(3720, 3000, "Wd");
   texts.add(5940, 3600, "Eff.cover");
-  texts.wrap(3720, 4380, 3720,
+  texts.wrap(3720, 4320, 3720,
              "Bal. N.A @ X-X and Y-Y corresponding condition with strain in concrete = 0.0035 and "
              "that in outer most steel = 0.002 with respect to bending @ major and minor axis.");
-  texts.add(3720, 5400, "Max = (Pu * D / 2000) * (Lex / D)^2", kHeading);
-  texts.add(3720, 5700, "May = (Pu * b / 2000) * (Ley / b)^2", kHeading);
-  texts.wrap(3720, 6000, 3720, "Modification factor K when Pu > Pb  i.e  c/s in compression",
+  texts.add(3720, 5280, "Max = (Pu * D / 2000) * (Lex / D)^2", kHeading);
+  texts.add(3720, 5520, "May = (Pu * b / 2000) * (Ley / b)^2", kHeading);
+  texts.wrap(3720, 5760, 3720, "Modification factor K when Pu > Pb  i.e  c/s in compression",
              kHeading);
-  texts.add(3720, 6780, "K = (1-Pu/Puz) / (1-Pb/Puz) <=1", kHeading, true);
+  texts.add(3720, 6180, "K = (1-Pu/Puz) / (1-Pb/Puz) <=1", kHeading, true);
   Command4.setToolTipText("Form to check the section stability.");
   Command5.setToolTipText("Form to find effective length.");
   Command10.setToolTipText("You can find balance PLX and PLY using SP-16.");

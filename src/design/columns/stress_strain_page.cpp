@@ -69,7 +69,7 @@ CONCRETESTEELSTRESSFRM::CONCRETESTEELSTRESSFRM()
       Command15(*this, "Command15", {13020, 1290, 375, 315}, ">"),
       Command16(*this, "Command16", {120, 3840, 2055, 375}, "COLUMN TUTORIAL"),
       Command17(*this, "Command17", {2280, 3840, 2055, 375}, "BASIC FUNDAMENTAL"),
-      Command18(*this, "Command18", {120, 4620, 4215, 375}, "BASIC THEORY FOR LIMIT STATE DESIGN"),
+      Command18(*this, "Command18", {120, 4560, 4215, 375}, "BASIC THEORY FOR LIMIT STATE DESIGN"),
       Command19(*this, "Command19", {13200, 5760, 1455, 375}, "code figure"),
       pivotMarker(*this, "Line1", 10920 + 3.0 / 7.0 * 3120, 3000, 10920 + 3.0 / 7.0 * 3120, 2520),
       texts(*this),
@@ -171,7 +171,7 @@ CONCRETESTEELSTRESSFRM::CONCRETESTEELSTRESSFRM()
 
 void CONCRETESTEELSTRESSFRM::layout() {
   texts.add(120, 150, "FCK in N/MM2");
-  texts.add(120, 480, "Move pointer on graph", kAxis);
+  texts.add(2520, 480, "Move pointer on graph", kAxis);
   // The three graphs: frames, axes, ticks and titles.
   struct Graph {
     double left, top, originX, originY, strainEnd, stressTop;
@@ -201,7 +201,7 @@ void CONCRETESTEELSTRESSFRM::layout() {
     texts.add(ox + 120, 6000, ox == 1800 ? "stress " : "stress");
     texts.add(ox + 3600, 9240, "strain");
   }
-  for (auto [x, y, t] : {std::tuple{120.0, 2400.0, "STRESS/STRAIN DIA. FOR CONCRETE"},
+  for (auto [x, y, t] : {std::tuple{120.0, 690.0, "STRESS/STRAIN DIA. FOR CONCRETE"},
                          std::tuple{1080.0, 4980.0, "STRESS/STRAIN DIA FOR Fe 415 BAR"},
                          std::tuple{7680.0, 4980.0, "STRESS/STRAIN DIA. FOR Fe500 BAR"}}) {
     ui::Label& l = texts.add(x, y, t, kTitle, true);
@@ -224,8 +224,8 @@ void CONCRETESTEELSTRESSFRM::layout() {
   Command12.setToolTipText("Do the calculation.");
   Command14.setToolTipText("Decrease the dist of N.A by 5MM.");
   Command15.setToolTipText("Increase the dist. of N.A by 5mm. ");
-  ui::Label& tab = texts.add(120, 4200, "USE TAB-KEY TO FILL DATA BOX TO DRAW GRAPH.");
-  sketch.line(120, 4455, 120 + tab.width(), 4455, kRed);
+  ui::Label& tab = texts.add(120, 4260, "USE TAB-KEY TO FILL DATA BOX TO DRAW GRAPH.");
+  sketch.line(120, 4500, 120 + tab.width(), 4500, kRed);
 
   // The singly reinforced beam's strain for tension failure.
   sketch.box(600, 960, 3375, 2295, ui::RGB(160, 160, 160));
@@ -258,7 +258,7 @@ void CONCRETESTEELSTRESSFRM::layout() {
   texts.add(11880, 4380, "Depth of column", kPink);
   pivotMarker.setBorderColor(kYellow);
   pivotMarker.setBorderWidth(2);
-  texts.wrap(9960, 4800, 3015,
+  texts.wrap(13080, 6240, 2055,
              "Csa=concrete stress area.    cg =cg of Csa from top.        B   =width of column.   "
              "   NOTE:-                                Fe 415 max strain = 0.00380 Fe 500 max "
              "strain = 0.00417",
