@@ -22,11 +22,13 @@
 #include "analysis/forms/plane_frame_forms.h"
 #include "app/engine_launch.h"
 #include "app/run_panel.h"
+#include "app/startup_form.h"
 #include "frame2d/plane_editor.h"
 #include "frame2d/property_table.h"
 #include "host/process.h"
 #include "qt_suite.h"
 #include "ui/controls.h"
+#include "ui/qt/widgets.h"
 #include "viewer/main_form.h"
 
 namespace {
@@ -194,6 +196,60 @@ TEST(RealWindows, TheViewersTitleMarksAChangeAtOnce) {
   QApplication::processEvents();
   EXPECT_EQ(viewer.caption(), "* " + before);
   EXPECT_EQ(backend().windowOf(viewer)->windowTitle().toStdString(), "* " + before);
+}
+
+// A window has the buttons its form asks for, whatever the window manager would add: one that
+// leaves some out draws its own caption with only those.
+ui::qt::CaptionBar* captionOf(QWidget& window) {
+  for (QObject* child : window.children())
+    if (auto* bar = dynamic_cast<ui::qt::CaptionBar*>(child)) return bar;
+  return nullptr;
+}
+
+class NoControlBox : public ui::Form {
+ public:
+  NoControlBox() : ui::Form("NoControlBox") { setControlBox(false); }
+};
+
+TEST(RealWindows, WindowsHaveOnlyTheButtonsTheirFormsAskFor) {
+  QtSuite suite;
+  ui::forms().add<NoControlBox>("NoControlBox");
+  using SC = QStyle::SubControl;
+  struct Case {
+    const char* form;
+    QStyle::SubControls buttons;  // none: the window manager's own frame
+    bool ownCaption;
+  } cases[] = {
+      {"Startupfrm", SC::SC_TitleBarCloseButton, true},
+      {"PropertyTable", SC::SC_TitleBarCloseButton, true},
+      {"NoControlBox", SC::SC_None, true},
+      {"frmMain", SC::SC_None, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    ui::Form& f = *ui::forms().find(c.form);
+    f.Show();
+    backend().flush();
+    QWidget* window = backend().windowOf(f);
+    ASSERT_NE(window, nullptr);
+    ui::qt::CaptionBar* bar = captionOf(*window);
+    EXPECT_EQ(bool(window->windowFlags() & Qt::FramelessWindowHint), c.ownCaption);
+    if (!c.ownCaption) {
+      EXPECT_TRUE(!bar || !bar->isVisible());
+      continue;
+    }
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->buttons(), c.buttons);
+    // The client area lies under the caption, inside the frame.
+    EXPECT_GE(backend().clientOf(f)->y(), bar->geometry().bottom());
+  }
+  // The close button asks the form, as the window manager's close box does.
+  ui::Form& startup = *ui::forms().find("Startupfrm");
+  captionOf(*backend().windowOf(startup))->clickButton(
+      QStyle::SC_TitleBarCloseButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(startup.loaded());
 }
 
 // The suite goes on while an engine runs; once the engine has ended it is waited for (no
