@@ -69,7 +69,7 @@ void Printer::setHeight(double twips) {
 }
 
 void Printer::NewPage() {
-  pages_.push_back(ss_.ops);
+  pages_.push_back(displayList());
   ss_.ops.clear();
   ss_.currentX = ss_.currentY = 0;
 }
