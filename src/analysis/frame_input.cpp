@@ -262,7 +262,11 @@ FrameInputOutcome prepareFrameInput(const std::string& folder) {
           runtime::Write(p, m.ip, m.tp);
         }
         writeEndLine(inp);
-        runtime::Write(results.open("CUUD.DAT"), frame.frameJoints);
+        // The highest joint number, so that the report lists the free movements of supports.
+        int highestJoint = frame.frameJoints;
+        if (!frame.supports.empty())
+          highestJoint = std::max(highestJoint, frame.supports.rbegin()->first);
+        runtime::Write(results.open("CUUD.DAT"), highestJoint);
         writeReport(results.open("INPUT.DOC"), frame, numbers);
         results.commit();
         mark->clear();

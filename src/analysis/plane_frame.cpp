@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "analysis/record_lines.h"
@@ -291,7 +292,28 @@ struct Run {
     return loads;
   }
 
-  void writeDisplacements(const Eigen::VectorXd& d) {
+  // The joint and the movement (0 rotation, 1 along x, 2 along y) that own each freedom, from
+  // the members' freedom numbers and their joints: the free movements of support joints are
+  // numbered after those of the frame joints and belong to no joint 3j - 2 .. 3j.
+  std::map<int, std::pair<double, int>> freedomOwners(const std::vector<PlaneMember>& members) {
+    std::map<int, std::pair<double, int>> owners;
+    try {
+      if (!p) p.emplace(folder + "P.CVL");
+      p->rewind();
+      for (const PlaneMember& m : members) {
+        const RecordLine joints = p->next();
+        joints.require(2);
+        for (int i = 0; i < 6; ++i) owners.try_emplace(m.dof[i], joints.value(i / 3), i % 3);
+      }
+    } catch (const std::runtime_error&) {
+      // Without the joints each number goes by the frame joints' pattern; the member forces
+      // say what is wrong with P.CVL.
+      owners.clear();
+    }
+    return owners;
+  }
+
+  void writeDisplacements(const Eigen::VectorXd& d, const std::vector<PlaneMember>& members) {
     static constexpr const char* kLabels[] = {"  IS ROTATIONAL DISPLACEMENT-MT , CLOCKWISE IF +VE",
                                               "  IS LATERAL DISPLACEMENT-MT , ---> IF +VE",
                                               "  IS VERTICAL DISPLACEMENT-MT , UPWARD IF +VE"};
@@ -300,12 +322,15 @@ struct Run {
     runtime::Write(out[Apk12],
                    "                       ------------------------                             ");
     runtime::Write(out[Apk12], "\r");
+    const auto owners = freedomOwners(members);
     for (int i = 0; i < n; ++i) {
       runtime::Write(out[Displ], i, d(i));
-      const int joint = i / 3 + 1;
+      const auto owner = owners.find(i + 1);
+      const double joint = owner != owners.end() ? owner->second.first : i / 3 + 1;
+      const int movement = owner != owners.end() ? owner->second.second : i % 3;
       if (joint > reportJointCount) continue;
       runtime::Write(out[Apk12], "  @ JOINT NO:- " + formatWhole(joint, 6) + "   " +
-                                     formatFixed(d(i), 13, 15) + kLabels[i % 3]);
+                                     formatFixed(d(i), 13, 15) + kLabels[movement]);
     }
   }
 
@@ -472,7 +497,7 @@ struct Run {
         if (!std::isfinite(d(i)))
           throw InputFault("INP.DOC: THE DISPLACEMENT OF " + whereFreedom(members, i + 1) +
                            " IS NOT A FINITE NUMBER: THE LOADS ARE TOO LARGE FOR THE STIFFNESS");
-      if (combinations == 1) writeDisplacements(d);
+      if (combinations == 1) writeDisplacements(d, members);
       memberForces(combination, members, d, fixedEnd);
     }
     for (int f = M1; f <= M4; ++f) results.close(kResultFiles[f]);

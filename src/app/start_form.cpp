@@ -50,6 +50,7 @@ flashform::flashform()
       Timer2(*this, "Timer2", 100, true) {
   setCaption("KVT System");
   setClientSize(15210, 10935);
+  setCentredClientArea(true);  // the maximised window shows the splash in its middle
   setStartUpPosition(ui::StartUpPosition::CenterScreen);
   setWindowState(ui::WindowState::Maximized);
   setBackColor(ui::vbHighlightText);

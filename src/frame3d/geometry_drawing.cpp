@@ -25,10 +25,6 @@ double distance(double x, double y, double cx, double cy) {
   return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
 }
 
-void line(ui::PictureBox& p, const LinesTable& t, int i, ui::Color c) {
-  p.Line(t.x1(i), t.y1(i), t.x2(i), t.y2(i), c);
-}
-
 }  // namespace
 
 std::string apmfrm::drawingBaseName() const {
@@ -42,7 +38,7 @@ void apmfrm::drawStoredLines() {
   const GeometryFormState& s = state;
   const std::optional<double> marked = s.spaceMemberNo(s.selectedSpaceMember);
   for (int i = 1; i <= s.drawingMemberCount; ++i)
-    line(Picture1, s.drawnLines, i, marked && *marked == i ? kBlue : kRed);
+    memberLines.draw(Picture1, s.drawnLines, i, marked && *marked == i ? kBlue : kRed);
 }
 
 void apmfrm::drawFrame(bool readLayout) {
@@ -84,7 +80,7 @@ void apmfrm::drawFrame(bool readLayout) {
     t.y1(n) = f[2];
     t.x2(n) = f[3];
     t.y2(n) = f[4];
-    line(Picture1, t, n, marked && *marked == n ? kBlue : kRed);
+    memberLines.draw(Picture1, t, n, marked && *marked == n ? kBlue : kRed);
   }
 }
 
@@ -149,7 +145,8 @@ void apmfrm::Picture1_MouseMove(int, int, float x, float y) {
   Text36.move(x + 200, y);
   Text36.setText("Click M" + std::to_string(hit));
   s.hoveredMember = static_cast<runtime::Integer>(hit);
-  for (int i = 1; i <= s.drawingMemberCount; ++i) line(Picture1, t, i, i == hit ? kGreen : kRed);
+  for (int i = 1; i <= s.drawingMemberCount; ++i)
+    memberLines.show(Picture1, t, i, i == hit ? kGreen : kRed);
 }
 
 void apmfrm::Picture1_Click() {
@@ -201,7 +198,7 @@ void apmfrm::panOrZoom(double multiply, double divide, double dx, double dy, dou
   LinesTable& t = s.drawnLines;
   for (int i = 1; i <= s.drawingMemberCount; ++i) {
     t.move(i, multiply, divide, dx, dy);
-    line(Picture1, t, i, i == marked ? kBlue : kRed);
+    memberLines.draw(Picture1, t, i, i == marked ? kBlue : kRed);
   }
   copyRows(t, s.workLines, s.drawingMemberCount);
   computeFrameCentre(false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame3d/lines_table.h"
+#include "frame3d/member_lines.h"
 #include "runtime/array.h"
 #include "runtime/numbers.h"
 #include "ui/common_dialog.h"
@@ -207,6 +208,7 @@ class apmfrm : public ui::Form {
   void placePlanBox(double x, double y);
   void wireSolidViews();
   std::string lastOpenedName;  // the name last chosen in "Open existing file"
+  MemberLines memberLines;     // the member lines as Picture1 shows them
 };
 
 }  // namespace kvt

@@ -98,8 +98,7 @@ const std::array<LoadKind, 26>& loadKinds() {
 }  // namespace frame3d
 
 void apmloadfrm::drawMember(int m, ui::Color color) {
-  const LinesTable& t = state.memberScreenCoords;
-  Picture1.Line(t.x1(m), t.y1(m), t.x2(m), t.y2(m), color);
+  memberLines.draw(Picture1, state.memberScreenCoords, m, color);
 }
 
 ui::Color apmloadfrm::memberColour(int m) const {
@@ -272,10 +271,11 @@ void apmloadfrm::Picture1_MouseMove(int, int, float x, float y) {
   Text36.move(x + 200, y);
   Text36.setText("Click M" + std::to_string(m));
   state.pickedMember = static_cast<runtime::Integer>(m);
-  for (int i = 1; i <= state.drawingMemberCount; ++i) drawMember(i, i == m ? kGreen : kRed);
-  const double last = state.lastAssignedMember;
-  if (last != 0 && state.assignByMouse && last >= 1 && last <= state.drawingMemberCount)
-    drawMember(static_cast<int>(last), kBlue);
+  // The member loaded last by mouse stays blue while loads are given by mouse.
+  const double last = state.assignByMouse ? state.lastAssignedMember : 0;
+  for (int i = 1; i <= state.drawingMemberCount; ++i)
+    memberLines.show(Picture1, state.memberScreenCoords, i,
+                     i == last ? kBlue : i == m ? kGreen : kRed);
 }
 
 void apmloadfrm::Picture1_Click() {

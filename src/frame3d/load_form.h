@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame3d/lines_table.h"
+#include "frame3d/member_lines.h"
 #include "runtime/array.h"
 #include "runtime/numbers.h"
 #include "ui/common_dialog.h"
@@ -173,6 +174,7 @@ class apmloadfrm : public ui::Form {
   void askSlabMember(int member);
   bool mouseDownTookClick = false;  // a mouse-down of slab picking had this click
   std::string lastOpenedName;       // the name chosen in "Open existing file"
+  MemberLines memberLines;          // the member lines as Picture1 shows them
 };
 
 }  // namespace kvt

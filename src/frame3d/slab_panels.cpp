@@ -116,10 +116,11 @@ void apmloadfrm::DrawSlabPanelDiagram(const std::vector<double>& panel, int apex
 void apmloadfrm::Picture1_MouseDown(int, int, float x, float y) {
   mouseDownTookClick = false;
   if (state.assignByMouse || state.editMode) return;
-  mouseDownTookClick = true;
   // Only a member under the pointer can join a panel: a press beside every member asks nothing.
   const int member = memberAt(x, y);
   if (member == 0) return;
+  // The click of a press that asks a question belongs to the question, not to the table.
+  mouseDownTookClick = true;
   if (state.panelFileChecked != 1) {
     const std::string path = frameBase() + ".COR";
     auto settleNew = [this] {

@@ -1,6 +1,9 @@
 #include "frame3d/span_loads.h"
 
 #include <cmath>
+#include <functional>
+#include <unordered_set>
+#include <vector>
 
 #include "frame3d/load_form.h"
 #include "runtime/error.h"
@@ -73,6 +76,19 @@ class Painter {
   int m_ = 0;
   Vec ip_{}, tp_{};
   double storedAngle_ = 0;
+  struct DrawnLine {
+    float x1, y1, x2, y2;
+    ui::Color colour;
+    bool operator==(const DrawnLine&) const = default;
+  };
+  struct DrawnLineHash {
+    std::size_t operator()(const DrawnLine& l) const {
+      std::size_t h = std::hash<float>()(l.x1);
+      for (float v : {l.y1, l.x2, l.y2}) h = h * 1000003u ^ std::hash<float>()(v);
+      return h * 31u ^ l.colour;
+    }
+  };
+  std::unordered_set<DrawnLine, DrawnLineHash> drawn_;
 
   void member(int m) {
     m_ = m;
@@ -82,9 +98,14 @@ class Painter {
   }
   double load(int k) const { return state_.loadRowValue[k - 1](m_).value_or(0); }
 
+  // A line this run has drawn already only covers itself when drawn again (a level member passes
+  // two cases that draw one symbol, the arrow at a member's end is the next member's first): it
+  // is drawn once, so that a frame of a thousand members is drawn at once.
   void line(Vec a, Vec b, ui::Color c) {
-    picture_.Line(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
-                  static_cast<float>(b.y), c);
+    const DrawnLine l{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
+                      static_cast<float>(b.y), c};
+    if (!drawn_.insert(l).second) return;
+    picture_.Line(l.x1, l.y1, l.x2, l.y2, c);
   }
 
   // Which of the eight cases hold: by the sign of the load and the way the member lies.

@@ -74,8 +74,11 @@ std::vector<Form*> FormRegistry::loadedForms() const {
 }
 
 void FormRegistry::clearInstances() {
-  for (auto& [k, f] : instances_)
+  for (auto& [k, f] : instances_) {
     if (f->loaded()) f->Unload(vbAppWindows);
+    // A form that refused to close goes all the same, and its window with it.
+    f->discardWindow();
+  }
   instances_.clear();
 }
 

@@ -142,9 +142,15 @@ void Form::setVisible(bool v) {
       case StartUpPosition::Manual:
         break;
     }
+    // Wholly on the screen, whatever the owner's place: a form centred on a small owner near
+    // the screen's edge would open with its title bar out of reach. A window larger than the
+    // screen keeps its top left corner on it.
+    left_ = std::max(0.0, std::min(left_, app().screenWidth() - w));
+    top_ = std::max(0.0, std::min(top_, app().screenHeight() - h));
     if (windowState_ == WindowState::Maximized) {
-      clientWidth_ = app().screenWidth() - kFrameWidth;
-      clientHeight_ = app().screenHeight() - kFrameHeight - (menus().empty() ? 0 : kMenuBarHeight);
+      Rect r = maximisedClient();
+      clientWidth_ = r.width;
+      clientHeight_ = r.height;
     }
     visible_ = true;
     app().backend().formShown(*this);
@@ -195,6 +201,13 @@ bool Form::doUnload(UnloadMode mode) {
   return true;
 }
 
+void Form::discardWindow() {
+  if (!loaded_) return;
+  visible_ = false;
+  loaded_ = false;
+  if (app().hasBackend()) app().backend().formUnloaded(*this);
+}
+
 void Form::setCaption(const std::string& c) {
   ensureLoaded();
   caption_ = c;
@@ -208,6 +221,23 @@ void Form::setClientSize(double w, double h) {
     app().backend().formChanged(*this, Prop::Geometry);
     if (visible_) fireResize();
   }
+}
+
+Rect Form::maximisedClient() const {
+  double w = app().screenWidth() - kFrameWidth;
+  double h = app().screenHeight() - kFrameHeight - (menus().empty() ? 0 : kMenuBarHeight);
+  if (centredClientArea_) {
+    w = std::min(w, designedClientWidth());
+    h = std::min(h, designedClientHeight());
+  }
+  return Rect{0, 0, w, h};
+}
+
+double Form::designedClientWidth() const {
+  return design_ ? design_->clientWidth : clientWidth_;
+}
+double Form::designedClientHeight() const {
+  return design_ ? design_->clientHeight : clientHeight_;
 }
 
 double Form::width() const {
@@ -251,9 +281,10 @@ void Form::setWindowState(WindowState s) {
   if (windowState_ == s) return;
   windowState_ = s;
   if (loaded_) app().backend().formChanged(*this, Prop::Style);
-  if (visible_ && s == WindowState::Maximized)
-    userResize(app().screenWidth() - kFrameWidth,
-               app().screenHeight() - kFrameHeight - (menus().empty() ? 0 : kMenuBarHeight));
+  if (visible_ && s == WindowState::Maximized) {
+    Rect r = maximisedClient();
+    userResize(r.width, r.height);
+  }
 }
 
 void Form::setBackColor(Color c) {

@@ -60,6 +60,8 @@ class Form : public Surface {
   void Hide();
   // Unload: QueryUnload and Unload may cancel (returns false then).
   bool Unload(UnloadMode mode = vbFormCode);
+  // The form goes for good (the registry drops it): a window still open goes, unasked.
+  void discardWindow();
   bool isModal() const { return modal_; }
   Form* owner() const { return owner_; }
   bool visible() const { return visible_; }
@@ -84,6 +86,12 @@ class Form : public Surface {
   void setHeight(double v);
   void move(double left, double top);
   void move(double left, double top, double width, double height);
+  // A window larger than the form's designed client area shows that area, at its designed
+  // size, in its middle (the client area the form sees is then the designed one).
+  bool centredClientArea() const { return centredClientArea_; }
+  void setCentredClientArea(bool b) { centredClientArea_ = b; }
+  double designedClientWidth() const;
+  double designedClientHeight() const;
   StartUpPosition startUpPosition() const { return startUpPosition_; }
   void setStartUpPosition(StartUpPosition p) { startUpPosition_ = p; }
   BorderStyle borderStyle() const { return borderStyle_; }
@@ -212,6 +220,7 @@ class Form : public Surface {
   struct Design;
   void fireResize();
   void resetToDesign();
+  Rect maximisedClient() const;  // the client area of the maximised window
   bool doUnload(UnloadMode mode);
   CommandButton* findButton(bool wantDefault) const;
 
@@ -230,6 +239,7 @@ class Form : public Surface {
   StartUpPosition startUpPosition_ = StartUpPosition::WindowsDefault;
   BorderStyle borderStyle_ = BorderStyle::Sizable;
   bool minButton_ = true, maxButton_ = true, controlBox_ = true, showInTaskbar_ = true;
+  bool centredClientArea_ = false;
   WindowState windowState_ = WindowState::Normal;
   Color backColor_ = vbButtonFace;
   Color foreColor_ = vbButtonText;

@@ -69,7 +69,7 @@ void Printer::setHeight(double twips) {
 }
 
 void Printer::NewPage() {
-  pages_.push_back(ss_.ops);
+  pages_.push_back(displayList());
   ss_.ops.clear();
   ss_.currentX = ss_.currentY = 0;
 }
@@ -78,7 +78,7 @@ void Printer::EndDoc() {
   if (!ss_.ops.empty() || pages_.empty()) NewPage();
   PrintJob job{pages_,   Width(),      Height(),      Orientation,
                Duplex,   Copies,       DeviceName,    documentName,
-               OutputFileName};
+               OutputFileName, kUnprintableMargin};
   pages_.clear();
   ss_.currentX = ss_.currentY = 0;
   app().backend().printJob(job);

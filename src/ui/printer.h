@@ -19,6 +19,9 @@ struct PrintJob {
   std::string deviceName;
   std::string documentName;
   std::string outputFile;  // a real path: the pages go into this PDF file instead
+  // Where the pages' origin lies on the paper, from its left and top edges: the printer's
+  // unprintable margin.
+  double marginTwips = 0;
 };
 
 constexpr int vbPRORPortrait = 1, vbPRORLandscape = 2;
@@ -61,8 +64,12 @@ class Printer : public Surface {
   void KillDoc();
   const std::vector<std::vector<DrawOp>>& finishedPages() const { return pages_; }
 
-  double clientWidthTwips() const override { return Width(); }
-  double clientHeightTwips() const override { return Height(); }
+  // A printer cannot print at the very edge of the paper: its pages, like the platform's,
+  // start inside this margin, and their drawing area (ScaleWidth, ScaleHeight) is the paper
+  // less the margin on every side.
+  static constexpr double kUnprintableMargin = 360;  // a quarter of an inch
+  double clientWidthTwips() const override { return Width() - 2 * kUnprintableMargin; }
+  double clientHeightTwips() const override { return Height() - 2 * kUnprintableMargin; }
   Color surfaceBackColor() const override { return vbWhite; }
   Color surfaceForeColor() const override { return ForeColor; }
   const Font& surfaceFont() const override { return font; }

@@ -485,6 +485,9 @@ void RichTextBox::userEdited(const std::string& newText, int caret) {
   s_.selLength = 0;
   modified = true;
   layoutValid_ = false;
+  // A typed character moves the caret too: the box tells that first, as for code's edits,
+  // so that a window marking its unsaved changes there sees the change at once.
+  fireSelChange();
   fireChange();
   viewChanged();
 }

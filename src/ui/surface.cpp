@@ -183,7 +183,14 @@ void Surface::add(DrawOp op) {
     return;
   }
   ss_.ops.push_back(std::move(op));
+  if (ss_.erased > 64 && 2 * ss_.erased > ss_.ops.size()) compact();
   surfaceChanged();
+}
+
+void Surface::compact() const {
+  auto& ops = const_cast<std::vector<DrawOp>&>(ss_.ops);
+  std::erase_if(ops, [](const DrawOp& o) { return o.erased; });
+  const_cast<std::size_t&>(ss_.erased) = 0;
 }
 
 bool Surface::replaceLine(const DrawOp& op) {
@@ -199,7 +206,8 @@ bool Surface::replaceLine(const DrawOp& op) {
         keyOf(*pos) == key) {
       // The same line again covers every pixel of the earlier one.
       erasedOne = pos->color != resolveColor(surfaceBackColor());
-      ss_.ops.erase(pos);
+      pos->erased = true;
+      ++ss_.erased;
     }
     serialOf.erase(it);
   }
@@ -330,6 +338,7 @@ void Surface::PaintPicture(PicturePtr pic, double x, double y, std::optional<dou
 
 void Surface::Cls() {
   ss_.ops.clear();
+  ss_.erased = 0;
   ss_.currentX = ss_.scaleLeft;
   ss_.currentY = ss_.scaleTop;
   surfaceChanged();

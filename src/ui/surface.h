@@ -36,6 +36,7 @@ struct DrawOp {
   bool fontTransparent = true;
   PicturePtr picture;  // x1, y1 top-left; x2 - x1 and y2 - y1 size in twips
   std::uint64_t serial = 0;  // the order of drawing, rising along the list
+  bool erased = false;       // taken away by a later line; dropped before the list is read
 };
 
 // Where the lines of a display list stand, by their ends: a hint that add() checks against the
@@ -57,6 +58,7 @@ struct SurfaceState {
   std::optional<double> scaleWidth, scaleHeight;  // set for a user scale
   std::uint64_t nextSerial = 1;
   std::shared_ptr<LineIndex> lineIndex;
+  std::size_t erased = 0;  // ops marked erased and not yet dropped
 };
 
 class Surface {
@@ -127,8 +129,14 @@ class Surface {
   double fromTwipsX(double tx) const;
   double fromTwipsY(double ty) const;
 
-  const std::vector<DrawOp>& displayList() const { return ss_.ops; }
-  const SurfaceState& surfaceState() const { return ss_; }
+  const std::vector<DrawOp>& displayList() const {
+    if (ss_.erased) compact();
+    return ss_.ops;
+  }
+  const SurfaceState& surfaceState() const {
+    if (ss_.erased) compact();
+    return ss_;
+  }
 
   // Supplied by the owner.
   virtual double clientWidthTwips() const = 0;
@@ -140,6 +148,10 @@ class Surface {
  protected:
   virtual void surfaceChanged() = 0;  // the display list changed: repaint
   void add(DrawOp op);
+  // Drops the ops that later lines took away. A line taken away is only marked, so that a
+  // picture redrawn line by line costs no more than drawing it: taking each out of the middle
+  // of a long list at once would cost the whole tail every time.
+  void compact() const;
   SurfaceState ss_;
 
  private:

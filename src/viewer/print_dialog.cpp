@@ -77,7 +77,7 @@ void printText(ui::Printer& printer, const std::string& text) {
   for (;;) {
     std::size_t end = text.find_first_of("\r\n", start);
     std::string line = text.substr(start, end == std::string::npos ? end : end - start);
-    if (printer.currentY() > 0 && printer.currentY() + lineHeight > printer.Height())
+    if (printer.currentY() > 0 && printer.currentY() + lineHeight > printer.scaleHeight())
       printer.NewPage();
     printer.Print(line);
     if (end == std::string::npos) break;

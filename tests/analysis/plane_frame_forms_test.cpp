@@ -166,7 +166,7 @@ TEST(PlaneFrameRoad, EnginesLeaveTheFilesOfTheRunForm) {
   panel.Show();
   s->click(panel.runinputcmd);
   host::waitForStartedPrograms();
-  EXPECT_EQ(lines(s.drive(), "CUUD.DAT"), std::vector<std::string>{"2"});
+  EXPECT_EQ(lines(s.drive(), "CUUD.DAT"), std::vector<std::string>{"4"});
 
   s->onModal("conti2dfrm", [&](ui::Form& form) {
     auto& f = static_cast<conti2dfrm&>(form);
@@ -180,7 +180,7 @@ TEST(PlaneFrameRoad, EnginesLeaveTheFilesOfTheRunForm) {
   s->click(panel.runappcmd);
   host::waitForStartedPrograms();
   EXPECT_EQ(lines(s.drive(), "CONTI2D.CVL"),
-            (std::vector<std::string>{"2", "20000000", "2", "1", "1"}));
+            (std::vector<std::string>{"4", "20000000", "2", "1", "1"}));
 
   const char* files[] = {"APK12.DOC", "ELE.DAT", "ELE1.DAT", "MOMENT.FIX", "LOAD.FAC", "TRI.CVL",
                          "M1.CVL",    "M2.CVL",  "M3.CVL",   "M4.CVL",     "APK.CVL",  "DISPL.CVL"};

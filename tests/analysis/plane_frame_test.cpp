@@ -406,14 +406,43 @@ TEST_F(PlaneFrameRun, HasNoLimitOfFiveHundredFreedoms) {
   EXPECT_NEAR(endForces(1)[2], -10 * h, 1e-6);  // the base moment
 }
 
+// Support movements are numbered after those of the frame joints: each is reported under the
+// joint and in the direction that own it, not as if it were a frame joint's.
+TEST_F(PlaneFrameRun, SupportMovementsAreReportedUnderTheirOwnJoints) {
+  // Frame joints 1 to 5 along a beam; a horizontal roller (6) under joint 1, a hinge (7) under
+  // joint 3, a fixed base (8) under joint 5.
+  testing::PlaneFrameFiles frame{{"5", "1,1,2,2,0,.3,.5", "2,2,3,2,0,.3,.5", "3,3,4,2,0,.3,.5",
+                                  "4,4,5,2,0,.3,.5", "5,6,1,0,3,.3,.5", "6,7,3,0,3,.3,.5",
+                                  "7,8,5,0,3,.3,.5"},
+                                 {"6,16,17,0", "7,18,0,0", "8,0,0,0"},
+                                 {"1,10", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0"}};
+  frame.write(drive);
+  ASSERT_TRUE(prepareFrameInput().completed());
+  EXPECT_EQ(lines(drive, "CUUD.DAT"), std::vector<std::string>{"8"});
+  testing::writeParameters(drive, {"1"}, 8);
+  ASSERT_EQ(runPlaneFrameAnalysis().status, PlaneRunOutcome::Completed);
+  const std::vector<std::string> report = lines(drive, "APK12.DOC");
+  ASSERT_GE(report.size(), 3u + 18);
+  for (int dof = 1; dof <= 15; ++dof)
+    EXPECT_EQ(report[2 + dof].substr(0, 22), "\"  @ JOINT NO:-      " + std::to_string((dof + 2) / 3))
+        << dof;
+  EXPECT_NE(report[3 + 15].find("JOINT NO:-      6") , std::string::npos);
+  EXPECT_NE(report[3 + 15].find("ROTATIONAL"), std::string::npos);
+  EXPECT_NE(report[3 + 16].find("JOINT NO:-      6"), std::string::npos);
+  EXPECT_NE(report[3 + 16].find("LATERAL"), std::string::npos);
+  EXPECT_EQ(report[3 + 17].find("\"  @ JOINT NO:-      7"), 0u);
+  EXPECT_NE(report[3 + 17].find("IS ROTATIONAL DISPLACEMENT"), std::string::npos);
+}
+
 TEST_F(PlaneFrameRun, WritesTheReportAndResultFilesInTheirLayouts) {
   ASSERT_EQ(prepareAndRun(testing::proppedCantilever(), {"2", "1", "1"}).status,
             PlaneRunOutcome::Completed);
   const std::vector<std::string> report = lines(drive, "APK12.DOC");
   ASSERT_EQ(report.size(), 3u + 2 + 8 + 2);
   EXPECT_EQ(report[2], "\"\r\"");
-  EXPECT_EQ(report[3].substr(0, 37), "\"  @ JOINT NO:-      1   -.0002133333");
-  EXPECT_EQ(report[4].find("\"  @ JOINT NO:-      1    .0000000000000  IS LATERAL DISPLACEMENT"),
+  // The prop, support joint 2, turns and slides: both movements are its own.
+  EXPECT_EQ(report[3].substr(0, 37), "\"  @ JOINT NO:-      2   -.0002133333");
+  EXPECT_EQ(report[4].find("\"  @ JOINT NO:-      2    .0000000000000  IS LATERAL DISPLACEMENT"),
             0u);
   EXPECT_EQ(report[5], "\"\r\"");
   EXPECT_EQ(report[13], "\"" + std::string(7 + 5, ' ') + "1" + std::string(15 + 7, ' ') + ".00" +
@@ -503,7 +532,7 @@ TEST(FrameInput, NumbersFreeJointsFirstAndRestrainedMovementsLast) {
   EXPECT_EQ(inp[10], "0,300");
   EXPECT_EQ(inp[12], "20,0,0,0");
   EXPECT_EQ(lines(drive, "P.CVL"), (std::vector<std::string>{"3,1", "1,2", "4,2"}));
-  EXPECT_EQ(lines(drive, "CUUD.DAT"), std::vector<std::string>{"2"});
+  EXPECT_EQ(lines(drive, "CUUD.DAT"), std::vector<std::string>{"4"});  // the highest joint
 
   // A joint that is neither a frame joint nor a support leaves no input behind.
   testing::PlaneFrameFiles stray = testing::portalFrame();

@@ -161,13 +161,15 @@ TEST(AnalysisMenu, EachCalculatorOpensModallyAndLeavesTheMainMenuOnShow) {
     double top;
     const char* caption;
     const char* target;
+    const char* closing = nullptr;  // what the opened form says as it closes
   };
   const Case cases[] = {
       {&mainanalysisfrm::Command10, 120, "RESOLVE FORCES", "RESULTENTFRM"},
       {&mainanalysisfrm::cmdexplanation, 720, "Explaination for Matrix analysis",
        "MATRIXINFORMATIONFRM"},
       {&mainanalysisfrm::Command9, 1320, "Select Beam/Column Section", "BEAMCOLUMNSELECTIONFRM"},
-      {&mainanalysisfrm::Command2, 1920, "Single  Member Analysis", "SINGLESTATICMEMBERFRM"},
+      {&mainanalysisfrm::Command2, 1920, "Single  Member Analysis", "SINGLESTATICMEMBERFRM",
+       "Please Open *Program list* on *design form* to design elements of this frame"},
       {&mainanalysisfrm::Command3, 4920, "Unit Convertion", "DIMENSIONCONVERTIONFRM"},
       {&mainanalysisfrm::Command4, 5520, "Calculation Of Bond/Shear Stress", "BONDSTRESSFRM"},
       {&mainanalysisfrm::Command5, 6120, "Caliculation of fix end Moments", "FIXEDMOMENTFRM"},
@@ -183,12 +185,16 @@ TEST(AnalysisMenu, EachCalculatorOpensModallyAndLeavesTheMainMenuOnShow) {
     ui::CommandButton& b = a.*c.button;
     EXPECT_EQ(b.caption(), c.caption);
     EXPECT_EQ(b.rect(), (ui::Rect{960, c.top, 1935, 495}));
+    if (c.closing) s->expectMsgBox(c.closing);
     s->click(b);
-    // The same whether or not the opened form is built yet: its own unload and the "not
-    // built" mark are left out.
+    // The same whether or not the opened form is built yet: its own unload (and what it shows
+    // as it closes) and the "not built" mark are left out.
     Journal journal;
+    bool closed = false;
     for (std::string e : ui::app().journal()) {
+      if (e == std::string("unload ") + c.target) closed = true;
       if (e == std::string("unload ") + c.target) continue;
+      if (c.closing && !closed && e == "show mainfrm") continue;
       if (e.ends_with(" (not built)")) e.resize(e.size() - std::string(" (not built)").size());
       journal.push_back(e);
     }

@@ -40,7 +40,7 @@ TEST(PlaneFrameRoad, APortalDrawnAndSavedIsAnalysedAndItsReportShown) {
   ASSERT_TRUE(panel.visible());
   s->click(panel.runinputcmd);
   host::waitForStartedPrograms();
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\CUUD.DAT)"), "2\r\n");  // the two frame joints
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\CUUD.DAT)"), "4\r\n");  // the highest joint, a support
 
   s->onModal("conti2dfrm", [&](ui::Form& form) {
     auto& f = static_cast<conti2dfrm&>(form);

@@ -2,6 +2,7 @@
 // pan and zoom.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -239,6 +240,14 @@ TEST(GeometryForm, DrawingPaperHandsBackItsTableWithSupportsNumberedAfterTheJoin
   EXPECT_TRUE(f.state.drawingFromPaper);
 }
 
+// The colour of the line with these ends as the picture shows it (the last drawn).
+ui::Color colourOf(const ui::Surface& s, std::array<double, 4> ends) {
+  ui::Color c = 0xFFFFFFFF;
+  for (const testing::DrawnLine& l : testing::lines(s))
+    if (l.x1 == ends[0] && l.y1 == ends[1] && l.x2 == ends[2] && l.y2 == ends[3]) c = l.color;
+  return c;
+}
+
 // A frame saved with its drawing: three members, member 2 a beam from (1000, 2000) to (3000,
 // 2000).
 apmfrm& openWithDrawing(Suite& s) {
@@ -311,7 +320,8 @@ TEST(GeometryForm, HoverNamesTheMemberUnderThePointerAndAClickPicksIt) {
   EXPECT_EQ(f.Text36.text(), "Click M2");
   EXPECT_EQ(f.Text36.left(), 2249);
   EXPECT_EQ(f.Text36.top(), 1951);
-  EXPECT_EQ(testing::lines(f.Picture1)[1].color, kGreen);
+  EXPECT_EQ(colourOf(f.Picture1, {1000, 2000, 3000, 2000}), kGreen);
+  EXPECT_EQ(colourOf(f.Picture1, {1000, 4000, 1000, 2000}), kRed);
   for (int i = 0; i < 50; ++i) f.Picture1.userMouseMove(0, 0, 1000, 3000 + (i % 2));
   EXPECT_EQ(f.Picture1.displayList().size(), drawn);  // hovering does not grow the drawing
   EXPECT_EQ(f.state.hoveredMember, 1);
@@ -321,7 +331,7 @@ TEST(GeometryForm, HoverNamesTheMemberUnderThePointerAndAClickPicksIt) {
   s->click(f.Picture1);
   EXPECT_EQ(f.state.selectedSpaceMember, 1);
   EXPECT_EQ(f.Text8.text(), "3");
-  EXPECT_EQ(testing::lines(f.Picture1)[0].color, kBlue);
+  EXPECT_EQ(colourOf(f.Picture1, {1000, 4000, 1000, 2000}), kBlue);
 }
 
 TEST(GeometryForm, PanAndZoomMoveTheLinesAndRenewTheSolidViewStart) {

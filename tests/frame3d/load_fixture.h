@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "../app/suite.h"
+#include "../support/drawn_lines.h"
 #include "app/shared_state.h"
 #include "frame3d/load_form.h"
 #include "ui/dialogs.h"
@@ -75,6 +80,20 @@ inline void enterLoads(Suite& s, apmloadfrm& f, const std::vector<std::pair<int,
       if (c == k) text = t;
     enterBox(s, f.componentBox(k), text);
   }
+}
+
+// The picture shows a line of these ends (within `tolerance` twips) in this colour.
+inline ::testing::AssertionResult hasLine(const ui::Surface& s, DrawnLine want,
+                                          double tolerance = 0.05) {
+  for (const DrawnLine& l : lines(s))
+    if (l.color == want.color && std::abs(l.x1 - want.x1) < tolerance &&
+        std::abs(l.y1 - want.y1) < tolerance && std::abs(l.x2 - want.x2) < tolerance &&
+        std::abs(l.y2 - want.y2) < tolerance)
+      return ::testing::AssertionSuccess();
+  ::testing::AssertionResult r = ::testing::AssertionFailure();
+  r << "no line " << want << " among";
+  for (const DrawnLine& l : lines(s)) r << " " << l;
+  return r;
 }
 
 }  // namespace kvt::testing

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/file_function.h"
 #include "app/shared_state.h"
 #include "frame3d/frame_files.h"
 #include "paper_fixture.h"
@@ -68,6 +69,72 @@ TEST(PaperFinish, AStoreyTurnedGivenColumnsRepeatedSizedAndNumbered) {
   EXPECT_EQ(drawing.members[4].length, 2.5);
   EXPECT_EQ(drawing.members[12].ip, 1);
   EXPECT_EQ(drawing.members[12].tp, 5);
+}
+
+}  // namespace
+}  // namespace kvt
+
+namespace kvt {
+namespace {
+
+using namespace testing;
+
+// A beam drawn up to the right at 45 degrees in the oblique view: its line does not tell its
+// height, so FINISH asks.
+EXAMPLEFRM& slantingBeam(Suite& s, const std::string& length) {
+  auto& f = openPaper(s);
+  s->click(f.Command6);
+  member(s, f, X(0), Y(1), X(2), Y(3), length);
+  sizeAll(s, f, "0.3", "0.45");
+  f.Command20.setEnabled(true);
+  s->expectMsgBox("Please click command *FINISH/SAVE EDIT FILE*");
+  s->click(f.Command20);
+  s->expectMsgBox("HAVE YOU FILL THE JOINT NUMBERS IN TEXT BOX?").answer(ui::vbYes);
+  s->expectInputBox("Write  Total number of frame joints excluding support joints in the frame")
+      .answer("2");
+  s->expectMsgBox("Are you sure no further lines are to be drawn?").answer(ui::vbYes);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\beam.ddg)"});
+  return f;
+}
+
+const char* zQuestion(const char* z) {
+  static std::string text;
+  text = std::string("The Z-Coordinate for Green line number M1=") + z +
+         ",if the member is on X-Y plane then click :YES: so Z-Coodinate=0 else click :NO:";
+  return text.c_str();
+}
+
+TEST(PaperFinish, AMemberOnTheXYPlaneTakesItsPlanFromItsLengthAndDirection) {
+  Suite s;
+  auto& f = slantingBeam(s, "5");
+  s->expectMsgBox(zQuestion("2")).answer(ui::vbYes);
+  s->click(f.Command2);
+  const double c = f.paper.memberCos(1), sn = f.paper.memberSin(1);
+  EXPECT_NEAR(c, std::cos(15.0176 * 6.2808 / 360), 1e-4);
+  auto fields = recordFields(s.drive().read(R"(C:\KVT\threedim.cvl)").substr(0, 60));
+  ASSERT_GE(fields.size(), 8u);
+  EXPECT_EQ(fields[1], 1);
+  EXPECT_EQ(fields[2], 2);
+  EXPECT_NEAR(fields[3], 5 * c, 1e-9);
+  EXPECT_NEAR(fields[4], 5 * sn, 1e-9);
+  EXPECT_EQ(fields[5], 0);
+}
+
+TEST(PaperFinish, AMemberShorterThanItsHeightStopsTheSaveBeforeAnyFile) {
+  Suite s;
+  auto& f = slantingBeam(s, "1");
+  s->expectMsgBox(zQuestion("2")).answer(ui::vbNo);
+  s->expectMsgBox(
+         " Assume for a while that the Initial point(I.P) No. =1  has X,Y,Z coordinate (0,0,0) "
+         "and  if Terminal point(T.P) No. =2  falls in 3rd or 4rth quadrent then coordinate Y "
+         "has to be :-ve: so click :Yes:")
+      .answer(ui::vbNo);
+  s->expectMsgBox("Member M1 is shorter (1 m) than the height it keeps: its record cannot be "
+                  "worked out. Please correct the drawing; nothing has been written.");
+  s->click(f.Command2);
+  EXPECT_TRUE(f.loaded());
+  EXPECT_FALSE(s.drive().exists(R"(C:\KVT\QUBREN\beam.ddg)"));
+  EXPECT_FALSE(s.drive().exists(R"(C:\KVT\threedim.cvl)"));
 }
 
 }  // namespace

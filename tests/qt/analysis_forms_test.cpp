@@ -74,7 +74,7 @@ TEST(PlaneFrameRoadWindow, RunPanelPreparesAsksAndAnalyses) {
   panel.Show();
   panel.runinputcmd.userClick();
   host::waitForStartedPrograms();
-  EXPECT_EQ(drive.read("C:\\KVT\\CUUD.DAT"), "2\r\n");
+  EXPECT_EQ(drive.read("C:\\KVT\\CUUD.DAT"), "4\r\n");  // the highest joint, a support
 
   bool shownModally = false;
   QTimer::singleShot(0, [&] {
@@ -89,7 +89,7 @@ TEST(PlaneFrameRoadWindow, RunPanelPreparesAsksAndAnalyses) {
   panel.runappcmd.userClick();
   host::waitForStartedPrograms();
   EXPECT_TRUE(shownModally);
-  EXPECT_EQ(drive.read("C:\\KVT\\CONTI2D.CVL"), "2\r\n20000000\r\n2\r\n1\r\n0\r\n");
+  EXPECT_EQ(drive.read("C:\\KVT\\CONTI2D.CVL"), "4\r\n20000000\r\n2\r\n1\r\n0\r\n");
   const std::string report = drive.read("C:\\KVT\\APK12.DOC");
   EXPECT_NE(report.find("FINAL RESULTS"), std::string::npos);
   EXPECT_NE(report.find("  @ JOINT NO:-      2"), std::string::npos);

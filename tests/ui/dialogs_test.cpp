@@ -61,6 +61,11 @@ TEST(Printer, EndDocHandsThePagesToTheBackend) {
   ASSERT_EQ(job.pages.size(), 2u);
   EXPECT_EQ(job.pages[0].size(), 2u);
   EXPECT_EQ(job.pages[1][0].text, "page two");
+  // The pages start inside the unprintable margin, and their drawing area is the paper less
+  // that margin all round.
+  EXPECT_EQ(job.marginTwips, 360);
+  EXPECT_EQ(p.scaleWidth(), p.Width() - 720);
+  EXPECT_EQ(p.scaleHeight(), p.Height() - 720);
   p.Orientation = vbPRORLandscape;
   EXPECT_GT(p.Width(), p.Height());
 }

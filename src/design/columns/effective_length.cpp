@@ -197,11 +197,11 @@ void EFFLENGTHFRM::layout() {
              "Unsupported length is clear distance between slab and shallower beam falling on "
              "column in direction considered.");
   texts.add(8400, 1200, "All dimension in M", kRed, true);
-  sketch.line(11520, 1680, 11520, 7560, kHeading, 3);  // the column line
+  sketch.line(11220, 1680, 11220, 7560, kHeading, 3);  // the column line
   sketch.line(8520, 3720, 15000, 3720, kHeading, 3);   // beams at the top joint
   sketch.line(8520, 6360, 15000, 6360, kHeading, 3);   // beams at the bottom joint
-  sketch.line(11280, 3720, 11280, 6360, kGreen, 2);    // the height of the column
-  texts.add(10560, 4920, "Height", kGreen);
+  sketch.line(10980, 3720, 10980, 6360, kGreen, 2);    // the height of the column
+  texts.add(10380, 4920, "Height", kGreen);
   texts.add(11640, 1800, "Column", kHeading, true);
   texts.add(11640, 4200, "Column", kHeading, true);
   texts.add(11640, 6600, "Column", kHeading, true);

@@ -137,7 +137,7 @@ void PMDIAFRM::layout() {
   texts.add(5340, 360, "Fd");
   texts.add(4780, 800, "Wb");
   texts.add(3900, 120, "Fb1");
-  texts.add(5340, 1260, "Fb2");
+  texts.add(4300, 1470, "Fb2");
   // T-2 and T-6: plates (or a web) crossed by a mid-depth flange.
   rect(7200, 480, 240, 1000);
   rect(7440, 860, 900, 240);
@@ -169,7 +169,7 @@ void PMDIAFRM::layout() {
   texts.add(9720, 8040, "Cf1");
   texts.add(9720, 8280, "Tf1");
   texts.add(9720, 8520, "Tf2");
-  texts.add(8760, 8760, "Stressblock for circlular section");
+  texts.wrap(7440, 8760, 1320, "Stressblock for circlular section");
 
   Shape15.setVisible(false);
   Shape15.setFillStyle(0);

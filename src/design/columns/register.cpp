@@ -5,6 +5,7 @@
 #include "design/columns/pages.h"
 #include "design/columns/pm_page.h"
 #include "design/columns/slender.h"
+#include "design/columns/stress_strain_page.h"
 #include "design/columns/teaching_pages.h"
 #include "design/columns/tutorial.h"
 #include "design/columns/wall_calcs.h"
@@ -26,6 +27,7 @@ void registerColumnForms() {
   f.add<LSMFRM>("LSMFRM");
   f.add<AXIALCOLUMNTHEORYFRM>("AXIALCOLUMNTHEORYFRM");
   f.add<UNIAXIALCOLUMNFRM>("UNIAXIALCOLUMNFRM");
+  f.add<CONCRETESTEELSTRESSFRM>("CONCRETESTEELSTRESSFRM");
   f.add<SHWALLANALYSISFRM>("SHWALLANALYSISFRM");
   f.add<SHEARWALLSHEARFRM>("SHEARWALLSHEARFRM");
   f.add<SHEARWALLFRM>("SHEARWALLFRM");

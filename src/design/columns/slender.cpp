@@ -79,14 +79,7 @@ slendercolfrm::slendercolfrm()
   };
   Text6.Change = [this] { Text6_Change(); };
   Command2.Click = [this] { Command2_Click(); };
-  Command3.Click = [this] {
-    for (ui::TextBox* t : {&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,
-                           &Text8,  &Text9,  &Text10, &Text11, &Text12, &Text13, &Text14,
-                           &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21})
-      t->setText("");
-    RichTextBox1.setText("");
-    frameType = 0;
-  };
+  Command3.Click = [this] { clear(); };
   Command1.Click = [this] {
     readBoxes();
     ui::forms().show("BIAXIALCOLFRM", ui::vbModal, this);
@@ -174,14 +167,14 @@ void slendercolfrm::layout() {
   texts.add(4800, 2280, "Wb");
   texts.add(3720, 3000, "Wd");
   texts.add(5940, 3600, "Eff.cover");
-  texts.wrap(3720, 4380, 3720,
+  texts.wrap(3720, 4320, 3720,
              "Bal. N.A @ X-X and Y-Y corresponding condition with strain in concrete = 0.0035 and "
              "that in outer most steel = 0.002 with respect to bending @ major and minor axis.");
-  texts.add(3720, 5400, "Max = (Pu * D / 2000) * (Lex / D)^2", kHeading);
-  texts.add(3720, 5700, "May = (Pu * b / 2000) * (Ley / b)^2", kHeading);
-  texts.wrap(3720, 6000, 3720, "Modification factor K when Pu > Pb  i.e  c/s in compression",
+  texts.add(3720, 5280, "Max = (Pu * D / 2000) * (Lex / D)^2", kHeading);
+  texts.add(3720, 5520, "May = (Pu * b / 2000) * (Ley / b)^2", kHeading);
+  texts.wrap(3720, 5760, 3720, "Modification factor K when Pu > Pb  i.e  c/s in compression",
              kHeading);
-  texts.add(3720, 6780, "K = (1-Pu/Puz) / (1-Pb/Puz) <=1", kHeading, true);
+  texts.add(3720, 6180, "K = (1-Pu/Puz) / (1-Pb/Puz) <=1", kHeading, true);
   Command4.setToolTipText("Form to check the section stability.");
   Command5.setToolTipText("Form to find effective length.");
   Command10.setToolTipText("You can find balance PLX and PLY using SP-16.");
@@ -194,13 +187,17 @@ void slendercolfrm::layout() {
     c->setTabIndex(tab++);
 }
 
-void slendercolfrm::Form_Load() {
+void slendercolfrm::clear() {
   for (ui::TextBox* t : {&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,
                          &Text8,  &Text9,  &Text10, &Text11, &Text12, &Text13, &Text14,
                          &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21})
     t->setText("");
   RichTextBox1.setText("");
   frameType = 0;
+}
+
+void slendercolfrm::Form_Load() {
+  clear();
   loadProgramIcon();
 }
 

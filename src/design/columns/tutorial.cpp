@@ -120,8 +120,8 @@ void COLUMNTUTORIAL::layout() {
   texts.add(120, 510, "FCK IN N/MM2");
   texts.add(120, 870, "DEPTH IN MM");
   texts.add(120, 1230, "WIDTH IN MM");
-  texts.add(3600, 150, "DIST. OF NA FROM LEFT IN MM");
-  texts.add(3600, 510, "TOTAL NUMBER OF STEEL LAYERS");
+  texts.add(3480, 150, "DIST. OF NA FROM LEFT IN MM");
+  texts.add(3480, 510, "TOTAL NUMBER OF STEEL LAYERS");
   texts.add(3240, 870, "LAYER NO.");
   texts.wrap(4920, 780, 2340, "Distance of layer from left in MM");
   texts.add(8400, 870, "Area of steel in layer in  MM2");

@@ -1,4 +1,5 @@
 #include "frame2d/diagrams/member_viewer.h"
+#include "frame2d/diagrams/single_member.h"
 #include "frame2d/forms.h"
 #include "ui/application.h"
 
@@ -8,6 +9,7 @@ void registerFrame2dDiagramForms() {
   auto& r = ui::forms();
   r.add<HIHFRM>("HIHFRM");
   r.add<signconventionfrm>("signconventionfrm");
+  r.add<SINGLESTATICMEMBERFRM>("SINGLESTATICMEMBERFRM");
 }
 
 }  // namespace kvt

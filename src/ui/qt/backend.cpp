@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOptionTitleBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cctype>
@@ -198,9 +199,15 @@ void Impl::applyWindowFlags(FormPeer& fp) {
   BorderStyle b = f.borderStyle();
   bool tool = b == BorderStyle::FixedToolWindow || b == BorderStyle::SizableToolWindow;
   bool sizable = b == BorderStyle::Sizable || b == BorderStyle::SizableToolWindow;
+  // A window manager may add buttons that the form leaves out (some draw every button
+  // whatever the window asks for): such a window draws its own caption and frame.
+  const bool ownCaption =
+      b != BorderStyle::None && (tool || !f.controlBox() || !f.minButton() || !f.maxButton());
   Qt::WindowFlags flags;
   if (b == BorderStyle::None) {
     flags = Qt::Window | Qt::FramelessWindowHint;
+  } else if (ownCaption) {
+    flags = (tool ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
   } else {
     flags = (tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (f.controlBox()) {
@@ -218,6 +225,16 @@ void Impl::applyWindowFlags(FormPeer& fp) {
     fp.syncing = true;
     win->setParent(ownerWindow, flags);
     fp.syncing = false;
+  }
+  if (ownCaption && !fp.captionBar) fp.captionBar = new CaptionBar(win, fp);
+  if (fp.captionBar) fp.captionBar->setVisible(ownCaption);
+  fp.frame = ownCaption ? 3 : 0;
+  fp.caption = 0;
+  if (ownCaption) {
+    QStyleOptionTitleBar opt;
+    opt.initFrom(fp.captionBar);
+    opt.titleBarFlags = tool ? Qt::Tool : Qt::Window;
+    fp.caption = win->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, fp.captionBar);
   }
   auto modality = f.isModal() ? Qt::ApplicationModal : Qt::NonModal;
   if (win->windowModality() != modality && !win->isVisible()) win->setWindowModality(modality);
@@ -238,17 +255,31 @@ bool isFixed(BorderStyle b) {
 void Impl::layoutWindow(FormPeer& fp) {
   QWidget* win = fp.window;
   if (!win || !fp.client) return;
+  const int frame = fp.frame, top = frame + fp.caption, inner = std::max(0, win->width() - 2 * frame);
+  if (fp.captionBar && fp.caption > 0) fp.captionBar->setGeometry(frame, frame, inner, fp.caption);
   int menuHeight = 0;
   if (fp.menuBar) {
     if (menuBarShown(*fp.form)) {
       menuHeight = fp.menuBar->sizeHint().height();
-      fp.menuBar->setGeometry(0, 0, win->width(), menuHeight);
+      fp.menuBar->setGeometry(frame, top, inner, menuHeight);
       fp.menuBar->show();
     } else {
       fp.menuBar->hide();
     }
   }
-  QRect client(0, menuHeight, win->width(), std::max(0, win->height() - menuHeight));
+  QRect client(frame, top + menuHeight, inner,
+               std::max(0, win->height() - top - frame - menuHeight));
+  Form& f = *fp.form;
+  if (f.centredClientArea()) {
+    // The margins around it are the window's own, painted in the form's colour.
+    QSize designed(px(f.designedClientWidth()), px(f.designedClientHeight()));
+    if (client.width() > designed.width())
+      client = QRect(client.left() + (client.width() - designed.width()) / 2, client.top(),
+                     designed.width(), client.height());
+    if (client.height() > designed.height())
+      client = QRect(client.left(), client.top() + (client.height() - designed.height()) / 2,
+                     client.width(), designed.height());
+  }
   if (fp.client->geometry() != client) fp.client->setGeometry(client);
   layoutAligned(fp);
 }
@@ -261,7 +292,8 @@ void Impl::setClientSize(FormPeer& fp) {
     return;
   }
   int menuHeight = fp.menuBar && menuBarShown(f) ? fp.menuBar->sizeHint().height() : 0;
-  QSize want(px(f.clientWidth()), px(f.clientHeight()) + menuHeight);
+  QSize want(px(f.clientWidth()) + 2 * fp.frame,
+             px(f.clientHeight()) + menuHeight + fp.caption + 2 * fp.frame);
   fp.syncing = true;
   if (isFixed(f.borderStyle())) {
     if (win->minimumSize() != want || win->maximumSize() != want) win->setFixedSize(want);
@@ -281,12 +313,16 @@ void Impl::syncWindow(FormPeer& fp, Prop prop) {
   bool all = prop == Prop::All;
   fp.syncing = true;
   if (all || prop == Prop::Text) win->setWindowTitle(qs(f.caption()));
+  if ((all || prop == Prop::Text || prop == Prop::Picture) && fp.captionBar) fp.captionBar->update();
   if (all || prop == Prop::Picture) {
     QPixmap icon = pixmapOf(f.icon());
     if (!icon.isNull()) win->setWindowIcon(QIcon(icon));
     fp.client->update();
   }
-  if (all || prop == Prop::Colors) fp.client->update();
+  if (all || prop == Prop::Colors) {
+    fp.client->update();
+    win->update();
+  }
   if (all || prop == Prop::Geometry) {
     setClientSize(fp);
     fp.syncing = true;

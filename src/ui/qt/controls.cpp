@@ -181,19 +181,44 @@ QTextCharFormat charFormatOf(const CharFormat& f) {
   return q;
 }
 
-bool sameItems(const std::vector<std::string>& items, const std::function<QString(int)>& at,
-               int count) {
-  if (static_cast<int>(items.size()) != count) return false;
-  for (int i = 0; i < count; ++i)
-    if (at(i) != qs(items[static_cast<size_t>(i)])) return false;
-  return true;
+// An item as the platform's lists show it: a tab moves on to the next tab stop, every eight
+// average character widths, and blanks at the end show nothing (rather than pushing the
+// words out of the box behind an ellipsis).
+QString shownItem(const std::string& item, const QFontMetrics& fm) {
+  QString text = qs(item);
+  if (text.contains(QLatin1Char('\t'))) {
+    const int stop = std::max(1, 8 * fm.averageCharWidth());
+    const int blank = std::max(1, fm.horizontalAdvance(QLatin1Char(' ')));
+    QString expanded;
+    for (QChar ch : text) {
+      if (ch != QLatin1Char('\t')) {
+        expanded += ch;
+        continue;
+      }
+      const int at = fm.horizontalAdvance(expanded);
+      const int next = (at / stop + 1) * stop;
+      expanded += QString(std::max(1, (next - at + blank / 2) / blank), QLatin1Char(' '));
+    }
+    text = expanded;
+  }
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1].isSpace()) --end;
+  text.truncate(end);
+  return text;
 }
 
-QStringList qstrings(const std::vector<std::string>& items) {
+QStringList shownItems(const std::vector<std::string>& items, const QFontMetrics& fm) {
   QStringList l;
   l.reserve(static_cast<qsizetype>(items.size()));
-  for (const auto& s : items) l << qs(s);
+  for (const auto& s : items) l << shownItem(s, fm);
   return l;
+}
+
+bool sameItems(const QStringList& shown, const std::function<QString(int)>& at, int count) {
+  if (shown.size() != count) return false;
+  for (int i = 0; i < count; ++i)
+    if (at(i) != shown[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -845,10 +870,10 @@ void Impl::syncKind(ControlPeer& p) {
           connect(cb->lineEdit(), &QLineEdit::textEdited, pp, [this, pp] { reportEdit(*pp); });
         }
       }
-      if (!sameItems(
-              s.items, [cb](int i) { return cb->itemText(i); }, cb->count())) {
+      const QStringList shown = shownItems(s.items, QFontMetrics(cb->font()));
+      if (!sameItems(shown, [cb](int i) { return cb->itemText(i); }, cb->count())) {
         cb->clear();
-        cb->addItems(qstrings(s.items));
+        cb->addItems(shown);
       }
       // Typing in the box leaves Qt's index alone; the text is what counts then.
       if (s.listIndex >= 0 || !editable)
@@ -864,10 +889,10 @@ void Impl::syncKind(ControlPeer& p) {
     case ControlKind::ListBox: {
       auto* lw = static_cast<QListWidget*>(w);
       auto& box = static_cast<ListBox&>(c);
-      if (!sameItems(
-              s.items, [lw](int i) { return lw->item(i)->text(); }, lw->count())) {
+      const QStringList shown = shownItems(s.items, QFontMetrics(lw->font()));
+      if (!sameItems(shown, [lw](int i) { return lw->item(i)->text(); }, lw->count())) {
         lw->clear();
-        lw->addItems(qstrings(s.items));
+        lw->addItems(shown);
       }
       auto mode = box.multiSelect() == 0   ? QAbstractItemView::SingleSelection
                   : box.multiSelect() == 1 ? QAbstractItemView::MultiSelection

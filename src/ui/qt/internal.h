@@ -146,6 +146,11 @@ struct FormPeer : QObject {
   QPointer<QWidget> window;
   QPointer<QWidget> client;
   QPointer<QMenuBar> menuBar;
+  // A window whose buttons the window manager might not leave out draws its own caption and
+  // frame; these are their widths (0 when the window manager frames it).
+  QPointer<QWidget> captionBar;
+  int frame = 0;    // the border on every side
+  int caption = 0;  // the caption bar's height, under the top border
   QPointer<QObject> menuRoot;  // owns the menus' actions; replaced on a rebuild
   std::unordered_map<Control*, std::unique_ptr<ControlPeer>> controls;
   bool menusDirty = false;

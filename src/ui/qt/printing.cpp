@@ -79,6 +79,8 @@ void Backend::printJob(const PrintJob& job) {
   printer.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Inch, QString(), QPageSize::FuzzyMatch));
   printer.setPageOrientation(job.pageWidthTwips > job.pageHeightTwips ? QPageLayout::Landscape
                                                                       : QPageLayout::Portrait);
+  // A printer puts the pages' origin at the start of its printable area; a PDF, which could
+  // print to the edge, keeps the margin the pages were laid out for.
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter painter;
   if (!painter.begin(&printer)) {
@@ -90,9 +92,13 @@ void Backend::printJob(const PrintJob& job) {
   scale.pixelsPerTwip = printer.resolution() / 1440.0;
   scale.fontDpi = printer.resolution();
   scale.rasterOps = false;
+  const double margin = toPdf ? job.marginTwips * scale.pixelsPerTwip : 0;
   for (size_t i = 0; i < job.pages.size(); ++i) {
     if (i > 0) printer.newPage();
+    painter.save();
+    painter.translate(margin, margin);
     paintDisplayList(painter, job.pages[i], scale, vbWhite);
+    painter.restore();
   }
   painter.end();
   if (toPdf && !chosenPdf)

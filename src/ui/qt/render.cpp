@@ -1,5 +1,6 @@
 #include "ui/qt/render.h"
 
+#include <QMenuBar>
 #include <QPixmap>
 #include <QWidget>
 
@@ -14,8 +15,14 @@ bool renderFormToPng(Form& f, const std::string& pngPath) {
   if (!backend) return false;
   backend->flush();
   QWidget* window = backend->windowOf(f);
-  if (!window) return false;
-  QPixmap picture = window->grab();
+  QWidget* client = backend->clientOf(f);
+  if (!window || !client) return false;
+  // The menu bar and the client area: a caption and frame the window draws itself stay out,
+  // as the window manager's do.
+  QRect content = client->geometry();
+  auto* menus = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  if (menus && menus->isVisible()) content.setTop(menus->y());
+  QPixmap picture = window->grab(content);
   return !picture.isNull() && picture.save(QString::fromStdString(pngPath), "PNG");
 }
 

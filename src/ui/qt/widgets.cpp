@@ -2,12 +2,14 @@
 
 #include <qdrawutil.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWindow>
 #include <algorithm>
 
 #include "ui/common_controls.h"
@@ -37,6 +39,7 @@ QPen borderPen(const ControlState& s) {
 
 FormWindow::FormWindow(FormPeer& p) : peer(&p) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setMouseTracking(true);  // the resize cursors of a frame of its own
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
@@ -58,9 +61,202 @@ void FormWindow::moveEvent(QMoveEvent* e) {
 void FormWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (!peer) return;
+  if ((e->type() == QEvent::WindowStateChange || e->type() == QEvent::ActivationChange) &&
+      peer->captionBar)
+    peer->captionBar->update();
   if (e->type() == QEvent::WindowStateChange) Impl::instance()->windowStateChanged(*peer);
   if (e->type() == QEvent::ActivationChange && isActiveWindow())
     Impl::instance()->windowActivated(*peer);
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+  if (!peer || !peer->form) return;
+  QPainter p(this);
+  const int frame = peer->frame;
+  if (frame > 0) {
+    // The platform's raised window frame around the caption and the client area.
+    p.fillRect(rect(), palette().button());
+    qDrawWinPanel(&p, rect(), palette(), false);
+  }
+  p.fillRect(rect().adjusted(frame, frame + peer->caption, -frame, -frame),
+             qcolor(peer->form->backColor()));
+}
+
+namespace {
+bool sizable(const Form& f) {
+  return f.borderStyle() == BorderStyle::Sizable ||
+         f.borderStyle() == BorderStyle::SizableToolWindow;
+}
+}  // namespace
+
+Qt::Edges FormWindow::edgesAt(QPoint pos) const {
+  Qt::Edges edges;
+  if (!peer || !peer->form || peer->frame == 0 || !sizable(*peer->form) ||
+      (windowState() & Qt::WindowMaximized))
+    return edges;
+  constexpr int kCorner = 12;  // a corner takes this much of either edge
+  const int grip = peer->frame;
+  if (pos.x() < grip || (pos.x() < kCorner && (pos.y() < grip || pos.y() >= height() - grip)))
+    edges |= Qt::LeftEdge;
+  if (pos.x() >= width() - grip ||
+      (pos.x() >= width() - kCorner && (pos.y() < grip || pos.y() >= height() - grip)))
+    edges |= Qt::RightEdge;
+  if (pos.y() < grip || (pos.y() < kCorner && (pos.x() < grip || pos.x() >= width() - grip)))
+    edges |= Qt::TopEdge;
+  if (pos.y() >= height() - grip ||
+      (pos.y() >= height() - kCorner && (pos.x() < grip || pos.x() >= width() - grip)))
+    edges |= Qt::BottomEdge;
+  return edges;
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* e) {
+  Qt::Edges edges = edgesAt(e->position().toPoint());
+  if (e->button() == Qt::LeftButton && edges && windowHandle())
+    windowHandle()->startSystemResize(edges);
+  else
+    QWidget::mousePressEvent(e);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+  Qt::Edges edges = edgesAt(e->position().toPoint());
+  bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
+  bool vertical = edges & (Qt::TopEdge | Qt::BottomEdge);
+  if (horizontal && vertical) {
+    bool falling = edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge);
+    setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+  } else if (horizontal) {
+    setCursor(Qt::SizeHorCursor);
+  } else if (vertical) {
+    setCursor(Qt::SizeVerCursor);
+  } else {
+    unsetCursor();
+  }
+  QWidget::mouseMoveEvent(e);
+}
+
+// ---- CaptionBar ---------------------------------------------------------------------------
+
+CaptionBar::CaptionBar(QWidget* window, FormPeer& p) : QWidget(window), peer(&p) {
+  QFont bold = font();
+  bold.setBold(true);
+  setFont(bold);
+}
+
+QStyleOptionTitleBar CaptionBar::option() const {
+  QStyleOptionTitleBar opt;
+  opt.initFrom(this);
+  opt.rect = rect();
+  opt.subControls = QStyle::SC_All;
+  opt.activeSubControls = pressed_;
+  if (!peer || !peer->form) return opt;
+  const Form& f = *peer->form;
+  const BorderStyle b = f.borderStyle();
+  const bool tool = b == BorderStyle::FixedToolWindow || b == BorderStyle::SizableToolWindow;
+  opt.text = qs(f.caption());
+  QPixmap icon = pixmapOf(f.icon());
+  opt.icon = icon.isNull() ? QApplication::windowIcon() : QIcon(icon);
+  Qt::WindowFlags flags = (tool ? Qt::Tool : Qt::Window) | Qt::WindowTitleHint;
+  if (f.controlBox()) {
+    flags |= Qt::WindowSystemMenuHint;
+    if (f.minButton() && !tool) flags |= Qt::WindowMinimizeButtonHint;
+    if (f.maxButton() && !tool) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  opt.titleBarFlags = flags;
+  opt.titleBarState = static_cast<int>(window()->windowState());
+  if (window()->isActiveWindow()) {
+    opt.state |= QStyle::State_Active;
+    opt.titleBarState |= QStyle::State_Active;
+    opt.palette.setCurrentColorGroup(QPalette::Active);
+  } else {
+    opt.state &= ~QStyle::State_Active;
+    opt.palette.setCurrentColorGroup(QPalette::Inactive);
+  }
+  return opt;
+}
+
+QStyle::SubControls CaptionBar::buttons() const {
+  QStyleOptionTitleBar opt = option();
+  QStyle::SubControls shown = QStyle::SC_None;
+  const bool maximised = opt.titleBarState & Qt::WindowMaximized;
+  const bool minimised = opt.titleBarState & Qt::WindowMinimized;
+  if (opt.titleBarFlags & Qt::WindowSystemMenuHint) shown |= QStyle::SC_TitleBarCloseButton;
+  if ((opt.titleBarFlags & Qt::WindowMinimizeButtonHint) && !minimised)
+    shown |= QStyle::SC_TitleBarMinButton;
+  if ((opt.titleBarFlags & Qt::WindowMaximizeButtonHint) && !maximised)
+    shown |= QStyle::SC_TitleBarMaxButton;
+  if ((opt.titleBarFlags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) &&
+      (maximised || minimised))
+    shown |= QStyle::SC_TitleBarNormalButton;
+  return shown;
+}
+
+QStyle::SubControl CaptionBar::hit(QPoint pos) const {
+  QStyleOptionTitleBar opt = option();
+  QStyle::SubControl sc = style()->hitTestComplexControl(QStyle::CC_TitleBar, &opt, pos, this);
+  const QStyle::SubControls anyButton =
+      QStyle::SC_TitleBarCloseButton | QStyle::SC_TitleBarMinButton |
+      QStyle::SC_TitleBarMaxButton | QStyle::SC_TitleBarNormalButton;
+  if ((anyButton & sc) && !(buttons() & sc)) return QStyle::SC_TitleBarLabel;
+  return sc;
+}
+
+void CaptionBar::clickButton(QStyle::SubControl sc) {
+  QWidget* win = window();
+  switch (sc) {
+    case QStyle::SC_TitleBarCloseButton:
+      win->close();  // the form decides, as for the window manager's close box
+      break;
+    case QStyle::SC_TitleBarMinButton:
+      win->showMinimized();
+      break;
+    case QStyle::SC_TitleBarMaxButton:
+      win->showMaximized();
+      break;
+    case QStyle::SC_TitleBarNormalButton:
+      win->showNormal();
+      break;
+    default:
+      break;
+  }
+}
+
+void CaptionBar::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QStyleOptionTitleBar opt = option();
+  // Only the buttons the form asks for, and an icon only where there is one to show.
+  opt.subControls = QStyle::SC_TitleBarLabel | buttons();
+  if (!opt.icon.isNull()) opt.subControls |= QStyle::SC_TitleBarSysMenu;
+  style()->drawComplexControl(QStyle::CC_TitleBar, &opt, &p, this);
+}
+
+void CaptionBar::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  QStyle::SubControl sc = hit(e->position().toPoint());
+  if (buttons() & sc) {
+    pressed_ = sc;
+    update();
+  } else if (window()->windowHandle()) {
+    window()->windowHandle()->startSystemMove();
+  }
+}
+
+void CaptionBar::mouseReleaseEvent(QMouseEvent* e) {
+  if (pressed_ == QStyle::SC_None) return;
+  QStyle::SubControl sc = hit(e->position().toPoint());
+  QStyle::SubControl was = pressed_;
+  pressed_ = QStyle::SC_None;
+  update();
+  if (sc == was) clickButton(sc);
+}
+
+void CaptionBar::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || hit(e->position().toPoint()) != QStyle::SC_TitleBarLabel)
+    return;
+  QStyle::SubControls b = buttons();
+  if (b & QStyle::SC_TitleBarMaxButton)
+    clickButton(QStyle::SC_TitleBarMaxButton);
+  else if ((b & QStyle::SC_TitleBarNormalButton) && (window()->windowState() & Qt::WindowMaximized))
+    clickButton(QStyle::SC_TitleBarNormalButton);
 }
 
 // ---- Canvas -------------------------------------------------------------------------------

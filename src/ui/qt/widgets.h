@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QWidget>
 #include <functional>
 
@@ -23,6 +25,36 @@ class FormWindow : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;  // what the client area leaves: the form's colour
+  // A window with its own frame: the frame resizes it when the form is sizable.
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  Qt::Edges edgesAt(QPoint pos) const;
+};
+
+// The caption of a window that draws its own: the icon, the caption, and only the buttons the
+// form asks for. Dragging it moves the window.
+class CaptionBar : public QWidget {
+ public:
+  CaptionBar(QWidget* window, FormPeer& peer);
+  QPointer<FormPeer> peer;
+  // The buttons shown: close, minimise, maximise or restore, as style sub-controls.
+  QStyle::SubControls buttons() const;
+  // What a click at `pos` would do: the sub-control under it.
+  QStyle::SubControl hit(QPoint pos) const;
+  void clickButton(QStyle::SubControl sc);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  QStyleOptionTitleBar option() const;
+  QStyle::SubControl pressed_ = QStyle::SC_None;
 };
 
 // The client area of a form or of a picture box: background, picture, then the display list.

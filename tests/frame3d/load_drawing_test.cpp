@@ -1,0 +1,466 @@
+// The load drawing of the load form: opening it, hover and pick, loads by mouse, pan and zoom
+// with the end labels, slab panels with their diagrams and loads, and the storey seismic loads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../support/drawn_lines.h"
+#include "frame3d/load_generation.h"
+#include "load_fixture.h"
+
+namespace kvt {
+namespace {
+
+using testing::DrawnLine;
+using testing::Suite;
+
+constexpr ui::Color kRed = ui::RGB(255, 0, 0);
+constexpr ui::Color kGreen = ui::RGB(0, 255, 0);
+constexpr ui::Color kBlue = ui::RGB(0, 0, 255);
+
+::testing::AssertionResult drawn(const ui::Surface& s, DrawnLine want, double tolerance = 0.05) {
+  return testing::hasLine(s, want, tolerance);
+}
+
+TEST(LoadDrawing, OpenDrawingColoursEachMemberAgainstTheMemberInHand) {
+  struct Case {
+    const char* text1;
+    std::vector<ui::Color> colours;
+  } cases[] = {
+      {"3", {kGreen, kGreen, kBlue, kRed, kRed}},
+      {"4.5", {kGreen, kGreen, kGreen, kGreen, kRed}},
+      {"", {kRed, kRed, kRed, kRed, kRed}},
+  };
+  for (const Case& c : cases) {
+    Suite s;
+    testing::saveFrame(s, testing::fiveMembers());
+    auto& f = testing::openLoadForm(s);
+    f.Text1.setText(c.text1);
+    s->expectMsgBox("USE COMMAND :ASSIGN: TO APPLY LOAD TO FRAME");
+    s->click(f.Command6);
+    const auto lines = testing::lines(f.Picture1);
+    ASSERT_EQ(lines.size(), 5u) << c.text1;
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(lines[i].color, c.colours[i]) << c.text1 << i;
+    EXPECT_EQ(lines[1], (DrawnLine{2000, 3000, 3000, 2000, c.colours[1]}));
+    EXPECT_TRUE(f.Picture1.visible());
+    EXPECT_TRUE(f.Command20.visible());
+    EXPECT_TRUE(f.Combo1.enabled());
+    EXPECT_TRUE(f.state.drawingLoaded);
+    EXPECT_EQ(f.state.drawingMemberCount, 5);
+    EXPECT_EQ(f.state.drawingMemberLength(3), 3);
+  }
+}
+
+TEST(LoadDrawing, WithoutADrawingTheWindowStaysHidden) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", "0\r\n");
+  spaceFrameProject().frameDrawingPath.clear();
+  auto& f = testing::openLoadForm(s);
+  s->expectMsgBox("CLICK COMMAND :OPEN EXISTING FILE: AS FILE ALREADY EXISTS");
+  s->expectMsgBox("No Drawing for  the selected frame is availabe");
+  s->click(f.Command6);
+  EXPECT_FALSE(f.Picture1.visible());
+  EXPECT_TRUE(f.state.drawingWindowOpen);
+  EXPECT_FALSE(f.state.drawingLoaded);
+  EXPECT_TRUE(f.Command8.enabled());
+  EXPECT_FALSE(f.Command8.visible());
+}
+
+TEST(LoadDrawing, ABadDrawingRowRefusesTheFile) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  s.drive().write(R"(C:\KVT\QUBREN\frame.ddg)",
+                  "1\r\n1,1000,3000,2000,3000,1,2,4\r\n1600,0,0,0,0,1,2,4\r\n0,0,0,0,0,0,0,0\r\n");
+  auto& f = testing::openLoadForm(s);
+  s->expectMsgBox("USE COMMAND :ASSIGN: TO APPLY LOAD TO FRAME");
+  s->expectMsgBox("The drawing file C:\\KVT\\QUBREN\\frame.ddg cannot be used: line 3 names "
+                  "member 1600, not one of 1 to 1500. Save the drawing again on the drawing "
+                  "paper.");
+  s->click(f.Command6);
+  EXPECT_EQ(f.state.drawingMemberCount, 0);
+  EXPECT_TRUE(testing::lines(f.Picture1).empty());
+}
+
+TEST(LoadDrawing, HoverNamesTheMemberAndAClickShowsItsLoads) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  testing::enterLoads(s, f, {{1, "12.5"}});
+  testing::openDrawing(s, f);
+  // Member 1's middle is (1500, 3000): 49 twips right of it is on it, 50 is not.
+  f.Picture1.userMouseMove(0, 0, 1550, 3000);
+  EXPECT_FALSE(f.Text36.visible());
+  f.Picture1.userMouseMove(0, 0, 1549, 3000);
+  EXPECT_EQ(f.Text36.text(), "Click M1");
+  EXPECT_EQ(f.Text36.left(), 1749);
+  EXPECT_EQ(testing::lines(f.Picture1)[0].color, kGreen);
+  const std::size_t drawn = f.Picture1.displayList().size();
+  for (int i = 0; i < 20; ++i) f.Picture1.userMouseMove(0, 0, 1549, 3000 + (i % 2));
+  EXPECT_EQ(f.Picture1.displayList().size(), drawn);
+  f.Picture1.userMouseMove(0, 0, 9000, 9000);  // off every member: member 1 stays picked
+  s->click(f.Picture1);
+  EXPECT_EQ(f.Text1.text(), "1");
+  EXPECT_EQ(f.Text2.text(), "12.5");
+  EXPECT_EQ(spaceFrameLoads().loadComponent(1)(1), 12.5);
+  EXPECT_TRUE(f.state.editMode);
+  EXPECT_TRUE(f.Text2.hasFocus());
+  EXPECT_EQ(testing::lines(f.Picture1)[0].color, kBlue);
+  // Its end labels: a level member drawn left to right.
+  EXPECT_EQ(f.Label62.left(), 1000);
+  EXPECT_EQ(f.Label62.top(), 3050);
+  EXPECT_EQ(f.Label63.left(), 2000);
+}
+
+TEST(LoadDrawing, LoadsGivenByMouseGoToTheClickedMember) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  s->expectInputBox("WRITE THE MAGNITUDE OF FIRST POINT LOAD IN KN").answer("10");
+  s->expectInputBox("WRITE THE DISTANCE OF POINT LOAD FROM INITIAL POINT").answer("2.5");
+  s->select(f.Combo1, 1);
+  EXPECT_TRUE(f.state.assignByMouse);
+  EXPECT_TRUE(f.Command21.enabled());
+  f.Picture1.userMouseMove(0, 0, 3000, 2500);  // member 3
+  s->click(f.Picture1);
+  EXPECT_EQ(f.state.loadRowValue[1](3), 10);
+  EXPECT_EQ(f.state.loadRowValue[7](3), 2.5);
+  EXPECT_EQ(f.state.loadRowValue[0](3), 0);
+  EXPECT_TRUE(drawn(f.Picture1, {3000, 3000, 3000, 2000, kBlue}));
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+  // Hovering another member keeps the loaded one blue.
+  f.Picture1.userMouseMove(0, 0, 1500, 3000);
+  EXPECT_TRUE(drawn(f.Picture1, {3000, 3000, 3000, 2000, kBlue}));
+  EXPECT_TRUE(drawn(f.Picture1, {1000, 3000, 2000, 3000, kGreen}));
+  EXPECT_FALSE(drawn(f.Picture1, {3000, 3000, 3000, 2000, kRed}));
+  // A cancelled prompt keeps the kind in force.
+  s->expectInputBox("WRITE THE MAGNITUDE OF U.D.L IN KN/MT").cancel();
+  s->select(f.Combo1, 0);
+  EXPECT_EQ(f.state.assignKind, 1);
+  f.Picture1.userMouseMove(0, 0, 3000, 2500);
+  s->click(f.Command21);  // Cancel: the kind's components of member 3 back to 0
+  EXPECT_EQ(f.state.loadRowValue[1](3), 0);
+  s->click(f.Command18);  // Assign
+  EXPECT_FALSE(f.state.assignByMouse);
+  EXPECT_EQ(f.formatInputTableRow(3).substr(0, 6), "3)0,0,");
+  EXPECT_EQ(f.RichTextBox1.text().substr(0, 3), "1)0");
+}
+
+TEST(LoadDrawing, PanAndZoomMoveTheMembersAndTheEndLabels) {
+  struct Case {
+    double x1, y1, x2, y2;
+    double ipLeft, ipTop, tpLeft, tpTop;  // -1: the labels do not move
+  } cases[] = {
+      {1000, 3000, 1100, 1000, 1050, 3000, 1150, 1000},  // steep
+      {1000, 3000, 1150, 1000, 1050, 3000, 1200, 1000},  // rising to the right
+      {2000, 3000, 1000, 1000, 1700, 3000, 700, 1000},   // rising to the left
+      {1000, 2000, 3000, 2100, 1000, 2050, 3000, 2150},  // nearly level, left to right
+      {1000, 1000, 1000, 3000, -1, -1, -1, -1},          // drawn downwards
+  };
+  for (const Case& c : cases) {
+    Suite s;
+    testing::saveFrame(s, {{c.x1, c.y1, c.x2, c.y2, 4}});
+    auto& f = testing::openLoadForm(s);
+    testing::openDrawing(s, f);
+    f.Label62.move(50, 50);
+    f.Label63.move(50, 50);
+    s->click(f.Command9);  // Move Right
+    EXPECT_EQ(testing::lines(f.Picture1)[0],
+              (DrawnLine{c.x1 + 120, c.y1, c.x2 + 120, c.y2, kBlue}));
+    s->click(f.Command8);  // Move Left
+    if (c.ipLeft < 0) {
+      EXPECT_EQ(f.Label62.left(), 50);
+      continue;
+    }
+    EXPECT_EQ(f.Label62.left(), c.ipLeft);
+    EXPECT_EQ(f.Label62.top(), c.ipTop);
+    EXPECT_EQ(f.Label63.left(), c.tpLeft);
+    EXPECT_EQ(f.Label63.top(), c.tpTop);
+    EXPECT_EQ(f.Label62.width(), 255);
+  }
+  Suite s;
+  testing::saveFrame(s, {{1000, 2000, 3000, 2000, 4}});
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  s->click(f.Command12);  // Zoom +ve
+  EXPECT_NEAR(f.state.memberScreenCoords.x1(1), 1100, 1e-9);
+  EXPECT_NEAR(f.state.memberScreenCoords.y2(1), 2200, 1e-9);
+  s->click(f.Command13);  // Zoom -ve
+  s->click(f.Command10);  // Move Up
+  s->click(f.Command11);  // Move Down
+  EXPECT_NEAR(f.state.memberScreenCoords.x2(1), 3000, 1e-9);
+  EXPECT_NEAR(f.state.memberScreenCoords.y1(1), 2000, 1e-9);
+}
+
+// A grid of two square bays in plan: beams 1 to 4 along X, 5 to 7 along Y (drawn upwards).
+std::vector<testing::DrawnMember> twoBays() {
+  return {{1000, 4000, 3000, 4000, 4}, {3000, 4000, 5000, 4000, 4}, {1000, 2000, 3000, 2000, 4},
+          {3000, 2000, 5000, 2000, 4}, {1000, 4000, 1000, 2000, 4}, {3000, 4000, 3000, 2000, 4},
+          {5000, 4000, 5000, 2000, 4}};
+}
+const double kMiddles[8][2] = {{0, 0},       {2000, 4000}, {4000, 4000}, {2000, 2000},
+                               {4000, 2000}, {1000, 3000}, {3000, 3000}, {5000, 3000}};
+
+void pick(Suite& s, apmloadfrm& f, int member, int answer = ui::vbYes) {
+  s->expectMsgBox("DO YOU WANT TO SELECT MEMBER NO=" + std::to_string(member) +
+                  " FOR LOAD DISTRIBUTION FOR SELECTED SLAB")
+      .answer(answer);
+  s->mouseDown(f.Picture1, ui::vbLeftButton, 0, kMiddles[member][0], kMiddles[member][1]);
+  // Its click belongs to the pick: it opens no member for editing.
+  s->mouseUp(f.Picture1, ui::vbLeftButton, 0, kMiddles[member][0], kMiddles[member][1]);
+}
+
+TEST(SlabPanels, PickedPanelsAreDrawnAndListedInTheSlabPanelFile) {
+  Suite s;
+  testing::saveFrame(s, twoBays());
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  pick(s, f, 1);
+  EXPECT_TRUE(f.Command14.enabled());
+  EXPECT_FALSE(f.Command8.enabled());
+  EXPECT_FALSE(f.Command20.visible());
+  for (int m : {3, 5, 6}) pick(s, f, m);
+  EXPECT_FALSE(f.state.editMode);
+  EXPECT_EQ(f.state.panelMemberCount, 4);
+  s->expectMsgBox("IS FURTHER SLAB TO BE SLECTED?").answer(ui::vbYes);
+  s->click(f.Command14);
+  // Equal lengths: the lines between the extreme ends, first found (here along two sides).
+  EXPECT_TRUE(drawn(f.Picture1, {1000, 4000, 3000, 4000, kGreen}));
+  EXPECT_TRUE(drawn(f.Picture1, {1000, 2000, 1000, 4000, kGreen}));
+  EXPECT_TRUE(f.Command15.enabled());
+  // Apply again without a new pick lists nothing.
+  s->expectMsgBox("No member of a new slab has been picked: click the members that bound the "
+                  "slab on the drawing, then click :APPLY:.");
+  s->click(f.Command14);
+  for (int m : {2, 4, 6, 7}) pick(s, f, m);
+  s->expectMsgBox("IS FURTHER SLAB TO BE SLECTED?").answer(ui::vbNo);
+  s->click(f.Command14);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.COR)"),
+            "4\r\n1\r\n3\r\n5\r\n6\r\n4\r\n2\r\n4\r\n6\r\n7\r\n0\r\n");
+  EXPECT_TRUE(f.Command8.enabled());
+  EXPECT_TRUE(f.Command20.visible());
+  EXPECT_FALSE(f.Command14.enabled());
+  // A pan draws both panels again at the new place.
+  s->click(f.Command9);
+  EXPECT_TRUE(drawn(f.Picture1, {1120, 4000, 3120, 4000, kGreen}));
+  EXPECT_TRUE(drawn(f.Picture1, {3120, 2000, 3120, 4000, kGreen}));
+}
+
+TEST(SlabPanels, AKeptFileIsNotAskedAgainAndAPanKeepsThePicks) {
+  Suite s;
+  testing::saveFrame(s, twoBays());
+  s.drive().write(R"(C:\KVT\QUBREN\frame.COR)", "4\r\n1\r\n3\r\n5\r\n6\r\n0\r\n");
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  s->expectMsgBox("FILE C:\\KVT\\QUBREN\\frame.COR OF LOAD DIAGRAM ALREADY EXIST,DO YOU WANT TO "
+                  "DELET IT?")
+      .answer(ui::vbNo);
+  s->mouseDown(f.Picture1, ui::vbLeftButton, 0, 2000, 4000);
+  EXPECT_EQ(f.state.panelFileKept, 1);
+  pick(s, f, 2);
+  pick(s, f, 4);
+  s->click(f.Command9);  // the view buttons stayed enabled
+  EXPECT_EQ(f.state.panelMemberCount, 2);
+  EXPECT_TRUE(drawn(f.Picture1, {1120, 4000, 3120, 4000, kGreen}));
+  s->expectMsgBox("FILE ALREADY EXIST");
+  s->click(f.Command14);
+}
+
+TEST(SlabPanels, APressBesideEveryMemberAsksNothingAndClosingEndsAnOpenList) {
+  Suite s;
+  testing::saveFrame(s, twoBays());
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  s->mouseDown(f.Picture1, ui::vbLeftButton, 0, 9000, 9000);
+  EXPECT_EQ(f.state.panelMemberCount, 0);
+  for (int m : {1, 3, 5, 6}) pick(s, f, m);
+  s->expectMsgBox("IS FURTHER SLAB TO BE SLECTED?").answer(ui::vbYes);
+  s->click(f.Command14);
+  f.Unload();
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.COR)"), "4\r\n1\r\n3\r\n5\r\n6\r\n0\r\n");
+}
+
+TEST(SlabPanels, OblongPanelGetsTrianglesOnItsShortSides) {
+  Suite s;
+  testing::saveFrame(s, twoBays());
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  LoadFormState& st = f.state;
+  auto set = [&](int m, double x1, double y1, double x2, double y2, double length) {
+    st.memberScreenCoords.x1(m) = x1, st.memberScreenCoords.y1(m) = y1;
+    st.memberScreenCoords.x2(m) = x2, st.memberScreenCoords.y2(m) = y2;
+    st.drawingMemberLength(m) = length;
+  };
+  // Member 1 rises to the left from L's initial end; member 2 rises to the right to L's
+  // terminal end; member 3 is the longest, L; member 4 lies level.
+  set(1, 1120, 2000, 1000, 1840, 4);
+  set(2, 1000, 2000, 1120, 1840, 4);
+  set(3, 1120, 2000, 1200, 1950, 6);
+  set(4, 5000, 5000, 6000, 5000, 4);
+  f.DrawSlabPanelDiagram({1, 2, 3, 4}, 7);
+  EXPECT_NEAR(st.panelApex1X(7), 1110.0460, 1e-3);  // member 2 came last
+  EXPECT_NEAR(st.panelApex1Y(7), 2006.5760, 1e-3);
+  set(2, 5000, 5000, 6000, 5000, 4);
+  f.DrawSlabPanelDiagram({1, 2, 3, 4}, 8);
+  EXPECT_NEAR(st.panelApex1X(8), 1146.6158, 1e-3);
+  EXPECT_NEAR(st.panelApex1Y(8), 1870.0230, 1e-3);
+  EXPECT_TRUE(drawn(f.Picture1, {1146.6158, 1870.0230, 1120, 2000, kGreen}, 1e-3));
+  // A ratio above 4 draws nothing; three members say so.
+  set(3, 1120, 2000, 1200, 1950, 16.1);
+  const std::size_t before = f.Picture1.displayList().size();
+  f.DrawSlabPanelDiagram({1, 2, 3, 4}, 9);
+  EXPECT_EQ(f.Picture1.displayList().size(), before);
+  s->expectMsgBox("ONLY LOAD DISTRIBUTION DIAGRAM FOR RECTANGLE SLAB IS SHOWN");
+  f.DrawSlabPanelDiagram({1, 2, 3}, 9);
+}
+
+// The parallelogram A (1000, 3000), B (4000, 3000), C (5000, 2000), D (2000, 2000): member 11
+// from B to C, 12 from D to C, 13 from A to D, 14 from A to B; members 1 to 10 far away.
+std::vector<testing::DrawnMember> parallelogram() {
+  std::vector<testing::DrawnMember> m;
+  for (int i = 1; i <= 10; ++i) m.push_back({500.0 * i, 9000, 500.0 * i + 200, 9000, 1});
+  m.push_back({4000, 3000, 5000, 2000, 4});
+  m.push_back({2000, 2000, 5000, 2000, 6});
+  m.push_back({1000, 3000, 2000, 2000, 4});
+  m.push_back({1000, 3000, 4000, 3000, 6});
+  return m;
+}
+
+void calculateLoads(Suite& s, apmloadfrm& f, const std::string& load,
+                    const std::string& thenSaid = {}) {
+  s->expectMsgBox("Have you run command *APPLY* first?(If no then please click *NO*)")
+      .answer(ui::vbYes);
+  s->expectInputBox("WRITE TOTAL LOAD ON SLAB IN KN/MT2").answer(load);
+  if (!thenSaid.empty()) s->expectMsgBox(thenSaid);
+  f.Command15.setEnabled(true);
+  s->click(f.Command15);
+}
+
+TEST(SlabLoads, AParallelogramSharesItsLoadOntoItsFourSides) {
+  Suite s;
+  testing::saveFrame(s, parallelogram());
+  s.drive().write(R"(C:\KVT\QUBREN\frame.COR)", "4\r\n11\r\n12\r\n13\r\n14\r\n0\r\n");
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  calculateLoads(s, f, "10");
+  EXPECT_EQ(f.RichTextBox2.text(),
+            "UDL FROM SLAB ON MEMBER NO. 14 =17.037037037037\r\n"
+            "UDL FROM SLAB ON MEMBER NO. 13 =13.34\r\n"
+            "UDL FROM SLAB ON MEMBER NO. 12 =17.037037037037\r\n"
+            "UDL FROM SLAB ON MEMBER NO. 11 =13.34\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\SSUPPORT1.CVL)"), "14\r\n6\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\SSUPPORT4.CVL)"), "11\r\n4\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\DETAIL.CVL)"),
+            "14,17.037037037037\r\n13,13.34\r\n12,17.037037037037\r\n11,13.34\r\n0,0\r\n");
+  EXPECT_TRUE(f.RichTextBox2.visible());
+}
+
+TEST(SlabLoads, ASideWithoutMembersOrALoadThatIsNoNumberIsSaid) {
+  Suite s;
+  testing::saveFrame(s, parallelogram());
+  s.drive().write(R"(C:\KVT\QUBREN\frame.COR)", "4\r\n14\r\n13\r\n12\r\n11\r\n0\r\n");
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  calculateLoads(s, f, "10",
+                 "The load of slab panel 1 (members 14, 13, 12, 11): no member of length lies on "
+                 "its side 1. Its load was not shared: apply the slab again with the members of "
+                 "all four sides.");
+  EXPECT_EQ(f.RichTextBox2.text(), "");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\DETAIL.CVL)"), "0,0\r\n");
+  calculateLoads(s, f, "ten",
+                 "The load on the slab must be a number, not \"ten\": nothing was calculated.");
+}
+
+TEST(SlabLoads, SideSharesByTheMomentAtMidSpan) {
+  EXPECT_NEAR(frame3d::slabSideUdl(10, 4, 4, false), 13.34, 1e-12);
+  EXPECT_NEAR(frame3d::slabSideUdl(10, 6, 4, true), 17.037037037037, 1e-9);
+  EXPECT_NEAR(frame3d::slabSideUdl(10, 6, 4, true) + frame3d::slabSideUdl(10, 6, 4, true),
+              34.0740740740741, 1e-9);
+  EXPECT_NEAR(frame3d::slabSideUdl(-10, 4, 4, false), 13.34, 1e-12);
+}
+
+TEST(SeismicLoads, SpectrumAndFactorsAsTheCodeGivesThem) {
+  EXPECT_EQ(frame3d::spectrum(1, 0.4), 2.5);
+  EXPECT_DOUBLE_EQ(frame3d::spectrum(1, 0.5), 2.0);
+  EXPECT_EQ(frame3d::spectrum(3, 0.67), 2.5);
+  EXPECT_DOUBLE_EQ(frame3d::spectrum(3, 0.8), 1.67 / 0.8);
+  EXPECT_DOUBLE_EQ(frame3d::spectrum(2, 0.1), 2.5);
+  EXPECT_EQ(frame3d::spectrum(4, 0.3), 0);
+  EXPECT_EQ(frame3d::spectrum(2, 6.5), 0);
+  EXPECT_EQ(frame3d::zoneFactor(6), 0);
+  EXPECT_EQ(frame3d::importanceFactor(1.2), 1.2);
+  EXPECT_EQ(frame3d::liveLoadClassFactor(3), 1);
+  EXPECT_EQ(frame3d::storeyWeightMoments(3.5, 3, 100).size(), 3u);
+}
+
+// One member 10 m long, 1 m wide and 4 m deep: 1000 kN of concrete.
+apmloadfrm& openSeismicFrame(Suite& s) {
+  testing::saveFrame(s, {{1000, 3000, 2000, 3000, 10}});
+  s.drive().write(R"(C:\KVT\QUBREN\frame.CCC)",
+                  "1\r\n2\r\n1,1,2,10,0,0,1,4\r\n0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n");
+  s.drive().write(R"(C:\KVT\QUBREN\frame.CVL)", "3,3\r\n");
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
+  s->expectMsgBox("Please clicK :FINISH: Command to proceed");
+  s->click(f.Command2);
+  s->expectMsgBox("Nmber of storey =3  Typical height =3  open C:\\KVT\\QUBREN\\frame.CVL which "
+                  "shows --no. of storey,typical height--. Want to edit?")
+      .answer(ui::vbNo);
+  return f;
+}
+
+void answer(Suite& s, const std::vector<std::pair<const char*, const char*>>& answers) {
+  for (const auto& [prompt, text] : answers) s->expectInputBox(prompt).answer(text);
+}
+
+TEST(SeismicLoads, StoreyLoadsShareTheBaseShearByWeightAndHeightSquared) {
+  Suite s;
+  auto& f = openSeismicFrame(s);
+  answer(s, {{" WRITE CLASS (1/2/3) FOR REDUCTION OF LIVE LOAD OF THE BUILDING", "2"},
+             {"WRITE THE EARTHQUACK ZONE TYPE 1/2/3/4/5", "3"},
+             {"WRITE THE IMPORTANCE FACTOR OF THE STRUCTURE i.e 1/2/3", "1"},
+             {"WRITE WIDTH OF FRAME IN Mt (i.e in direction of earth-quack load applied)", "9"},
+             {"WRITE TYPE SOIL i.e 1/2/3", "2"}});
+  s->click(f.Command16);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\EARTHQUACKLOAD.CVL)"),
+            "27000,1,9\r\n12000,2,6\r\n3000,3,3\r\n");
+  EXPECT_EQ(f.RichTextBox2.text(),
+            "EARTHQUACK LOAD AT HEIGTH 9Mt = 42.8571428571429\r\n"
+            "EARTHQUACK LOAD AT HEIGTH 6Mt = 19.047619047619\r\n"
+            "EARTHQUACK LOAD AT HEIGTH 3Mt = 4.76190476190476\r\n");
+}
+
+TEST(SeismicLoads, AWidthOfNothingOrAnAnswerThatIsNoNumberIsSaid) {
+  Suite s;
+  auto& f = openSeismicFrame(s);
+  answer(s, {{" WRITE CLASS (1/2/3) FOR REDUCTION OF LIVE LOAD OF THE BUILDING", "2"},
+             {"WRITE THE EARTHQUACK ZONE TYPE 1/2/3/4/5", "3"},
+             {"WRITE THE IMPORTANCE FACTOR OF THE STRUCTURE i.e 1/2/3", "1"},
+             {"WRITE WIDTH OF FRAME IN Mt (i.e in direction of earth-quack load applied)", "0"}});
+  s->expectMsgBox("The width of the frame must be more than 0 m, not 0: nothing was calculated.");
+  s->click(f.Command16);
+  EXPECT_FALSE(s.drive().exists(R"(C:\KVT\EARTHQUACKLOAD.CVL)"));
+  s->expectMsgBox("Nmber of storey =3  Typical height =3  open C:\\KVT\\QUBREN\\frame.CVL which "
+                  "shows --no. of storey,typical height--. Want to edit?")
+      .answer(ui::vbNo);
+  answer(s, {{" WRITE CLASS (1/2/3) FOR REDUCTION OF LIVE LOAD OF THE BUILDING", "two"}});
+  s->expectMsgBox("The class must be a number, not \"two\": nothing was calculated.");
+  s->click(f.Command16);
+}
+
+TEST(SeismicLoads, RefusedWithoutTheLoadFileOrTheDrawing) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  f.Command16.setEnabled(true);
+  s->expectMsgBox("THIS COMMAND IS NOT APPLICABLE TO 2D GRID FRAME OR YOU HAVE NOT OPEN DRAWING");
+  s->click(f.Command16);
+  testing::openDrawing(s, f);
+  s->expectMsgBox(" COMMAND 'OPEN EXISTING FILE' OR 'OPEN DRAWING' IS NOT EXECUTED");
+  s->click(f.Command16);
+}
+
+}  // namespace
+}  // namespace kvt
