@@ -142,6 +142,37 @@ TEST_F(EditorPanels, ShearAtATerminalPointLoadDiffersBetweenTheForms) {
   EXPECT_NEAR(blue[301].y2, d.memberScreenY1(0) - 20 * k, 1e-2);  // V = -P beyond L
 }
 
+// The shear at the initial end, R1, by moments about the terminal end with the truncated
+// thirds and sixths: the editor's shear diagram starts at -R1 (less a load standing at IP,
+// which counts in R1 and is taken off at the first station).
+TEST_F(EditorPanels, InitialShearOfEachLoadKind) {
+  struct Case {
+    const char* what;
+    MemberResult r;
+    double V0;
+  };
+  MemberResult ends, w, wa, wb, tri, p0;
+  ends.M1 = 10, ends.M2 = 20;
+  w.w = 10;
+  wa.q1 = 12;
+  wb.q2 = 12;
+  tri.wt = 10, tri.c = 3;
+  p0.P[0] = 6, p0.a[0] = 0;  // a load at 0 counts in R1 all the same
+  const Case cases[] = {{"end moments", ends, -5},    {"uniform", w, 30},
+                        {"varying from IP", wa, 23.976}, {"varying to TP", wb, 11.952},
+                        {"triangle", tri, 15},        {"point load at IP", p0, 6 - 6}};
+  member(0, 0, 0, 6, 0, 1, 2);
+  auto& f = editor(1);
+  s->click(f.Command6);
+  for (const Case& c : cases) {
+    testing::writeResults(s, {c.r});
+    s->click(f.Command107);
+    const auto blue = lines(f.Picture1, kBlue);
+    const double k = (f.viewX2(0) - f.viewX1(0)) / (120 * 6);
+    EXPECT_NEAR(blue[0].y2, f.viewY1(0) - c.V0 * k, 1e-2) << c.what;
+  }
+}
+
 TEST_F(EditorPanels, OneMemberNeverStopsTheDiagrams) {
   member(0, 0, 0, 4, 0, 1, 2);
   member(1, 4, 0, 4, 0, 2, 2);  // no length
