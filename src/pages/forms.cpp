@@ -1,7 +1,19 @@
 #include "pages/forms.h"
 
+#include "pages/info_page.h"
+#include "pages/page_loader.h"
+#include "ui/application.h"
+
 namespace kvt {
 
-void registerPagesForms() {}
+void registerPagesForms() {
+  auto& r = ui::forms();
+  for (const pages::PageDescription& page : pages::storedPages()) {
+    // A few figure pages are built by the calculators that open them; those stay.
+    if (r.isBuilt(page.name)) continue;
+    const pages::PageDescription* d = &page;
+    r.add(page.name, [d] { return std::make_unique<pages::InfoPage>(*d); });
+  }
+}
 
 }  // namespace kvt

@@ -34,6 +34,16 @@ class FormRegistry {
     types_[std::type_index(typeid(T))] = runtime::LCase(name);
     spelled_[runtime::LCase(name)] = name;
   }
+  // One form class that serves many names (pages made from descriptions): `make` builds the
+  // form for `name`.
+  void add(const std::string& name, Factory make) {
+    factories_[runtime::LCase(name)] = [name, make = std::move(make)] {
+      auto f = make();
+      f->setName(name);
+      return f;
+    };
+    spelled_[runtime::LCase(name)] = name;
+  }
   bool isBuilt(const std::string& name) const;
   // Every registered form's name as registered, in alphabetical order without regard to case.
   std::vector<std::string> names() const;

@@ -79,14 +79,7 @@ slendercolfrm::slendercolfrm()
   };
   Text6.Change = [this] { Text6_Change(); };
   Command2.Click = [this] { Command2_Click(); };
-  Command3.Click = [this] {
-    for (ui::TextBox* t : {&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,
-                           &Text8,  &Text9,  &Text10, &Text11, &Text12, &Text13, &Text14,
-                           &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21})
-      t->setText("");
-    RichTextBox1.setText("");
-    frameType = 0;
-  };
+  Command3.Click = [this] { clear(); };
   Command1.Click = [this] {
     readBoxes();
     ui::forms().show("BIAXIALCOLFRM", ui::vbModal, this);
@@ -194,13 +187,17 @@ void slendercolfrm::layout() {
     c->setTabIndex(tab++);
 }
 
-void slendercolfrm::Form_Load() {
+void slendercolfrm::clear() {
   for (ui::TextBox* t : {&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,
                          &Text8,  &Text9,  &Text10, &Text11, &Text12, &Text13, &Text14,
                          &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21})
     t->setText("");
   RichTextBox1.setText("");
   frameType = 0;
+}
+
+void slendercolfrm::Form_Load() {
+  clear();
   loadProgramIcon();
 }
 

@@ -33,6 +33,7 @@ class slendercolfrm : public ui::Form {
  private:
   void Form_Load() override;
   void layout();
+  void clear();
   void readBoxes();
   void Text6_Change();
   void Command2_Click();

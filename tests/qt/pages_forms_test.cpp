@@ -1,0 +1,21 @@
+// The information pages, the two small calculators and the sketch editor in real (offscreen)
+// windows: every page shows each of its controls at its place and its figures drawn.
+#include <gtest/gtest.h>
+
+#include "pages/page_loader.h"
+#include "suite_windows.h"
+#include "ui/controls.h"
+
+namespace {
+
+class PagesForms : public SuiteWindows {};
+
+TEST_F(PagesForms, EveryPageShowsInARealWindow) {
+  for (const kvt::pages::PageDescription& page : kvt::pages::storedPages()) {
+    ui::Form& f = showAndCheck(page.name);
+    EXPECT_EQ(backend().windowOf(f)->windowTitle().toStdString(), page.caption) << page.name;
+    f.Unload();
+  }
+}
+
+}  // namespace
