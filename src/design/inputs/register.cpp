@@ -1,7 +1,18 @@
 #include "design/forms.h"
+#include "design/inputs/flat_slab_inputs.h"
+#include "design/inputs/shell_inputs.h"
+#include "ui/application.h"
 
 namespace kvt {
 
-void registerInputForms() {}
+void registerInputForms() {
+  auto& r = ui::forms();
+  r.add<inputs::DOMEFRM>("DOMEFRM");
+  r.add<inputs::cshellfrm>("cshellfrm");
+  r.add<inputs::genfoldfrm>("genfoldfrm");
+  r.add<inputs::northlitfrm>("northlitfrm");
+  r.add<inputs::rtfrm>("rtfrm");
+  r.add<inputs::contiflatfrm>("contiflatfrm");
+}
 
 }  // namespace kvt
