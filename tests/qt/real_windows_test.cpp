@@ -255,6 +255,17 @@ TEST(RealWindows, WindowsHaveOnlyTheButtonsTheirFormsAskFor) {
     // The client area lies under the caption, inside the frame.
     EXPECT_GE(backend().clientOf(f)->y(), bar->geometry().bottom());
   }
+  // A message box too has only its close box.
+  bool framed = false;
+  QStyle::SubControls boxButtons;
+  OnNextBox answer([&](QMessageBox& box) {
+    framed = box.windowFlags() & Qt::FramelessWindowHint;
+    if (ui::qt::CaptionBar* bar = captionOf(box)) boxButtons = bar->buttons();
+    box.accept();
+  });
+  ui::MsgBox("framed?");
+  EXPECT_TRUE(framed);
+  EXPECT_EQ(boxButtons, SC::SC_TitleBarCloseButton);
   // The close button asks the form, as the window manager's close box does.
   ui::Form& startup = *ui::forms().find("Startupfrm");
   captionOf(*backend().windowOf(startup))->clickButton(
