@@ -36,6 +36,11 @@ TEST_F(DesignInputForms, ShellFoldedPlateAndFlatSlabInputs) {
   showEach({"DOMEFRM", "cshellfrm", "genfoldfrm", "northlitfrm", "rtfrm", "contiflatfrm"});
 }
 
+TEST_F(DesignInputForms, SlabAndTankInputs) {
+  showEach({"slabfrm", "CTANKFRM", "TANKFRM", "FOOTFRM", "intzfrm", "contiintzfrm", "DEPTHFRM",
+            "BASESLABREINFORCEMENTFRM", "CIRCULARISOTROPICFRM"});
+}
+
 TEST_F(DesignInputForms, FoldedPlateFinishWritesItsFileInARealWindow) {
   ui::Form& f = showAndCheck("genfoldfrm");
   static_cast<ui::TextBox*>(f.controlNamed("Text1"))->setText("40");

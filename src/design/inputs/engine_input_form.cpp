@@ -20,15 +20,16 @@ EngineInputForm::EngineInputForm(const std::string& name, const std::string& cap
   setMaxButton(false);
 }
 
-ui::TextBox& EngineInputForm::makeText(int n, ui::Place p) {
-  auto& t = texts_[n];
-  t = std::make_unique<ui::TextBox>(*this, "Text" + std::to_string(n), p);
+ui::TextBox& EngineInputForm::makeBox(const std::string& name, ui::Place p) {
+  auto& t = texts_[name];
+  t = std::make_unique<ui::TextBox>(*this, name, p);
   return *t;
 }
 
-ui::CommandButton& EngineInputForm::makeCommand(int n, ui::Place p, const std::string& caption) {
-  auto& c = commands_[n];
-  c = std::make_unique<ui::CommandButton>(*this, "Command" + std::to_string(n), p, caption);
+ui::CommandButton& EngineInputForm::makeButton(const std::string& name, ui::Place p,
+                                               const std::string& caption) {
+  auto& c = commands_[name];
+  c = std::make_unique<ui::CommandButton>(*this, name, p, caption);
   return *c;
 }
 
@@ -47,28 +48,28 @@ ui::Label& EngineInputForm::makeLabel(int n, ui::Place p, const std::string& cap
   return *l;
 }
 
-double EngineInputForm::labelledBox(int n, const std::string& label, double x, double y,
-                                    double labelWidth, double boxWidth) {
+double EngineInputForm::labelledBox(const std::string& name, const std::string& label, double x,
+                                    double y, double labelWidth, double boxWidth) {
   ui::Label& l = text(x, y + 30, labelWidth, label);
-  makeText(n, {x + labelWidth + 60, y, boxWidth, 285});
+  makeBox(name, {x + labelWidth + 60, y, boxWidth, 285});
   return y + std::max(l.height() + 30, 285.0) + 75;
 }
 
-void EngineInputForm::onEnter(int n, std::function<void()> action) {
-  Text(n).KeyPress = [action = std::move(action)](int& key) {
+void EngineInputForm::onEnter(ui::TextBox& box, std::function<void()> action) {
+  box.KeyPress = [action = std::move(action)](int& key) {
     if (key == ui::vbKeyReturn) action();
   };
 }
 
-bool EngineInputForm::filledOrAsk(int n) {
-  if (!Text(n).text().empty()) return true;
+bool EngineInputForm::filledOrAsk(ui::TextBox& box) {
+  if (!box.text().empty()) return true;
   ui::MsgBox(kEnterValue, ui::vbOKOnly);
-  Text(n).setFocus();
+  box.setFocus();
   return false;
 }
 
 void EngineInputForm::disableClose() {
-  if (commands_.count(closeButton_)) Command(closeButton_).setEnabled(false);
+  if (closeButton_) closeButton_->setEnabled(false);
 }
 
 void EngineInputForm::fitClientArea() {
@@ -113,8 +114,8 @@ void EngineInputForm::enterChain(const std::vector<int>& order, bool zeroFill) {
   }
 }
 
-void EngineInputForm::bindFinish(int button) {
-  Command(button).Click = [this] { finish(); };
+void EngineInputForm::bindFinish(ui::CommandButton& button) {
+  button.Click = [this] { finish(); };
 }
 
 void EngineInputForm::finish() {
@@ -133,9 +134,9 @@ void EngineInputForm::declined() {
   Text(1).setFocus();
 }
 
-void EngineInputForm::bindClose(int button, const std::string& message) {
-  closeButton_ = button;
-  Command(button).Click = [this, message] {
+void EngineInputForm::bindClose(ui::CommandButton& button, const std::string& message) {
+  closeButton_ = &button;
+  button.Click = [this, message] {
     ui::MsgBox(message, ui::vbOKOnly);
     Unload();
   };

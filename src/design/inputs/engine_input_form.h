@@ -25,8 +25,12 @@ extern const char* const kCloseMessage;    // the last saved input stays in forc
 
 class EngineInputForm : public members::DesignForm {
  public:
-  ui::TextBox& Text(int n) const { return *texts_.at(n); }
-  ui::CommandButton& Command(int n) const { return *commands_.at(n); }
+  // The form's boxes, buttons, options and named labels by their names ("r1c2", "okbtn"), and
+  // those named TextN, CommandN, OptionN and LabelN by their numbers.
+  ui::TextBox& Box(const std::string& name) const { return *texts_.at(name); }
+  ui::CommandButton& Button(const std::string& name) const { return *commands_.at(name); }
+  ui::TextBox& Text(int n) const { return Box("Text" + std::to_string(n)); }
+  ui::CommandButton& Command(int n) const { return Button("Command" + std::to_string(n)); }
   ui::OptionButton& Option(int n) const { return *options_.at(n); }
   ui::Label& Label(int n) const { return *labels_.at(n); }
 
@@ -38,30 +42,45 @@ class EngineInputForm : public members::DesignForm {
                   double height);
 
   // Controls, in the tab order the form gets them: the boxes first, then the buttons.
-  ui::TextBox& makeText(int n, ui::Place p);
-  ui::CommandButton& makeCommand(int n, ui::Place p, const std::string& caption);
+  ui::TextBox& makeBox(const std::string& name, ui::Place p);
+  ui::TextBox& makeText(int n, ui::Place p) { return makeBox("Text" + std::to_string(n), p); }
+  ui::CommandButton& makeButton(const std::string& name, ui::Place p,
+                                const std::string& caption);
+  ui::CommandButton& makeCommand(int n, ui::Place p, const std::string& caption) {
+    return makeButton("Command" + std::to_string(n), p, caption);
+  }
   ui::OptionButton& makeOption(int n, ui::Place p, const std::string& caption);
   // A named label (one that code shows or hides); it wraps its words within its width.
   ui::Label& makeLabel(int n, ui::Place p, const std::string& caption);
   // Box n with its label on the left: the label wraps within `labelWidth`, the box stands at
   // `x + labelWidth + 60`. Returns the top of the next row.
+  double labelledBox(const std::string& name, const std::string& label, double x, double y,
+                     double labelWidth, double boxWidth = 1095);
   double labelledBox(int n, const std::string& label, double x, double y, double labelWidth,
-                     double boxWidth = 1095);
+                     double boxWidth = 1095) {
+    return labelledBox("Text" + std::to_string(n), label, x, y, labelWidth, boxWidth);
+  }
 
   // The Enter chain of single-value forms: Enter in a box of `order` moves to the next one, the
   // last keeps the focus; an empty box answers "Please Enter the value" (or, with zeroFill,
   // becomes "0" and the focus moves on). The first Enter in the first box disables "Close".
   void enterChain(const std::vector<int>& order, bool zeroFill = false);
-  // What Enter does in box n (other keys type as usual).
-  void onEnter(int n, std::function<void()> action);
-  // Enter in box n: an empty box answers "Please Enter the value" and keeps the focus; false
+  // What Enter does in a box (other keys type as usual).
+  void onEnter(ui::TextBox& box, std::function<void()> action);
+  void onEnter(int n, std::function<void()> action) { onEnter(Text(n), std::move(action)); }
+  // Enter in a box: an empty box answers "Please Enter the value" and keeps the focus; false
   // then.
-  bool filledOrAsk(int n);
+  bool filledOrAsk(ui::TextBox& box);
+  bool filledOrAsk(int n) { return filledOrAsk(Text(n)); }
 
   // "Finish" asks the question, then saves parameterFiles() and unloads; No calls declined().
-  void bindFinish(int button = 1);
+  void bindFinish(ui::CommandButton& button);
+  void bindFinish(int button = 1) { bindFinish(Command(button)); }
   // "Close" shows the message and unloads without writing anything.
-  void bindClose(int button = 2, const std::string& message = kCloseMessage);
+  void bindClose(ui::CommandButton& button, const std::string& message = kCloseMessage);
+  void bindClose(int button = 2, const std::string& message = kCloseMessage) {
+    bindClose(Command(button), message);
+  }
   // A page button: shows the page modally with this form as owner, then (focusAfter > 0) puts
   // the focus into that box.
   void pageButton(int button, const std::string& page, int focusAfter = 0);
@@ -82,13 +101,14 @@ class EngineInputForm : public members::DesignForm {
 
   void finish();
   double value(int n) const { return LeadingNumber(Text(n).text()); }
+  static double value(const ui::TextBox& box) { return LeadingNumber(box.text()); }
   void Form_Load() override;
 
-  int closeButton_ = 2;
+  ui::CommandButton* closeButton_ = nullptr;
 
  private:
-  std::map<int, std::unique_ptr<ui::TextBox>> texts_;
-  std::map<int, std::unique_ptr<ui::CommandButton>> commands_;
+  std::map<std::string, std::unique_ptr<ui::TextBox>> texts_;
+  std::map<std::string, std::unique_ptr<ui::CommandButton>> commands_;
   std::map<int, std::unique_ptr<ui::OptionButton>> options_;
   std::map<int, std::unique_ptr<ui::Label>> labels_;
 };

@@ -1,6 +1,8 @@
 #include "design/forms.h"
 #include "design/inputs/flat_slab_inputs.h"
+#include "design/inputs/pages.h"
 #include "design/inputs/shell_inputs.h"
+#include "design/inputs/tank_inputs.h"
 #include "ui/application.h"
 
 namespace kvt {
@@ -13,6 +15,13 @@ void registerInputForms() {
   r.add<inputs::northlitfrm>("northlitfrm");
   r.add<inputs::rtfrm>("rtfrm");
   r.add<inputs::contiflatfrm>("contiflatfrm");
+  r.add<inputs::slabfrm>("slabfrm");
+  r.add<inputs::CTANKFRM>("CTANKFRM");
+  r.add<inputs::TANKFRM>("TANKFRM");
+  r.add<inputs::FOOTFRM>("FOOTFRM");
+  r.add<inputs::intzfrm>("intzfrm");
+  r.add<inputs::contiintzfrm>("contiintzfrm");
+  inputs::registerInputPages();
 }
 
 }  // namespace kvt

@@ -7,6 +7,7 @@
 #include "app/suite.h"
 #include "design/inputs/engine_input_form.h"
 #include "ui/application.h"
+#include "support/text_lines.h"
 #include "ui/dialogs.h"
 
 namespace kvt::inputs::testing {
