@@ -20,7 +20,9 @@ const char* reportOf(const std::string& engine) {
   static const struct {
     const char* engine;
     const char* report;
-  } kReports[] = {{"PREP2DF.EXE", "INPUT.DOC"}, {"FRAME2D.EXE", "APK12.DOC"},
+  } kReports[] = {{"PREP2DF.EXE", "INPUT.DOC"},
+                  {"FRAME2D.EXE", "APK12.DOC"},
+                  {"PREP3DF.EXE", "INPUT3.DOC"},
                   {"FRAME3D.EXE", "APM1.DOC"}};
   for (const auto& r : kReports)
     if (engine == r.engine) return r.report;

@@ -304,6 +304,11 @@ void apmloadfrm::Command16_Click() {
     ui::MsgBox("NO NEED TO CALCULATE EARTHQUACK LOAD AS THE FRAME HAS ONLY GROUND FLOOR");
     return;
   }
+  if (storeys < 0) {
+    ui::MsgBox("The number of storeys cannot be " + storeysText + ": correct " + storeyPath +
+               " or delete it to be asked again.");
+    return;
+  }
   const double reduced =
       frame3d::liveLoadClassFactor(numberAnswer(
           " WRITE CLASS (1/2/3) FOR REDUCTION OF LIVE LOAD OF THE BUILDING", "The class")) *

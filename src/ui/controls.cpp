@@ -192,11 +192,13 @@ void TextBox::userSelect(int start, int length) {
 }
 
 void TextBox::userEdited(const std::string& newText, int caret) {
-  if (newText == s_.text) return;
+  // A key that types over a selection with the same text still moves the caret past it, so
+  // that the next key does not replace it again.
+  const bool changed = newText != s_.text;
   s_.text = newText;
   s_.selStart = std::clamp(caret, 0, static_cast<int>(newText.size()));
   s_.selLength = 0;
-  fireChange();
+  if (changed) fireChange();
 }
 
 void TextBox::applyKeyPress(char ch) {

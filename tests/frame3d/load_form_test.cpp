@@ -54,6 +54,23 @@ TEST(LoadForm, OpensOnMemberOneAndStoresEachBoxOnEnter) {
   EXPECT_EQ(f.Shape1.borderWidth(), 6);
 }
 
+TEST(LoadForm, LoadPreviewShowsTheMemberInHandWithTheValuesEnteredSoFar) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  enterBox(s, f.Text2, "12.5");
+  bool shown = false;
+  s->onModal("LOADPREVIEWFRM", [&](ui::Form& preview) {
+    shown = true;
+    EXPECT_EQ(preview.owner(), &f);
+    EXPECT_EQ(spaceFrameLoads().loadMember, 1);
+    EXPECT_EQ(spaceFrameLoads().loadComponent(1)(1), 12.5);
+  });
+  s->click(f.Command5);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(f.Text2.hasFocus());
+}
+
 TEST(LoadForm, TheLastBoxStoresTheRowListsItAndMovesOn) {
   Suite s;
   testing::saveFrame(s, testing::fiveMembers());

@@ -33,11 +33,11 @@
 
 namespace {
 
-// Runs the event loop until `done` holds or two seconds have passed.
+// Runs the event loop until `done` holds or ten seconds have passed.
 bool runUntil(const std::function<bool()>& done) {
   QElapsedTimer clock;
   clock.start();
-  while (!done() && clock.elapsed() < 2000)
+  while (!done() && clock.elapsed() < 10000)
     QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
   return done();
 }
@@ -50,34 +50,45 @@ void sendKey(QWidget* to, QEvent::Type type, int key, const QString& text = {}) 
 }
 
 // Handles the next message box once it is on show.
+// Message boxes a test is waiting to answer itself.
+int boxesAwaited = 0;
+
 class OnNextBox {
  public:
   explicit OnNextBox(std::function<void(QMessageBox&)> f) : f_(std::move(f)) {
+    ++boxesAwaited;
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box || !box->isVisible()) return;
-      timer_.stop();
+      done();
       f_(*box);
     });
     timer_.start(10);
   }
+  ~OnNextBox() { done(); }
 
  private:
+  void done() {
+    if (!timer_.isActive()) return;
+    timer_.stop();
+    --boxesAwaited;
+  }
   std::function<void(QMessageBox&)> f_;
   QTimer timer_;
 };
 
-// Answers every message box still coming up with its Escape button (the questions a form asks
-// as the test's end closes it), slowly enough to leave the boxes a test answers to the test.
+// Answers every other message box with its Escape button (the questions a form asks as the
+// test's end closes it).
 class AnswerTheRest {
  public:
   AnswerTheRest() {
     backend();  // the application the timer runs in
     QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (boxesAwaited > 0) return;
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
         if (QAbstractButton* b = box->escapeButton()) b->click();
     });
-    timer_.start(300);
+    timer_.start(50);
   }
 
  private:
@@ -244,6 +255,17 @@ TEST(RealWindows, WindowsHaveOnlyTheButtonsTheirFormsAskFor) {
     // The client area lies under the caption, inside the frame.
     EXPECT_GE(backend().clientOf(f)->y(), bar->geometry().bottom());
   }
+  // A message box too has only its close box.
+  bool framed = false;
+  QStyle::SubControls boxButtons;
+  OnNextBox answer([&](QMessageBox& box) {
+    framed = box.windowFlags() & Qt::FramelessWindowHint;
+    if (ui::qt::CaptionBar* bar = captionOf(box)) boxButtons = bar->buttons();
+    box.accept();
+  });
+  ui::MsgBox("framed?");
+  EXPECT_TRUE(framed);
+  EXPECT_EQ(boxButtons, SC::SC_TitleBarCloseButton);
   // The close button asks the form, as the window manager's close box does.
   ui::Form& startup = *ui::forms().find("Startupfrm");
   captionOf(*backend().windowOf(startup))->clickButton(

@@ -147,6 +147,14 @@ TEST_F(Fixture, TextAssignmentRaisesChangeOnlyWhenItDiffers) {
   EXPECT_EQ(f.log, (std::vector<std::string>{"Change 12"}));
 }
 
+TEST_F(Fixture, TypingOverASelectionWithTheSameTextMovesTheCaretOn) {
+  f.Show();
+  f.Text1.setText("3");
+  f.Text1.userSelect(0, 1);
+  for (char ch : std::string("35")) f.Text1.userKey(ch, 0, ch);
+  EXPECT_EQ(f.Text1.text(), "35");
+}
+
 // ---- modal forms, timers ----------------------------------------------------------------
 
 class Ticker : public Form {

@@ -1,7 +1,27 @@
 #include "design/forms.h"
+#include "design/inputs/flat_slab_inputs.h"
+#include "design/inputs/pages.h"
+#include "design/inputs/shell_inputs.h"
+#include "design/inputs/tank_inputs.h"
+#include "ui/application.h"
 
 namespace kvt {
 
-void registerInputForms() {}
+void registerInputForms() {
+  auto& r = ui::forms();
+  r.add<inputs::DOMEFRM>("DOMEFRM");
+  r.add<inputs::cshellfrm>("cshellfrm");
+  r.add<inputs::genfoldfrm>("genfoldfrm");
+  r.add<inputs::northlitfrm>("northlitfrm");
+  r.add<inputs::rtfrm>("rtfrm");
+  r.add<inputs::contiflatfrm>("contiflatfrm");
+  r.add<inputs::slabfrm>("slabfrm");
+  r.add<inputs::CTANKFRM>("CTANKFRM");
+  r.add<inputs::TANKFRM>("TANKFRM");
+  r.add<inputs::FOOTFRM>("FOOTFRM");
+  r.add<inputs::intzfrm>("intzfrm");
+  r.add<inputs::contiintzfrm>("contiintzfrm");
+  inputs::registerInputPages();
+}
 
 }  // namespace kvt

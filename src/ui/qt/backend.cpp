@@ -230,12 +230,8 @@ void Impl::applyWindowFlags(FormPeer& fp) {
   if (fp.captionBar) fp.captionBar->setVisible(ownCaption);
   fp.frame = ownCaption ? 3 : 0;
   fp.caption = 0;
-  if (ownCaption) {
-    QStyleOptionTitleBar opt;
-    opt.initFrom(fp.captionBar);
-    opt.titleBarFlags = tool ? Qt::Tool : Qt::Window;
-    fp.caption = win->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, fp.captionBar);
-  }
+  if (ownCaption)
+    fp.caption = static_cast<CaptionBar*>(fp.captionBar.data())->heightFor(tool ? Qt::Tool : Qt::Window);
   auto modality = f.isModal() ? Qt::ApplicationModal : Qt::NonModal;
   if (win->windowModality() != modality && !win->isVisible()) win->setWindowModality(modality);
 }

@@ -14,6 +14,7 @@
 #include "host/path.h"
 #include "ui/qt/internal.h"
 #include "ui/qt/qt_backend.h"
+#include "ui/qt/widgets.h"
 
 namespace ui::qt {
 
@@ -91,6 +92,7 @@ int Backend::msgBox(const MsgBoxRequest& r) {
       box.setEscapeButton(b);
       break;
     }
+  frameDialog(box);
   box.exec();
   QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
   for (const auto& b : buttons)
@@ -105,6 +107,7 @@ std::optional<std::string> Backend::inputBox(const InputBoxRequest& r) {
   dlg.setInputMode(QInputDialog::TextInput);
   dlg.setLabelText(toQtLines(r.prompt));
   dlg.setTextValue(qs(r.defaultText));
+  frameDialog(dlg);
   if (r.xPos && r.yPos) dlg.move(px(*r.xPos), px(*r.yPos));
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
   return ls(dlg.textValue());

@@ -136,11 +136,35 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e) {
 
 // ---- CaptionBar ---------------------------------------------------------------------------
 
-CaptionBar::CaptionBar(QWidget* window, FormPeer& p) : QWidget(window), peer(&p) {
+CaptionBar::CaptionBar(QWidget* window, FormPeer& p) : CaptionBar(window) {
+  peer = &p;
+}
+
+CaptionBar::CaptionBar(QWidget* window) : QWidget(window) {
   QFont bold = font();
   bold.setBold(true);
   setFont(bold);
 }
+
+int CaptionBar::heightFor(Qt::WindowFlags windowType) const {
+  QStyleOptionTitleBar opt;
+  opt.initFrom(this);
+  opt.titleBarFlags = windowType;
+  return style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, this);
+}
+
+namespace {
+void setActiveLook(QStyleOptionTitleBar& opt, bool active) {
+  if (active) {
+    opt.state |= QStyle::State_Active;
+    opt.titleBarState |= QStyle::State_Active;
+    opt.palette.setCurrentColorGroup(QPalette::Active);
+  } else {
+    opt.state &= ~QStyle::State_Active;
+    opt.palette.setCurrentColorGroup(QPalette::Inactive);
+  }
+}
+}  // namespace
 
 QStyleOptionTitleBar CaptionBar::option() const {
   QStyleOptionTitleBar opt;
@@ -148,7 +172,13 @@ QStyleOptionTitleBar CaptionBar::option() const {
   opt.rect = rect();
   opt.subControls = QStyle::SC_All;
   opt.activeSubControls = pressed_;
-  if (!peer || !peer->form) return opt;
+  if (!peer || !peer->form) {
+    opt.text = window()->windowTitle();
+    opt.icon = window()->windowIcon();
+    opt.titleBarFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    setActiveLook(opt, window()->isActiveWindow());
+    return opt;
+  }
   const Form& f = *peer->form;
   const BorderStyle b = f.borderStyle();
   const bool tool = b == BorderStyle::FixedToolWindow || b == BorderStyle::SizableToolWindow;
@@ -163,15 +193,55 @@ QStyleOptionTitleBar CaptionBar::option() const {
   }
   opt.titleBarFlags = flags;
   opt.titleBarState = static_cast<int>(window()->windowState());
-  if (window()->isActiveWindow()) {
-    opt.state |= QStyle::State_Active;
-    opt.titleBarState |= QStyle::State_Active;
-    opt.palette.setCurrentColorGroup(QPalette::Active);
-  } else {
-    opt.state &= ~QStyle::State_Active;
-    opt.palette.setCurrentColorGroup(QPalette::Inactive);
-  }
+  setActiveLook(opt, window()->isActiveWindow());
   return opt;
+}
+
+namespace {
+// Keeps a framed dialog's caption in place and paints its frame.
+class DialogFrame : public QObject {
+ public:
+  DialogFrame(QWidget& dialog, CaptionBar& bar, int frame, int caption)
+      : QObject(&dialog), bar_(bar), frame_(frame), caption_(caption) {}
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    auto* dialog = static_cast<QWidget*>(obj);
+    switch (e->type()) {
+      case QEvent::Resize:
+      case QEvent::Show:
+        bar_.setGeometry(frame_, frame_, std::max(0, dialog->width() - 2 * frame_), caption_);
+        break;
+      case QEvent::Paint: {
+        QPainter p(dialog);
+        qDrawWinPanel(&p, dialog->rect(), dialog->palette(), false);
+        break;
+      }
+      case QEvent::WindowTitleChange:
+      case QEvent::ActivationChange:
+        bar_.update();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  CaptionBar& bar_;
+  int frame_, caption_;
+};
+}  // namespace
+
+void frameDialog(QWidget& dialog) {
+  constexpr int kFrame = 3;
+  dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  auto* bar = new CaptionBar(&dialog);
+  const int caption = bar->heightFor(Qt::Dialog);
+  QMargins m = dialog.contentsMargins();
+  dialog.setContentsMargins(m.left() + kFrame, m.top() + kFrame + caption, m.right() + kFrame,
+                            m.bottom() + kFrame);
+  dialog.installEventFilter(new DialogFrame(dialog, *bar, kFrame, caption));
 }
 
 QStyle::SubControls CaptionBar::buttons() const {

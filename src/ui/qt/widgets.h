@@ -39,7 +39,11 @@ class FormWindow : public QWidget {
 class CaptionBar : public QWidget {
  public:
   CaptionBar(QWidget* window, FormPeer& peer);
+  // The caption of one of Qt's dialogs: its title and a close box.
+  explicit CaptionBar(QWidget* dialog);
   QPointer<FormPeer> peer;
+  // Its height for a window of these flags.
+  int heightFor(Qt::WindowFlags windowType) const;
   // The buttons shown: close, minimise, maximise or restore, as style sub-controls.
   QStyle::SubControls buttons() const;
   // What a click at `pos` would do: the sub-control under it.
@@ -56,6 +60,10 @@ class CaptionBar : public QWidget {
   QStyleOptionTitleBar option() const;
   QStyle::SubControl pressed_ = QStyle::SC_None;
 };
+
+// Gives one of Qt's own dialogs (a message or input box) the caption and frame of the suite's
+// windows, with only a close box; before it is shown.
+void frameDialog(QWidget& dialog);
 
 // The client area of a form or of a picture box: background, picture, then the display list.
 // Child controls lie above it.

@@ -1,0 +1,251 @@
+#include "design/inputs/engine_input_form.h"
+
+#include <algorithm>
+
+#include "runtime/error.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace kvt::inputs {
+
+const char* const kEnterValue = "Please Enter the value";
+const char* const kFinishQuestion = "Are u sure no further editing is to be done?";
+const char* const kCloseMessage =
+    "As no new data are given, program will take last saved input data";
+
+EngineInputForm::EngineInputForm(const std::string& name, const std::string& caption,
+                                 double width, double height)
+    : members::DesignForm(name, caption, width, height) {
+  setBorderStyle(ui::BorderStyle::FixedSingle);
+  setMaxButton(false);
+}
+
+ui::TextBox& EngineInputForm::makeBox(const std::string& name, ui::Place p) {
+  auto& t = texts_[name];
+  t = std::make_unique<ui::TextBox>(*this, name, p);
+  return *t;
+}
+
+ui::CommandButton& EngineInputForm::makeButton(const std::string& name, ui::Place p,
+                                               const std::string& caption) {
+  auto& c = commands_[name];
+  c = std::make_unique<ui::CommandButton>(*this, name, p, caption);
+  return *c;
+}
+
+ui::OptionButton& EngineInputForm::makeOption(int n, ui::Place p, const std::string& caption) {
+  auto& o = options_[n];
+  o = std::make_unique<ui::OptionButton>(*this, "Option" + std::to_string(n), p, caption);
+  return *o;
+}
+
+ui::Label& EngineInputForm::makeLabel(int n, ui::Place p, const std::string& caption) {
+  auto& l = labels_[n];
+  l = std::make_unique<ui::Label>(*this, "Label" + std::to_string(n), p, caption);
+  l->setWordWrap(true);
+  l->setBackStyle(0);
+  members::fitLabel(*l);
+  return *l;
+}
+
+double EngineInputForm::labelledBox(const std::string& name, const std::string& label, double x,
+                                    double y, double labelWidth, double boxWidth) {
+  ui::Label& l = text(x, y + 30, labelWidth, label);
+  makeBox(name, {x + labelWidth + 60, y, boxWidth, 285});
+  return y + std::max(l.height() + 30, 285.0) + 75;
+}
+
+void EngineInputForm::onEnter(ui::TextBox& box, std::function<void()> action) {
+  box.KeyPress = [action = std::move(action)](int& key) {
+    if (key == ui::vbKeyReturn) action();
+  };
+}
+
+bool EngineInputForm::filledOrAsk(ui::TextBox& box) {
+  if (!box.text().empty()) return true;
+  ui::MsgBox(kEnterValue, ui::vbOKOnly);
+  box.setFocus();
+  return false;
+}
+
+void EngineInputForm::disableClose() {
+  if (closeButton_) closeButton_->setEnabled(false);
+}
+
+void EngineInputForm::fitClientArea() {
+  double right = 0, bottom = 0;
+  for (const ui::Control* c : controls()) {
+    if (c->container()) continue;
+    if (c->kind() == ui::ControlKind::Line) {
+      right = std::max({right, c->state().x1, c->state().x2});
+      bottom = std::max({bottom, c->state().y1, c->state().y2});
+    } else {
+      right = std::max(right, c->left() + c->width());
+      bottom = std::max(bottom, c->top() + c->height());
+    }
+  }
+  setClientSize(right + 240, bottom + 240);
+}
+
+void EngineInputForm::enterChain(const std::vector<int>& order, bool zeroFill) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int n = order[i];
+    const int next = i + 1 < order.size() ? order[i + 1] : 0;
+    const bool first = i == 0;
+    onEnter(n, [this, n, next, first, zeroFill] {
+      // Close goes whether or not the box held a value, even when the message ends it.
+      struct CloseAfter {
+        EngineInputForm* f;
+        bool on;
+        ~CloseAfter() {
+          if (on) f->disableClose();
+        }
+      } closeAfter{this, first};
+      if (Text(n).text().empty()) {
+        if (!zeroFill) {
+          ui::MsgBox(kEnterValue, ui::vbOKOnly);
+          Text(n).setFocus();
+          return;
+        }
+        Text(n).setText("0");
+      }
+      if (next) Text(next).setFocus();
+    });
+  }
+}
+
+void EngineInputForm::bindFinish(ui::CommandButton& button) {
+  button.Click = [this] { finish(); };
+}
+
+void EngineInputForm::finish() {
+  if (ui::MsgBox(kFinishQuestion, ui::vbYesNo) == ui::vbNo) {
+    declined();
+    return;
+  }
+  if (!readyToFinish()) return;
+  if (!saveAll(parameterFiles())) return;
+  finished();
+  Unload();
+  afterUnload();
+}
+
+void EngineInputForm::declined() {
+  Text(1).setFocus();
+}
+
+void EngineInputForm::bindClose(ui::CommandButton& button, const std::string& message) {
+  closeButton_ = &button;
+  button.Click = [this, message] {
+    ui::MsgBox(message, ui::vbOKOnly);
+    Unload();
+  };
+}
+
+void EngineInputForm::pageButton(int button, const std::string& page, int focusAfter) {
+  Command(button).Click = [this, page, focusAfter] {
+    ui::forms().show(page, ui::vbModal, this);
+    if (focusAfter) Text(focusAfter).setFocus();
+  };
+}
+
+void EngineInputForm::Form_Load() {
+  loadIconQuietly();
+  onLoad();
+}
+
+// ---- row tables ------------------------------------------------------------------------------
+
+RowTableForm::RowTableForm(const std::string& name, const std::string& caption, double width,
+                           double height, std::vector<bool> plainNumberFields)
+    : EngineInputForm(name, caption, width, height) {
+  std::vector<Value> empty;
+  for (bool plain : plainNumberFields) empty.push_back(plain ? Value(0.0) : Value());
+  rows_.assign(kLastRow + 1, empty);
+}
+
+void RowTableForm::Form_Load() {
+  nextRow = 1;
+  editMode = 0;
+  rowChosen_ = false;
+  EngineInputForm::Form_Load();
+}
+
+std::string RowTableForm::rowLine(int r) const {
+  std::string line;
+  for (std::size_t i = 0; i < row(r).size(); ++i) {
+    if (i) line += ',';
+    line += numberText(row(r)[i]);
+  }
+  return line + "\r\n";
+}
+
+void RowTableForm::listRows(int lastRow) {
+  std::string all;
+  for (int r = 1; r <= std::min(lastRow, kLastRow); ++r) all += rowLine(r);
+  listing_->setText(all);
+}
+
+RowTableForm::Stored RowTableForm::storeRow(const std::vector<Value>& values) {
+  if (editMode == 0) {
+    if (nextRow > kLastRow) {
+      ui::MsgBox("The table holds " + std::to_string(kLastRow) +
+                     " rows, so no further row can be stored.",
+                 ui::vbOKOnly);
+      return Stored::Refused;
+    }
+    std::vector<Value>& slot = rows_[static_cast<std::size_t>(nextRow)];
+    std::copy(values.begin(), values.end(), slot.begin());
+    listing_->setText(listing_->text() + rowLine(nextRow));
+    ++nextRow;
+    return Stored::Appended;
+  }
+  if (!rowChosen_) {
+    // Before a row is chosen the values would go to a row nobody sees: they would be lost.
+    ui::MsgBox(
+        "Please choose the row to be changed with \"Edit data\" first: the values typed are "
+        "not stored until a row is chosen.",
+        ui::vbOKOnly);
+    return Stored::Refused;
+  }
+  std::vector<Value>& slot = rows_[static_cast<std::size_t>(editRow)];
+  std::copy(values.begin(), values.end(), slot.begin());
+  listRows(lastListedRow());
+  return Stored::Replaced;
+}
+
+bool RowTableForm::chooseRow(int lastRow, const std::string& prompt) {
+  const std::string answer = ui::InputBox(prompt);
+  runtime::Integer chosen = 0;
+  try {
+    chosen = runtime::CInt(answer);
+  } catch (const runtime::Error&) {
+    return false;  // Cancel, an empty answer or no number: nothing changes
+  }
+  if (chosen < 1 || chosen > std::min(lastRow, kLastRow)) {
+    // A row outside the table is never listed or written: what is typed there would be lost.
+    ui::MsgBox(lastRow < 1 ? std::string("The table has no rows yet.")
+                           : "There is no row " + std::to_string(chosen) +
+                                 " in the table: give a row number from 1 to " +
+                                 std::to_string(std::min(lastRow, kLastRow)) + ".",
+               ui::vbOKOnly);
+    return false;
+  }
+  editRow = chosen;
+  rowChosen_ = true;
+  editMode = -1;
+  return true;
+}
+
+void RowTableForm::declined() {
+  if (editButton_) editButton_->setVisible(true);
+  editMode = -1;
+}
+
+std::vector<Value> boxValues(const EngineInputForm& f, const std::vector<int>& boxes) {
+  std::vector<Value> v;
+  for (int n : boxes) v.push_back(LeadingNumber(f.Text(n).text()));
+  return v;
+}
+
+}  // namespace kvt::inputs

@@ -1,0 +1,165 @@
+// The common make of the element programs' input forms: value boxes confirmed one after another
+// with the Enter key, "Finish" that asks once more and writes the engine's parameter files, and
+// "Close" that leaves the files of the last "Finish" in force. Forms that keep a table of rows
+// (one row per slab, wall or column) add the row store of RowTableForm: Enter in a row's last
+// box stores the row and lists it, "Edit data" fetches a stored row back for changing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/inputs/parameter_file.h"
+#include "design/members/design_form.h"
+#include "runtime/numbers.h"
+#include "ui/controls.h"
+#include "ui/richtext.h"
+
+namespace kvt::inputs {
+
+extern const char* const kEnterValue;      // "Please Enter the value"
+extern const char* const kFinishQuestion;  // "Are u sure no further editing is to be done?"
+extern const char* const kCloseMessage;    // the last saved input stays in force
+
+class EngineInputForm : public members::DesignForm {
+ public:
+  // The form's boxes, buttons, options and named labels by their names ("r1c2", "okbtn"), and
+  // those named TextN, CommandN, OptionN and LabelN by their numbers.
+  ui::TextBox& Box(const std::string& name) const { return *texts_.at(name); }
+  ui::CommandButton& Button(const std::string& name) const { return *commands_.at(name); }
+  ui::TextBox& Text(int n) const { return Box("Text" + std::to_string(n)); }
+  ui::CommandButton& Command(int n) const { return Button("Command" + std::to_string(n)); }
+  ui::OptionButton& Option(int n) const { return *options_.at(n); }
+  ui::Label& Label(int n) const { return *labels_.at(n); }
+
+  // The files "Finish" writes from the boxes as they stand now.
+  virtual std::vector<ParameterFile> parameterFiles() { return {}; }
+
+ protected:
+  EngineInputForm(const std::string& name, const std::string& caption, double width,
+                  double height);
+
+  // Controls, in the tab order the form gets them: the boxes first, then the buttons.
+  ui::TextBox& makeBox(const std::string& name, ui::Place p);
+  ui::TextBox& makeText(int n, ui::Place p) { return makeBox("Text" + std::to_string(n), p); }
+  ui::CommandButton& makeButton(const std::string& name, ui::Place p,
+                                const std::string& caption);
+  ui::CommandButton& makeCommand(int n, ui::Place p, const std::string& caption) {
+    return makeButton("Command" + std::to_string(n), p, caption);
+  }
+  ui::OptionButton& makeOption(int n, ui::Place p, const std::string& caption);
+  // A named label (one that code shows or hides); it wraps its words within its width.
+  ui::Label& makeLabel(int n, ui::Place p, const std::string& caption);
+  // Box n with its label on the left: the label wraps within `labelWidth`, the box stands at
+  // `x + labelWidth + 60`. Returns the top of the next row.
+  double labelledBox(const std::string& name, const std::string& label, double x, double y,
+                     double labelWidth, double boxWidth = 1095);
+  double labelledBox(int n, const std::string& label, double x, double y, double labelWidth,
+                     double boxWidth = 1095) {
+    return labelledBox("Text" + std::to_string(n), label, x, y, labelWidth, boxWidth);
+  }
+
+  // The Enter chain of single-value forms: Enter in a box of `order` moves to the next one, the
+  // last keeps the focus; an empty box answers "Please Enter the value" (or, with zeroFill,
+  // becomes "0" and the focus moves on). The first Enter in the first box disables "Close".
+  void enterChain(const std::vector<int>& order, bool zeroFill = false);
+  // What Enter does in a box (other keys type as usual).
+  void onEnter(ui::TextBox& box, std::function<void()> action);
+  void onEnter(int n, std::function<void()> action) { onEnter(Text(n), std::move(action)); }
+  // Enter in a box: an empty box answers "Please Enter the value" and keeps the focus; false
+  // then.
+  bool filledOrAsk(ui::TextBox& box);
+  bool filledOrAsk(int n) { return filledOrAsk(Text(n)); }
+
+  // "Finish" asks the question, then saves parameterFiles() and unloads; No calls declined().
+  void bindFinish(ui::CommandButton& button);
+  void bindFinish(int button = 1) { bindFinish(Command(button)); }
+  // "Close" shows the message and unloads without writing anything.
+  void bindClose(ui::CommandButton& button, const std::string& message = kCloseMessage);
+  void bindClose(int button = 2, const std::string& message = kCloseMessage) {
+    bindClose(Command(button), message);
+  }
+  // A page button: shows the page modally with this form as owner, then (focusAfter > 0) puts
+  // the focus into that box.
+  void pageButton(int button, const std::string& page, int focusAfter = 0);
+  void disableClose();
+  // Sizes the client area to hold every control with a margin.
+  void fitClientArea();
+
+  // Whether the boxes may be written; a refusal tells the user why itself.
+  virtual bool readyToFinish() { return true; }
+  // After the files are saved, before the form unloads.
+  virtual void finished() {}
+  // After "Finish" has unloaded the form (a first page shows its second page here).
+  virtual void afterUnload() {}
+  // "Finish" answered No.
+  virtual void declined();
+  // After the window icon, at every load.
+  virtual void onLoad() {}
+
+  void finish();
+  double value(int n) const { return LeadingNumber(Text(n).text()); }
+  static double value(const ui::TextBox& box) { return LeadingNumber(box.text()); }
+  void Form_Load() override;
+
+  ui::CommandButton* closeButton_ = nullptr;
+
+ private:
+  std::map<std::string, std::unique_ptr<ui::TextBox>> texts_;
+  std::map<std::string, std::unique_ptr<ui::CommandButton>> commands_;
+  std::map<int, std::unique_ptr<ui::OptionButton>> options_;
+  std::map<int, std::unique_ptr<ui::Label>> labels_;
+};
+
+// A form that keeps a table of rows in slots 0 to 500 (row r in slot r; slot 0 is never listed
+// or written). The form's load starts a new table count (`nextRow` 1, entering rows); the rows
+// themselves stay from one showing to the next, as the one form object keeps them.
+class RowTableForm : public EngineInputForm {
+ public:
+  static constexpr int kLastRow = 500;
+
+  runtime::Integer nextRow = 1;
+  runtime::Integer editMode = 0;  // -1: the last box replaces row editRow
+  runtime::Integer editRow = 0;
+  // Row r's fields; a field never stored is empty (shown as nothing), except the fields the
+  // form keeps as plain numbers, which start at 0.
+  const std::vector<Value>& row(int r) const { return rows_.at(static_cast<std::size_t>(r)); }
+
+ protected:
+  RowTableForm(const std::string& name, const std::string& caption, double width, double height,
+               std::vector<bool> plainNumberFields);
+
+  // The listing box and the "Edit data" button of the form.
+  void setListing(ui::RichTextBox& box) { listing_ = &box; }
+  void setEditButton(ui::CommandButton& b) { editButton_ = &b; }
+
+  enum class Stored { Appended, Replaced, Refused };
+  // The last box's Enter: appends the row at nextRow (listing it), or in edit mode replaces
+  // row editRow and lists the table again. Refuses, with a message, a 501st row and a row
+  // typed while editing before any row was chosen in this showing.
+  Stored storeRow(const std::vector<Value>& values);
+  // "Edit data": asks "Enter member no"; a row of the table (1 to `lastRow`) becomes editRow
+  // and edit mode starts. False when nothing was chosen.
+  bool chooseRow(int lastRow, const std::string& prompt = "Enter member no");
+  // "Finish" answered No: "Edit data" shows and the form edits from now on.
+  void declined() override;
+  // The table's line of row r: its fields as numbers joined by commas, ended by CR LF.
+  virtual std::string rowLine(int r) const;
+  // Rows 1 to lastRow listed again.
+  void listRows(int lastRow);
+  // The last row the listing shows and "Finish" writes.
+  virtual int lastListedRow() const { return nextRow - 1; }
+  void Form_Load() override;
+
+  std::vector<std::vector<Value>> rows_;
+  bool rowChosen_ = false;  // "Edit data" chose a row in this showing
+  ui::RichTextBox* listing_ = nullptr;
+  ui::CommandButton* editButton_ = nullptr;
+};
+
+// A row of values as the boxes hold them: each box's leading number.
+std::vector<Value> boxValues(const EngineInputForm& f, const std::vector<int>& boxes);
+
+}  // namespace kvt::inputs

@@ -1,0 +1,76 @@
+#include "design/inputs/parameter_file.h"
+
+#include <exception>
+#include <utility>
+
+#include "analysis/result_set.h"
+#include "runtime/error.h"
+#include "runtime/numbers.h"
+#include "ui/dialogs.h"
+
+namespace kvt::inputs {
+
+ParameterFile& ParameterFile::record(std::initializer_list<Value> values) {
+  return record(std::vector<Value>(values));
+}
+
+ParameterFile& ParameterFile::record(const std::vector<Value>& values) {
+  bool first = true;
+  for (const Value& v : values) {
+    if (!first) bytes_ += ',';
+    first = false;
+    if (v) bytes_ += runtime::writeNumberText(*v);
+  }
+  bytes_ += "\r\n";
+  return *this;
+}
+
+ParameterFile& ParameterFile::zeros(int count) {
+  return record(std::vector<Value>(static_cast<std::size_t>(count), 0.0));
+}
+
+bool saveAll(const std::vector<ParameterFile>& files) {
+  std::vector<std::pair<std::string, std::string>> all;
+  for (const ParameterFile& f : files) all.emplace_back(f.path(), f.bytes());
+  std::string why;
+  try {
+    analysis::writeAllOrNone(all);
+    return true;
+  } catch (const runtime::Error& e) {
+    why = e.description();
+  } catch (const std::exception& e) {
+    why = e.what();
+  }
+  ui::MsgBox("The input could not be saved: " + why +
+                 ". No file was changed, so the program would still read the input saved "
+                 "last.",
+             ui::vbOKOnly + ui::vbExclamation);
+  return false;
+}
+
+double LeadingNumber(std::string_view text) {
+  return runtime::Val(text);
+}
+
+std::string numberText(Value v) {
+  return v ? runtime::CStr(*v) : std::string();
+}
+
+std::vector<std::string> fileLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace kvt::inputs
