@@ -41,7 +41,7 @@ struct PlaneRecord {
   int n;
   double M1 = 0, M2 = 0;
   double w = 0;
-  std::vector<std::pair<double, double>> points;  // load, distance
+  std::vector<std::pair<double, double>> points = {};  // load, distance
   double wS = 0, wE = 0;
   double width = 300, A = 0.15, E = 25000000;
 };
@@ -56,8 +56,8 @@ inline void writePlane(Suite& s, bool secondPlane, const std::vector<PlaneRecord
               ",6," + num(r.E) + ",0\r\n";
   forces += "0,0,0,0\r\n0,0,0,0\r\n";
   for (int k = 1; k <= groups; ++k) {
-    PlaneRecord r{k};
-    r.width = 300;
+    PlaneRecord r;
+    r.n = k;
     for (const PlaneRecord& p : records)
       if (p.n == k) r = p;
     double P[5] = {}, a[5] = {};
