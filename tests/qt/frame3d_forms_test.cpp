@@ -12,6 +12,9 @@
 
 #include "app/shared_state.h"
 #include "frame3d/drawing_paper.h"
+#include "frame3d/frame_window.h"
+#include "frame3d/member_results.h"
+#include "frame3d/sway_window.h"
 #include "suite_windows.h"
 
 namespace {
@@ -53,16 +56,54 @@ TEST_F(Frame3dWindows, PagesShowEveryControlAtItsPlace) {
 TEST_F(Frame3dWindows, TheResultWindowsShowTheAnalysedFrame) {
   AnswerAll answers("");
   drive_.makeFolder(R"(C:\KVT\QUBREN)");
+  // A column and a 6 m beam rising to the right, carrying 10 kN/m.
   drive_.write(R"(C:\KVT\QUBREN\frame.ddg)",
-               "1\r\n1,3000,6000,3000,3600,3,1,2.5\r\n2,3000,3600,5000,3600,1,2,2\r\n"
+               "1\r\n1,3000,6000,3000,3600,3,1,2.5\r\n2,3000,3600,5000,2445.3,1,2,6\r\n"
                "0,0,0,0,0,0,0,0\r\n");
   kvt::spaceFrameProject().frameDrawingPath = R"(C:\KVT\QUBREN\frame.ddg)";
+  drive_.write(R"(C:\KVT\APM12.CVL)", "2\r\n");
+  const std::string forces =
+      "1,0,4,-4\r\n0.15,2.5,25000000,0\r\n2,0,0,0\r\n0.15,6,25000000,0\r\n"
+      "0,0,0,0\r\n0,0,0,0\r\n";
+  const std::string loads =
+      "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,300\r\n10,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,300\r\n";
+  for (const char* f : {R"(C:\KVT\ELE.DAT)", R"(C:\KVT\COL14.CVL)"}) drive_.write(f, forces);
+  for (const char* f : {R"(C:\KVT\ELE1.DAT)", R"(C:\KVT\COL15.CVL)"}) drive_.write(f, loads);
+  std::string displ;
+  for (int i = 1; i <= 12; ++i)
+    displ += std::to_string(i) + (i == 4 || i == 10 ? ",0.002\r\n" : ",0\r\n");
+  drive_.write(R"(C:\KVT\DISPL.DAT)", displ);
+  const char* dir = std::getenv("KVT_SCREENSHOTS");
+  auto snap = [&](ui::Form& f, const std::string& name) {
+    backend().flush();
+    QCoreApplication::processEvents();
+    if (dir) {
+      EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/" + name + ".png"));
+    }
+  };
   for (const char* name : {"HIFRM", "SWAYFRM"}) {
     ui::Form& f = showAndCheck(name);
     int drawn = 0;
     for (const ui::DrawOp& op : f.displayList()) drawn += op.kind == ui::DrawOp::Kind::Line;
     EXPECT_EQ(drawn, 2) << name;
   }
+  auto& view = static_cast<kvt::HIFRM&>(*ui::forms().find("HIFRM"));
+  view.Text1.setText("2");
+  int enter = ui::vbKeyReturn;
+  view.Text1_KeyPress(enter);
+  view.frameDiagram(kvt::frame3d::kPlane11, false, true);
+  EXPECT_EQ(view.displayList().size(), 2u + 2 * 302u);
+  snap(view, "HIFRM-frame-bmd");
+  view.memberDiagram(false, true, 0);
+  EXPECT_TRUE(backend().widgetOf(view.Picture1)->isVisible());
+  snap(view, "HIFRM-bmd1");
+  view.elasticCurve(false, 0);
+  snap(view, "HIFRM-curve1");
+  auto& sway = static_cast<kvt::SWAYFRM&>(*ui::forms().find("SWAYFRM"));
+  sway.Command3_Click();
+  EXPECT_TRUE(backend().widgetOf(sway.Picture1)->isVisible());
+  EXPECT_EQ(sway.Picture1.displayList().size(), 2u);
+  snap(sway, "SWAYFRM-sway");
   EXPECT_TRUE(answers.shown.empty());
 }
 
@@ -84,8 +125,9 @@ TEST_F(Frame3dWindows, ThePaperOpensAndAMemberDrawnShowsItsMarks) {
     EXPECT_TRUE(w->isVisible()) << c->fullName();
     EXPECT_EQ(w->x(), static_cast<int>(c->left() / ui::kTwipsPerPixel + 0.5)) << c->fullName();
   }
-  if (const char* dir = std::getenv("KVT_SCREENSHOTS"))
+  if (const char* dir = std::getenv("KVT_SCREENSHOTS")) {
     EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/EXAMPLEFRM-member.png"));
+  }
 }
 
 }  // namespace
