@@ -803,26 +803,38 @@ class PageBuilder {
     double rowY = 0;
   };
 
+  // One row of a table: each cell's text wrapped to its width and centred in it (or set from
+  // its left edge); the row as high as its tallest cell needs, or as given.
   void tableRow(const Options& o) {
     ui::Font f = fontWith(o, textFont_);
-    double rowH = tableRowH_ > 0 ? tableRowH_ : drawnLineHeight(f) + 90;
-    if (const std::string* s = o.value("h")) rowH = r_.number(*s);
+    double lh = drawnLineHeight(f);
+    std::vector<std::vector<std::string>> cells;
+    double needed = 0;
+    for (size_t i = 0; i < o.texts.size() && i < table_.widths.size(); ++i) {
+      cells.push_back(wrapText(f, o.texts[i], table_.widths[i] - 120));
+      needed = std::max(needed, static_cast<double>(cells.back().size()) * lh + 90);
+    }
+    double rowH = std::max(needed, tableRowH_ > 0 ? tableRowH_ : lh + 90);
+    if (const std::string* s = o.value("h")) rowH = std::max(needed, r_.number(*s));
     double y = table_.y + table_.rowY;
     double x = table_.x;
     FigureOp box = opBase(o);
     box.kind = FigureOp::Kind::Box;
-    size_t n = std::max(o.texts.size(), table_.widths.size());
-    for (size_t i = 0; i < n && i < table_.widths.size(); ++i) {
+    for (size_t i = 0; i < table_.widths.size(); ++i) {
       double w = table_.widths[i];
       box.x1 = x, box.y1 = y, box.x2 = x + w, box.y2 = y + rowH;
       if (!o.has("noborder")) push(box);
-      if (i < o.texts.size() && !o.texts[i].empty()) {
-        double lines = static_cast<double>(wrapText(f, o.texts[i], 1e9).size());
-        double ty = y + (rowH - lines * drawnLineHeight(f)) / 2;
-        if (o.has("left"))
-          textOp(o, x + 60, ty, o.texts[i], 0);
-        else
-          textOp(o, x + w / 2, ty, o.texts[i], 2);
+      if (i < cells.size()) {
+        double ty = y + (rowH - static_cast<double>(cells[i].size()) * lh) / 2;
+        for (const std::string& line : cells[i]) {
+          if (!line.empty()) {
+            if (o.has("left"))
+              textOp(o, x + 60, ty, line, 0);
+            else
+              textOp(o, x + w / 2, ty, line, 2);
+          }
+          ty += lh;
+        }
       }
       x += w;
     }

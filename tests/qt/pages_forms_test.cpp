@@ -18,4 +18,18 @@ TEST_F(PagesForms, EveryPageShowsInARealWindow) {
   }
 }
 
+TEST_F(PagesForms, TheTwoCalculatorsWorkInRealWindows) {
+  ui::Form& r = showAndCheck("RESULTENTFRM");
+  auto* count = static_cast<ui::TextBox*>(r.controlNamed("Text1"));
+  count->setText("1");
+  count->userKey(ui::vbKeyReturn, 0, 13);
+  r.controlNamed("Command1")->userClick();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(static_cast<ui::TextBox*>(r.controlNamed("Text9"))->text(), "       .0000");
+  r.Unload();
+  ui::Form& sizing = showAndCheck("BEAMCOLUMNSELECTIONFRM");
+  EXPECT_EQ(sizing.windowState(), ui::WindowState::Maximized);
+  sizing.Unload();
+}
+
 }  // namespace
