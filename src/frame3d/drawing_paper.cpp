@@ -164,7 +164,7 @@ EXAMPLEFRM::EXAMPLEFRM()
       Command39(*this, "Command39", {6870, 240, 680, 255}, "RIGHT", &Picture3),
       Command40(*this, "Command40", {7560, 240, 595, 255}, "REAR", &Picture3),
       Command41(*this, "Command41", {8160, 240, 615, 255}, "LEFT", &Picture3),
-      Command37(*this, "Command37", {8880, 0, 900, 255}, "REVOLVE", &Picture3),
+      Command37(*this, "Command37", {6120, 480, 965, 255}, "REVOLVE", &Picture3),
       CommonDialog1(*this, "CommonDialog1"),
       CommonDialog2(*this, "CommonDialog2"),
       POSITXT(*this, "POSITXT"),
@@ -221,6 +221,7 @@ EXAMPLEFRM::EXAMPLEFRM()
   ape2.setBorderStyle(2);
   Text36.setVisible(false);
   Command37.setVisible(false);
+  Command37.setEnabled(false);  // ROTATE makes it usable
   Command32.setToolTipText("Shows member Width and Depth of the selected member as u move mouse");
 
   for (int i = 0; i <= DrawingPaperModel::lastBox; ++i)
@@ -298,6 +299,10 @@ EXAMPLEFRM::EXAMPLEFRM()
   Command30.Click = [this] { Command30_Click(); };
   Command34.Click = [this] { Command34_Click(); };
   Command35.Click = [this] { Command35_Click(); };
+  Command36.Click = [this] { Command36_Click(); };
+  Command37.Click = [this] { Command37_Click(); };
+  Command42.Click = [this] { Command42_Click(); };
+  Picture3.MouseMove = [this](int b, int s, float x, float y) { Picture3_MouseMove(b, s, x, y); };
   Command43.Click = [this] { Command43_Click(); };
   Command44.Click = [this] { Command44_Click(); };
   Command45.Click = [this] { Command45_Click(); };

@@ -105,6 +105,10 @@ class EXAMPLEFRM : public ui::Form {
   void Command30_Click();  // the panel's EXIT
   void Command34_Click();  // R.C.C. FRAME
   void Command35_Click();  // the 3D view's EXIT
+  void Command36_Click();  // ROTATE
+  void Command37_Click();  // the first REVOLVE (never shown)
+  void Command42_Click();  // REVOLVE
+  void Picture3_MouseMove(int button, int shift, float x, float y);
   void Command43_Click();  // Edit File Drwg
   void Command44_Click();  // Remove
   void Command45_Click();  // Add
@@ -186,6 +190,19 @@ class EXAMPLEFRM : public ui::Form {
 
   // ---- panel ----
   void drawPanelMember(int slot, ui::Color color);
+  // ---- 3D view ----
+  // How a face's fill lines are offset from its base line, across (x) and up or down (y).
+  enum class Offset { Plus, Minus, MinusWhole, None };
+  struct Edge {
+    double x1, y1, x2, y2;
+  };
+  // One face of a member's solid: fill lines about 20 twips apart along `angle`, as many as
+  // the size and the panel zoom give; returns its far edge (the base line when it has none).
+  Edge drawFace(const Edge& base, double size, double angle, Offset x, Offset y);
+  // Whether both of a member's sizes give its faces lines; a member without is drawn as its axis.
+  bool solidSized(int slot) const;
+  // The frame drawn as solids from a turned copy of the member ends.
+  void drawTurnedSolidView(const DrawingPaperModel::Ends& ends);
   void panelCentre(bool verticalOnlyAtLeastX);
   void floorCentre();
 

@@ -2,11 +2,14 @@
 
 #include "frame3d/drawing_paper.h"
 #include "frame3d/explanation_page.h"
+#include "frame3d/frame_window.h"
 #include "frame3d/geometry_form.h"
 #include "frame3d/load_form.h"
 #include "frame3d/load_pattern.h"
 #include "frame3d/load_preview.h"
+#include "frame3d/rotation_form.h"
 #include "frame3d/run_parameters.h"
+#include "frame3d/sway_window.h"
 #include "ui/application.h"
 
 namespace kvt {
@@ -20,6 +23,9 @@ void registerFrame3dForms() {
   r.add<LOADPREVIEWFRM>("LOADPREVIEWFRM");
   r.add<apmfrm>("apmfrm");
   r.add<apmloadfrm>("apmloadfrm");
+  r.add<HIFRM>("HIFRM");
+  r.add<SWAYFRM>("SWAYFRM");
+  r.add<ROTATIONFRM>("ROTATIONFRM");
 }
 
 }  // namespace kvt

@@ -21,15 +21,6 @@ constexpr ui::Color kRed = ui::RGB(255, 0, 0);
 constexpr ui::Color kBlue = ui::RGB(0, 0, 255);
 constexpr ui::Color kGreen = ui::RGB(0, 255, 0);
 
-void copyRows(const LinesTable& from, LinesTable& to, double last) {
-  for (int i = 1; i <= last; ++i) {
-    to.x1(i) = from.x1(i);
-    to.y1(i) = from.y1(i);
-    to.x2(i) = from.x2(i);
-    to.y2(i) = from.y2(i);
-  }
-}
-
 double distance(double x, double y, double cx, double cy) {
   return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
 }

@@ -89,7 +89,6 @@ apmfrm::apmfrm()
       Command25(*this, "Command25", {1320, 4230, 1575, 375}, "Explaination"),
       Command26(*this, "Command26", {3000, 4230, 2295, 375}, "How Drawing paper works"),
       Command15(*this, "Command15", {5400, 4230, 1575, 375}, "R.C.C. FRAME"),
-      Command22(*this, "Command22", {5400, 4680, 1575, 375}, "PLAN"),
       Label11(*this, "Label11", {120, 4740, 5200, 255},
               "Input data table (use button \"Edit data\" to edit data) "),
       RichTextBox1(*this, "RichTextBox1", {120, 5160, 6855, 3360}),
@@ -183,7 +182,18 @@ apmfrm::apmfrm()
       Command11(*this, "Command11", {5820, 10440, 1095, 375}, "Move Left", &Picture1),
       Command12(*this, "Command12", {6960, 10440, 1095, 375}, "Exit", &Picture1),
       Picture3(*this, "Picture3", {7080, 0, 8175, 10815}),
-      ape1(*this, "ape1", {0, 0, 1000, 1000}, 0, &Picture3),
+      Command18(*this, "Command18", {0, 0, 725, 255}, "FRONT", &Picture3),
+      Command19(*this, "Command19", {720, 0, 725, 255}, "RIGHT", &Picture3),
+      Command20(*this, "Command20", {1475, 0, 600, 255}, "REAR", &Picture3),
+      Command21(*this, "Command21", {2090, 0, 600, 255}, "LEFT", &Picture3),
+      Command22(*this, "Command22", {2700, 0, 615, 255}, "PLAN", &Picture3),
+      Command16(*this, "Command16", {0, 240, 855, 255}, "ROTATE", &Picture3),
+      Command24(*this, "Command24", {860, 260, 975, 245}, "REVOLVE", &Picture3),
+      Command23(*this, "Command23", {1800, 250, 1095, 245}, "ISOMETRIC", &Picture3),
+      Command14(*this, "Command14", {2900, 240, 495, 255}, "EXIT", &Picture3),
+      ape1(*this, "ape1", {1440, 600, 615, 255}, 0, &Picture3),
+      Text37(*this, "Text37", {2280, 600, 615, 285}, {}, &Picture3),
+      Command17(*this, "Command17", {0, 600, 975, 255}, "REVOLVE", &Picture3),
       CommonDialog1(*this, "CommonDialog1"),
       CommonDialog2(*this, "CommonDialog2") {
   setCaption("Input For 3D Analysis (only applicable to R.C.C frame structure)");
@@ -257,6 +267,7 @@ apmfrm::apmfrm()
   Command11.Click = [this] { panOrZoom(1, 1, -120, 0, 0); };
   Picture1.MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
   Picture1.Click = [this] { Picture1_Click(); };
+  wireSolidViews();
 }
 
 void apmfrm::Form_Load() {

@@ -56,6 +56,27 @@ struct GeometryFormState {
   Numbers storeyRadius1, storeyRadius2, elevationRadius1, elevationRadius2;
   double zoomFactor = 1;
   bool planBoxMode = false, planBoxDragging = false, solidViewCentred = false;
+
+  // ---- the solid views on Picture3 ----
+  // The pieces that describe them name this state apart:
+  //   drawnLines = drawingLines, drawnEnds;  workLines = solidBase;  drawingMemberCount =
+  //     tableMemberCount, frameMemberCount;  frameCentreX, Y / frameRadius1, 2 = rotateCentreX,
+  //     Y / rotateRadius1, 2;  rotateBaseLines = rotateLines;  revolveBaseLines = revolveLines;
+  //     elevationBaseLines = elevationLines;  frameBaseLines = revolve2Lines, revolveEnds
+  //   storeyCentreX, Y / storeyRadius1, 2 = viewCentreX, Y / revolveRadius1, 2 of the first
+  //     REVOLVE;  zoomFactor = solidZoom;  planBoxDragging = boxDragging;  solidViewCentred =
+  //     revolve2Started, revolveStarted;  hoverBox*, hoveredMember = hover*, hoverMember
+  //   solidOffset1..4 = hatchX1, hatchY1, hatchX2, hatchY2;  revolve2Radius1, 2 and
+  //     revolve2CentreX, Y = revolveRadius1, 2 and revolveCentreX, Y of the second REVOLVE
+  Numbers solidWidth, solidDepth;  // metres, copied from the table by R.C.C. FRAME
+  Numbers solidOffset1, solidOffset2, solidOffset3, solidOffset4;  // the lines of one face
+  LinesTable elevationPlanLines, storeyOffsets;  // an elevation: storeys laid on the first
+  double boxStartX = 0, boxStartY = 0, boxEndX = 0, boxEndY = 0;
+  Numbers boxMembers;
+  double boxMemberCount = 0;
+  LinesTable floorShift, revolveShifted;  // the second REVOLVE: storeys laid on the first
+  Numbers revolve2Radius1, revolve2Radius2;
+  double revolve2CentreX = 0, revolve2CentreY = 0;
 };
 
 class apmfrm : public ui::Form {
@@ -92,7 +113,6 @@ class apmfrm : public ui::Form {
   ui::CommandButton Command25;  // Explaination
   ui::CommandButton Command26;  // How Drawing paper works
   ui::CommandButton Command15;  // R.C.C. FRAME (the solid view)
-  ui::CommandButton Command22;  // PLAN
   ui::Label Label11;
   ui::RichTextBox RichTextBox1;
   // Static guidance.
@@ -111,9 +131,14 @@ class apmfrm : public ui::Form {
   ui::Line Line21, Line22, Line106;
   ui::Label Label62, Label60, Label64, Label63;
   ui::CommandButton Command6, Command7, Command8, Command9, Command10, Command11, Command12;
-  // The solid view (drawn by the solid-view panel).
+  // The solid view panel and its buttons.
   ui::PictureBox Picture3;
-  ui::Shape ape1;
+  ui::CommandButton Command18, Command19, Command20, Command21;  // FRONT, RIGHT, REAR, LEFT
+  ui::CommandButton Command22;                                    // PLAN
+  ui::CommandButton Command16, Command24, Command23, Command14;  // ROTATE, REVOLVE, ISOMETRIC, EXIT
+  ui::Shape ape1;   // the plan window
+  ui::TextBox Text37;  // the member under the pointer
+  ui::CommandButton Command17;  // the first REVOLVE, never shown
   ui::CommonDialog CommonDialog1, CommonDialog2;
 
   GeometryFormState state;
@@ -132,6 +157,17 @@ class apmfrm : public ui::Form {
   void Command13_Click();  // Delet File
   void Picture1_MouseMove(int button, int shift, float x, float y);
   void Picture1_Click();
+  // The solid view panel.
+  void Command15_Click();  // R.C.C. FRAME
+  void Command14_Click();  // EXIT
+  void elevation(int halfTurn);  // FRONT, RIGHT, REAR, LEFT
+  void Command23_Click();  // ISOMETRIC
+  void Command16_Click();  // ROTATE
+  void Command17_Click();  // the first REVOLVE
+  void Command24_Click();  // REVOLVE
+  void Picture3_MouseDown(int button, int shift, float x, float y);
+  void Picture3_MouseMove(int button, int shift, float x, float y);
+  void Picture3_MouseUp(int button, int shift, float x, float y);
   // The six pan and zoom buttons: every end x becomes x * multiply / divide + dx (y the same
   // with dy); `zoomStep` changes zoomFactor.
   void panOrZoom(double multiply, double divide, double dx, double dy, double zoomStep);
@@ -155,6 +191,22 @@ class apmfrm : public ui::Form {
   void computeFrameCentre(bool greatestXFallsBack);
   void renewSolidViewBases();
   std::string drawingBaseName() const;
+  // ---- solid views ----
+  struct Edge {
+    double x1, y1, x2, y2;
+  };
+  // One hatched face: copies of the base line stepped along (ux, uy), about 20 twips apart, as
+  // many as the size and zoom give; returns the last (the base line when it has none).
+  Edge hatchFace(const Edge& base, double size, double ux, double uy);
+  // A turned member's four faces and its line in black over them.
+  void drawSolidEdges(const LinesTable& lines, int slot);
+  // Every member of a turned view: its line, its faces, its line in black.
+  void drawTurnedSolids(const LinesTable& lines);
+  bool solidSized(int slot) const;
+  // Whether a member is drawn upright on the line drawing (its ends less than 75 twips apart).
+  bool drawnUpright(int slot) const;
+  void placePlanBox(double x, double y);
+  void wireSolidViews();
   std::string lastOpenedName;  // the name last chosen in "Open existing file"
   MemberLines memberLines;     // the member lines as Picture1 shows them
 };

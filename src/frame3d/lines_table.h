@@ -21,4 +21,14 @@ struct LinesTable {
   }
 };
 
+// Rows 1 to `last` of one table copied into another.
+inline void copyRows(const LinesTable& from, LinesTable& to, double last) {
+  for (int i = 1; i <= last; ++i) {
+    to.x1(i) = from.x1(i);
+    to.y1(i) = from.y1(i);
+    to.x2(i) = from.x2(i);
+    to.y2(i) = from.y2(i);
+  }
+}
+
 }  // namespace kvt

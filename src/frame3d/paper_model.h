@@ -20,6 +20,10 @@
 //   panelSelectAll = selectAllMode;  frameType = paperFrameType, frameKind
 //   scaleFactor = paperScaleFactor;  nextMember = nextMemberNumber, nextMemberNo
 //   bandPoint = bandStartX/Y, bandEndX/Y;  selectBox* = bandLeft/Top/Width/Height
+//   rotateMemberEnds = rotateCoords;  revolveMemberEnds = revolveCoords;  revolve2MemberEnds =
+//     revolve2Coords;  elevationMemberEnds = elevationCoords;  elevationLift = storeyShift
+//   panelFrameCentre / panelRadius1, 2 = rotateCentreX, Y / rotateRadius1, 2
+//   floorPlanCentre / floorRadius1, 2 = revolveCentreX, Y / revolveRadius1, 2
 #pragma once
 
 #include <array>
@@ -123,6 +127,12 @@ struct DrawingPaperModel {
       elevationRadius2;
   Ends rotateMemberEnds, revolveMemberEnds, revolve2MemberEnds, elevationMemberEnds,
       elevationLift, elevationEnds;
+  // The fill lines of the face being drawn, by line number; 0 again once the face is done.
+  Slots faceLineX1, faceLineY1, faceLineX2, faceLineY2;
+  // The second REVOLVE: every storey brought down onto the first and turned, rebuilt per click.
+  Ends revolve2BaseCoords;
+  Slots revolve2Radius1, revolve2Radius2;
+  double revolve2CentreX = 0, revolve2CentreY = 0;
 };
 
 }  // namespace kvt

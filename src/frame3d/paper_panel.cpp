@@ -6,10 +6,14 @@
 #include "app/file_function.h"
 #include "frame3d/drawing_paper.h"
 #include "frame3d/paper_geometry.h"
+#include "frame3d/turning.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
+
+using frame3d::distanceFrom;
+using frame3d::turnEnd;
 
 namespace {
 
@@ -19,13 +23,6 @@ constexpr const char* kNoZeroSize = "Width/Depth cannot be equal to 0";
 
 float single(double v) {
   return static_cast<float>(v);
-}
-
-// The distance of an end from a centre, told by where it lies about it.
-double distanceFrom(double x, double y, double cx, double cy) {
-  if (y == cy) return std::abs(x - cx);
-  if (x == cx) return std::abs(y - cy);
-  return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
 }
 
 struct Extents {
@@ -48,48 +45,6 @@ Extents extentsOf(const Ends& e, int from, int to, Skip skip) {
     if (e(m, 1) > x.maxY) x.maxY = e(m, 1);
   }
   return x;
-}
-
-// An end turned about a centre along the chord of twice the view code, in the drawing's own
-// degrees (6.2808 to the turn, 90 of them too).
-void turnEnd(double& x, double& y, double cx, double cy, double r, double theta) {
-  if (x == cx && y == cy) return;
-  auto deg = [](double v) { return paper::toDegrees(std::atan(v)); };
-  int cls;
-  double beta = 0;
-  if (x > cx && y >= cy) {
-    cls = 0;
-    if (y > cy) beta = deg((y - cy) / (x - cx));
-  } else if (x <= cx && y > cy) {
-    cls = 1;
-    if (x < cx) beta = deg((cx - x) / (y - cy));
-  } else if (x < cx && y <= cy) {
-    cls = 2;
-    if (y < cy) beta = deg((cy - y) / (cx - x));
-  } else {
-    cls = 3;
-    if (x > cx) beta = deg((x - cx) / (cy - y));
-  }
-  const double c = 2 * r * std::sin(paper::toRadians(theta));
-  const double g = paper::toRadians(90 - (beta + theta));
-  const double sg = std::sin(g), cg = std::cos(g);
-  switch (cls) {
-    case 0:
-      x -= c * cg;
-      y += c * sg;
-      break;
-    case 1:
-      x -= c * sg;
-      y -= c * cg;
-      break;
-    case 2:
-      x += c * cg;
-      y -= c * sg;
-      break;
-    default:
-      x += c * sg;
-      y += c * cg;
-  }
 }
 
 }  // namespace
@@ -343,34 +298,7 @@ void EXAMPLEFRM::Command30_Click() {
   Text9.setText("");
 }
 
-// ---- the 3D view panel and its elevations ----------------------------------------------------
-
-void EXAMPLEFRM::Command34_Click() {
-  if (paper.frameType != 1) {
-    ui::MsgBox("THIS COMMAND IS NOT APPLICABLE TO 2D GRID FRAME");
-    return;
-  }
-  Picture3.setVisible(true);
-  Picture3.move(0, 0, 15360, 11520);
-  Picture3.Cls();
-  const int n = paper.nextMember - 1;
-  for (int m = 1; m <= n; ++m)
-    for (int c = 0; c < 4; ++c)
-      paper.rotateMemberEnds(m, c) = paper.revolveMemberEnds(m, c) =
-          paper.elevationMemberEnds(m, c) = paper.panelMemberScreen(m, c);
-  // The members' axes; their solids are drawn over them by the 3D view.
-  for (int m = 1; m <= n; ++m)
-    Picture3.Line(paper.panelMemberScreen(m, 0), paper.panelMemberScreen(m, 1),
-                  paper.panelMemberScreen(m, 2), paper.panelMemberScreen(m, 3));
-}
-
-void EXAMPLEFRM::Command35_Click() {
-  Picture3.Cls();
-  Picture3.setVisible(false);
-  for (int m = 1; m < paper.nextMember; ++m)
-    for (int c = 0; c < 4; ++c)
-      paper.rotateMemberEnds(m, c) = paper.revolveMemberEnds(m, c) = paper.panelMemberScreen(m, c);
-}
+// ---- the elevations on the 3D view panel ----------------------------------------------------
 
 void EXAMPLEFRM::elevation(int viewCode) {
   Picture3.Cls();

@@ -226,10 +226,12 @@ TEST(SpaceFrameForm, RunsOnLoadAndOpensTheResultViewer) {
   EXPECT_EQ(form.caption(), "RUN 3D ANALYSIS");
   EXPECT_EQ(form.lastRun().status, RunEnd::Completed);
   EXPECT_FALSE(suite.drive().read("C:\\KVT\\ELE.DAT").empty());
+  suite->expectMsgBox("No Drawing for  the selected frame is availabe");
   form.Command1.userClick();
+  suite->expectMsgBox("No Drawing for  the selected frame is availabe");
   form.Command2.userClick();
   EXPECT_EQ(suite.journal("show modal"),
-            (std::vector<std::string>{"show modal HIFRM (not built)", "show modal SWAYFRM (not built)"}));
+            (std::vector<std::string>{"show modal HIFRM", "show modal SWAYFRM"}));
 }
 
 TEST(SpaceFrameForm, SaysWhyThereAreNoResults) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/shared_state.h"
 #include "frame3d/drawing_paper.h"
 #include "suite_windows.h"
 
@@ -44,8 +45,25 @@ class AnswerAll {
 class Frame3dWindows : public SuiteWindows {};
 
 TEST_F(Frame3dWindows, PagesShowEveryControlAtItsPlace) {
-  for (const char* name : {"ldfrm", "ANAL3DFRM", "LOADPREVIEWFRM", "explianationfrm"})
+  for (const char* name : {"ldfrm", "ANAL3DFRM", "LOADPREVIEWFRM", "explianationfrm",
+                           "ROTATIONFRM"})
     showAndCheck(name);
+}
+
+TEST_F(Frame3dWindows, TheResultWindowsShowTheAnalysedFrame) {
+  AnswerAll answers("");
+  drive_.makeFolder(R"(C:\KVT\QUBREN)");
+  drive_.write(R"(C:\KVT\QUBREN\frame.ddg)",
+               "1\r\n1,3000,6000,3000,3600,3,1,2.5\r\n2,3000,3600,5000,3600,1,2,2\r\n"
+               "0,0,0,0,0,0,0,0\r\n");
+  kvt::spaceFrameProject().frameDrawingPath = R"(C:\KVT\QUBREN\frame.ddg)";
+  for (const char* name : {"HIFRM", "SWAYFRM"}) {
+    ui::Form& f = showAndCheck(name);
+    int drawn = 0;
+    for (const ui::DrawOp& op : f.displayList()) drawn += op.kind == ui::DrawOp::Kind::Line;
+    EXPECT_EQ(drawn, 2) << name;
+  }
+  EXPECT_TRUE(answers.shown.empty());
 }
 
 TEST_F(Frame3dWindows, ThePaperOpensAndAMemberDrawnShowsItsMarks) {

@@ -80,8 +80,9 @@ TEST_F(Viewer, OpensTheRequestedReportOnceAndAgainOnTheNextOpening) {
   EXPECT_EQ(f.rtbMain.Text(), "space frame");
   EXPECT_TRUE(f.Command1.visible());
   EXPECT_TRUE(f.Command2.visible());
+  s->expectMsgBox("No Drawing for  the selected frame is availabe");
   s->click(f.Command2);
-  EXPECT_EQ(s.journal("show modal").back(), "show modal SWAYFRM (not built)");
+  EXPECT_EQ(s.journal("show modal").back(), "show modal SWAYFRM");
 
   // Without a request the last report is read afresh.
   f.Unload();
