@@ -108,7 +108,7 @@ TEST(RunPanel, EachRunOpensTheNextButtonsAndNamesItsReportTwice) {
       showsAndStarts(s),
       (std::vector<std::string>{"show frm2Dframe", "start C:\\KVT\\PREP2DF.EXE",
                                 "show modal conti2dfrm", "start C:\\KVT\\FRAME2D.EXE",
-                                "show modal earthldfrm (not built)", "start C:\\KVT\\SEISFORC.EXE",
+                                "show modal earthldfrm", "start C:\\KVT\\SEISFORC.EXE",
                                 "show frmMain"}));
   EXPECT_EQ(ui::app().mousePointer(), ui::vbDefault);
   EXPECT_EQ(f.windowState(), ui::WindowState::Normal);

@@ -1,5 +1,7 @@
 #include "design/forms.h"
 #include "design/inputs/flat_slab_inputs.h"
+#include "design/inputs/footing_inputs.h"
+#include "design/inputs/load_inputs.h"
 #include "design/inputs/pages.h"
 #include "design/inputs/shell_inputs.h"
 #include "design/inputs/tank_inputs.h"
@@ -21,6 +23,12 @@ void registerInputForms() {
   r.add<inputs::FOOTFRM>("FOOTFRM");
   r.add<inputs::intzfrm>("intzfrm");
   r.add<inputs::contiintzfrm>("contiintzfrm");
+  r.add<inputs::CMFFRM>("CMFFRM");
+  r.add<inputs::comfotfrm>("comfotfrm");
+  r.add<inputs::pilefrm>("pilefrm");
+  r.add<inputs::cbeamfrm>("cbeamfrm");
+  r.add<inputs::earthldfrm>("earthldfrm");
+  r.add<inputs::WINDLOADFRM>("WINDLOADFRM");
   inputs::registerInputPages();
 }
 

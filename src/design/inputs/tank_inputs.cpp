@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
+#include "design/inputs/palette.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
 namespace kvt::inputs {
 
+using namespace palette;
+
 namespace {
 
-constexpr ui::Color kLabel = ui::RGB(0, 0, 128);
-constexpr ui::Color kHint = ui::RGB(255, 0, 0);
-constexpr ui::Color kNote = ui::RGB(128, 0, 0);
-constexpr ui::Color kFigure = ui::RGB(0, 0, 0);
-constexpr ui::Color kWater = ui::RGB(0, 0, 255);
 constexpr double kColumn = 1455;  // width of a column of the entry row
 
 const char* const kSlabClose =
@@ -247,14 +245,14 @@ TANKFRM::TANKFRM()
   const double wx = 8640, top = 600, foot = 3960;
   rect(wx, top, 300, foot - top, kFigure);
   rect(wx - 600, foot, 2760, 300, kFigure);
-  line(wx + 300, top, wx + 1500, foot, kWater, 2);
-  line(wx + 1500, foot, wx + 300, foot, kWater, 2);
+  line(wx + 300, top, wx + 1500, foot, kBlue, 2);
+  line(wx + 1500, foot, wx + 300, foot, kBlue, 2);
   for (int i = 1; i <= 5; ++i) {
     const double yy = top + (foot - top) * i / 6;
-    arrow(wx + 300 + 1200 * (yy - top) / (foot - top), yy, wx + 330, yy, kWater);
+    arrow(wx + 300 + 1200 * (yy - top) / (foot - top), yy, wx + 330, yy, kBlue);
   }
   word(wx - 720, 1800, "Wall", kLabel, true);
-  word(wx + 1080, 1800, "Triangular  load", kWater, true);
+  word(wx + 1080, 1800, "Triangular  load", kBlue, true);
   line(wx - 120, foot + 300, wx + 420, foot + 300, kHint, 3);
   text(wx - 600, foot + 420, 3600, "Wall with fixed or hinged joint with base slab", kNote);
   pageButton(4, "WALLMINIMUMREINFORCEMENTFRM", 1);
@@ -282,16 +280,16 @@ FOOTFRM::FOOTFRM()
     rect(x - 360, slab + 240, 960, 240, kFigure);
   }
   rect(left + 240, slab, right - left - 480, 240, kFigure);
-  line(left + 240, top + 600, left + 1200, slab, kWater, 2);
-  line(right - 240, top + 600, right - 1200, slab, kWater, 2);
-  word(left + 600, 1560, "Triangular  load", kWater);
+  line(left + 240, top + 600, left + 1200, slab, kBlue, 2);
+  line(right - 240, top + 600, right - 1200, slab, kBlue, 2);
+  word(left + 600, 1560, "Triangular  load", kBlue);
   word(left - 480, slab + 540, "Strip foundation", kLabel);
   for (int i = 0; i < 7; ++i) {
     const double x = left + 960 + 480 * i;
-    arrow(x, slab - 480, x, slab - 30, kWater);
+    arrow(x, slab - 480, x, slab - 30, kBlue);
     arrow(x, slab + 960, x, slab + 270, kNote);
   }
-  word(left + 1440, slab - 780, "Water pressure on bottom slab", kWater);
+  word(left + 1440, slab - 780, "Water pressure on bottom slab", kBlue);
   word(left + 1800, slab + 1020, "Upward soil pressure", kNote);
   text(left, slab + 1380, 5400,
        "NOTE :- IN CASE OF WATERPRESSURE ON BOTTOM SLAB IS NULIFFIED BY UPWARD SOIL PRESSURE",
@@ -353,9 +351,9 @@ intzfrm::intzfrm()
   word(cx - 2880, 2880, "angle \"Theta\"", kHint);
   rect(cx - 660, 3120, 1320, 120, kFigure);
   word(cx + 1320, 3060, "Bottom ring beam", kLabel);
-  line(cx - 600, 3120, cx, 2760, kWater);
-  line(cx, 2760, cx + 600, 3120, kWater);
-  word(cx - 300, 2520, "Bottom dome", kWater);
+  line(cx - 600, 3120, cx, 2760, kBlue);
+  line(cx, 2760, cx + 600, 3120, kBlue);
+  word(cx - 300, 2520, "Bottom dome", kBlue);
   line(cx - 600, 3240, cx - 600, 5520, kFigure, 2);
   line(cx + 600, 3240, cx + 600, 5520, kFigure, 2);
   word(cx + 720, 4200, "Wall of cylindrical shaft", kLabel);
