@@ -174,6 +174,9 @@ EXAMPLEFRM::EXAMPLEFRM()
       "Z-Y PLANE i.e only vertical columns allowed.)");
   setClientSize(15240, 10935);
   setStartUpPosition(ui::StartUpPosition::CenterScreen);
+  // Maximised, as the frame window of the results is: the drawing file keeps the paper's twips,
+  // and the result windows draw them unchanged only when both client areas start at one place.
+  setWindowState(ui::WindowState::Maximized);
 
   for (const char* item : {"1unit:2Mt", "1unit:1Mt", "1unit:0.75Mt", "1unit:.5Mt"})
     Combo1.AddItem(item);

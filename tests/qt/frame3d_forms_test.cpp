@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -105,6 +106,27 @@ TEST_F(Frame3dWindows, TheResultWindowsShowTheAnalysedFrame) {
   EXPECT_EQ(sway.Picture1.displayList().size(), 2u);
   snap(sway, "SWAYFRM-sway");
   EXPECT_TRUE(answers.shown.empty());
+}
+
+// The frame window lays its frame at the twips the drawing paper gave it: both open maximised
+// with their client areas at one place on the screen and of one size.
+TEST_F(Frame3dWindows, TheFrameWindowSharesThePapersClientArea) {
+  AnswerAll answers("2");
+  ui::Form& paper = showAndCheck("EXAMPLEFRM");
+  ui::Form& view = showAndCheck("HIFRM");
+  QWidget* a = backend().clientOf(paper);
+  QWidget* b = backend().clientOf(view);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(backend().windowOf(paper)->isMaximized());
+  EXPECT_TRUE(backend().windowOf(view)->isMaximized());
+  // A window manager maximises in its own time; without one the platform does it at once.
+  QDeadlineTimer deadline(3000);
+  while ((a->mapToGlobal(QPoint(0, 0)) != b->mapToGlobal(QPoint(0, 0)) || a->size() != b->size()) &&
+         !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(a->mapToGlobal(QPoint(0, 0)), b->mapToGlobal(QPoint(0, 0)));
+  EXPECT_EQ(a->size(), b->size());
 }
 
 TEST_F(Frame3dWindows, ThePaperOpensAndAMemberDrawnShowsItsMarks) {
