@@ -16,6 +16,7 @@
 #include "frame3d/frame_window.h"
 #include "frame3d/member_results.h"
 #include "frame3d/sway_window.h"
+#include "frame3d/turning.h"
 #include "suite_windows.h"
 
 namespace {
@@ -149,6 +150,49 @@ TEST_F(Frame3dWindows, ThePaperOpensAndAMemberDrawnShowsItsMarks) {
   }
   if (const char* dir = std::getenv("KVT_SCREENSHOTS")) {
     EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/EXAMPLEFRM-member.png"));
+  }
+}
+
+// A column and a beam as solids in the 3D view panel, then one ROTATE: the panel shows over the
+// paper and is drawn again, turned.
+TEST_F(Frame3dWindows, TheSolidViewShowsAndTurns) {
+  AnswerAll answers("2");
+  auto& f = static_cast<kvt::EXAMPLEFRM&>(showAndCheck("EXAMPLEFRM"));
+  f.Option1.setValue(true);
+  auto& p = f.paper;
+  const double ends[2][4] = {{6000, 7000, 6000, 4600}, {6000, 4600, 9000, 4600}};
+  for (int m = 1; m <= 2; ++m) {
+    for (int c = 0; c < 4; ++c) p.memberScreen(m, c) = p.panelMemberScreen(m, c) = ends[m - 1][c];
+    p.sectionWidth(m) = 0.3;
+    p.sectionDepth(m) = 0.45;
+    p.memberFloor(m) = 1;
+  }
+  p.nextMember = 3;
+  p.panelFrameCentre = {7500, 5800};
+  for (int m = 1; m <= 2; ++m) {
+    p.panelRadius1(m) = kvt::frame3d::distanceFrom(ends[m - 1][0], ends[m - 1][1], 7500, 5800);
+    p.panelRadius2(m) = kvt::frame3d::distanceFrom(ends[m - 1][2], ends[m - 1][3], 7500, 5800);
+  }
+  f.Command34_Click();
+  backend().flush();
+  QCoreApplication::processEvents();
+  QWidget* panel = backend().widgetOf(f.Picture3);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  const std::size_t solid = f.Picture3.displayList().size();
+  EXPECT_GT(solid, 2u * 20);
+  const char* dir = std::getenv("KVT_SCREENSHOTS");
+  if (dir) {
+    EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/EXAMPLEFRM-solid.png"));
+  }
+  const double before = p.rotateMemberEnds(2, 2);
+  f.Command36_Click();
+  backend().flush();
+  QCoreApplication::processEvents();
+  EXPECT_NE(p.rotateMemberEnds(2, 2), before);
+  EXPECT_GT(f.Picture3.displayList().size(), 2u * 20);
+  if (dir) {
+    EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/EXAMPLEFRM-rotated.png"));
   }
 }
 
