@@ -151,7 +151,7 @@ RTWALLFRM::RTWALLFRM()
         "The wall retains earth, not water: avoid submerged earth behind it by proper drainage."})
     cy += text(cx, cy, 7200, note, kNote).height() + 60;
   // The wall: stem on a base with toe and heel, soil behind, the pressure diagrams and F.a.
-  const double wx = cx + 1200, top = cy + 360, base = top + 2400;
+  const double wx = cx + 1200, top = cy + 720, base = top + 2400;
   rect(wx, top, 240, base - top, kFigure);
   rect(wx - 720, base, 2640, 240, kFigure);
   word(wx - 720, base + 300, "Toe", kLabel);
@@ -171,7 +171,7 @@ RTWALLFRM::RTWALLFRM()
   arrow(wx + 1500, base, wx + 1500, base - 780, kNote);
   word(wx + 1560, base - 540, "y", kNote, true);
   word(wx - 1200, top - 300, "H1", kLabel);
-  text(wx - 2400, top + 1500, 1800, "Total height of wall in Mt (H2)", kLabel);
+  text(wx - 1680, top + 1200, 1320, "Total height of wall in Mt (H2)", kLabel);
   word(wx - 360, base + 600, "Stem width", kLabel);
   word(wx + 600, base + 600, "Heal width", kLabel);
   word(wx - 1560, base + 600, "Toe wiidth", kLabel);
@@ -257,8 +257,9 @@ shwallfrm::shwallfrm()
                             "Condition 2:-  \"E - type shear wall\"",
                             "Condition 3:-  \"Rectangular/square type shear wall\""};
   for (int c = 0; c < 3; ++c) {
-    sy += text(sx, sy, 6000, captions[c], kNote, true).height() + 120;
+    sy += text(sx, sy, 6000, captions[c], kNote, true).height() + 420;
     const double base = 3000, web = 1200, t = 150;
+    const double axis = c < 2 ? web / 2 : t / 2;
     line(sx + 600, sy, sx + 600 + base, sy, kFigure, 2);
     line(sx + 600, sy + t, sx + 600 + base, sy + t, kFigure, 2);
     if (c < 2) {
@@ -272,12 +273,12 @@ shwallfrm::shwallfrm()
       line(sx + 600, sy, sx + 600, sy + t, kFigure, 2);
       line(sx + 600 + base, sy, sx + 600 + base, sy + t, kFigure, 2);
     }
-    dotted(sx + 240, sy + web / 2, sx + 960 + base, sy + web / 2, kBlue);
-    word(sx + 60, sy + web / 2 - 120, "X", kBlue, true);
-    word(sx + 1020 + base, sy + web / 2 - 120, "X", kBlue, true);
+    dotted(sx + 240, sy + axis, sx + 960 + base, sy + axis, kBlue);
+    word(sx + 60, sy + axis - 120, "X", kBlue, true);
+    word(sx + 1020 + base, sy + axis - 120, "X", kBlue, true);
     word(sx + 600, sy - 300, "Width of base in M", kLabel);
     if (c < 2) text(sx + 600 + base + 480, sy + 240, 1200, "  Width        of web       in M", kLabel);
-    word(sx + 600 + base / 2, sy + (c < 2 ? web : t) + 60, "Thickness in mm", kLabel);
+    word(sx + 600 + base / 2, sy + (c < 2 ? web : t) + 120, "Thickness in mm", kLabel);
     sy += web + 480;
   }
   wire();
