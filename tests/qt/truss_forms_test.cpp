@@ -31,16 +31,11 @@ class TrussForms : public SuiteWindows {
 
 TEST_F(TrussForms, EachFormShowsItsControlsAtTheirPlaces) {
   for (const char* name :
-       {"frmtrussprop", "explainfrm", "exp2dframe", "exptrussfrm"}) {
+       {"frmtrussprop", "explainfrm", "exp2dframe", "expforload", "exptrussfrm"}) {
     ui::Form& f = showAndCheck(name);
     EXPECT_EQ(backend().windowOf(f)->windowTitle().toStdString(), f.caption()) << name;
     f.Unload();
   }
-  // The load-table page's document starts left of its window's edge.
-  ui::Form& page = *ui::forms().find("expforload");
-  page.Show();
-  backend().flush();
-  EXPECT_NE(backend().windowOf(page), nullptr);
 }
 
 TEST_F(TrussForms, ATrussDrawnInTheEditorIsPainted) {

@@ -50,7 +50,7 @@ Analisisfrmtruss::Analisisfrmtruss()
       finishedbtn(*this, "finishedbtn", at(8520, 9840, 855, 375), "Finish"),
       Option1(*this, "Option1", at(12600, 2160, 1455, 255), "By Mouse"),
       Option2(*this, "Option2", at(12600, 2520, 1455, 255), "Manually"),
-      Label8(*this, "Label8", at(9720, 10080, 1935, 240), "Apply load to frame"),
+      Label8(*this, "Label8", at(12600, 1920, 1935, 240), "Apply load to frame"),
       Combo1(*this, "Combo1", at(9720, 10320, 3615, 315),
              "Select and apply loadtype to frame and click :Assign:"),
       Command1(*this, "Command1", at(13440, 10320, 855, 375), "Assign"),
@@ -115,6 +115,7 @@ Analisisfrmtruss::Analisisfrmtruss()
         std::string("MOMENT IN KN/MT @ T.P")})
     Combo1.AddItem(item);
 
+  xxtxt.setVisible(false);  // kept for its name; it takes nothing
   Label5.setForeColor(ui::RGB(255, 0, 0));
   Label6.setForeColor(ui::RGB(0, 255, 0));
   Label7.setForeColor(ui::RGB(0, 0, 255));

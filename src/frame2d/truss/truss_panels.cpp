@@ -143,11 +143,14 @@ void ExplanationPage::Form_Load() {
 
 namespace {
 
-// A document held in the page: one paragraph a row.
-void fillDocument(ui::OLE& ole, const std::vector<std::string>& paragraphs) {
-  ole.CreateEmbed("Word.Document.8");
-  ole.resize(static_cast<int>(paragraphs.size()), 1);
-  for (int i = 0; i < static_cast<int>(paragraphs.size()); ++i) ole.setCell(i, 0, paragraphs[i]);
+// A document held in the page: its paragraphs, wrapped, one blank line between them.
+void fillDocument(ui::RichTextBox& document, const std::vector<std::string>& paragraphs) {
+  document.setMultiLine(true);
+  document.setScrollBars(2);
+  document.setLocked(true);
+  std::string text;
+  for (const std::string& p : paragraphs) text += p + "\r\n\r\n";
+  document.setText(text);
 }
 
 }  // namespace
@@ -175,7 +178,7 @@ exp2dframe::exp2dframe()
 
 expforload::expforload()
     : ExplanationPage("expforload", "INFORMATION REGARDING LOAD TABLE", 9525, 8775),
-      OLE1(*this, "OLE1", {-30, 1410, 15255, 11055}) {
+      OLE1(*this, "OLE1", {0, 1410, 9525, 7365}) {
   fillDocument(
       OLE1,
       {"THE LOAD TABLE OF A MEMBER",

@@ -41,16 +41,17 @@ class ExplanationPage : public ui::Form {
   void Form_Load() override;
 };
 
+// The embedded word-processor documents of two pages are shown as read-only text.
 class exp2dframe : public ExplanationPage {
  public:
   exp2dframe();
-  ui::OLE OLE1;
+  ui::RichTextBox OLE1;
 };
 
 class expforload : public ExplanationPage {
  public:
   expforload();
-  ui::OLE OLE1;
+  ui::RichTextBox OLE1;
 };
 
 void registerTrussForms();

@@ -85,7 +85,7 @@ TEST(ExplanationPages, TheMenuOpensItsPagesAndClosingItBringsTheAnalysisMenu) {
   EXPECT_EQ(s.loaded("exptrussfrm")->caption(), "EXPLAINATION FOR 2D TRUSS / FRAME");
   s->click(menu.Command1);
   auto& page = s.form<exp2dframe>("exp2dframe");
-  EXPECT_EQ(page.OLE1.cell(0, 0), "ANALYSIS OF A 2D FRAME");
+  EXPECT_EQ(page.OLE1.text().substr(0, 22), "ANALYSIS OF A 2D FRAME");
   menu.Unload();
   EXPECT_TRUE(s.loaded("mainanalysisfrm"));
   EXPECT_TRUE(s.loaded("exptrussfrm"));
