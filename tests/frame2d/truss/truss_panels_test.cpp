@@ -22,6 +22,8 @@ TEST(TrussRunPanel, RunAnalysisOpensThePanelForNewSections) {
   EXPECT_TRUE(panel.minertcmd.enabled());
   EXPECT_FALSE(panel.runinputcmd.enabled());
   s.installAllEngines();
+  // The section forms are closed as they open; what they say on the way is not this test's.
+  s->allowUnscriptedMsgBoxes(true);
   s->onModal("MINERTFRM", [](ui::Form&) {});
   s->click(panel.minertcmd);
   EXPECT_EQ(s.journal("start").back(), "start C:\\KVT\\SECPROP.EXE");
@@ -50,6 +52,7 @@ TEST(TrussRunPanel, EditedSectionsAreCopiedAndAMissingSectionFileIsNamed) {
   s.drive().write(R"(C:\KVT\mnt2.cvl)", "old\r\n");
   auto& panel = s.form<frmtrussprop>("frmtrussprop");
   panel.Show();
+  s->onModal("minerteditfrm", [](ui::Form&) {});
   s->expectMsgBox(
       "The section file \"C:\\KVT\\roof3.cvl\" of this model is missing. Please give the "
       "sections of its members with \"Find M.I\" from the truss editor.");
