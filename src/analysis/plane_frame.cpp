@@ -74,7 +74,8 @@ void factorMemberLoads(MemberLoads& v, int loadCode, double vertical, double lat
   v[kP4] *= fl;
 }
 
-FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& v) {
+FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& v,
+                                const SlabUniformLoad* slab) {
   FixedEndActions f;
   const double l = std::sqrt(dx * dx + dy * dy);
   if (l == 0) runtime::raise(11);
@@ -82,7 +83,12 @@ FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& v) {
   double m1 = 0, m2 = 0, aboutEnd = 0, total = 0;
   // uniform
   const double w = v[kUdl];
-  m1 += w * l2 / 12, m2 += w * l2 / 12, aboutEnd += w * l2 / 2, total += w * l;
+  if (slab) {
+    const double b = slab->width, fem = slab->femCoefficient * w * b * l2;
+    m1 += fem, m2 += fem, aboutEnd += 0.5 * w * b * l2, total += w * b * l;
+  } else {
+    m1 += w * l2 / 12, m2 += w * l2 / 12, aboutEnd += w * l2 / 2, total += w * l;
+  }
   // triangular, by its total and the place of its apex
   const double tri = 0.5 * v[kTriPeak] * l, a = v[kTriApex], b = l - a;
   f.triTotal = tri;

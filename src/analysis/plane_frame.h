@@ -76,7 +76,14 @@ struct FixedEndActions {
   double triTotal = 0;
   std::array<double, 6> jointLoads{};
 };
-FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& factored);
+// The uniform load of a slab-beam in the equivalent frame of a flat slab: a load per unit area
+// over the frame's width (m), with its own fixed-end moment coefficient in place of 1/12.
+struct SlabUniformLoad {
+  double femCoefficient = 0;
+  double width = 0;
+};
+FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& factored,
+                                const SlabUniformLoad* slab = nullptr);
 
 // What a run came to; the message is the report's last line when it did not complete.
 using PlaneRunOutcome = RunEnd;

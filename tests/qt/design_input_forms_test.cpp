@@ -41,6 +41,11 @@ TEST_F(DesignInputForms, SlabAndTankInputs) {
             "BASESLABREINFORCEMENTFRM", "CIRCULARISOTROPICFRM"});
 }
 
+TEST_F(DesignInputForms, SlabColumnRaftAndWallInputs) {
+  showEach({"cslabfrm", "CTSLABFRM", "BEMFRM", "colfrm", "COLUMNFRM", "raftfrm", "RAFTFOOTINGFRM",
+            "RTWALLFRM", "shwallfrm"});
+}
+
 TEST_F(DesignInputForms, FoldedPlateFinishWritesItsFileInARealWindow) {
   ui::Form& f = showAndCheck("genfoldfrm");
   static_cast<ui::TextBox*>(f.controlNamed("Text1"))->setText("40");

@@ -35,3 +35,22 @@ double barArea(double dia) {
 }
 
 }  // namespace kvt::is456
+
+namespace kvt::is456 {
+
+double minimumStiffnessRatio(int loadRatioRow, double q) {
+  static const double kRatios[5] = {0.5, 0.8, 1.0, 1.25, 2.0};
+  static const double kTable[3][5] = {{0.6, 0.7, 0.7, 0.8, 1.2},
+                                      {1.3, 1.5, 1.6, 1.9, 4.9},
+                                      {1.8, 2.0, 2.3, 2.8, 13.0}};
+  if (loadRatioRow < 1) return 0;
+  const double* row = kTable[loadRatioRow > 3 ? 2 : loadRatioRow - 1];
+  if (q <= kRatios[0]) return row[0];
+  for (int k = 1; k < 5; ++k)
+    if (q <= kRatios[k])
+      return row[k - 1] + (q - kRatios[k - 1]) / (kRatios[k] - kRatios[k - 1]) *
+                              (row[k] - row[k - 1]);
+  return row[4];
+}
+
+}  // namespace kvt::is456

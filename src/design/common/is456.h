@@ -28,3 +28,13 @@ double tensionSteelPercent(double r, double fck, double fy);
 double barArea(double dia);
 
 }  // namespace kvt::is456
+
+namespace kvt::is456 {
+
+// Table 17, the minimum permissible stiffness ratio alpha-c of flat slabs: the row of the ratio
+// of live to dead load 1, 2 or 3 at the span ratio l2/l1, straight-line between the tabulated
+// ratios 0.5, 0.8, 1.0, 1.25 and 2.0 (held at the ends outside them). 0 for the row 0.5 and
+// below.
+double minimumStiffnessRatio(int loadRatioRow, double l2OverL1);
+
+}  // namespace kvt::is456

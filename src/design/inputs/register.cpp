@@ -3,8 +3,11 @@
 #include "design/inputs/footing_inputs.h"
 #include "design/inputs/load_inputs.h"
 #include "design/inputs/pages.h"
+#include "design/inputs/raft_inputs.h"
 #include "design/inputs/shell_inputs.h"
+#include "design/inputs/slab_column_inputs.h"
 #include "design/inputs/tank_inputs.h"
+#include "design/inputs/wall_inputs.h"
 #include "ui/application.h"
 
 namespace kvt {
@@ -29,6 +32,15 @@ void registerInputForms() {
   r.add<inputs::cbeamfrm>("cbeamfrm");
   r.add<inputs::earthldfrm>("earthldfrm");
   r.add<inputs::WINDLOADFRM>("WINDLOADFRM");
+  r.add<inputs::cslabfrm>("cslabfrm");
+  r.add<inputs::CTSLABFRM>("CTSLABFRM");
+  r.add<inputs::BEMFRM>("BEMFRM");
+  r.add<inputs::colfrm>("colfrm");
+  r.add<inputs::COLUMNFRM>("COLUMNFRM");
+  r.add<inputs::raftfrm>("raftfrm");
+  r.add<inputs::RAFTFOOTINGFRM>("RAFTFOOTINGFRM");
+  r.add<inputs::RTWALLFRM>("RTWALLFRM");
+  r.add<inputs::shwallfrm>("shwallfrm");
   inputs::registerInputPages();
 }
 

@@ -1,0 +1,631 @@
+#include "analysis/flat_slab.h"
+
+#include <Eigen/Core>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "analysis/plane_frame.h"
+#include "analysis/record_lines.h"
+#include "analysis/result_set.h"
+#include "analysis/solver.h"
+#include "runtime/files.h"
+#include "runtime/numbers.h"
+
+namespace kvt::analysis {
+
+namespace {
+
+// The two-way table of non-prismatic column factors: rows by the ratio of the end lengths, each
+// band over its lower limit up to its upper one; columns by the height ratio, the first without
+// a lower limit. The odd cells (5.45 beside 5.54, 5.63 twice, 10.61 twice) are the table's own.
+constexpr double kRowLimits[13] = {0.2, 0.8, 1, 1.6, 2, 2.6, 3, 3.6, 4, 5, 6, 8, 10};
+constexpr double kColumnLimits[10] = {1.05, 1.10, 1.15, 1.20, 1.25, 1.30, 1.35, 1.40, 1.45, 1.50};
+constexpr double kStiffness[13][10] = {
+    {4.31, 4.60, 4.95, 5.30, 5.65, 6.02, 6.40, 6.79, 7.20, 7.62},
+    {4.49, 5.01, 5.58, 6.19, 6.85, 7.56, 8.31, 9.12, 9.98, 10.89},
+    {4.52, 5.09, 5.71, 6.38, 7.11, 7.89, 8.73, 9.63, 10.60, 11.62},
+    {4.60, 5.26, 5.99, 6.79, 7.66, 8.61, 9.64, 10.75, 11.95, 13.24},
+    {4.63, 5.34, 6.12, 6.98, 7.92, 8.94, 10.06, 11.27, 12.59, 14.00},
+    {4.67, 5.42, 6.26, 7.18, 8.20, 9.31, 10.53, 11.86, 13.29, 14.85},
+    {4.69, 5.46, 6.33, 7.28, 8.34, 9.50, 10.77, 12.15, 13.65, 15.28},
+    {4.71, 5.51, 6.41, 7.41, 8.51, 9.72, 11.05, 12.51, 14.09, 15.80},
+    {4.72, 5.54, 5.45, 7.47, 8.60, 9.84, 11.21, 12.70, 14.32, 16.08},
+    {4.75, 5.59, 6.45, 7.60, 8.78, 10.07, 11.50, 13.07, 14.77, 16.62},
+    {4.76, 5.63, 5.63, 7.69, 8.90, 10.24, 11.72, 13.33, 15.10, 17.02},
+    {4.78, 5.68, 6.69, 7.82, 9.07, 10.47, 12.01, 13.70, 15.54, 17.56},
+    {4.80, 5.71, 6.74, 7.89, 10.61, 10.61, 12.91, 13.93, 15.83, 17.90}};
+constexpr double kCarryOver[13][10] = {
+    {0.56, 0.62, 0.68, 0.74, 0.80, 0.85, 0.91, 0.96, 1.01, 1.07},
+    {0.54, 0.58, 0.61, 0.64, 0.67, 0.70, 0.72, 0.75, 0.77, 0.79},
+    {0.54, 0.57, 0.60, 0.62, 0.65, 0.67, 0.69, 0.71, 0.73, 0.74},
+    {0.53, 0.55, 0.57, 0.59, 0.60, 0.61, 0.62, 0.63, 0.64, 0.65},
+    {0.52, 0.54, 0.56, 0.57, 0.58, 0.59, 0.59, 0.60, 0.60, 0.61},
+    {0.52, 0.53, 0.54, 0.55, 0.56, 0.56, 0.56, 0.57, 0.57, 0.57},
+    {0.52, 0.53, 0.54, 0.54, 0.55, 0.55, 0.55, 0.55, 0.55, 0.55},
+    {0.51, 0.52, 0.53, 0.53, 0.53, 0.53, 0.53, 0.53, 0.53, 0.52},
+    {0.51, 0.52, 0.52, 0.53, 0.53, 0.52, 0.52, 0.52, 0.52, 0.51},
+    {0.51, 0.51, 0.52, 0.52, 0.51, 0.51, 0.51, 0.50, 0.49, 0.49},
+    {0.51, 0.51, 0.51, 0.51, 0.50, 0.50, 0.49, 0.48, 0.48, 0.47},
+    {0.51, 0.51, 0.50, 0.50, 0.49, 0.49, 0.48, 0.47, 0.46, 0.45},
+    {0.50, 0.50, 0.50, 0.49, 0.48, 0.48, 0.47, 0.46, 0.45, 0.44}};
+
+}  // namespace
+
+// A ratio that is not a number, from a zero length, is outside the table too.
+std::optional<EndFactors> columnTableCell(double rho, double r) {
+  int row = -1, column = -1;
+  double lower = 0;
+  for (int i = 0; i < 13 && row < 0; ++i) {
+    if (rho > lower && rho <= kRowLimits[i]) row = i;
+    lower = kRowLimits[i];
+  }
+  for (int j = 0; j < 10 && column < 0; ++j)
+    if ((j == 0 || r > kColumnLimits[j - 1]) && r <= kColumnLimits[j]) column = j;
+  if (row < 0 || column < 0) return std::nullopt;
+  return EndFactors{kStiffness[row][column], kCarryOver[row][column]};
+}
+
+ColumnEnds columnEndFactors(double length, double clearLength, double height) {
+  // A zero divisor gives no number, which no cell holds: the column then keeps its two records
+  // (0 and 0) rather than ending half written.
+  const double r = length / height;
+  const double low = (length - clearLength) / 2;
+  const double up = (length - height) - low;
+  ColumnEnds ends;
+  if (auto cell = columnTableCell(up / low, r)) ends.upper = *cell;
+  ends.lower = ends.upper;
+  if (auto cell = columnTableCell(low / up, r)) ends.lower = *cell;
+  return ends;
+}
+
+namespace {
+
+using Matrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+
+const std::vector<std::string> kResultFiles = {"FLAT.DOC", "MOMENT.FIX", "DISPL.CVL",
+                                               "ELE.DAT",  "ELE1.DAT",   "COF.CVL",
+                                               "APK.CVL",  "CONDI.CVL",  "STF.CVL"};
+
+std::string blanks(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+std::string fixed2(double v, int width) {
+  return formatFixed(v, 2, width);
+}
+
+struct Member {
+  int number = 0;
+  std::array<int, 6> dof{};
+  double dx = 0, dy = 0, area = 0, inertia = 0, length = 0;
+  Eigen::Matrix<double, 3, 6> forceTransfer;
+};
+
+// The flat slab parameters as the input pages leave them in CFF.CVL.
+struct Parameters {
+  double clearLength = 0, height = 0;
+  runtime::Long e = 0;
+  int loadCode = 0;
+  double vertical = 0, lateral = 0;
+  int dropFlag = 0;
+  double fy = 0, fck = 0;
+};
+
+struct Run {
+  ResultSet& results;
+  std::string folder;
+  int report = 0, momentFix = 0, displ = 0, ele = 0, ele1 = 0, cof = 0, apk = 0, condi = 0;
+  Parameters p;
+  int dofCount = 0, frameMemberCount = 0, conditionCount = 0;
+  double slabStiffnessFactor = 0, femCoefficient = 0;
+  std::vector<Member> members;
+  RecordLines inp;
+
+  Run(std::string f, ResultSet& r) : results(r), folder(std::move(f)) {}
+
+  void write(const std::string& line) { runtime::Write(report, line); }
+  void blank() { runtime::Write(report, std::string("\r")); }
+
+  void readParameters() {
+    RecordLines cff(folder + "CFF.CVL");
+    RecordLine first = cff.next("THE CLEAR LENGTH OF COLUMN AND THE HEIGHT");
+    first.require(2);
+    p.clearLength = first.value(0);
+    p.height = first.value(1);
+    p.e = static_cast<runtime::Long>(cff.next("E").whole(
+        0, std::numeric_limits<runtime::Long>::min(), std::numeric_limits<runtime::Long>::max(),
+        "E"));
+    p.loadCode = static_cast<int>(
+        cff.next("THE LOAD FACTOR CODE").whole(0, -32768, 32767, "THE LOAD FACTOR CODE"));
+    if (p.loadCode == 2) {
+      p.vertical = cff.nextValue("THE LOAD FACTOR OF THE VERTICAL LOADS");
+      p.lateral = cff.nextValue("THE LOAD FACTOR OF THE LATERAL LOADS");
+    }
+    RecordLine drop = cff.next("THE DROP CODE");
+    if (drop.value(0) != 0 && drop.value(0) != 1)
+      drop.fault("THE DROP CODE " + runtime::CStr(drop.value(0)) +
+                 " IS NEITHER 1 (SLAB WITH DROPS) NOR 0 (SLAB WITHOUT DROPS)");
+    p.dropFlag = static_cast<int>(drop.value(0));
+    RecordLine grades = cff.next("FY AND FCK");
+    grades.require(2);
+    p.fy = grades.value(0);
+    p.fck = grades.value(1);
+    if (!(p.fy > 0) || !(p.fck > 0))
+      grades.fault("FY " + runtime::CStr(p.fy) + " AND FCK " + runtime::CStr(p.fck) +
+                   " MUST BOTH BE ABOVE 0");
+    slabStiffnessFactor = p.dropFlag == 1 ? 4.78 : 4;
+    femCoefficient = p.dropFlag == 1 ? 0.088 : 0.083;
+  }
+
+  void readSize() {
+    RecordLines disp(folder + "DISP.CVL");
+    RecordLine size = disp.next("THE SIZE OF THE FRAME");
+    size.require(3);
+    dofCount = static_cast<int>(size.whole(0, 0, 500, "THE NUMBER OF FREE DEGREES OF FREEDOM"));
+    frameMemberCount = static_cast<int>(size.whole(1, 0, 32767, "THE NUMBER OF MEMBERS"));
+    conditionCount =
+        static_cast<int>(size.whole(2, 1, 6, "THE NUMBER OF LOADING CONDITIONS"));
+  }
+
+  // A member line of either section of INP.DOC.
+  Member memberFrom(const RecordLine& f) const {
+    f.require(11);
+    Member m;
+    m.number = static_cast<int>(f.whole(0, 1, 32767, "MEMBER NUMBER"));
+    for (int i = 0; i < 6; ++i)
+      m.dof[i] = static_cast<int>(f.whole(1 + i, 1, dofCount + 1, "FREEDOM NUMBER"));
+    m.dx = f.value(7), m.dy = f.value(8), m.area = f.value(9), m.inertia = f.value(10);
+    m.length = std::sqrt(m.dx * m.dx + m.dy * m.dy);
+    if (!(m.length > 0) || !std::isfinite(m.length))
+      f.fault("MEMBER " + std::to_string(m.number) + " HAS NO LENGTH (DX = " +
+              runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) + ")");
+    return m;
+  }
+
+  // First sweep: members, their column flags and factors, and K assembled at the freedom
+  // numbers (the restrained number falls outside the block that is solved).
+  Matrix assemble() {
+    RecordLines selct(folder + "SELCT.CVL");
+    Matrix k = Matrix::Zero(dofCount, dofCount);
+    // Factors of the last column: a column drawn level takes them on, as it always has.
+    double si = 0, ci = 0, sj = 0, cj = 0;
+    int stf = 0;
+    for (;;) {
+      RecordLine f = inp.next("THE END LINE OF THE MEMBER SECTION");
+      if (f.value(0) <= 0) break;
+      Member m = memberFrom(f);
+      const double l = m.length, c = m.dx / l, s = m.dy / l;
+      Eigen::Matrix<double, 6, 3> b;
+      b << 0, 1, 0,            //
+          -c, s / l, s / l,    //
+          -s, -c / l, -c / l,  //
+          0, 0, 1,             //
+          c, -s / l, -s / l,   //
+          s, c / l, c / l;
+      const double flag = selct.next("THE COLUMN FLAG OF MEMBER " + std::to_string(m.number))
+                              .value(0);
+      runtime::Write(condi, flag);
+      double fi = slabStiffnessFactor, fj = slabStiffnessFactor, coi = 0.54, coj = 0.54;
+      if (flag == 1) {
+        // The clear length and height come from the parameters whatever the drop code: every
+        // column gets its factors, with drops or without.
+        const ColumnEnds ends = columnEndFactors(l, p.clearLength, p.height);
+        if (stf) results.close("STF.CVL");
+        stf = results.open("STF.CVL");
+        for (const EndFactors& e : {ends.upper, ends.lower}) {
+          runtime::Write(stf, e.stiffness, e.carryOver);
+          runtime::Write(cof, e.stiffness, e.carryOver);
+        }
+        if (m.dy < 0)
+          si = ends.upper.stiffness, ci = ends.upper.carryOver, sj = ends.lower.stiffness,
+          cj = ends.lower.carryOver;
+        else if (m.dy > 0)
+          sj = ends.upper.stiffness, cj = ends.upper.carryOver, si = ends.lower.stiffness,
+          ci = ends.lower.carryOver;
+        fi = si, fj = sj, coi = ci, coj = cj;
+      }
+      const double e = static_cast<double>(p.e), ei = e * m.inertia / l;
+      Eigen::Matrix3d nat = Eigen::Matrix3d::Zero();
+      nat(0, 0) = e * m.area / l;
+      nat(1, 1) = ei * fi;
+      nat(1, 2) = ei * fi * coi;
+      nat(2, 1) = ei * fj * coj;
+      nat(2, 2) = ei * fj;
+      m.forceTransfer = nat * b.transpose();
+      const Eigen::Matrix<double, 6, 6> global = b * m.forceTransfer;
+      if (!global.allFinite() || !m.forceTransfer.allFinite())
+        f.fault("THE STIFFNESS OF MEMBER " + std::to_string(m.number) +
+                " IS NOT A FINITE NUMBER: CHECK ITS DX, DY, A AND I");
+      for (int a = 0; a < 6; ++a)
+        for (int c2 = 0; c2 < 6; ++c2)
+          if (m.dof[a] <= dofCount && m.dof[c2] <= dofCount)
+            k(m.dof[a] - 1, m.dof[c2] - 1) += global(a, c2);
+      members.push_back(m);
+    }
+    if (stf) results.close("STF.CVL");
+    results.close("COF.CVL");
+    results.close("CONDI.CVL");
+    return k;
+  }
+
+  // In-place Gauss-Jordan inversion with the pivots on the diagonal, largest first. The column
+  // factors make K unsymmetric, so a symmetric factorisation does not serve. A pivot that has
+  // fallen to nothing against its own diagonal marks a frame that can move without straining:
+  // its freedom (1-based) is returned; 0 when the inverse is complete.
+  int invert(Matrix& k) const {
+    const int n = dofCount;
+    const Eigen::VectorXd diagonal = k.diagonal();
+    std::vector<bool> used(static_cast<std::size_t>(n), false);
+    for (int step = 0; step < n; ++step) {
+      int pivot = -1;
+      double largest = 0;
+      for (int i = 0; i < n; ++i)
+        if (!used[i] && (pivot < 0 || std::abs(k(i, i)) > largest)) pivot = i, largest = std::abs(k(i, i));
+      if (!(largest > 1e-10 * std::abs(diagonal(pivot))) || !std::isfinite(largest))
+        return pivot + 1;
+      used[pivot] = true;
+      const double q = 1 / k(pivot, pivot);
+      k(pivot, pivot) = 1;
+      k.row(pivot) *= q;
+      for (int l = 0; l < n; ++l) {
+        if (l == pivot) continue;
+        const double f = k(l, pivot);
+        if (f == 0) continue;
+        k(l, pivot) = 0;
+        k.row(l) -= f * k.row(pivot);
+      }
+    }
+    return 0;
+  }
+
+  std::string whereFreedom(int dof) const {
+    static constexpr const char* kMovements[] = {"ROTATION", "X-TRANSLATION", "Y-TRANSLATION"};
+    return "JOINT NO. " + std::to_string((dof + 2) / 3) + " (" + kMovements[(dof - 1) % 3] + ")";
+  }
+
+  // The member loads of the second section: factored, turned into fixed-end actions and joint
+  // loads; MOMENT.FIX, APK.CVL and ELE1.DAT written.
+  Eigen::VectorXd applyLoads() {
+    Eigen::VectorXd loads = Eigen::VectorXd::Zero(dofCount + 1);
+    std::size_t count = 0;
+    for (;;) {
+      RecordLine head = inp.next("THE END LINE OF THE LOAD SECTION");
+      head.require(11);
+      if (head.value(0) <= 0) {
+        if (count < members.size())
+          head.fault("THE LOAD SECTION ENDS AFTER " + std::to_string(count) +
+                     " MEMBERS; THE MEMBER SECTION HAS " + std::to_string(members.size()));
+        break;
+      }
+      const Member m = memberFrom(head);
+      MemberLoads v{};
+      for (int line = 0; line < 6; ++line) {
+        RecordLine f = inp.next("THE LOADS OF MEMBER " + std::to_string(m.number));
+        const int n = line < 5 ? 4 : 2;
+        f.require(n);
+        for (int i = 0; i < n; ++i) v[line * 4 + i] = f.value(i);
+      }
+      double unused = 0;
+      if (p.loadCode >= 0 && p.loadCode <= 2)
+        factorMemberLoads(v, p.loadCode, p.vertical, p.lateral, unused);
+      const SlabUniformLoad slab{femCoefficient, v[kWidthMm] / 1000};
+      const FixedEndActions a = fixedEndActions(m.dx, m.dy, v, &slab);
+      bool finite = std::isfinite(a.m1) && std::isfinite(a.m2) && std::isfinite(a.n1) &&
+                    std::isfinite(a.n2);
+      for (double x : a.jointLoads) finite = finite && std::isfinite(x);
+      if (!finite)
+        head.fault("THE LOADS OF MEMBER " + std::to_string(m.number) +
+                   " ARE TOO LARGE: THEIR FIXED-END ACTIONS ARE NOT FINITE NUMBERS");
+      runtime::Write(momentFix, a.m1, a.m2);
+      for (int i = 0; i < 6; ++i) loads(m.dof[i] - 1) += a.jointLoads[i];
+      runtime::Write(apk, a.m1, a.m2, a.n1, a.n2);
+      runtime::Write(ele1, v[kUdl], v[kP1], v[kP2], v[kP5], v[kP6], v[kP7], v[kP1Dist],
+                     v[kP2Dist], v[kP5Dist], v[kP6Dist], v[kP7Dist], v[kVdlIp], v[kVdlTp],
+                     v[kWidthMm]);
+      ++count;
+    }
+    results.close("APK.CVL");
+    results.close("ELE1.DAT");
+    return loads.head(dofCount);
+  }
+
+  void writeDisplacements(const Eigen::VectorXd& d) {
+    static constexpr const char* kLabels[] = {"ROTATIONAL DISPLACEMENT-MT CLOCKWISE IF +VE",
+                                              "LATERAL DISPLACEMENT-MT ----> IF +VE",
+                                              "VERTICAL DISPLACEMENT-MT UPWARD IF +VE"};
+    blank();
+    write(blanks(24) + "THE DISPLACEMENT MATRIX IN MT" + blanks(21));
+    write(blanks(24) + "-----------------------------" + blanks(21));
+    blank();
+    blank();
+    for (int k = 1; k <= dofCount; ++k) {
+      write("  @ NODE NO." + formatWhole((k + 2) / 3, 6) + "  " + formatFixed(d(k - 1), 13, 15) +
+            "  " + kLabels[(k - 1) % 3]);
+      runtime::Write(displ, k - 1, d(k - 1));
+    }
+  }
+
+  // The end forces of every member under one loading condition. Each condition reads the member
+  // records from their start: the conditions carry the same joint loads.
+  void memberForces(int condition, const Eigen::VectorXd& d, double last[3]) {
+    blank();
+    write("  FOR LOADING CONDITION" + formatWhole(condition, 6));
+    write("  MEMBER" + blanks(12) + "AXIAL FORCE" + blanks(8) + "@ JOINT" + blanks(6) +
+          "MOMENT IN KN");
+    write(blanks(20) + "MAXIMUM" + blanks(12) + "NO.");
+    RecordLines apkBack(results.path("APK.CVL"));
+    RecordLines joints(folder + "P.CVL");
+    for (const Member& m : members) {
+      Eigen::Matrix<double, 6, 1> u;
+      for (int a = 0; a < 6; ++a) u(a) = m.dof[a] <= dofCount ? d(m.dof[a] - 1) : 0.0;
+      const Eigen::Vector3d force = m.forceTransfer * u;
+      RecordLine fe = apkBack.next("THE FIXED-END ACTIONS OF MEMBER " + std::to_string(m.number));
+      fe.require(4);
+      const double n1 = force(0) - fe.value(2), n2 = force(0) + fe.value(3);
+      const double n = std::abs(n1) >= std::abs(n2) ? n1 : n2;
+      const double mi = force(1) - fe.value(0), mj = force(2) + fe.value(1);
+      if (!std::isfinite(n) || !std::isfinite(mi) || !std::isfinite(mj))
+        throw InputFault("THE END FORCES OF MEMBER " + std::to_string(m.number) +
+                         " ARE NOT FINITE NUMBERS: CHECK ITS SECTION AND LOADS");
+      RecordLine j = joints.next("THE JOINTS OF MEMBER " + std::to_string(m.number));
+      j.require(2);
+      write("  " + formatWhole(m.number, 6) + blanks(8) + fixed2(n, 15) + blanks(9) +
+            formatWhole(j.value(0), 6) + blanks(3) + fixed2(mi, 15));
+      write(blanks(40) + formatWhole(j.value(1), 6) + blanks(3) + fixed2(mj, 15));
+      runtime::Write(ele, m.number, n, 1.1 * mi, 1.1 * mj, m.area, m.length, p.e, 0);
+      last[0] = n, last[1] = mi, last[2] = mj;
+    }
+  }
+
+  void closeEle(const double last[3]) {
+    const Member* m = members.empty() ? nullptr : &members.back();
+    runtime::Write(ele, 0, last[0], 1.1 * last[1], 1.1 * last[2], m ? m->area : 0.0,
+                   m ? m->length : 0.0, p.e, 0);
+    results.close("ELE.DAT");
+  }
+
+  // Column and middle strips of every slab-beam: end shears, top steel at the supports, the
+  // depth deepened in 25 mm steps until it carries the shear, then stations every 0.25 m.
+  // Returns the depth of the last slab-beam designed (0 when there is none).
+  double designStrips() {
+    RecordLines eleBack(results.path("ELE.DAT")), ele1Back(results.path("ELE1.DAT")),
+        condiBack(results.path("CONDI.CVL"));
+    double slabDepth = 0;
+    const double fy = p.fy, fck = p.fck;
+    // The records of the first loading condition; the later ones repeat its loads.
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      RecordLine forces = eleBack.next("THE END FORCES OF A MEMBER");
+      if (forces.value(0) == 0) break;
+      const double flag = condiBack.next("A COLUMN FLAG").value(0);
+      RecordLine loads = ele1Back.next("THE LOADS OF A MEMBER");
+      if (flag == 1) continue;
+      forces.require(6);
+      loads.require(14);
+      const double number = forces.value(0), ml = forces.value(2), mr = forces.value(3);
+      double area = forces.value(4);
+      const double l = forces.value(5);
+      const double w = loads.value(0), p1 = loads.value(1), p2 = loads.value(2),
+                   p5 = loads.value(3), p6 = loads.value(4), p7 = loads.value(5),
+                   d1 = loads.value(6), d2 = loads.value(7), d5 = loads.value(8),
+                   d6 = loads.value(9), d7 = loads.value(10), wIp = loads.value(11),
+                   wTp = loads.value(12), bw = loads.value(13);
+      if (!(bw > 0) || !(l > 0)) {
+        blank();
+        write("MEMBER NUMBER =  " + runtime::CStr(number) +
+              " IS NOT DESIGNED: THE WIDTH OF ITS FRAME IS " + runtime::CStr(bw) + " MM");
+        continue;
+      }
+      double depth = area * 1000000 / bw;
+      slabDepth = depth;
+      const double we = w * bw / 1000;
+      const double vl = (-ml + we * l * l / 2 + p1 * (l - d1) + p2 * (l - d2) + p5 * (l - d5) +
+                         p6 * (l - d6) + p7 * (l - d7) + 0.333 * wIp * l * l +
+                         0.166 * wTp * l * l - mr) /
+                        l;
+      const double vr = (we * l + p1 + p2 + p5 + p6 + p7 + 0.5 * wIp * l + 0.5 * wTp * l) - vl;
+      const double vmax = std::max(std::abs(vl), std::abs(vr));
+      const double mfl = ml + 0.5 * vl - 0.125 * we, mfr = mr - 0.5 * vr + 0.125 * we;
+      const double astL = mfl * 1000000 / ((depth * 0.82) * (fy * 0.87));
+      const double astR = mfr * 1000000 / ((depth * 0.82) * (fy * 0.87));
+      const double astMax = std::max(std::abs(astL), std::abs(astR));
+      const double d0 = depth;
+      bool carries = false;
+      for (int step = 0; step <= 400; ++step) {
+        const double ac = area * 1000000;
+        double pt = 100 * (0.5 * astMax) / ac;
+        // A span without support moments has no support steel: its concrete is taken at the
+        // least steel ratio of the shear-strength table, not at none.
+        if (!(pt > 0)) pt = 0.15;
+        double beta = (0.8 * fck / 6.89) / pt;
+        if (beta < 1) beta = 1;
+        const double tauc = 0.85 * std::sqrt(0.8 * fck) * (std::sqrt(1 + 5 * beta) - 1) / (6 * beta);
+        const double tauv = vmax * 1000 / ac;
+        if (!(tauv > tauc)) {
+          carries = true;
+          break;
+        }
+        if (step == 400) break;
+        depth += 25;
+        slabDepth = depth;
+        area = depth * bw / 1000000;
+      }
+      const double drop = p.dropFlag == 1 ? 1.25 * depth : depth;
+      blank();
+      blank();
+      write("MEMBER NUMBER =  " + runtime::CStr(number));
+      write("SHEAR FORCE @ LEFT =  " + runtime::CStr(vl));
+      write("SHEAR FORCE @ RIGHT =  " + runtime::CStr(vr));
+      write("MOMENT @ LEFTHAND SUPPORT =  " + runtime::CStr(ml));
+      write("MOMENT @ RIGHTHAND SUPPORT =  " + runtime::CStr(mr));
+      write("FY IN N/MM2 =  " + runtime::CStr(fy));
+      write("DEPTH OF SLAB IN MM =  " + runtime::CStr(depth));
+      write("AREA OF TOP STEEL @ LEFTHAND SUPPORT MM2 =  " + runtime::CStr(astL));
+      write("AREA OF TOP STEEL @ RIGHTHAND SUPPORT MM2 =  " + runtime::CStr(astR));
+      runtime::Write(report, "DEPTH OF DROP INCLUDING SLAB IN MM =  " + runtime::CStr(drop),
+                     std::string("\r\n"));
+      write("NOTE :- WHETHER IT IS TOP/BOTTOM STEEL SHOULD NOT BE <(.0012*DEPTH*WIDTH)");
+      if (depth > d0)
+        write("THE ASSUMED DEPTH FAILS IN SHEAR SO REDO ANALYSIS FOR  NEW D WRITTEN ABOVE  CAUSE "
+              "LOADING DUE TO DEAD WEIGTH HAS TO BE REVISED");
+      if (!carries)
+        write("THE DEPTH STILL FAILS IN SHEAR AFTER 10 M OF 25 MM STEPS: CHECK THE LOADS AND THE "
+              "SECTION");
+      blank();
+      write("  DIST IN MT" + blanks(12) + "BM KN/M" + blanks(18) + "SF KN" + blanks(16) +
+            "AST MM" + blanks(11) + "COL-STRIP" + blanks(14) + "MID-STRIP");
+      write(blanks(70) + "TOTAL" + blanks(12) + "BOT-STEEL" + blanks(14) + "BOT-STEEL");
+      blank();
+      const double astMin = 0.0012 * depth * (2 * bw / 3);
+      for (double x = 0.25; x <= l; x += 0.25) {
+        const double qa = wIp * (l - x) / l, qb = wTp * x / l;
+        const double ma = 0.5 * qa * x * x + 0.333 * (wIp - qa) * x * x, mb = 0.166 * qb * x * x;
+        // How many of the five point loads the station has passed, for the moment and for the
+        // shear (a load right at the station counts for the shear only).
+        int forMoment = 5, forShear = 5;
+        const double d[5] = {d1, d2, d5, d6, d7};
+        if (x < d1)
+          forMoment = forShear = 0;
+        else if (x == d1)
+          forMoment = 0, forShear = 1;
+        else {
+          for (int k = 1; k < 5; ++k) {
+            if (d[k - 1] < x && x < d[k]) {
+              forMoment = forShear = k;
+              break;
+            }
+            if (d[k - 1] < x && x == d[k]) {
+              forMoment = k, forShear = k + 1;
+              break;
+            }
+          }
+        }
+        const double pk[5] = {p1, p2, p5, p6, p7};
+        double momentOfPoints = 0, shearOfPoints = 0;
+        for (int k = 0; k < forMoment; ++k) momentOfPoints += pk[k] * (x - d[k]);
+        for (int k = 0; k < forShear; ++k) shearOfPoints += pk[k];
+        const double mx = ml + vl * x - we * x * x / 2 - momentOfPoints - ma - mb;
+        const double vx = vl - we * x - shearOfPoints - (wIp + qa) * x / 2 - 0.5 * qb * x;
+        const double ast = mx * 1000000 / ((depth * 0.82) * (fy * 0.87));
+        double column = astMin, middle = astMin;
+        if (!(mx < 0)) {
+          column = std::max(0.6 * ast, astMin);
+          middle = std::max(0.4 * ast, astMin);
+        }
+        write("  " + fixed2(x, 6) + blanks(8) + fixed2(mx, 15) + blanks(8) + fixed2(vx, 15) +
+              blanks(8) + fixed2(ast, 15) + blanks(4) + fixed2(column, 15) + blanks(8) +
+              fixed2(middle, 15));
+      }
+    }
+    return slabDepth;
+  }
+
+  // A square drop at every joint of SHEAR.CVL, its side a quarter of the critical perimeter
+  // that carries the punching shear, but not less than a fraction of the span.
+  void sizeDrops(double slabDepth) {
+    if (p.dropFlag == 0) return;
+    std::vector<double> axial(static_cast<std::size_t>(frameMemberCount) + 1, 0.0);
+    {
+      RecordLines eleBack(results.path("ELE.DAT"));
+      for (int i = 1; i <= frameMemberCount && !eleBack.atEnd(); ++i)
+        axial[static_cast<std::size_t>(i)] = eleBack.next().value(1);
+    }
+    blank();
+    blank();
+    RecordLines shear;
+    try {
+      shear = RecordLines(folder + "SHEAR.CVL");
+    } catch (const std::runtime_error&) {
+      write("  NO DROPS ARE SIZED: SHEAR.CVL, THE LIST OF JOINTS, IS MISSING");
+      return;
+    }
+    const double tau = 0.25 * std::sqrt(p.fck);
+    const double d = slabDepth;
+    // The list ends with a line of two zero members, or with the file.
+    while (!shear.atEnd()) {
+      RecordLine f = shear.next();
+      if (f.size() < 5) {
+        write("  NO FURTHER DROPS: SHEAR.CVL LINE " + std::to_string(f.number()) + " HOLDS " +
+              std::to_string(f.size()) + " VALUES WHERE 5 ARE NEEDED");
+        return;
+      }
+      const double j = f.value(0), s = f.value(4);
+      const long long c = static_cast<long long>(std::nearbyint(f.value(1)));
+      const long long m1 = f.whole(2, 0, 32767, "MEMBER NUMBER");
+      const long long m2 = f.whole(3, 0, 32767, "MEMBER NUMBER");
+      if (m1 == 0 && m2 == 0) return;
+      auto force = [&](long long m) {
+        return m <= frameMemberCount ? axial[static_cast<std::size_t>(m)] : 0.0;
+      };
+      const double v = std::abs(force(m1) - force(m2));
+      const double amin = std::nearbyint(c >= 4 ? 1000 * s / 3 : 1000 * s / 6);
+      double a = amin;
+      // With no effective depth left the perimeter means nothing: the minimum side stands.
+      if (d - 25 > 0) {
+        const double b0 = v * 1000 / ((0.75 * tau) * (d - 25));
+        a = std::max(b0 / 4, amin);
+      }
+      write("  FOR JUNCTION NO. =" + formatWhole(static_cast<double>(m1), 4) + " & " +
+            formatWhole(static_cast<double>(m2), 4) + "  SIZE OF DROP IN MM IS  " + fixed2(a, 6) +
+            "*" + fixed2(a, 6) + "   @ JOINT" + formatWhole(j, 4) + "  FOR SHEAR IN KN  " +
+            fixed2(v, 15));
+    }
+  }
+
+  RunEnd execute() {
+    readParameters();
+    readSize();
+    inp = RecordLines(folder + "INP.DOC");
+    report = results.open("FLAT.DOC");
+    momentFix = results.open("MOMENT.FIX");
+    displ = results.open("DISPL.CVL");
+    ele = results.open("ELE.DAT");
+    ele1 = results.open("ELE1.DAT");
+    cof = results.open("COF.CVL");
+    apk = results.open("APK.CVL");
+    condi = results.open("CONDI.CVL");
+
+    RunEnd end;
+    end.status = RunEnd::Completed;
+    Matrix k = assemble();
+    double last[3] = {0, 0, 0};
+    if (const int lost = invert(k)) {
+      end.status = RunEnd::Unstable;
+      end.message = unstableStructureMessage(whereFreedom(lost));
+      write(end.message);
+      closeEle(last);
+      return end;
+    }
+    const Eigen::VectorXd loads = applyLoads();
+    const Eigen::VectorXd d = k * loads;
+    for (int i = 0; i < d.size(); ++i)
+      if (!std::isfinite(d(i)))
+        throw InputFault("THE DISPLACEMENT OF " + whereFreedom(i + 1) +
+                         " IS NOT A FINITE NUMBER: THE LOADS ARE TOO LARGE FOR THE STIFFNESS");
+    writeDisplacements(d);
+    for (int condition = 1; condition <= conditionCount; ++condition)
+      memberForces(condition, d, last);
+    closeEle(last);
+    sizeDrops(designStrips());
+    return end;
+  }
+};
+
+}  // namespace
+
+RunEnd runFlatSlabFrame(const std::string& folder) {
+  ResultSet results(folder, kResultFiles, "FLAT.DOC");
+  const RunEnd end = guardedRun(
+      [&] {
+        RunEnd outcome = Run(folder, results).execute();
+        results.commit();
+        return outcome;
+      },
+      "THE FLAT SLAB ANALYSIS STOPPED: ", true);
+  if (!results.committed()) results.fail(end.message);
+  return end;
+}
+
+}  // namespace kvt::analysis

@@ -1,0 +1,51 @@
+#include "analysis/forms/run_forms.h"
+
+#include "analysis/cylindrical_shell.h"
+#include "analysis/flat_slab.h"
+#include "analysis/folded_plate.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace kvt {
+
+FLATSLABFRM::FLATSLABFRM() : ui::Form("FLATSLABFRM") {
+  setCaption("RUN  2D FLAT SLAB FRAME");
+  setClientSize(4680, 3090);
+}
+
+void FLATSLABFRM::Form_Load() {
+  loadProgramIcon();
+  const analysis::RunEnd end = analysis::runFlatSlabFrame();
+  // A run without results says why, as its report does.
+  if (!end.completed()) ui::MsgBox(end.message);
+}
+
+GFOLDEDFRM::GFOLDEDFRM() : ui::Form("GFOLDEDFRM") {
+  setCaption("ANALYSIS FOR FOLDED PLATE (EXCLUDING NORTHLIGHT TYPE)");
+  setClientSize(4680, 3090);
+}
+
+void GFOLDEDFRM::Form_Load() {
+  loadProgramIcon();
+  const analysis::RunEnd end = analysis::runGeneralFoldedPlate();
+  if (!end.completed()) ui::MsgBox(end.message);
+}
+
+SHELLFRM::SHELLFRM() : ui::Form("SHELLFRM") {
+  setCaption("ANALYSIS OF CYLINDRICAL SHELL");
+  setClientSize(4680, 3090);
+}
+
+void SHELLFRM::Form_Load() {
+  loadProgramIcon();
+  const analysis::RunEnd end = analysis::runCylindricalShell();
+  if (!end.completed()) ui::MsgBox(end.message);
+}
+
+void registerRunForms() {
+  ui::forms().add<FLATSLABFRM>("FLATSLABFRM");
+  ui::forms().add<GFOLDEDFRM>("GFOLDEDFRM");
+  ui::forms().add<SHELLFRM>("SHELLFRM");
+}
+
+}  // namespace kvt

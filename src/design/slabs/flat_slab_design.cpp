@@ -1,0 +1,303 @@
+// FINISH of the flat slab page: loads, stiffness ratios and the limits of the method, the
+// longitudinal moments of every span, the punching shear at every joint, and the strip moments
+// with their steel, all appended to the report.
+#include <cmath>
+#include <string>
+
+#include "app/file_function.h"
+#include "design/common/is456.h"
+#include "design/members/calc_support.h"
+#include "design/slabs/flat_slab.h"
+#include "design/slabs/slab_calcs.h"
+#include "runtime/error.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+#include "ui/dialogs.h"
+
+namespace kvt::slabs {
+
+using members::boxValue;
+using members::num;
+using runtime::divide;
+using runtime::Sqr;
+
+void DDMFRM::reportLine(const std::string& label) {
+  RichTextBox3.setText(RichTextBox3.text() + label + "\r\n");
+}
+
+void DDMFRM::reportValue(const std::string& label, double value) {
+  reportLine(label + FormatFixed2(value, 8));
+}
+
+void DDMFRM::reportText(const std::string& label, const std::string& value) {
+  reportLine(label + value);
+}
+
+void DDMFRM::finish() {
+  RichTextBox3.setVisible(true);
+  RichTextBox3.setText("");
+  // Every span and joint must be stored before the frame can be designed.
+  if (spanCount < 3 || entryJointNo <= jointCount) {
+    ui::MsgBox("Please give the spans of all members and the column sizes of all joints first",
+               ui::vbOKOnly);
+    return;
+  }
+  slabDepth = boxValue(Text10);
+  dropDepth = boxValue(Text11);
+  dropSize = boxValue(Text12);
+  capitalWidth = boxValue(Text13);
+  liveLoad = boxValue(Text21);
+  fyValue = boxValue(Text22);
+  fckValue = boxValue(Text23);
+  storeyHeight = boxValue(Text24);
+  if (dropDepth != 0)
+    selfWeight = (dropDepth - slabDepth) / 1000 * 25 + slabDepth / 1000 * 25;
+  else
+    selfWeight = slabDepth / 1000 * 25;
+  std::string answer = ui::InputBox("WRITE THE DEAD LOAD ON SLAB IN KN/m2 EXCLUDING SELFWEIGHT");
+  if (runtime::Trim(answer).empty()) return;  // cancelled
+  try {
+    deadLoad = runtime::CDbl(answer);
+  } catch (const runtime::Error&) {
+    ui::MsgBox("The dead load must be a number in KN/m2", ui::vbOKOnly);
+    return;
+  }
+  try {
+    if (!longitudinalMoments()) return;
+    punchingShear();
+    stripMoments();
+  } catch (const runtime::Error& e) {
+    std::string why = e.number() == runtime::errDivisionByZero
+                          ? "a division by zero: a span, column size, storey height, depth, "
+                            "grade or load is 0"
+                          : e.number() == runtime::errInvalidCall
+                                ? "a square root of a negative number"
+                                : runtime::errorDescription(e.number());
+    ui::MsgBox("The design stopped at " + why + ". Please check the values entered.",
+               ui::vbOKOnly);
+  }
+}
+
+bool DDMFRM::longitudinalMoments() {
+  const int n = static_cast<int>(spanCount);
+  designLoad = (liveLoad + selfWeight + deadLoad) * 1.5;
+  const double t = slabDepth;
+  for (int i = 1; i <= n; ++i)
+    slabStiffness[i] = divide(4 * (widthL2 * 1000) * t * t * t / 12, spanL1[i] * 1000);
+  for (int j = 1; j <= n + 1; ++j) {
+    double du = columnDu[j], db = columnDb[j];
+    upperColumnStiffness[j] = divide(4 * columnBu[j] * du * du * du / 12, storeyHeight * 1000);
+    lowerColumnStiffness[j] = divide(4 * columnBb[j] * db * db * db / 12, storeyHeight * 1000);
+  }
+  alphaC[1] = divide(upperColumnStiffness[1] + lowerColumnStiffness[1], slabStiffness[1]);
+  alphaC[n + 1] =
+      divide(upperColumnStiffness[n + 1] + lowerColumnStiffness[n + 1], slabStiffness[n]);
+  for (int j = 2; j <= n; ++j)
+    alphaC[j] = divide(upperColumnStiffness[j] + lowerColumnStiffness[j],
+                       slabStiffness[j - 1] + slabStiffness[j]);
+  loadRatio = divide(liveLoad, deadLoad + selfWeight);
+  if (divide(1.5 * liveLoad, 1.5 * (deadLoad + selfWeight)) > 3) {
+    ui::MsgBox("The live load is greater then 3 times the dead load, which is not allowed");
+    return false;
+  }
+  const double r = loadRatio;
+  for (int i = 1; i <= n; ++i) {
+    double q = divide(widthL2, spanL1[i]);
+    if (q < 0.5) {
+      ui::MsgBox("THE RATIO OF L2/L1 SHOULD NOT BE LESS THEN 0.5");
+      return false;
+    }
+    if (q > 2) {
+      ui::MsgBox("THE RATIO OF L2/L1 SHOULD NOT BE GREATER THEN 2.0");
+      return false;
+    }
+    if (r <= 0.5) {
+      alphaCMin[i] = 0;
+      positiveMomentFactor[i] = 1;
+      continue;
+    }
+    int row = r <= 1 ? 1 : r <= 2 ? 2 : 3;
+    alphaCMin[i] = (r - 0.5) / (row - 0.5) * is456::minimumStiffnessRatio(row, q);
+    if (alphaC[i] >= alphaCMin[i]) {
+      positiveMomentFactor[i] = 1;
+    } else {
+      double a = divide(deadLoad + selfWeight, liveLoad);
+      positiveMomentFactor[i] =
+          1 + (2 - a) / (4 + a) * (1 - divide(alphaC[i], alphaCMin[i]));
+    }
+  }
+  const double c = capitalWidth != 0 ? 1200 : 0;
+  for (int i = 1; i <= n; ++i) {
+    clearSpan[i] = (spanL1[i] * 1000 - columnDb[i] / 2 - columnDb[i + 1] / 2 - c) / 1000;
+    if (0.65 * spanL1[i] > clearSpan[i]) clearSpan[i] = 0.65 * spanL1[i];
+    totalMoment[i] = designLoad * widthL2 * clearSpan[i] * clearSpan[i] / 8;
+  }
+  auto endSpan = [this](int i, int e) {
+    double k = divide(1, 1 + divide(1, alphaC[e]));
+    supportMomentA[i] = 0.65 * k * totalMoment[i];
+    midspanMoment[i] = (0.63 - 0.28 * k) * totalMoment[i] * positiveMomentFactor[i];
+    supportMomentB[i] = (0.75 - 0.10 * k) * totalMoment[i];
+  };
+  endSpan(1, 1);
+  endSpan(n, n + 1);
+  for (int i = 2; i <= n - 1; ++i) {
+    supportMomentA[i] = 0.65 * totalMoment[i];
+    midspanMoment[i] = 0.35 * totalMoment[i] * positiveMomentFactor[i];
+    supportMomentB[i] = 0.65 * totalMoment[i];
+  }
+  for (int i = 1; i <= n; ++i) {
+    reportText("MEMBER NUMBER = ", num(i));
+    reportValue("DESIGN MOMENT Mo IN KN-m = ", totalMoment[i]);
+    reportValue("Alphac = ", i == 1 ? alphaC[2] : alphaC[i]);
+    reportValue("Alphac-minimum = ", alphaCMin[i]);
+    reportValue("Coefficient to be multiplied with the positive moment = ",
+                positiveMomentFactor[i]);
+    if (i == 1 || i == n) {
+      reportValue("DESIGN MOMENT (Mo) DISTRIBUTED AS EXTERIOR NEGATIVE MOMENT IN KN-m = ",
+                  supportMomentA[i]);
+      reportValue("DESIGN MOMENT (Mo) DISTRIBUTED AS NEAR MID-SPAN POSITIVE MOMENT IN KN-m = ",
+                  midspanMoment[i]);
+      reportValue("DESIGN MOMENT (Mo) DISTRIBUTED AS INTERIOR NEGATIVE MOMENT IN KN-m = ",
+                  supportMomentB[i]);
+    } else {
+      reportValue("DESIGN MOMENT (Mo) DISTRIBUTED AS NEGATIVE MOMENT AT SUPPORT IN KN-m = ",
+                  supportMomentA[i]);
+      reportValue("DESIGN MOMENT (Mo) DISTRIBUTED AS NEAR MID-SPAN POSITIVE MOMENT IN KN-m = ",
+                  midspanMoment[i]);
+      reportValue("DESIGN MOMENT (Mo) DISTRIBUTED AS NEGATIVE MOMENT AT SUPPORT IN KN-m = ",
+                  supportMomentB[i]);
+    }
+    reportLine("");
+  }
+  return true;
+}
+
+void DDMFRM::punchingShear() {
+  const int n = static_cast<int>(spanCount);
+  const double wu = designLoad, l2 = widthL2;
+  for (int i = 1; i <= n; ++i) {
+    double unbalanced = divide(supportMomentB[i] - supportMomentA[i], spanL1[i]);
+    endShearLeft[i] = wu * l2 * spanL1[i] * 0.5 - unbalanced;
+    endShearRight[i] = unbalanced + wu * l2 * spanL1[i] * 0.5;
+  }
+  jointShear[1] = endShearLeft[1];
+  jointShear[n + 1] = endShearRight[n];
+  for (int j = 2; j <= n; ++j) jointShear[j] = endShearLeft[j] + endShearRight[j - 1];
+  for (int j = 1; j <= n + 1; ++j) {
+    reportLine("CHECK FOR PUNCHING SHEAR STRESS");
+    reportText("AT JOINT NUMBER = ", num(j));
+    reportValue("SHEAR FORCE IN KN = ", jointShear[j]);
+    double d;
+    if (dropDepth != 0) {
+      d = dropDepth - 50;
+      reportText("EFFECTIVE DEPTH OF DROP SLAB IN MM = ", num(d));
+    } else {
+      d = slabDepth - 50;
+      reportText("EFFECTIVE DEPTH OF SLAB IN MM = ", num(d));
+    }
+    effectiveDepth = d;
+    const double db = columnDb[j], bb = columnBb[j];
+    const bool endJoint = j == 1 || j == n + 1;
+    if (endJoint)
+      punchingPerimeter = 2 * (db + d / 2) + (bb + d);
+    else if (capitalWidth == 0)
+      punchingPerimeter = 2 * (db + d) + 2 * (bb + d);
+    else
+      punchingPerimeter = 2 * (db + d + 1200) + 2 * (bb + d + 1200);
+    reportText("PERIPHERIAL LENGTH IN MM = ", num(punchingPerimeter));
+    transferStress = 0;
+    if (!endJoint) {
+      double wd = 1.5 * (selfWeight + deadLoad), wlHalf = 1.5 * liveLoad * 0.5;
+      double ln = clearSpan[j];
+      double m = 0.08 *
+                 divide((wlHalf + wd) * l2 * ln * ln - wd * l2 * (0.667 * ln) * (0.667 * ln),
+                        1 + divide(1, alphaC[j]));
+      double a = db + d, b = bb + d;
+      double jc = 2 * a * d * d * d / 12 + 2 * d * a * a * a / 12 + b * d * (a / 2) * (a / 2) +
+                  b * d * (a / 2) * (a / 2);
+      transferStress = divide(m * 1e6 * 0.4, jc) * a / 2;
+    }
+    punchingStress = divide(jointShear[j] * 1000, d * punchingPerimeter) + transferStress;
+    reportValue("NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", punchingStress);
+    double ks = 0.5 + divide(bb, db);
+    if (ks > 1) ks = 1;
+    double tauC = 0.25 * Sqr(fckValue);
+    permissibleStress = ks * tauC;
+    reportValue("PERMISSIBLE SHEAR STRESS IN PUNCHING IN N/mm2 = ", permissibleStress);
+    if (permissibleStress < punchingStress && punchingStress <= 1.5 * permissibleStress) {
+      double asv = divide((punchingStress - 0.5 * tauC) * punchingPerimeter * d, 0.87 * fyValue);
+      stirrupLegs = punchingStirrupLegs(asv);
+      reportLine("PROVIDE 8mm H.Y.S.D BAR CLOSED STIRRUPS ON EACH FACE PARALLEL TO THE COLUMN "
+                 "FACE WITH NUMBER OF LEGS = " +
+                 std::to_string(stirrupLegs) +
+                 " @ SPACING 0.75*EFFECTIVE DEPTH C/C IN MM BUT NOT GREATER THAN 230MM");
+    } else if (punchingStress > 1.5 * permissibleStress) {
+      reportLine("REVISE THE SECTION");
+    }
+    reportLine("");
+  }
+}
+
+bool DDMFRM::designSection(const char* momentLabel, const char* steelLabel, double moment,
+                           double width, double d, bool negative, double minSteel) {
+  reportValue(momentLabel, moment);
+  std::optional<double> steel = stripSteel(moment, width, d, fckValue, fyValue);
+  if (!steel) {
+    ui::MsgBox(negative ? "PROVISION OF DROPS ARE REQUIRED" : "THCINESS OF SLAB MUST BE INCREASED");
+    return false;
+  }
+  reportValue(steelLabel, *steel < minSteel ? minSteel : *steel);
+  return true;
+}
+
+bool DDMFRM::stripMoments() {
+  const int n = static_cast<int>(spanCount);
+  reportLine("MOMENT DISTRIBUTION IN TRANSVERSE DIRECTION");
+  const char* kNegExtCs = "NEGATIVE MOMENT AT EXTERIOR JOINT OF COLUMN STRIP IN KN-M = ";
+  const char* kNegExtHm = "NEGATIVE MOMENT AT EXTERIOR JOINT OF HALFMIDDLE STRIP IN KN-M = ";
+  const char* kNegIntCs = "NEGATIVE MOMENT AT INTERIOR JOINT OF COLUMN STRIP IN KN-M = ";
+  const char* kNegIntHm = "NEGATIVE MOMENT AT INTERIOR JOINT OF HALFMIDDLE STRIP IN KN-M = ";
+  const char* kPosCs = "POSITIVE MOMENT AT ABOUT MID-SPAN OF COLUMN STRIP IN KN-M = ";
+  const char* kPosHm = "POSITIVE MOMENT AT ABOUT MID-SPAN OF HALFMIDDLE STRIP IN KN-M = ";
+  const char* kAstExtCs = "AST-NEGATIVE TOTAL AT EXTERIOR SUPPORT IN MM2/COLUMN STRIP  = ";
+  const char* kAstExtHm = "AST-NEGATIVE TOTAL AT EXTERIOR SUPPORT IN MM2/HALF MIDDLE STRIP  = ";
+  const char* kAstIntCs = "AST-NEGATIVE TOTAL AT INTERIOR SUPPORT IN MM2/COLUMN STRIP  = ";
+  const char* kAstIntHm = "AST-NEGATIVE TOTAL AT INTERIOR SUPPORT IN MM2/HALF MIDDLE STRIP  = ";
+  const char* kAstPosCs = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/COLUMN STRIP  = ";
+  const char* kAstPosHm = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/HALF MIDDLE STRIP  = ";
+  const double dNeg = effectiveDepth, dPos = slabDepth - 50;
+  for (int i = 1; i <= n; ++i) {
+    reportText("NUMBER NUMBER = ", num(i));
+    columnStripWidth = 2 * 0.25 * widthL2;
+    if (columnStripWidth > 2 * 0.25 * spanL1[i]) columnStripWidth = 2 * 0.25 * spanL1[i];
+    reportValue("WIDTH OF COLUMN STRIP IN M = ", columnStripWidth);
+    halfMiddleStripWidth = (widthL2 - columnStripWidth) / 2;
+    reportValue("WIDTH OF HALF MIDDLE STRIP IN M = ", halfMiddleStripWidth);
+    double h = dropDepth != 0 ? dropDepth : slabDepth;
+    minSteelHalfMiddle = h * 0.12 * halfMiddleStripWidth * 1000 / 100;
+    minSteelColumnStrip = h * 0.12 * columnStripWidth * 1000 / 100;
+    const double a = supportMomentA[i], p = midspanMoment[i], b = supportMomentB[i];
+    const double wcs = columnStripWidth, whm = halfMiddleStripWidth;
+    const double mcs = minSteelColumnStrip, mhm = minSteelHalfMiddle;
+    if (i == 1 || i == n) {
+      if (!designSection(kNegExtCs, kAstExtCs, a, wcs, dNeg, true, mcs)) return false;
+      reportValue(kNegExtHm, 0);
+      reportValue(kAstExtHm, mhm);
+      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * b, wcs, dNeg, true, mcs)) return false;
+      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * b, whm, dNeg, true, mhm)) return false;
+      if (!designSection(kPosCs, kAstPosCs, 0.6 * p, wcs, dPos, false, mcs)) return false;
+      if (!designSection(kPosHm, kAstPosHm, 0.2 * p, whm, dPos, false, mhm)) return false;
+    } else {
+      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * b, wcs, dNeg, true, mcs)) return false;
+      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * b, whm, dNeg, true, mhm)) return false;
+      if (!designSection(kPosCs, kAstPosCs, 0.6 * p, wcs, dPos, false, mcs)) return false;
+      if (!designSection(kPosHm, kAstPosHm, 0.2 * p, whm, dPos, false, mhm)) return false;
+      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * a, wcs, dNeg, true, mcs)) return false;
+      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * a, whm, dNeg, true, mhm)) return false;
+    }
+    reportLine("");
+  }
+  return true;
+}
+
+}  // namespace kvt::slabs

@@ -1,0 +1,453 @@
+// The flat slab by the equivalent frame: the column factor table, a two-bay frame against a hand
+// calculation at its outer support, the strip design and drop sizes in the report, the faults of
+// the parameter file, column flags, several loading conditions and more than thirty members, and
+// the EQFRAME engine and the run form leaving the same files.
+#include "analysis/flat_slab.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "../app/suite.h"
+#include "analysis/forms/run_forms.h"
+#include "plane_fixture.h"
+
+namespace kvt::analysis {
+namespace {
+
+using testing::crlf;
+using testing::lines;
+using testing::rows;
+
+TEST(ColumnFactors, TheWorkedColumnAndTheBandsOfTheTable) {
+  // L = 4.0, c = 3.7, h = 3.3: r = 1.212, the upper end 0.55 / 0.15, the lower 0.15 / 0.55.
+  const ColumnEnds ends = columnEndFactors(4.0, 3.7, 3.3);
+  EXPECT_DOUBLE_EQ(ends.upper.stiffness, 8.60);
+  EXPECT_DOUBLE_EQ(ends.upper.carryOver, 0.53);
+  EXPECT_DOUBLE_EQ(ends.lower.stiffness, 6.85);
+  EXPECT_DOUBLE_EQ(ends.lower.carryOver, 0.67);
+
+  struct Case {
+    double rho, r;
+    double k, c;  // 0, 0: outside the table
+  } const cases[] = {
+      {0.2, 1.05, 4.31, 0.56},    // both upper limits belong to their bands
+      {0.2000001, 1.0500001, 5.01, 0.58},
+      {0.1, 0.5, 4.31, 0.56},     // the first column has no lower limit
+      {10, 1.5, 17.90, 0.44},     // the last cell
+      {3.7, 1.12, 5.45, 0.52},    // the odd cells are used as they stand
+      {5.5, 1.12, 5.63, 0.51},
+      {9, 1.23, 10.61, 0.48},
+      {0, 1.0, 0, 0},
+      {10.0001, 1.0, 0, 0},
+      {1, 1.5000001, 0, 0},
+      {std::nan(""), 1.0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto cell = columnTableCell(c.rho, c.r);
+    EXPECT_EQ(cell.has_value(), c.k != 0) << c.rho << " " << c.r;
+    if (cell) {
+      EXPECT_DOUBLE_EQ(cell->stiffness, c.k) << c.rho << " " << c.r;
+      EXPECT_DOUBLE_EQ(cell->carryOver, c.c) << c.rho << " " << c.r;
+    }
+  }
+  // Outside the table the upper end gets 0 and 0 and the lower end repeats the upper one.
+  const ColumnEnds steep = columnEndFactors(6.0, 3.7, 3.3);  // r = 1.82
+  EXPECT_EQ(steep.upper.stiffness, 0);
+  EXPECT_EQ(steep.lower.carryOver, 0);
+  // A zero height or a clear length equal to the member gives no number: still two ends.
+  EXPECT_EQ(columnEndFactors(4.0, 3.7, 0).upper.stiffness, 0);
+  EXPECT_EQ(columnEndFactors(4.0, 4.0, 3.3).lower.stiffness, 0);
+}
+
+// A flat slab frame of `bays` slab-beams of `span` m on columns of 4 m from fixed bases: slab
+// joints 1 to bays + 1 (three free movements each), bases after them. Slab 5000 x 250 mm,
+// columns 500 x 500 mm, E = 2e7 kN/m2, w kN/m2 on every slab-beam.
+struct FlatFrame {
+  int bays = 2;
+  double span = 6, w = 10;
+  int conditions = 1;
+  int dropFlag = 1;
+  std::vector<std::string> shear = {"0,0,0,0,0"};
+  bool withColumns = true;
+  double columnArea = 0.25, slabArea = 1.25;
+
+  static constexpr double kSlabI = 5 * 0.25 * 0.25 * 0.25 / 12, kColumnI = 0.5 * 0.5 * 0.5 * 0.5 / 12;
+
+  int joints() const { return bays + 1; }
+  int members() const { return bays + (withColumns ? joints() : 0); }
+  std::string cff() const {
+    return crlf({"3.7,3.3", "20000000", "1", std::to_string(dropFlag), "415,25"});
+  }
+
+  void write(const host::TempDrive& d) const {
+    const int fixed = 3 * joints() + 1;
+    std::vector<std::string> section1, section2, p, selct;
+    auto dofs = [&](int joint) {
+      if (joint > joints()) return std::to_string(fixed) + "," + std::to_string(fixed) + "," +
+                                   std::to_string(fixed);
+      return std::to_string(3 * joint - 2) + "," + std::to_string(3 * joint - 1) + "," +
+             std::to_string(3 * joint);
+    };
+    std::ostringstream num;
+    num.precision(15);
+    auto text = [&](double v) {
+      num.str("");
+      num << v;
+      return num.str();
+    };
+    int member = 0;
+    auto add = [&](int from, int to, double dx, double dy, double a, double i, double load,
+                   double flag) {
+      ++member;
+      const std::string head = std::to_string(member) + "," + dofs(from) + "," + dofs(to) + "," +
+                               text(dx) + "," + text(dy) + "," + text(a) + "," + text(i);
+      section1.push_back(head);
+      section2.insert(section2.end(), {head, text(load) + ",0,0,0", "0,0,0,0", "0,0,0,0",
+                                       "0,0,0,0", "0,0,0,0", "0,5000"});
+      p.push_back(std::to_string(from) + "," + std::to_string(to));
+      selct.push_back(text(flag));
+    };
+    for (int b = 1; b <= bays; ++b) add(b, b + 1, span, 0, slabArea, kSlabI, w, 0);
+    if (withColumns)
+      for (int j = 1; j <= joints(); ++j) add(joints() + j, j, 0, 4, columnArea, kColumnI, 0, 1);
+    section1.push_back("0,0,0,0,0,0,0,0,0,0,0");
+    section2.push_back("0,0,0,0,0,0,0,0,0,0,0");
+    section1.insert(section1.end(), section2.begin(), section2.end());
+    d.write("C:\\KVT\\INP.DOC", crlf(section1));
+    d.write("C:\\KVT\\P.CVL", crlf(p));
+    d.write("C:\\KVT\\SELCT.CVL", crlf(selct));
+    d.write("C:\\KVT\\DISP.CVL", crlf({std::to_string(3 * joints()) + "," +
+                                       std::to_string(members()) + "," +
+                                       std::to_string(conditions)}));
+    d.write("C:\\KVT\\CFF.CVL", cff());
+    d.write("C:\\KVT\\SHEAR.CVL", crlf(shear));
+  }
+};
+
+// The report's lines without their quotes.
+std::vector<std::string> report(const host::TempDrive& d) {
+  std::vector<std::string> r;
+  for (std::string l : lines(d, "FLAT.DOC")) {
+    if (l.size() >= 2 && l.front() == '"' && l.back() == '"') l = l.substr(1, l.size() - 2);
+    r.push_back(l);
+  }
+  return r;
+}
+
+struct MemberRow {
+  double n, m1, m2;
+};
+
+// The member rows of loading condition `condition`.
+std::map<int, MemberRow> memberRows(const std::vector<std::string>& doc, int condition = 1) {
+  std::map<int, MemberRow> r;
+  const std::string heading = "  FOR LOADING CONDITION" + formatWhole(condition, 6);
+  std::size_t i = 0;
+  while (i < doc.size() && doc[i] != heading) ++i;
+  for (i += 3; i + 1 < doc.size() && doc[i].size() == 2 + 6 + 8 + 15 + 9 + 6 + 3 + 15; i += 2) {
+    std::istringstream first(doc[i]), second(doc[i + 1]);
+    double member, n, j1, m1, j2, m2;
+    first >> member >> n >> j1 >> m1;
+    second >> j2 >> m2;
+    r[static_cast<int>(member)] = {n, m1, m2};
+  }
+  return r;
+}
+
+int runEngine(const host::TempDrive& d, const char* program) {
+  const std::string command = "cd '" + d.real("C:\\KVT").string() + "' && env -u KVT_DRIVE_C '" +
+                              KVT_ENGINES_DIR + "/" + program + "' 2>/dev/null";
+  return WEXITSTATUS(std::system(command.c_str()));
+}
+
+// By symmetry the middle joint of two equal bays neither turns nor sways; with members that do
+// not shorten the outer joint neither sways nor settles, and turns by FEM / (Ks + Kc), where Ks
+// is the slab-beam's end
+// stiffness (EI/L times 4.78 with drops, 4 without) and Kc the upper end of the column (EI/L
+// times 8.60, the worked column). The slab-beam's far end carries 0.54 of its near end.
+TEST(FlatSlabFrame, TwoBaysAgreeWithTheHandCalculationAtTheOuterSupport) {
+  for (int drop : {1, 0}) {
+    SCOPED_TRACE(drop);
+    host::TempDrive d;
+    FlatFrame frame;
+    frame.dropFlag = drop;
+    frame.columnArea = frame.slabArea = 1000;  // members that do not shorten
+    frame.write(d);
+    const RunEnd end = runFlatSlabFrame();
+    ASSERT_TRUE(end.completed()) << end.message;
+
+    const double fem = (drop ? 0.088 : 0.083) * 1.5 * 10 * 5 * 36;
+    const double ks = 2e7 * FlatFrame::kSlabI / 6 * (drop ? 4.78 : 4);
+    const double kc = 2e7 * FlatFrame::kColumnI / 4 * 8.60;
+    const double theta = fem / (ks + kc);
+    const auto doc = report(d);
+    auto m = memberRows(doc);
+    ASSERT_EQ(m.size(), 5u);
+    EXPECT_NEAR(m[1].m1, ks * theta - fem, 0.02);
+    EXPECT_NEAR(m[3].m2, kc * theta, 0.02);
+    EXPECT_NEAR(m[1].m2, 0.54 * ks * theta + fem, 0.02);
+    EXPECT_NEAR(m[4].m2, 0, 0.005);  // the middle column takes no moment
+    EXPECT_NEAR(m[1].m1, -m[2].m2, 0.005);
+    // Vertical equilibrium: the columns carry the factored slab load, 2 x 6 m x 5 m x 15 kN/m2.
+    EXPECT_NEAR(-(m[3].n + m[4].n + m[5].n), 900, 0.01);
+
+    // The displacement rows: the outer joint's rotation, the middle joint's none.
+    EXPECT_EQ(doc[1], std::string(24, ' ') + "THE DISPLACEMENT MATRIX IN MT" + std::string(21, ' '));
+    ASSERT_EQ(doc[5].size(), 20u + 15 + 2 + 43);
+    EXPECT_EQ(doc[5].substr(0, 20), "  @ NODE NO.     1  ");
+    EXPECT_EQ(doc[5].substr(35), "  ROTATIONAL DISPLACEMENT-MT CLOCKWISE IF +VE");
+    EXPECT_NEAR(std::stod(doc[5].substr(20, 15)), theta, 1e-3 * theta);
+    EXPECT_EQ(doc[8].substr(0, 20), "  @ NODE NO.     2  ");
+    EXPECT_NEAR(std::stod(doc[8].substr(20, 15)), 0, 1e-12);
+    EXPECT_EQ(rows(d, "DISPL.CVL").size(), 9u);
+    EXPECT_EQ(rows(d, "DISPL.CVL")[0][0], 0);
+
+    // ELE.DAT: the moments times 1.1, the axial force as it is; the closing record.
+    const auto ele = rows(d, "ELE.DAT");
+    ASSERT_EQ(ele.size(), 6u);
+    EXPECT_NEAR(ele[0][2], 1.1 * m[1].m1, 0.01);
+    EXPECT_NEAR(ele[0][1], m[1].n, 0.005);
+    EXPECT_EQ(ele[0][6], 20000000);
+    EXPECT_EQ(ele[5][0], 0);
+    EXPECT_NEAR(ele[5][3], 1.1 * m[5].m2, 0.01);
+
+    // Every column has its two table records, with drops or without; the parameter file
+    // stays as the input pages wrote it.
+    EXPECT_EQ(d.read("C:\\KVT\\COF.CVL"),
+              crlf({"8.6,.53", "6.85,.67", "8.6,.53", "6.85,.67", "8.6,.53", "6.85,.67"}));
+    EXPECT_EQ(d.read("C:\\KVT\\STF.CVL"), crlf({"8.6,.53", "6.85,.67"}));
+    EXPECT_EQ(d.read("C:\\KVT\\CFF.CVL"), frame.cff());
+    EXPECT_EQ(d.read("C:\\KVT\\CONDI.CVL"), crlf({"0", "0", "1", "1", "1"}));
+    EXPECT_EQ(lines(d, "APK.CVL")[0], lines(d, "MOMENT.FIX")[0] + ",0,0");
+
+    // A second run reads the same parameters and gives the same report.
+    const std::string first = d.read("C:\\KVT\\FLAT.DOC");
+    ASSERT_TRUE(runFlatSlabFrame().completed());
+    EXPECT_EQ(d.read("C:\\KVT\\FLAT.DOC"), first);
+  }
+}
+
+TEST(FlatSlabFrame, StripDesignOfEachSlabBeam) {
+  host::TempDrive d;
+  FlatFrame frame;
+  frame.write(d);
+  ASSERT_TRUE(runFlatSlabFrame().completed());
+  const auto doc = report(d);
+  const auto ele = rows(d, "ELE.DAT");
+  std::size_t at = 0;
+  while (at < doc.size() && doc[at] != "MEMBER NUMBER =  1") ++at;
+  ASSERT_LT(at, doc.size());
+  // Statics of the span under its load and the end moments of ELE.DAT.
+  const double ml = ele[0][2], mr = ele[0][3], we = 15 * 5;
+  const double vl = (-ml + we * 36 / 2 - mr) / 6;
+  EXPECT_NEAR(std::stod(doc[at + 1].substr(22)), vl, 1e-9);
+  EXPECT_EQ(doc[at + 5], "FY IN N/MM2 =  415");
+  EXPECT_EQ(doc[at + 6].rfind("DEPTH OF SLAB IN MM =  ", 0), 0u);
+  const double depth = std::stod(doc[at + 6].substr(23));
+  EXPECT_GE(depth, 250);
+  EXPECT_EQ(std::fmod(depth - 250, 25), 0);
+  const std::string dropLine = lines(d, "FLAT.DOC")[at + 9];
+  EXPECT_EQ(dropLine, "\"DEPTH OF DROP INCLUDING SLAB IN MM =  " + runtime::CStr(1.25 * depth) +
+                          "\",\"");
+  EXPECT_EQ(doc[at + 10], "\"");  // the second field is a line end of its own
+  EXPECT_EQ(doc[at + 11], "NOTE :- WHETHER IT IS TOP/BOTTOM STEEL SHOULD NOT BE <(.0012*DEPTH*WIDTH)");
+  std::size_t table = at + 12 + (depth > 250 ? 1 : 0);
+  EXPECT_EQ(doc[table], "\r");
+  EXPECT_EQ(doc[table + 1], "  DIST IN MT" + std::string(12, ' ') + "BM KN/M" + std::string(18, ' ') +
+                                "SF KN" + std::string(16, ' ') + "AST MM" + std::string(11, ' ') +
+                                "COL-STRIP" + std::string(14, ' ') + "MID-STRIP");
+  // A 6 m span has 24 stations, the last at the far support; each row 119 characters.
+  const std::size_t first = table + 4;
+  for (std::size_t i = 0; i < 24; ++i) EXPECT_EQ(doc[first + i].size(), 119u) << i;
+  EXPECT_EQ(doc[first].substr(0, 8), "     .25");
+  EXPECT_EQ(doc[first + 23].substr(0, 8), "    6.00");
+  EXPECT_NE(doc[first + 24].substr(0, 8), "    6.25");
+  // At the far support the moment is the end moment of ELE.DAT and the bottom steel the least.
+  std::istringstream last(doc[first + 23]);
+  double x, mx, vx, ast, column, middle;
+  last >> x >> mx >> vx >> ast >> column >> middle;
+  EXPECT_NEAR(mx, -mr, 0.01);
+  const double astMin = 0.0012 * depth * (2 * 5000.0 / 3);
+  EXPECT_NEAR(column, astMin, 0.01);
+  EXPECT_NEAR(middle, astMin, 0.01);
+  EXPECT_NEAR(ast, -mr * 1e6 / ((depth * 0.82) * (415 * 0.87)), 0.01);
+  // Mid-span sags: 60 % of the steel to the column strip, 40 % to the middle strip.
+  std::istringstream mid(doc[first + 11]);
+  mid >> x >> mx >> vx >> ast >> column >> middle;
+  EXPECT_EQ(x, 3);
+  ASSERT_GT(mx, 0);
+  EXPECT_NEAR(column, std::max(0.6 * ast, astMin), 0.01);
+  EXPECT_NEAR(middle, std::max(0.4 * ast, astMin), 0.01);
+  // The columns get no section.
+  for (const std::string& l : doc) EXPECT_NE(l, "MEMBER NUMBER =  3");
+}
+
+TEST(FlatSlabFrame, DropsSizedFromPunchingShearOrTheirMinimum) {
+  host::TempDrive d;
+  FlatFrame frame;
+  // Equal members carry equal forces: no shear, the minimum side; class 4 a third of the span,
+  // 3 a sixth (1666.67 rounded to 1667).
+  frame.shear = {"1,4,3,3,6", "1,3,3,3,6", "3,4,5,5,5", "2,4,4,0,6", "0,0,0,0,0", "9,4,1,1,1"};
+  frame.write(d);
+  ASSERT_TRUE(runFlatSlabFrame().completed());
+  const auto doc = report(d);
+  const auto ele = rows(d, "ELE.DAT");
+  std::size_t depthLine = 0;
+  for (std::size_t i = 0; i < doc.size(); ++i)
+    if (doc[i].rfind("DEPTH OF SLAB IN MM =  ", 0) == 0) depthLine = i;
+  const double depth = std::stod(doc[depthLine].substr(23));
+  auto line = [](const char* m1, const char* m2, const std::string& a, const char* j,
+                 const std::string& v) {
+    return std::string("  FOR JUNCTION NO. =") + m1 + " & " + m2 + "  SIZE OF DROP IN MM IS  " +
+           a + "*" + a + "   @ JOINT" + j + "  FOR SHEAR IN KN  " + v;
+  };
+  const double v = std::abs(ele[3][1]);  // the middle column's axial force against member 0
+  const double side =
+      std::max(v * 1000 / ((0.75 * 0.25 * std::sqrt(25.0)) * (depth - 25)) / 4, 2000.0);
+  const std::vector<std::string> expected = {
+      "\r",
+      "\r",
+      line("   3", "   3", "2000.00", "   1", std::string(12, ' ') + ".00"),
+      line("   3", "   3", "1000.00", "   1", std::string(12, ' ') + ".00"),
+      line("   5", "   5", "1667.00", "   3", std::string(12, ' ') + ".00"),
+      line("   4", "    ", formatFixed(side, 2, 6), "   2", formatFixed(v, 2, 15))};
+  ASSERT_GE(doc.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(doc.end() - 6, doc.end()), expected);
+
+  // Without drops nothing is sized; an empty joint list sizes nothing either.
+  frame.dropFlag = 0;
+  frame.write(d);
+  ASSERT_TRUE(runFlatSlabFrame().completed());
+  EXPECT_NE(report(d).back().rfind("  FOR JUNCTION", 0), 0u);
+  frame.dropFlag = 1;
+  frame.shear = {};
+  frame.write(d);
+  ASSERT_TRUE(runFlatSlabFrame().completed());
+  EXPECT_EQ(report(d).back(), "\r");
+}
+
+TEST(FlatSlabFrame, ManyMembersAndSeveralLoadingConditions) {
+  host::TempDrive d;
+  FlatFrame frame;
+  frame.bays = 16;  // 16 slab-beams and 17 columns: more than thirty members
+  frame.conditions = 3;
+  frame.shear = {"17,4,33,32,6", "0,0,0,0,0"};
+  frame.write(d);
+  const RunEnd end = runFlatSlabFrame();
+  ASSERT_TRUE(end.completed()) << end.message;
+  const auto doc = report(d);
+  // Every condition reads its members from the start: three equal tables.
+  const auto first = memberRows(doc, 1);
+  ASSERT_EQ(first.size(), 33u);
+  for (int c : {2, 3}) {
+    const auto again = memberRows(doc, c);
+    ASSERT_EQ(again.size(), 33u);
+    for (const auto& [member, row] : first) EXPECT_EQ(again.at(member).m1, row.m1);
+  }
+  EXPECT_EQ(rows(d, "ELE.DAT").size(), 3u * 33 + 1);
+  // The strips of every slab-beam once, and a drop from members 33 and 32.
+  int sections = 0;
+  for (const std::string& l : doc) sections += l.rfind("MEMBER NUMBER =  ", 0) == 0;
+  EXPECT_EQ(sections, 16);
+  const auto ele = rows(d, "ELE.DAT");
+  const double v = std::abs(ele[32][1] - ele[31][1]);
+  EXPECT_GT(v, 0);
+  EXPECT_EQ(doc.back().substr(doc.back().size() - 15), formatFixed(v, 2, 15));
+}
+
+TEST(FlatSlabFrame, AnUnloadedFrameIsDesignedWithoutSupportSteel) {
+  host::TempDrive d;
+  FlatFrame frame;
+  frame.w = 0;
+  frame.write(d);
+  const RunEnd end = runFlatSlabFrame();
+  ASSERT_TRUE(end.completed()) << end.message;
+  const auto doc = report(d);
+  int sections = 0;
+  for (const std::string& l : doc) {
+    sections += l == "DEPTH OF SLAB IN MM =  250";
+    EXPECT_EQ(l.find("FAILS IN SHEAR"), std::string::npos);
+  }
+  EXPECT_EQ(sections, 2);
+}
+
+TEST(FlatSlabFrame, AFrameWithoutSupportsIsReportedSingular) {
+  host::TempDrive d;
+  FlatFrame frame;
+  frame.withColumns = false;
+  frame.write(d);
+  const RunEnd end = runFlatSlabFrame();
+  EXPECT_EQ(end.status, RunEnd::Unstable);
+  EXPECT_NE(end.message.find("STRUCTURE IS UNSTABLE"), std::string::npos);
+  EXPECT_EQ(report(d), std::vector<std::string>{end.message});
+  const auto ele = rows(d, "ELE.DAT");
+  ASSERT_EQ(ele.size(), 1u);
+  EXPECT_EQ(ele[0], (std::vector<double>{0, 0, 0, 0, 1.25, 6, 20000000, 0}));
+  EXPECT_EQ(d.read("C:\\KVT\\DISPL.CVL"), "");
+}
+
+TEST(FlatSlabFrame, BadInputStopsTheRunAndSaysWhy) {
+  struct Case {
+    const char* file;
+    std::string content;
+    const char* says;
+  } const cases[] = {
+      {"CFF.CVL", crlf({"3.7,3.3", "20000000", "1"}), "CFF.CVL ENDS BEFORE LINE 4"},
+      {"CFF.CVL", crlf({"3.7,3.3", "20000000", "1", "2", "415,25"}), "THE DROP CODE 2 IS NEITHER"},
+      {"CFF.CVL", crlf({"3.7,3.3", "20000000", "1", "1", "0,25"}), "MUST BOTH BE ABOVE 0"},
+      {"DISP.CVL", crlf({"9,5,7"}), "THE NUMBER OF LOADING CONDITIONS 7 IS NOT FROM 1 TO 6"},
+      {"SELCT.CVL", crlf({"0", "0"}), "SELCT.CVL ENDS BEFORE LINE 3"},
+      {"P.CVL", "", "P.CVL ENDS BEFORE LINE 1"},
+      {"INP.DOC", crlf({"1,1,2,3,4,5,6,0,0,1,1", "0"}), "MEMBER 1 HAS NO LENGTH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    host::TempDrive d;
+    FlatFrame().write(d);
+    d.write(std::string("C:\\KVT\\") + c.file, c.content);
+    const RunEnd end = runFlatSlabFrame();
+    EXPECT_EQ(end.status, RunEnd::BadInput);
+    EXPECT_NE(end.message.find(c.says), std::string::npos) << end.message;
+    EXPECT_EQ(report(d).back(), end.message);
+    EXPECT_EQ(d.read("C:\\KVT\\ELE.DAT"), "");
+  }
+  host::TempDrive d;
+  const RunEnd end = runFlatSlabFrame();
+  EXPECT_NE(end.message.find("CFF.CVL"), std::string::npos) << end.message;
+}
+
+TEST(FlatSlabFrame, TheEngineAndTheRunFormLeaveTheSameFiles) {
+  testing::Suite s;
+  FlatFrame frame;
+  frame.shear = {"2,4,4,1,6", "0,0,0,0,0"};
+  frame.write(s.drive());
+  const char* files[] = {"FLAT.DOC", "MOMENT.FIX", "DISPL.CVL", "ELE.DAT", "ELE1.DAT",
+                         "COF.CVL",  "APK.CVL",    "CONDI.CVL", "STF.CVL"};
+  ASSERT_EQ(runEngine(s.drive(), "EQFRAME.EXE"), 0);
+  std::map<std::string, std::string> byEngine;
+  for (const char* name : files) byEngine[name] = s.drive().read(std::string("C:\\KVT\\") + name);
+  EXPECT_GT(lines(s.drive(), "FLAT.DOC").size(), 60u);
+
+  auto& form = s.form<FLATSLABFRM>("FLATSLABFRM");
+  form.Show();
+  EXPECT_EQ(form.caption(), "RUN  2D FLAT SLAB FRAME");
+  for (const char* name : files)
+    EXPECT_EQ(s.drive().read(std::string("C:\\KVT\\") + name), byEngine[name]) << name;
+  form.Unload();
+
+  // A run that stops says so to the user; the engine ends with a failure status.
+  s.drive().write("C:\\KVT\\DISP.CVL", "");
+  s->expectMsgBox(
+      "THE FLAT SLAB ANALYSIS STOPPED: DISP.CVL ENDS BEFORE LINE 1, WHICH SHOULD HOLD THE SIZE OF "
+      "THE FRAME");
+  form.Show();
+  EXPECT_EQ(runEngine(s.drive(), "EQFRAME.EXE"), RunEnd::BadInput);
+}
+
+}  // namespace
+}  // namespace kvt::analysis
