@@ -120,8 +120,15 @@ struct SpaceFrameLoads {
   }
 };
 
+// What the quantity menu hands to the estimate forms (the project file's path is
+// OutputRequest::projectQuantityPath, which the output viewer reads).
+struct QuantityRequest {
+  Integer tileWork = 0;  // -1: floor tiles with skirting; 0: dado
+};
+
 struct DrawingData {
   OutputRequest outputRequest;
+  QuantityRequest quantityRequest;
   SectionInputRequest sectionInputRequest;
   FrameModel2D frameModel2D;
   PropertyTableRequest propertyTableRequest;
@@ -135,6 +142,9 @@ struct DrawingData {
 DrawingData& shared();
 inline OutputRequest& outputRequest() {
   return shared().outputRequest;
+}
+inline QuantityRequest& quantityRequest() {
+  return shared().quantityRequest;
 }
 inline FrameModel2D& frameModel2D() {
   return shared().frameModel2D;

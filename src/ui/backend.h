@@ -19,6 +19,12 @@ class RichTextBox;
 struct PrintJob;
 enum class Prop;
 
+// A printer installed on the machine, as the system lists it.
+struct InstalledPrinter {
+  std::string deviceName;
+  std::string port;
+};
+
 struct TextSize {
   double width = 0, height = 0;  // twips
 };
@@ -62,6 +68,8 @@ class Backend {
   virtual void setClipboardText(const std::string& t) = 0;
   virtual void printJob(const PrintJob& job) = 0;  // the printer's pages, at EndDoc
   virtual bool hasPrinter() = 0;
+  // The installed printers in the system's order; none where printing goes to PDF files only.
+  virtual std::vector<InstalledPrinter> installedPrinters() { return {}; }
   virtual void doEvents() = 0;
   virtual void beep() = 0;
   // Start positions of the display lines of a rich text box; the default is the box's own

@@ -18,6 +18,8 @@ std::pair<double, double> Printer::portraitSize() const {
       return {12240, 15840};
     case vbPRPSLegal:
       return {12240, 20160};
+    case 7:  // executive
+      return {10440, 15120};
     case vbPRPSA3:
       return {16838, 23811};
     case vbPRPSA5:

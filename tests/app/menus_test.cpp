@@ -98,10 +98,18 @@ TEST(MainMenu, EachChoiceOpensItsWindowWithoutOwnerAndThenCloses) {
 
 TEST(MainMenu, StaysWhenTheQuantityMenuCannotBeShown) {
   Suite s;
+  ui::forms().add<ClosesAtOnce>("QUANTITYANALYSISFRM");
   auto& m = openMainMenu(s);
   s->click(m.QUANTITYANALYSIS);
-  EXPECT_EQ(ui::app().journal(), Journal{"show QUANTITYANALYSISFRM (not built)"});
   EXPECT_TRUE(m.visible());
+}
+
+TEST(MainMenu, QuantityEstimateOpensTheQuantityMenuAndCloses) {
+  Suite s;
+  auto& m = openMainMenu(s);
+  s->click(m.QUANTITYANALYSIS);
+  EXPECT_EQ(ui::app().journal(), (Journal{"show QUANTITYANALYSISFRM", "unload mainfrm"}));
+  EXPECT_TRUE(ui::forms().isLoaded("QUANTITYANALYSISFRM"));
 }
 
 TEST(MainMenu, OpensTheAnalysisMenuModelessAndUnowned) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -468,8 +469,19 @@ TEST_F(QtSmoke, MessageBoxesAnswerAsThePlatformDoes) {
     EXPECT_EQ(ui::MsgBox("Save the changes?", c.style), c.expected) << c.style << " " << c.qtKey;
   }
   // The owner's timer fires while a message box waits.
+  // Waits until three ticks have come (ten seconds at most, for a busy machine), then closes it.
   int before = owner.ticks;
-  whenModal([](QWidget* box) { key(box, Qt::Key_Escape); }, 200);
+  QTimer poll;
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box && (owner.ticks - before >= 3 || waited.elapsed() > 10000)) {
+      poll.stop();
+      key(box, Qt::Key_Escape);
+    }
+  });
+  poll.start(20);
   ui::MsgBox("Please wait");
   EXPECT_GE(owner.ticks - before, 3);
 }

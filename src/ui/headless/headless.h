@@ -160,10 +160,12 @@ class Backend : public ui::Backend {
   void setClipboardText(const std::string& t) override { clipboard_ = t; }
   void printJob(const PrintJob& job) override { printJobs_.push_back(job); }
   bool hasPrinter() override { return hasPrinter_; }
+  std::vector<InstalledPrinter> installedPrinters() override { return printers_; }
   void doEvents() override {}
   void beep() override { ++beeps_; }
 
   bool hasPrinter_ = true;
+  std::vector<InstalledPrinter> printers_;  // the machine's printers, as a test sets them up
 
  private:
   Expectation& push(Expectation::Kind kind, std::optional<std::string> text);

@@ -38,6 +38,16 @@ bool Backend::hasPrinter() {
   return any;
 }
 
+std::vector<InstalledPrinter> Backend::installedPrinters() {
+  std::vector<InstalledPrinter> list;
+  for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
+    // CUPS has no ports; where the printer stands is the nearest thing to one.
+    QString port = info.location().isEmpty() ? QStringLiteral("CUPS") : info.location();
+    list.push_back({ls(info.printerName()), ls(port)});
+  }
+  return list;
+}
+
 void Backend::printJob(const PrintJob& job) {
   impl_->beforeNestedLoop(false);
   bool chosenPdf = !job.outputFile.empty();

@@ -67,6 +67,7 @@ class Backend : public ui::Backend {
   void setClipboardText(const std::string& t) override;
   void printJob(const PrintJob& job) override;
   bool hasPrinter() override;
+  std::vector<InstalledPrinter> installedPrinters() override;
   void doEvents() override;
   void beep() override;
   std::vector<int> layoutRichText(RichTextBox& box) override;

@@ -1,0 +1,463 @@
+#include "quantity/estimate_form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "analysis/result_set.h"
+#include "app/mod_file_functions.h"
+#include "app/shared_state.h"
+#include "quantity/project_file.h"
+#include "runtime/error.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace kvt::quantity {
+
+const char* const kEnterValue = "Please Enter the value";
+const char* const kFinishQuestion = "Are u sure no further editing is to be done?";
+const char* const kGiveFileName = "Give Data File Name";
+const char* const kCorrectBarDia = "Please Enter the Correct Bar Dia";
+
+namespace {
+
+// The whole number an input box answer stands for; nothing for Cancel, an empty answer or a
+// text that is no number.
+std::optional<double> wholeAnswer(const std::string& answer) {
+  if (!runtime::IsNumeric(answer)) return std::nullopt;
+  const double v = runtime::CDbl(answer);
+  if (!std::isfinite(v)) return std::nullopt;
+  return std::nearbyint(v);  // halves to even, as the language converts
+}
+
+}  // namespace
+
+EstimateForm::EstimateForm(const std::string& name, const std::string& caption,
+                           EstimateFiles files, int fieldCount, std::vector<bool> plainFields)
+    : ui::Form(name),
+      RichTextBox1(*this, "RichTextBox1"),
+      CommonDialog1(*this, "CommonDialog1"),
+      CommonDialog2(*this, "CommonDialog2"),
+      files_(std::move(files)),
+      fields_(fieldCount),
+      plain_(std::move(plainFields)) {
+  setCaption(caption);
+  setStartUpPosition(ui::StartUpPosition::CenterScreen);
+  setBorderStyle(ui::BorderStyle::FixedSingle);
+  setMaxButton(false);
+  plain_.resize(static_cast<std::size_t>(fields_), true);
+  std::vector<Value> empty;
+  for (bool p : plain_) empty.push_back(p ? Value(0.0) : Value());
+  rows_.assign(kLastRow + 1, empty);
+  RichTextBox1.setMultiLine(true);
+  RichTextBox1.setScrollBars(3);
+  RichTextBox1.setLocked(true);
+  RichTextBox1.setToolTipText("The rows held: serial number, then the values of the row.");
+}
+
+const Value& EstimateForm::cell(int r, int f) const {
+  return rows_.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(f - 1));
+}
+
+// ---- making the window ---------------------------------------------------------------------
+
+ui::TextBox& EstimateForm::makeText(int n, ui::Place p) {
+  auto& t = texts_[n];
+  t = std::make_unique<ui::TextBox>(*this, "Text" + std::to_string(n), p);
+  return *t;
+}
+
+ui::CommandButton& EstimateForm::makeCommand(int n, ui::Place p, const std::string& caption,
+                                             const std::string& toolTip) {
+  auto& c = commands_[n];
+  c = std::make_unique<ui::CommandButton>(*this, "Command" + std::to_string(n), p, caption);
+  if (!toolTip.empty()) c->setToolTipText(toolTip);
+  return *c;
+}
+
+ui::Label& EstimateForm::label(double left, double top, double width,
+                               const std::string& caption, bool bold) {
+  auto l = std::make_unique<ui::Label>(*this, "Label" + std::to_string(labels_.size() + 1),
+                                       ui::Place{left, top, width, 255}, caption);
+  l->setWordWrap(true);
+  l->setBackStyle(0);
+  l->setFontBold(bold);
+  if (ui::app().hasBackend()) {
+    // As many lines as the words wrap to within the width.
+    auto& be = ui::app().backend();
+    const double lineHeight = be.measureText(l->font(), "Xg").height;
+    int lines = 1;
+    std::string current;
+    std::size_t pos = 0;
+    while (pos < caption.size()) {
+      std::size_t end = caption.find(' ', pos + 1);
+      if (end == std::string::npos) end = caption.size();
+      std::string word = caption.substr(pos, end - pos);
+      if (!current.empty() && be.measureText(l->font(), current + word).width > width - 30) {
+        ++lines;
+        current = word.substr(word.find_first_not_of(' ') == std::string::npos
+                                  ? word.size()
+                                  : word.find_first_not_of(' '));
+      } else {
+        current += word;
+      }
+      pos = end;
+    }
+    l->setHeight(std::max(255.0, lines * lineHeight + 30));
+  }
+  labels_.push_back(std::move(l));
+  return *labels_.back();
+}
+
+double EstimateForm::labelled(int n, const std::string& caption, double left, double top,
+                              double labelWidth, double boxWidth) {
+  ui::Label& l = label(left, top + 30, labelWidth, caption);
+  makeText(n, {left + labelWidth + 60, top, boxWidth, 285});
+  return top + std::max(l.height() + 30, 285.0) + 60;
+}
+
+void EstimateForm::setEntryBoxes(std::vector<int> boxes) {
+  entryBoxes_ = std::move(boxes);
+  for (std::size_t i = 0; i < entryBoxes_.size(); ++i) {
+    const int f = static_cast<int>(i) + 1;
+    Text(entryBoxes_[i]).KeyPress = [this, f](int& key) {
+      if (key == ui::vbKeyReturn) enterField(f);
+    };
+  }
+}
+
+void EstimateForm::bindButtons(Buttons b) {
+  buttons_ = b;
+  auto bind = [this](int n, std::function<void()> action) {
+    if (n) Command(n).Click = std::move(action);
+  };
+  bind(b.finish, [this] { finish(); });
+  bind(b.edit, [this] { edit(); });
+  bind(b.open, [this] { openFile(); });
+  bind(b.remove, [this] { deleteFile(); });
+  bind(b.detail, [this] { detail(); });
+  bind(b.project, [this] {
+    if (openProjectFile(CommonDialog2, projectFilePath, false) && buttons_.removeProject)
+      Command(buttons_.removeProject).setEnabled(true);
+  });
+  bind(b.removeProject, [this] { deleteAsked(projectFilePath); });
+}
+
+void EstimateForm::fitClientArea() {
+  double right = 0, bottom = 0;
+  for (const ui::Control* c : controls()) {
+    if (c->container() || c->kind() == ui::ControlKind::CommonDialog) continue;
+    if (c->kind() == ui::ControlKind::Line) {
+      right = std::max({right, c->state().x1, c->state().x2});
+      bottom = std::max({bottom, c->state().y1, c->state().y2});
+    } else {
+      right = std::max(right, c->left() + c->width());
+      bottom = std::max(bottom, c->top() + c->height());
+    }
+  }
+  setClientSize(right + 180, bottom + 180);
+}
+
+// ---- entry ---------------------------------------------------------------------------------
+
+void EstimateForm::store(int f, double v) {
+  const int s = slot();
+  if (s < 0 || s > kLastRow) return;
+  rows_[static_cast<std::size_t>(s)][static_cast<std::size_t>(f - 1)] = v;
+}
+
+void EstimateForm::enterField(int f) {
+  if (editMode == 0 && entry(f).text().empty()) {
+    askForValue(entry(f));
+    return;
+  }
+  storeAndMove(f, runtime::Val(entry(f).text()));
+}
+
+void EstimateForm::askForValue(ui::TextBox& box) {
+  ui::MsgBox(kEnterValue, ui::vbOKOnly);
+  box.setFocus();
+}
+
+void EstimateForm::storeAndMove(int f, double v) {
+  store(f, v);
+  if (f < fields_) {
+    entry(f + 1).setFocus();
+    return;
+  }
+  if (editMode == 0)
+    completeRow();
+  else
+    completeEditedRow();
+}
+
+bool EstimateForm::rowReadable(int r) {
+  if (num(r, 1) != 0) return true;
+  ui::MsgBox("A row cannot begin with 0 or an empty value: when the file is opened again, "
+             "such a row would end it and every row after it would be lost. Please enter the "
+             "first value of the row again.",
+             ui::vbOKOnly + ui::vbExclamation);
+  entry(1).setFocus();
+  return false;
+}
+
+void EstimateForm::completeRow() {
+  if (serialNo > kLastRow) {
+    ui::MsgBox("The estimate holds " + std::to_string(kLastRow) +
+                   " rows, so no further row can be added.",
+               ui::vbOKOnly + ui::vbExclamation);
+    return;
+  }
+  if (!rowReadable(serialNo)) return;
+  const std::string number = serialBox_ ? Text(serialBox_).text() : std::to_string(serialNo);
+  RichTextBox1.setText(RichTextBox1.text() + rowLine(serialNo, number));
+  ++serialNo;
+  showSerial(serialNo);
+  clearAfterRow();
+  entry(1).setFocus();
+}
+
+void EstimateForm::completeEditedRow() {
+  if (editSerial >= 1 && editSerial < serialNo && !rowReadable(editSerial)) return;
+  listRows();
+  showSerial(serialNo);
+  clearAfterEdit();
+  entry(1).setFocus();
+  editMode = 0;
+}
+
+std::string EstimateForm::rowLine(int r, const std::string& number) const {
+  std::string line = number + "),";
+  for (int f = 1; f <= fields_; ++f) {
+    if (f > 1) line += ',';
+    line += plain(cell(r, f));
+  }
+  return line + "\r\n";
+}
+
+void EstimateForm::listRows() {
+  std::string all;
+  for (int r = 1; r < std::min<int>(serialNo, kLastRow + 1); ++r)
+    all += rowLine(r, std::to_string(r));
+  RichTextBox1.setText(all);
+}
+
+void EstimateForm::showSerial(int n) {
+  if (serialBox_) Text(serialBox_).setText(std::to_string(n));
+}
+
+void EstimateForm::clearAfterRow() {
+  for (int n : entryBoxes_) Text(n).setText("");
+}
+
+void EstimateForm::clearForOpen() {
+  RichTextBox1.setText("");
+  for (auto& [n, box] : texts_) box->setText("");
+}
+
+void EstimateForm::showRowForEdit() {
+  for (int f = 1; f <= fields_; ++f) entry(f).setText(plain(num(editSerial, f)));
+}
+
+int EstimateForm::firstUnreadableRow() const {
+  for (int r = 1; r < serialNo && r <= kLastRow; ++r)
+    if (num(r, 1) == 0) return r;
+  return 0;
+}
+
+bool EstimateForm::ask(const std::string& question) {
+  return ui::MsgBox(question, ui::vbYesNo) == ui::vbYes;
+}
+
+// ---- buttons -------------------------------------------------------------------------------
+
+void EstimateForm::finish() {
+  if (!ask(kFinishQuestion)) {
+    editMode = 0;
+    finishDeclined();
+    return;
+  }
+  // Every row must read back before any file is touched.
+  if (const int bad = firstUnreadableRow()) {
+    ui::MsgBox("Row " + std::to_string(bad) +
+                   " begins with 0 or an empty value, so the saved file would end there when "
+                   "it is opened again. Please edit row " +
+                   std::to_string(bad) + " before saving.",
+               ui::vbOKOnly + ui::vbExclamation);
+    return;
+  }
+  if (const std::string problem = finishProblem(); !problem.empty()) {
+    ui::MsgBox(problem + " Nothing was saved.", ui::vbOKOnly + ui::vbExclamation);
+    return;
+  }
+  ui::MsgBox(kGiveFileName, ui::vbOKOnly);
+  CommonDialog1.InitDir = "c:\\KVT\\qubren";
+  CommonDialog1.DialogTitle = files_.saveTitle;
+  CommonDialog1.DefaultExt = files_.extension;
+  CommonDialog1.FileName = "*." + files_.extension;
+  CommonDialog1.Filter = "qubren files(*." + files_.extension + ")|*." + files_.extension;
+  if (!showFileDialog(CommonDialog1, true)) return;
+  const std::string previousData = dataFilePath;
+  dataFilePath = CommonDialog1.FileName;
+  reportFilePath = files_.reportFile;
+
+  std::vector<int> undefinedMix;
+  const std::vector<SavedFile> saved = finishFiles(undefinedMix);
+  std::vector<std::pair<std::string, std::string>> all;
+  for (const SavedFile& f : saved) all.emplace_back(f.path, f.bytes);
+  std::string why;
+  try {
+    analysis::writeAllOrNone(all);
+  } catch (const runtime::Error& e) {
+    why = e.description();
+  } catch (const std::exception& e) {
+    why = e.what();
+  }
+  if (!why.empty()) {
+    dataFilePath = previousData;
+    ui::MsgBox("The estimate could not be saved: " + why +
+                   ". No file was changed; the rows are still held here.",
+               ui::vbOKOnly + ui::vbExclamation);
+    return;
+  }
+  if (buttons_.detail) Command(buttons_.detail).setEnabled(true);
+  showTotals();
+  editMode = 0;
+  if (!undefinedMix.empty()) {
+    std::string rows;
+    for (int r : undefinedMix) rows += (rows.empty() ? "" : ", ") + std::to_string(r);
+    ui::MsgBox("The mix parts of row " + rows +
+                   " add up to 0, so no cement, sand or gravel could be worked out for it: "
+                   "the report shows them as 0.",
+               ui::vbOKOnly + ui::vbExclamation);
+  }
+}
+
+void EstimateForm::edit() {
+  const auto n = wholeAnswer(ui::InputBox("write serialno i.e to be edited:", "number"));
+  if (!n) return;
+  if (*n < 1 || *n >= serialNo) {
+    ui::MsgBox("There is no row " + plain(*n) + " to edit: the rows held are 1 to " +
+                   std::to_string(serialNo - 1) + ".",
+               ui::vbOKOnly + ui::vbExclamation);
+    return;
+  }
+  editMode = -1;
+  editSerial = static_cast<runtime::Integer>(*n);
+  RichTextBox1.setText("");
+  showSerial(editSerial);
+  showRowForEdit();
+  entry(1).setFocus();
+}
+
+bool EstimateForm::parseDataFile(const std::vector<std::string>& lines,
+                                 std::vector<std::vector<Value>>& rows, std::string& why) const {
+  int r = 1;
+  for (std::size_t i = 0;; ++i) {
+    if (i >= lines.size()) {
+      why = "it ends before its closing record of zeros";
+      return false;
+    }
+    const std::vector<std::string> fields = splitFields(lines[i]);
+    if (fieldNumber(fields[0]) == 0) return true;
+    if (r > kLastRow) {
+      why = "it holds more than " + std::to_string(kLastRow) + " rows";
+      return false;
+    }
+    if (static_cast<int>(fields.size()) < fields_) {
+      why = "line " + std::to_string(i + 1) + " holds " + std::to_string(fields.size()) +
+            " values where a row has " + std::to_string(fields_);
+      return false;
+    }
+    auto& row = rows[static_cast<std::size_t>(r)];
+    for (int f = 0; f < fields_; ++f) {
+      const std::string& text = fields[static_cast<std::size_t>(f)];
+      if (text.empty() && !plain_[static_cast<std::size_t>(f)])
+        row[static_cast<std::size_t>(f)].reset();
+      else
+        row[static_cast<std::size_t>(f)] = fieldNumber(text);
+    }
+    ++r;
+  }
+}
+
+void EstimateForm::openFile() {
+  clearForOpen();
+  ui::MsgBox(kGiveFileName, ui::vbOKOnly);
+  CommonDialog1.InitDir = "c:\\KVT\\qubren";
+  CommonDialog1.DialogTitle = files_.openTitle;
+  CommonDialog1.DefaultExt = files_.extension;
+  CommonDialog1.FileName = "*." + files_.extension;
+  CommonDialog1.Filter = "qubren files(*." + files_.extension + ")|*." + files_.extension;
+  if (!showFileDialog(CommonDialog1, false)) {
+    listRows();
+    showSerial(serialNo);
+    return;
+  }
+  const std::string chosen = CommonDialog1.FileName;
+  // Read into a copy: the rows held are replaced only by a whole file.
+  std::vector<std::vector<Value>> read = rows_;
+  std::string why;
+  int count = -1;  // -1: no data file of that name
+  if (FileExists(chosen)) {
+    const auto bytes = readWholeFile(chosen);
+    if (!bytes) why = "it cannot be read";
+    if (why.empty() && parseDataFile(recordLines(*bytes), read, why)) {
+      count = 0;
+      for (const auto& l : recordLines(*bytes)) {
+        if (fieldNumber(splitFields(l)[0]) == 0) break;
+        ++count;
+      }
+    }
+  }
+  if (why.empty()) prepareOpen(chosen, why);
+  if (!why.empty()) {
+    ui::MsgBox("The file " + chosen + " cannot be opened: " + why +
+                   ". The rows held were kept as they were.",
+               ui::vbOKOnly + ui::vbExclamation);
+    listRows();
+    showSerial(serialNo);
+    return;
+  }
+  if (count >= 0) {
+    rows_ = std::move(read);
+    serialNo = static_cast<runtime::Integer>(count + 1);
+  }
+  dataFilePath = chosen;
+  afterOpen();
+  listRows();
+  showSerial(serialNo);
+  editMode = 0;
+  entry(1).setFocus();
+}
+
+void EstimateForm::deleteFile() {
+  if (!ask(kDeleteQuestion)) return;  // No leaves the form as it is
+  if (!deleteOrReport(dataFilePath)) return;
+  if (!deleteSideFiles()) return;
+  clearForDelete();
+  serialNo = 1;
+  showSerial(1);
+  editMode = 0;
+  entry(1).setFocus();
+}
+
+void EstimateForm::detail() {
+  showOutput(files_.outputCode);
+}
+
+void EstimateForm::Form_Load() {
+  try {
+    loadProgramIcon();
+  } catch (const runtime::Error&) {
+  }
+  editMode = 0;
+  serialNo = 1;
+  showSerial(1);
+  outputRequest().outputSelector = static_cast<runtime::Integer>(files_.outputCode);
+  if (buttons_.detail) Command(buttons_.detail).setEnabled(false);
+  if (buttons_.removeProject) Command(buttons_.removeProject).setEnabled(false);
+  onLoad();
+}
+
+}  // namespace kvt::quantity

@@ -1,0 +1,163 @@
+// The common make of the estimate forms: rows typed box by box with the Enter key (up to 500),
+// the row list, Edit by serial number, Finish (data file and report), Open file, Delete File,
+// Detail Calculation and the two project-file buttons. A form gives its boxes, its row
+// fields, its formulas and the files its Finish writes.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quantity/records.h"
+#include "runtime/numbers.h"
+#include "ui/common_dialog.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/richtext.h"
+
+namespace kvt::quantity {
+
+extern const char* const kEnterValue;      // "Please Enter the value"
+extern const char* const kFinishQuestion;  // "Are u sure no further editing is to be done?"
+extern const char* const kGiveFileName;    // "Give Data File Name"
+extern const char* const kCorrectBarDia;   // "Please Enter the Correct Bar Dia"
+
+// What a form's data file dialog and report are.
+struct EstimateFiles {
+  std::string saveTitle;   // the save dialog of Finish
+  std::string openTitle;   // the open dialog of Open file
+  std::string extension;   // "QTY"
+  std::string reportFile;  // the fixed report in the working folder
+  int outputCode = 0;      // the viewer's code of the report
+};
+
+// A file that Finish writes: its path and whole text.
+struct SavedFile {
+  std::string path;
+  std::string bytes;
+};
+
+class EstimateForm : public ui::Form {
+ public:
+  static constexpr int kLastRow = 500;
+
+  runtime::Integer serialNo = 1;  // the serial the next new row takes; rows held: serialNo - 1
+  runtime::Integer editMode = 0;  // -1 while a row chosen by Edit is typed again
+  runtime::Integer editSerial = 0;
+  std::string dataFilePath, reportFilePath, projectFilePath;
+
+  ui::RichTextBox RichTextBox1;  // the row list
+  ui::CommonDialog CommonDialog1;
+  ui::CommonDialog CommonDialog2;
+
+  ui::TextBox& Text(int n) const { return *texts_.at(n); }
+  ui::CommandButton& Command(int n) const { return *commands_.at(n); }
+  // Field f (1-based) of row r; never stored: nothing (or 0 in a field of plain numbers).
+  const Value& cell(int r, int f) const;
+  double num(int r, int f) const { return cell(r, f).value_or(0); }
+  int fieldCount() const { return fields_; }
+  // The box that field f is typed into.
+  ui::TextBox& entry(int f) const { return Text(entryBoxes_.at(static_cast<std::size_t>(f - 1))); }
+
+ protected:
+  // `plainFields`: fields that hold 0 when never stored; the others hold nothing.
+  EstimateForm(const std::string& name, const std::string& caption, EstimateFiles files,
+               int fieldCount, std::vector<bool> plainFields);
+
+  // ---- making the window ----
+  ui::TextBox& makeText(int n, ui::Place p);
+  ui::CommandButton& makeCommand(int n, ui::Place p, const std::string& caption,
+                                 const std::string& toolTip = {});
+  ui::Label& label(double left, double top, double width, const std::string& caption,
+                   bool bold = false);
+  // A box with its label on its left; returns the top of the next line.
+  double labelled(int n, const std::string& caption, double left, double top,
+                  double labelWidth, double boxWidth = 1100);
+  // Which box is which: the entry boxes in field order, the serial box, the buttons of the
+  // skeleton (0: the form has none).
+  void setEntryBoxes(std::vector<int> boxes);
+  void setSerialBox(int n) { serialBox_ = n; }
+  struct Buttons {
+    int finish, edit, open, remove, detail, project, removeProject;
+  };
+  void bindButtons(Buttons b);
+  void fitClientArea();
+
+  // ---- what a form adds ----
+  // Enter in the box of field f; the default is the skeleton's chain.
+  virtual void enterField(int f);
+  // The row list line of row r, beginning with `number`.
+  virtual std::string rowLine(int r, const std::string& number) const;
+  // The files of a Finish (data file first), totals kept for showTotals. `undefinedMix` lists
+  // the rows whose mix parts add up to 0.
+  virtual std::vector<SavedFile> finishFiles(std::vector<int>& undefinedMix) = 0;
+  // Why the rows held cannot be worked out (a division by zero, a root of a negative area);
+  // empty when they can. Finish then writes nothing.
+  virtual std::string finishProblem() const { return {}; }
+  // After the files are written: the total boxes.
+  virtual void showTotals() {}
+  // Finish answered No (editMode is then 0 already).
+  virtual void finishDeclined() {}
+  // Boxes that Open file, Delete File and a completed row empty.
+  virtual void clearForOpen();
+  virtual void clearAfterRow();
+  // After an edited row's last box (the default: as after a new row).
+  virtual void clearAfterEdit() { clearAfterRow(); }
+  // Edit: fills the boxes of row editSerial (the row list is emptied already).
+  virtual void showRowForEdit();
+  // Reads a data file's records into `rows` (slot r = row r); false with `why` when the file is
+  // not a whole data file of this form. The default reads the skeleton's layout.
+  virtual bool parseDataFile(const std::vector<std::string>& lines,
+                             std::vector<std::vector<Value>>& rows, std::string& why) const;
+  // Before anything is replaced by Open file: reads what goes with the data file (side files)
+  // into the form's waiting state; false with `why` when that is not whole.
+  virtual bool prepareOpen(const std::string& /*chosen*/, std::string& /*why*/) { return true; }
+  // After a data file was read and the rows replaced: takes over what prepareOpen read.
+  virtual void afterOpen() {}
+  // Delete File on Yes (after the data file): side files.
+  virtual bool deleteSideFiles() { return true; }
+  // Delete File: what is emptied besides the list and the boxes.
+  virtual void clearForDelete() { clearForOpen(); }
+  void Form_Load() override;
+  virtual void onLoad() {}
+
+  // ---- the skeleton's steps ----
+  void store(int f, double v);
+  // Stores field f and moves on: to the next box, or the last box completes the row.
+  void storeAndMove(int f, double v);
+  // "Please Enter the value", the focus kept in the box.
+  void askForValue(ui::TextBox& box);  // into the row being typed or edited (nothing beyond 500)
+  int slot() const { return editMode ? editSerial : serialNo; }
+  void completeRow();
+  void completeEditedRow();
+  void listRows();  // rows 1 .. serialNo - 1
+  void showSerial(int n);
+  void finish();
+  void edit();
+  void openFile();
+  void deleteFile();
+  void detail();
+  // A row of the rows held that would end the data file when read back (first field 0);
+  // 0 when there is none.
+  int firstUnreadableRow() const;
+  // Refuses a row whose first field is 0; true when it may be completed.
+  bool rowReadable(int r);
+  bool ask(const std::string& question);
+
+  std::vector<std::vector<Value>> rows_;
+  EstimateFiles files_;
+  std::vector<int> entryBoxes_;
+  int serialBox_ = 0;
+  Buttons buttons_{};
+  std::map<int, std::unique_ptr<ui::TextBox>> texts_;
+  std::map<int, std::unique_ptr<ui::CommandButton>> commands_;
+  std::vector<std::unique_ptr<ui::Label>> labels_;
+
+ private:
+  int fields_;
+  std::vector<bool> plain_;
+};
+
+}  // namespace kvt::quantity

@@ -1,0 +1,148 @@
+#include "quantity/records.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/file_function.h"
+#include "host/path.h"
+#include "runtime/numbers.h"
+
+namespace kvt::quantity {
+
+int barClass(double diameter) {
+  for (std::size_t c = 0; c < kBarSizes.size(); ++c)
+    if (kBarSizes[c] == diameter) return static_cast<int>(c);
+  return -1;
+}
+
+double barWeight(double d) {
+  return (d / 1000) * (d / 1000) * 3.14 / 4 * 7850;
+}
+
+double cementKg(double cft) {
+  return cft / 35.28 * 1400;
+}
+
+double aggregateKg(double cft) {
+  return cft / 35.28 * 1800;
+}
+
+double cementOf(double volume, double partsSum, bool& undefined) {
+  if (partsSum == 0) {
+    undefined = true;
+    return 0;
+  }
+  return 152 / partsSum * volume / 100;
+}
+
+std::string plain(double v) {
+  return runtime::CStr(v);
+}
+
+std::string plain(const Value& v) {
+  return v ? runtime::CStr(*v) : std::string();
+}
+
+double throughText(double v) {
+  return runtime::Val(runtime::CStr(v));
+}
+
+std::string F2(double v, int width) {
+  return FormatFixed2(v, static_cast<runtime::Integer>(width));
+}
+
+std::string FW(double v, int width) {
+  return FormatWhole(v, static_cast<runtime::Integer>(width));
+}
+
+std::string blanks(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+std::string dashes(int n) {
+  return std::string(static_cast<std::size_t>(n), '-');
+}
+
+RecordText& RecordText::record(const std::vector<Value>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i) bytes_ += ',';
+    if (values[i]) bytes_ += runtime::writeNumberText(*values[i]);
+  }
+  bytes_ += "\r\n";
+  return *this;
+}
+
+RecordText& RecordText::record(const std::vector<double>& values) {
+  return record(std::vector<Value>(values.begin(), values.end()));
+}
+
+RecordText& RecordText::zeros(int count) {
+  for (int i = 0; i < count; ++i) bytes_ += i ? ",0" : "0";
+  bytes_ += "\r\n";
+  return *this;
+}
+
+RecordText& RecordText::line(const std::string& text) {
+  bytes_ += '"';
+  bytes_ += text;
+  bytes_ += "\"\r\n";
+  return *this;
+}
+
+std::vector<std::string> recordLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> splitFields(std::string_view line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted)
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  return fields;
+}
+
+double fieldNumber(std::string_view field) {
+  return runtime::Val(field);
+}
+
+std::string sideFileOf(const std::string& dataPath, const std::string& extension) {
+  auto nameStart = dataPath.find_last_of("\\/");
+  nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+  const auto point = dataPath.rfind('.');
+  if (point == std::string::npos || point < nameStart) return dataPath + extension;
+  return dataPath.substr(0, point) + extension;
+}
+
+std::optional<std::string> readWholeFile(const std::string& programPath) {
+  try {
+    auto real = host::realPath(programPath);
+    if (!real) return std::nullopt;
+    std::ifstream in(*real, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace kvt::quantity

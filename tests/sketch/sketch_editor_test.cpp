@@ -1,0 +1,364 @@
+// The sketch editor: the angle and straightening rules, entry of dots, lines and arcs, the
+// palette, undo, the *.drg file written, reopened and written again unchanged, and Delete File.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../app/suite.h"
+#include "../support/drawn_lines.h"
+#include "frame2d/design_workspace.h"
+#include "sketch/draw_drawing.h"
+#include "sketch/sketch_rules.h"
+
+namespace {
+
+using kvt::sketch::ATan3;
+using kvt::sketch::drawDrawing;
+using kvt::sketch::EntityRow;
+using kvt::testing::DrawnLine;
+using kvt::testing::Suite;
+
+constexpr const char* kHint =
+    "Draw arc in anti-clock wise direction,This is three point arc, first point is center "
+    "point,second is start point on arc,and third point is end of the arc";
+constexpr int kGridPoints = 110 * 110;
+
+struct Editor {
+  Suite s;
+  drawDrawing& f = s.form<drawDrawing>("drawDrawing");
+  Editor() {
+    s.drive().makeFolder(R"(C:\KVT\QUBREN)");
+    f.Show();
+  }
+  void click(float x, float y) { s->mouseDown(f.picCanvas, 1, 0, x, y); }
+  void move(float x, float y) { s->mouseMove(f.picCanvas, 0, 0, x, y); }
+  void line(float x1, float y1, float x2, float y2) {
+    click(x1, y1);
+    click(x2, y2);
+    move(x2, y2);
+  }
+  void arcTool() {
+    if (f.arcClickCount == 0) s->expectMsgBox(kHint);
+    s->click(f.arccmd);
+  }
+  void arc(float cx, float cy, float sx, float sy, float ex, float ey) {
+    click(cx, cy);
+    move(sx, sy);
+    click(sx, sy);
+    move(ex, ey);
+    click(ex, ey);
+  }
+  EntityRow row(int r) const { return f.entityTable[r]; }
+  void save(const std::string& path) {
+    s->expectFileDialog().answerPaths({path});
+    s->click(f.savebtn);
+  }
+  void open(const std::string& path) {
+    s->expectFileDialog().answerPaths({path});
+    s->click(f.mnuopen);
+  }
+  // What the canvas shows besides the grid of points.
+  std::vector<ui::DrawOp> drawn() const {
+    std::vector<ui::DrawOp> r;
+    for (const ui::DrawOp& op : f.picCanvas.displayList())
+      if (!(op.kind == ui::DrawOp::Kind::Circle && op.radius < 3)) r.push_back(op);
+    return r;
+  }
+  int gridPoints() const {
+    int n = 0;
+    for (const ui::DrawOp& op : f.picCanvas.displayList())
+      n += op.kind == ui::DrawOp::Kind::Circle && op.radius < 3;
+    return n;
+  }
+};
+
+TEST(SketchRules, AngleOfAPointSeenFromTheCentre) {
+  const float pi = 3.14159265f;
+  struct Case {
+    float dx, dy, angle;
+  } cases[] = {{0, -100, pi / 2}, {0, 100, 3 * pi / 2}, {100, -100, pi / 4},
+               {-100, 0, pi},     {100, 0, 2 * pi},     {0, 0, 2 * pi},
+               {-100, 100, 5 * pi / 4}};
+  for (const Case& c : cases) EXPECT_NEAR(ATan3(c.dx, c.dy), c.angle, 1e-6) << c.dx << "," << c.dy;
+}
+
+TEST(SketchRules, NearlyLevelOrPlumbLinesAreStraightenedAtTheirStart) {
+  struct Case {
+    float x1, y1, x2, y2, sx, sy;
+  } cases[] = {
+      {1000, 1000, 3000, 1100, 1000, 1100},  // level at the end's height
+      {1000, 1000, 3000, 1125, 1000, 1000},  // exactly 125 apart: left slanted
+      {1000, 1000, 1100, 3000, 1100, 1000},  // plumb at the end's x
+      {1000, 1000, 1050, 1050, 1000, 1050},  // the height test comes first
+      {3000, 1000, 1000, 1050, 3000, 1050},  // drawn right to left
+  };
+  for (const Case& c : cases) {
+    float x = c.x1, y = c.y1;
+    kvt::sketch::straighten(x, y, c.x2, c.y2);
+    EXPECT_EQ(x, c.sx);
+    EXPECT_EQ(y, c.sy);
+  }
+}
+
+TEST(SketchEditor, OpensWithTheGridAndNoToolOn) {
+  Editor e;
+  EXPECT_EQ(e.f.caption(), "Draw Drawing");
+  EXPECT_EQ(e.gridPoints(), kGridPoints);
+  EXPECT_TRUE(e.drawn().empty());
+  e.click(1000, 1000);  // no tool chosen yet
+  EXPECT_EQ(e.f.entityCount, 0);
+  EXPECT_TRUE(e.drawn().empty());
+}
+
+TEST(SketchEditor, DotLineAndArcAreStoredAndDrawn) {
+  Editor e;
+  e.s->click(e.f.pointcmd);
+  e.s->mouseDown(e.f.picCanvas, ui::vbRightButton, 0, 1000, 1000);  // any button draws
+  EXPECT_EQ(e.row(0), (EntityRow{1000, 1000, 1025, 1025, 1025, 1025, 3, 1}));
+  ASSERT_EQ(e.drawn().size(), 1u);
+  EXPECT_NEAR(e.drawn()[0].radius, 35.355, 1e-3);
+
+  e.s->click(e.f.linecmd);
+  e.click(1000, 2000);
+  e.click(3000, 2100);
+  EXPECT_EQ(e.row(1), (EntityRow{1000, 2000, 3000, 2100, 0, 0, 1, 1}));
+  EXPECT_TRUE(kvt::testing::lines(e.f.picCanvas).size() == 2);  // only the start's cross yet
+  e.move(3000, 2100);
+  std::vector<DrawnLine> lines = kvt::testing::lines(e.f.picCanvas);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], (DrawnLine{950, 2000, 1050, 2000, 255}));  // the red cross
+  EXPECT_EQ(lines[2], (DrawnLine{1000, 2100, 3000, 2100, 0}));   // drawn level
+
+  e.arcTool();
+  e.arc(2000, 5000, 3000, 5000, 2000, 4000);
+  EXPECT_EQ(e.row(2), (EntityRow{2000, 5000, 3000, 5000, 2000, 4000, 2, 1}));
+  EXPECT_EQ(e.f.entityCount, 3);
+  EXPECT_EQ(e.f.arcClickCount, 3);
+  const ui::DrawOp& arc = e.drawn().back();
+  EXPECT_EQ(arc.kind, ui::DrawOp::Kind::Circle);
+  EXPECT_NEAR(arc.radius, 1000, 1e-3);
+  EXPECT_NEAR(arc.start, 6.283185, 1e-5);  // from the point right of the centre ...
+  EXPECT_NEAR(arc.end, 1.570796, 1e-5);    // ... anticlockwise up to the point above it
+  // The hint is shown only until the first arc click.
+  e.s->click(e.f.arccmd);
+}
+
+TEST(SketchEditor, PaletteColoursLinesByTheBoxAndDotsByTheirCode) {
+  Editor e;
+  e.s->click(e.f.picColor(3));  // navy
+  e.s->click(e.f.linecmd);
+  e.line(1000, 1000, 3000, 3000);
+  e.s->click(e.f.pointcmd);
+  e.click(4000, 4000);
+  EXPECT_EQ(kvt::testing::lines(e.f.picCanvas).back().color, 8388608u);
+  EXPECT_EQ(e.drawn().back().color, 16711680u);
+  EXPECT_EQ(e.row(1)[7], 3);
+  // A double-click gives the canvas the box's colour and wipes the picture, not the sketch.
+  e.s->dblClick(e.f.picColor(2));
+  EXPECT_EQ(e.f.picCanvas.backColor(), 255u);
+  EXPECT_TRUE(e.f.picCanvas.displayList().empty());
+  EXPECT_EQ(e.f.picCanvas.foreColor(), 8388608u);
+  EXPECT_EQ(e.f.entityCount, 2);
+}
+
+TEST(SketchEditor, APendingLineIsDroppedWhenAnotherToolIsChosen) {
+  Editor e;
+  e.s->click(e.f.linecmd);
+  e.click(500, 500);  // a start point, then another tool
+  e.s->click(e.f.pointcmd);
+  EXPECT_TRUE(kvt::testing::lines(e.f.picCanvas).empty());  // its cross is gone
+  e.click(2000, 2000);
+  e.s->click(e.f.linecmd);
+  e.line(1000, 4000, 3000, 6000);
+  EXPECT_EQ(e.row(0)[6], 3);
+  EXPECT_EQ(e.row(1), (EntityRow{1000, 4000, 3000, 6000, 0, 0, 1, 1}));
+
+  // The same when the editor closes in between.
+  e.click(800, 800);
+  e.s->click(e.f.cmdExit);
+  e.f.Show();
+  e.line(1500, 1500, 2500, 2500);
+  EXPECT_EQ(e.row(0), (EntityRow{1500, 1500, 2500, 2500, 0, 0, 1, 1}));
+}
+
+TEST(SketchEditor, ZeroLengthEntitiesAtTheCornerAreRefused) {
+  Editor e;
+  e.s->click(e.f.linecmd);
+  e.line(0, 0, 0, 0);
+  EXPECT_EQ(e.f.entityCount, 0);
+  e.arcTool();
+  e.click(0, 0);
+  e.click(0, 0);  // a start point on the centre
+  EXPECT_FALSE(e.f.arcStage[2]);
+  e.click(1000, 0);
+  e.click(0, 1000);
+  EXPECT_EQ(e.f.entityCount, 1);
+}
+
+TEST(SketchEditor, TheTableHoldsFiveHundredAndOneEntities) {
+  Editor e;
+  e.s->click(e.f.pointcmd);
+  for (int i = 0; i < 502; ++i) e.click(100 + i, 200);
+  EXPECT_EQ(e.f.entityCount, 501);
+  e.s->click(e.f.cmdClear);
+  EXPECT_EQ(e.f.entityCount, 0);
+  e.click(300, 300);
+  EXPECT_EQ(e.row(0)[0], 300);
+}
+
+TEST(SketchUndo, TakesBackEntitiesAndRedrawsTheCanvasClean) {
+  Editor e;
+  e.s->expectMsgBox("Nothing to undo");
+  e.s->click(e.f.undocmd);
+  e.s->click(e.f.linecmd);
+  e.line(1000, 1000, 3000, 1100);
+  e.arcTool();
+  e.arc(5000, 5000, 6000, 5000, 5000, 4000);
+  e.s->click(e.f.pointcmd);
+  e.click(7000, 7000);
+  const auto withLine = e.drawn().size();
+  e.s->click(e.f.undocmd);
+  e.s->click(e.f.undocmd);
+  EXPECT_EQ(e.f.entityCount, 1);
+  EXPECT_EQ(e.f.arcClickCount, 0);
+  // Only the line and its cross are left: no trace of the others, and the grid whole.
+  EXPECT_EQ(e.drawn().size(), 3u);
+  EXPECT_LT(e.drawn().size(), withLine);
+  EXPECT_EQ(e.gridPoints(), kGridPoints);
+  e.s->click(e.f.undocmd);
+  EXPECT_TRUE(e.drawn().empty());
+  EXPECT_EQ(e.gridPoints(), kGridPoints);
+  e.s->expectMsgBox("Nothing to undo");
+  e.s->click(e.f.undocmd);
+}
+
+TEST(SketchUndo, UndoingOpenedArcsLeavesTheArcToolWorking) {
+  Editor e;
+  e.s.drive().write(R"(C:\KVT\QUBREN\arcs.drg)",
+                    "100,100,200,100,100,0,2,1\r\n300,300,400,300,300,200,2,2\r\n"
+                    "0,0,0,0,0,0,0,0\r\n\"\"\r\n");
+  e.open(R"(C:\KVT\QUBREN\arcs.drg)");
+  e.s->click(e.f.undocmd);
+  e.s->click(e.f.undocmd);
+  EXPECT_EQ(e.f.arcClickCount, 0);
+  e.arcTool();
+  e.arc(2000, 2000, 3000, 2000, 2000, 1000);
+  EXPECT_EQ(e.f.entityCount, 1);
+}
+
+TEST(SketchFile, SavedReopenedAndSavedAgainByteForByte) {
+  Editor e;
+  e.s->click(e.f.picColor(2));
+  e.s->click(e.f.linecmd);
+  e.line(1200, 600, 3000, 600);
+  e.line(1000, 1000, 3000, 1100);  // drawn level
+  e.s->click(e.f.picColor(4));
+  e.s->click(e.f.pointcmd);
+  e.click(4000, 4000);
+  e.arcTool();
+  e.arc(2000, 5000, 3000, 5000, 2000, 4000);
+  e.f.writeBox.setText("Beam B1 \"as built\"\r\nsee sheet 2");
+  e.save(R"(C:\KVT\QUBREN\beam.drg)");
+  const std::string saved = e.s.drive().read(R"(C:\KVT\QUBREN\beam.drg)");
+  EXPECT_EQ(saved,
+            "1200,600,3000,600,0,0,1,2\r\n"
+            "1000,1000,3000,1100,0,0,1,2\r\n"
+            "4000,4000,4025,4025,4025,4025,3,4\r\n"
+            "2000,5000,3000,5000,2000,4000,2,4\r\n"
+            "0,0,0,0,0,0,0,0\r\n"
+            "\"Beam B1 \"as built\"\r\nsee sheet 2\"\r\n");
+
+  e.s->click(e.f.cmdExit);
+  e.f.Show();
+  e.open(R"(C:\KVT\QUBREN\beam.drg)");
+  EXPECT_EQ(e.f.entityCount, 4);
+  EXPECT_EQ(e.f.writeBox.text(), "Beam B1 \"as built\"\r\nsee sheet 2");
+  EXPECT_EQ(e.row(1), (EntityRow{1000, 1100, 3000, 1100, 0, 0, 1, 2}));  // as it was drawn
+  EXPECT_EQ(e.row(3), (EntityRow{2000, 5000, 3000, 5000, 2000, 4000, 2, 4}));
+  EXPECT_EQ(e.gridPoints(), 0);
+  std::vector<DrawnLine> lines = kvt::testing::lines(e.f.picCanvas);
+  ASSERT_EQ(lines.size(), 2u);  // no crosses on reopening
+  EXPECT_EQ(lines[1], (DrawnLine{1000, 1100, 3000, 1100, 255}));
+
+  e.save(R"(C:\KVT\QUBREN\again.drg)");
+  std::string expected = saved;
+  expected.replace(expected.find("1000,1000,3000"), 14, "1000,1100,3000");
+  EXPECT_EQ(e.s.drive().read(R"(C:\KVT\QUBREN\again.drg)"), expected);
+  e.open(R"(C:\KVT\QUBREN\again.drg)");
+  e.save(R"(C:\KVT\QUBREN\third.drg)");
+  EXPECT_EQ(e.s.drive().read(R"(C:\KVT\QUBREN\third.drg)"), expected);
+}
+
+TEST(SketchFile, ReadingStopsAtTheEndRecordOrAtADamagedLine) {
+  Editor e;
+  e.f.writeBox.setText("old note");
+  e.s.drive().write(R"(C:\KVT\QUBREN\bad.drg)",
+                    "100,100,125,125,125,125,3,1\r\n1,2,3\r\n200,200,225,225,225,225,3,1\r\n");
+  e.open(R"(C:\KVT\QUBREN\bad.drg)");
+  EXPECT_EQ(e.f.entityCount, 1);
+  EXPECT_EQ(e.f.writeBox.text(), "old note");
+
+  std::string many;
+  for (int i = 0; i < 510; ++i) many += "100,100,125,125,125,125,3,1\r\n";
+  many += "0,0,0,0,0,0,0,0\r\n\"n\"\r\n";
+  e.s.drive().write(R"(C:\KVT\QUBREN\many.drg)", many);
+  e.open(R"(C:\KVT\QUBREN\many.drg)");
+  EXPECT_EQ(e.f.entityCount, 501);
+}
+
+TEST(SketchFile, CancelledOpenKeepsTheSketchOnTheCanvas) {
+  Editor e;
+  e.s->click(e.f.pointcmd);
+  e.click(1000, 1000);
+  const auto before = e.f.picCanvas.displayList().size();
+  e.s->expectFileDialog().cancel();
+  e.s->click(e.f.mnuopen);
+  EXPECT_EQ(e.f.picCanvas.displayList().size(), before);
+  EXPECT_EQ(e.f.entityCount, 1);
+}
+
+TEST(SketchEditor, DeleteFileNamesTheFileAndForgetsIt) {
+  Editor e;
+  const std::string path = R"(C:\KVT\QUBREN\old.drg)";
+  e.s->expectMsgBox("File Not found");
+  e.s->click(e.f.Command1);  // nothing opened yet
+
+  e.s.drive().write(path, "0,0,0,0,0,0,0,0\r\n\"\"\r\n");
+  e.open(path);
+  e.s->click(e.f.cmdClear);  // the sketch on screen is no longer that file
+  e.s->expectMsgBox("File Not found");
+  e.s->click(e.f.Command1);
+  EXPECT_TRUE(e.s.drive().exists(path));
+
+  e.open(path);
+  e.s->expectMsgBox("Are you Sure want to delete this File?\r\n" + path).answer(ui::vbNo);
+  e.s->click(e.f.Command1);
+  EXPECT_TRUE(e.s.drive().exists(path));
+  e.s->expectMsgBox("Are you Sure want to delete this File?\r\n" + path).answer(ui::vbYes);
+  e.s->click(e.f.Command1);
+  EXPECT_FALSE(e.s.drive().exists(path));
+  EXPECT_FALSE(e.f.loaded());
+  EXPECT_TRUE(e.f.sketchPath.empty());
+}
+
+TEST(SketchEditor, OpensFromNewDrawingAndExitReturnsWithTheToolKept) {
+  Editor e;
+  e.f.Unload();
+  auto& workspace = e.s.form<kvt::Designfrm>("Designfrm");
+  workspace.Show();
+  e.s->click(workspace.newcmd);
+  ASSERT_TRUE(e.f.loaded());
+  e.s->click(e.f.pointcmd);
+  e.click(1000, 1000);
+  e.s->click(e.f.cmdExit);
+  EXPECT_FALSE(e.f.loaded());
+  EXPECT_NE(e.s.loaded("Designfrm"), nullptr);
+  e.f.Show();
+  EXPECT_EQ(e.f.entityCount, 0);
+  EXPECT_TRUE(e.f.dotMode);
+  EXPECT_EQ(e.gridPoints(), kGridPoints);
+}
+
+}  // namespace
