@@ -104,6 +104,19 @@ void readSupports(const std::string& folder, Frame& f) {
                                   rule));
 }
 
+// Each member's non-zero loads by their number k, then "0,0", in member order.
+void readLoads(const std::string& path, std::vector<InputMember>& members) {
+  RecordLines lod(path);
+  for (InputMember& m : members)
+    for (;;) {
+      RecordLine row = lod.next("THE LOADS OF MEMBER " + std::to_string(m.number));
+      row.require(2);
+      const long long k = row.whole(0, -32768, 32767, "LOAD NUMBER");
+      if (k == 0) break;
+      if (k >= 1 && k <= 21) m.loads[k - 1] = row.value(1);
+    }
+}
+
 Frame readFrame(const std::string& folder) {
   Frame f;
   RecordLines dat(folder + "TINPUT2.DAT");
@@ -117,15 +130,7 @@ Frame readFrame(const std::string& folder) {
   f.frameJoints = static_cast<int>(
       count.whole(0, 0, 2 * std::ssize(f.members), "THE NUMBER OF FRAME JOINTS"));
   readSupports(folder, f);
-  RecordLines lod(folder + "TINPUT2.LOD");
-  for (InputMember& m : f.members)
-    for (;;) {
-      RecordLine row = lod.next("THE LOADS OF MEMBER " + std::to_string(m.number));
-      row.require(2);
-      const long long k = row.whole(0, -32768, 32767, "LOAD NUMBER");
-      if (k == 0) break;
-      if (k >= 1 && k <= 21) m.loads[k - 1] = row.value(1);
-    }
+  readLoads(folder + "TINPUT2.LOD", f.members);
   return f;
 }
 
@@ -163,6 +168,28 @@ void writeEndLine(int file) {
   runtime::Write(file, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
+using MemberFreedoms = std::vector<std::array<std::array<int, 3>, 2>>;
+
+// INP.DOC: the member block, then each member again with its loads; P.CVL: the joints of each
+// member in the same order.
+void writeAnalysisInput(ResultSet& results, const std::vector<InputMember>& members,
+                        const MemberFreedoms& dofs) {
+  const int inp = results.open("INP.DOC"), p = results.open("P.CVL");
+  for (std::size_t i = 0; i < members.size(); ++i)
+    writeMemberLine(inp, members[i].number, dofs[i][0], dofs[i][1], members[i]);
+  writeEndLine(inp);
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const InputMember& m = members[i];
+    writeMemberLine(inp, m.number, dofs[i][0], dofs[i][1], m);
+    for (int line = 0; line < 5; ++line)
+      runtime::Write(inp, m.loads[4 * line], m.loads[4 * line + 1], m.loads[4 * line + 2],
+                     m.loads[4 * line + 3]);
+    runtime::Write(inp, m.loads[kMomentTp], m.loads[kWidthMm]);
+    runtime::Write(p, m.ip, m.tp);
+  }
+  writeEndLine(inp);
+}
+
 constexpr const char* kLoadNames[21] = {"UDL (KN/M)",
                                         "TRIANGULAR PEAK (KN/M)",
                                         "P1 (KN)",
@@ -190,6 +217,24 @@ std::string formatNumber(int value, int width) {
   return std::string(std::max(0, width - static_cast<int>(text.size())), ' ') + text;
 }
 
+void writeMemberTable(int doc, const std::vector<InputMember>& members) {
+  runtime::Print(doc, "MEMBER  IP JOINT  TP JOINT      DX (M)      DY (M)   WIDTH (M)   DEPTH (M)");
+  for (const InputMember& m : members)
+    runtime::Print(doc, formatWhole(m.number, 6) + formatWhole(m.ip, 10) + formatWhole(m.tp, 10) +
+                            formatFixed(m.dx, 3, 12) + formatFixed(m.dy, 3, 12) +
+                            formatFixed(m.width, 3, 12) + formatFixed(m.depth, 3, 12));
+}
+
+void writeLoadReport(int doc, const std::vector<InputMember>& members) {
+  runtime::Print(doc, "");
+  runtime::Print(doc, "MEMBER LOADS (UNFACTORED)");
+  for (const InputMember& m : members)
+    for (int k = 0; k < 21; ++k)
+      if (m.loads[k] != 0)
+        runtime::Print(doc, formatWhole(m.number, 6) + "  " + kLoadNames[k] + " = " +
+                                runtime::CStr(m.loads[k]));
+}
+
 void writeReport(int doc, const Frame& f, const Numbering& numbers) {
   runtime::Print(doc, "                    INPUT DATA OF 2D FRAME");
   runtime::Print(doc, "");
@@ -198,23 +243,13 @@ void writeReport(int doc, const Frame& f, const Numbering& numbers) {
                           "   MEMBERS: " + std::to_string(f.members.size()) +
                           "   FREE DEGREES OF FREEDOM: " + std::to_string(numbers.free));
   runtime::Print(doc, "");
-  runtime::Print(doc, "MEMBER  IP JOINT  TP JOINT      DX (M)      DY (M)   WIDTH (M)   DEPTH (M)");
-  for (const InputMember& m : f.members)
-    runtime::Print(doc, formatWhole(m.number, 6) + formatWhole(m.ip, 10) + formatWhole(m.tp, 10) +
-                            formatFixed(m.dx, 3, 12) + formatFixed(m.dy, 3, 12) +
-                            formatFixed(m.width, 3, 12) + formatFixed(m.depth, 3, 12));
+  writeMemberTable(doc, f.members);
   runtime::Print(doc, "");
   runtime::Print(doc, "SUPPORT JOINT  ROTATION  X-TRANSLATION  Y-TRANSLATION  (0 = RESTRAINED)");
   for (const auto& [joint, d] : f.supports)
     runtime::Print(doc, formatNumber(joint, 13) + formatNumber(d[0], 10) + formatNumber(d[1], 15) +
                             formatNumber(d[2], 15));
-  runtime::Print(doc, "");
-  runtime::Print(doc, "MEMBER LOADS (UNFACTORED)");
-  for (const InputMember& m : f.members)
-    for (int k = 0; k < 21; ++k)
-      if (m.loads[k] != 0)
-        runtime::Print(doc, formatWhole(m.number, 6) + "  " + kLoadNames[k] + " = " +
-                                runtime::CStr(m.loads[k]));
+  writeLoadReport(doc, f.members);
 }
 
 }  // namespace
@@ -237,7 +272,7 @@ FrameInputOutcome prepareFrameInput(const std::string& folder) {
                   " FRAME JOINTS AND THE FREE SUPPORT MOVEMENTS OF COOD.DAT NEED " +
                   std::to_string(numbers.free) + " FREEDOMS, MORE THAN " +
                   std::to_string(frame.members.size()) + " MEMBERS CAN REACH"));
-        std::vector<std::array<std::array<int, 3>, 2>> dofs;
+        MemberFreedoms dofs;
         for (const InputMember& m : frame.members) {
           auto ip = numbers.of(frame, m.ip), tp = numbers.of(frame, m.tp);
           if (!ip || !tp)
@@ -248,20 +283,7 @@ FrameInputOutcome prepareFrameInput(const std::string& folder) {
                                         "THE JOINTS AGAIN"));
           dofs.push_back({*ip, *tp});
         }
-        const int inp = results.open("INP.DOC"), p = results.open("P.CVL");
-        for (std::size_t i = 0; i < frame.members.size(); ++i)
-          writeMemberLine(inp, frame.members[i].number, dofs[i][0], dofs[i][1], frame.members[i]);
-        writeEndLine(inp);
-        for (std::size_t i = 0; i < frame.members.size(); ++i) {
-          const InputMember& m = frame.members[i];
-          writeMemberLine(inp, m.number, dofs[i][0], dofs[i][1], m);
-          for (int line = 0; line < 5; ++line)
-            runtime::Write(inp, m.loads[4 * line], m.loads[4 * line + 1], m.loads[4 * line + 2],
-                           m.loads[4 * line + 3]);
-          runtime::Write(inp, m.loads[kMomentTp], m.loads[kWidthMm]);
-          runtime::Write(p, m.ip, m.tp);
-        }
-        writeEndLine(inp);
+        writeAnalysisInput(results, frame.members, dofs);
         // The highest joint number, so that the report lists the free movements of supports.
         int highestJoint = frame.frameJoints;
         if (!frame.supports.empty())
@@ -269,10 +291,115 @@ FrameInputOutcome prepareFrameInput(const std::string& folder) {
         runtime::Write(results.open("CUUD.DAT"), highestJoint);
         writeReport(results.open("INPUT.DOC"), frame, numbers);
         results.commit();
-        mark->clear();
+        clearPreparerMarks(folder);
         return FrameInputOutcome{FrameInputOutcome::Completed, {}};
       },
       "THE 2D FRAME INPUT WAS NOT PREPARED: ", true);
+  if (!end.completed()) {
+    if (!results.committed()) results.fail(end.message);
+    if (mark) mark->fail(end.message);
+  }
+  return end;
+}
+
+void clearPreparerMarks(const std::string& folder) {
+  for (const char* preparer : kPlanePreparers)
+    if (RunMark::present(folder, preparer)) RunMark(folder, preparer).clear();
+}
+
+// ---- the continuous beam ----------------------------------------------------------------------
+
+namespace {
+
+struct Beam {
+  int simpleSupports = 0;
+  int highestJoint = 0;
+  std::vector<InputMember> members;
+};
+
+Beam readBeam(const std::string& folder) {
+  Beam b;
+  RecordLines dat(folder + "TINPUT2.DAT");
+  const RecordLine count = dat.next("THE NUMBER OF SIMPLE SUPPORTS");
+  for (;;) {
+    RecordLine row = dat.next("THE END LINE OF THE MEMBERS");
+    if (row.value(0) <= 0) break;
+    InputMember m = readMember(row);
+    for (int joint : {m.ip, m.tp})
+      if (joint < 1)
+        row.fault("MEMBER " + std::to_string(m.number) + " HAS NO JOINT NUMBER AT ITS " +
+                  (joint == m.ip ? "INITIAL" : "TERMINAL") +
+                  " END: NUMBER THE JOINTS OF THE BEAM AGAIN");
+    if (m.ip == m.tp)
+      row.fault("MEMBER " + std::to_string(m.number) + " STARTS AND ENDS AT JOINT " +
+                std::to_string(m.ip));
+    b.highestJoint = std::max({b.highestJoint, m.ip, m.tp});
+    b.members.push_back(m);
+  }
+  if (b.members.empty()) throw InputFault(atLine(dat.name(), 2, "THE BEAM HAS NO MEMBERS"));
+  b.simpleSupports = static_cast<int>(
+      count.whole(0, 0, b.highestJoint, "THE NUMBER OF SIMPLE SUPPORTS"));
+  // A simple support that no member reaches would leave its rotation without stiffness.
+  std::vector<bool> reached(static_cast<std::size_t>(b.highestJoint) + 1);
+  for (const InputMember& m : b.members) reached[m.ip] = reached[m.tp] = true;
+  for (int j = 1; j <= b.highestJoint; ++j)
+    if (!reached[j])
+      throw InputFault(atLine(dat.name(), 1,
+                              "JOINT NO. " + std::to_string(j) +
+                                  " IS AT THE END OF NO MEMBER: NUMBER THE JOINTS 1 TO " +
+                                  std::to_string(b.highestJoint) + " WITHOUT GAPS"));
+  readLoads(folder + "TINPUT2.LOD", b.members);
+  return b;
+}
+
+// Joint j up to the simple supports turns freely: its rotation is freedom j. Everything else
+// is held and carries the one number past the free ones.
+std::array<int, 3> beamFreedoms(const Beam& b, int joint) {
+  const int held = b.simpleSupports + 1;
+  return {joint <= b.simpleSupports ? joint : held, held, held};
+}
+
+void writeBeamReport(int doc, const Beam& b) {
+  runtime::Print(doc, "                    INPUT DATA OF CONTINUOUS BEAM");
+  runtime::Print(doc, "");
+  runtime::Print(doc, "JOINTS: " + std::to_string(b.highestJoint) +
+                          "   SIMPLE SUPPORTS: " + std::to_string(b.simpleSupports) +
+                          "   FIXED SUPPORTS: " + std::to_string(b.highestJoint - b.simpleSupports) +
+                          "   MEMBERS: " + std::to_string(b.members.size()));
+  runtime::Print(doc, "");
+  writeMemberTable(doc, b.members);
+  runtime::Print(doc, "");
+  runtime::Print(doc, "SUPPORT JOINT  SUPPORT  ROTATION  X-TRANSLATION  Y-TRANSLATION  (0 = RESTRAINED)");
+  for (int j = 1; j <= b.highestJoint; ++j) {
+    const bool simple = j <= b.simpleSupports;
+    runtime::Print(doc, formatNumber(j, 13) + (simple ? "   SIMPLE" : "    FIXED") +
+                            formatNumber(simple ? j : 0, 10) + formatNumber(0, 15) +
+                            formatNumber(0, 15));
+  }
+  writeLoadReport(doc, b.members);
+}
+
+}  // namespace
+
+FrameInputOutcome prepareBeamInput(const std::string& folder) {
+  ResultSet results(folder, {"INP.DOC", "P.CVL", "CUUD.DAT", "INPUT.DOC"}, "INPUT.DOC",
+                    ResultSet::ReportRows::Plain);
+  std::optional<RunMark> mark;
+  const FrameInputOutcome end = guardedRun(
+      [&] {
+        mark.emplace(folder, "PREPBEAM");
+        const Beam beam = readBeam(folder);
+        MemberFreedoms dofs;
+        for (const InputMember& m : beam.members)
+          dofs.push_back({beamFreedoms(beam, m.ip), beamFreedoms(beam, m.tp)});
+        writeAnalysisInput(results, beam.members, dofs);
+        runtime::Write(results.open("CUUD.DAT"), beam.highestJoint);
+        writeBeamReport(results.open("INPUT.DOC"), beam);
+        results.commit();
+        clearPreparerMarks(folder);
+        return FrameInputOutcome{FrameInputOutcome::Completed, {}};
+      },
+      "THE CONTINUOUS BEAM INPUT WAS NOT PREPARED: ", true);
   if (!end.completed()) {
     if (!results.committed()) results.fail(end.message);
     if (mark) mark->fail(end.message);

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "analysis/frame_input.h"
 #include "analysis/record_lines.h"
 #include "analysis/result_set.h"
 #include "runtime/error.h"
@@ -458,10 +459,10 @@ struct Run {
 
   PlaneRunOutcome execute() {
     // Input that its preparer did not finish is the previous frame's, or part of this one.
-    if (RunMark::present(folder, "PREP2DF"))
-      throw InputFault(
-          "INP.DOC IS NOT CURRENT: THE LAST RUN OF PREP2DF DID NOT COMPLETE (ITS REPORT INPUT.DOC "
-          "SAYS WHY); RUN INPUT AGAIN");
+    for (const char* preparer : kPlanePreparers)
+      if (RunMark::present(folder, preparer))
+        throw InputFault("INP.DOC IS NOT CURRENT: THE LAST RUN OF " + std::string(preparer) +
+                         " DID NOT COMPLETE (ITS REPORT INPUT.DOC SAYS WHY); RUN INPUT AGAIN");
     for (int k = 0; k < kFiles; ++k) out[k] = results.open(kResultFiles[k]);
     inp = RecordLines(folder + "INP.DOC");
     conti = RecordLines(folder + "CONTI2D.CVL");

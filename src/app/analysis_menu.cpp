@@ -52,6 +52,8 @@ mainanalysisfrm::mainanalysisfrm()
   Command9.Click = [this] { openPage("BEAMCOLUMNSELECTIONFRM"); };
   Command2.Click = [this] { openPage("SINGLESTATICMEMBERFRM"); };
   framebtn.Click = [this] { openEditor("Analisisfrm"); };
+  // Wired, though the greyed button never fires: enabling it is all the beam editor needs.
+  beambtn.Click = [this] { openEditor("Analisisfrmbeam"); };
   Analysistrusscmd.Click = [this] { openEditor("Analisisfrmtruss"); };
   Command1.Click = [this] { Command1_Click(); };
   Command3.Click = [this] { openPage("DIMENSIONCONVERTIONFRM"); };

@@ -21,6 +21,7 @@ const char* reportOf(const std::string& engine) {
     const char* engine;
     const char* report;
   } kReports[] = {{"PREP2DF.EXE", "INPUT.DOC"},
+                  {"PREPBEAM.EXE", "INPUT.DOC"},
                   {"FRAME2D.EXE", "APK12.DOC"},
                   {"PREP3DF.EXE", "INPUT3.DOC"},
                   {"FRAME3D.EXE", "APM1.DOC"}};

@@ -9,6 +9,7 @@ namespace kvt {
 void registerFrame2dForms() {
   registerFrame2dDesignForms();
   registerFrame2dDiagramForms();
+  registerBeamForms();
   auto& r = ui::forms();
   r.add<Analisisfrm>("Analisisfrm");
   r.add<ifrm>("ifrm");

@@ -8,5 +8,7 @@ void registerFrame2dForms();
 void registerFrame2dDesignForms();
 // The result and load diagrams, the member diagram viewer and the single member.
 void registerFrame2dDiagramForms();
+// The continuous beam editor and its run panel.
+void registerBeamForms();
 
 }  // namespace kvt

@@ -163,8 +163,9 @@ class WindowImage {
   double s_;
 };
 
+// The PDF stand-in used where no printer is installed has no port to name.
 std::string printerAndPort(const ui::Printer& p) {
-  return p.DeviceName + " on " + p.Port;
+  return p.Port.empty() ? p.DeviceName : p.DeviceName + " on " + p.Port;
 }
 
 }  // namespace

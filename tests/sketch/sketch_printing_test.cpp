@@ -37,11 +37,13 @@ struct Editor {
 TEST(SketchPrinting, PrintGivesTheFourSamplesOneBelowTheOther) {
   Editor e;
   ui::Printer& p = ui::app().printer();
+  p.DeviceName = "Office Laser";
+  p.Port = "LPT1:";
   const double tw = p.TextWidth("This text is in a box"), th = p.TextHeight("This text is in a box");
   e.s->expectMsgBox("Done Printing!").during([&] {
     ASSERT_NE(e.s.loaded("frmPrinting"), nullptr);
     auto& progress = e.s.form<kvt::sketch::frmPrinting>("frmPrinting");
-    EXPECT_EQ(progress.lblPrinterAndPort.caption(), p.DeviceName + " on " + p.Port);
+    EXPECT_EQ(progress.lblPrinterAndPort.caption(), "Office Laser on LPT1:");
   });
   e.s->click(e.f.printcmd);
   EXPECT_EQ(e.s.loaded("frmPrinting"), nullptr);

@@ -157,9 +157,9 @@ SLABSPACINGFRM::SLABSPACINGFRM()
   dotted(600, 8520, 600, 9000, kNote);
   word(360, 9000, "d", kText);
   word(1320, 9060, "Lx", kText);
-  word(120, 9300, "1m slab strip", kText);
-  word(120, 9540, "VUS=w(0.5Lx - d)", kNote);
-  word(120, 9780, "Tv = VUS/(b*d)    b = 1000 mm", kNote);
+  word(120, 9180, "1m slab strip", kText);
+  word(120, 9420, "VUS=w(0.5Lx - d)", kNote);
+  word(120, 9660, "Tv = VUS/(b*d)    b = 1000 mm", kNote);
   // The strip in section with ten bars.
   rect(3000, 8640, 2280, 480, kText);
   for (int k = 0; k < 10; ++k) {
@@ -170,7 +170,7 @@ SLABSPACINGFRM::SLABSPACINGFRM()
   word(5280, 8760, "D", kText);
   word(3840, 9180, "1000 MM", kText);
   word(3000, 9420, "Clear Cover", kText);
-  word(120, 9900, "ALWAYS USE TAB-KEY TO FILL DATA IN TEXT BOX.", kNote, true);
+  word(120, 9930, "ALWAYS USE TAB-KEY TO FILL DATA IN TEXT BOX.", kNote, true);
 
   // The shear frame's labels.
   auto inFrame = [this](double top, const char* s) {

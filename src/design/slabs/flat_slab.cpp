@@ -99,7 +99,7 @@ DDMFRM::DDMFRM()
                            "Length and width of drop in mm", "Width of column capital in mm",
                            "Live load (working) in KN/m2"};
   for (int k = 0; k < 5; ++k) word(4080, 5190 + 300.0 * k, assumed[k], kText);
-  text(4080, 4440, 3600,
+  text(4080, 4740, 3600,
        "Assumed data:- can be edited as per the user requirement. Use Tab key to edit below text "
        "box",
        kNote, true);
@@ -161,19 +161,19 @@ DDMFRM::DDMFRM()
   word(4200, 7740, "  B", kText);
   word(4620, 7440, " D", kText);
   // A drop and a column head in section.
-  line(240, 8340, 3600, 8340, kText);
-  line(240, 8520, 3600, 8520, kText);
-  rect(1320, 8520, 1200, 180, kText);
-  line(1680, 8700, 1560, 9060, kText);
-  line(2160, 8700, 2280, 9060, kText);
-  word(2640, 8520, "drop", kText);
-  word(2640, 8820, "column head", kText);
-  word(1800, 8760, "X", kText);
-  word(240, 9060, "45 degree angle with vertical axis", kText);
-  word(240, 8100, "  600mm", kText);
-  word(2640, 8100, "  600mm", kText);
-  word(3720, 8400, "atleast 100mm", kText);
-  text(4800, 8100, 2880,
+  line(240, 8460, 3600, 8460, kText);
+  line(240, 8640, 3600, 8640, kText);
+  rect(1320, 8640, 1200, 180, kText);
+  line(1680, 8820, 1560, 9180, kText);
+  line(2160, 8820, 2280, 9180, kText);
+  word(2640, 8640, "drop", kText);
+  word(2640, 8940, "column head", kText);
+  word(1800, 8880, "X", kText);
+  word(240, 9240, "45 degree angle with vertical axis", kText);
+  word(240, 8220, "  600mm", kText);
+  word(2640, 8220, "  600mm", kText);
+  word(3720, 8520, "atleast 100mm", kText);
+  text(4800, 8160, 2880,
        "Effective depth of drop shall not exceed the (thickness of slab + X/4)+eff. cover. "
        "However the progection below the slab shuold not be less than1/4th of the slab "
        "thickness, but not less than 100mm in any case.",

@@ -107,7 +107,7 @@ SLABGRAPHFRM::SLABGRAPHFRM()
   word(1200, 10080, "1.1", kTick);
   word(6600, 10080, "2.0", kTick);
   word(3480, 10080, "LY / LX -->", kAxis);
-  word(8760, 240, "COLOURS OF THE GRAPH LINE AS BELOW", kText, true);
+  text(8760, 240, 2160, "COLOURS OF THE GRAPH LINE AS BELOW", kText, true);
   const std::pair<const char*, ui::Color> legend[] = {{"ALPHA (X+VE)", kRed},
                                                       {"ALPHA (X-VE)", kBlue},
                                                       {"ALPHA (Y+VE)", kGreen},

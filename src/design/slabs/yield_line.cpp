@@ -48,7 +48,7 @@ YLINEFRM::YLINEFRM()
       Text12(*this, "Text12", {1200, 7350, 975, 285}),
       Text13(*this, "Text13", {1200, 7680, 975, 285}),
       Text14(*this, "Text14", {10440, 6360, 1095, 285}),
-      Text15(*this, "Text15", {9240, 7560, 2415, 285}),
+      Text15(*this, "Text15", {9240, 7200, 2415, 285}),
       RichTextBox1(*this, "RichTextBox1", {2400, 6360, 6600, 2055}),
       Option1(*this, "Option1", {120, 3120, 3495, 285}, "RIGHT ANGLE TRIANGLE"),
       Option4(*this, "Option4", {3840, 3120, 3495, 285}, "EQUILATERAL TRIANGLE"),

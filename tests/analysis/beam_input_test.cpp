@@ -1,0 +1,107 @@
+// The continuous beam's input preparer: simple supports turn, fixed ones hold, the plane analysis
+// then gives the beam's support moments, and input it cannot number is refused with its reason.
+#include <gtest/gtest.h>
+
+#include "analysis/frame_input.h"
+#include "analysis/plane_frame.h"
+#include "plane_fixture.h"
+
+namespace kvt::analysis {
+namespace {
+
+using testing::crlf;
+using testing::lines;
+using testing::rows;
+
+class BeamInput : public ::testing::Test {
+ protected:
+  host::TempDrive drive;
+
+  // TINPUT2.DAT from its first line and member rows, TINPUT2.LOD from each member's loads.
+  void writeBeam(const std::string& simpleSupports, const std::vector<std::string>& members,
+                 const std::vector<std::vector<std::string>>& loads) {
+    std::vector<std::string> dat{simpleSupports};
+    dat.insert(dat.end(), members.begin(), members.end());
+    dat.insert(dat.end(), {"0,0,0,0,0,0,0", "-1,0,0,0,0,0,0"});
+    std::vector<std::string> lod;
+    for (const auto& member : loads) {
+      lod.insert(lod.end(), member.begin(), member.end());
+      lod.push_back("0,0");
+    }
+    lod.push_back("0,0");
+    drive.write("C:\\KVT\\TINPUT2.DAT", crlf(dat));
+    drive.write("C:\\KVT\\TINPUT2.LOD", crlf(lod));
+  }
+  PlaneRunOutcome analyse() {
+    testing::writeParameters(drive, {"2", "1", "1"});
+    return runPlaneFrameAnalysis();
+  }
+  // ELE.DAT row 1 of a member: number, Nmax, M1, M2.
+  std::vector<double> endForces(int member) { return rows(drive, "ELE.DAT")[2 * (member - 1)]; }
+};
+
+TEST_F(BeamInput, TwoEqualSpansUnderWGiveWL2Over8AtTheMiddleSupport) {
+  writeBeam("3", {"1,1,2,4,0,.3,.5", "2,2,3,4,0,.3,.5"}, {{"1,10"}, {"1,10"}});
+  ASSERT_TRUE(prepareBeamInput().completed());
+  // Only the rotations of the three simple supports are free: 1 to 3, the held number 4.
+  EXPECT_EQ(lines(drive, "INP.DOC")[0], "1,1,4,4,2,4,4,4,0,.15,.003125");
+  EXPECT_EQ(lines(drive, "P.CVL"), (std::vector<std::string>{"1,2", "2,3"}));
+  EXPECT_EQ(lines(drive, "CUUD.DAT"), std::vector<std::string>{"3"});
+  ASSERT_EQ(analyse().status, PlaneRunOutcome::Completed);
+  EXPECT_NEAR(std::abs(endForces(1)[3]), 20, 1e-9);  // 10 x 4^2 / 8
+  EXPECT_NEAR(std::abs(endForces(2)[2]), 20, 1e-9);
+  EXPECT_NEAR(endForces(1)[2], 0, 1e-9);
+  EXPECT_NEAR(endForces(2)[3], 0, 1e-9);
+}
+
+TEST_F(BeamInput, AFixedEndIsNumberedAfterTheSimpleSupportsAndHolds) {
+  // Propped cantilever: the simple support 1 turns, joint 2 is fixed; w L^2 / 8 at the wall.
+  writeBeam("1", {"1,1,2,4,0,.3,.5"}, {{"1,10"}});
+  ASSERT_TRUE(prepareBeamInput().completed());
+  EXPECT_EQ(lines(drive, "INP.DOC")[0].substr(0, 14), "1,1,2,2,2,2,2,");
+  EXPECT_EQ(lines(drive, "CUUD.DAT"), std::vector<std::string>{"2"});
+  const std::vector<std::string> report = lines(drive, "INPUT.DOC");
+  EXPECT_NE(std::find(report.begin(), report.end(),
+                      "            1   SIMPLE         1              0              0"),
+            report.end());
+  EXPECT_NE(std::find(report.begin(), report.end(),
+                      "            2    FIXED         0              0              0"),
+            report.end());
+  ASSERT_EQ(analyse().status, PlaneRunOutcome::Completed);
+  EXPECT_NEAR(std::abs(endForces(1)[3]), 20, 1e-9);
+  EXPECT_NEAR(endForces(1)[2], 0, 1e-9);
+}
+
+TEST_F(BeamInput, InputThatCannotBeNumberedIsRefusedWithItsReason) {
+  struct Case {
+    const char* count;
+    std::vector<std::string> members;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"4", {"1,1,2,4,0,.3,.5"}, "THE NUMBER OF SIMPLE SUPPORTS"},
+      {"2", {"1,1,3,4,0,.3,.5"}, "JOINT NO. 2 IS AT THE END OF NO MEMBER"},
+      {"2", {"1,0,2,4,0,.3,.5"}, "MEMBER 1 HAS NO JOINT NUMBER AT ITS INITIAL END"},
+      {"2", {"1,2,2,4,0,.3,.5"}, "MEMBER 1 STARTS AND ENDS AT JOINT 2"},
+      {"2", {}, "THE BEAM HAS NO MEMBERS"},
+  };
+  for (const Case& c : cases) {
+    writeBeam(c.count, c.members, std::vector<std::vector<std::string>>(c.members.size()));
+    const FrameInputOutcome end = prepareBeamInput();
+    EXPECT_EQ(end.status, FrameInputOutcome::BadInput) << c.reason;
+    EXPECT_NE(end.message.find(c.reason), std::string::npos) << end.message;
+    EXPECT_EQ(lines(drive, "INPUT.DOC").back(), end.message);
+    EXPECT_EQ(drive.read("C:\\KVT\\INP.DOC"), "");
+    // The analysis refuses the input that was not prepared.
+    const PlaneRunOutcome run = analyse();
+    EXPECT_NE(run.message.find("THE LAST RUN OF PREPBEAM DID NOT COMPLETE"), std::string::npos)
+        << run.message;
+  }
+  // A good run of either preparer puts the input back in place.
+  writeBeam("2", {"1,1,2,4,0,.3,.5"}, {{"1,10"}});
+  ASSERT_TRUE(prepareBeamInput().completed());
+  EXPECT_EQ(analyse().status, PlaneRunOutcome::Completed);
+}
+
+}  // namespace
+}  // namespace kvt::analysis
