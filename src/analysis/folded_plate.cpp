@@ -1,4 +1,5 @@
 #include "analysis/folded_plate.h"
+#include "analysis/folded_plate_parts.h"
 
 #include <array>
 #include <map>
@@ -15,28 +16,7 @@ namespace kvt::analysis {
 
 namespace {
 
-// Pounds per cubic foot of plate: the roof's self-weight as the runs have always taken it.
-constexpr double kSelfWeight = 158.415;
-constexpr int kMostPlates = 20;
-
-// One record of the plate table, in the order of its nine fields.
-struct Plate {
-  double dx = 0, dy = 0, m0 = 0, t = 0, area = 0, z = 0, w = 0, theta = 0, phi = 0;
-  double width() const { return std::sqrt(dx * dx + dy * dy); }
-};
-using Plates = std::vector<Plate>;  // plate i in slot i; slot 0 unused
-
-// A number as a record file holds it: what the next pass reads back.
-double asWritten(double v) {
-  return runtime::Val(runtime::writeNumberText(v));
-}
-Plate asWritten(const Plate& p) {
-  return {asWritten(p.dx), asWritten(p.dy),   asWritten(p.m0),    asWritten(p.t),  asWritten(p.area),
-          asWritten(p.z),  asWritten(p.w),    asWritten(p.theta), asWritten(p.phi)};
-}
-
-// The pass with the loads, or a correction step's pass with a unit transverse moment.
-enum class Pass { Loads, Unit };
+using namespace folded;
 
 struct SlabAction {
   std::vector<double> endMoments;                 // the FOLDED.DT6 record; empty when none
@@ -257,28 +237,6 @@ const std::vector<std::string> kResultFiles = {
     "FOLDCT.DOC", "FOLDED.CVL", "FOLDED.DT",  "FOLDED.DAT", "FOLDED.DT1", "FOLDED.DT6",
     "FOLDED.DT7", "CONDIT.CVL", "GEN2.CVL",   "T1.CVL",     "CHECK.DOC"};
 
-// The whole of a file as it stands; nothing when it is missing.
-std::string readWhole(const std::string& path) {
-  const int f = runtime::FreeFile();
-  try {
-    runtime::Open(path, runtime::OpenMode::Binary, f);
-  } catch (const runtime::Error&) {
-    return {};
-  }
-  std::string text(static_cast<std::size_t>(runtime::Lof(f)), '\0');
-  if (!text.empty()) runtime::Get(f, 1, text);
-  runtime::Close(f);
-  return text;
-}
-
-template <class Values>
-void writeRecord(int file, const Values& values) {
-  std::string line;
-  for (std::size_t i = 0; i < values.size(); ++i)
-    line += (i ? "," : "") + runtime::writeNumberText(values[i]);
-  runtime::Print(file, line);
-}
-
 struct GeneralRun {
   explicit GeneralRun(std::string f) : folder(std::move(f)) {}
   std::string folder;
@@ -327,33 +285,9 @@ struct GeneralRun {
     double q = 0;
     for (int i = 1; i <= n; ++i) {
       Plate& pl = plates[i];
-      angle.rewind();
-      bool found = false;
-      while (!angle.atEnd()) {
-        RecordLine first = angle.next();
-        RecordLine second = angle.next("THE ANGLES OF A PLATE");
-        if (std::nearbyint(first.value(0)) != i) continue;
-        first.require(4);
-        second.require(2);
-        pl.dx = first.value(1), pl.dy = first.value(2), pl.t = first.value(3);
-        pl.phi = second.value(0), pl.theta = i == n ? 0 : second.value(1);
-        found = true;
-        break;
-      }
-      if (!found) refuse("ANGLE.CVL HOLDS NO LINES FOR PLATE " + std::to_string(i));
+      readPlateAngles(angle, i, n, pl);
+      q = nextPlateLoad(loads, i, q);
       const double b = pl.width();
-      if (!(b > 0) || !(pl.t > 0))
-        refuse("ANGLE.CVL: PLATE " + std::to_string(i) + " HAS WIDTH " + runtime::CStr(b) +
-               " AND THICKNESS " + runtime::CStr(pl.t) + "; BOTH MUST BE ABOVE 0");
-      pl.area = b * pl.t;
-      pl.z = pl.area * b / 6;
-      // The plate's block of the load file: the last load before its closing record counts; a
-      // plate without loads keeps the load of the plate before it.
-      for (;;) {
-        RecordLine l = loads.next("THE LOADS OF PLATE " + std::to_string(i));
-        if (l.value(1) == 0) break;
-        q = l.value(1);
-      }
       if (flag[i] == 0)
         pl.w = kSelfWeight * pl.area + pl.dx * q, pl.m0 = 0.5 * pl.dx * pl.w;
       else
@@ -427,7 +361,7 @@ struct GeneralRun {
           Plate& pl = stepTable[i];
           pl.w = 0;
           pl.m0 = i == step + 1 ? 6 : 0;
-          runtime::Write(dt, pl.dx, pl.dy, pl.m0, pl.t, pl.area, pl.z, pl.w, pl.theta, pl.phi);
+          writePlate(dt, pl);
         }
       }
       const SlabAction slab = slabAction(pass, stepTable, flags, n, span, p, q, r);
@@ -470,8 +404,7 @@ struct GeneralRun {
       for (int i = 1; i <= n; ++i) {
         const Plate& pl = plates[i];
         runtime::Write(out["CONDIT.CVL"], flag[i]);
-        runtime::Write(out["FOLDED.CVL"], pl.dx, pl.dy, pl.m0, pl.t, pl.area, pl.z, pl.w, pl.theta,
-                       pl.phi);
+        writePlate(out["FOLDED.CVL"], pl);
       }
     }
     const std::array<int, 5> files = {out["FOLDED.DT"], out["FOLDED.DAT"], out["FOLDED.DT1"],
@@ -501,14 +434,7 @@ RunEnd runGeneralFoldedPlate(const std::string& folder, FoldedStage stage) {
         },
         "THE SECOND STAGE OF THE FOLDED PLATE STOPPED: ", true);
     if (!refused.completed()) {
-      try {
-        const int f = runtime::FreeFile();
-        runtime::Open(folder + "FOLDCT.DOC", runtime::OpenMode::Append, f);
-        runtime::Write(f, refused.message);
-        runtime::Close(f);
-      } catch (...) {
-        // The status and the message still say it.
-      }
+      appendReportLine(folder + "FOLDCT.DOC", refused.message);
       return refused;
     }
   }
@@ -523,6 +449,16 @@ RunEnd runGeneralFoldedPlate(const std::string& folder, FoldedStage stage) {
       "THE FOLDED PLATE ANALYSIS STOPPED: ", true);
   if (!results.committed()) results.fail(end.message);
   return end;
+}
+
+RunEnd runFoldedPlateSecondStage(const std::string& folder) {
+  try {
+    RecordLines t1(folder + "T1.CVL");
+    if (t1.next().value(0) == 2) return runNorthlightFoldedPlate(folder, FoldedStage::Second);
+  } catch (...) {
+    // The general stage says what is missing.
+  }
+  return runGeneralFoldedPlate(folder, FoldedStage::Second);
 }
 
 }  // namespace kvt::analysis

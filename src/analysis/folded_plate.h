@@ -1,7 +1,8 @@
 // Folded plate roofs: the cross-section as a chain of plates spanning between end supports,
 // analysed in pairs of passes (slab action across the roof, then distribution of the edge
 // stresses along it), once under the loads and once for each correction step. The general run
-// serves the run form GFOLDEDFRM and the FOLDPLT engine.
+// serves the run form GFOLDEDFRM and the FOLDPLT engine, the northlight run NFOLDEDFRM and the
+// ZFOLD engine; FOLDSTG2 continues either.
 #pragma once
 
 #include <string>
@@ -21,5 +22,14 @@ enum class FoldedStage { Whole, First, Second };
 // is written, with the report saying why.
 RunEnd runGeneralFoldedPlate(const std::string& folder = "C:\\KVT\\",
                              FoldedStage stage = FoldedStage::Whole);
+
+// The N-type northlight roof of five plates, both outer plates cantilevers with sun-shades:
+// reads NORTH1.CVL in place of GEN1.CVL, keeps the edge flags in FOLDCT.DOC and the sun-shades in
+// SHADE.CVL. A section of other than five plates is refused.
+RunEnd runNorthlightFoldedPlate(const std::string& folder = "C:\\KVT\\",
+                                FoldedStage stage = FoldedStage::Whole);
+
+// The second stage of the run whose first stage T1.CVL records (1 general, 2 northlight).
+RunEnd runFoldedPlateSecondStage(const std::string& folder = "C:\\KVT\\");
 
 }  // namespace kvt::analysis

@@ -25,7 +25,7 @@ struct OutputRequest {
 struct SectionInputRequest {
   Integer sectionInputMode = 0;  // -1: a truss just drawn; 0: on its own
   std::string sectionFile1, sectionFile2, sectionFile3, sectionFile4;
-  std::string trussCoordinateFile;
+  std::string trussXyFilePath;  // the drawing file <base>xy.txt of the truss
 };
 
 // The plane-frame model that every 2D form shares. Member slots 0 to 1500; the member in slot i is

@@ -181,7 +181,7 @@ void EstimateForm::askForValue(ui::TextBox& box) {
 
 void EstimateForm::storeAndMove(int f, double v) {
   store(f, v);
-  if (f < fields_) {
+  if (f < static_cast<int>(entryBoxes_.size())) {
     entry(f + 1).setFocus();
     return;
   }
@@ -256,7 +256,8 @@ void EstimateForm::clearForOpen() {
 }
 
 void EstimateForm::showRowForEdit() {
-  for (int f = 1; f <= fields_; ++f) entry(f).setText(plain(num(editSerial, f)));
+  for (int f = 1; f <= static_cast<int>(entryBoxes_.size()); ++f)
+    entry(f).setText(plain(num(editSerial, f)));
 }
 
 int EstimateForm::firstUnreadableRow() const {

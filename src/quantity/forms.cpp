@@ -5,6 +5,8 @@
 #include "quantity/footing_form.h"
 #include "quantity/member_form.h"
 #include "quantity/quantity_menu.h"
+#include "quantity/steel_form.h"
+#include "quantity/wall_forms.h"
 #include "ui/application.h"
 
 namespace kvt {
@@ -17,6 +19,10 @@ void registerQuantityForms() {
   r.add<quantity::QACOLUMNFRM>("QACOLUMNFRM");
   r.add<quantity::QATILEFRM>("QATILEFRM");
   r.add<quantity::QTWATERPROOFFRM>("QTWATERPROOFFRM");
+  r.add<quantity::QAPLASTERFRM>("QAPLASTERFRM");
+  r.add<quantity::QTYMASONARYFRM>("QTYMASONARYFRM");
+  r.add<quantity::QAOUTERPLASTERFRM>("QAOUTERPLASTERFRM");
+  r.add<quantity::QASTEELSTRUCTUREFRM>("QASTEELSTRUCTUREFRM");
 }
 
 }  // namespace kvt

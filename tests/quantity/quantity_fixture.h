@@ -35,13 +35,15 @@ class QuantitySuite : public kvt::testing::Suite {
     for (std::size_t i = 0; i < values.size(); ++i) enter(f.entry(int(i) + 1), values[i]);
   }
   // Finish answered Yes and saved as `path`.
-  void finish(EstimateForm& f, int button, const std::string& path) {
+  template <class F>
+  void finish(F& f, int button, const std::string& path) {
     (*this)->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
     (*this)->expectMsgBox(kGiveFileName);
     (*this)->expectFileDialog().answerPaths({path});
     (*this)->click(f.Command(button));
   }
-  void open(EstimateForm& f, int button, const std::string& path) {
+  template <class F>
+  void open(F& f, int button, const std::string& path) {
     (*this)->expectMsgBox(kGiveFileName);
     (*this)->expectFileDialog().answerPaths({path});
     (*this)->click(f.Command(button));

@@ -3,6 +3,7 @@
 #include "analysis/cylindrical_shell.h"
 #include "analysis/flat_slab.h"
 #include "analysis/folded_plate.h"
+#include "analysis/forms/shell_tutorial.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -31,6 +32,17 @@ void GFOLDEDFRM::Form_Load() {
   if (!end.completed()) ui::MsgBox(end.message);
 }
 
+NFOLDEDFRM::NFOLDEDFRM() : ui::Form("NFOLDEDFRM") {
+  setCaption("ANALYSIS OF 2D \"N-TYPE\" NORTHLIGHT FOLDED PLATE");
+  setClientSize(4680, 3090);
+}
+
+void NFOLDEDFRM::Form_Load() {
+  loadProgramIcon();
+  const analysis::RunEnd end = analysis::runNorthlightFoldedPlate();
+  if (!end.completed()) ui::MsgBox(end.message);
+}
+
 SHELLFRM::SHELLFRM() : ui::Form("SHELLFRM") {
   setCaption("ANALYSIS OF CYLINDRICAL SHELL");
   setClientSize(4680, 3090);
@@ -45,7 +57,9 @@ void SHELLFRM::Form_Load() {
 void registerRunForms() {
   ui::forms().add<FLATSLABFRM>("FLATSLABFRM");
   ui::forms().add<GFOLDEDFRM>("GFOLDEDFRM");
+  ui::forms().add<NFOLDEDFRM>("NFOLDEDFRM");
   ui::forms().add<SHELLFRM>("SHELLFRM");
+  ui::forms().add<CSHELLTUTORIALFRM>("CSHELLTUTORIALFRM");
 }
 
 }  // namespace kvt

@@ -22,6 +22,14 @@ class GFOLDEDFRM : public ui::Form {
   void Form_Load() override;
 };
 
+class NFOLDEDFRM : public ui::Form {
+ public:
+  NFOLDEDFRM();
+
+ private:
+  void Form_Load() override;
+};
+
 class SHELLFRM : public ui::Form {
  public:
   SHELLFRM();

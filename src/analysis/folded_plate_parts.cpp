@@ -1,0 +1,83 @@
+#include "analysis/folded_plate_parts.h"
+
+#include "analysis/run_end.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "runtime/numbers.h"
+
+namespace kvt::analysis::folded {
+
+double asWritten(double v) {
+  return runtime::Val(runtime::writeNumberText(v));
+}
+
+Plate asWritten(const Plate& p) {
+  return {asWritten(p.dx), asWritten(p.dy), asWritten(p.m0),    asWritten(p.t),  asWritten(p.area),
+          asWritten(p.z),  asWritten(p.w),  asWritten(p.theta), asWritten(p.phi)};
+}
+
+void writeRecord(int file, const std::vector<double>& values) {
+  std::string line;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    line += (i ? "," : "") + runtime::writeNumberText(values[i]);
+  runtime::Print(file, line);
+}
+
+void writePlate(int file, const Plate& p) {
+  runtime::Write(file, p.dx, p.dy, p.m0, p.t, p.area, p.z, p.w, p.theta, p.phi);
+}
+
+std::string readWhole(const std::string& path) {
+  const int f = runtime::FreeFile();
+  try {
+    runtime::Open(path, runtime::OpenMode::Binary, f);
+  } catch (const runtime::Error&) {
+    return {};
+  }
+  std::string text(static_cast<std::size_t>(runtime::Lof(f)), '\0');
+  if (!text.empty()) runtime::Get(f, 1, text);
+  runtime::Close(f);
+  return text;
+}
+
+void appendReportLine(const std::string& path, const std::string& line) noexcept {
+  try {
+    const int f = runtime::FreeFile();
+    runtime::Open(path, runtime::OpenMode::Append, f);
+    runtime::Write(f, line);
+    runtime::Close(f);
+  } catch (...) {
+    // The run's status and message still say it.
+  }
+}
+
+void readPlateAngles(RecordLines& angle, int i, int n, Plate& pl) {
+  angle.rewind();
+  while (!angle.atEnd()) {
+    RecordLine first = angle.next();
+    RecordLine second = angle.next("THE ANGLES OF A PLATE");
+    if (std::nearbyint(first.value(0)) != i) continue;
+    first.require(4);
+    second.require(2);
+    pl.dx = first.value(1), pl.dy = first.value(2), pl.t = first.value(3);
+    pl.phi = second.value(0), pl.theta = i == n ? 0 : second.value(1);
+    const double b = pl.width();
+    if (!(b > 0) || !(pl.t > 0))
+      first.fault("PLATE " + std::to_string(i) + " HAS WIDTH " + runtime::CStr(b) +
+                  " AND THICKNESS " + runtime::CStr(pl.t) + "; BOTH MUST BE ABOVE 0");
+    pl.area = b * pl.t;
+    pl.z = pl.area * b / 6;
+    return;
+  }
+  throw InputFault("ANGLE.CVL HOLDS NO LINES FOR PLATE " + std::to_string(i));
+}
+
+double nextPlateLoad(RecordLines& loads, int i, double q) {
+  for (;;) {
+    RecordLine l = loads.next("THE LOADS OF PLATE " + std::to_string(i));
+    if (l.value(1) == 0) return q;
+    q = l.value(1);
+  }
+}
+
+}  // namespace kvt::analysis::folded

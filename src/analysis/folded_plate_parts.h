@@ -1,0 +1,51 @@
+// What the general and the northlight folded plate runs share: the plate table record, numbers
+// as the record files hold them, and the files the second stage continues.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/record_lines.h"
+
+namespace kvt::analysis::folded {
+
+// Pounds per cubic foot of plate: the roof's self-weight as the runs have always taken it.
+constexpr double kSelfWeight = 158.415;
+constexpr int kMostPlates = 20;
+
+// One record of the plate table, in the order of its nine fields.
+struct Plate {
+  double dx = 0, dy = 0, m0 = 0, t = 0, area = 0, z = 0, w = 0, theta = 0, phi = 0;
+  double width() const { return std::sqrt(dx * dx + dy * dy); }
+};
+using Plates = std::vector<Plate>;  // plate i in slot i; slot 0 unused
+
+// The pass with the loads, or a correction step's pass with a unit transverse moment.
+enum class Pass { Loads, Unit };
+
+// A number as a record file holds it: what the next pass reads back.
+double asWritten(double v);
+Plate asWritten(const Plate& p);
+
+// One record line of the values, as Write # gives them.
+void writeRecord(int file, const std::vector<double>& values);
+void writePlate(int file, const Plate& p);
+
+// The whole of a file as it stands; nothing when it is missing.
+std::string readWhole(const std::string& path);
+
+// Plate i's pair of lines of ANGLE.CVL, searched from the start of the file (the pairs may stand
+// in any order): dx, dy and t, the inclination and the angle to the next plate (0 for the last
+// plate); its area and section modulus from them. Refuses a missing pair and a plate without
+// width or thickness.
+void readPlateAngles(RecordLines& angle, int i, int n, Plate& plate);
+
+// The load intensity of plate i from its block of TINPUT2.LOD: the last load before the block's
+// closing record; a plate without loads keeps `previous`.
+double nextPlateLoad(RecordLines& loads, int i, double previous);
+
+// Appends `line` as a quoted record to the report at `path`, as far as that can be done.
+void appendReportLine(const std::string& path, const std::string& line) noexcept;
+
+}  // namespace kvt::analysis::folded

@@ -1,0 +1,318 @@
+#include "quantity/opening_form.h"
+
+#include <cmath>
+
+#include "app/mod_file_functions.h"
+#include "runtime/numbers.h"
+#include "ui/dialogs.h"
+
+namespace kvt::quantity {
+
+OpeningListForm::OpeningListForm(const std::string& name, const std::string& caption,
+                                 EstimateFiles files, int fieldCount,
+                                 std::vector<bool> plainFields, std::string sideExtension)
+    : EstimateForm(name, caption, std::move(files), fieldCount, std::move(plainFields)),
+      RichTextBox2(*this, "RichTextBox2"),
+      sideExtension_(std::move(sideExtension)) {
+  RichTextBox2.setMultiLine(true);
+  RichTextBox2.setScrollBars(2);
+  RichTextBox2.setLocked(true);
+}
+
+void OpeningListForm::setOpeningControls(int heightBox, int widthBox, int endButton,
+                                         int editButton, int target) {
+  heightBox_ = heightBox;
+  widthBox_ = widthBox;
+  endButton_ = endButton;
+  editButton_ = editButton;
+  target_ = target;
+  auto onEnter = [this](int n, std::function<void()> action) {
+    Text(n).KeyPress = [action = std::move(action)](int& key) {
+      if (key == ui::vbKeyReturn) action();
+    };
+  };
+  onEnter(heightBox, [this] { heightEntered(); });
+  onEnter(widthBox, [this] { widthEntered(); });
+  Command(endButton).Click = [this] { END(); };
+  Command(editButton).Click = [this] { EDIT(); };
+  // Any key in the first box of a row opens the line buttons again.
+  entry(1).KeyPress = [this](int& key) {
+    enableLineButtons(true);
+    if (key == ui::vbKeyReturn) enterField(1);
+  };
+}
+
+Opening OpeningListForm::openingAt(int r, int j) const {
+  if (r < 0 || r > kLastRow) return {};
+  const auto& m = openings[static_cast<std::size_t>(r)];
+  auto it = m.find(j);
+  return it == m.end() ? Opening{} : it->second;
+}
+
+std::string OpeningListForm::sideFile(int lastRow) const {
+  RecordText t;
+  for (int r = 1; r <= std::min(lastRow, kLastRow); ++r)
+    for (int j = 0; j <= lastLine[static_cast<std::size_t>(r)]; ++j) {
+      const Opening o = openingAt(r, j);
+      t.record(std::vector<double>{static_cast<double>(r), o.height, o.width});
+    }
+  t.zeros(3);
+  return t.bytes();
+}
+
+bool OpeningListForm::readSideFile(const std::vector<std::string>& records, OpeningListForm& into,
+                                   std::string& why) {
+  for (auto& m : into.openings) m.clear();
+  std::fill(into.lastLine.begin(), into.lastLine.end(), 0);
+  int current = -1, counter = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto fields = splitFields(records[i]);
+    const double s = std::nearbyint(fieldNumber(fields[0]));
+    if (s == 0) return true;
+    const std::string where = "line " + std::to_string(i + 1);
+    if (fields.size() < 3) {
+      why = where + " holds fewer than 3 values";
+      return false;
+    }
+    if (s < 1 || s > kLastRow) {
+      why = where + " names row " + plain(s);
+      return false;
+    }
+    const int r = static_cast<int>(s);
+    if (r != current) {
+      current = r;
+      counter = 0;
+    }
+    if (counter > kLastRow) {
+      why = "row " + std::to_string(r) + " has more than " + std::to_string(kLastRow + 1) +
+            " lines";
+      return false;
+    }
+    into.openings[static_cast<std::size_t>(r)][counter] = {fieldNumber(fields[1]),
+                                                           fieldNumber(fields[2])};
+    into.lastLine[static_cast<std::size_t>(r)] = counter;
+    ++counter;
+  }
+  why = "it ends before its closing record of zeros";
+  return false;
+}
+
+void OpeningListForm::enableLineButtons(bool on) {
+  Command(endButton_).setEnabled(on);
+  Command(editButton_).setEnabled(on);
+}
+
+void OpeningListForm::listInHand(int count) {
+  std::string all;
+  for (int j = 0; j < count && j <= kLastRow; ++j)
+    all += plain(inHand[static_cast<std::size_t>(j)].height) + "," +
+           plain(inHand[static_cast<std::size_t>(j)].width) + "\r\n";
+  RichTextBox2.setText(all);
+}
+
+void OpeningListForm::closeInHand(int count) {
+  for (int j = 0; j < count && j <= kLastRow; ++j) inHand[static_cast<std::size_t>(j)] = {};
+  lineCount = 0;
+}
+
+void OpeningListForm::heightEntered() {
+  ui::TextBox& h = Text(heightBox_);
+  const int r = row();
+  if (lineEdit == 0 && editMode != 0) return;  // an edited row's lines are only corrected
+  if (h.text().empty()) {
+    askForValue(h);
+    return;
+  }
+  if (r < 0 || r > kLastRow) return;
+  const double v = runtime::Val(h.text());
+  if (lineEdit == 0) {
+    const int k = static_cast<int>(lineCount);
+    if (k > kLastRow) {
+      ui::MsgBox("A row holds at most " + std::to_string(kLastRow + 1) + " lines.",
+                 ui::vbOKOnly + ui::vbExclamation);
+      return;
+    }
+    inHand[static_cast<std::size_t>(k)].height = v;
+    openings[static_cast<std::size_t>(r)][k].height = v;
+  } else {
+    if (!runtime::IsNumeric(h.text())) return;
+    const int j = static_cast<int>(lineInEdit);
+    inHand[static_cast<std::size_t>(j)].height = runtime::CDbl(h.text());
+    openings[static_cast<std::size_t>(r)][j].height = v;
+  }
+  Text(widthBox_).setFocus();
+}
+
+void OpeningListForm::widthEntered() {
+  ui::TextBox& h = Text(heightBox_);
+  ui::TextBox& w = Text(widthBox_);
+  const int r = row();
+  if (lineEdit == 0 && editMode != 0) return;
+  if (w.text().empty()) {
+    askForValue(w);
+    return;
+  }
+  if (!runtime::IsNumeric(w.text()) || r < 0 || r > kLastRow) return;
+  const double v = runtime::Val(w.text());
+  if (lineEdit == 0) {
+    const int k = static_cast<int>(lineCount);
+    if (k > kLastRow) return;
+    inHand[static_cast<std::size_t>(k)].width = runtime::CDbl(w.text());
+    openings[static_cast<std::size_t>(r)][k].width = v;
+    RichTextBox2.setText(RichTextBox2.text() + h.text() + "," + w.text() + "\r\n");
+    lineCount += 1;
+  } else {
+    const int j = static_cast<int>(lineInEdit);
+    inHand[static_cast<std::size_t>(j)].width = runtime::CDbl(w.text());
+    openings[static_cast<std::size_t>(r)][j].width = v;
+    if (editMode == 0) {
+      listInHand(static_cast<int>(lineCount));
+    } else {
+      const int last = lastLine[static_cast<std::size_t>(r)];
+      for (int k = 0; k <= last; ++k) inHand[static_cast<std::size_t>(k)] = openingAt(r, k);
+      listInHand(last + 1);
+    }
+    lineEdit = 0;
+  }
+  h.setText("");
+  w.setText("");
+  h.setFocus();
+}
+
+void OpeningListForm::END() {
+  lineEdit = 0;
+  const int r = row();
+  double sum = 0;
+  int count = static_cast<int>(lineCount);
+  if (editMode == 0) {
+    for (int j = 0; j < count && j <= kLastRow; ++j)
+      sum += inHand[static_cast<std::size_t>(j)].height * inHand[static_cast<std::size_t>(j)].width;
+  } else if (r >= 0 && r <= kLastRow) {
+    // The edited row's own lines, corrected or not.
+    count = lastLine[static_cast<std::size_t>(r)] + 1;
+    for (int j = 0; j < count; ++j) sum += openingAt(r, j).height * openingAt(r, j).width;
+  }
+  runningSum = sum;
+  Text(target_).setText(plain(sum));
+  entry(1).setFocus();
+  Text(heightBox_).setText("");
+  Text(widthBox_).setText("");
+  RichTextBox2.setText("");
+  if (editMode == 0 && r >= 0 && r <= kLastRow)
+    lastLine[static_cast<std::size_t>(r)] = static_cast<int>(lineCount) - 1;
+  closeInHand(count);
+  enableLineButtons(false);
+}
+
+void OpeningListForm::EDIT() {
+  const int r = row();
+  const std::string answer = ui::InputBox("write Linenumber i.e to be edited:", "NUMBER");
+  if (!runtime::IsNumeric(answer)) return;
+  const double n = std::nearbyint(runtime::CDbl(answer));
+  const int lines = editMode == 0 ? static_cast<int>(lineCount)
+                                  : (r >= 0 && r <= kLastRow
+                                         ? lastLine[static_cast<std::size_t>(r)] + 1
+                                         : 0);
+  if (n < 1 || n > lines) {
+    ui::MsgBox("There is no line " + plain(n) +
+                   (lines ? ": the lines are 1 to " + std::to_string(lines) + "."
+                          : ": no line has been entered."),
+               ui::vbOKOnly + ui::vbExclamation);
+    return;
+  }
+  lineEdit = -1;
+  lineInEdit = n - 1;
+  const int j = static_cast<int>(lineInEdit);
+  Opening shown = inHand[static_cast<std::size_t>(j)];
+  if (editMode != 0) {
+    shown = openingAt(r, j);
+    inHand[static_cast<std::size_t>(j)] = shown;
+  }
+  Text(heightBox_).setText(plain(shown.height));
+  Text(widthBox_).setText(plain(shown.width));
+  RichTextBox2.setText("");
+  Text(heightBox_).setFocus();
+}
+
+void OpeningListForm::clearAfterRow() {
+  EstimateForm::clearAfterRow();
+  RichTextBox2.setText("");
+  // The lines typed for the completed row stay with it; the next row starts its own.
+  const int r = serialNo - 1;
+  if (lineCount > 0 && r >= 1 && r <= kLastRow) {
+    lastLine[static_cast<std::size_t>(r)] = static_cast<int>(lineCount) - 1;
+    closeInHand(static_cast<int>(lineCount));
+  }
+  lineEdit = 0;
+  enableLineButtons(true);
+}
+
+void OpeningListForm::clearAfterEdit() {
+  EstimateForm::clearAfterRow();
+  RichTextBox2.setText("");
+  lineEdit = 0;
+  enableLineButtons(true);
+}
+
+void OpeningListForm::showRowForEdit() {
+  EstimateForm::showRowForEdit();
+  Text(heightBox_).setText("");
+  Text(widthBox_).setText("");
+  std::string all;
+  for (int j = 0; j <= lastLine[static_cast<std::size_t>(editSerial)]; ++j)
+    all += plain(openingAt(editSerial, j).height) + "," + plain(openingAt(editSerial, j).width) +
+           "\r\n";
+  RichTextBox2.setText(all);
+}
+
+SavedFile OpeningListForm::sideFileToSave() {
+  pendingSide_ = sideFileOf(dataFilePath, sideExtension_);
+  return {pendingSide_, sideFile(serialNo)};
+}
+
+void OpeningListForm::showTotalsDone() {
+  sideFilePath = pendingSide_;
+}
+
+bool OpeningListForm::prepareOpen(const std::string& chosen, std::string& why) {
+  pendingSide_ = sideFileOf(chosen, sideExtension_);
+  pendingOpenings_.assign(kLastRow + 1, {});
+  pendingLast_.assign(kLastRow + 1, 0);
+  if (!FileExists(pendingSide_)) return true;
+  const auto bytes = readWholeFile(pendingSide_);
+  std::string sideWhy;
+  if (!bytes) {
+    sideWhy = "it cannot be read";
+  } else {
+    // Read through the form's own tables, then hand them back until the opening is sure.
+    std::swap(openings, pendingOpenings_);
+    std::swap(lastLine, pendingLast_);
+    readSideFile(recordLines(*bytes), *this, sideWhy);
+    std::swap(openings, pendingOpenings_);
+    std::swap(lastLine, pendingLast_);
+  }
+  if (sideWhy.empty()) return true;
+  why = "its opening file " + pendingSide_ + " is not whole: " + sideWhy;
+  return false;
+}
+
+void OpeningListForm::afterOpen() {
+  openings = pendingOpenings_;
+  lastLine = pendingLast_;
+  sideFilePath = pendingSide_;
+  closeInHand(static_cast<int>(kLastRow + 1));
+  lineEdit = 0;
+}
+
+void OpeningListForm::clearForOpen() {
+  EstimateForm::clearForOpen();
+  RichTextBox2.setText("");
+}
+
+void OpeningListForm::onLoad() {
+  lineEdit = 0;
+  lineCount = 0;
+  enableLineButtons(true);
+}
+
+}  // namespace kvt::quantity

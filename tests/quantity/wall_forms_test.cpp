@@ -1,0 +1,150 @@
+// The internal plaster, masonry and external plaster estimates with their opening lists: the
+// worked rows, END and EDIT of the lines, the side file, and reading both files back.
+#include <gtest/gtest.h>
+
+#include "app/shared_state.h"
+#include "quantity/project_file.h"
+#include "quantity/wall_forms.h"
+#include "quantity_fixture.h"
+
+namespace kvt::quantity {
+namespace {
+
+using testing::QuantitySuite;
+using kvt::testing::textLines;
+
+constexpr const char* kDeductionArrow =
+    "Please follow the arrow which will allow you to fill data easily and will help you in "
+    "calculation of total deduction";
+constexpr const char* kWallArrow =
+    "Please follow the arrow which will allow you to fill data easily and will help you in "
+    "calculation of squarefeet of wall.";
+
+void line(QuantitySuite& s, OpeningListForm& f, int heightBox, const std::string& h,
+          const std::string& w) {
+  s.enter(f.Text(heightBox), h);
+  s.enter(f.Text(heightBox + 1), w);
+}
+
+TEST(MasonryQuantities, TheWorkedWallScalesWithItsArea) {
+  const MasonryQuantities q = masonryQuantities({0.75, 0.375, 0.25, 0.75, 1, 6, 100});
+  EXPECT_NEAR(q.bricks, 866.1653, 1e-4);
+  EXPECT_NEAR(q.cement, 2.895074, 1e-6);
+  EXPECT_NEAR(q.sand, 17.37045, 1e-5);
+  const MasonryQuantities twice = masonryQuantities({0.75, 0.375, 0.25, 0.75, 1, 6, 200});
+  EXPECT_DOUBLE_EQ(twice.bricks, 2 * q.bricks);
+  EXPECT_DOUBLE_EQ(roomPlasterArea(12, 10, 10, 21), 539);
+}
+
+TEST(MasonryForm, WallAreaFromItsLinesSideFileAndReport) {
+  QuantitySuite s;
+  auto& f = s.show<QTYMASONARYFRM>("QTYMASONARYFRM");
+  EXPECT_EQ(outputRequest().outputSelector, 54);
+  for (int n = 1; n <= 5; ++n) s.enter(f.Text(n), std::vector<std::string>{".75", ".375", ".25", ".75", "1"}[n - 1]);
+  s->expectMsgBox(kWallArrow);
+  s.enter(f.Text(6), "6");
+  line(s, f, 12, "10", "12");
+  line(s, f, 12, "-7", "3");
+  EXPECT_EQ(f.RichTextBox2.text(), "10,12\r\n-7,3\r\n");
+  // A line corrected by its number.
+  s->expectInputBox("write Linenumber i.e to be edited:").answer("2");
+  s->click(f.Command(9));
+  EXPECT_EQ(f.Text(12).text(), "-7");
+  line(s, f, 12, "-7", "4");
+  EXPECT_EQ(f.RichTextBox2.text(), "10,12\r\n-7,4\r\n");
+  s->click(f.Command(5));  // END
+  EXPECT_EQ(f.Text(7).text(), "92");
+  EXPECT_FALSE(f.Command(5).enabled());
+  s.enter(f.Text(7), "100");  // the area may still be changed
+  EXPECT_EQ(f.RichTextBox1.text(), "1),0.75,0.375,0.25,0.75,1,6,100\r\n");
+
+  s.finish(f, 1, "C:\\KVT\\QUBREN\\wall.mas");
+  EXPECT_EQ(s.drive().read("C:\\KVT\\QUBREN\\wall.mas"),
+            ".75,.375,.25,.75,1,6,100\r\n0,0,0,0,0,0,0\r\n");
+  // The row in hand (2) has no lines yet: its line 0 is written empty.
+  EXPECT_EQ(s.drive().read("C:\\KVT\\QUBREN\\wall.MRT"), "1,10,12\r\n1,-7,4\r\n2,0,0\r\n0,0,0\r\n");
+  const auto report = s.lines("C:\\KVT\\masnory.doc");
+  ASSERT_EQ(report.size(), 10u);
+  EXPECT_EQ(report[4], "\"       1                .75      866.17         2.90      17.37  MIX:-1:6\"");
+  EXPECT_EQ(report[5], "\"  Total Number Of Bricks :-      866\"");
+  EXPECT_EQ(report[6], "\"  Quantity Of Cement Cft :-     2.90  (i.e in Kg:-    114.88)\"");
+  EXPECT_EQ(f.Text(8).text().substr(0, 8), "866.1652");
+
+  // Both files read back; the lines belong to row 1 again.
+  auto& again = f;
+  s.open(again, 3, "C:\\KVT\\QUBREN\\wall.mas");
+  EXPECT_EQ(again.serialNo, 2);
+  EXPECT_EQ(again.lastLine[1], 1);
+  EXPECT_EQ(again.openingAt(1, 1).width, 4);
+  s->expectInputBox("write serialno i.e to be edited:").answer("1");
+  s->click(again.Command(2));
+  EXPECT_EQ(again.RichTextBox2.text(), "10,12\r\n-7,4\r\n");
+  // END during the edit sums the row's own lines.
+  s->click(again.Command(5));
+  EXPECT_EQ(again.Text(7).text(), "92");
+}
+
+TEST(InternalPlasterForm, TheWorkedRoomWithThePresets) {
+  QuantitySuite s;
+  auto& f = s.show<QAPLASTERFRM>("QAPLASTERFRM");
+  EXPECT_EQ(f.Text(6).text(), "0.04166667");
+  s.enter(f.Text(2), "12");
+  s.enter(f.Text(3), "10");
+  s->expectMsgBox(kDeductionArrow);
+  s.enter(f.Text(4), "10");
+  line(s, f, 13, "7", "3");
+  s.enter(f.Text(13), "0");  // a line left half typed does not count
+  s->click(f.Command(5));
+  EXPECT_EQ(f.Text(5).text(), "21");
+  s->pressKey(f.Text(5), ui::vbKeyReturn);
+  EXPECT_EQ(f.RichTextBox1.text(), "1),12,10,10,21\r\n");
+  s.finish(f, 1, "C:\\KVT\\QUBREN\\hall.QPT");
+  EXPECT_EQ(s.drive().read("C:\\KVT\\QUBREN\\hall.QPT"),
+            "12,10,10,21,.04166667,1,4\r\n0,0,0,0,0,0,0\r\n");
+  EXPECT_EQ(s.drive().read("C:\\KVT\\QUBREN\\hall.RRT"), "1,7,3\r\n2,0,0\r\n0,0,0\r\n");
+  const auto report = s.lines("C:\\KVT\\plaster.doc");
+  EXPECT_EQ(report[4],
+            "\"       1             539.00         7.30       29.20       26.95  MIX:-1:4  "
+            "THICKNESS FT:-0.04166667\"");
+  EXPECT_EQ(report[7], "\"  Cement     In      Cft:-      7.30  (i.e in Kg:-    289.64)\"");
+  EXPECT_EQ(report[8].substr(report[8].size() - 12), "   1489.58)\"");
+  EXPECT_EQ(f.Text(12).text(), "26.95");
+
+  // Mix parts that add up to 0 are refused before anything is written.
+  f.Text(10).setText("0");
+  f.Text(11).setText("");
+  s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
+  s->expectMsgBox("The cement and sand parts of the mix add up to 0. Nothing was saved.");
+  s->click(f.Command(1));
+}
+
+TEST(ExternalPlasterForm, TheWorkedFloorAndTheThicknessOfEveryRow) {
+  QuantitySuite s;
+  auto& f = s.show<QAOUTERPLASTERFRM>("QAOUTERPLASTERFRM");
+  EXPECT_EQ(outputRequest().outputSelector, 55);
+  s.enter(f.Text(1), "120");
+  s->expectMsgBox(kDeductionArrow);
+  s.enter(f.Text(2), "10");
+  line(s, f, 13, "7", "3");
+  line(s, f, 13, "7", "3");
+  line(s, f, 13, "4", "5");
+  s->click(f.Command(5));
+  EXPECT_EQ(f.Text(3).text(), "62");
+  s.enter(f.Text(3), "50");
+  EXPECT_EQ(f.RichTextBox1.text(), "1),120,10,50,1,4,0.16666\r\n");
+  s.enter(f.Text(7), "0.2");
+  EXPECT_EQ(f.RichTextBox1.text(), "1),120,10,50,1,4,0.2\r\n");
+  s.enter(f.Text(7), "0.16666");
+  s.finish(f, 1, "C:\\KVT\\QUBREN\\out.QPO");
+  const auto report = s.lines("C:\\KVT\\OUTERPLASTER.DOC");
+  EXPECT_EQ(report[4],
+            "\"       1            1150.00        62.29      249.16  MIX:-1:4  THICKNESS FT:-0.16666\"");
+  EXPECT_EQ(report[7], "\"   Sand Qty   In Cft  :-    249.16  (i.e in Kg:-  12712.08)\"");
+  EXPECT_EQ(f.Text(9).text().substr(0, 9), "62.289175");
+  EXPECT_EQ(f.Text(11).text().substr(0, 8), "9.966268");
+  EXPECT_EQ(f.Text(12).text(), "57.5");
+  EXPECT_EQ(s.lines("C:\\KVT\\QUBREN\\out.PRT").size(), 5u);  // three lines, row 2, zeros
+}
+
+}  // namespace
+}  // namespace kvt::quantity
