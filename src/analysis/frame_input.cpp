@@ -22,8 +22,9 @@ namespace {
 struct InputMember {
   int number = 0, ip = 0, tp = 0;
   double dx = 0, dy = 0, width = 0, depth = 0;
+  MemberSection section;
   MemberLoads loads{};
-  std::size_t line = 0;  // its line in TINPUT2.DAT
+  std::size_t line = 0;  // its line in the member file
 };
 
 struct Frame {
@@ -43,6 +44,7 @@ InputMember readMember(const RecordLine& row) {
   m.tp = static_cast<int>(row.whole(2, kLongMin, kLongMax, "JOINT NUMBER"));
   m.dx = row.value(3), m.dy = row.value(4), m.width = row.value(5), m.depth = row.value(6);
   m.loads[kWidthMm] = m.width * 1000;
+  m.section = {m.width * m.depth, m.width * m.depth * m.depth * m.depth / 12};
   m.line = row.number();
   const double length = std::sqrt(m.dx * m.dx + m.dy * m.dy);
   const std::string member = "MEMBER " + std::to_string(m.number);
@@ -117,20 +119,22 @@ void readLoads(const std::string& path, std::vector<InputMember>& members) {
     }
 }
 
-Frame readFrame(const std::string& folder) {
+Frame readFrame(const std::string& folder, const PlaneInputSource& source) {
   Frame f;
-  RecordLines dat(folder + "TINPUT2.DAT");
+  RecordLines dat(folder + source.memberFile);
   const RecordLine count = dat.next("THE NUMBER OF FRAME JOINTS");
   for (;;) {
     RecordLine row = dat.next("THE END LINE OF THE MEMBERS");
     if (row.value(0) <= 0) break;
-    f.members.push_back(readMember(row));
+    InputMember m = readMember(row);
+    if (source.section) m.section = source.section(m.number, m.line);
+    f.members.push_back(m);
   }
   // Each member ends at two joints: no more frame joints than that can be reached.
   f.frameJoints = static_cast<int>(
       count.whole(0, 0, 2 * std::ssize(f.members), "THE NUMBER OF FRAME JOINTS"));
   readSupports(folder, f);
-  readLoads(folder + "TINPUT2.LOD", f.members);
+  readLoads(folder + source.loadFile, f.members);
   return f;
 }
 
@@ -161,7 +165,7 @@ struct Numbering {
 void writeMemberLine(int file, int number, const std::array<int, 3>& ip,
                      const std::array<int, 3>& tp, const InputMember& m) {
   runtime::Write(file, number, ip[0], ip[1], ip[2], tp[0], tp[1], tp[2], m.dx, m.dy,
-                 m.width * m.depth, m.width * m.depth * m.depth * m.depth / 12);
+                 m.section.area, m.section.inertia);
 }
 
 void writeEndLine(int file) {
@@ -235,8 +239,9 @@ void writeLoadReport(int doc, const std::vector<InputMember>& members) {
                                 runtime::CStr(m.loads[k]));
 }
 
-void writeReport(int doc, const Frame& f, const Numbering& numbers) {
-  runtime::Print(doc, "                    INPUT DATA OF 2D FRAME");
+void writeReport(int doc, const Frame& f, const Numbering& numbers,
+                 const PlaneInputSource& source) {
+  runtime::Print(doc, "                    " + source.reportTitle);
   runtime::Print(doc, "");
   runtime::Print(doc, "FRAME JOINTS: " + std::to_string(f.frameJoints) +
                           "   SUPPORT JOINTS: " + std::to_string(f.supports.size()) +
@@ -244,6 +249,13 @@ void writeReport(int doc, const Frame& f, const Numbering& numbers) {
                           "   FREE DEGREES OF FREEDOM: " + std::to_string(numbers.free));
   runtime::Print(doc, "");
   writeMemberTable(doc, f.members);
+  if (source.section) {
+    runtime::Print(doc, "");
+    runtime::Print(doc, "MEMBER      AREA (M2)         IXX (M4)");
+    for (const InputMember& m : f.members)
+      runtime::Print(doc, formatWhole(m.number, 6) + "  " + runtime::CStr(m.section.area) + "  " +
+                              runtime::CStr(m.section.inertia));
+  }
   runtime::Print(doc, "");
   runtime::Print(doc, "SUPPORT JOINT  ROTATION  X-TRANSLATION  Y-TRANSLATION  (0 = RESTRAINED)");
   for (const auto& [joint, d] : f.supports)
@@ -255,19 +267,23 @@ void writeReport(int doc, const Frame& f, const Numbering& numbers) {
 }  // namespace
 
 FrameInputOutcome prepareFrameInput(const std::string& folder) {
+  return prepareFrameInput(folder, PlaneInputSource{});
+}
+
+FrameInputOutcome prepareFrameInput(const std::string& folder, const PlaneInputSource& source) {
   ResultSet results(folder, {"INP.DOC", "P.CVL", "CUUD.DAT", "INPUT.DOC"}, "INPUT.DOC",
                     ResultSet::ReportRows::Plain);
   std::optional<RunMark> mark;
   const FrameInputOutcome end = guardedRun(
       [&] {
         // Until the input is in place the analysis refuses it, whatever stops this run.
-        mark.emplace(folder, "PREP2DF");
-        const Frame frame = readFrame(folder);
+        mark.emplace(folder, source.engine);
+        const Frame frame = readFrame(folder, source);
         const Numbering numbers(frame);
         // The analysis takes no more freedoms than its members reach, six each.
         if (numbers.free > 6LL * std::ssize(frame.members))
           throw InputFault(atLine(
-              "TINPUT2.DAT", 1,
+              source.memberFile, 1,
               "THE " + std::to_string(frame.frameJoints) +
                   " FRAME JOINTS AND THE FREE SUPPORT MOVEMENTS OF COOD.DAT NEED " +
                   std::to_string(numbers.free) + " FREEDOMS, MORE THAN " +
@@ -276,7 +292,7 @@ FrameInputOutcome prepareFrameInput(const std::string& folder) {
         for (const InputMember& m : frame.members) {
           auto ip = numbers.of(frame, m.ip), tp = numbers.of(frame, m.tp);
           if (!ip || !tp)
-            throw InputFault(atLine("TINPUT2.DAT", m.line,
+            throw InputFault(atLine(source.memberFile, m.line,
                                     "JOINT NO. " + std::to_string(ip ? m.tp : m.ip) +
                                         " OF MEMBER " + std::to_string(m.number) +
                                         " IS NEITHER A FRAME JOINT NOR A SUPPORT JOINT: NUMBER "
@@ -289,12 +305,12 @@ FrameInputOutcome prepareFrameInput(const std::string& folder) {
         if (!frame.supports.empty())
           highestJoint = std::max(highestJoint, frame.supports.rbegin()->first);
         runtime::Write(results.open("CUUD.DAT"), highestJoint);
-        writeReport(results.open("INPUT.DOC"), frame, numbers);
+        writeReport(results.open("INPUT.DOC"), frame, numbers, source);
         results.commit();
         clearPreparerMarks(folder);
         return FrameInputOutcome{FrameInputOutcome::Completed, {}};
       },
-      "THE 2D FRAME INPUT WAS NOT PREPARED: ", true);
+      source.notPrepared, true);
   if (!end.completed()) {
     if (!results.committed()) results.fail(end.message);
     if (mark) mark->fail(end.message);

@@ -2,6 +2,7 @@
 
 #include "frame2d/plane_editor.h"
 #include "frame2d/regular_frame_form.h"
+#include "frame2d/truss/truss_panels.h"
 #include "ui/application.h"
 
 namespace kvt {
@@ -13,6 +14,7 @@ void registerFrame2dForms() {
   auto& r = ui::forms();
   r.add<Analisisfrm>("Analisisfrm");
   r.add<ifrm>("ifrm");
+  registerTrussForms();
 }
 
 }  // namespace kvt

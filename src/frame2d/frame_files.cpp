@@ -93,7 +93,7 @@ void WriteMemberFiles(const FrameModel2D& model, int members, Integer frameJoint
 }
 
 void WriteLoadFiles(const FrameModel2D& model, int members, const std::string& setProp,
-                    const std::string& inputLod) {
+                    const std::string& inputLod, bool allInputRows) {
   OpenedFiles files;
   int lod = files.open(inputLod, OpenMode::Output);
   int prop = files.open(setProp, OpenMode::Output);
@@ -101,7 +101,7 @@ void WriteLoadFiles(const FrameModel2D& model, int members, const std::string& s
     for (Integer k = 1; k <= FrameModel2D::loadCount; ++k) {
       double value = model.load(k, i);
       runtime::Write(prop, k, value);
-      if (value != 0) runtime::Write(lod, k, value);
+      if (allInputRows || value != 0) runtime::Write(lod, k, value);
     }
     runtime::Write(prop, kZero, kZero);
     runtime::Write(lod, kZero, kZero);
@@ -111,12 +111,17 @@ void WriteLoadFiles(const FrameModel2D& model, int members, const std::string& s
 
 void WriteXyFile(const FrameModel2D& m, int members, double frameJoints, const std::string& setXy,
                  XyEndRow endRow) {
+  WriteXyFile(m, members, frameJoints, setXy, endRow, m.drawingScale);
+}
+
+void WriteXyFile(const FrameModel2D& m, int members, double frameJoints, const std::string& setXy,
+                 XyEndRow endRow, double scaleColumn) {
   OpenedFiles files;
   int xy = files.open(setXy, OpenMode::Output);
   runtime::Write(xy, frameJoints);
   for (int i = 0; i < members; ++i)
     runtime::Write(xy, m.memberX1(i), m.memberY1(i), m.memberX2(i), m.memberY2(i), m.memberIp(i),
-                   m.memberTp(i), m.memberWidth(i), m.memberDepth(i), m.drawingScale);
+                   m.memberTp(i), m.memberWidth(i), m.memberDepth(i), scaleColumn);
   if (endRow == XyEndRow::Short)
     runtime::Write(xy, kEnd);
   else
@@ -136,6 +141,18 @@ void SaveFrameFiles(FrameModel2D& model, int members, const std::string& frameJo
   WriteMemberFiles(model, members, frameJoints, set.dat, kTinput2Dat);
   WriteLoadFiles(model, members, set.prop, kTinput2Lod);
   WriteXyFile(model, members, runtime::CDbl(frameJointText), set.xy);
+  shared().supportQuery.supportFilePath = set.sup;
+  AppendCoordinateRows(kCoodSource);
+}
+
+void SaveTrussFiles(const FrameModel2D& model, int members, const std::string& frameJointText,
+                    double scaleFactor, bool allInputRows, const FrameFileSet& set) {
+  // Read before anything is opened: a count that is no number leaves every file as it was.
+  const Integer frameJoints = runtime::CInt(runtime::CDbl(frameJointText));
+  const double frameJointValue = runtime::CDbl(frameJointText);
+  WriteMemberFiles(model, members, frameJoints, set.dat, kTinput1Dat);
+  WriteLoadFiles(model, members, set.prop, kTinput1Lod, allInputRows);
+  WriteXyFile(model, members, frameJointValue, set.xy, XyEndRow::Short, scaleFactor);
   shared().supportQuery.supportFilePath = set.sup;
   AppendCoordinateRows(kCoodSource);
 }

@@ -45,10 +45,10 @@ const char* inputLodPath(InputPair pair);
 void WriteMemberFiles(const FrameModel2D& model, int members, runtime::Integer frameJoints,
                       const std::string& setDat, const std::string& inputDat);
 
-// All 21 loads per member and "0,0" into <base>prop.txt; only non-zero loads, "0,0" per member and
-// one final "0,0" into the input load file.
+// All 21 loads per member and "0,0" into <base>prop.txt; only non-zero loads (all 21 with
+// allInputRows), "0,0" per member and one final "0,0" into the input load file.
 void WriteLoadFiles(const FrameModel2D& model, int members, const std::string& setProp,
-                    const std::string& inputLod);
+                    const std::string& inputLod, bool allInputRows = false);
 
 // How the coordinate file is closed: the editor writes the single value -1, the design workspace
 // a row of -1 and five zeros. Both read back the same.
@@ -56,6 +56,16 @@ enum class XyEndRow { Short, Long };
 // Line 1 frameJoints, nine numbers per member (ends, joints, width, depth, drawingScale), end row.
 void WriteXyFile(const FrameModel2D& model, int members, double frameJoints,
                  const std::string& setXy, XyEndRow endRow = XyEndRow::Short);
+// The same with the ninth value of every row given (the truss editor keeps its own scale).
+void WriteXyFile(const FrameModel2D& model, int members, double frameJoints,
+                 const std::string& setXy, XyEndRow endRow, double scaleColumn);
+
+// The truss editor's model write: the whole set, TINPUT1.DAT and TINPUT1.LOD (all 21 rows of a
+// member with allInputRows, else its non-zero ones), then the support rows of c:\KVT\cood.dat
+// into <base>.sup (supportFilePath is set to it). frameJointText is the text of the joint-count
+// box: a text that is no number raises 13 before any file is opened.
+void SaveTrussFiles(const FrameModel2D& model, int members, const std::string& frameJointText,
+                    double scaleFactor, bool allInputRows, const FrameFileSet& set);
 
 // The editor's Save of the whole set and the TINPUT2 pair, then the support rows of
 // c:\KVT\cood.dat into <base>.sup (supportFilePath is set to it). frameJointText is the text of

@@ -36,6 +36,7 @@ supportfrm::supportfrm()
 }
 
 void supportfrm::Form_Load() {
+  loadProgramIcon();
   SupportQuery& q = shared().supportQuery;
   q.supportType = 0;
   Label1.setCaption("Support Number " + runtime::CStr(q.currentSupport) + " is");
@@ -50,12 +51,26 @@ void supportfrm::Command1_Click() {
 
 RollerSupport::RollerSupport()
     : ui::Form("RollerSupport"),
-      Label1(*this, "Label1", {240, 240, 4215, 615}),
-      Option1(*this, "Option1", {480, 960, 1935, 375}, "Horizontally"),
-      Option2(*this, "Option2", {480, 1440, 1935, 375}, "Veritically"),
-      Command1(*this, "Command1", {1680, 2040, 1215, 495}, "OK") {
+      Label1(*this, "Label1", {240, 240, 2775, 375}),
+      Label2(*this, "Label2", {240, 600, 2775, 375}, "allows the Frame to displace "),
+      Option1(*this, "Option1", {480, 1080, 1935, 375}, "Horizontally"),
+      Option2(*this, "Option2", {480, 1560, 1935, 375}, "Veritically"),
+      Command1(*this, "Command1", {1680, 2160, 1215, 495}, "OK"),
+      // A column foot on a plate carried by three rollers over hatched ground.
+      Line1(*this, "Line1", 3600, 240, 3600, 840),
+      Line2(*this, "Line2", 3840, 240, 3840, 840),
+      Line3(*this, "Line3", 3120, 1560, 4320, 1560),
+      Line4(*this, "Line4", 3240, 1560, 3120, 1740),
+      Line5(*this, "Line5", 3720, 1560, 3600, 1740),
+      Line6(*this, "Line6", 4200, 1560, 4080, 1740),
+      Shape1(*this, "Shape1", {3240, 840, 960, 240}, 0),
+      Shape2(*this, "Shape2", {3300, 1080, 240, 240}, 3),
+      Shape3(*this, "Shape3", {3600, 1080, 240, 240}, 3),
+      Shape4(*this, "Shape4", {3900, 1080, 240, 240}, 3),
+      Shape5(*this, "Shape5", {3480, 600, 480, 240}, 0),
+      Shape6(*this, "Shape6", {3120, 1320, 1200, 240}, 0) {
   setCaption("Roller Support");
-  setClientSize(4695, 2760);
+  setClientSize(4695, 2880);
   setStartUpPosition(ui::StartUpPosition::CenterOwner);
   setBorderStyle(ui::BorderStyle::FixedDialog);
   Label1.setWordWrap(true);
@@ -68,8 +83,8 @@ RollerSupport::RollerSupport()
 void RollerSupport::Form_Load() {
   SupportQuery& q = shared().supportQuery;
   q.rollerDirection = 0;
-  Label1.setCaption("The Roller Support Number" + runtime::CStr(q.currentSupport) +
-                    "allows the Frame to displace ");
+  loadProgramIcon();
+  Label1.setCaption("The Roller Support Number" + runtime::CStr(q.currentSupport));
   Option1.setValue(false);
   Option2.setValue(false);
 }

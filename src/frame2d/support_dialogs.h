@@ -23,9 +23,12 @@ class supportfrm : public ui::Form {
 class RollerSupport : public ui::Form {
  public:
   RollerSupport();
-  ui::Label Label1;
+  ui::Label Label1, Label2;
   ui::OptionButton Option1, Option2;
   ui::CommandButton Command1;
+  // The figure: a member end resting on a roller, its base and hatching.
+  ui::Line Line1, Line2, Line3, Line4, Line5, Line6;
+  ui::Shape Shape1, Shape2, Shape3, Shape4, Shape5, Shape6;
 
  private:
   void Form_Load() override;

@@ -205,7 +205,8 @@ TEST(SupportDialogs, AnswerByOptionAndNeverReuseAnEarlierAnswer) {
 
   s->onModal("RollerSupport", [&](ui::Form& f) {
     auto& d = static_cast<RollerSupport&>(f);
-    EXPECT_EQ(d.Label1.caption(), "The Roller Support Number5allows the Frame to displace ");
+    EXPECT_EQ(d.Label1.caption(), "The Roller Support Number5");
+    EXPECT_EQ(d.Label2.caption(), "allows the Frame to displace ");
     s->click(d.Option2);
     s->click(d.Command1);
   });
