@@ -66,11 +66,11 @@ QUANTITYANALYSISFRM::QUANTITYANALYSISFRM()
                                                  ui::Place{left, top, 1740, 795},
                                                  kButtons[i].caption);
     if (*kButtons[i].toolTip) b->setToolTipText(kButtons[i].toolTip);
-    const MenuButton spec = kButtons[i];
-    b->Click = [spec] {
-      if (spec.tileWork != 1)
-        quantityRequest().tileWork = static_cast<runtime::Integer>(spec.tileWork);
-      ui::forms().show(spec.form, ui::vbModeless);
+    const MenuButton button = kButtons[i];
+    b->Click = [button] {
+      if (button.tileWork != 1)
+        quantityRequest().tileWork = static_cast<runtime::Integer>(button.tileWork);
+      ui::forms().show(button.form, ui::vbModeless);
     };
     qa_.push_back(std::move(b));
   }

@@ -1,5 +1,6 @@
 // The continuous beam editor and its run panel in real (offscreen) windows: every control at its
-// place, the editor's closing message answered as it comes up.
+// place, and a beam drawn, finished, given its tables and saved through the editor's handlers
+// with the real message, input and file dialogs, each answered as it comes up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@ namespace {
 
 // Answers the modal windows in the order they come: a message by its text (with a button), an
 // input box with its answer, the file dialog with a path, a modal form of the suite by a driver.
+// A window that nothing answers for two seconds is noted and closed, so that a run always ends.
 class Answers {
  public:
   Answers() {
@@ -38,6 +40,11 @@ class Answers {
     steps_.push_back({std::move(name), {}, {}, std::move(driver)});
   }
   bool done() const { return steps_.empty(); }
+  std::string report() const {
+    std::string r;
+    for (const std::string& w : wrong) r += w + "\n";
+    return r;
+  }
   std::vector<std::string> wrong;
 
  private:
@@ -46,18 +53,17 @@ class Answers {
     QMessageBox::StandardButton button = QMessageBox::Ok;
     std::function<void(ui::Form&)> form;
   };
-  void tick() {
-    if (busy_ || steps_.empty()) return;
-    busy_ = true;
+  bool answer(QWidget* w) {
+    if (steps_.empty()) return false;
     const Step step = steps_.front();
-    QWidget* w = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      if (step.form || box->text().toStdString() != step.text || !box->button(step.button))
+        return false;
       steps_.pop_front();
-      if (box->text().toStdString() != step.text) wrong.push_back(box->text().toStdString());
       box->button(step.button)->click();
     } else if (auto* in = qobject_cast<QInputDialog*>(w)) {
+      if (in->labelText().toStdString() != step.text) return false;
       steps_.pop_front();
-      if (in->labelText().toStdString() != step.text) wrong.push_back(in->labelText().toStdString());
       in->setTextValue(QString::fromStdString(step.answer));
       in->accept();
     } else if (auto* d = qobject_cast<QFileDialog*>(w)) {
@@ -65,9 +71,32 @@ class Answers {
       d->selectFile(QString::fromStdString(step.answer));
       static_cast<QDialog*>(d)->accept();  // past the dialog's own check of the name
     } else if (step.form) {
-      if (ui::Form* f = ui::forms().loadedForm(step.text); f && f->visible()) {
-        steps_.pop_front();
-        step.form(*f);
+      ui::Form* f = ui::forms().loadedForm(step.text);
+      if (!f || !f->visible()) return false;
+      steps_.pop_front();
+      step.form(*f);
+    } else {
+      return false;
+    }
+    return true;
+  }
+  void tick() {
+    if (busy_) return;
+    busy_ = true;
+    QWidget* w = QApplication::activeModalWidget();
+    if (answer(w) || !w) {
+      waited_ = 0;
+    } else if (++waited_ > 200) {
+      waited_ = 0;
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        wrong.push_back("unanswered: " + box->text().toStdString());
+        box->buttons().front()->click();
+      } else if (auto* d = qobject_cast<QDialog*>(w)) {
+        wrong.push_back("unanswered dialog");
+        d->reject();
+      } else {
+        wrong.push_back("unanswered window " + w->windowTitle().toStdString());
+        w->close();
       }
     }
     busy_ = false;
@@ -75,7 +104,18 @@ class Answers {
   QTimer timer_;
   std::deque<Step> steps_;
   bool busy_ = false;
+  int waited_ = 0;
 };
+
+void click(ui::Control& c) {
+  c.userMouseDown(ui::vbLeftButton, 0, 1, 1);
+  c.userMouseUp(ui::vbLeftButton, 0, 1, 1);
+}
+
+void enter(ui::TextBox& box, const std::string& text) {
+  box.setText(text);
+  box.userKey(ui::vbKeyReturn, 0, '\r');
+}
 
 class BeamWindows : public SuiteWindows {};
 
@@ -86,6 +126,60 @@ TEST_F(BeamWindows, TheEditorAndItsRunPanelShowEveryControlAtItsPlace) {
   a.message("Please Open *Program list* on *design form* to design elements of this frame");
   f.Unload();
   EXPECT_TRUE(a.done());
+}
+
+TEST_F(BeamWindows, ABeamDrawnInRealWindowsIsSavedAsExactFiles) {
+  auto& f = static_cast<kvt::Analisisfrmbeam&>(showAndCheck("Analisisfrmbeam"));
+  drive_.makeFolder(R"(C:\beams)");
+  for (int span = 0; span < 2; ++span) {
+    enter(f.x1txt, std::to_string(4 * span));
+    enter(f.y1txt, "0");
+    enter(f.x2txt, std::to_string(4 * span + 4));
+    enter(f.y2txt, "0");
+    click(f.drawlinecmd);
+  }
+  ASSERT_EQ(f.drawnMemberCount, 2);
+  for (int box : {0, 1, 3}) click(f.positiontxt(box));
+  ASSERT_EQ(f.positiontxt(3).text(), "3");
+  Answers a;
+  a.form("Demo1frm", [](ui::Form& page) { page.Unload(); });
+  a.message(
+      "Is Drawing Complete? No Futher Editing is to be Done? Have u filled All Text box?.Textbox "
+      "for Simplysupport are to be numbered before Textbox for Fix supports if exist",
+      QMessageBox::Yes);
+  a.input(
+      "Write number of supports excluding fix supports and click 'OK' then press 'Enter key' to "
+      "Continue..",
+      "3");
+  click(f.finishedbtn);
+  ASSERT_TRUE(a.done()) << a.report();
+  EXPECT_EQ(f.membernotxt.text(), "3");
+  for (int member = 0; member < 2; ++member) {
+    a.message("Do you want to select member?", QMessageBox::Yes);
+    a.message("Fill the Property table and load table");
+    a.form("PropertyTable", [](ui::Form& t) {
+      auto& table = static_cast<kvt::PropertyTable&>(t);
+      enter(table.selectedmemberwidth, "0.3");
+      enter(table.SelectedMemberDepth, "0.5");
+      for (int k = 0; k < kvt::PropertyTable::loadRows; ++k)
+        enter(*table.loadprop[k], k == 0 ? "10" : "");
+    });
+  }
+  a.message("Give Data File Name");
+  a.file(drive_.real(R"(C:\beams\two.dat)").string());
+  enter(f.membernotxt, "3");
+  EXPECT_TRUE(a.done()) << a.report();
+  EXPECT_TRUE(a.wrong.empty()) << a.report();
+  EXPECT_EQ(drive_.read(R"(C:\KVT\TINPUT2.DAT)"),
+            "3\r\n1,1,2,4,0,.3,.5\r\n2,2,3,4,0,.3,.5\r\n0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0\r\n");
+  EXPECT_EQ(drive_.read(R"(C:\KVT\TINPUT2.LOD)"), "1,10\r\n0,0\r\n1,10\r\n0,0\r\n0,0\r\n");
+  EXPECT_EQ(drive_.read(R"(C:\beams\twoxy.txt)"),
+            "3\r\n0,0,40000,0,1,2,.3,.5,25\r\n40000,0,80000,0,2,3,.3,.5,25\r\n-1\r\n");
+  backend().flush();
+  QCoreApplication::processEvents();
+  showAndCheck("Analisisfrmbeam");
+  a.message("Please Open *Program list* on *design form* to design elements of this frame");
+  f.Unload();
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ TEST(ShellTutorialWindow, CalculatesAndDrawsInARealWindow) {
   QWidget* panel = backend().widgetOf(f.Picture1);
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
-  if (const char* dir = std::getenv("KVT_SCREENSHOTS"))
+  if (const char* dir = std::getenv("KVT_SCREENSHOTS")) {
     EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/cshelltutorialfrm.png"));
+  }
 }
 
 }  // namespace
