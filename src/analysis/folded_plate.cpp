@@ -421,34 +421,11 @@ struct GeneralRun {
 }  // namespace
 
 RunEnd runGeneralFoldedPlate(const std::string& folder, FoldedStage stage) {
-  const std::vector<std::string> secondStage = {"FOLDCT.DOC", "FOLDED.DT",  "FOLDED.DAT",
-                                                "FOLDED.DT1", "FOLDED.DT6", "FOLDED.DT7",
-                                                "T1.CVL"};
   GeneralRun run(folder);
-  if (stage == FoldedStage::Second) {
-    // Without a first stage to continue, its files stay as they are and the report says why.
-    const RunEnd refused = guardedRun(
-        [&] {
-          run.readFirstStage();
-          return RunEnd{RunEnd::Completed, {}};
-        },
-        "THE SECOND STAGE OF THE FOLDED PLATE STOPPED: ", true);
-    if (!refused.completed()) {
-      appendReportLine(folder + "FOLDCT.DOC", refused.message);
-      return refused;
-    }
-  }
-  ResultSet results(folder, stage == FoldedStage::Second ? secondStage : kResultFiles,
-                    "FOLDCT.DOC");
-  const RunEnd end = guardedRun(
-      [&] {
-        RunEnd outcome = run.execute(results, stage);
-        results.commit();
-        return outcome;
-      },
-      "THE FOLDED PLATE ANALYSIS STOPPED: ", true);
-  if (!results.committed()) results.fail(end.message);
-  return end;
+  return runStage(
+      folder, stage == FoldedStage::Second, kResultFiles, [&] { run.readFirstStage(); },
+      [&](ResultSet& results) { return run.execute(results, stage); },
+      "THE FOLDED PLATE ANALYSIS STOPPED: ");
 }
 
 RunEnd runFoldedPlateSecondStage(const std::string& folder) {

@@ -1,5 +1,6 @@
 #include "analysis/folded_plate_parts.h"
 
+#include "analysis/result_set.h"
 #include "analysis/run_end.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
@@ -49,6 +50,38 @@ void appendReportLine(const std::string& path, const std::string& line) noexcept
   } catch (...) {
     // The run's status and message still say it.
   }
+}
+
+const std::vector<std::string> kSecondStageFiles = {"FOLDCT.DOC", "FOLDED.DT",  "FOLDED.DAT",
+                                                    "FOLDED.DT1", "FOLDED.DT6", "FOLDED.DT7",
+                                                    "T1.CVL"};
+
+RunEnd runStage(const std::string& folder, bool secondStage,
+                const std::vector<std::string>& firstStageFiles,
+                const std::function<void()>& readFirstStage,
+                const std::function<RunEnd(ResultSet&)>& execute, const std::string& stopPrefix) {
+  if (secondStage) {
+    const RunEnd refused = guardedRun(
+        [&] {
+          readFirstStage();
+          return RunEnd{RunEnd::Completed, {}};
+        },
+        "THE SECOND STAGE OF THE FOLDED PLATE STOPPED: ", true);
+    if (!refused.completed()) {
+      appendReportLine(folder + "FOLDCT.DOC", refused.message);
+      return refused;
+    }
+  }
+  ResultSet results(folder, secondStage ? kSecondStageFiles : firstStageFiles, "FOLDCT.DOC");
+  const RunEnd end = guardedRun(
+      [&] {
+        RunEnd outcome = execute(results);
+        results.commit();
+        return outcome;
+      },
+      stopPrefix, true);
+  if (!results.committed()) results.fail(end.message);
+  return end;
 }
 
 void readPlateAngles(RecordLines& angle, int i, int n, Plate& pl) {

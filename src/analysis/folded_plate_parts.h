@@ -3,10 +3,16 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "analysis/record_lines.h"
+
+namespace kvt::analysis {
+class ResultSet;
+struct RunEnd;
+}  // namespace kvt::analysis
 
 namespace kvt::analysis::folded {
 
@@ -47,5 +53,15 @@ double nextPlateLoad(RecordLines& loads, int i, double previous);
 
 // Appends `line` as a quoted record to the report at `path`, as far as that can be done.
 void appendReportLine(const std::string& path, const std::string& line) noexcept;
+
+// The files the second stage rewrites or continues, whichever run it follows.
+extern const std::vector<std::string> kSecondStageFiles;
+
+// Runs one stage into its result files, all of them or none. The second stage first reads what the
+// first left behind; without it those files stay as they are and FOLDCT.DOC ends with the reason.
+RunEnd runStage(const std::string& folder, bool secondStage,
+                const std::vector<std::string>& firstStageFiles,
+                const std::function<void()>& readFirstStage,
+                const std::function<RunEnd(ResultSet&)>& execute, const std::string& stopPrefix);
 
 }  // namespace kvt::analysis::folded

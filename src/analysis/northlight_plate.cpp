@@ -230,9 +230,6 @@ StressDistribution northStressDistribution(Pass pass, const Plates& pl, double l
 const std::vector<std::string> kResultFiles = {
     "FOLDCT.DOC", "FOLDED.CVL", "FOLDED.DT", "FOLDED.DAT", "FOLDED.DT1", "FOLDED.DT6",
     "FOLDED.DT7", "CONDIT.CVL", "SHADE.CVL", "T1.CVL",     "CHECK.DOC"};
-const std::vector<std::string> kSecondStageFiles = {"FOLDCT.DOC", "FOLDED.DT",  "FOLDED.DAT",
-                                                    "FOLDED.DT1", "FOLDED.DT6", "FOLDED.DT7",
-                                                    "T1.CVL"};
 
 struct NorthRun {
   explicit NorthRun(std::string f) : folder(std::move(f)) {}
@@ -447,29 +444,10 @@ struct NorthRun {
 
 RunEnd runNorthlightFoldedPlate(const std::string& folder, FoldedStage stage) {
   NorthRun run(folder);
-  if (stage == FoldedStage::Second) {
-    const RunEnd refused = guardedRun(
-        [&] {
-          run.readFirstStage();
-          return RunEnd{RunEnd::Completed, {}};
-        },
-        "THE SECOND STAGE OF THE FOLDED PLATE STOPPED: ", true);
-    if (!refused.completed()) {
-      appendReportLine(folder + "FOLDCT.DOC", refused.message);
-      return refused;
-    }
-  }
-  ResultSet results(folder, stage == FoldedStage::Second ? kSecondStageFiles : kResultFiles,
-                    "FOLDCT.DOC");
-  const RunEnd end = guardedRun(
-      [&] {
-        RunEnd outcome = run.execute(results, stage);
-        results.commit();
-        return outcome;
-      },
-      "THE NORTHLIGHT FOLDED PLATE ANALYSIS STOPPED: ", true);
-  if (!results.committed()) results.fail(end.message);
-  return end;
+  return runStage(
+      folder, stage == FoldedStage::Second, kResultFiles, [&] { run.readFirstStage(); },
+      [&](ResultSet& results) { return run.execute(results, stage); },
+      "THE NORTHLIGHT FOLDED PLATE ANALYSIS STOPPED: ");
 }
 
 }  // namespace kvt::analysis
