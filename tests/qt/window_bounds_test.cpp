@@ -39,8 +39,16 @@ QWindow* handleOf(ui::Form& f) {
   return w ? w->windowHandle() : nullptr;
 }
 
-// The main menu comes over the maximised start form, and a menu shown from it over the menu:
-// each window's transient parent is the window that showed it.
+// Whether the window manager keeps `w` in front of `parent`: X11 names the transient parent of
+// a dialog or tool window alone.
+bool keptAbove(QWindow* w, QWindow* parent) {
+  return w && parent && w->transientParent() == parent &&
+         (w->type() == Qt::Dialog || w->type() == Qt::Tool);
+}
+
+// The main menu comes over the maximised start form, a window shown from the menu over the
+// menu, and a modal form over its owner; when the menu closes, the window it showed stays over
+// the start form.
 TEST(WindowStacking, AWindowShownByAFormStaysInFrontOfIt) {
   QtSuite suite;
   suite.drive().makeFolder("C:\\KVT");
@@ -50,15 +58,36 @@ TEST(WindowStacking, AWindowShownByAFormStaysInFrontOfIt) {
   ASSERT_TRUE(backend().windowOf(start)->isMaximized());
   ui::forms().show("mainfrm", ui::vbModeless);
   ui::Form& menu = *ui::forms().find("mainfrm");
-  ASSERT_NE(handleOf(menu), nullptr);
-  EXPECT_EQ(handleOf(menu)->transientParent(), handleOf(start));
+  EXPECT_TRUE(keptAbove(handleOf(menu), handleOf(start)));
 
   ASSERT_TRUE(runUntil([&] { return ui::app().activeForm() == &menu; }));
   ui::forms().show("ROTATIONFRM", ui::vbModeless);
   ui::Form& shown = *ui::forms().find("ROTATIONFRM");
-  EXPECT_EQ(handleOf(shown)->transientParent(), handleOf(menu));
-  // The start form itself, the first window, stands on its own.
+  EXPECT_TRUE(keptAbove(handleOf(shown), handleOf(menu)));
+  // The start form, the first window, stands on its own.
   EXPECT_EQ(handleOf(start)->transientParent(), nullptr);
+  EXPECT_EQ(handleOf(start)->type(), Qt::Window);
+
+  bool modalAbove = false;
+  QTimer::singleShot(0, [&] {
+    ui::Form& modal = *ui::forms().find("explianationfrm");
+    modalAbove = keptAbove(handleOf(modal), handleOf(shown));
+    modal.Unload();
+  });
+  ui::forms().show("explianationfrm", ui::vbModal, &shown);
+  EXPECT_TRUE(modalAbove);
+
+  // The menu closes: what it showed stays in front of the start form.
+  menu.Unload();
+  EXPECT_TRUE(keptAbove(handleOf(shown), handleOf(start)));
+
+  // Shown again with nobody in front, the window stands on its own.
+  shown.Hide();
+  start.Hide();
+  ui::app().setActiveForm(nullptr);
+  shown.Show();
+  EXPECT_EQ(handleOf(shown)->transientParent(), nullptr);
+  EXPECT_EQ(handleOf(shown)->type(), Qt::Window);
 }
 
 // Runs `inside` on the file dialog once it is on show; the dialog's answer is returned.
