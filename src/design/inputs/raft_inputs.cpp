@@ -207,9 +207,9 @@ void raftfrm::countEntered() {
 bool raftfrm::raftSizesAreNumbers() {
   for (const char* name : {"length", "widthtxt"}) {
     if (runtime::IsNumeric(Box(name).text())) continue;
+    // The rows can still be typed; the plan waits for the sizes.
     ui::MsgBox("The plan cannot be drawn: please write the raft's length and width as numbers.",
                ui::vbOKOnly);
-    Box(name).setFocus();
     return false;
   }
   return true;
