@@ -25,6 +25,7 @@
 #include "ui/controls.h"
 #include "ui/menu.h"
 #include "ui/qt/qt_backend.h"
+#include "ui/qt/transient_parent.h"
 #include "ui/richtext.h"
 #include "ui/qt/widgets.h"
 
@@ -168,17 +169,29 @@ void Impl::createWindow(Form& f) {
 // A window shown by another (a menu, a panel) stays in front of the window that showed it, as
 // the window manager keeps a transient window above its parent: a maximised form must not
 // cover the menu it opened. Only the stacking follows; the forms stay apart otherwise.
-void Impl::keepAboveShower(FormPeer& fp) {
-  Form& f = *fp.form;
-  QWidget* win = fp.window;
-  if (f.owner() || win->parentWidget()) return;  // an owned window is stacked by its owner
+QWidget* Impl::showerOf(const FormPeer& fp) const {
+  const Form& f = *fp.form;
+  if (f.owner()) return nullptr;  // an owned window is stacked by its owner
   Form* by = app().activeForm();
   FormPeer* bp = by && by != &f && by->visible() ? peerOf(*by) : nullptr;
   QWidget* shower = bp ? bp->window.data() : nullptr;
-  if (!shower || !shower->isVisible()) return;
-  win->winId();
-  shower->winId();
-  if (QWindow* w = win->windowHandle()) w->setTransientParent(shower->windowHandle());
+  return shower && shower->isVisible() ? shower : nullptr;
+}
+
+// A window that goes (hidden or unloaded) hands the windows kept in front of it on to the window
+// it was kept in front of itself: the menu that a closing menu opened stays in front of the
+// start form.
+void Impl::handOnShown(QWidget* going) {
+  QWindow* gone = going->windowHandle();
+  QWindow* next = gone ? gone->transientParent() : nullptr;
+  if (!gone || !next) return;
+  for (auto& [form, peer] : forms) {
+    QWidget* w = peer->window;
+    QWindow* h = w && w != going && !w->parentWidget() ? w->windowHandle() : nullptr;
+    if (!h || h->transientParent() != gone) continue;
+    h->setTransientParent(next);
+    if (w->isVisible()) nameTransientParent(*h);
+  }
 }
 
 void Impl::destroyWindow(Form& f) {
@@ -207,6 +220,7 @@ void Impl::destroyWindow(Form& f) {
       }
     formOf.remove(win);
     formOf.remove(fp.client.data());
+    handOnShown(win);
     win->hide();
     win->deleteLater();
   }
@@ -215,7 +229,7 @@ void Impl::destroyWindow(Form& f) {
   forms.erase(it);
 }
 
-void Impl::applyWindowFlags(FormPeer& fp) {
+void Impl::applyWindowFlags(FormPeer& fp, QWidget* above) {
   Form& f = *fp.form;
   QWidget* win = fp.window;
   BorderStyle b = f.borderStyle();
@@ -243,10 +257,22 @@ void Impl::applyWindowFlags(FormPeer& fp) {
   if (Form* owner = f.owner())
     if (FormPeer* op = peerOf(*owner)) ownerWindow = op->window;
   if (ownerWindow == win) ownerWindow = nullptr;
+  if (ownerWindow) above = nullptr;
+  // A window manager keeps a window in front of the one it is transient for only when it is a
+  // dialog or a tool window (X11 names the transient parent of those alone).
+  if ((ownerWindow || above) && (flags & Qt::WindowType_Mask) == Qt::Window)
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
   if (win->windowFlags() != flags || win->parentWidget() != ownerWindow) {
     fp.syncing = true;
     win->setParent(ownerWindow, flags);
     fp.syncing = false;
+  }
+  if (!ownerWindow && !win->isVisible()) {
+    if (above) {
+      win->winId();
+      above->winId();
+    }
+    if (QWindow* w = win->windowHandle()) w->setTransientParent(above ? above->windowHandle() : nullptr);
   }
   if (ownCaption && !fp.captionBar) fp.captionBar = new CaptionBar(win, fp);
   if (fp.captionBar) fp.captionBar->setVisible(ownCaption);
@@ -945,11 +971,10 @@ void Backend::formShown(Form& f) {
   if (!fp || !fp->window) return;
   QWidget* win = fp->window;
   if (!win->isVisible()) {
-    impl_->applyWindowFlags(*fp);
+    impl_->applyWindowFlags(*fp, impl_->showerOf(*fp));
     impl_->setClientSize(*fp);
     fp->syncing = true;
     win->move(px(f.left()), px(f.top()));
-    impl_->keepAboveShower(*fp);
   }
   fp->syncing = true;
   switch (f.windowState()) {
@@ -978,6 +1003,7 @@ void Backend::formHidden(Form& f) {
   FormPeer* fp = impl_->peerOf(f);
   if (!fp || !fp->window) return;
   impl_->settingFocus = true;
+  impl_->handOnShown(fp->window);
   fp->window->hide();
   impl_->settingFocus = false;
 }

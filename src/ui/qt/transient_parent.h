@@ -1,0 +1,12 @@
+// Naming a window's transient parent to the window manager while the window is on show.
+#pragma once
+
+class QWindow;
+
+namespace ui::qt {
+
+// Writes w's transient parent for the window manager now (X11); elsewhere the platform follows
+// QWindow::setTransientParent by itself, or the next show names it.
+void nameTransientParent(QWindow& w);
+
+}  // namespace ui::qt
