@@ -450,15 +450,22 @@ void Impl::syncWindow(FormPeer& fp, Prop prop) {
   }
   if (all || prop == Prop::Style) {
     if (win->isVisible() && stateOf(*win) != f.windowState()) {
+      // A window manager may minimise a window together with the windows it is kept in front
+      // of (openbox minimises the whole chain): a form minimises alone, and is kept in front
+      // again once it is back.
+      QWindow* handle = win->windowHandle();
       switch (f.windowState()) {
         case WindowState::Minimized:
+          if (handle) nameTransientParent(*handle, false);
           win->showMinimized();
           break;
         case WindowState::Maximized:
           win->showMaximized();
+          if (handle) nameTransientParent(*handle);
           break;
         case WindowState::Normal:
           win->showNormal();
+          if (handle) nameTransientParent(*handle);
           break;
       }
       reportSizeLater(fp);
@@ -593,6 +600,12 @@ bool Impl::eventFilter(QObject* obj, QEvent* e) {
       return obj->isWidgetType() && keyEvent(obj, static_cast<QKeyEvent*>(e));
     case QEvent::ShortcutOverride:
       return obj->isWidgetType() && menuShortcut(obj, static_cast<QKeyEvent*>(e));
+    case QEvent::Wheel:
+      return obj->isWidgetType() &&
+             wheelScrollsForm(static_cast<QWidget*>(obj), static_cast<QWheelEvent*>(e));
+    case QEvent::FocusIn:
+      if (obj->isWidgetType()) bringFocusIntoView(static_cast<QWidget*>(obj));
+      return false;
     default:
       return false;
   }
