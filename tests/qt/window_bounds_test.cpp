@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QStyledItemDelegate>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -123,6 +125,19 @@ void typeAndAccept(QFileDialog& d, const QString& text) {
   ok->click();
 }
 
+// The text a view's delegate draws for an item.
+QString shownText(QAbstractItemView& view, const QModelIndex& index) {
+  struct Probe : QStyledItemDelegate {
+    static QString text(QStyledItemDelegate& d, const QModelIndex& i) {
+      QStyleOptionViewItem o;
+      (d.*(&Probe::initStyleOption))(&o, i);
+      return o.text;
+    }
+  };
+  auto* delegate = qobject_cast<QStyledItemDelegate*>(view.itemDelegateForIndex(index));
+  return delegate ? Probe::text(*delegate, index) : QString();
+}
+
 QString real(const std::string& programPath) {
   return QString::fromStdString(host::realPath(programPath)->string());
 }
@@ -142,6 +157,14 @@ TEST(FileDialogBounds, TheDialogShowsTheDriveAlone) {
       EXPECT_TRUE(u.toLocalFile().startsWith(root)) << u.toLocalFile().toStdString();
     }
     EXPECT_FALSE(d.sidebarUrls().isEmpty());
+    // Named as the suite names them, not by the machine's name of the drive's folder.
+    auto* bar = d.findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(bar, nullptr);
+    QStringList names;
+    for (int row = 0; row < bar->model()->rowCount(); ++row)
+      names.push_back(shownText(*bar, bar->model()->index(row, 0)));
+    EXPECT_EQ(names.join(QLatin1Char('|')).toStdString(), "C:\\|C:\\KVT");
+    EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->completer(), nullptr);
     seen.push_back(lookIn(d));
     auto* combo = d.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
     EXPECT_TRUE(!combo || !combo->isVisible());
