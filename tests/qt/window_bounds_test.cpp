@@ -50,7 +50,7 @@ bool keptAbove(QWindow* w, QWindow* parent) {
 
 // The main menu comes over the maximised start form, a window shown from the menu over the
 // menu, and a modal form over its owner; when the menu closes, the window it showed stays over
-// the start form.
+// the start form, and so does a window shown by a form as it closes.
 TEST(WindowStacking, AWindowShownByAFormStaysInFrontOfIt) {
   QtSuite suite;
   suite.drive().makeFolder("C:\\KVT");
@@ -83,8 +83,16 @@ TEST(WindowStacking, AWindowShownByAFormStaysInFrontOfIt) {
   menu.Unload();
   EXPECT_TRUE(keptAbove(handleOf(shown), handleOf(start)));
 
-  // Shown again with nobody in front, the window stands on its own.
+  // A form that shows another as it closes (a page bringing the menu back): the new window is
+  // kept in front of the window that the closing form was kept in front of.
+  ui::app().setActiveForm(&shown);
   shown.Hide();
+  ui::forms().show("LOADPREVIEWFRM", ui::vbModeless);
+  ui::Form& next = *ui::forms().find("LOADPREVIEWFRM");
+  EXPECT_TRUE(keptAbove(handleOf(next), handleOf(start)));
+  next.Unload();
+
+  // Shown again with nobody in front, the window stands on its own.
   start.Hide();
   ui::app().setActiveForm(nullptr);
   shown.Show();

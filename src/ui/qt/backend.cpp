@@ -177,9 +177,18 @@ QWidget* Impl::showerOf(const FormPeer& fp) const {
   const Form& f = *fp.form;
   if (f.owner()) return nullptr;  // an owned window is stacked by its owner
   Form* by = app().activeForm();
-  FormPeer* bp = by && by != &f && by->visible() ? peerOf(*by) : nullptr;
+  FormPeer* bp = by && by != &f ? peerOf(*by) : nullptr;
   QWidget* shower = bp ? bp->window.data() : nullptr;
-  return shower && shower->isVisible() ? shower : nullptr;
+  if (!shower) return nullptr;
+  if (by->visible() && shower->isVisible()) return shower;
+  // A form that is closing (a page bringing the menu back as it goes) hands its place on: what
+  // it shows stays in front of the window that it was kept in front of itself.
+  QWindow* h = shower->windowHandle();
+  QWindow* behind = h ? h->transientParent() : nullptr;
+  for (auto& [form, peer] : forms)
+    if (QWidget* w = peer->window; w && w != shower && w->isVisible() && w->windowHandle() == behind)
+      return w;
+  return nullptr;
 }
 
 // A window that goes (hidden or unloaded) hands the windows kept in front of it on to the window
