@@ -91,6 +91,11 @@ TEST(WindowStacking, AWindowShownByAFormStaysInFrontOfIt) {
   ui::Form& next = *ui::forms().find("LOADPREVIEWFRM");
   EXPECT_TRUE(keptAbove(handleOf(next), handleOf(start)));
   next.Unload();
+  // ... and when it has gone already, in front of the one window that stands on its own.
+  ui::app().setActiveForm(&next);
+  ui::forms().show("mainfrm", ui::vbModeless);
+  EXPECT_TRUE(keptAbove(handleOf(*ui::forms().find("mainfrm")), handleOf(start)));
+  ui::forms().find("mainfrm")->Unload();
 
   // Shown again with nobody in front, the window stands on its own.
   start.Hide();

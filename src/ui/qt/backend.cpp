@@ -179,16 +179,24 @@ QWidget* Impl::showerOf(const FormPeer& fp) const {
   Form* by = app().activeForm();
   FormPeer* bp = by && by != &f ? peerOf(*by) : nullptr;
   QWidget* shower = bp ? bp->window.data() : nullptr;
-  if (!shower) return nullptr;
-  if (by->visible() && shower->isVisible()) return shower;
+  if (shower && by->visible() && shower->isVisible()) return shower;
   // A form that is closing (a page bringing the menu back as it goes) hands its place on: what
-  // it shows stays in front of the window that it was kept in front of itself.
-  QWindow* h = shower->windowHandle();
+  // it shows stays in front of the window that it was kept in front of itself. With the form
+  // gone already, that is the one window on show that stands on its own (the start form).
+  QWindow* h = shower ? shower->windowHandle() : nullptr;
   QWindow* behind = h ? h->transientParent() : nullptr;
-  for (auto& [form, peer] : forms)
-    if (QWidget* w = peer->window; w && w != shower && w->isVisible() && w->windowHandle() == behind)
-      return w;
-  return nullptr;
+  QWidget* root = nullptr;
+  int roots = 0;
+  for (auto& [form, peer] : forms) {
+    QWidget* w = peer->window;
+    if (!w || w == shower || w == fp.window || !w->isVisible()) continue;
+    if (behind && w->windowHandle() == behind) return w;
+    if (!w->parentWidget() && w->windowHandle() && !w->windowHandle()->transientParent()) {
+      root = w;
+      ++roots;
+    }
+  }
+  return !behind && roots == 1 ? root : nullptr;
 }
 
 // A window that goes (hidden or unloaded) hands the windows kept in front of it on to the window
