@@ -70,6 +70,7 @@ class SpaceLineReader {
 
  private:
   std::string path_, name_;
+  std::string text_;  // the line read last, its room kept for the next
   int fileNumber_ = 0;
   bool missing_ = true;
   long line_ = 0;

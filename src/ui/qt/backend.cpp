@@ -158,10 +158,6 @@ void Impl::createWindow(Form& f) {
   fp.client = client;
   formOf.insert(win, &fp);
   formOf.insert(client, &fp);
-  auto* bar = new QMenuBar(win);
-  bar->setNativeMenuBar(false);
-  bar->hide();
-  fp.menuBar = bar;
   applyWindowFlags(fp);
   for (Control* c : f.controls()) addControl(fp, *c);
   rebuildMenus(fp);
@@ -499,8 +495,16 @@ void Impl::syncWindow(FormPeer& fp, Prop prop) {
 void Impl::rebuildMenus(FormPeer& fp) {
   fp.menusDirty = false;
   QWidget* win = fp.window;
-  if (!win || !fp.menuBar) return;
+  if (!win) return;
   Form& f = *fp.form;
+  if (!fp.menuBar) {
+    // Made with the first menu: most forms have none, and a bar costs a window its start.
+    if (f.menus().empty()) return;
+    auto* bar = new QMenuBar(win);
+    bar->setNativeMenuBar(false);
+    bar->hide();
+    fp.menuBar = bar;
+  }
   fp.menuBar->clear();
   for (QAction* a : win->actions()) win->removeAction(a);
   if (fp.menuRoot) fp.menuRoot->deleteLater();
