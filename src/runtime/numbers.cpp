@@ -23,30 +23,51 @@ void decimalDigits(double value, int significant, DigitBuffer& out) {
   if (value == 0) return;
   const double magnitude = std::fabs(value);
   char buf[48];
-  std::to_chars_result r{};
-  // The shortest text that reads back as the value is far cheaper to find. A normal double lies
-  // within half a unit of its last binary place of that text (2^-53 of the value), much closer
-  // than half a unit of a 15th decimal digit (5·10^-16 of the value at least), so when the text
-  // has no more digits than asked for it is the value correctly rounded to them.
-  bool shortest = false;
+  auto take = [&out, &buf](std::to_chars_result r) {  // d.ddddde+XX
+    out.count = 0;
+    const char* p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p)
+      if (*p != '.') out.digits[out.count++] = *p;
+    int exponent = 0;
+    ++p;  // the 'e'
+    if (p < r.ptr && *p == '+') ++p;
+    std::from_chars(p, r.ptr, exponent);
+    out.pointPos = exponent + 1;
+  };
+  auto pad = [&out, significant] {
+    while (out.count < significant) out.digits[out.count++] = '0';
+  };
+  // The shortest text that reads back as the value (at most 17 digits) is far cheaper to find
+  // than a correctly rounded one. A normal double lies within half a unit of its last binary
+  // place of that text: 2^-53 of the value, under 11.1 units of the text's 17th digit.
   if (significant <= 15 && magnitude >= std::numeric_limits<double>::min()) {
-    r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    int digits = 0;
-    for (const char* p = buf; p < r.ptr && *p != 'e'; ++p) digits += *p != '.';
-    shortest = digits <= significant;
+    take(std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific));
+    // No more digits than asked for: half a unit of a 15th digit is 50 units of a 17th at the
+    // least, so the text is the value correctly rounded.
+    if (out.count <= significant) return pad();
+    // Digits 16 and 17 at least 12 units of a 17th digit away from a half: the value is on the
+    // same side of that half as its text, so rounding the text rounds the value.
+    if (significant == 15) {
+      const int tail = (out.digits[15] - '0') * 10 + (out.count > 16 ? out.digits[16] - '0' : 0);
+      if (tail <= 38 || tail >= 62) {
+        out.count = 15;
+        if (tail >= 62) {
+          int i = 14;
+          for (; i >= 0 && out.digits[i] == '9'; --i) out.digits[i] = '0';
+          if (i >= 0) {
+            ++out.digits[i];
+          } else {
+            out.digits[0] = '1';
+            ++out.pointPos;
+          }
+        }
+        return;
+      }
+    }
   }
-  if (!shortest)
-    r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                      significant - 1);  // d.ddddde+XX
-  const char* p = buf;
-  for (; p < r.ptr && *p != 'e'; ++p)
-    if (*p != '.') out.digits[out.count++] = *p;
-  while (out.count < significant) out.digits[out.count++] = '0';
-  int exponent = 0;
-  ++p;  // the 'e'
-  if (p < r.ptr && *p == '+') ++p;
-  std::from_chars(p, r.ptr, exponent);
-  out.pointPos = exponent + 1;
+  take(std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                     significant - 1));
+  pad();
 }
 
 DecimalDigits decimalDigits(double value, int significant) {

@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QStyledItemDelegate>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -48,7 +50,7 @@ bool keptAbove(QWindow* w, QWindow* parent) {
 
 // The main menu comes over the maximised start form, a window shown from the menu over the
 // menu, and a modal form over its owner; when the menu closes, the window it showed stays over
-// the start form.
+// the start form, and so does a window shown by a form as it closes.
 TEST(WindowStacking, AWindowShownByAFormStaysInFrontOfIt) {
   QtSuite suite;
   suite.drive().makeFolder("C:\\KVT");
@@ -81,8 +83,21 @@ TEST(WindowStacking, AWindowShownByAFormStaysInFrontOfIt) {
   menu.Unload();
   EXPECT_TRUE(keptAbove(handleOf(shown), handleOf(start)));
 
-  // Shown again with nobody in front, the window stands on its own.
+  // A form that shows another as it closes (a page bringing the menu back): the new window is
+  // kept in front of the window that the closing form was kept in front of.
+  ui::app().setActiveForm(&shown);
   shown.Hide();
+  ui::forms().show("LOADPREVIEWFRM", ui::vbModeless);
+  ui::Form& next = *ui::forms().find("LOADPREVIEWFRM");
+  EXPECT_TRUE(keptAbove(handleOf(next), handleOf(start)));
+  next.Unload();
+  // ... and when it has gone already, in front of the one window that stands on its own.
+  ui::app().setActiveForm(&next);
+  ui::forms().show("mainfrm", ui::vbModeless);
+  EXPECT_TRUE(keptAbove(handleOf(*ui::forms().find("mainfrm")), handleOf(start)));
+  ui::forms().find("mainfrm")->Unload();
+
+  // Shown again with nobody in front, the window stands on its own.
   start.Hide();
   ui::app().setActiveForm(nullptr);
   shown.Show();
@@ -123,6 +138,19 @@ void typeAndAccept(QFileDialog& d, const QString& text) {
   ok->click();
 }
 
+// The text a view's delegate draws for an item.
+QString shownText(QAbstractItemView& view, const QModelIndex& index) {
+  struct Probe : QStyledItemDelegate {
+    static QString text(QStyledItemDelegate& d, const QModelIndex& i) {
+      QStyleOptionViewItem o;
+      (d.*(&Probe::initStyleOption))(&o, i);
+      return o.text;
+    }
+  };
+  auto* delegate = qobject_cast<QStyledItemDelegate*>(view.itemDelegateForIndex(index));
+  return delegate ? Probe::text(*delegate, index) : QString();
+}
+
 QString real(const std::string& programPath) {
   return QString::fromStdString(host::realPath(programPath)->string());
 }
@@ -142,6 +170,14 @@ TEST(FileDialogBounds, TheDialogShowsTheDriveAlone) {
       EXPECT_TRUE(u.toLocalFile().startsWith(root)) << u.toLocalFile().toStdString();
     }
     EXPECT_FALSE(d.sidebarUrls().isEmpty());
+    // Named as the suite names them, not by the machine's name of the drive's folder.
+    auto* bar = d.findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(bar, nullptr);
+    QStringList names;
+    for (int row = 0; row < bar->model()->rowCount(); ++row)
+      names.push_back(shownText(*bar, bar->model()->index(row, 0)));
+    EXPECT_EQ(names.join(QLatin1Char('|')).toStdString(), "C:\\|C:\\KVT");
+    EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->completer(), nullptr);
     seen.push_back(lookIn(d));
     auto* combo = d.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
     EXPECT_TRUE(!combo || !combo->isVisible());

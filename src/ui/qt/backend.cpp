@@ -173,9 +173,26 @@ QWidget* Impl::showerOf(const FormPeer& fp) const {
   const Form& f = *fp.form;
   if (f.owner()) return nullptr;  // an owned window is stacked by its owner
   Form* by = app().activeForm();
-  FormPeer* bp = by && by != &f && by->visible() ? peerOf(*by) : nullptr;
+  FormPeer* bp = by && by != &f ? peerOf(*by) : nullptr;
   QWidget* shower = bp ? bp->window.data() : nullptr;
-  return shower && shower->isVisible() ? shower : nullptr;
+  if (shower && by->visible() && shower->isVisible()) return shower;
+  // A form that is closing (a page bringing the menu back as it goes) hands its place on: what
+  // it shows stays in front of the window that it was kept in front of itself. With the form
+  // gone already, that is the one window on show that stands on its own (the start form).
+  QWindow* h = shower ? shower->windowHandle() : nullptr;
+  QWindow* behind = h ? h->transientParent() : nullptr;
+  QWidget* root = nullptr;
+  int roots = 0;
+  for (auto& [form, peer] : forms) {
+    QWidget* w = peer->window;
+    if (!w || w == shower || w == fp.window || !w->isVisible()) continue;
+    if (behind && w->windowHandle() == behind) return w;
+    if (!w->parentWidget() && w->windowHandle() && !w->windowHandle()->transientParent()) {
+      root = w;
+      ++roots;
+    }
+  }
+  return !behind && roots == 1 ? root : nullptr;
 }
 
 // A window that goes (hidden or unloaded) hands the windows kept in front of it on to the window
@@ -446,15 +463,22 @@ void Impl::syncWindow(FormPeer& fp, Prop prop) {
   }
   if (all || prop == Prop::Style) {
     if (win->isVisible() && stateOf(*win) != f.windowState()) {
+      // A window manager may minimise a window together with the windows it is kept in front
+      // of (openbox minimises the whole chain): a form minimises alone, and is kept in front
+      // again once it is back.
+      QWindow* handle = win->windowHandle();
       switch (f.windowState()) {
         case WindowState::Minimized:
+          if (handle) nameTransientParent(*handle, false);
           win->showMinimized();
           break;
         case WindowState::Maximized:
           win->showMaximized();
+          if (handle) nameTransientParent(*handle);
           break;
         case WindowState::Normal:
           win->showNormal();
+          if (handle) nameTransientParent(*handle);
           break;
       }
       reportSizeLater(fp);
@@ -597,6 +621,12 @@ bool Impl::eventFilter(QObject* obj, QEvent* e) {
       return obj->isWidgetType() && keyEvent(obj, static_cast<QKeyEvent*>(e));
     case QEvent::ShortcutOverride:
       return obj->isWidgetType() && menuShortcut(obj, static_cast<QKeyEvent*>(e));
+    case QEvent::Wheel:
+      return obj->isWidgetType() &&
+             wheelScrollsForm(static_cast<QWidget*>(obj), static_cast<QWheelEvent*>(e));
+    case QEvent::FocusIn:
+      if (obj->isWidgetType()) bringFocusIntoView(static_cast<QWidget*>(obj));
+      return false;
     default:
       return false;
   }

@@ -4,6 +4,10 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHelpEvent>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QUrl>
 #include <QFontDialog>
@@ -69,6 +73,35 @@ void refuseOffDrive(QWidget* parent, const QString& what) {
                                .arg(what));
 }
 
+// The side bar names the drive's folders as the suite does (C:\, C:\KVT), row by row, where
+// the dialog would give the machine's names and paths.
+class DriveFolderNames : public QStyledItemDelegate {
+ public:
+  DriveFolderNames(QStringList names, QObject* parent)
+      : QStyledItemDelegate(parent), names_(std::move(names)) {}
+
+  QString nameOf(const QModelIndex& index) const {
+    return index.row() < names_.size() ? names_[index.row()] : QString();
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (QString name = nameOf(index); !name.isEmpty()) option->text = name;
+  }
+  bool helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (QString name = nameOf(index); e->type() == QEvent::ToolTip && !name.isEmpty()) {
+      QToolTip::showText(e->globalPos(), name, view);
+      return true;
+    }
+    return QStyledItemDelegate::helpEvent(e, view, option, index);
+  }
+
+ private:
+  QStringList names_;
+};
+
 // The suite's files live on its drive C:, a folder of this machine: the dialog shows that
 // drive alone. Its side bar holds C:\ and the working folder, the folder it shows is named as a
 // C:\ path, and a step outside the drive, however it is taken (the side bar, the parent button,
@@ -76,9 +109,17 @@ void refuseOffDrive(QWidget* parent, const QString& what) {
 void keepWithinDrive(QFileDialog& dlg) {
   const std::filesystem::path root = host::Drive::root();
   QList<QUrl> side{QUrl::fromLocalFile(realText(root))};
-  if (auto work = host::realPath("C:\\KVT")) side.push_back(QUrl::fromLocalFile(realText(*work)));
+  QStringList names{QStringLiteral("C:\\")};
+  if (auto work = host::realPath("C:\\KVT")) {
+    side.push_back(QUrl::fromLocalFile(realText(*work)));
+    names.push_back(QStringLiteral("C:\\KVT"));
+  }
   dlg.setSidebarUrls(side);
+  if (auto* bar = dlg.findChild<QListView*>(QStringLiteral("sidebar")))
+    bar->setItemDelegate(new DriveFolderNames(names, bar));
   dlg.setHistory({});
+  // The name box would complete a name typed from / among the machine's folders.
+  if (auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setCompleter(nullptr);
   // The machine's path of the folder stays out of sight: the label names it on drive C:.
   if (auto* combo = dlg.findChild<QComboBox*>(QStringLiteral("lookInCombo"))) combo->hide();
   auto name = [&dlg](const QString& dir) {

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollArea>
+#include <QWheelEvent>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -195,6 +196,10 @@ class Impl : public QObject {
   void createWindow(Form& f);
   void destroyWindow(Form& f);
   QWidget* showerOf(const FormPeer& fp) const;
+  // Scrolling a form larger than its window.
+  QScrollArea* formScrollerOf(QWidget* w, bool forWheel) const;
+  bool wheelScrollsForm(QWidget* w, QWheelEvent* e);
+  void bringFocusIntoView(QWidget* w);
   void handOnShown(QWidget* going);
   void syncWindow(FormPeer& fp, Prop p);
   // `above`: a window that this one, not owned, must stay in front of (the form that showed it).

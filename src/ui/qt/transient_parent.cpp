@@ -14,7 +14,7 @@
 
 namespace ui::qt {
 
-void nameTransientParent(QWindow& w) {
+void nameTransientParent(QWindow& w, bool kept) {
 #if KVT_HAVE_XCB
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -23,11 +23,15 @@ void nameTransientParent(QWindow& w) {
   auto* connection = x11->connection();
   const auto id = static_cast<xcb_window_t>(w.winId());
   const auto parentId = static_cast<xcb_window_t>(parent->winId());
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
-                      XCB_ATOM_WINDOW, 32, 1, &parentId);
+  if (kept)
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &parentId);
+  else
+    xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
   xcb_flush(connection);
 #else
   (void)w;
+  (void)kept;
 #endif
 }
 
