@@ -113,6 +113,19 @@ TrussMemberDesign designTrussMember(const analysis::AnalysedMember& m, int combi
             ": not designed";
     return g;
   }
+  // The section properties come from MINERT.CVL: a file changed or damaged since "Find M.I"
+  // can give a section that has no radius of gyration to design with.
+  if (!(s.area > 0 && s.rMin > 0) || !std::isfinite(s.area) || !std::isfinite(s.rMin) ||
+      !std::isfinite(s.zBending)) {
+    auto shown = [](double v, int decimals) {
+      return std::isfinite(v) ? fixed(v, decimals) : std::string("no number");
+    };
+    throw analysis::InputFault(
+        "member " + std::to_string(m.number) + ": the section properties of MINERT.CVL (A = " +
+        shown(s.area, 1) + " mm2, r min = " + shown(s.rMin, 2) +
+        " mm) give the section no stiffness to design with: use \"Find M.I\" and the "
+        "analysis of the truss again");
+  }
   const double fy = trussYieldStress(s.thickness);
   const double l = kEffectiveLengthFactor * m.length * 1000;
   const double lambda = l / s.rMin;
