@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "analysis/sections.h"
 #include "design/core/engine_run.h"
 #include "design/core/members/member_run.h"
 #include "design/core/report.h"
@@ -56,7 +57,7 @@ double minimumWeldSize(double t) {
 TrussSection trussSection(const analysis::AnalysedMember& m) {
   TrussSection s;
   const auto& d = m.dims;
-  const int c = m.condition == std::floor(m.condition) ? static_cast<int>(m.condition) : 0;
+  const int c = analysis::wholeCondition(m.condition);
   s.steel = c >= 3 && c <= 9 && d[0] > 0;
   if (!s.steel) return s;
   s.area = m.section.area * 1e6;
