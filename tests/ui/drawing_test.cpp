@@ -69,9 +69,9 @@ TEST(Drawing, ACircleWithEqualStartAndEndAnglesIsWhole) {
   f.setAutoRedraw(true);
   f.Show();
   f.Circle(1000, 1000, 200, vbRed, 0, 0);
-  EXPECT_FALSE(f.displayList().back().arc);
+  EXPECT_FALSE(f.displayList().back().arc());
   f.Circle(1000, 1000, 200, vbRed, 0, 1.5);
-  EXPECT_TRUE(f.displayList().back().arc);
+  EXPECT_TRUE(f.displayList().back().arc());
 }
 
 TEST(Drawing, PrintMovesTheCurrentPointLikeTheStatement) {
@@ -87,7 +87,7 @@ TEST(Drawing, PrintMovesTheCurrentPointLikeTheStatement) {
   EXPECT_DOUBLE_EQ(f.currentX(), 0);
   EXPECT_DOUBLE_EQ(f.currentY(), 100 + f.TextHeight("C"));
   EXPECT_EQ(f.displayList().size(), 2u);
-  EXPECT_EQ(f.displayList()[1].text, "C");
+  EXPECT_EQ(f.displayList()[1].text(), "C");
 }
 
 }  // namespace
