@@ -1,6 +1,6 @@
 // kvt-drive: runs any form of the suite from a plain text script on the headless window system
-// and prints what happened. The suite is set up as kvt sets it up at its start: the drive, the
-// working folder with its working files, and the engines in it.
+// and prints what happened. The suite is set up as kvt sets it up at its start: the drive and the
+// working folder with its working files (the engines go in when the first one is started).
 //
 //   kvt-drive [--drive-c DIR] [SCRIPT]      (the script from standard input when none is named)
 #include <cstdlib>
@@ -10,7 +10,6 @@
 #include <string>
 #include <system_error>
 
-#include "app/engine_install.h"
 #include "driver.h"
 #include "host/drive.h"
 #include "host/process.h"
@@ -77,14 +76,14 @@ int usage() {
 }
 
 // The start of kvt without its windows: the first run's working folder (the start-up form's
-// load), the working-file set (the start form's load), and the engines.
+// load) and the working-file set (the start form's load). The engines are installed as kvt
+// installs them after its first paint: by the first engine started.
 void setUpSuite() {
   for (const char* name : {"Startupfrm", "flashform"}) {
     ui::Form* f = ui::forms().find(name);
     f->Load();
     f->Unload();
   }
-  kvt::installEngines();
   ui::app().clearJournal();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "app/engine_install.h"
@@ -19,39 +20,43 @@
 
 namespace {
 
-// KVT_FIRST_PAINT=1 writes, on standard error, the wall-clock time at which the first window
-// has been painted (after the whole paint pass), for measuring the start-up; =exit also ends
-// the program there.
-class FirstPaintReport : public QObject {
+// Runs `then` once, from the event loop, after the first window has been painted (after the
+// whole paint pass): the user sees the suite before anything that can wait is done.
+class AfterFirstPaint : public QObject {
  public:
-  explicit FirstPaintReport(bool exitAfter) : exitAfter_(exitAfter) {}
+  explicit AfterFirstPaint(std::function<void()> then) : then_(std::move(then)) {
+    qApp->installEventFilter(this);
+  }
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (!seen_ && event->type() == QEvent::Paint && object->isWidgetType()) {
-      seen_ = true;
-      QTimer::singleShot(0, [exitAfter = exitAfter_] {
-        std::timespec now{};
-        std::timespec_get(&now, TIME_UTC);
-        std::fprintf(stderr, "kvt: first paint at %lld.%09ld\n", static_cast<long long>(now.tv_sec),
-                     now.tv_nsec);
-        if (exitAfter) std::_Exit(0);
-      });
+    if (then_ && event->type() == QEvent::Paint && object->isWidgetType()) {
+      QTimer::singleShot(0, qApp, std::move(then_));
+      then_ = nullptr;
+      qApp->removeEventFilter(this);
     }
     return false;
   }
 
  private:
-  bool exitAfter_;
-  bool seen_ = false;
+  std::function<void()> then_;
 };
+
+// KVT_FIRST_PAINT=1 writes, on standard error, the wall-clock time at which the first window
+// has been painted, for measuring the start-up; =exit also ends the program there.
+void reportFirstPaint() {
+  const char* setting = std::getenv("KVT_FIRST_PAINT");
+  if (!setting) return;
+  std::timespec now{};
+  std::timespec_get(&now, TIME_UTC);
+  std::fprintf(stderr, "kvt: first paint at %lld.%09ld\n", static_cast<long long>(now.tv_sec),
+               now.tv_nsec);
+  if (std::string(setting) == "exit") std::_Exit(0);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   host::Drive::configure(argc, argv);
   ui::qt::Backend backend(argc, argv);
-  FirstPaintReport firstPaint(std::getenv("KVT_FIRST_PAINT") &&
-                              std::string(std::getenv("KVT_FIRST_PAINT")) == "exit");
-  if (std::getenv("KVT_FIRST_PAINT")) qApp->installEventFilter(&firstPaint);
 
   ui::AppInfo& info = ui::app().info();
   info.path = host::programFolder();
@@ -72,8 +77,13 @@ int main(int argc, char** argv) {
   if (!file.empty() && kvt::ViewerInstance::handOver(file)) return 0;
 
   kvt::registerForms();
-  ui::forms().find("Startupfrm")->Show();
   // The engines belong in the working folder, which the start-up form makes on the first run.
-  kvt::installEngines();
+  // Copying them takes a moment on a new drive: it follows the first paint (an engine started
+  // before then installs them itself).
+  AfterFirstPaint afterPaint([] {
+    reportFirstPaint();
+    kvt::installEngines();
+  });
+  ui::forms().find("Startupfrm")->Show();
   return backend.run();
 }

@@ -1,5 +1,6 @@
 #include "analysis/record_lines.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -85,6 +86,14 @@ std::string formatWhole(double value, int width) {
 }
 
 std::string formatFixed(double value, int decimals, int width) {
+  // The patterns "#.", "#.0", "#.00", ... made once: reports write this for every number.
+  static const std::array<std::string, 21> patterns = [] {
+    std::array<std::string, 21> p;
+    for (std::size_t d = 0; d < p.size(); ++d) p[d] = "#." + std::string(d, '0');
+    return p;
+  }();
+  if (decimals >= 0 && decimals < static_cast<int>(patterns.size()))
+    return runtime::FormatRight(value, patterns[static_cast<std::size_t>(decimals)], width);
   return runtime::FormatRight(value, "#." + std::string(static_cast<std::size_t>(decimals), '0'),
                               width);
 }

@@ -44,8 +44,8 @@ struct SymmetricSolver::Factor {
   bool useLdlt = false;
 
   Factor() {
+    cholmod_start(&common);  // opens the library on the first frame, and with it OpenMP
     oneThreadForCholmod();
-    cholmod_start(&common);
     common.print = 0;
     common.error_handler = nullptr;
     common.supernodal = CHOLMOD_SUPERNODAL;

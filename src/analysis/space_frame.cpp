@@ -113,7 +113,7 @@ std::string SpaceLineReader::name() const {
   return name_;
 }
 
-std::vector<double> SpaceLineReader::next(std::size_t minimum, const std::string& what) {
+const std::vector<double>& SpaceLineReader::next(std::size_t minimum, const std::string& what) {
   if (missing_)
     throw std::runtime_error(name() + " is missing from the working folder C:\\KVT, so " + what +
                              " could not be read.");
@@ -121,8 +121,10 @@ std::vector<double> SpaceLineReader::next(std::size_t minimum, const std::string
   if (runtime::Eof(fileNumber_))
     throw InputFault(name() + " ends before line " + std::to_string(line_) +
                      ", which should hold " + what + ".");
-  const std::string text = runtime::LineInput(fileNumber_);
-  std::vector<double> values;
+  runtime::LineInput(fileNumber_, text_);
+  const std::string& text = text_;
+  std::vector<double>& values = values_;
+  values.clear();
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
@@ -145,18 +147,20 @@ std::vector<double> SpaceLineReader::next(std::size_t minimum, const std::string
 
 SpaceMemberRecord readSpaceMember(SpaceLineReader& in, const SpaceRunModel& model,
                                   bool endRecordAllowed) {
-  const std::vector<double> v = in.next(20, "a member record");
+  const std::vector<double>& v = in.next(20, "a member record");
   SpaceMemberRecord m;
   m.memberNumber = v[0];
   m.projX = v[13], m.projY = v[14], m.projZ = v[15];
   m.area = v[16], m.inertia1 = v[17], m.inertia2 = v[18], m.torsionConstant = v[19];
   if (endRecordAllowed && m.memberNumber <= 0) return m;
-  const std::string member = "Member " + runtime::CStr(m.memberNumber) + " in " + in.name() +
-                             " (line " + std::to_string(in.line()) + ")";
+  const auto member = [&] {
+    return "Member " + runtime::CStr(m.memberNumber) + " in " + in.name() + " (line " +
+           std::to_string(in.line()) + ")";
+  };
   for (int k = 0; k < 12; ++k) {
     const double number = std::nearbyint(v[1 + k]);
     if (!(number >= 1 && number <= model.fixedDofNumber))
-      throw InputFault(member + " has the freedom number " + runtime::CStr(v[1 + k]) +
+      throw InputFault(member() + " has the freedom number " + runtime::CStr(v[1 + k]) +
                        "; freedom numbers run from 1 to " + std::to_string(model.fixedDofNumber) +
                        " (the restrained freedom).");
     m.dofNumbers[k] = static_cast<int>(number);
@@ -164,15 +168,16 @@ SpaceMemberRecord readSpaceMember(SpaceLineReader& in, const SpaceRunModel& mode
   // The length itself, not the projections: projections of 1e-170 square to nothing.
   const double length = std::sqrt(m.projX * m.projX + m.projY * m.projY + m.projZ * m.projZ);
   if (!(length > 0))
-    throw InputFault(member + " has zero length: its two ends are at the same point.");
+    throw InputFault(member() + " has zero length: its two ends are at the same point.");
   if (!std::isfinite(length))
-    throw InputFault(member + " is too long: its projections are " + runtime::CStr(m.projX) +
+    throw InputFault(member() + " is too long: its projections are " + runtime::CStr(m.projX) +
                      ", " + runtime::CStr(m.projY) + " and " + runtime::CStr(m.projZ) + ".");
   return m;
 }
 
 bool assembleSpaceStiffness(SpaceRunModel& model) {
   model.stiffness.reset(model.dofCount);
+  model.stiffness.reserve(78 * static_cast<std::size_t>(std::max(0, +model.spaceMemberCount)));
   for (int member = 0; member < model.spaceMemberCount; ++member) {
     const SpaceMemberRecord m = readSpaceMember(model.input4, model, false);
     const auto k = spaceMemberStiffness(m, spaceMemberAxes(m), model.elasticModulus,

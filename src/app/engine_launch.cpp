@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/engine_install.h"
 #include "app/shared_state.h"
 #include "host/engine_table.h"
 #include "host/fileops.h"
@@ -56,6 +57,9 @@ std::string engineFailureText(const std::string& engine, int exitStatus) {
 
 bool startEngine(const std::string& engine) {
   std::string path = std::string(kWorkingFolder) + engine;
+  // The suite installs the engines after its first window is up, not before; whatever came
+  // first, the engine is in place before it starts. Nothing changed costs a look at each file.
+  installEngines();
   try {
     // The start is not awaited; its end is watched, so that a failed run does not pass unseen
     // until the user opens its report.

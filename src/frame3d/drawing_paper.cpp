@@ -360,6 +360,7 @@ void EXAMPLEFRM::Form_Load() {
   // Every opening starts an empty drawing, whatever stops the rest of the start.
   paper = DrawingPaperModel{};
   freedNumbers_.clear();
+  hiddenMarks_.clear();
   boxPlaces_.assign(DrawingPaperModel::lastBox + 1, BoxPlace{});
   suppressTakeBack_ = false;
   loadProgramIcon();

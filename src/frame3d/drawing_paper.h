@@ -190,6 +190,11 @@ class EXAMPLEFRM : public ui::Form {
 
   // ---- panel ----
   void drawPanelMember(int slot, ui::Color color);
+  // The paper's joint-number boxes, member labels and pointer read-out go while the property
+  // panel covers the paper (a box only covered would still take the focus by Tab, and the keys
+  // after it), and those hidden so come back with the paper.
+  void hidePaperMarks();
+  void showPaperMarks();
   // ---- 3D view ----
   // How a face's fill lines are offset from its base line, across (x) and up or down (y).
   enum class Offset { Plus, Minus, MinusWhole, None };
@@ -212,6 +217,7 @@ class EXAMPLEFRM : public ui::Form {
   std::vector<BoxPlace> boxPlaces_;  // where each joint-number box stands, as laid
   bool suppressTakeBack_ = false;  // a re-lay empties boxes without taking numbers back
   std::vector<int> freedNumbers_;  // joint numbers taken back, given again first
+  std::vector<ui::Control*> hiddenMarks_;  // what the property panel hid of the paper
   std::vector<std::unique_ptr<ui::Control>> helpControls_;
 };
 

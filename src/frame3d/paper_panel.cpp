@@ -58,8 +58,8 @@ void EXAMPLEFRM::drawPanelMember(int m, ui::Color color) {
 
 void EXAMPLEFRM::Command23_Click() {
   for (ui::CommandButton* b : {&Command43, &Command44, &Command45, &Command46}) b->setVisible(false);
+  hidePaperMarks();
   Picture2.setVisible(true);
-  // In front of the paper's joint-number boxes, which would float over the panel.
   Picture2.zOrder(0);
   Picture2.move(0, 0, 15360, 11520);
   Picture2.Cls();
@@ -89,6 +89,22 @@ void EXAMPLEFRM::Command23_Click() {
   for (int m = 1; m < paper.nextMember; ++m)
     for (int c = 0; c < 4; ++c) paper.revolve2MemberEnds(m, c) = paper.panelMemberScreen(m, c);
   paper.bandDragging = 0;
+}
+
+void EXAMPLEFRM::hidePaperMarks() {
+  auto hide = [this](ui::Control& c) {
+    if (!c.visible()) return;
+    c.setVisible(false);
+    hiddenMarks_.push_back(&c);
+  };
+  for (auto& [i, box] : POSITXT) hide(*box);
+  for (auto& [i, label] : SDLBL) hide(*label);
+  hide(Text7);
+}
+
+void EXAMPLEFRM::showPaperMarks() {
+  for (ui::Control* c : hiddenMarks_) c->setVisible(true);
+  hiddenMarks_.clear();
 }
 
 void EXAMPLEFRM::panelCentre(bool verticalOnlyAtLeastX) {
@@ -288,6 +304,7 @@ void EXAMPLEFRM::Picture2_Click() {
 void EXAMPLEFRM::Command30_Click() {
   if (ui::MsgBox("Are u sure no further data is to give", ui::vbYesNo) == ui::vbNo) return;
   Picture2.setVisible(false);
+  showPaperMarks();
   Text36.setVisible(false);
   Shape1.setVisible(false);
   Shape2.setVisible(false);

@@ -87,7 +87,7 @@ void EXAMPLEFRM::Command34_Click() {
     return;
   }
   Picture3.setVisible(true);
-  // In front of the paper's joint-number boxes, which would float over the solid view.
+  // In front of the property panel it is opened from.
   Picture3.zOrder(0);
   Picture3.move(0, 0, 15360, 11520);
   Picture3.Cls();

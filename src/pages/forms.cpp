@@ -12,11 +12,10 @@ void registerPagesForms() {
   auto& r = ui::forms();
   r.add<pages::RESULTENTFRM>("RESULTENTFRM");
   r.add<pages::BEAMCOLUMNSELECTIONFRM>("BEAMCOLUMNSELECTIONFRM");
-  for (const pages::PageDescription& page : pages::storedPages()) {
+  for (const std::string& name : pages::storedPageNames()) {
     // A few figure pages are built by the calculators that open them; those stay.
-    if (r.isBuilt(page.name)) continue;
-    const pages::PageDescription* d = &page;
-    r.add(page.name, [d] { return std::make_unique<pages::InfoPage>(*d); });
+    if (r.isBuilt(name)) continue;
+    r.add(name, [name] { return std::make_unique<pages::InfoPage>(*pages::findStoredPage(name)); });
   }
 }
 

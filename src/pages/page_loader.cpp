@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -108,8 +109,8 @@ struct Reader {
     size_t start = 0;
     for (;;) {
       auto comma = s.find(',', start);
-      v.push_back(number(s.substr(start, comma == std::string::npos ? std::string::npos
-                                                                     : comma - start)));
+      v.push_back(
+          number(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
       if (comma == std::string::npos) break;
       start = comma + 1;
     }
@@ -126,21 +127,21 @@ bool isNumber(const std::string& s) {
 
 const std::map<std::string, ui::Color>& namedColours() {
   static const std::map<std::string, ui::Color> colours = {
-      {"black", ui::RGB(0, 0, 0)},          {"white", ui::RGB(255, 255, 255)},
-      {"red", ui::RGB(255, 0, 0)},          {"darkred", ui::RGB(192, 0, 0)},
-      {"maroon", ui::RGB(128, 0, 0)},       {"green", ui::RGB(0, 128, 0)},
-      {"lime", ui::RGB(0, 255, 0)},         {"darkgreen", ui::RGB(0, 96, 0)},
-      {"blue", ui::RGB(0, 0, 255)},         {"darkblue", ui::RGB(0, 0, 192)},
-      {"navy", ui::RGB(0, 0, 128)},         {"orange", ui::RGB(255, 128, 0)},
-      {"darkorange", ui::RGB(192, 64, 0)},  {"brown", ui::RGB(128, 64, 0)},
-      {"purple", ui::RGB(128, 0, 128)},     {"violet", ui::RGB(192, 0, 192)},
-      {"magenta", ui::RGB(255, 0, 255)},    {"pink", ui::RGB(255, 128, 255)},
-      {"teal", ui::RGB(0, 128, 128)},       {"cyan", ui::RGB(0, 192, 192)},
-      {"grey", ui::RGB(128, 128, 128)},     {"lightgrey", ui::RGB(192, 192, 192)},
-      {"mark", ui::RGB(255, 224, 192)},     {"lightred", ui::RGB(255, 192, 192)},
-      {"salmon", ui::RGB(255, 128, 128)},   {"olive", ui::RGB(128, 128, 0)},
-      {"windowtext", ui::vbWindowText},     {"buttontext", ui::vbButtonText},
-      {"buttonface", ui::vbButtonFace},     {"highlighttext", ui::vbHighlightText},
+      {"black", ui::RGB(0, 0, 0)},         {"white", ui::RGB(255, 255, 255)},
+      {"red", ui::RGB(255, 0, 0)},         {"darkred", ui::RGB(192, 0, 0)},
+      {"maroon", ui::RGB(128, 0, 0)},      {"green", ui::RGB(0, 128, 0)},
+      {"lime", ui::RGB(0, 255, 0)},        {"darkgreen", ui::RGB(0, 96, 0)},
+      {"blue", ui::RGB(0, 0, 255)},        {"darkblue", ui::RGB(0, 0, 192)},
+      {"navy", ui::RGB(0, 0, 128)},        {"orange", ui::RGB(255, 128, 0)},
+      {"darkorange", ui::RGB(192, 64, 0)}, {"brown", ui::RGB(128, 64, 0)},
+      {"purple", ui::RGB(128, 0, 128)},    {"violet", ui::RGB(192, 0, 192)},
+      {"magenta", ui::RGB(255, 0, 255)},   {"pink", ui::RGB(255, 128, 255)},
+      {"teal", ui::RGB(0, 128, 128)},      {"cyan", ui::RGB(0, 192, 192)},
+      {"grey", ui::RGB(128, 128, 128)},    {"lightgrey", ui::RGB(192, 192, 192)},
+      {"mark", ui::RGB(255, 224, 192)},    {"lightred", ui::RGB(255, 192, 192)},
+      {"salmon", ui::RGB(255, 128, 128)},  {"olive", ui::RGB(128, 128, 0)},
+      {"windowtext", ui::vbWindowText},    {"buttontext", ui::vbButtonText},
+      {"buttonface", ui::vbButtonFace},    {"highlighttext", ui::vbHighlightText},
   };
   return colours;
 }
@@ -152,9 +153,9 @@ struct Options {
   std::set<std::string> flags;
   std::map<std::string, std::string> values;
   std::optional<ui::Color> colour;
-  std::vector<std::string> texts;   // quoted texts, in order
-  std::vector<std::string> words;   // bare words that are neither flags nor colours, in order
-  std::vector<double> nums;         // bare numbers, in order
+  std::vector<std::string> texts;  // quoted texts, in order
+  std::vector<std::string> words;  // bare words that are neither flags nor colours, in order
+  std::vector<double> nums;        // bare numbers, in order
 
   bool has(const std::string& f) const { return flags.count(f) != 0; }
   const std::string* value(const std::string& k) const {
@@ -165,9 +166,9 @@ struct Options {
 
 const std::set<std::string>& knownFlags() {
   static const std::set<std::string> flags = {
-      "bold",   "regular", "italic", "underline", "center", "right", "left",  "closes",
-      "locked", "border",  "mark",   "fill",      "dot",    "dash",  "up",    "down",
-      "inert",  "maximized", "header", "noborder", "mid"};
+      "bold",   "regular", "italic", "underline", "center", "right",    "left",
+      "closes", "locked",  "border", "mark",      "fill",   "dot",      "dash",
+      "up",     "down",    "inert",  "maximized", "header", "noborder", "mid"};
   return flags;
 }
 
@@ -333,9 +334,7 @@ class PageBuilder {
     w_ = r_.number(t[2].text);
   }
 
-  void grow(const ui::Rect& r) {
-    bottom_ = std::max(bottom_, r.top + r.height);
-  }
+  void grow(const ui::Rect& r) { bottom_ = std::max(bottom_, r.top + r.height); }
 
   // Places a block of the given size in the flow, or where `at` says.
   ui::Rect place(const Options& o, double width, double height, bool advance = true) {
@@ -377,7 +376,8 @@ class PageBuilder {
 
   double buttonWidth(const ui::Font& f, const std::string& caption) const {
     double longest = 0;
-    for (const std::string& l : wrapText(f, caption, 1e9)) longest = std::max(longest, textWidth(f, l));
+    for (const std::string& l : wrapText(f, caption, 1e9))
+      longest = std::max(longest, textWidth(f, l));
     return std::max(855.0, std::ceil((longest + 420) / 15) * 15);
   }
   double buttonHeight(const ui::Font& f, const std::string& caption, double width) const {
@@ -485,15 +485,15 @@ class PageBuilder {
     c.font = buttonFont(o);
     c.color = o.colour.value_or(ui::vbButtonText);
     c.locked = o.has("locked");
-    double width = widthOption(o, c.kind == PageControl::Kind::Button
-                                      ? buttonWidth(c.font, c.text)
-                                      : textWidth(c.font, c.text) + 600);
+    double width =
+        widthOption(o, c.kind == PageControl::Kind::Button ? buttonWidth(c.font, c.text)
+                                                           : textWidth(c.font, c.text) + 600);
     if (const std::string* at = o.value("at")) {
       std::vector<double> v = r_.numbers(*at, 2, 4);
       if (v.size() > 2) width = v[2];
     }
-    double height = c.kind == PageControl::Kind::Button ? buttonHeight(c.font, c.text, width)
-                                                         : 315.0;
+    double height =
+        c.kind == PageControl::Kind::Button ? buttonHeight(c.font, c.text, width) : 315.0;
     if (const std::string* s = o.value("h")) height = r_.number(*s);
     c.rect = place(o, width, height);
     page_.controls.push_back(c);
@@ -507,9 +507,9 @@ class PageBuilder {
     const std::string& kind = t[0].text;
     c.kind = kind == "button"   ? PageControl::Kind::Button
              : kind == "option" ? PageControl::Kind::Option
-             : kind == "combo"  ? PageControl::Kind::Combo
-                                : (r_.fail("explain wants button, option or combo"),
-                                   PageControl::Kind::Button);
+             : kind == "combo"
+                 ? PageControl::Kind::Combo
+                 : (r_.fail("explain wants button, option or combo"), PageControl::Kind::Button);
     c.text = quoted(t, 1, "explain");
     PageControl l;
     l.line = r_.line;
@@ -570,7 +570,9 @@ class PageBuilder {
     return op;
   }
 
-  void push(FigureOp op) { page_.figures[static_cast<size_t>(figure_)].ops.push_back(std::move(op)); }
+  void push(FigureOp op) {
+    page_.figures[static_cast<size_t>(figure_)].ops.push_back(std::move(op));
+  }
 
   void lineOp(const Options& o, double x1, double y1, double x2, double y2) {
     FigureOp op = opBase(o);
@@ -584,7 +586,8 @@ class PageBuilder {
     op.font = fontWith(o, textFont_);
     op.text = text;
     double width = 0;
-    for (const std::string& l : wrapText(op.font, text, 1e9)) width = std::max(width, textWidth(op.font, l));
+    for (const std::string& l : wrapText(op.font, text, 1e9))
+      width = std::max(width, textWidth(op.font, l));
     if (align == 2) x -= width / 2;
     if (align == 1) x -= width;
     op.x1 = x, op.y1 = y;
@@ -902,12 +905,16 @@ class PageBuilder {
 
 }  // namespace
 
-std::vector<PageDescription> readPages(std::string_view text, const std::string& file) {
-  Reader r{file, 0};
-  std::vector<PageDescription> pages;
-  std::optional<PageBuilder> page;
+namespace {
+
+// Walks a description text a statement at a time, keeping the reader's file and line: `onFile`
+// at each "#file" line (the stored text joins the files), then `onStatement(keyword, rest, at)`
+// for each statement, `at` being where its line starts in the text.
+template <class OnFile, class OnStatement>
+void walkStatements(std::string_view text, Reader& r, OnFile onFile, OnStatement onStatement) {
   size_t start = 0;
   while (start <= text.size()) {
+    const size_t at = start;
     size_t end = text.find('\n', start);
     std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
     start = end == std::string_view::npos ? text.size() + 1 : end + 1;
@@ -916,46 +923,122 @@ std::vector<PageDescription> readPages(std::string_view text, const std::string&
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos) continue;
     line.remove_prefix(first);
-    if (line.rfind("#file ", 0) == 0) {  // the stored text joins the files: say where each starts
-      if (page) pages.push_back(page->finish()), page.reset();
+    if (line.rfind("#file ", 0) == 0) {
+      onFile(at);
       r.file = std::string(line.substr(6));
       r.line = 0;
       continue;
     }
     if (line[0] == '#') continue;
     size_t sp = line.find_first_of(" \t");
-    std::string keyword(line.substr(0, sp));
-    std::vector<Token> rest =
-        sp == std::string_view::npos ? std::vector<Token>{} : r.tokens(line.substr(sp));
-    if (keyword == "page") {
-      if (page) pages.push_back(page->finish());
-      if (rest.size() != 1 || rest[0].quoted) r.fail("page wants its form name");
-      page.emplace(r, rest[0].text);
-      continue;
-    }
-    if (!page) r.fail("\"" + keyword + "\" before the first page");
-    page->statement(keyword, rest);
+    onStatement(line.substr(0, sp),
+                sp == std::string_view::npos ? std::string_view{} : line.substr(sp), at);
   }
-  if (page) pages.push_back(page->finish());
+}
+
+std::string pageName(const Reader& r, const std::vector<Token>& t) {
+  if (t.size() != 1 || t[0].quoted) r.fail("page wants its form name");
+  return t[0].text;
+}
+
+void refuseTwice(const std::vector<std::pair<std::string, std::string>>& namesAndPlaces) {
   std::set<std::string> names;
+  for (const auto& [name, place] : namesAndPlaces)
+    if (!names.insert(runtime::LCase(name)).second)
+      throw PageSyntaxError(place + ": page " + name + " is described twice");
+}
+
+std::vector<PageDescription> readPagesFrom(std::string_view text, Reader r) {
+  std::vector<PageDescription> pages;
+  std::optional<PageBuilder> page;
+  walkStatements(
+      text, r,
+      [&](size_t) {
+        if (page) pages.push_back(page->finish()), page.reset();
+      },
+      [&](std::string_view word, std::string_view line, size_t) {
+        std::string keyword(word);
+        std::vector<Token> rest = line.empty() ? std::vector<Token>{} : r.tokens(line);
+        if (keyword == "page") {
+          if (page) pages.push_back(page->finish());
+          page.emplace(r, pageName(r, rest));
+          return;
+        }
+        if (!page) r.fail("\"" + keyword + "\" before the first page");
+        page->statement(keyword, rest);
+      });
+  if (page) pages.push_back(page->finish());
+  std::vector<std::pair<std::string, std::string>> places;
   for (const PageDescription& p : pages)
-    if (!names.insert(runtime::LCase(p.name)).second)
-      throw PageSyntaxError(p.file + ":" + std::to_string(p.line) + ": page " + p.name +
-                            " is described twice");
+    places.emplace_back(p.name, p.file + ":" + std::to_string(p.line));
+  refuseTwice(places);
   return pages;
+}
+
+std::string_view storedText() {
+  return std::string_view(reinterpret_cast<const char*>(kPageTexts), kPageTextsSize);
+}
+
+// Where each stored page is described, found without laying any out: the suite registers every
+// page at its start, and lays one out only when it is opened.
+struct StoredPage {
+  std::string name, file;
+  int line = 0;  // of its "page" statement
+  size_t begin = 0, end = 0;
+};
+
+const std::vector<StoredPage>& storedPageIndex() {
+  static const std::vector<StoredPage> index = [] {
+    std::vector<StoredPage> pages;
+    Reader r{"pages", 0};
+    auto close = [&](size_t at) {
+      if (!pages.empty() && pages.back().end == 0) pages.back().end = at;
+    };
+    walkStatements(storedText(), r, close,
+                   [&](std::string_view keyword, std::string_view rest, size_t at) {
+                     if (keyword != "page") return;
+                     close(at);
+                     pages.push_back({pageName(r, r.tokens(rest)), r.file, r.line, at, 0});
+                   });
+    close(storedText().size());
+    std::vector<std::pair<std::string, std::string>> places;
+    for (const StoredPage& p : pages)
+      places.emplace_back(p.name, p.file + ":" + std::to_string(p.line));
+    refuseTwice(places);
+    return pages;
+  }();
+  return index;
+}
+
+}  // namespace
+
+std::vector<PageDescription> readPages(std::string_view text, const std::string& file) {
+  return readPagesFrom(text, Reader{file, 0});
 }
 
 const std::vector<PageDescription>& storedPages() {
-  static const std::vector<PageDescription> pages =
-      readPages(std::string_view(reinterpret_cast<const char*>(kPageTexts), kPageTextsSize),
-                "pages");
+  static const std::vector<PageDescription> pages = readPages(storedText(), "pages");
   return pages;
 }
 
+std::vector<std::string> storedPageNames() {
+  std::vector<std::string> names;
+  for (const StoredPage& p : storedPageIndex()) names.push_back(p.name);
+  return names;
+}
+
 const PageDescription* findStoredPage(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<PageDescription>> laidOut;
   std::string key = runtime::LCase(name);
-  for (const PageDescription& p : storedPages())
-    if (runtime::LCase(p.name) == key) return &p;
+  auto found = laidOut.find(key);
+  if (found != laidOut.end()) return found->second.get();
+  for (const StoredPage& p : storedPageIndex()) {
+    if (runtime::LCase(p.name) != key) continue;
+    std::vector<PageDescription> one =
+        readPagesFrom(storedText().substr(p.begin, p.end - p.begin), Reader{p.file, p.line - 1});
+    return laidOut.emplace(key, std::make_unique<PageDescription>(std::move(one.front())))
+        .first->second.get();
+  }
   return nullptr;
 }
 

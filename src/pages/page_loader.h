@@ -21,7 +21,10 @@ std::vector<PageDescription> readPages(std::string_view text, const std::string&
 
 // The pages stored with the program (read once, on first use).
 const std::vector<PageDescription>& storedPages();
-// The stored page of that name (compared without regard to case), or null.
+// The names of the stored pages, in the order they are stored, found without laying any out.
+std::vector<std::string> storedPageNames();
+// The stored page of that name (compared without regard to case), or null; laid out on first
+// use.
 const PageDescription* findStoredPage(const std::string& name);
 
 }  // namespace kvt::pages

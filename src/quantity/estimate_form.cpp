@@ -9,7 +9,9 @@
 #include "app/shared_state.h"
 #include "quantity/project_file.h"
 #include "runtime/error.h"
+#include "runtime/text.h"
 #include "ui/application.h"
+#include "ui/value_check.h"
 #include "ui/dialogs.h"
 
 namespace kvt::quantity {
@@ -113,7 +115,42 @@ double EstimateForm::labelled(int n, const std::string& caption, double left, do
                               double labelWidth, double boxWidth) {
   ui::Label& l = label(left, top + 30, labelWidth, caption);
   makeText(n, {left + labelWidth + 60, top, boxWidth, 285});
+  setCaptionOf(n, caption);
   return top + std::max(l.height() + 30, 285.0) + 60;
+}
+
+ui::Line& EstimateForm::line(double x1, double y1, double x2, double y2, ui::Color color,
+                             int width, int style) {
+  auto l = std::make_unique<ui::Line>(*this, "Line" + std::to_string(lines_.size() + 1), x1, y1,
+                                      x2, y2);
+  l->setBorderColor(color);
+  l->setBorderWidth(width);
+  l->setBorderStyle(style);
+  lines_.push_back(std::move(l));
+  return *lines_.back();
+}
+
+void EstimateForm::arrow(const std::vector<Point>& path, const std::vector<Point>& heads,
+                         ui::Color color, int width) {
+  for (std::size_t i = 1; i < path.size(); ++i)
+    line(path[i - 1].x, path[i - 1].y, path[i].x, path[i].y, color, width);
+  constexpr double kLength = 120, kHalfWidth = 75;
+  for (const Point& h : heads) {
+    // The leg the head stands on gives its direction.
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      const Point a = path[i - 1], b = path[i];
+      const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+      if (len == 0) continue;
+      const double along = ((h.x - a.x) * dx + (h.y - a.y) * dy) / len;
+      const double off = std::abs((h.x - a.x) * dy - (h.y - a.y) * dx) / len;
+      if (along < 0 || along > len || off > 1) continue;
+      const double ux = dx / len, uy = dy / len;
+      for (double side : {-1.0, 1.0})
+        line(h.x, h.y, h.x - kLength * ux - side * kHalfWidth * uy,
+             h.y - kLength * uy + side * kHalfWidth * ux, color, width);
+      break;
+    }
+  }
 }
 
 void EstimateForm::setEntryBoxes(std::vector<int> boxes) {
@@ -180,6 +217,14 @@ void EstimateForm::askForValue(ui::TextBox& box) {
 }
 
 void EstimateForm::storeAndMove(int f, double v) {
+  // A typing slip of twelve digits and more is named before it reaches a quantity.
+  const int n = entryBoxes_.at(static_cast<std::size_t>(f - 1));
+  const auto caption = captions_.find(n);
+  if (!ui::valueServes(v, entry(f),
+                       caption != captions_.end() ? runtime::Trim(caption->second)
+                                                  : entry(f).name(),
+                       ui::Need::AnySign))
+    return;
   store(f, v);
   if (f < static_cast<int>(entryBoxes_.size())) {
     entry(f + 1).setFocus();

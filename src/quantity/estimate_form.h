@@ -60,6 +60,8 @@ class EstimateForm : public ui::Form {
   int fieldCount() const { return fields_; }
   // The box that field f is typed into.
   ui::TextBox& entry(int f) const { return Text(entryBoxes_.at(static_cast<std::size_t>(f - 1))); }
+  // The lines drawn on the form (rules, sketches and arrows), in the order drawn.
+  const std::vector<std::unique_ptr<ui::Line>>& lines() const { return lines_; }
 
  protected:
   // `plainFields`: fields that hold 0 when never stored; the others hold nothing.
@@ -75,10 +77,21 @@ class EstimateForm : public ui::Form {
   // A box with its label on its left; returns the top of the next line.
   double labelled(int n, const std::string& caption, double left, double top,
                   double labelWidth, double boxWidth = 1100);
+  ui::Line& line(double x1, double y1, double x2, double y2, ui::Color color, int width = 1,
+                 int style = 1);  // style: 1 solid, 2 dash, 3 dot
+  // A line through `path` with a head at each of `heads`: each head stands on a leg and points
+  // the way the path runs, so that a user can follow it from box to box.
+  struct Point {
+    double x, y;
+  };
+  void arrow(const std::vector<Point>& path, const std::vector<Point>& heads, ui::Color color,
+             int width = 2);
   // Which box is which: the entry boxes in field order, the serial box, the buttons of the
   // skeleton (0: the form has none).
   void setEntryBoxes(std::vector<int> boxes);
   void setSerialBox(int n) { serialBox_ = n; }
+  // The caption a message names box n by (labelled() gives it; the box's name otherwise).
+  void setCaptionOf(int n, const std::string& caption) { captions_[n] = caption; }
   struct Buttons {
     int finish, edit, open, remove, detail, project, removeProject;
   };
@@ -151,9 +164,11 @@ class EstimateForm : public ui::Form {
   std::vector<int> entryBoxes_;
   int serialBox_ = 0;
   Buttons buttons_{};
+  std::map<int, std::string> captions_;
   std::map<int, std::unique_ptr<ui::TextBox>> texts_;
   std::map<int, std::unique_ptr<ui::CommandButton>> commands_;
   std::vector<std::unique_ptr<ui::Label>> labels_;
+  std::vector<std::unique_ptr<ui::Line>> lines_;
 
  private:
   int fields_;

@@ -1,6 +1,8 @@
 #include "quantity/footing_form.h"
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "analysis/result_set.h"
 #include "host/fileops.h"
@@ -101,8 +103,12 @@ QAFoundationfrm::QAFoundationfrm()
   qy = labelled(37, "Take Depth As", qx, qy, 1800);
   for (int n : {33, 34, 37}) Text(n).setLocked(true);
 
-  const double listTop = std::max(py, qy) + 120;
-  RichTextBox1.move(px, listTop, 9900, y - listTop - 600);
+  twoHeightSketch();
+  footingSketch();
+
+  // The row list beside the footing sketch, up to the right edge of the panels.
+  const double listTop = std::max(py, qy) + 120, listLeft = 7440;
+  RichTextBox1.move(listLeft, listTop, px + 9900 - listLeft, y - listTop - 600);
   makeCommand(5, {px, y - 480, 1800, 435}, "Detail Calculation", "Shows individual calculation.");
   makeCommand(8, {px + 1920, y - 480, 4560, 435},
               "Barchart For Cutlength/Number Of Steel Reinforcement");
@@ -152,6 +158,75 @@ QAFoundationfrm::QAFoundationfrm()
   onEnter(35, [this] { twoHeights(false); });
   onEnter(36, [this] { twoHeights(true); });
   fitClientArea();
+}
+
+namespace {
+constexpr ui::Color kOutline = ui::vbBlack, kDimension = ui::vbBlue;
+constexpr int kDotted = 3;
+}  // namespace
+
+void QAFoundationfrm::dimension(double x1, double y1, double x2, double y2) {
+  line(x1, y1, x2, y2, kDimension);
+  const bool vertical = x1 == x2;
+  for (auto [x, y] : {std::pair{x1, y1}, {x2, y2}}) {
+    if (vertical)
+      line(x - 60, y, x + 60, y, kDimension);
+    else
+      line(x, y - 60, x, y + 60, kDimension);
+  }
+}
+
+// The section of a footing whose top slopes from one height to the other: its mean depth is
+// the depth of the row.
+void QAFoundationfrm::twoHeightSketch() {
+  const double left = 12300, right = 13700, bottom = 2450, h1 = 1950, h2 = 1550;
+  for (const auto& e : {std::array{left, bottom, right, bottom}, {left, bottom, left, h1},
+                        {right, bottom, right, h2}, {left, h1, right, h2}})
+    line(e[0], e[1], e[2], e[3], kOutline);
+  dimension(12420, 1950, 12420, bottom);
+  dimension(13580, 1590, 13580, bottom);
+  label(12480, 2100, 300, "H1");
+  label(13250, 1900, 300, "H2");
+}
+
+// The footing of a row: its section along the length (block of depth D, the slope of height H
+// up to the pedestal face) over its plan (the block's length and breadth round the face).
+void QAFoundationfrm::footingSketch() {
+  const double l = 4200, r = 6400, fl = 5000, fr = 5600;  // block and pedestal face
+  const double face = 3500, top = 4100, base = 4500, dimX = 6700, ext = 6760;
+  auto box = [this](double left, double top, double right, double bottom) {
+    line(left, top, right, top, kOutline);
+    line(left, bottom, right, bottom, kOutline);
+    line(left, top, left, bottom, kOutline);
+    line(right, top, right, bottom, kOutline);
+  };
+  auto outline = [this](std::initializer_list<std::array<double, 4>> segments) {
+    for (const auto& e : segments) line(e[0], e[1], e[2], e[3], kOutline);
+  };
+  // Section: the pedestal's sides and face, the slopes down to the block, the block.
+  outline({{fl, 2960, fl, face}, {fr, 2960, fr, face}, {fl, face, fr, face}, {l, top, fl, face},
+           {r, top, fr, face}});
+  box(l, top, r, base);
+  dimension(fl, 3020, fr, 3020);
+  label(5160, 2740, 360, "pdl");
+  for (double y : {face, top, base}) line(y == face ? fr : r, y, ext, y, kDimension, 1, kDotted);
+  dimension(dimX, face, dimX, top);
+  dimension(dimX, top, dimX, base);
+  label(6800, 3680, 240, "H");
+  label(6800, 4180, 240, "D");
+  for (double x : {l, r}) line(x, base, x, 4810, kDimension, 1, kDotted);
+  dimension(l, 4750, r, 4750);
+  label(5040, 4830, 540, "Length");
+  // Plan: the block round the pedestal face, the slopes' edges joining their corners.
+  const double pt = 5250, pb = 6650, it = 5700, ib = 6200;
+  box(l, pt, r, pb);
+  box(fl, it, fr, ib);
+  outline({{l, pt, fl, it}, {r, pt, fr, it}, {l, pb, fl, ib}, {r, pb, fr, ib}});
+  for (double y : {pt, pb}) line(r, y, ext, y, kDimension, 1, kDotted);
+  dimension(dimX, pt, dimX, pb);
+  label(6800, 5830, 600, "Breadth");
+  dimension(5480, it, 5480, ib);
+  label(5080, 5830, 360, "pdb");
 }
 
 void QAFoundationfrm::enterField(int f) {

@@ -41,6 +41,10 @@ class QAFoundationfrm : public EstimateForm {
   std::string chart() const;
   void circleToSquare();
   void twoHeights(bool second);
+  // A measure between two points, with a tick across each end.
+  void dimension(double x1, double y1, double x2, double y2);
+  void twoHeightSketch();
+  void footingSketch();
 };
 
 }  // namespace kvt::quantity

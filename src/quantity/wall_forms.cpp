@@ -15,6 +15,7 @@ constexpr const char* kProjectTip =
 constexpr const char* kDeductionArrow =
     "Please follow the arrow which will allow you to fill data easily and will help you in "
     "calculation of total deduction";
+constexpr ui::Color kTeal = ui::RGB(0, 128, 128);
 constexpr const char* kMixZero = "The cement and sand parts of the mix add up to 0.";
 
 double val(const ui::TextBox& box) {
@@ -36,7 +37,9 @@ QAPLASTERFRM::QAPLASTERFRM()
   label(0, 120, 14400,
         "ALL DIMENSION IN FTS. (NOTE:- ENTER KEY HAS TO BE PRESS FOR EACH TEXTBOX THEN ONLY "
         "DATA WILL BE STORED IN MEMORY)",
-        true);
+        true)
+      .setHeight(240);
+  line(2280, 360, 12120, 360, ui::vbRed);
   label(3840, 480, 10000,
         "THICKNESS OF PLASTER CONCIDERED IS 1/2\" i.e .04166667, U CAN CHANGE AS REQUIRED ");
   RichTextBox1.move(1200, 840, 9855, 3375);
@@ -53,6 +56,7 @@ QAPLASTERFRM::QAPLASTERFRM()
   for (int i = 0; i < 5; ++i) {
     label(lefts[i], 4380, 1200, row[i].second);
     makeText(row[i].first, {lefts[i], 4920, i == 3 ? 975.0 : 1095.0, 285});
+    setCaptionOf(row[i].first, row[i].second);
   }
   label(8040, 4470, 1880, "Thickness of plaster in ft");
   makeText(6, {9960, 4440, 1095, 285});
@@ -81,6 +85,10 @@ QAPLASTERFRM::QAPLASTERFRM()
     label(480, top + 30, 2700, results[i].second);
     makeText(results[i].first, {3240, top, 1695, 285}).setLocked(true);
   }
+  // From the room's height down past the deduction box and across to the height box of the
+  // openings, whose END fills the total deduction.
+  arrow({{6040, 5060}, {6120, 5060}, {6120, 5640}, {9960, 5640}},
+        {{6120, 5400}, {8040, 5640}, {9960, 5640}}, kTeal);
   setEntryBoxes({2, 3, 4, 5});
   setSerialBox(1);
   bindButtons({1, 2, 3, 4, 6, 7, 8});
@@ -202,7 +210,10 @@ QTYMASONARYFRM::QTYMASONARYFRM()
   label(2760, 0, 12000,
         "ALL DIMENSION IN FT. (NOTE:- ENTER KEY HAS TO BE PRESS FOR EACH TEXTBOX THEN ONLY "
         "DATA WILL BE STORED IN MEMORY)",
-        true);
+        true)
+      .setHeight(240);
+  line(4920, 240, 14760, 240, ui::vbRed);
+  brickSketch();
   const std::pair<int, const char*> row[] = {
       {11, "Serial number"},         {1, "Length of Brick in ft"},
       {2, "Breadth of Brick in ft"}, {3, "Depth of Brick in ft"},
@@ -214,11 +225,12 @@ QTYMASONARYFRM::QTYMASONARYFRM()
     const bool mix = row[i].first == 5 || row[i].first == 6;
     label(mix ? 1680 : 120, tops[i] + 30, mix ? 1000 : 2580, row[i].second);
     makeText(row[i].first, {2760, tops[i], 1575, 285});
+    setCaptionOf(row[i].first, row[i].second);
   }
   makeCommand(1, {120, 3960, 1335, 315}, "Finish", "Run the program");
   makeCommand(2, {1560, 3960, 1335, 315}, "Edit", "Edit data for selected number.");
   makeCommand(3, {3000, 3960, 1335, 315}, "Open File", "Open stored file.");
-  makeCommand(4, {4440, 3960, 1695, 315}, "Delete File");
+  makeCommand(4, {4440, 3960, 1335, 315}, "Delete File");
   makeCommand(6, {6240, 3960, 1935, 315}, "Detail  calculation", "Shows individual calculation.");
   makeCommand(7, {120, 4320, 5775, 315}, kProjectCaption, kProjectTip);
   makeCommand(8, {6240, 4320, 1935, 315}, "Delet Project File", "Delet project file.");
@@ -231,10 +243,12 @@ QTYMASONARYFRM::QTYMASONARYFRM()
   }
   RichTextBox1.move(8400, 600, 6495, 3375);
   label(8400, 4320, 6495, "Any kind of wastage in material is not taken in account");
-  label(720, 5760, 7000,
+  label(720, 5880, 9960,
         "CALCULATION OF WALL AREA IN SQFT(FOR DEDUCTION OF DOORS AND WINDOWS APPLY \"-VE\" SIGN "
         "TO HEIGHT ONLY)",
-        true);
+        true)
+      .setHeight(240);
+  line(720, 6120, 10680, 6120, ui::vbBlue);
   label(840, 6240, 1000, "HEIGHT");
   label(2040, 6240, 1000, "WIDTH");
   makeText(12, {720, 6600, 1095, 285});
@@ -245,11 +259,34 @@ QTYMASONARYFRM::QTYMASONARYFRM()
         "Note:- For wall--> value of \"HEIGHT=+VE\" and \"WIDTH=+VE\"/ For deduction of "
         "door,window--> value of \"HEIGHT=-VE\" and \"WIDTH=+VE\"");
   RichTextBox2.move(3240, 6600, 2175, 3975);
+  // From the sand part, where the row's typing pauses, round the buttons and results to the
+  // height box of the wall lines whose END fills the wall area.
+  arrow({{4440, 2880}, {6000, 2880}, {6000, 5760}, {360, 5760}, {360, 6720}, {720, 6720}},
+        {{5220, 2880}, {6000, 5200}, {5000, 5760}, {360, 6240}, {720, 6720}}, kTeal);
   setEntryBoxes({1, 2, 3, 4, 5, 6, 7});
   setSerialBox(11);
   bindButtons({1, 2, 3, 4, 6, 7, 8});
   setOpeningControls(12, 13, 5, 9, 7);
   fitClientArea();
+}
+
+// A brick seen from one end: the end face (breadth by depth) in front, its length running back
+// to the upper left.
+void QTYMASONARYFRM::brickSketch() {
+  const double left = 6240, right = 7320, top = 1440, bottom = 2160, dx = -1440, dy = -1020;
+  const double edges[][4] = {{left, top, right, top},
+                             {left, bottom, right, bottom},
+                             {left, top, left, bottom},
+                             {right, top, right, bottom},
+                             {left + dx, top + dy, right + dx, top + dy},
+                             {left, top, left + dx, top + dy},
+                             {right, top, right + dx, top + dy},
+                             {left, bottom, left + dx, bottom + dy},
+                             {left + dx, top + dy, left + dx, bottom + dy}};
+  for (const auto& e : edges) line(e[0], e[1], e[2], e[3], ui::vbBlack);
+  label(4920, 1680, 540, "Length");
+  label(6480, 2400, 600, "Breadth");
+  label(7560, 1560, 480, "Depth");
 }
 
 void QTYMASONARYFRM::enterField(int f) {
@@ -318,7 +355,9 @@ QAOUTERPLASTERFRM::QAOUTERPLASTERFRM()
   label(0, 120, 14400,
         "ALL DIMENSION IN FTS. (NOTE:- ENTER KEY HAS TO BE PRESS FOR EACH TEXTBOX THEN ONLY "
         "DATA WILL BE STORED IN MEMORY)",
-        true);
+        true)
+      .setHeight(240);
+  line(2280, 360, 12120, 360, ui::vbRed);
   const std::pair<int, const char*> row[] = {{4, "FLOOR NUMBER"},
                                              {1, "OUTER PARAMETER OF FLOOR IN FT"},
                                              {2, "HEIGHT OF FLOOR IN FT"},
@@ -326,14 +365,15 @@ QAOUTERPLASTERFRM::QAOUTERPLASTERFRM()
   for (int i = 0; i < 4; ++i) {
     label(120, 510 + 360.0 * i, 4560, row[i].second);
     makeText(row[i].first, {4800, 480 + 360.0 * i, 1455, 285});
+    setCaptionOf(row[i].first, row[i].second);
   }
   makeCommand(1, {120, 2160, 1095, 315}, "FINISH", "Run the program");
   makeCommand(2, {1320, 2160, 1095, 315}, "EDIT", "Edit data for selected number.");
   makeCommand(3, {2520, 2160, 1095, 315}, "OPEN FILE", "Open stored file.");
   makeCommand(4, {3720, 2160, 1215, 315}, "DELETE FILE");
-  makeCommand(6, {5040, 2160, 2175, 315}, "DETAIL CALCULATION", "Shows individual calculation.");
+  makeCommand(6, {5040, 2160, 1935, 315}, "DETAIL CALCULATION", "Shows individual calculation.");
   makeCommand(7, {120, 2520, 4815, 315}, kProjectCaption, kProjectTip);
-  makeCommand(8, {5040, 2520, 2175, 315}, "DELET PROJECT FILE", "Delet project file.");
+  makeCommand(8, {5040, 2520, 1935, 315}, "DELET PROJECT FILE", "Delet project file.");
   const std::pair<int, const char*> results[] = {
       {8, "APPROX. ESTIMATED QTY OF EXTERNAL PLASTER IN SQFT"},
       {9, "QUANTITY OF CEMENT IN CFT"},
@@ -345,8 +385,8 @@ QAOUTERPLASTERFRM::QAOUTERPLASTERFRM()
     makeText(results[i].first, {4920, 3000 + 360.0 * i, 1455, 285}).setLocked(true);
   }
   RichTextBox1.move(7320, 600, 5055, 3735);
-  label(8160, 4200, 2600, "PART OF MATERIALS", true);
-  label(10440, 4080, 4400, "THICKNESS OF PLASTER CONCIDERED IS 2\" ie .16666 FT IF NOT CHANGED");
+  label(8160, 4440, 1980, "PART OF MATERIALS", true);
+  label(10200, 4440, 4935, "THICKNESS OF PLASTER CONCIDERED IS 2\" ie .16666 FT IF NOT CHANGED");
   label(7320, 4830, 800, "CEMENT");
   makeText(5, {8160, 4800, 975, 285});
   label(9240, 4830, 560, "SAND");
@@ -362,6 +402,10 @@ QAOUTERPLASTERFRM::QAOUTERPLASTERFRM()
   makeCommand(9, {360, 6480, 855, 375}, "EDIT", "Edit heigth/width table.");
   makeCommand(5, {1440, 6480, 975, 375}, "END", "Store the data.");
   RichTextBox2.move(2760, 6000, 2775, 4335);
+  // From the floor's height down the form, between the buttons and the row list, and round to
+  // the height box of the openings, whose END fills the total deduction.
+  arrow({{6300, 1340}, {7140, 1340}, {7140, 5100}, {120, 5100}, {120, 6140}, {360, 6140}},
+        {{6700, 1340}, {7140, 3210}, {3630, 5100}, {120, 5620}, {360, 6140}}, kTeal);
   setEntryBoxes({1, 2, 3});
   setSerialBox(4);
   bindButtons({1, 2, 3, 4, 6, 7, 8});

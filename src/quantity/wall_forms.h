@@ -43,6 +43,9 @@ class QTYMASONARYFRM : public OpeningListForm {
   std::string finishProblem() const override;
   std::vector<SavedFile> finishFiles(std::vector<int>& undefinedMix) override;
   void showTotals() override;
+
+ private:
+  void brickSketch();
 };
 
 class QAOUTERPLASTERFRM : public OpeningListForm {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "runtime/decimal.h"
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
 #include "runtime/text.h"
@@ -424,6 +425,7 @@ void writeItems(int fileNumber, std::span<const PrintItem> items) {
   OpenFile& f = sequentialOutput(fileNumber);
   using K = PrintItem::Kind;
   std::string line;
+  line.reserve(24 * items.size() + 2);
   bool first = true;
   for (const PrintItem& item : items) {
     if (item.kind == K::Semi || item.kind == K::Comma || item.kind == K::Tab || item.kind == K::Spc)
@@ -435,10 +437,10 @@ void writeItems(int fileNumber, std::span<const PrintItem> items) {
         line.append("\"").append(item.text).append("\"");
         break;
       case K::Number:
-        line += writeNumberText(item.number);
+        detail::appendGeneralText(line, item.number, 15, false, false);
         break;
       case K::Single:
-        line += writeNumberText(static_cast<Single>(item.number));
+        detail::appendGeneralText(line, static_cast<Single>(item.number), 7, false, false);
         break;
       case K::Whole:
         line += std::to_string(item.whole);
@@ -550,19 +552,21 @@ void getBytes(int fileNumber, Long position, char* bytes, std::size_t count) {
 }  // namespace detail
 
 std::string LineInput(int fileNumber) {
-  OpenFile& f = sequentialInput(fileNumber);
-  if (f.pos >= f.data.size()) raise(errInputPastEnd);
-  std::size_t end = f.data.find_first_of("\r\n", f.pos);
-  if (end == std::string::npos) end = f.data.size();
-  std::string line = f.data.substr(f.pos, end - f.pos);
-  f.pos = end;
-  skipLineEnd(f);
-  f.afterComma = false;
+  std::string line;
+  LineInput(fileNumber, line);
   return line;
 }
 
 void LineInput(int fileNumber, std::string& line) {
-  line = LineInput(fileNumber);
+  OpenFile& f = sequentialInput(fileNumber);
+  if (f.pos >= f.data.size()) raise(errInputPastEnd);
+  std::size_t end = f.data.find_first_of("\r\n", f.pos);
+  if (end == std::string::npos) end = f.data.size();
+  // Into the caller's own text, so that a reader going through a long file reuses its room.
+  line.assign(f.data, f.pos, end - f.pos);
+  f.pos = end;
+  skipLineEnd(f);
+  f.afterComma = false;
 }
 
 std::string InputString(Long count, int fileNumber) {

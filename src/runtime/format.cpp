@@ -267,6 +267,80 @@ std::string formatSection(double value, int significant, const Pattern& p, bool&
   return out;
 }
 
+// A pattern of digit placeholders alone, with at most one point and only "0" after it ("#",
+// "#.00", "0.000"): the fixed-width numbers of every report. Such a pattern is written straight
+// from the digits, with the same rounding as the general road, and without parsing it each time.
+struct PlainPattern {
+  int wholePlaces = 0;
+  int alwaysWhole = 0;  // the placeholders from the leftmost "0" before the point on
+  bool hasPoint = false;
+  int decimals = 0;
+};
+
+bool plainPattern(std::string_view s, PlainPattern& p) {
+  if (s.empty() || s.size() > 40) return false;
+  std::size_t i = 0;
+  for (; i < s.size() && (s[i] == '#' || s[i] == '0'); ++i) {
+    ++p.wholePlaces;
+    if (s[i] == '0' && p.alwaysWhole == 0) p.alwaysWhole = -1;  // counted below
+  }
+  if (p.alwaysWhole < 0) p.alwaysWhole = p.wholePlaces - static_cast<int>(s.find('0'));
+  if (i < s.size() && s[i] == '.') {
+    p.hasPoint = true;
+    for (++i; i < s.size() && s[i] == '0'; ++i) ++p.decimals;
+  }
+  return i == s.size();
+}
+
+// |value| by a plain pattern, added to `out`; true when every written digit is 0.
+bool appendPlain(std::string& out, double value, int significant, const PlainPattern& p) {
+  detail::DigitBuffer d;
+  detail::decimalDigits(value, significant, d);
+  // Round the digits at the pattern's last decimal, halves away from zero.
+  const int cut = d.pointPos + p.decimals;
+  if (cut < 0) {
+    d.count = 0;
+  } else if (cut < d.count) {
+    const bool up = d.digits[cut] >= '5';
+    d.count = cut;
+    int i = cut - 1;
+    if (up) {
+      for (; i >= 0 && d.digits[i] == '9'; --i) d.digits[i] = '0';
+      if (i >= 0) {
+        ++d.digits[i];
+      } else {
+        for (int k = d.count; k > 0; --k) d.digits[k] = d.digits[k - 1];
+        d.digits[0] = '1';
+        ++d.count;
+        ++d.pointPos;
+      }
+    }
+  }
+  auto digitAt = [&d](int i) { return i >= 0 && i < d.count ? d.digits[i] : '0'; };
+  int first = 0;  // the first whole digit that is not a leading zero
+  while (first < d.pointPos && digitAt(first) == '0') ++first;
+  const int wholeDigits = d.pointPos > first ? d.pointPos - first : 0;
+  bool zero = wholeDigits == 0;
+  for (int i = 0; i < p.decimals && zero; ++i) zero = digitAt(d.pointPos + i) == '0';
+  for (int i = wholeDigits; i < p.alwaysWhole; ++i) out += '0';
+  for (int i = first; i < d.pointPos; ++i) out += digitAt(i);
+  if (p.hasPoint) out += '.';
+  for (int i = 0; i < p.decimals; ++i) out += digitAt(d.pointPos + i);
+  return zero;
+}
+
+// The text of a finite value by a plain pattern, right-aligned in `width` (0: as it is).
+std::string formatPlain(double value, int significant, const PlainPattern& p, int width) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(std::max(width, 24)));
+  text += '-';
+  const bool zero = appendPlain(text, std::fabs(value), significant, p);
+  if (!(value < 0) || zero) text.erase(0, 1);
+  const int blanks = width - static_cast<int>(text.size());
+  if (blanks > 0) text.insert(0, static_cast<std::size_t>(blanks), ' ');
+  return text;
+}
+
 bool equalsNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) ==
@@ -277,6 +351,8 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 std::string formatNumber(double value, int significant, std::string_view pattern) {
   if (!std::isfinite(value) || pattern.empty() || equalsNoCase(pattern, "General Number"))
     return detail::generalText(value, significant, false, true);
+  if (PlainPattern plain; plainPattern(pattern, plain))
+    return formatPlain(value, significant, plain, 0);
   if (equalsNoCase(pattern, "Fixed")) pattern = "0.00";
   if (equalsNoCase(pattern, "Standard")) pattern = "#,##0.00";
   if (equalsNoCase(pattern, "Percent")) pattern = "0.00%";
@@ -315,6 +391,8 @@ std::string Format(std::string_view text, std::string_view pattern) {
 }
 
 std::string FormatRight(double value, std::string_view pattern, int width) {
+  if (PlainPattern plain; std::isfinite(value) && plainPattern(pattern, plain))
+    return formatPlain(value, 15, plain, width);
   std::string text = Format(value, pattern);
   const int n = width - static_cast<int>(text.size());
   return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') + text : text;

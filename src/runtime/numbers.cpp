@@ -17,46 +17,121 @@ namespace runtime {
 
 namespace detail {
 
-DecimalDigits decimalDigits(double value, int significant) {
-  DecimalDigits d;
-  if (value == 0) return d;
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                         significant - 1);
-  std::string_view text(buf, r.ptr - buf);  // d.ddddde+XX
-  auto e = text.find('e');
-  for (char c : text.substr(0, e))
-    if (c != '.') d.digits += c;
-  int exponent = 0;
-  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
-  d.pointPos = exponent + 1;
-  return d;
+void decimalDigits(double value, int significant, DigitBuffer& out) {
+  out.count = 0;
+  out.pointPos = 0;
+  if (value == 0) return;
+  const double magnitude = std::fabs(value);
+  char buf[48];
+  auto take = [&out, &buf](std::to_chars_result r) {  // d.ddddde+XX
+    out.count = 0;
+    const char* p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p)
+      if (*p != '.') out.digits[out.count++] = *p;
+    int exponent = 0;
+    ++p;  // the 'e'
+    if (p < r.ptr && *p == '+') ++p;
+    std::from_chars(p, r.ptr, exponent);
+    out.pointPos = exponent + 1;
+  };
+  auto pad = [&out, significant] {
+    while (out.count < significant) out.digits[out.count++] = '0';
+  };
+  // The shortest text that reads back as the value (at most 17 digits) is far cheaper to find
+  // than a correctly rounded one. A normal double lies within half a unit of its last binary
+  // place of that text: 2^-53 of the value, under 11.1 units of the text's 17th digit.
+  if (significant <= 15 && magnitude >= std::numeric_limits<double>::min()) {
+    take(std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific));
+    // No more digits than asked for: half a unit of a 15th digit is 50 units of a 17th at the
+    // least, so the text is the value correctly rounded.
+    if (out.count <= significant) return pad();
+    // Digits 16 and 17 at least 12 units of a 17th digit away from a half: the value is on the
+    // same side of that half as its text, so rounding the text rounds the value.
+    if (significant == 15) {
+      const int tail = (out.digits[15] - '0') * 10 + (out.count > 16 ? out.digits[16] - '0' : 0);
+      if (tail <= 38 || tail >= 62) {
+        out.count = 15;
+        if (tail >= 62) {
+          int i = 14;
+          for (; i >= 0 && out.digits[i] == '9'; --i) out.digits[i] = '0';
+          if (i >= 0) {
+            ++out.digits[i];
+          } else {
+            out.digits[0] = '1';
+            ++out.pointPos;
+          }
+        }
+        return;
+      }
+    }
+  }
+  take(std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                     significant - 1));
+  pad();
 }
 
-std::string generalText(double value, int significant, bool leadingBlank, bool leadingZero) {
+DecimalDigits decimalDigits(double value, int significant) {
+  DigitBuffer b;
+  decimalDigits(value, significant, b);
+  return {std::string(b.digits, static_cast<std::size_t>(b.count)), b.pointPos};
+}
+
+void appendGeneralText(std::string& out, double value, int significant, bool leadingBlank,
+                       bool leadingZero) {
   // No text of a number that is not finite ever reaches a box, a label or a file: a calculation
   // that overflowed stops here as the arithmetic would have stopped it, with Overflow.
   if (!std::isfinite(value)) raise(errOverflow, kNotFiniteDescription);
-  std::string out = value < 0 ? "-" : (leadingBlank ? " " : "");
-  if (value == 0) return out + "0";
-  DecimalDigits d = decimalDigits(value, significant);
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  int exponent = d.pointPos - 1;
+  // Sign, up to 17 digits, a point, up to three zeros after it or a four-character exponent.
+  char text[48];
+  char* p = text;
+  if (value < 0)
+    *p++ = '-';
+  else if (leadingBlank)
+    *p++ = ' ';
+  if (value == 0) {
+    *p++ = '0';
+    out.append(text, p);
+    return;
+  }
+  DigitBuffer d;
+  decimalDigits(value, significant, d);
+  int n = d.count;
+  while (n > 1 && d.digits[n - 1] == '0') --n;
+  auto copy = [&p](const char* from, int count) {
+    for (int i = 0; i < count; ++i) *p++ = from[i];
+  };
+  const int exponent = d.pointPos - 1;
   if (exponent >= significant || exponent < -4) {
-    out += d.digits[0];
-    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-    out += exponent < 0 ? "E-" : "E+";
-    std::string e = std::to_string(std::abs(exponent));
-    if (e.size() < 2) e.insert(0, "0");
-    return out + e;
+    *p++ = d.digits[0];
+    if (n > 1) {
+      *p++ = '.';
+      copy(d.digits + 1, n - 1);
+    }
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
+    const int e = std::abs(exponent);
+    if (e < 10) *p++ = '0';
+    p = std::to_chars(p, text + sizeof text, e).ptr;
+  } else if (d.pointPos <= 0) {
+    if (leadingZero) *p++ = '0';
+    *p++ = '.';
+    for (int i = 0; i < -d.pointPos; ++i) *p++ = '0';
+    copy(d.digits, n);
+  } else if (n <= d.pointPos) {
+    copy(d.digits, n);
+    for (int i = n; i < d.pointPos; ++i) *p++ = '0';
+  } else {
+    copy(d.digits, d.pointPos);
+    *p++ = '.';
+    copy(d.digits + d.pointPos, n - d.pointPos);
   }
-  int n = static_cast<int>(d.digits.size());
-  if (d.pointPos <= 0) {
-    if (leadingZero) out += '0';
-    return out + "." + std::string(-d.pointPos, '0') + d.digits;
-  }
-  if (n <= d.pointPos) return out + d.digits + std::string(d.pointPos - n, '0');
-  return out + d.digits.substr(0, d.pointPos) + "." + d.digits.substr(d.pointPos);
+  out.append(text, p);
+}
+
+std::string generalText(double value, int significant, bool leadingBlank, bool leadingZero) {
+  std::string out;
+  appendGeneralText(out, value, significant, leadingBlank, leadingZero);
+  return out;
 }
 
 }  // namespace detail
@@ -238,7 +313,44 @@ bool IsNumeric(std::string_view text) {
   }
 }
 
+namespace {
+
+// A plain decimal as the suite's own files hold it ("-12.5", ".003125", "1.5E-05"): a sign
+// only in front, no blanks, an exponent of at most four digits. Read straight from the text it
+// gives the very number the general reading below composes, without copying the text twice.
+bool readPlainDecimal(std::string_view s, double& value) {
+  std::size_t i = 0, n = s.size();
+  if (i < n && s[i] == '-') ++i;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    if (isDigit(s[i])) {
+      ++digits;
+    } else if (s[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < n) {
+    if (s[i] != 'E' && s[i] != 'e') return false;
+    ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t first = i;
+    while (i < n && isDigit(s[i])) ++i;
+    if (i == first || i - first > 4 || i != n) return false;
+  }
+  const auto r = std::from_chars(s.data(), s.data() + n, value);
+  if (r.ec != std::errc() || r.ptr != s.data() + n) return false;
+  if (value == 0) value = 0;  // no negative zero
+  return true;
+}
+
+}  // namespace
+
 double Val(std::string_view text) {
+  if (double v; readPlainDecimal(text, v)) return v;
   std::string s;
   s.reserve(text.size());
   for (char c : text)

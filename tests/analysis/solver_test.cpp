@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/cholmod_on_demand.h"
+
 namespace kvt::analysis {
 namespace {
 
@@ -62,6 +64,19 @@ TEST(SymmetricSolver, ReportsAMechanism) {
       EXPECT_EQ(c.solver.unstableDof(), c.dof) << c.what;
     }
   }
+}
+
+// Programs open CHOLMOD only when they solve a frame; a large frame still gets it.
+TEST(SymmetricSolver, ALargeFrameIsFactorisedByTheSupernodalLibrary) {
+  ASSERT_TRUE(supernodalFactorAvailable());
+  const int n = 4000;
+  SymmetricSolver s = springChain(n, 100.0, true);
+  ASSERT_TRUE(s.factorize());
+  Eigen::VectorXd f = Eigen::VectorXd::Zero(n);
+  f(n - 1) = 10.0;
+  Eigen::VectorXd x = s.solve(f);
+  EXPECT_NEAR(x(0), 0.1, 1e-12);
+  EXPECT_NEAR(x(n - 1), 0.1 * n, 1e-9);
 }
 
 }  // namespace

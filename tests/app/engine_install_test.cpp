@@ -23,6 +23,16 @@ void provideStandIn(testing::Suite& s) {
   fs::copy_file(KVT_ENGINE_STANDIN, s.drive().programFolder() / "engines" / "kvt_engine_standin");
 }
 
+// The report the started stand-in writes for DOMEROOF.EXE, once it has written it.
+std::string domeReport(testing::Suite& s) {
+  std::string report;
+  for (int i = 0; i < 200 && report.rfind("KVT", 0) != 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    report = s.drive().read("C:\\KVT\\DOME.DOC");
+  }
+  return report;
+}
+
 TEST(EngineInstall, PutsEveryEngineIntoTheWorkingFolderOnce) {
   testing::Suite s;
   provideStandIn(s);
@@ -40,7 +50,8 @@ TEST(EngineInstall, ReplacesOnlyWhatItInstalledItself) {
   s.drive().makeFolder("C:\\KVT");
   s.drive().write("C:\\KVT\\FRAME2D.EXE", "the user's own FRAME2D");
   // A stand-in an earlier build installed before it kept a record is known by its report line.
-  s.drive().write("C:\\KVT\\FRAME3D.EXE", "...KVT engine  ran; its calculation is not available yet.");
+  s.drive().write("C:\\KVT\\FRAME3D.EXE",
+                  "...KVT engine  ran; its calculation is not available yet.");
   installEngines();
   EXPECT_EQ(s.drive().read("C:\\KVT\\FRAME2D.EXE"), "the user's own FRAME2D");
   EXPECT_EQ(s.drive().read("C:\\KVT\\FRAME3D.EXE"), s.drive().read("C:\\KVT\\SLABRECT.EXE"));
@@ -69,7 +80,8 @@ TEST(EngineInstall, ARecordOfAnEarlierBuildStillTellsItsCopiesFromTheUsers) {
   s.drive().makeFolder("C:\\KVT");
   installEngines();
   std::uint64_t sum = 1469598103934665603ull;
-  for (unsigned char c : s.drive().read("C:\\KVT\\SLABRECT.EXE")) sum = (sum ^ c) * 1099511628211ull;
+  for (unsigned char c : s.drive().read("C:\\KVT\\SLABRECT.EXE"))
+    sum = (sum ^ c) * 1099511628211ull;
   {
     std::ofstream record(s.drive().root() / ".kvt-engines", std::ios::trunc);
     for (const std::string& name : engineNames()) record << name << ' ' << std::hex << sum << '\n';
@@ -90,12 +102,22 @@ TEST(EngineInstall, AnInstalledEngineWritesItsReportInTheWorkingFolder) {
   s.drive().write("C:\\KVT\\Dome.doc", "old report");
   installEngines();
   ASSERT_TRUE(startEngine("DOMEROOF.EXE"));
-  std::string report;
-  for (int i = 0; i < 200 && report.rfind("KVT", 0) != 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    report = s.drive().read("C:\\KVT\\DOME.DOC");
-  }
-  EXPECT_EQ(report, "KVT engine DOMEROOF.EXE ran; its calculation is not available yet.\r\n");
+  EXPECT_EQ(domeReport(s),
+            "KVT engine DOMEROOF.EXE ran; its calculation is not available yet.\r\n");
+}
+
+// The suite installs the engines after its first window is painted; an engine started sooner
+// installs them itself, and still leaves the user's own file alone.
+TEST(EngineInstall, AnEngineStartedBeforeTheInstallFindsItselfInPlace) {
+  testing::Suite s;
+  provideStandIn(s);
+  s.drive().makeFolder("C:\\KVT");
+  s.drive().write("C:\\KVT\\FRAME2D.EXE", "the user's own FRAME2D");
+  ASSERT_TRUE(startEngine("DOMEROOF.EXE"));
+  EXPECT_EQ(domeReport(s),
+            "KVT engine DOMEROOF.EXE ran; its calculation is not available yet.\r\n");
+  EXPECT_EQ(s.drive().read("C:\\KVT\\FRAME2D.EXE"), "the user's own FRAME2D");
+  EXPECT_EQ(installEngines(), 0);  // nothing left to do
 }
 
 TEST(EngineInstall, AMissingEngineIsNamedToTheUser) {

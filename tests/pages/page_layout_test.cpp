@@ -79,3 +79,30 @@ TEST(PageLayout, LongTextsWrapWithinTheirWidth) {
 }
 
 }  // namespace
+
+// The suite lays out a stored page only when it is opened, from its own part of the stored text:
+// the page comes out as it does when every page is read at once, down to the lines it cites.
+TEST(PageLayout, APageLaidOutAloneIsThePageReadWithAllTheOthers) {
+  const auto& all = kvt::pages::storedPages();
+  ASSERT_EQ(kvt::pages::storedPageNames().size(), all.size());
+  for (const PageDescription& p : all) {
+    const PageDescription* alone = kvt::pages::findStoredPage(p.name);
+    ASSERT_NE(alone, nullptr) << p.name;
+    EXPECT_EQ(alone->name, p.name);
+    EXPECT_EQ(alone->caption, p.caption) << p.name;
+    EXPECT_EQ(where(*alone, alone->line), where(p, p.line));
+    EXPECT_EQ(alone->width, p.width) << p.name;
+    EXPECT_EQ(alone->height, p.height) << p.name;
+    ASSERT_EQ(alone->controls.size(), p.controls.size()) << p.name;
+    for (std::size_t i = 0; i < p.controls.size(); ++i) {
+      EXPECT_EQ(alone->controls[i].text, p.controls[i].text) << p.name;
+      EXPECT_EQ(alone->controls[i].line, p.controls[i].line) << p.name;
+    }
+    ASSERT_EQ(alone->figures.size(), p.figures.size()) << p.name;
+    for (std::size_t i = 0; i < p.figures.size(); ++i) {
+      EXPECT_EQ(alone->figures[i].line, p.figures[i].line) << p.name;
+      EXPECT_EQ(alone->figures[i].ops.size(), p.figures[i].ops.size()) << p.name;
+    }
+  }
+  EXPECT_EQ(kvt::pages::findStoredPage("NOSUCHPAGEFRM"), nullptr);
+}

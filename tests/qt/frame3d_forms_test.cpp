@@ -151,6 +151,57 @@ TEST_F(Frame3dWindows, ThePaperOpensAndAMemberDrawnShowsItsMarks) {
   }
 }
 
+// What the user sees of a control: it shows, and nothing of its form lies over its middle.
+bool seen(const ui::Control& c) {
+  backend().flush();
+  QCoreApplication::processEvents();
+  QWidget* w = backend().widgetOf(c);
+  if (!w || !w->isVisible()) return false;
+  QWidget* top = w->window()->childAt(w->mapTo(w->window(), w->rect().center()));
+  return top == w || w->isAncestorOf(top);
+}
+
+// While the property panel or the 3D view covers the paper the joint-number boxes and the member
+// labels under it are out of sight and out of reach, ROTATE or not; they come back with the paper.
+TEST_F(Frame3dWindows, TheJointBoxesHideUnderThePanelsAndComeBack) {
+  AnswerAll answers("2");
+  auto& f = static_cast<kvt::EXAMPLEFRM&>(showAndCheck("EXAMPLEFRM"));
+  f.Option1.setValue(true);
+  f.userMouseDown(1, 0, 4920, 8160);
+  f.userMouseDown(1, 0, 6840, 8160);
+  f.userMouseDown(1, 0, 6840, 8160);
+  f.userMouseDown(1, 0, 6840, 6240);
+  ASSERT_EQ(f.paper.nextMember, 3);
+  const std::vector<const ui::Control*> marks{&f.POSITXT(0), &f.POSITXT(2), &f.POSITXT(3),
+                                              &f.SDLBL(0), &f.SDLBL(1)};
+  auto noneSeen = [&](const char* when) {
+    for (const ui::Control* c : marks) {
+      EXPECT_FALSE(seen(*c)) << when << " " << c->fullName();
+      // A box that is only covered still takes the focus by Tab, and the keys after it.
+      QWidget* w = backend().widgetOf(*c);
+      EXPECT_FALSE(w && w->isVisible() && (w->focusPolicy() & Qt::TabFocus))
+          << when << ": Tab reaches " << c->fullName();
+    }
+  };
+  for (const ui::Control* c : marks) ASSERT_TRUE(seen(*c)) << c->fullName();
+  f.Command23_Click();  // Fill Property
+  noneSeen("panel");
+  f.Text8.setText("0.3");
+  f.Text9.setText("0.45");
+  f.Command33.userClick();  // SELECT ALL: the band over the whole panel sizes both members
+  f.Picture2.userMouseDown(ui::vbLeftButton, 0, 1, 1);
+  f.Picture2.userMouseMove(ui::vbLeftButton, 0, 15300, 11500);
+  f.Picture2.userMouseUp(ui::vbLeftButton, 0, 15300, 11500);
+  f.Command34_Click();  // R.C.C. FRAME
+  noneSeen("solid view");
+  f.Command36_Click();  // ROTATE
+  noneSeen("turned");
+  f.Command35_Click();  // the solid view's EXIT: back to the panel
+  noneSeen("panel again");
+  f.Command30_Click();  // the panel's EXIT, answered Yes
+  for (const ui::Control* c : marks) EXPECT_TRUE(seen(*c)) << "paper " << c->fullName();
+}
+
 // A column and a beam as solids in the 3D view panel, then one ROTATE: the panel shows over the
 // paper and is drawn again, turned.
 TEST_F(Frame3dWindows, TheSolidViewShowsAndTurns) {

@@ -11,6 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -108,6 +111,52 @@ TEST(ScreenFit, EveryFormCanBeUsedWholeOnTheScreen) {
   std::string list;
   for (const std::string& s : faults) list += "\n  " + s;
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << list;
+}
+
+// The 3D load form is taller than the screen: the wheel over one of its labels scrolls it, and
+// a box out of sight that takes the focus (Enter leads from box to box) comes into view.
+TEST(ScreenFit, ATallFormScrollsByTheWheelAndFollowsTheFocus) {
+  QtSuite suite;
+  suite.drive().makeFolder("C:\\KVT");
+  QTimer watchdog;
+  QObject::connect(&watchdog, &QTimer::timeout, &answerModal);
+  watchdog.start(10);
+  ui::Form& f = *ui::forms().find("apmloadfrm");
+  f.Show();
+  backend().flush();
+  QCoreApplication::processEvents();
+  QWidget* client = backend().clientOf(f);
+  ASSERT_NE(client, nullptr);
+  auto* area = qobject_cast<QScrollArea*>(client->parentWidget()->parentWidget());
+  ASSERT_NE(area, nullptr);
+  QScrollBar* bar = area->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible()) << "the form fits: nothing to scroll";
+  ui::Control *label = nullptr, *first = nullptr;
+  for (ui::Control* c : f.controls()) {
+    if (!c->effectivelyVisible() || !backend().widgetOf(*c)) continue;
+    if (!label && c->kind() == ui::ControlKind::Label && c->top() < 1500) label = c;
+    if (c->kind() == ui::ControlKind::TextBox && c->effectivelyEnabled() &&
+        (!first || c->top() < first->top()))
+      first = c;
+  }
+  ASSERT_TRUE(label && first);
+
+  QWidget* over = backend().widgetOf(*label);
+  const QPointF at(over->width() / 2.0, over->height() / 2.0);
+  QWheelEvent down(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(over, &down);
+  EXPECT_GT(bar->value(), 0);
+
+  bar->setValue(bar->maximum());
+  first->setFocus();
+  backend().flush();
+  QCoreApplication::processEvents();
+  QWidget* box = backend().widgetOf(*first);
+  const QRect seen(client->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
+  EXPECT_TRUE(seen.contains(QRect(box->mapTo(client, QPoint(0, 0)), box->size())))
+      << first->fullName() << " is out of sight";
+  f.Unload();
 }
 
 }  // namespace

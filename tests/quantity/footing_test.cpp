@@ -2,6 +2,9 @@
 // quantities, the report and the bar chart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/shared_state.h"
 #include "quantity/footing_form.h"
 #include "quantity_fixture.h"
@@ -127,6 +130,59 @@ TEST(FootingForm, FinishAnsweredNoStillMakesTheChartFromTheRowsHeld) {
   EXPECT_FALSE(s.drive().exists("C:\\KVT\\FOUNDATION.DOC"));
   s->click(f.Command(8));
   EXPECT_TRUE(ui::forms().isLoaded("frmMain"));
+}
+
+// The footing's sketch beside the entry boxes and the two-height sketch in its panel: clear of
+// every box, each measure named once beside its dimension line.
+TEST(FootingForm, TheSketchesNameEachMeasureBesideItsDimension) {
+  QuantitySuite s;
+  auto& f = s.show<QAFoundationfrm>("QAFoundationfrm");
+  const auto clashes = testing::linesOverControls(f);
+  EXPECT_TRUE(clashes.empty()) << ::testing::PrintToString(clashes);
+  // The gap between two rectangles, 0 when they meet.
+  auto gap = [](double l1, double t1, double r1, double b1, double l2, double t2, double r2,
+                double b2) {
+    return std::hypot(std::max({0.0, l2 - r1, l1 - r2}), std::max({0.0, t2 - b1, t1 - b2}));
+  };
+  const ui::TextBox &entryBox = f.Text(1), &lastPanelBox = f.Text(34), &heightBox = f.Text(36);
+  struct Area {
+    double left, top, right, bottom;
+  };
+  const Area section{entryBox.left() + entryBox.width(), lastPanelBox.top() + lastPanelBox.height(),
+                     f.RichTextBox1.left(), f.Command(5).top()};
+  const Area heights{heightBox.left() + heightBox.width(), f.Text(35).top(), 20000,
+                     f.RichTextBox1.top()};
+  for (auto [caption, area] : {std::pair{"Length", section}, {"Breadth", section},
+                               {"pdl", section}, {"pdb", section}, {"H", section},
+                               {"D", section}, {"H1", heights}, {"H2", heights}}) {
+    SCOPED_TRACE(caption);
+    std::vector<const ui::Control*> found;
+    for (const ui::Control* k : f.controls())
+      if (k->kind() == ui::ControlKind::Label &&
+          static_cast<const ui::Label*>(k)->caption() == caption)
+        found.push_back(k);
+    ASSERT_EQ(found.size(), 1u);
+    const ui::Control& l = *found[0];
+    const double right = l.left() + l.width(), bottom = l.top() + l.height();
+    EXPECT_GE(l.left(), area.left);
+    EXPECT_GE(l.top(), area.top);
+    EXPECT_LE(right, area.right);
+    EXPECT_LE(bottom, area.bottom);
+    for (const ui::Control* c : testing::placedControls(f)) {
+      if (c == &l) continue;
+      EXPECT_GT(gap(l.left(), l.top(), right, bottom, c->left(), c->top(), c->left() + c->width(),
+                    c->top() + c->height()),
+                0)
+          << c->fullName();
+    }
+    double nearest = 1e9;
+    for (const auto& d : f.lines())
+      if (d->borderColor() == ui::vbBlue && d->borderStyle() == 1)
+        nearest = std::min(nearest, gap(l.left(), l.top(), right, bottom,
+                                        std::min(d->X1(), d->X2()), std::min(d->Y1(), d->Y2()),
+                                        std::max(d->X1(), d->X2()), std::max(d->Y1(), d->Y2())));
+    EXPECT_LT(nearest, 150);
+  }
 }
 
 }  // namespace

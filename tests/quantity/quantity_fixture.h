@@ -2,6 +2,7 @@
 // into a box and press Enter, type a whole row, finish into a file, open a file.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,54 @@ class QuantitySuite : public kvt::testing::Suite {
   }
   std::vector<std::string> lines(const std::string& path) { return textLines(drive().read(path)); }
 };
+
+// The controls a drawing must keep clear of: everything shown with a place of its own.
+inline std::vector<const ui::Control*> placedControls(const ui::Form& f) {
+  std::vector<const ui::Control*> r;
+  for (const ui::Control* c : f.controls()) {
+    switch (c->kind()) {
+      case ui::ControlKind::Line:
+      case ui::ControlKind::Shape:
+      case ui::ControlKind::CommonDialog:
+      case ui::ControlKind::Timer:
+      case ui::ControlKind::Menu:
+      case ui::ControlKind::ImageList:
+        continue;
+      default:
+        if (c->effectivelyVisible()) r.push_back(c);
+    }
+  }
+  return r;
+}
+
+// Whether the segment runs through the inside of the control's rectangle (touching its edge
+// is not crossing it).
+inline bool crosses(const ui::Line& l, const ui::Control& c) {
+  const double x0 = c.left() + 1, y0 = c.top() + 1, x1 = c.left() + c.width() - 1,
+               y1 = c.top() + c.height() - 1;
+  double t0 = 0, t1 = 1;
+  const double dx = l.X2() - l.X1(), dy = l.Y2() - l.Y1();
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {l.X1() - x0, x1 - l.X1(), l.Y1() - y0, y1 - l.Y1()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+    } else if (p[i] < 0) {
+      t0 = std::max(t0, q[i] / p[i]);
+    } else {
+      t1 = std::min(t1, q[i] / p[i]);
+    }
+  }
+  return t0 <= t1;
+}
+
+// The lines of an estimate form that run over one of its controls, as "Line3 over Text4".
+inline std::vector<std::string> linesOverControls(const EstimateForm& f) {
+  std::vector<std::string> r;
+  for (const auto& l : f.lines())
+    for (const ui::Control* c : placedControls(f))
+      if (crosses(*l, *c)) r.push_back(l->fullName() + " over " + c->fullName());
+  return r;
+}
 
 }  // namespace kvt::quantity::testing

@@ -2,6 +2,9 @@
 // worked rows, END and EDIT of the lines, the side file, and reading both files back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 #include "app/shared_state.h"
 #include "quantity/project_file.h"
 #include "quantity/wall_forms.h"
@@ -144,6 +147,130 @@ TEST(ExternalPlasterForm, TheWorkedFloorAndTheThicknessOfEveryRow) {
   EXPECT_EQ(f.Text(11).text().substr(0, 8), "9.966268");
   EXPECT_EQ(f.Text(12).text(), "57.5");
   EXPECT_EQ(s.lines("C:\\KVT\\QUBREN\\out.PRT").size(), 5u);  // three lines, row 2, zeros
+}
+
+// The arrow that the message of the row box points to: a teal line from the right end of that
+// box, round the other controls, to the height box of the openings, with heads on its legs
+// pointing the way; and the rules under the form's headings.
+TEST(OpeningForms, TheArrowLeadsFromTheRowBoxToTheOpeningsAndTheRulesStandUnderTheirHeadings) {
+  constexpr ui::Color kTeal = ui::RGB(0, 128, 128);
+  struct Rule {
+    ui::Color color;
+    double x1, y, x2;
+    const char* heading;  // the start of the caption of the label the rule stands under
+  };
+  struct Case {
+    const char* form;
+    int from, to;
+    std::vector<Rule> rules;
+  };
+  const Case cases[] = {
+      {"QAPLASTERFRM", 4, 13, {{ui::vbRed, 2280, 360, 12120, "ALL DIMENSION IN FTS."}}},
+      {"QTYMASONARYFRM",
+       6,
+       12,
+       {{ui::vbRed, 4920, 240, 14760, "ALL DIMENSION IN FT."},
+        {ui::vbBlue, 720, 6120, 10680, "CALCULATION OF WALL AREA"}}},
+      {"QAOUTERPLASTERFRM", 2, 13, {{ui::vbRed, 2280, 360, 12120, "ALL DIMENSION IN FTS."}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    QuantitySuite s;
+    auto& f = s.show<OpeningListForm>(c.form);
+    std::vector<const ui::Line*> legs, heads;
+    for (const auto& l : f.lines())
+      if (l->borderColor() == kTeal)
+        (l->X1() == l->X2() || l->Y1() == l->Y2() ? legs : heads).push_back(l.get());
+    ASSERT_GE(legs.size(), 2u);
+    const ui::TextBox &from = f.Text(c.from), &to = f.Text(c.to);
+    EXPECT_GE(legs.front()->X1(), from.left() + from.width());
+    EXPECT_LE(legs.front()->X1(), from.left() + from.width() + 150);
+    EXPECT_GT(legs.front()->Y1(), from.top());
+    EXPECT_LT(legs.front()->Y1(), from.top() + from.height());
+    for (std::size_t i = 1; i < legs.size(); ++i) {
+      EXPECT_EQ(legs[i]->X1(), legs[i - 1]->X2()) << "leg " << i;
+      EXPECT_EQ(legs[i]->Y1(), legs[i - 1]->Y2()) << "leg " << i;
+    }
+    const ui::Line& last = *legs.back();
+    EXPECT_EQ(last.X2(), to.left());
+    EXPECT_GT(last.Y2(), to.top());
+    EXPECT_LT(last.Y2(), to.top() + to.height());
+
+    // Every head stands on a leg and opens backwards; every long leg has one, and so does the
+    // end at the box.
+    std::vector<int> headsOnLeg(legs.size(), 0);
+    bool atTheEnd = false;
+    for (const ui::Line* h : heads) {
+      bool placed = false;
+      for (std::size_t i = 0; i < legs.size(); ++i) {
+        const ui::Line& g = *legs[i];
+        const bool on = std::min(g.X1(), g.X2()) <= h->X1() && h->X1() <= std::max(g.X1(), g.X2()) &&
+                        std::min(g.Y1(), g.Y2()) <= h->Y1() && h->Y1() <= std::max(g.Y1(), g.Y2());
+        if (!on) continue;
+        placed = true;
+        EXPECT_LT((h->X2() - h->X1()) * (g.X2() - g.X1()) + (h->Y2() - h->Y1()) * (g.Y2() - g.Y1()), 0);
+        ++headsOnLeg[i];
+      }
+      EXPECT_TRUE(placed) << h->fullName();
+      if (h->X1() == last.X2() && h->Y1() == last.Y2()) atTheEnd = true;
+    }
+    EXPECT_TRUE(atTheEnd);
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+      if (std::hypot(legs[i]->X2() - legs[i]->X1(), legs[i]->Y2() - legs[i]->Y1()) > 300) {
+        EXPECT_GE(headsOnLeg[i], 2) << "leg " << i;  // a head is two strokes
+      }
+    }
+
+    for (const Rule& r : c.rules) {
+      const ui::Line* rule = nullptr;
+      for (const auto& l : f.lines())
+        if (l->borderColor() == r.color && l->X1() == r.x1 && l->X2() == r.x2 && l->Y1() == r.y &&
+            l->Y2() == r.y)
+          rule = l.get();
+      EXPECT_NE(rule, nullptr) << r.heading;
+      const ui::Label* heading = nullptr;
+      for (const ui::Control* k : f.controls())
+        if (k->kind() == ui::ControlKind::Label &&
+            static_cast<const ui::Label*>(k)->caption().rfind(r.heading, 0) == 0)
+          heading = static_cast<const ui::Label*>(k);
+      ASSERT_NE(heading, nullptr) << r.heading;
+      EXPECT_LE(heading->top() + heading->height(), r.y) << r.heading;
+      EXPECT_LT(r.y - heading->top(), 400) << r.heading;
+    }
+    const auto clashes = testing::linesOverControls(f);
+    EXPECT_TRUE(clashes.empty()) << ::testing::PrintToString(clashes);
+  }
+}
+
+// The brick beside the brick's boxes: its edges between the row boxes and the row list, its
+// three measures named where the form names them.
+TEST(MasonryForm, TheBrickSketchStandsBetweenTheBoxesAndTheRowList) {
+  QuantitySuite s;
+  auto& f = s.show<QTYMASONARYFRM>("QTYMASONARYFRM");
+  int edges = 0;
+  for (const auto& l : f.lines()) {
+    if (l->borderColor() != ui::vbBlack) continue;
+    ++edges;
+    for (double x : {l->X1(), l->X2()}) {
+      EXPECT_GT(x, f.Text(1).left() + f.Text(1).width());
+      EXPECT_LT(x, f.RichTextBox1.left());
+    }
+    for (double y : {l->Y1(), l->Y2()}) EXPECT_LT(y, f.Text(6).top());
+  }
+  EXPECT_EQ(edges, 9);  // the edges a solid shows from one corner
+  for (auto [caption, left, top] : {std::tuple{"Length", 4920.0, 1680.0},
+                                    {"Breadth", 6480.0, 2400.0},
+                                    {"Depth", 7560.0, 1560.0}}) {
+    int found = 0;
+    for (const ui::Control* k : f.controls())
+      if (k->kind() == ui::ControlKind::Label &&
+          static_cast<const ui::Label*>(k)->caption() == caption) {
+        ++found;
+        EXPECT_EQ(k->left(), left) << caption;
+        EXPECT_EQ(k->top(), top) << caption;
+      }
+    EXPECT_EQ(found, 1) << caption;
+  }
 }
 
 }  // namespace

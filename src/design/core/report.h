@@ -12,6 +12,8 @@ namespace kvt::design {
 std::string fixed(double value, int decimals);
 // `fixed(value, decimals)` right-aligned in `width` columns (never cut), for tables.
 std::string fixedColumn(double value, int decimals, int width);
+// A dimension in whole millimetres: `fixed(value, 0)`.
+inline std::string mm(double value) { return fixed(value, 0); }
 // `value` with `decimals` places and its unit: "12.50 kN.m".
 std::string withUnit(double value, int decimals, const std::string& unit);
 

@@ -25,6 +25,7 @@
 #include "ui/controls.h"
 #include "ui/menu.h"
 #include "ui/qt/qt_backend.h"
+#include "ui/qt/transient_parent.h"
 #include "ui/richtext.h"
 #include "ui/qt/widgets.h"
 
@@ -157,10 +158,6 @@ void Impl::createWindow(Form& f) {
   fp.client = client;
   formOf.insert(win, &fp);
   formOf.insert(client, &fp);
-  auto* bar = new QMenuBar(win);
-  bar->setNativeMenuBar(false);
-  bar->hide();
-  fp.menuBar = bar;
   applyWindowFlags(fp);
   for (Control* c : f.controls()) addControl(fp, *c);
   rebuildMenus(fp);
@@ -172,17 +169,46 @@ void Impl::createWindow(Form& f) {
 // A window shown by another (a menu, a panel) stays in front of the window that showed it, as
 // the window manager keeps a transient window above its parent: a maximised form must not
 // cover the menu it opened. Only the stacking follows; the forms stay apart otherwise.
-void Impl::keepAboveShower(FormPeer& fp) {
-  Form& f = *fp.form;
-  QWidget* win = fp.window;
-  if (f.owner() || win->parentWidget()) return;  // an owned window is stacked by its owner
+QWidget* Impl::showerOf(const FormPeer& fp) const {
+  const Form& f = *fp.form;
+  if (f.owner()) return nullptr;  // an owned window is stacked by its owner
   Form* by = app().activeForm();
-  FormPeer* bp = by && by != &f && by->visible() ? peerOf(*by) : nullptr;
+  FormPeer* bp = by && by != &f ? peerOf(*by) : nullptr;
   QWidget* shower = bp ? bp->window.data() : nullptr;
-  if (!shower || !shower->isVisible()) return;
-  win->winId();
-  shower->winId();
-  if (QWindow* w = win->windowHandle()) w->setTransientParent(shower->windowHandle());
+  if (shower && by->visible() && shower->isVisible()) return shower;
+  // A form that is closing (a page bringing the menu back as it goes) hands its place on: what
+  // it shows stays in front of the window that it was kept in front of itself. With the form
+  // gone already, that is the one window on show that stands on its own (the start form).
+  QWindow* h = shower ? shower->windowHandle() : nullptr;
+  QWindow* behind = h ? h->transientParent() : nullptr;
+  QWidget* root = nullptr;
+  int roots = 0;
+  for (auto& [form, peer] : forms) {
+    QWidget* w = peer->window;
+    if (!w || w == shower || w == fp.window || !w->isVisible()) continue;
+    if (behind && w->windowHandle() == behind) return w;
+    if (!w->parentWidget() && w->windowHandle() && !w->windowHandle()->transientParent()) {
+      root = w;
+      ++roots;
+    }
+  }
+  return !behind && roots == 1 ? root : nullptr;
+}
+
+// A window that goes (hidden or unloaded) hands the windows kept in front of it on to the window
+// it was kept in front of itself: the menu that a closing menu opened stays in front of the
+// start form.
+void Impl::handOnShown(QWidget* going) {
+  QWindow* gone = going->windowHandle();
+  QWindow* next = gone ? gone->transientParent() : nullptr;
+  if (!gone || !next) return;
+  for (auto& [form, peer] : forms) {
+    QWidget* w = peer->window;
+    QWindow* h = w && w != going && !w->parentWidget() ? w->windowHandle() : nullptr;
+    if (!h || h->transientParent() != gone) continue;
+    h->setTransientParent(next);
+    if (w->isVisible()) nameTransientParent(*h);
+  }
 }
 
 void Impl::destroyWindow(Form& f) {
@@ -211,6 +237,7 @@ void Impl::destroyWindow(Form& f) {
       }
     formOf.remove(win);
     formOf.remove(fp.client.data());
+    handOnShown(win);
     win->hide();
     win->deleteLater();
   }
@@ -219,7 +246,7 @@ void Impl::destroyWindow(Form& f) {
   forms.erase(it);
 }
 
-void Impl::applyWindowFlags(FormPeer& fp) {
+void Impl::applyWindowFlags(FormPeer& fp, QWidget* above) {
   Form& f = *fp.form;
   QWidget* win = fp.window;
   BorderStyle b = f.borderStyle();
@@ -247,10 +274,22 @@ void Impl::applyWindowFlags(FormPeer& fp) {
   if (Form* owner = f.owner())
     if (FormPeer* op = peerOf(*owner)) ownerWindow = op->window;
   if (ownerWindow == win) ownerWindow = nullptr;
+  if (ownerWindow) above = nullptr;
+  // A window manager keeps a window in front of the one it is transient for only when it is a
+  // dialog or a tool window (X11 names the transient parent of those alone).
+  if ((ownerWindow || above) && (flags & Qt::WindowType_Mask) == Qt::Window)
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
   if (win->windowFlags() != flags || win->parentWidget() != ownerWindow) {
     fp.syncing = true;
     win->setParent(ownerWindow, flags);
     fp.syncing = false;
+  }
+  if (!ownerWindow && !win->isVisible()) {
+    if (above) {
+      win->winId();
+      above->winId();
+    }
+    if (QWindow* w = win->windowHandle()) w->setTransientParent(above ? above->windowHandle() : nullptr);
   }
   if (ownCaption && !fp.captionBar) fp.captionBar = new CaptionBar(win, fp);
   if (fp.captionBar) fp.captionBar->setVisible(ownCaption);
@@ -424,15 +463,22 @@ void Impl::syncWindow(FormPeer& fp, Prop prop) {
   }
   if (all || prop == Prop::Style) {
     if (win->isVisible() && stateOf(*win) != f.windowState()) {
+      // A window manager may minimise a window together with the windows it is kept in front
+      // of (openbox minimises the whole chain): a form minimises alone, and is kept in front
+      // again once it is back.
+      QWindow* handle = win->windowHandle();
       switch (f.windowState()) {
         case WindowState::Minimized:
+          if (handle) nameTransientParent(*handle, false);
           win->showMinimized();
           break;
         case WindowState::Maximized:
           win->showMaximized();
+          if (handle) nameTransientParent(*handle);
           break;
         case WindowState::Normal:
           win->showNormal();
+          if (handle) nameTransientParent(*handle);
           break;
       }
       reportSizeLater(fp);
@@ -449,8 +495,16 @@ void Impl::syncWindow(FormPeer& fp, Prop prop) {
 void Impl::rebuildMenus(FormPeer& fp) {
   fp.menusDirty = false;
   QWidget* win = fp.window;
-  if (!win || !fp.menuBar) return;
+  if (!win) return;
   Form& f = *fp.form;
+  if (!fp.menuBar) {
+    // Made with the first menu: most forms have none, and a bar costs a window its start.
+    if (f.menus().empty()) return;
+    auto* bar = new QMenuBar(win);
+    bar->setNativeMenuBar(false);
+    bar->hide();
+    fp.menuBar = bar;
+  }
   fp.menuBar->clear();
   for (QAction* a : win->actions()) win->removeAction(a);
   if (fp.menuRoot) fp.menuRoot->deleteLater();
@@ -567,6 +621,12 @@ bool Impl::eventFilter(QObject* obj, QEvent* e) {
       return obj->isWidgetType() && keyEvent(obj, static_cast<QKeyEvent*>(e));
     case QEvent::ShortcutOverride:
       return obj->isWidgetType() && menuShortcut(obj, static_cast<QKeyEvent*>(e));
+    case QEvent::Wheel:
+      return obj->isWidgetType() &&
+             wheelScrollsForm(static_cast<QWidget*>(obj), static_cast<QWheelEvent*>(e));
+    case QEvent::FocusIn:
+      if (obj->isWidgetType()) bringFocusIntoView(static_cast<QWidget*>(obj));
+      return false;
     default:
       return false;
   }
@@ -941,11 +1001,10 @@ void Backend::formShown(Form& f) {
   if (!fp || !fp->window) return;
   QWidget* win = fp->window;
   if (!win->isVisible()) {
-    impl_->applyWindowFlags(*fp);
+    impl_->applyWindowFlags(*fp, impl_->showerOf(*fp));
     impl_->setClientSize(*fp);
     fp->syncing = true;
     win->move(px(f.left()), px(f.top()));
-    impl_->keepAboveShower(*fp);
   }
   fp->syncing = true;
   switch (f.windowState()) {
@@ -974,6 +1033,7 @@ void Backend::formHidden(Form& f) {
   FormPeer* fp = impl_->peerOf(f);
   if (!fp || !fp->window) return;
   impl_->settingFocus = true;
+  impl_->handOnShown(fp->window);
   fp->window->hide();
   impl_->settingFocus = false;
 }

@@ -3,6 +3,12 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHelpEvent>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <QLineEdit>
 #include <QUrl>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -60,15 +66,60 @@ QString startFolder(const FileDialogRequest& r) {
   if (auto real = host::realPath(host::CurDir())) return realText(*real);
   return realText(host::Drive::root());
 }
+// Files of the suite live on its drive C:.
+void refuseOffDrive(QWidget* parent, const QString& what) {
+  QMessageBox::information(parent, qs(app().info().title),
+                           QStringLiteral("Please choose a file on drive C:\\.\n\n%1 is not on it.")
+                               .arg(what));
+}
+
+// The side bar names the drive's folders as the suite does (C:\, C:\KVT), row by row, where
+// the dialog would give the machine's names and paths.
+class DriveFolderNames : public QStyledItemDelegate {
+ public:
+  DriveFolderNames(QStringList names, QObject* parent)
+      : QStyledItemDelegate(parent), names_(std::move(names)) {}
+
+  QString nameOf(const QModelIndex& index) const {
+    return index.row() < names_.size() ? names_[index.row()] : QString();
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (QString name = nameOf(index); !name.isEmpty()) option->text = name;
+  }
+  bool helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (QString name = nameOf(index); e->type() == QEvent::ToolTip && !name.isEmpty()) {
+      QToolTip::showText(e->globalPos(), name, view);
+      return true;
+    }
+    return QStyledItemDelegate::helpEvent(e, view, option, index);
+  }
+
+ private:
+  QStringList names_;
+};
+
 // The suite's files live on its drive C:, a folder of this machine: the dialog shows that
 // drive alone. Its side bar holds C:\ and the working folder, the folder it shows is named as a
-// C:\ path, and a step outside the drive comes back to the drive's top.
+// C:\ path, and a step outside the drive, however it is taken (the side bar, the parent button,
+// a folder typed into the name box), comes back to the drive's top.
 void keepWithinDrive(QFileDialog& dlg) {
   const std::filesystem::path root = host::Drive::root();
   QList<QUrl> side{QUrl::fromLocalFile(realText(root))};
-  if (auto work = host::realPath("C:\\KVT")) side.push_back(QUrl::fromLocalFile(realText(*work)));
+  QStringList names{QStringLiteral("C:\\")};
+  if (auto work = host::realPath("C:\\KVT")) {
+    side.push_back(QUrl::fromLocalFile(realText(*work)));
+    names.push_back(QStringLiteral("C:\\KVT"));
+  }
   dlg.setSidebarUrls(side);
+  if (auto* bar = dlg.findChild<QListView*>(QStringLiteral("sidebar")))
+    bar->setItemDelegate(new DriveFolderNames(names, bar));
   dlg.setHistory({});
+  // The name box would complete a name typed from / among the machine's folders.
+  if (auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setCompleter(nullptr);
   // The machine's path of the folder stays out of sight: the label names it on drive C:.
   if (auto* combo = dlg.findChild<QComboBox*>(QStringLiteral("lookInCombo"))) combo->hide();
   auto name = [&dlg](const QString& dir) {
@@ -78,11 +129,58 @@ void keepWithinDrive(QFileDialog& dlg) {
                      QStringLiteral("Look in:  ") + qs(program ? *program : std::string("C:\\")));
     return program.has_value();
   };
-  QObject::connect(&dlg, &QFileDialog::directoryEntered, &dlg, [&dlg, name, root](const QString& dir) {
-    if (!name(dir)) dlg.setDirectory(realText(root));
-  });
+  // Every change of folder passes through the dialog's model; the way back is queued, out of
+  // the dialog's own change.
+  if (auto* model = dlg.findChild<QFileSystemModel*>())
+    QObject::connect(
+        model, &QFileSystemModel::rootPathChanged, &dlg,
+        [&dlg, name, root] {
+          if (!name(dlg.directory().absolutePath())) dlg.setDirectory(realText(root));
+        },
+        Qt::QueuedConnection);
   if (!name(dlg.directory().absolutePath())) dlg.setDirectory(realText(root));
 }
+
+// A name typed as a program path (C:\KVT\FRAME.DAT, or KVT\FRAME.DAT below the folder shown) is
+// the file it names on the drive; a folder so typed is opened. A path that cannot be on the drive
+// (another drive, a folder that does not exist) is refused with a message.
+class DriveFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const std::string typed = edit ? ls(edit->text().trimmed()) : std::string();
+    const bool absolute = (typed.size() >= 2 && typed[1] == ':') || typed.starts_with('\\');
+    if (!absolute && typed.find('\\') == std::string::npos) return QFileDialog::accept();
+    std::string program = typed;
+    if (!absolute) {
+      std::error_code ec;
+      auto here = host::programPath(std::filesystem::weakly_canonical(
+          directory().absolutePath().toStdString(), ec));
+      program = here.value_or("C:\\");
+      if (!program.ends_with('\\')) program += '\\';
+      program += typed;
+    }
+    std::optional<std::filesystem::path> real;
+    try {
+      host::Located at = host::locate(program);
+      if (at.presence != host::Presence::FolderMissing) real = at.real;
+    } catch (...) {
+    }
+    if (!real) {
+      refuseOffDrive(this, qs(typed));
+      return;
+    }
+    if (std::filesystem::is_directory(*real)) {
+      setDirectory(realText(*real));
+      edit->clear();
+      return;
+    }
+    edit->setText(realText(*real));
+    QFileDialog::accept();
+  }
+};
 }  // namespace
 
 int Backend::msgBox(const MsgBoxRequest& r) {
@@ -148,7 +246,7 @@ std::optional<FileDialogResult> Backend::fileDialog(const FileDialogRequest& r) 
   QString title =
       r.title.empty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open")) : qs(r.title);
   for (;;) {
-    QFileDialog dlg(impl_->dialogParent(), title, folder);
+    DriveFileDialog dlg(impl_->dialogParent(), title, folder);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (save)
@@ -189,10 +287,7 @@ std::optional<FileDialogResult> Backend::fileDialog(const FileDialogRequest& r) 
       result.paths.push_back(*program);
     }
     if (!outside.isEmpty()) {
-      // Files of the suite live on its drive C:.
-      QMessageBox::information(impl_->dialogParent(), qs(app().info().title),
-                               QStringLiteral("Please choose a file on drive C:\\.\n\n%1 is not on it.")
-                                   .arg(outside));
+      refuseOffDrive(impl_->dialogParent(), outside);
       folder = realText(host::Drive::root());
       continue;
     }

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollArea>
+#include <QWheelEvent>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -194,9 +195,15 @@ class Impl : public QObject {
   ControlPeer* peerOf(const Control& c) const;
   void createWindow(Form& f);
   void destroyWindow(Form& f);
-  void keepAboveShower(FormPeer& fp);
+  QWidget* showerOf(const FormPeer& fp) const;
+  // Scrolling a form larger than its window.
+  QScrollArea* formScrollerOf(QWidget* w, bool forWheel) const;
+  bool wheelScrollsForm(QWidget* w, QWheelEvent* e);
+  void bringFocusIntoView(QWidget* w);
+  void handOnShown(QWidget* going);
   void syncWindow(FormPeer& fp, Prop p);
-  void applyWindowFlags(FormPeer& fp);
+  // `above`: a window that this one, not owned, must stay in front of (the form that showed it).
+  void applyWindowFlags(FormPeer& fp, QWidget* above = nullptr);
   void layoutWindow(FormPeer& fp);
   void setClientSize(FormPeer& fp);
   QSize controlsExtent(const Form& f) const;

@@ -16,10 +16,6 @@ constexpr double kAssumedBar = 20;  // mm, main bars taken for the effective dep
 constexpr double kStirrupDias[] = {8, 10, 12};
 const char* const kForm = "the form of \"Rectangle beam\" (BEMFRM)";
 
-std::string mm(double v) {
-  return fixed(v, 0);
-}
-
 }  // namespace
 
 BeamParameters readBeamParameters(const std::string& folder) {

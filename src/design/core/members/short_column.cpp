@@ -18,10 +18,6 @@ constexpr double kColumnCover = 40;  // 26.4.2.1
 constexpr double kBarSizes[] = {12, 16, 20, 25, 32};
 const char* const kForm = "the form of \"Short-Column\" (COLUMNFRM)";
 
-std::string mm(double v) {
-  return fixed(v, 0);
-}
-
 // The columns of the last plane analysis: its vertical members, Pu their largest compression.
 std::vector<ShortColumn> columnsOfAnalysis(const std::string& folder, double fy, double fck,
                                            std::vector<std::string>& skipped,

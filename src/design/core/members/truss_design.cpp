@@ -37,10 +37,6 @@ double productOfInertia(const std::vector<Rect>& parts, double& yBar) {
   return ixy;
 }
 
-std::string mm(double v) {
-  return fixed(v, 0);
-}
-
 }  // namespace
 
 double trussYieldStress(double thickness) {

@@ -16,10 +16,6 @@ constexpr double kSlabCover = 20;  // mild exposure, Table 16
 constexpr double kAssumedBar = 10;
 const char* const kForm = "the form of \"Waist slab stair\" (CTSLABFRM)";
 
-std::string mm(double v) {
-  return fixed(v, 0);
-}
-
 }  // namespace
 
 StairParameters readStairParameters(const std::string& folder) {
