@@ -26,6 +26,9 @@ class SymmetricSolver {
   void reset(int size);
   int size() const { return size_; }
 
+  // Makes room for this many add() calls that keep their entry (those of the lower half).
+  void reserve(std::size_t entries) { entries_.reserve(entries); }
+
   // K(row, col) += value. Give both halves of a symmetric contribution (as a full member
   // matrix does) or only the lower one (row >= col); only row >= col is kept. Indices outside
   // 0..size-1 are ignored, which lets restrained freedoms carry a number past the last one.

@@ -113,7 +113,7 @@ std::string SpaceLineReader::name() const {
   return name_;
 }
 
-std::vector<double> SpaceLineReader::next(std::size_t minimum, const std::string& what) {
+const std::vector<double>& SpaceLineReader::next(std::size_t minimum, const std::string& what) {
   if (missing_)
     throw std::runtime_error(name() + " is missing from the working folder C:\\KVT, so " + what +
                              " could not be read.");
@@ -123,8 +123,8 @@ std::vector<double> SpaceLineReader::next(std::size_t minimum, const std::string
                      ", which should hold " + what + ".");
   runtime::LineInput(fileNumber_, text_);
   const std::string& text = text_;
-  std::vector<double> values;
-  values.reserve(std::max<std::size_t>(minimum, 20));
+  std::vector<double>& values = values_;
+  values.clear();
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
@@ -147,7 +147,7 @@ std::vector<double> SpaceLineReader::next(std::size_t minimum, const std::string
 
 SpaceMemberRecord readSpaceMember(SpaceLineReader& in, const SpaceRunModel& model,
                                   bool endRecordAllowed) {
-  const std::vector<double> v = in.next(20, "a member record");
+  const std::vector<double>& v = in.next(20, "a member record");
   SpaceMemberRecord m;
   m.memberNumber = v[0];
   m.projX = v[13], m.projY = v[14], m.projZ = v[15];
@@ -177,6 +177,7 @@ SpaceMemberRecord readSpaceMember(SpaceLineReader& in, const SpaceRunModel& mode
 
 bool assembleSpaceStiffness(SpaceRunModel& model) {
   model.stiffness.reset(model.dofCount);
+  model.stiffness.reserve(78 * static_cast<std::size_t>(std::max(0, +model.spaceMemberCount)));
   for (int member = 0; member < model.spaceMemberCount; ++member) {
     const SpaceMemberRecord m = readSpaceMember(model.input4, model, false);
     const auto k = spaceMemberStiffness(m, spaceMemberAxes(m), model.elasticModulus,

@@ -63,14 +63,16 @@ class SpaceLineReader {
   void open(const std::string& path, const std::string& name = {});
   void close();
   // The leading numbers of the next line's fields; fails at the end of the file and when the
-  // line has fewer than `minimum` fields. `what` says what the line should hold.
-  std::vector<double> next(std::size_t minimum, const std::string& what);
+  // line has fewer than `minimum` fields. `what` says what the line should hold. The values
+  // stay until the next line is read: a long file is read without making room for each line.
+  const std::vector<double>& next(std::size_t minimum, const std::string& what);
   std::string name() const;
   long line() const { return line_; }  // of the line read last
 
  private:
   std::string path_, name_;
-  std::string text_;  // the line read last, its room kept for the next
+  std::string text_;            // the line read last, its room kept for the next
+  std::vector<double> values_;  // its values, the same
   int fileNumber_ = 0;
   bool missing_ = true;
   long line_ = 0;

@@ -90,7 +90,7 @@ void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
     static constexpr std::size_t kPerLine[9] = {4, 4, 4, 4, 4, 4, 4, 4, 3};
     int next = 1;
     for (std::size_t count : kPerLine) {
-      const std::vector<double> line = model.input4.next(count, "load values");
+      const std::vector<double>& line = model.input4.next(count, "load values");
       for (std::size_t i = 0; i < count; ++i, ++next) v[next] = line[i] * factor[next];
     }
     const double w1 = v[1], P1 = v[2], P2 = v[3], T1 = v[4], T2 = v[5], v1i = v[6], v1j = v[7];

@@ -128,7 +128,7 @@ void writeSpaceResults(SpaceRunModel& model) {
     for (int member = 0; member < model.spaceMemberCount; ++member) {
       const SpaceMemberRecord m = readSpaceMember(model.input4, model, false);
       const SpaceAxes a = spaceMemberAxes(m);
-      const std::vector<double> fixedEnd = fixedEnds.next(
+      const std::vector<double>& fixedEnd = fixedEnds.next(
           12, "the fixed-end record of member " + runtime::CStr(m.memberNumber) +
                   " (the load section of INPUT4.DOC has fewer members than its first section)");
       const EndForces f = endForces(model, m, a, fixedEnd, c);
