@@ -411,8 +411,15 @@ void Designfrm::showcmd_Click() {
 
 void Designfrm::showmembertxt_KeyPress(int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
-  const runtime::Integer n = runtime::CInt(showmembertxt.text());
   const FrameModel2D& m = frameModel2D();
+  // A slip is named; a number that is no member still shows nothing.
+  const std::string typed = showmembertxt.text();
+  const double v = runtime::IsNumeric(typed) ? runtime::CDbl(typed) : std::nan("");
+  if (!(std::fabs(v) < 32767)) {
+    ui::MsgBox("Please write the number of a member of the frame.", ui::vbOKOnly);
+    return;
+  }
+  const runtime::Integer n = runtime::CInt(v);
   for (int i = 0; i < m.membersRead; ++i)
     if (i + 1 == n)
       ui::MsgBox("Width= " + runtime::CStr(m.memberWidth(i)) + "Depth=" +

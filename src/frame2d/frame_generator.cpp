@@ -1,7 +1,9 @@
 #include "frame2d/frame_generator.h"
 
+#include <optional>
 #include <vector>
 
+#include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
 
@@ -9,8 +11,12 @@ namespace kvt {
 
 namespace {
 
+// A cancelled box or an answer that is no number stops the generator at that prompt, through
+// the caller's trap, so that what was drawn stays; a slip is named first.
 double askNumber(const std::string& prompt) {
-  return runtime::CDbl(ui::InputBox(prompt));
+  const std::optional<double> n = ui::InputNumber(prompt, "Please write a number.");
+  if (!n) runtime::raise(runtime::errTypeMismatch);
+  return *n;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
+#include "frame2d/support_dialogs.h"
 #include "frame2d/plane_editor.h"
 #include "runtime/files.h"
 #include "ui/application.h"
@@ -72,8 +73,10 @@ void Analisisfrm::finishedbtn_Click() {
       "Write Total number of frame joints excluding (Roller/Hinge/Fix) support joints(For "
       "folded plates support joint=0)");
   membernotxt.setText(joints);
-  const int ns = runtime::CInt(runtime::CDbl(ui::InputBox(
-      "Write Total number of (Roller/Hinge/Fix) supports of the frame")));
+  const std::string supports =
+      ui::InputBox("Write Total number of (Roller/Hinge/Fix) supports of the frame");
+  if (!frame2d::jointAnswersAreNumbers(joints, supports)) return;
+  const int ns = runtime::CInt(runtime::CDbl(supports));
   const double nj = runtime::CDbl(joints);
 
   SupportQuery& q = shared().supportQuery;

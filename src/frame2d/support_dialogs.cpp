@@ -1,9 +1,20 @@
 #include "frame2d/support_dialogs.h"
 
 #include "app/shared_state.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
+
+bool frame2d::jointAnswersAreNumbers(const std::string& joints, const std::string& supports) {
+  if (runtime::IsNumeric(joints) && runtime::IsNumeric(supports)) return true;
+  if (!runtime::Trim(joints).empty() && !runtime::Trim(supports).empty())
+    ui::MsgBox("Please write the number of frame joints and the number of supports as numbers, "
+               "then click Finish again.");
+  return false;
+}
+
 
 namespace {
 

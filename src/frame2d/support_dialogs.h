@@ -3,10 +3,19 @@
 // cleared, so a dialog closed without a choice reads 0 rather than the last joint's answer.
 #pragma once
 
+#include <string>
+
 #include "ui/controls.h"
 #include "ui/form.h"
 
 namespace kvt {
+
+namespace frame2d {
+// Finish's two counts, the frame joints and the supports, as the input boxes answered them:
+// true when both are numbers. A cancelled box ends Finish without a word; an answer that is no
+// number is named first.
+bool jointAnswersAreNumbers(const std::string& joints, const std::string& supports);
+}  // namespace frame2d
 
 class supportfrm : public ui::Form {
  public:

@@ -1,6 +1,8 @@
 #include "frame3d/geometry_form.h"
 
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
@@ -300,15 +302,16 @@ void apmfrm::Text1_KeyPress(int& keyAscii) {
     ui::MsgBox(kEnterValue);
     Text1.setFocus();
   } else {
-    const runtime::Integer count = runtime::CInt(strict(Text1));
-    if (count < 0 || count > kLastSpaceMember) {
+    // A text that is no number is refused like a count out of range.
+    const double typed = runtime::IsNumeric(Text1.text()) ? strict(Text1) : -1;
+    if (!(typed >= 0 && typed <= kLastSpaceMember)) {
       // The table and the analysis hold members 1 to 1500.
       ui::MsgBox("A space frame can have at most " + std::to_string(kLastSpaceMember) +
                  " members: " + Text1.text() + " cannot be taken.");
       Text1.setFocus();
       return;
     }
-    state.spaceMemberCount = count;
+    state.spaceMemberCount = runtime::CInt(typed);
     Text2.setFocus();
   }
   Command2.setEnabled(false);
@@ -369,10 +372,25 @@ void apmfrm::showHints(double x, double y) {
 }
 
 void apmfrm::Text8_KeyPress(int& keyAscii) {
-  const double x = strict(Text6), y = strict(Text7);
-  showHints(x, y);
+  // The hints follow every key; until X and Y are numbers there are none, and Enter says which
+  // co-ordinate is missing.
+  for (auto [box, name] : {std::pair{&Text6, "X"}, std::pair{&Text7, "Y"}}) {
+    if (runtime::IsNumeric(box->text())) continue;
+    if (keyAscii == ui::vbKeyReturn) {
+      ui::MsgBox(std::string("Please write the ") + name + " co-ordinate as a number.");
+      box->setFocus();
+    }
+    return;
+  }
+  showHints(strict(Text6), strict(Text7));
   if (keyAscii != ui::vbKeyReturn) return;
   if (Text8.text().empty()) Text8.setText("0");
+  if (!runtime::IsNumeric(Text8.text())) {
+    ui::MsgBox("Please write the Z co-ordinate as a number.");
+    Text8.setText("");
+    Text8.setFocus();
+    return;
+  }
   if (strict(Text8) < 0) {
     ui::MsgBox("Z co-ordinate cannot have -ve value");
     Text8.setText("");
@@ -429,8 +447,10 @@ void apmfrm::fillRecordBoxes(int slot) {
 }
 
 void apmfrm::Command4_Click() {
-  const std::string answer = ui::InputBox("Enter Member No. whose Data are to Repeated");
-  state.selectedSpaceMember = runtime::CInt(runtime::CDbl(answer));
+  const std::optional<double> answer =
+      ui::InputSlot("Enter Member No. whose Data are to Repeated", "member", 0, kLastSpaceMember);
+  if (!answer) return;
+  state.selectedSpaceMember = runtime::CInt(*answer);
   const int slot = state.selectedSpaceMember;
   const GeometryFormState& s = state;
   const std::string texts[] = {

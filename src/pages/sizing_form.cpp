@@ -5,6 +5,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::pages {
 
@@ -208,13 +209,9 @@ void BEAMCOLUMNSELECTIONFRM::Form_Load() {
 }
 
 // A value the sizing rules cannot take (a negative one, or a typing slip of twelve digits and
-// more) is named and its box takes the focus; an empty box stays 0, as it always has. True when
-// the value serves.
+// more) is named and its box takes the focus; an empty box stays 0, as it always has.
 bool BEAMCOLUMNSELECTIONFRM::usable(double value, ui::TextBox& box, const char* caption) {
-  if (value >= 0 && value < 1e11) return true;
-  ui::MsgBox(std::string("\"") + caption + "\" must be a number from 0 to 100000000000.");
-  box.setFocus();
-  return false;
+  return ui::valueServes(value, box, caption, ui::Need::ZeroOrMore);
 }
 
 void BEAMCOLUMNSELECTIONFRM::Command1_Click() {

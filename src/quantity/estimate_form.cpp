@@ -9,7 +9,9 @@
 #include "app/shared_state.h"
 #include "quantity/project_file.h"
 #include "runtime/error.h"
+#include "runtime/text.h"
 #include "ui/application.h"
+#include "ui/value_check.h"
 #include "ui/dialogs.h"
 
 namespace kvt::quantity {
@@ -113,6 +115,7 @@ double EstimateForm::labelled(int n, const std::string& caption, double left, do
                               double labelWidth, double boxWidth) {
   ui::Label& l = label(left, top + 30, labelWidth, caption);
   makeText(n, {left + labelWidth + 60, top, boxWidth, 285});
+  setCaptionOf(n, caption);
   return top + std::max(l.height() + 30, 285.0) + 60;
 }
 
@@ -214,6 +217,14 @@ void EstimateForm::askForValue(ui::TextBox& box) {
 }
 
 void EstimateForm::storeAndMove(int f, double v) {
+  // A typing slip of twelve digits and more is named before it reaches a quantity.
+  const int n = entryBoxes_.at(static_cast<std::size_t>(f - 1));
+  const auto caption = captions_.find(n);
+  if (!ui::valueServes(v, entry(f),
+                       caption != captions_.end() ? runtime::Trim(caption->second)
+                                                  : entry(f).name(),
+                       ui::Need::AnySign))
+    return;
   store(f, v);
   if (f < static_cast<int>(entryBoxes_.size())) {
     entry(f + 1).setFocus();

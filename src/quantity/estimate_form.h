@@ -90,6 +90,8 @@ class EstimateForm : public ui::Form {
   // skeleton (0: the form has none).
   void setEntryBoxes(std::vector<int> boxes);
   void setSerialBox(int n) { serialBox_ = n; }
+  // The caption a message names box n by (labelled() gives it; the box's name otherwise).
+  void setCaptionOf(int n, const std::string& caption) { captions_[n] = caption; }
   struct Buttons {
     int finish, edit, open, remove, detail, project, removeProject;
   };
@@ -162,6 +164,7 @@ class EstimateForm : public ui::Form {
   std::vector<int> entryBoxes_;
   int serialBox_ = 0;
   Buttons buttons_{};
+  std::map<int, std::string> captions_;
   std::map<int, std::unique_ptr<ui::TextBox>> texts_;
   std::map<int, std::unique_ptr<ui::CommandButton>> commands_;
   std::vector<std::unique_ptr<ui::Label>> labels_;

@@ -56,6 +56,7 @@ QAPLASTERFRM::QAPLASTERFRM()
   for (int i = 0; i < 5; ++i) {
     label(lefts[i], 4380, 1200, row[i].second);
     makeText(row[i].first, {lefts[i], 4920, i == 3 ? 975.0 : 1095.0, 285});
+    setCaptionOf(row[i].first, row[i].second);
   }
   label(8040, 4470, 1880, "Thickness of plaster in ft");
   makeText(6, {9960, 4440, 1095, 285});
@@ -224,6 +225,7 @@ QTYMASONARYFRM::QTYMASONARYFRM()
     const bool mix = row[i].first == 5 || row[i].first == 6;
     label(mix ? 1680 : 120, tops[i] + 30, mix ? 1000 : 2580, row[i].second);
     makeText(row[i].first, {2760, tops[i], 1575, 285});
+    setCaptionOf(row[i].first, row[i].second);
   }
   makeCommand(1, {120, 3960, 1335, 315}, "Finish", "Run the program");
   makeCommand(2, {1560, 3960, 1335, 315}, "Edit", "Edit data for selected number.");
@@ -363,6 +365,7 @@ QAOUTERPLASTERFRM::QAOUTERPLASTERFRM()
   for (int i = 0; i < 4; ++i) {
     label(120, 510 + 360.0 * i, 4560, row[i].second);
     makeText(row[i].first, {4800, 480 + 360.0 * i, 1455, 285});
+    setCaptionOf(row[i].first, row[i].second);
   }
   makeCommand(1, {120, 2160, 1095, 315}, "FINISH", "Run the program");
   makeCommand(2, {1320, 2160, 1095, 315}, "EDIT", "Edit data for selected number.");

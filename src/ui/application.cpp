@@ -1,8 +1,11 @@
 #include "ui/application.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/printer.h"
@@ -203,6 +206,32 @@ std::string InputBox(const std::string& prompt, const std::string& title,
   InputBoxRequest r{prompt, title.empty() ? app().info().title : title, defaultText, {}, {}};
   auto answer = app().backend().inputBox(r);
   return answer ? *answer : std::string();
+}
+
+std::optional<double> InputNumber(const std::string& prompt, const std::string& notANumber,
+                                  const std::string& title) {
+  const std::string answer = InputBox(prompt, title);
+  if (runtime::Trim(answer).empty()) return std::nullopt;
+  if (!runtime::IsNumeric(answer)) {
+    MsgBox(notANumber, vbOKOnly);
+    return std::nullopt;
+  }
+  return runtime::CDbl(answer);
+}
+
+std::optional<double> InputSlot(const std::string& prompt, const std::string& what, long lo,
+                                long hi, const std::string& title) {
+  const std::optional<double> n =
+      InputNumber(prompt, "Please write the number of the " + what + " as a number.", title);
+  if (!n) return std::nullopt;
+  const double slot = std::nearbyint(*n);  // as an array index takes it: halves to even
+  if (!(slot >= lo && slot <= hi)) {
+    MsgBox("There is no " + what + " " + runtime::CStr(*n) + ": please write a number from " +
+               std::to_string(lo) + " to " + std::to_string(hi) + ".",
+           vbOKOnly);
+    return std::nullopt;
+  }
+  return n;
 }
 
 }  // namespace ui

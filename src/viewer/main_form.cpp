@@ -231,6 +231,23 @@ void frmMain::Form_Load() {
   startSequence();
 }
 
+namespace {
+
+// Why the report an output button asked for cannot be shown, and what to do first.
+std::string reportMissingMessage(const std::string& path, const runtime::Error& e) {
+  if (runtime::Trim(path).empty())
+    return "There is no report to show yet: please run a program first, then ask for its "
+           "output.";
+  if (e.number() == runtime::errFileNotFound || e.number() == runtime::errPathNotFound ||
+      e.number() == runtime::errBadFileNameOrNumber)
+    return "The report " + path + " is not there yet: please run its program first, then ask "
+           "for the output again.";
+  return "The report " + path + " cannot be read (" + runtime::errorDescription(e.number()) +
+         ").";
+}
+
+}  // namespace
+
 void frmMain::startSequence() {
   loadProgramIcon();
   // Marks this process's viewer as the one later viewers hand their files to.
@@ -265,7 +282,14 @@ void frmMain::startSequence() {
     Command1.setVisible(true);
     Command2.setVisible(true);
   }
-  rtbMain.FileOpen(reportPath);
+  try {
+    rtbMain.FileOpen(reportPath);
+  } catch (const runtime::Error& e) {
+    // The editor shows an empty document named after the report, as the load left it; the user
+    // is told why instead of facing an empty window.
+    ui::MsgBox(reportMissingMessage(reportPath, e), ui::vbOKOnly | ui::vbExclamation);
+    return;
+  }
   mru().AddEntry(reportPath);
   UpdateCaption();
   UpdateStatusBar();

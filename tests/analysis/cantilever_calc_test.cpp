@@ -212,12 +212,21 @@ TEST(CantileverCalculator, EditingAPointLoadChangesOnlyThatSlot) {
 }
 
 TEST(CantileverCalculator, ACancelledOrWrongSerialLeavesTheCountBoxInactiveUntilCalculate) {
-  for (const char* answer : {"", "two", "0", "27"}) {
-    SCOPED_TRACE(answer);
+  // A cancelled box ends without a word; a slip is named.
+  const struct {
+    const char* answer;
+    const char* told;
+  } cases[] = {{"", nullptr},
+               {"two", "Please write the number of the point load as a number."},
+               {"0", "There is no point load 0: please write a number from 1 to 26."},
+               {"27", "There is no point load 27: please write a number from 1 to 26."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
     Suite s;
     auto& f = openCalculator(s);
     enterPointLoads(s, f, "1", {{"10", "1"}});
-    s->expectInputBox("write serialno of the point load i.e to be edited:").answer(answer);
+    s->expectInputBox("write serialno of the point load i.e to be edited:").answer(c.answer);
+    if (c.told) s->expectMsgBox(c.told);
     s->click(f.Command2);
     EXPECT_TRUE(f.pointLoadEditMode);
     enter(s, f.Text2, "3");
@@ -229,22 +238,23 @@ TEST(CantileverCalculator, ACancelledOrWrongSerialLeavesTheCountBoxInactiveUntil
   }
 }
 
-TEST(CantileverCalculator, MoreThan26PointLoadsEndSilently) {
+TEST(CantileverCalculator, ACountBeyondThe26SlotsIsRefusedByName) {
   Suite s;
   auto& f = openCalculator(s);
+  s->expectMsgBox("At most 26 point loads can be given: please write a number from 0 to 26.");
   enter(s, f.Text2, "27");
+  EXPECT_EQ(f.pointLoadCount, 0);
+  EXPECT_TRUE(f.Text2.hasFocus());
+  enter(s, f.Text2, "26");
   for (int i = 0; i < 26; ++i) {
     enter(s, f.Text3, "1");
     enter(s, f.Text4, "1");
   }
-  // The 27th load has no slot: its Enter ends without storing or moving on.
-  enter(s, f.Text3, "1");
-  EXPECT_TRUE(f.Text3.hasFocus());
   s->click(f.Command1);
   std::string list = f.RichTextBox1.text();
   EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 26);
-  EXPECT_EQ(f.Text18.text(), "");
-  EXPECT_EQ(f.Text19.text(), "");
+  EXPECT_EQ(f.Text18.text(), " 26");
+  EXPECT_EQ(f.Text19.text(), " 26");
 }
 
 TEST(CantileverCalculator, NoLoadsGiveZerosAndRefreshStartsAgain) {

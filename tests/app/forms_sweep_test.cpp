@@ -1,7 +1,8 @@
 // Every registered form under a hostile user: shown headless, each visible text box given values
 // a calculation cannot use, each visible button clicked, every dialog answered in a hurry. No
 // error may escape a handler untold, no box or label may show a number that is not finite, and
-// no handler may hang. Handlers that end on an error without a word are listed.
+// no handler may hang. A handler that ends on an error without a word fails the sweep unless it
+// is kept so on purpose, with its reason, in the table below.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -92,7 +93,7 @@ class HurriedUser : public ui::headless::Backend {
 
 struct Findings {
   std::vector<std::string> untrapped, nonFinite, harness;
-  std::map<std::string, std::set<std::string>> silent;  // handler -> errors
+  std::map<std::string, std::map<std::string, std::string>> silent;  // handler -> error -> action
 };
 
 class Sweep {
@@ -156,7 +157,7 @@ class Sweep {
       if (e.rfind("untrapped: ", 0) == 0) {
         found_.untrapped.push_back(where + ": " + e.substr(11));
       } else if (std::regex_match(e, m, silent) && m[1] != "32755") {
-        found_.silent[name_ + "." + handler].insert(m[1]);
+        found_.silent[name_ + "." + handler].emplace(m[1], what);
       }
     }
     for (const std::string& loaded : ui::forms().names()) {
@@ -175,6 +176,54 @@ class Sweep {
   ui::Form* form_ = nullptr;
 };
 
+// The handlers that end on an error without a word on purpose, each with the reason.
+struct KeptSilent {
+  const char* form;
+  std::vector<const char*> handlers;
+  const char* error;
+};
+const KeptSilent kKeptSilent[] = {
+    // The box beside "No.of Member in Frame" is the editor's own count of the members drawn;
+    // with no whole number in it the load view and the result panel draw no member, which is
+    // how an empty editor answers them.
+    {"Analisisfrm",
+     {"Command6_Click", "Command8_Click", "Command9_Click", "Command10_Click", "Command16_Click",
+      "Command101_Click", "Command102_Click", "Command103_Click", "Command104_Click"},
+     "6"},
+    {"Analisisfrm", {"Command6_Click"}, "13"},
+    {"Analisisfrmbeam",
+     {"Command11_Click", "Command111_Click", "Command112_Click", "Command113_Click",
+      "Command114_Click", "Command115_Click", "Command116_Click"},
+     "6"},
+    // After Finish, Enter in the Y2 box has stored its value; the focus cannot move on to the
+    // closed "Draw Member", and nothing else is left to do.
+    {"Analisisfrmbeam", {"y2txt_Change"}, "5"},
+    // A cancelled input box of the frame generator stops it at that prompt, keeping what it
+    // drew (an answer that is no number is named first).
+    {"ifrm", {"Command1_Click"}, "13"},
+    // The trial sizes follow every key typed into the F.Y box; while the bearing capacity and
+    // load cannot give them they are left as they are, and CALCULATE says what stops it.
+    {"INDIVIDUALFOOTINGFRM", {"Text7_Change"}, "6"},
+};
+
+bool keptSilent(const std::string& handler, const std::string& error) {
+  for (const KeptSilent& k : kKeptSilent)
+    for (const char* h : k.handlers)
+      if (handler == std::string(k.form) + "." + h && error == k.error) return true;
+  return false;
+}
+
+// Every form meets the drive as the suite's start leaves it: the working folder made by the
+// start-up form and its working files by the start form (without the engines, so that no click
+// waits on a calculation).
+void startAsTheSuiteDoes() {
+  for (const char* name : {"Startupfrm", "flashform"}) {
+    ui::Form* f = ui::forms().find(name);
+    f->Load();
+    f->Unload();
+  }
+}
+
 TEST(FormsSweep, NoFormShowsANonFiniteNumberOrLetsAnErrorOutUntold) {
   Watchdog watchdog;
   Findings found;
@@ -188,6 +237,7 @@ TEST(FormsSweep, NoFormShowsANonFiniteNumberOrLetsAnErrorOutUntold) {
     testing::Suite suite;
     HurriedUser user;
     ui::app().setBackend(&user);
+    startAsTheSuiteDoes();
     Sweep(user, name, found).run();
     ui::app().reset();
     ui::app().setBackend(&suite.ui());
@@ -195,15 +245,12 @@ TEST(FormsSweep, NoFormShowsANonFiniteNumberOrLetsAnErrorOutUntold) {
   for (const std::string& s : found.untrapped) ADD_FAILURE() << "untrapped error: " << s;
   for (const std::string& s : found.nonFinite) ADD_FAILURE() << "not finite: " << s;
   for (const std::string& s : found.harness) ADD_FAILURE() << "escaped: " << s;
-  // The handlers that end on an error without a word, for a person to judge.
-  std::string list;
-  for (const auto& [handler, errors] : found.silent) {
-    list += "  " + handler + ":";
-    for (const std::string& e : errors) list += " " + e;
-    list += "\n";
-  }
-  std::printf("Handlers that end on an error with no message (%zu):\n%s", found.silent.size(),
-              list.c_str());
+  // Every other handler that ends on an error tells the user what to give or to run first.
+  for (const auto& [handler, errors] : found.silent)
+    for (const auto& [error, what] : errors)
+      if (!keptSilent(handler, error))
+        ADD_FAILURE() << handler << " ends on error " << error << " with no message (after "
+                      << what << ")";
 }
 
 }  // namespace

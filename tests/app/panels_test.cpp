@@ -103,6 +103,7 @@ TEST(RunPanel, EachRunOpensTheNextButtonsAndNamesItsReportTwice) {
   EXPECT_EQ(outputRequest().outputSubCode, 8);
   EXPECT_EQ(buttons(f), (Buttons{true, true, true, true}));
 
+  s.drive().write("C:\\KVT\\earthld.DOC", "");  // the stand-in engines write no report
   s->click(f.outputcmd);
   EXPECT_EQ(
       showsAndStarts(s),

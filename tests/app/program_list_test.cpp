@@ -63,6 +63,12 @@ class Launcher {
   explicit Launcher(bool withEngines = true) {
     ui::app().setBackend(&ui);
     s.drive().makeFolder("C:\\KVT");
+    // The working files the start lays down, the reports the output buttons open among them.
+    ui::Form* start = ui::forms().find("flashform");
+    start->Load();
+    start->Unload();
+    for (const char* report : {"C:\\KVT\\GenFold.DOC", "C:\\KVT\\NorthLit.DOC"})
+      s.drive().write(report, "");
     if (withEngines) s.installAllEngines();
     f = &s.form<ProgramList>("ProgramList");
     f->Show();

@@ -123,10 +123,11 @@ TEST(GeometryForm, EntryChecksAndMessages) {
   enter(s, f.Text8, "");
   EXPECT_EQ(f.Text8.text(), "0");
   EXPECT_TRUE(f.Text9.hasFocus());
-  // A non-number in X stops the Z check.
+  // A non-number in X stops the Z check, and Enter names the box.
   f.Text6.setText("abc");
+  s->expectMsgBox("Please write the X co-ordinate as a number.");
   enter(s, f.Text8, "3");
-  EXPECT_TRUE(f.Text8.hasFocus());
+  EXPECT_TRUE(f.Text6.hasFocus());
 }
 
 TEST(GeometryForm, ProjectionHintsFollowXAndY) {

@@ -140,13 +140,13 @@ TEST(PreliminarySizing, NoReadOutBeforeACalculationAndRefreshClearsThePage) {
 
 TEST(PreliminarySizing, ANegativeValueOrATypingSlipIsRefusedByName) {
   Sizing z;
-  z.s->expectMsgBox("\"Total load (LL + DL) on a beam in KN[max]\" must be a number from 0 to "
-                    "100000000000.");
+  z.s->expectMsgBox("\"Total load (LL + DL) on a beam in KN[max]\" must not be negative.");
   z.column("1", "4", "-200");
   EXPECT_EQ(z.f.activeControl(), &z.f.Text3);
   z.s->click(z.f.Option2);
   z.f.Text7.setText("999999999999");
-  z.s->expectMsgBox("\"Span of Beam in M\" must be a number from 0 to 100000000000.");
+  z.s->expectMsgBox(
+      "\"Span of Beam in M\" is far too large: please write a number below 100000000000.");
   z.s->click(z.f.Command1);
   EXPECT_EQ(z.f.Text9.text(), "");
 }

@@ -239,6 +239,8 @@ TEST(RealWindows, WindowsHaveOnlyTheButtonsTheirFormsAskFor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     ui::Form& f = *ui::forms().find(c.form);
+    // The viewer opened with no report says so first.
+    OnNextBox told([](QMessageBox& box) { box.accept(); });
     f.Show();
     backend().flush();
     QWidget* window = backend().windowOf(f);

@@ -95,7 +95,11 @@ TEST_F(Viewer, OpensTheRequestedReportOnceAndAgainOnTheNextOpening) {
 
 TEST_F(Viewer, AMissingReportLeavesAnEmptyDocumentAndNoRecentEntry) {
   clsIniFile().WriteTo("Misc", "isColorizingEnabled", "1");
-  open(13, 0);  // CTslab.DOC was never written
+  // CTslab.DOC was never written: the user is told what to run first.
+  s->expectMsgBox(
+      "The report c:\\KVT\\CTslab.DOC is not there yet: please run its program first, then ask "
+      "for the output again.");
+  open(13, 0);
   EXPECT_TRUE(f.visible());
   EXPECT_EQ(f.rtbMain.Text(), "");
   EXPECT_EQ(f.rtbMain.FileName, "CTslab.DOC");
@@ -272,6 +276,7 @@ TEST_F(Viewer, GoToLineFromTheMenu) {
 
 TEST_F(Viewer, SettingsAreWrittenOnClosingAndReadAtTheNextStart) {
   clsIniFile().WriteTo("Misc", "isColorizingEnabled", "0");
+  s->allowUnscriptedMsgBoxes(true);  // the missing report is told, as tested above
   open(13, 0);  // no report: the colouring stays as the settings left it
   EXPECT_FALSE(f.mnuOptions_Colorizing.checked());
   // Shift+F9 twice and the toolbar toggle follow each other.

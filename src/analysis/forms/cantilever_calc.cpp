@@ -310,8 +310,18 @@ void CANTIDEMOFRM::Text2_KeyPress(int& keyAscii) {
     Text5.setFocus();
     return;
   }
+  // The loads have 26 slots: a larger count would end Calculate before its results.
+  const double count = runtime::Val(Text2.text());
+  const double slots = pointLoadMagnitudes.size();
+  if (count > slots) {
+    ui::MsgBox("At most " + runtime::numberText(slots) +
+               " point loads can be given: please write a number from 0 to " +
+               runtime::numberText(slots) + ".");
+    Text2.setFocus();
+    return;
+  }
   // The slot counter is not set back: a larger count typed later adds loads after the last.
-  pointLoadCount = runtime::Val(Text2.text());
+  pointLoadCount = count;
   Text3.setFocus();
 }
 
@@ -397,10 +407,13 @@ void CANTIDEMOFRM::Command1_Click() {
 
 void CANTIDEMOFRM::Command2_Click() {
   pointLoadEditMode = true;
-  // A cancelled box or an answer that is no number ends here, and Text2 stays inactive until
+  // A cancelled box or an answer that is no load ends here, and Text2 stays inactive until
   // Calculate or Refresh.
-  double serial = runtime::CDbl(
-      ui::InputBox("write serialno of the point load i.e to be edited:", "number"));
+  const std::optional<double> answer =
+      ui::InputSlot("write serialno of the point load i.e to be edited:", "point load", 1,
+                    pointLoadMagnitudes.ubound() + 1, "number");
+  if (!answer) return;
+  const double serial = *answer;
   Text2.setText(runtime::numberText(pointLoadCount));
   Text3.setText(runtime::numberText(pointLoadMagnitudes(serial - 1)));
   Text4.setText(runtime::numberText(pointLoadDistances(serial - 1)));

@@ -114,6 +114,17 @@ bool conti2dfrm::enteredIn(ui::TextBox& box, int keyAscii) {
   return false;
 }
 
+namespace {
+const char* const kLateralFactor = "the load factor applied to lateral load";
+}  // namespace
+
+bool conti2dfrm::numberIn(ui::TextBox& box, const char* what) {
+  if (runtime::IsNumeric(box.text())) return true;
+  ui::MsgBox(std::string("Please write ") + what + " as a number.");
+  box.setFocus();
+  return false;
+}
+
 void conti2dfrm::Text1_KeyPress(int& k) {
   if (enteredIn(Text1, k)) Text1.setFocus();  // read at FINISH
 }
@@ -125,13 +136,13 @@ void conti2dfrm::Text2_KeyPress(int& k) {
 }
 
 void conti2dfrm::Text3_KeyPress(int& k) {
-  if (!enteredIn(Text3, k)) return;
-  lateralFactors[0] = runtime::CDbl(Text3.text());  // a text that is no number ends here
+  if (!enteredIn(Text3, k) || !numberIn(Text3, kLateralFactor)) return;
+  lateralFactors[0] = runtime::CDbl(Text3.text());
   ui::MsgBox(kClickFinish);
 }
 
 void conti2dfrm::Text4_KeyPress(int& k) {
-  if (!enteredIn(Text4, k)) return;
+  if (!enteredIn(Text4, k) || !numberIn(Text4, "the number of load combinations")) return;
   if (runtime::CDbl(Text4.text()) > 4) {
     ui::MsgBox("value more then 4 is not allowed");
     Text4.setFocus();
@@ -149,7 +160,7 @@ void conti2dfrm::Text6_KeyPress(int& k) {
 }
 
 void conti2dfrm::Text7_KeyPress(int& k) {
-  if (!enteredIn(Text7, k)) return;
+  if (!enteredIn(Text7, k) || !numberIn(Text7, kLateralFactor)) return;
   const double lateral = runtime::CDbl(Text7.text());
   if (combinationEntry > 5) return;
   lateralFactors[combinationEntry - 1] = lateral;

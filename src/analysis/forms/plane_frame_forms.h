@@ -48,6 +48,8 @@ class conti2dfrm : public ui::Form {
   void Form_Load() override;
   // An Enter in an empty box is answered and the box keeps the focus; false then.
   bool enteredIn(ui::TextBox& box, int keyAscii);
+  // False, after naming `what` to the user, when the box holds no number.
+  bool numberIn(ui::TextBox& box, const char* what);
   void Text1_KeyPress(int& keyAscii);
   void Text2_KeyPress(int& keyAscii);
   void Text3_KeyPress(int& keyAscii);

@@ -9,6 +9,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -330,11 +331,7 @@ void EFFLENGTHFRM::Command1_Click() {
                   Guard{&Text15, "Bb (below)"}, Guard{&Text16, "Db (below)"},
                   Guard{&Text17, "Height (below)"}, Guard{&Text18, "Beamlength (left)"},
                   Guard{&Text19, "Beamlength (right)"}})
-    if (boxValue(*g.box) < 0) {
-      ui::MsgBox(std::string("\"") + g.caption + "\" must not be negative.");
-      g.box->setFocus();
-      return;
-    }
+    if (!ui::valueServes(boxValue(*g.box), *g.box, g.caption, ui::Need::ZeroOrMore)) return;
   auto stiffness = [](const ui::TextBox& b, const ui::TextBox& d, const ui::TextBox& l) {
     double depth = boxValue(d);
     return boxValue(b) * depth * depth * depth / 12 / boxValue(l);

@@ -110,10 +110,12 @@ void SteelLayerEntry::wire() {
 }
 
 void SteelLayerEntry::startEdit() {
-  double n =
-      runtime::CDbl(ui::InputBox("Enter member number of row of steel which is to be edited"));
-  editLayer = n;
-  double depth = depths(n), area = areas(n);
+  const std::optional<double> n =
+      ui::InputSlot("Enter member number of row of steel which is to be edited", "row of steel",
+                    Slots::lbound(), Slots::ubound());
+  if (!n) return;
+  editLayer = *n;
+  double depth = depths(*n), area = areas(*n);
   distanceBox.setText(runtime::CStr(depth));
   areaBox.setText(runtime::CStr(area));
   distanceBox.setFocus();

@@ -130,7 +130,11 @@ CONCRETESTEELSTRESSFRM::CONCRETESTEELSTRESSFRM()
   };
   Command11.Click = [this] {
     editing = true;
-    double n = runtime::CDbl(ui::InputBox("write Layerno. i.e to be edited:", "number"));
+    const std::optional<double> answer =
+        ui::InputSlot("write Layerno. i.e to be edited:", "layer", layerNumber.lbound(),
+                      layerNumber.ubound(), "number");
+    if (!answer) return;
+    const double n = *answer;
     editIndex = n;
     Text12.setText(runtime::CStr(layerNumber(n)));
     Text10.setText(runtime::CStr(layerSpacing(n)));

@@ -293,7 +293,11 @@ void COLUMNTUTORIAL::layerBoxes() {
 }
 
 void COLUMNTUTORIAL::Command1_Click() {
-  double n = runtime::CDbl(ui::InputBox("write layer number of steel which is to be edited"));
+  const std::optional<double> answer =
+      ui::InputSlot("write layer number of steel which is to be edited", "layer of steel",
+                    layerNumber.lbound(), layerNumber.ubound());
+  if (!answer) return;
+  const double n = *answer;
   editLayer = n;
   Text7.setText(runtime::CStr(layerNumber(n)));
   Text8.setText(runtime::CStr(layerDistance(n)));

@@ -170,9 +170,13 @@ void SHEARWALLSHEARFRM::Command1_Click() {
     inPlaneThickness = boxValue(Text5);
     stirrupDiameter = boxValue(Text6);
     designShear = boxValue(Text7);
+    members::requirePositive(inPlaneFy, "FY in N/MM2");
     members::requirePositive(inPlaneFck, "FCK in N/MM2");
+    members::require(inPlaneHw, "Hw in M", ui::Need::ZeroOrMore);
     members::requirePositive(inPlaneLw, "Lw in M");
     members::requirePositive(inPlaneThickness, "T in M");
+    members::requirePositive(stirrupDiameter, "Dia of stirrup MM Two legged");
+    members::require(designShear, "Vu in KN Design SF", ui::Need::AnySign);
     const double fck = inPlaneFck, Lw = inPlaneLw, t = inPlaneThickness;
     tcwMax = 0.17 * fck;
     tcwMin = 0.15 * std::sqrt(fck);
@@ -600,6 +604,13 @@ void RECTSHWALLFRM::Command2_Click() {
     members::requirePositive(L, "Length of wall in mm (L)");
     members::requirePositive(T, "Thickness of wall in mm (T)");
     members::requirePositive(fck, "Fck in N/mm2");
+    members::require(fy, "Fy in N/mm2", ui::Need::ZeroOrMore);
+    members::require(P, "Maximum factored total load due to (D.L+L.L+E.L) in KN \"P\"",
+                     ui::Need::AnySign);
+    members::require(Mu, "Maximum factored moment due to (D.L+L.L+E.L) in KN-m \"Mu\"",
+                     ui::Need::AnySign);
+    members::require(V, "Maximum factored shear force due to (D.L+L.L+E.L) in KN \"V\"",
+                     ui::Need::AnySign);
     double tv = V * 1000 / (T * 0.8 * L);
     double A = L * T, I = T * (L * L * L) / 12, Y = L / 2;
     double maxStress = Mu * 1000000 * Y / I + P * 1000 / A;

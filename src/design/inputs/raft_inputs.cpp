@@ -196,10 +196,23 @@ void raftfrm::countEntered() {
   }
   columnCounter = 1;
   Box("r1c1").setText("1");
-  Box("r1c2").setFocus();
+  // Once every column is given the row boxes are closed: the focus stays where it is.
+  if (Box("r1c2").enabled()) Box("r1c2").setFocus();
   Picture1.setVisible(true);
+  if (!raftSizesAreNumbers()) return;
   chooseScale();
   drawOutline();
+}
+
+bool raftfrm::raftSizesAreNumbers() {
+  for (const char* name : {"length", "widthtxt"}) {
+    if (runtime::IsNumeric(Box(name).text())) continue;
+    // The rows can still be typed; the plan waits for the sizes.
+    ui::MsgBox("The plan cannot be drawn: please write the raft's length and width as numbers.",
+               ui::vbOKOnly);
+    return false;
+  }
+  return true;
 }
 
 void raftfrm::rowEnter(int k) {
@@ -560,7 +573,12 @@ void RAFTFOOTINGFRM::widthSpanEnter() {
     Text(5).setFocus();
     return;
   }
-  const double span = runtime::CDbl(Text(5).text());  // no number: nothing is stored
+  if (!runtime::IsNumeric(Text(5).text())) {
+    ui::MsgBox("Please write the span of the bay as a number.", ui::vbOKOnly);
+    Text(5).setFocus();
+    return;
+  }
+  const double span = runtime::CDbl(Text(5).text());
   if (nextWidthBay > LeadingNumber(Text(4).text()) || nextWidthBay > kLastBay) {
     ui::MsgBox("As length of all the bays are given please proceed further", ui::vbOKOnly);
     return;

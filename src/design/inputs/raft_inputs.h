@@ -54,6 +54,8 @@ class raftfrm : public EngineInputForm {
   void drawOutline();
   void drawColumn(double x, double y);
   void redrawPlan();
+  // False, after telling the user, when the raft length or width is no number.
+  bool raftSizesAreNumbers();
   void relist();
   void hover(double x, double y);
 

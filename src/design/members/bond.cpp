@@ -179,6 +179,9 @@ void BONDFRM::calculate() {
     ui::MsgBox("PLEASE SELECT THE OPTION", ui::vbOKOnly);
     return;
   }
+  // The stress in the bar is the one value of the table: it must serve before any cell is
+  // written.
+  if (!ui::valueServes(boxValue(Text(68)), Text(68), "STRESS IN BAR IN N/MM2")) return;
   barStress = boxValue(Text(68));
   boxValue(Text(67));  // the grade box is read and takes part in no cell
   compressionFactor = barCase == 2 ? 1.25 : 1.0;

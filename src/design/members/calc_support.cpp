@@ -3,6 +3,7 @@
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::members {
 
@@ -66,7 +67,12 @@ void requireNonZero(double value, const std::string& caption) {
 }
 
 void requirePositive(double value, const std::string& caption) {
-  if (!(value > 0)) stopWith("\"" + caption + "\" must be greater than 0.");
+  require(value, caption, ui::Need::AboveZero);
+}
+
+void require(double value, const std::string& caption, ui::Need need) {
+  const std::string problem = ui::valueProblem(value, caption, need);
+  if (!problem.empty()) stopWith(problem);
 }
 
 void refuseGrade(const std::string& what, double value, const std::string& held) {

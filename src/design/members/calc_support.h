@@ -13,6 +13,7 @@
 #include "runtime/error.h"
 #include "ui/controls.h"
 #include "ui/richtext.h"
+#include "ui/value_check.h"
 
 namespace kvt::members {
 
@@ -59,6 +60,8 @@ bool runCalculation(Results& results, const std::function<void()>& body);
 // Stops with "<caption> must not be 0." when the value is 0 (an empty box reads 0).
 void requireNonZero(double value, const std::string& caption);
 void requirePositive(double value, const std::string& caption);
+// Stops with the problem of a value its box cannot give (ui::valueProblem), naming the box.
+void require(double value, const std::string& caption, ui::Need need);
 // Stops with a message naming the grades a table holds.
 [[noreturn]] void refuseGrade(const std::string& what, double value, const std::string& held);
 

@@ -280,8 +280,11 @@ DEFLECTIONFRM::DEFLECTIONFRM()
   Command5.Click = [this] { calculate(); };
   Command4.Click = [this] {
     editMode = -1;
-    editSerialNo = runtime::CDbl(
-        ui::InputBox("write serialno of the point load i.e to be edited:", "number"));
+    const std::optional<double> answer =
+        ui::InputSlot("write serialno of the point load i.e to be edited:", "point load",
+                      pointLoadP.lbound(), pointLoadP.ubound(), "number");
+    if (!answer) return;
+    editSerialNo = *answer;
     int slot = runtime::CInt(editSerialNo);
     Text(3).setText(num(editSerialNo));
     Text(4).setText(num(pointLoadP(slot)));

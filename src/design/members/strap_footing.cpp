@@ -32,6 +32,46 @@ double strapConcreteShear(double fck, double pt) {
   return is456::tabulatedShearStrength(fck, pt);
 }
 
+// The captions of the boxes, by their number.
+const char* const kCaptions[] = {"",
+                                 "Service load P1 in KN",
+                                 "Service moment Mx1 in KN-m",
+                                 "Service load P2 in KN",
+                                 "Service moment Mx2 in KN-m",
+                                 "S.B.C in KN/m2",
+                                 "Fy in N/mm2",
+                                 "Fck in N/mm2",
+                                 "width of column C1 in mm",
+                                 "Depth of column C1 in mm",
+                                 "width of column C2 in mm",
+                                 "Depth of column C2 in mm",
+                                 "Distance X in m",
+                                 "Distance Y in m",
+                                 "Distance Z in m",
+                                 "Length of footing L1 in m",
+                                 "Breadth of footing B1 in m",
+                                 "Length of footing L2 in m",
+                                 "Breadth of footing B2 in m",
+                                 "Over all depth D in mm",
+                                 "Effective cover in m",
+                                 "Width of strap beam in m",
+                                 "Depth of strap beam in m",
+                                 "Partial safety load factor",
+                                 "Self weight of footing + backfill in KN",
+                                 "Resultant (factored) in KN ",
+                                 "Distace \"U\" of resultant from c.g of C2 in m"};
+
+// What the design can take from each box 1 to 24: sizes, the bearing capacity and the load
+// factor divide; moments may have either sign; loads, distances and weights may be nil.
+constexpr ui::Need kNeeds[] = {
+    ui::Need::AnySign,    ui::Need::ZeroOrMore, ui::Need::AnySign,    ui::Need::ZeroOrMore,
+    ui::Need::AnySign,    ui::Need::AboveZero,  ui::Need::AnySign,    ui::Need::AnySign,
+    ui::Need::AboveZero,  ui::Need::AboveZero,  ui::Need::AboveZero,  ui::Need::AboveZero,
+    ui::Need::ZeroOrMore, ui::Need::ZeroOrMore, ui::Need::ZeroOrMore, ui::Need::AboveZero,
+    ui::Need::AboveZero,  ui::Need::AboveZero,  ui::Need::AboveZero,  ui::Need::ZeroOrMore,
+    ui::Need::ZeroOrMore, ui::Need::AboveZero,  ui::Need::AboveZero,  ui::Need::AboveZero,
+    ui::Need::ZeroOrMore};
+
 STRAPFOOTFRM::STRAPFOOTFRM()
     : DesignForm("STRAPFOOTFRM", "DESIGN OF STRAP FOOTING FOR AXIAL LOAD AND UNAXIAL MOMENT",
                  15135, 9840),
@@ -42,35 +82,9 @@ STRAPFOOTFRM::STRAPFOOTFRM()
       RichTextBox1(*this, "RichTextBox1", {7080, 4080, 7815, 2655}),
       RichTextBox2(*this, "RichTextBox2", {7080, 7080, 7815, 2655}) {
   setBorderStyle(ui::BorderStyle::FixedSingle);
-  const char* captions[] = {"",
-                            "Service load P1 in KN",
-                            "Service moment Mx1 in KN-m",
-                            "Service load P2 in KN",
-                            "Service moment Mx2 in KN-m",
-                            "S.B.C in KN/m2",
-                            "Fy in N/mm2",
-                            "Fck in N/mm2",
-                            "width of column C1 in mm",
-                            "Depth of column C1 in mm",
-                            "width of column C2 in mm",
-                            "Depth of column C2 in mm",
-                            "Distance X in m",
-                            "Distance Y in m",
-                            "Distance Z in m",
-                            "Length of footing L1 in m",
-                            "Breadth of footing B1 in m",
-                            "Length of footing L2 in m",
-                            "Breadth of footing B2 in m",
-                            "Over all depth D in mm",
-                            "Effective cover in m",
-                            "Width of strap beam in m",
-                            "Depth of strap beam in m",
-                            "Partial safety load factor",
-                            "Self weight of footing + backfill in KN",
-                            "Resultant (factored) in KN ",
-                            "Distace \"U\" of resultant from c.g of C2 in m"};
+
   auto place = [&](int n, double left, double top, double labelLeft, double labelWidth) {
-    text(labelLeft, top, labelWidth, captions[n]);
+    text(labelLeft, top, labelWidth, kCaptions[n]);
     text_[n] = std::make_unique<ui::TextBox>(*this, "Text" + std::to_string(n),
                                              ui::Place{left, top, kBoxW, kBoxH});
   };
@@ -262,6 +276,7 @@ void STRAPFOOTFRM::finish() {
   RichTextBox1.setText("");
   RichTextBox2.setText("");
   readBoxes();
+  for (int n = 1; n <= 24; ++n) require(boxValue(Text(n)), kCaptions[n], kNeeds[n]);
   const double gf = loadFactor;
   // The resultant is taken from the loads as they now stand, not from the last proposal.
   requireNonZero(gf, "Partial safety load factor");

@@ -587,8 +587,9 @@ void TORSIONALFRM::calculate() {
   if (selectedOption == 0) return;
   double tauMax, shearWeb, shearFlange, momentWeb, momentFlange;
   if (selectedOption == 1) {
-    requireNonZero(sectionDepth, "D in MM");
-    requireNonZero(sectionWidth, "B in MM");
+    require(tu, "Tu in KN-M", ui::Need::AnySign);
+    require(sectionDepth, "D in MM", ui::Need::AboveZero);
+    require(sectionWidth, "B in MM", ui::Need::AboveZero);
     const double b = sectionWidth, d = sectionDepth;
     tauMax = (3 + 2 * b / d) * tu * 1000000 / (b * b * d);
     webTorsion = tu;
@@ -598,9 +599,11 @@ void TORSIONALFRM::calculate() {
     momentWeb = tu * (1 + d / b) / 1.7;
     momentFlange = 0;
   } else {
-    requireNonZero(fb, "FB in MM");
-    requireNonZero(fd, "FD in MM");
-    requireNonZero(wb, "WB in MM");
+    require(tu, "Tu in KN-M", ui::Need::AnySign);
+    require(fb, "FB in MM", ui::Need::AboveZero);
+    require(fd, "FD in MM", ui::Need::AboveZero);
+    require(wd, "WD in MM", ui::Need::ZeroOrMore);
+    require(wb, "WB in MM", ui::Need::AboveZero);
     const double n = selectedOption == 2 ? 2 : selectedOption == 3 ? 1 : 4;
     const double s = n * fb * fd * fd * fd + wd * wb * wb * wb;
     const double t = fd > wb ? fd : wb;
@@ -627,7 +630,12 @@ void TORSIONALFRM::calculateSpacing() {
   if (selectedOption == 0) stopWith("PLEASE SELECT THE OPTION");
   const double c = boxValue(Text(17)), vu = boxValue(Text(18)), fy = boxValue(Text(19));
   const double phi = boxValue(Text(20)), pt = boxValue(Text(21)), fck = boxValue(Text(27));
-  requireNonZero(fy, "FY IN N/MM2");
+  require(c, "COVER IN MM ( CLEAR COVER + DIA. OF STIRRUP)", ui::Need::ZeroOrMore);
+  require(vu, "SHEAR FORCE DUE TO BENDING MOMENT IN KN", ui::Need::AnySign);
+  require(fy, "FY IN N/MM2", ui::Need::AboveZero);
+  require(phi, "DIA. OF BAR USED FOR STIRRUP IN MM", ui::Need::AboveZero);
+  require(pt, "% OF TENSILE STEEL [(100*AST)/(B*d)]", ui::Need::ZeroOrMore);
+  require(fck, "Fck", ui::Need::AboveZero);
   const double asv = 3.14 * phi * phi / 4 * 2;
   const double fyd = 0.87 * fy;
   auto spacing = [&](double t, double v, double b1, double d1, double lever) {

@@ -148,9 +148,9 @@ void minerteditfrm::Command3_Click() {
 
 void minerteditfrm::Command1_Click() {
   for (int n = 1; n <= 14; ++n) Text(n).setText("");
-  const std::string answer = ui::InputBox("Enter member no");
-  const int r = runtime::CInt(runtime::CDbl(answer));  // not a number: the handler ends here
-  if (r < 0 || r > kLastRow) return;
+  const std::optional<double> answer = ui::InputSlot("Enter member no", "member", 0, kLastRow);
+  if (!answer) return;
+  const int r = runtime::CInt(*answer);
   editRow = r;
   const int c = wholeCondition(sectionCondition(r));
   if (!c) return;

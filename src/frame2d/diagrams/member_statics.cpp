@@ -14,9 +14,16 @@ const char* const kTri = R"(C:\KVT\TRI.CVL)";
 const char* const kLoadFac = R"(C:\KVT\LOAD.FAC)";
 }  // namespace
 
+const char* const kNoAnalysisResults =
+    "There are no analysis results to show: please run the analysis of the frame first.";
+
 bool ReadMemberValues(const MemberMatch& isMember, MemberResults& r) {
   {
     RecordReader ele(kEle);
+    if (ele.isOpen() && ele.atEnd()) {
+      ui::MsgBox(kNoAnalysisResults);
+      return false;
+    }
     while (ele.isOpen()) {
       const std::vector<double> first = ele.next(1);
       if (first[0] == 0) break;  // the end record

@@ -23,9 +23,14 @@ struct MemberResults : analysis::MemberLoading {
 // (1, 2, ...) of a load group or triangular-load line.
 using MemberMatch = std::function<bool(double numberOrPlace)>;
 
+// What the member viewer says when the working folder holds no analysis results (the empty
+// files the suite's start leaves until a plane analysis is run).
+extern const char* const kNoAnalysisResults;
+
 // Reads ELE.DAT, ELE1.DAT, TRI.CVL and LOAD.FAC of the working folder into `r`. A file that is
-// not there leaves its values 0. Results of several load combinations are refused with their
-// message: false. A short file or line raises to the caller.
+// not there leaves its values 0. Results of several load combinations, and an empty ELE.DAT (no
+// analysis run yet), are refused with their message: false. A short file or line raises to the
+// caller.
 bool ReadMemberValues(const MemberMatch& isMember, MemberResults& r);
 
 using analysis::EndShears;

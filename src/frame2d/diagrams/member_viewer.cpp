@@ -167,8 +167,7 @@ void HIHFRM::Text1_KeyPress(int& keyAscii) {
   frame2d::RecordReader ele(kEleDat);
   // Without the results of an analysis there is nothing to show: the user is told to run it.
   if (!ele.isOpen() || ele.atEnd()) {
-    ui::MsgBox("There are no analysis results to show: please run the analysis of the frame "
-               "first.");
+    ui::MsgBox(frame2d::kNoAnalysisResults);
     return;
   }
   while (!ele.atEnd()) {

@@ -7,6 +7,7 @@
 
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
+#include "frame2d/support_dialogs.h"
 #include "frame2d/truss/truss_editor.h"
 #include "runtime/files.h"
 #include "ui/application.h"
@@ -45,6 +46,7 @@ void Analisisfrmtruss::finishedbtn_Click() {
   const std::string supportText =
       ui::InputBox("Write Total number of (Roller/Hinge/Fix) supports of the frame ");
   // Both answers are numbers before the support file is touched.
+  if (!frame2d::jointAnswersAreNumbers(joints, supportText)) return;
   const double J = runtime::CDbl(joints);
   const int S = runtime::CInt(runtime::CDbl(supportText));
 

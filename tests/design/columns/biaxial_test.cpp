@@ -99,6 +99,7 @@ TEST(BiaxialColumn, RefusesAGradeWithoutACurveAndOpensTheViewer) {
       "Only Fe 415 and Fe 500 have a design stress-strain curve: please give FY as 415 or 500.");
   s->click(f.Command1);
   EXPECT_EQ(f.RichTextBox1.text(), "");
+  s.drive().write("C:\\KVT\\APK12.DOC", "");  // the report of the last plane analysis
   s->click(f.Command6);
   EXPECT_EQ(outputRequest().outputSelector, 0);
   EXPECT_TRUE(f.Text1.hasFocus());

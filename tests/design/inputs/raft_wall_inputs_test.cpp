@@ -132,7 +132,9 @@ TEST(RaftInput, OpeningReplacesTheTableAndRefusesAFileShortOfItsRows) {
   EXPECT_EQ(f.nextRow, 1);
   EXPECT_EQ(f.Box("length").text(), "");
   EXPECT_TRUE(f.Button("command20").enabled());
-  // A row typed before opening: the file's rows replace it.
+  // A row typed before opening: the file's rows replace it. Without the raft's sizes the plan
+  // is not drawn, and the user is told why.
+  s->expectMsgBox("The plan cannot be drawn: please write the raft's length and width as numbers.");
   s.enter(f.Text(1), "1");
   s.enter(f.Box("r1c2"), "2");
   s.enter(f.Box("r1c3"), "2");

@@ -236,6 +236,7 @@ TEST(SpreadFooting, LoadsOfAColumnOfTheLastPlaneFrame) {
 TEST(SpreadFooting, ThreeDimensionalReportOpensTheViewerWithCodeNine) {
   Suite s;
   auto& f = open(s);
+  s.drive().write("C:\\KVT\\APM1.DOC", "");  // the report of the last space analysis
   s->click(f.Command6);
   EXPECT_EQ(outputRequest().outputSelector, 0);
   EXPECT_TRUE(ui::forms().isLoaded("frmMain"));

@@ -150,7 +150,7 @@ TEST(TorsionalResistance, FlangedSectionsShareTheTorsionByStiffness) {
   EXPECT_NEAR(value(f.Text(16)), 0.30062, 0.000005);
   // A zero web width is named and no old result stands.
   f.Text(8).setText("0");
-  s->expectMsgBox("\"WB in MM\" must not be 0 or empty.");
+  s->expectMsgBox("\"WB in MM\" must be greater than 0.");
   s->click(f.Command1);
   EXPECT_EQ(f.Text(12).text(), "");
 }
