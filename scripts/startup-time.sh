@@ -3,7 +3,10 @@
 #   kvt, fresh drive:  from the start of the process to its first window painted, a new empty
 #                      drive each time (the working folder made and every engine installed);
 #   kvt, reused drive: the same, on one drive used again and again;
-#   kvt-drive:         a one-line script run whole, on a fresh drive each time.
+#   kvt-drive:         a one-line script run whole, on a fresh drive each time;
+#   bare Qt window:    the same measure for a window with a label and a button and nothing of
+#                      the suite (bench/first_paint), when built: what loading Qt, connecting to
+#                      the display and painting text cost on this machine, under kvt's figures.
 # kvt runs under its own Xvfb and reports the moment of its first paint (KVT_FIRST_PAINT=exit),
 # after which it ends. Needs a build (scripts/bootstrap.sh) and Xvfb.
 set -euo pipefail
@@ -32,17 +35,20 @@ export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 now_ns() { date +%s%N; }
 seconds() { awk -v ns="$1" 'BEGIN { printf "%.4f\n", ns / 1e9 }'; }
 
-# Seconds from the start of kvt to its first paint, on the drive given.
-first_paint() {
-  local drive="$1" start line painted
+# Seconds from starting a program (KVT_FIRST_PAINT=exit) to the first paint it reports.
+paint_time() {
+  local start line painted
   start=$(now_ns)
-  line=$(KVT_FIRST_PAINT=exit timeout 30 "$bin/kvt" --drive-c "$drive" 2>&1 >/dev/null |
-         grep -m1 'first paint at' || true)
-  [ -n "$line" ] || { echo "kvt did not paint a window" >&2; exit 1; }
+  line=$(KVT_FIRST_PAINT=exit timeout 30 "$@" 2>&1 >/dev/null | grep -m1 'first paint at' || true)
+  [ -n "$line" ] || { echo "$1 did not paint a window" >&2; exit 1; }
   painted=${line##* }
   painted=$(( ${painted%.*} * 1000000000 + 10#${painted#*.} ))
   seconds $((painted - start))
 }
+
+# Seconds from the start of kvt to its first paint, on the drive given.
+first_paint() { paint_time "$bin/kvt" --drive-c "$1"; }
+bare_paint() { paint_time "$bin/kvt_bare_window"; }
 
 # Seconds kvt-drive takes for a one-line script, on a fresh drive.
 drive_script() {
@@ -56,19 +62,25 @@ drive_script() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-report() {
-  local what="$1"
-  shift
-  local values
-  values=$(for i in $(seq "$runs"); do "$@" "$i"; done)
-  printf '%-26s median %.3f s   (%s)\n' "$what" "$(median <<<"$values")" "$(tr '\n' ' ' <<<"$values")"
-}
-
 fresh_paint() { first_paint "$work/fresh-$1"; }
 reused_paint() { first_paint "$work/reused"; }
 fresh_script() { drive_script "$work/script-$1"; }
 
+names=("kvt, fresh drive" "kvt, reused drive" "kvt-drive, one line")
+measures=(fresh_paint reused_paint fresh_script)
+if [ -x "$bin/kvt_bare_window" ]; then
+  names+=("bare Qt window (floor)")
+  measures+=(bare_paint)
+fi
+
 first_paint "$work/reused" >/dev/null  # the reused drive's first run makes it
-report "kvt, fresh drive" fresh_paint
-report "kvt, reused drive" reused_paint
-report "kvt-drive, one line" fresh_script
+# Each round takes every measure once, so that a machine busier at one moment than another
+# weighs on all of them alike.
+declare -a values
+for i in $(seq "$runs"); do
+  for m in "${!measures[@]}"; do values[m]+="$("${measures[m]}" "$i") "; done
+done
+for m in "${!measures[@]}"; do
+  printf '%-26s median %.3f s   (%s)\n' "${names[m]}" "$(tr ' ' '\n' <<<"${values[m]}" | grep . | median)" \
+    "${values[m]% }"
+done

@@ -1,7 +1,10 @@
 #include "host/path.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "host/drive.h"
 #include "host/names.h"
@@ -72,14 +75,28 @@ std::string stripTrailingPointsAndBlanks(std::string name) {
   return name;
 }
 
+// Whether a name on disk is the program name, without regard to case. A plain ASCII name on
+// disk reads as itself, so most are compared where they lie.
+bool sameName(std::string_view disk, std::string_view name) {
+  if (std::all_of(disk.begin(), disk.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return namesEqual(disk, name);
+  return namesEqual(diskToProgram(disk), name);
+}
+
 std::optional<std::string> findEntry(const fs::path& folder, const std::string& name) {
   std::error_code ec;
   std::string exact = programToDisk(name);
   if (fs::exists(fs::symlink_status(folder / exact, ec))) return exact;
+  // Another case of the name: the folder read as it lies (a name that is missing is looked for
+  // often, by every file the suite makes).
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir) return std::nullopt;
   std::optional<std::string> best;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string disk = it->path().filename().string();
-    if (namesEqual(diskToProgram(disk), name) && (!best || disk < *best)) best = disk;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    std::string_view disk = entry->d_name;
+    if (disk == "." || disk == ".." || !sameName(disk, name)) continue;
+    if (!best || disk < *best) best = std::string(disk);
   }
   return best;
 }

@@ -11,6 +11,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::quantity {
 
@@ -260,6 +261,7 @@ void QAFoundationfrm::circleToSquare() {
     return;
   }
   const double d = runtime::Val(Text(32).text());
+  if (!ui::valueServes(d, Text(32), "Dia. Of Footing ft", ui::Need::ZeroOrMore)) return;
   const std::string side = plain(std::sqrt(d * 3.14 * d / 4));
   for (int n : {33, 34, 1, 2}) Text(n).setText(side);
   for (int n : {4, 5, 6}) Text(n).setText("0");
@@ -272,6 +274,9 @@ void QAFoundationfrm::twoHeights(bool second) {
     askForValue(box);
     return;
   }
+  const double h = runtime::Val(box.text());
+  if (!ui::valueServes(h, box, second ? "Height H2 Ft" : "Height H1 Ft", ui::Need::ZeroOrMore))
+    return;
   if (!second) {
     Text(36).setFocus();
     return;

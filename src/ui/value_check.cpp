@@ -17,10 +17,15 @@ std::string valueProblem(double value, const std::string& caption, Need need) {
   return {};
 }
 
-bool valueServes(double value, TextBox& box, const std::string& caption, Need need) {
+bool valueServes(double value, const std::string& caption, Need need) {
   const std::string problem = valueProblem(value, caption, need);
   if (problem.empty()) return true;
   MsgBox(problem, vbOKOnly);
+  return false;
+}
+
+bool valueServes(double value, TextBox& box, const std::string& caption, Need need) {
+  if (valueServes(value, caption, need)) return true;
   if (box.form().loaded() && box.canHaveFocus() && box.effectivelyVisible() &&
       box.effectivelyEnabled())
     box.setFocus();

@@ -24,5 +24,7 @@ std::string valueProblem(double value, const std::string& caption, Need need);
 // can) and false.
 bool valueServes(double value, TextBox& box, const std::string& caption,
                  Need need = Need::AboveZero);
+// The same where the focus is to stay where it is (a check made while the user types).
+bool valueServes(double value, const std::string& caption, Need need = Need::AboveZero);
 
 }  // namespace ui

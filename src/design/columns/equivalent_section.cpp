@@ -5,6 +5,7 @@
 
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -97,11 +98,7 @@ EQUISECTIONFRM::EQUISECTIONFRM()
       const double value = runtime::Val(e.box->text());
       // A size or moment of inertia of 0 or less has no equivalent rectangle (its root is no
       // number): the box is named and keeps the focus.
-      if (!(value > 0)) {
-        ui::MsgBox("\"" + std::string(e.caption) + "\" must be greater than 0.");
-        e.box->setFocus();
-        return;
-      }
+      if (!ui::valueServes(value, *e.box, e.caption)) return;
       *e.value = value;
       if (e.boundMessage && *e.value > e.bound) {
         ui::MsgBox(e.boundMessage);

@@ -9,6 +9,7 @@
 #include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::members {
 
@@ -558,10 +559,7 @@ void DEFLECTIONFRM::showDiagram() {
     for (Slots& s : stationTerms) s[i] = 0;
   }
   const double L = beamLength;
-  if (!(L > 0)) {
-    ui::MsgBox("\"Length of beam in M\" must be greater than 0.", ui::vbOKOnly);
-    return;
-  }
+  if (!ui::valueServes(L, "Length of beam in M")) return;
   if (L > kMaxDiagramSpan) {
     ui::MsgBox("The deflection diagram covers spans up to 50 m: \"Length of beam in M\" is " +
                    num(L) + ".",

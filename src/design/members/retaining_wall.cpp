@@ -8,6 +8,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::members {
 
@@ -155,14 +156,9 @@ void RTWALLTUTORIALFRM::Text9_Change() {
   }
   // The proposal divides by the density and takes the root of Ca: a value it cannot take is
   // named instead of ending the proposal without a word.
-  if (!(soilDensity > 0)) {
-    ui::MsgBox("\"Soil density KN/M3\" must be greater than 0.", ui::vbOKOnly);
+  if (!ui::valueServes(soilDensity, "Soil density KN/M3") ||
+      !ui::valueServes(ca, " Ca for Soil", ui::Need::ZeroOrMore))
     return;
-  }
-  if (!(ca >= 0)) {
-    ui::MsgBox("\" Ca for Soil\" must not be negative.", ui::vbOKOnly);
-    return;
-  }
   surchargeHeight = divide(surcharge, soilDensity);
   double a = Sqr(ca / 3) * (height + surchargeHeight);
   double t = 0.08 * (height + surchargeHeight);

@@ -5,6 +5,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::members {
 
@@ -132,10 +133,7 @@ void SHEARGRAPHFRM::drawGraph() {
     ui::MsgBox("The graph is drawn for FCK up to 40 N/mm2.", ui::vbOKOnly);
     return;
   }
-  if (grade < 0) {
-    ui::MsgBox("\"FCK IN N/MM2\" must not be negative.", ui::vbOKOnly);
-    return;
-  }
+  if (!ui::valueServes(grade, "FCK IN N/MM2", ui::Need::ZeroOrMore)) return;
   fck = grade;
   double pt = 0;
   for (int i = 0; i <= 59; ++i) {
@@ -212,10 +210,7 @@ TWOWAYSHEARFRM::TWOWAYSHEARFRM()
 
   Command1.Click = [this] {
     double grade = boxValue(Text1);
-    if (grade < 0) {
-      ui::MsgBox("\"FCK  N/MM2\" must not be negative.", ui::vbOKOnly);
-      return;
-    }
+    if (!ui::valueServes(grade, "FCK  N/MM2", ui::Need::ZeroOrMore)) return;
     fck = grade;
     calculate();
   };

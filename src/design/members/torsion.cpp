@@ -6,6 +6,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::members {
 
@@ -292,10 +293,7 @@ void TORTIONMOMENTFRM::calculate() {
   const std::pair<double, const char*> needed[] = {
       {breadth, "B IN MM"}, {fy, "FY IN N / MM2"}, {fck, "FCK IN N / MM2"}, {d, "D IN MM"}};
   for (auto [v, caption] : needed)
-    if (!(v > 0)) {
-      ui::MsgBox("\"" + std::string(caption) + "\" must be greater than 0.", ui::vbOKOnly);
-      return;
-    }
+    if (!ui::valueServes(v, caption)) return;
   graphDrawn = true;
   xuMax = 0.0035 / (0.87 * fy / 200000 + 0.0055) * d;
   muLim = 0.362 * fck * breadth * xuMax * (d - 0.416 * xuMax);

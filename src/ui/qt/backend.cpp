@@ -198,16 +198,21 @@ QWidget* Impl::showerOf(const FormPeer& fp) const {
 // A window that goes (hidden or unloaded) hands the windows kept in front of it on to the window
 // it was kept in front of itself: the menu that a closing menu opened stays in front of the
 // start form.
+// A window left with nothing to stay in front of (the start form as the first window closes)
+// stands on its own again, a normal window to the window manager.
 void Impl::handOnShown(QWidget* going) {
   QWindow* gone = going->windowHandle();
-  QWindow* next = gone ? gone->transientParent() : nullptr;
-  if (!gone || !next) return;
+  if (!gone) return;
+  QWindow* next = gone->transientParent();
   for (auto& [form, peer] : forms) {
     QWidget* w = peer->window;
     QWindow* h = w && w != going && !w->parentWidget() ? w->windowHandle() : nullptr;
     if (!h || h->transientParent() != gone) continue;
     h->setTransientParent(next);
-    if (w->isVisible()) nameTransientParent(*h);
+    if (!w->isVisible()) continue;
+    if (!next && (h->flags() & Qt::WindowType_Mask) == Qt::Dialog)
+      h->setFlags((h->flags() & ~Qt::WindowType_Mask) | Qt::Window);
+    nameTransientParent(*h, next != nullptr);
   }
 }
 
@@ -1030,6 +1035,7 @@ void Backend::formShown(Form& f) {
       break;
   }
   fp->syncing = false;
+  if (QWindow* handle = win->windowHandle()) nameTransientParent(*handle);
   impl_->layoutWindow(*fp);
   if (f.windowState() == WindowState::Maximized) impl_->reportSizeLater(*fp);
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) win->raise();
