@@ -123,6 +123,7 @@ class HIFRM : public ui::Form {
   void drawFrame();
   void placeMemberLabel(int index, double x1, double y1, double x2, double y2, bool atLoad);
   void placeJointLabels(int member);
+  void paneLabel(ui::Label& l, double left, double top, const std::string& caption);
   void valuesAt(double x);
   void preparePane();
   // The member named in Text1, matched by its number; none (silently) when the box holds none.

@@ -110,12 +110,16 @@ void HIFRM::memberDiagram(bool secondPlane, bool moment, int zoomButton) {
                   v.diagramPointY(n), kBlue);
   }
   Picture1.Line(v.diagramPointX(n - 1), v.diagramPointY(n - 1), xR, kBase, kBlue);
-  Label15.setVisible(true);
-  Label17.setVisible(true);
-  Label15.move(xL - 600, kBase, 500, 255);
-  Label17.move(xR + 300, kBase, 500, 255);
-  Label15.setCaption("J" + runtime::CStr(v.viewJointIp(*m)));
-  Label17.setCaption("J" + runtime::CStr(v.viewJointTp(*m)));
+  paneLabel(Label15, xL - 600, kBase, "J" + runtime::CStr(v.viewJointIp(*m)));
+  paneLabel(Label17, xR + 300, kBase, "J" + runtime::CStr(v.viewJointTp(*m)));
+}
+
+// A joint's number beside a member's end in the pane, kept whole inside it: a member drawn
+// across the whole pane would put its first number past the pane's left edge.
+void HIFRM::paneLabel(ui::Label& l, double left, double top, const std::string& caption) {
+  l.setVisible(true);
+  l.move(std::clamp(left, 0.0, std::max(0.0, Picture1.width() - 500)), top, 500, 255);
+  l.setCaption(caption);
 }
 
 // ---- elastic curves ----------------------------------------------------------------------------
@@ -262,10 +266,8 @@ bool HIFRM::drawElastic(bool secondPlane, int member, int layout, bool fitScale)
 
   const std::string ip = "J" + runtime::CStr(v.viewJointIp(member));
   const std::string tp = "J" + runtime::CStr(v.viewJointTp(member));
-  auto label = [](ui::Label& l, double left, double top, const std::string& caption) {
-    l.setVisible(true);
-    l.move(left, top, 500, 255);
-    l.setCaption(caption);
+  auto label = [this](ui::Label& l, double left, double top, const std::string& caption) {
+    paneLabel(l, left, top, caption);
   };
   switch (layout) {
     case 0:

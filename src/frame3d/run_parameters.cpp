@@ -43,7 +43,8 @@ ANAL3DFRM::ANAL3DFRM()
     : ui::Form("ANAL3DFRM"),
       Label1(*this, "Label1", {360, 120, 8295, 255},
              "EVALUE = MODULUS OF ELASTICITY IN KN/M2 OF THE MATERIAL"),
-      Label2(*this, "Label2", {360, 600, 8295, 495},
+      // Narrower than the rows below it: FINISH stands at the right of its first line.
+      Label2(*this, "Label2", {360, 600, 6960, 705},
              "GVALUE = MODULUS OF RIGIDITY IN KN/M2 OF THE MATERIAL, i.e GVALUE=EVALUE/(2(1+V)), "
              "where V=.15 for R.C.C. and V=.3 for steel structure"),
       Label3(*this, "Label3", {360, 1320, 6855, 255}, "Write Modulus of elasticity in KN/M2"),

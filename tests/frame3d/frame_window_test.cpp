@@ -156,7 +156,7 @@ TEST(FrameWindow, MemberDiagramsAndTheirZoom) {
   EXPECT_NEAR(peak(), 2300 + 720, 1e-6);
   EXPECT_EQ(f.view.diagramPointX(0), 548);
   EXPECT_EQ(f.Label15.caption(), "J1");
-  EXPECT_EQ(f.Label15.left(), 548 - 600);
+  EXPECT_EQ(f.Label15.left(), 0);  // 600 left of the member's end, held inside the pane
   EXPECT_EQ(f.Label17.caption(), "J2");
   // ZOOM +VE: the divisor 7.5 / z, in equal steps; the pane grows below the lowest point.
   const double divisors[] = {7.5, 3.75, 2.5, 1.875};

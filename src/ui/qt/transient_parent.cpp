@@ -19,15 +19,26 @@ void nameTransientParent(QWindow& w, bool kept) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   QWindow* parent = w.transientParent();
-  if (!x11 || !x11->connection() || !w.handle() || !parent || !parent->handle()) return;
+  if (!x11 || !x11->connection() || !w.handle()) return;
   auto* connection = x11->connection();
   const auto id = static_cast<xcb_window_t>(w.winId());
-  const auto parentId = static_cast<xcb_window_t>(parent->winId());
-  if (kept)
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
-                        XCB_ATOM_WINDOW, 32, 1, &parentId);
-  else
-    xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+  if (!kept || !parent || !parent->handle()) {
+    if (!kept) xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    xcb_flush(connection);
+    return;
+  }
+  auto parentId = static_cast<xcb_window_t>(parent->winId());
+  // In front of a window that stands on its own (the start form), a window is kept in front of
+  // the program's every such window, named by the root window: a window manager minimises a
+  // window with the whole chain of windows it is transient for (openbox), and minimising the
+  // plane-frame editor must not minimise the start form with it.
+  if (parent->type() == Qt::Window && !parent->transientParent())
+    if (const xcb_setup_t* setup = xcb_get_setup(connection)) {
+      xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+      if (screens.rem) parentId = screens.data->root;
+    }
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
+                      XCB_ATOM_WINDOW, 32, 1, &parentId);
   xcb_flush(connection);
 #else
   (void)w;

@@ -6,8 +6,9 @@ class QWindow;
 namespace ui::qt {
 
 // Writes w's transient parent for the window manager now (X11), or with `kept` false takes the
-// name away for the while (QWindow::transientParent stays); elsewhere the platform follows
-// QWindow::setTransientParent by itself, or the next show names it.
+// name away (QWindow::transientParent stays as it is); elsewhere the platform follows
+// QWindow::setTransientParent by itself, or the next show names it. A window in front of one
+// that stands on its own is named in front of the program's every such window (its group).
 void nameTransientParent(QWindow& w, bool kept = true);
 
 }  // namespace ui::qt
