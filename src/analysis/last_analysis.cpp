@@ -305,6 +305,11 @@ void readSpace(const std::string& folder, LastAnalysis& a) {
     } catch (const std::exception&) {
     }
   }
+  // The member table the space analysis was prepared from; without it the members have no
+  // sizes to design with.
+  if (!host::realPath(folder + "APM12.CVL"))
+    throw InputFault("the member table APM12.CVL of the last space analysis is missing from " +
+                     folder + ": run " + runFor(a.kind) + " again");
   const std::map<int, TableRow> table = spaceTable(folder);
   if (!matches(table, pairs, nullptr)) throw InputFault(stale("APM12.CVL", a.kind));
   for (std::size_t i = 0; i < pairs.size(); ++i) {
