@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "analysis/run_end.h"
 #include "design/core/flexure_tables.h"
 #include "design/core/report.h"
 
@@ -262,10 +263,22 @@ std::string BeamBars::text() const {
 BeamBars chooseBeamBars(double ast, double b, double cover, double stirrupDia,
                         const std::vector<double>& sizes) {
   const double width = b - 2 * (cover + stirrupDia);
+  // No beam holds a thousand bars: an area asking for more comes from forces far beyond the
+  // section, and its count is refused before it is made a whole number.
+  constexpr double kMostBars = 1000;
+  const double mostNeeded = std::ceil(ast / barArea(sizes.back()) - 1e-9);
+  if (!(mostNeeded <= kMostBars))
+    throw analysis::InputFault(
+        "a beam of " + fixed(b, 0) + " mm would need more than " + fixed(kMostBars, 0) +
+        " bars of " + fixed(sizes.back(), 0) +
+        " mm for its steel: the forces on it are far beyond the section; "
+        "check its sizes and loads");
   BeamBars bars;
   for (double dia : sizes) {
     const double a = barArea(dia);
-    const int n = std::max(2, static_cast<int>(std::ceil(ast / a - 1e-9)));
+    const double need = std::ceil(ast / a - 1e-9);
+    if (!(need <= kMostBars)) continue;
+    const int n = std::max(2, static_cast<int>(need));
     const double clear = (width - n * dia) / (n - 1);
     if (clear >= std::max(dia, 25.0)) {
       bars.dia = dia;
