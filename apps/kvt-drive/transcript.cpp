@@ -114,17 +114,17 @@ std::string item(const ui::DrawOp& op, const Scale& s) {
       return "box " + point(s, op.x1, op.y1) + "-" + point(s, op.x2, op.y2) + pen(op) +
              (op.filled ? " filled" : fill(op));
     case K::Circle: {
-      std::string r = (op.arc ? "arc " : "circle ") + point(s, op.x1, op.y1) + " radius " +
-                      number(s.length(op.radius));
-      if (op.arc) r += " from " + number(op.start) + " to " + number(op.end);
-      if (op.aspect != 1) r += " aspect " + number(op.aspect);
+      std::string r = (op.arc() ? "arc " : "circle ") + point(s, op.x1, op.y1) + " radius " +
+                      number(s.length(op.radius()));
+      if (op.arc()) r += " from " + number(op.start()) + " to " + number(op.end());
+      if (op.aspect() != 1) r += " aspect " + number(op.aspect());
       return r + pen(op) + fill(op);
     }
     case K::Point:
       return "point " + point(s, op.x1, op.y1) + pen(op);
     case K::Text:
       return "text " + point(s, op.x1, op.y1) + " " + colour(op.color) + " " +
-             drive::quoted(op.text);
+             drive::quoted(op.text());
     case K::Picture:
       return "picture " + point(s, op.x1, op.y1) + "-" + point(s, op.x2, op.y2);
   }

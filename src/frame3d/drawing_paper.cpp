@@ -361,7 +361,7 @@ void EXAMPLEFRM::Form_Load() {
   paper = DrawingPaperModel{};
   freedNumbers_.clear();
   hiddenMarks_.clear();
-  boxPlaces_.assign(DrawingPaperModel::lastBox + 1, BoxPlace{});
+  boxPlaces_.reset(DrawingPaperModel::lastBox + 1);
   suppressTakeBack_ = false;
   loadProgramIcon();
   Refresh();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame3d/box_places.h"
 #include "frame3d/paper_model.h"
 #include "ui/common_dialog.h"
 #include "ui/control_array.h"
@@ -211,10 +212,7 @@ class EXAMPLEFRM : public ui::Form {
   void panelCentre(bool verticalOnlyAtLeastX);
   void floorCentre();
 
-  struct BoxPlace {
-    float left = 0, top = 0;
-  };
-  std::vector<BoxPlace> boxPlaces_;  // where each joint-number box stands, as laid
+  BoxPlaces boxPlaces_;  // where each joint-number box stands, as laid
   bool suppressTakeBack_ = false;  // a re-lay empties boxes without taking numbers back
   std::vector<int> freedNumbers_;  // joint numbers taken back, given again first
   std::vector<ui::Control*> hiddenMarks_;  // what the property panel hid of the paper

@@ -21,10 +21,6 @@ float single(double v) {
   return static_cast<float>(v);
 }
 
-bool within(double a, double b, double reach) {
-  return single(b) - reach < single(a) && single(a) < single(b) + reach;
-}
-
 }  // namespace
 
 // ---- marks -----------------------------------------------------------------------------------
@@ -33,20 +29,13 @@ void EXAMPLEFRM::placeBoxes(double x1, double y1, double x2, double y2) {
   auto place = [this](double x, double y, int mergeFrom) {
     const int b = paper.boxPairsPlaced + paper.firstBoxesPlaced;
     ui::TextBox& box = POSITXT(b);
-    float left = single(x), top = single(y + 50);
     // A box standing on the joint of an earlier box goes exactly onto it. The places of the
     // boxes are kept beside them, so that a paper of 3000 boxes is laid without delay.
-    if (b > mergeFrom)
-      for (int i = 0; i < b; ++i) {
-        const BoxPlace& other = boxPlaces_[i];
-        if (within(left, other.left, 150) && within(top, other.top, 150)) {
-          left = other.left;
-          top = other.top;
-        }
-      }
-    box.move(left, top, 400, 255);
+    BoxPlaces::Place at{single(x), single(y + 50)};
+    if (b > mergeFrom) at = boxPlaces_.merged(at, b);
+    box.move(at.left, at.top, 400, 255);
     box.setVisible(true);
-    boxPlaces_[b] = {left, top};
+    boxPlaces_.set(b, at);
     return b;
   };
   place(x1, y1, 0);

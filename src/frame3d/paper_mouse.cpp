@@ -431,7 +431,8 @@ void EXAMPLEFRM::moveDrawing(double dx, double dy) {
   }
   for (int k = 0; k <= paper.jointBoxIndex; ++k) {
     POSITXT(k).move(POSITXT(k).left() + dx, POSITXT(k).top() + dy);
-    boxPlaces_[k] = {static_cast<float>(POSITXT(k).left()), static_cast<float>(POSITXT(k).top())};
+    boxPlaces_.set(k,
+                   {static_cast<float>(POSITXT(k).left()), static_cast<float>(POSITXT(k).top())});
   }
   for (int k = 0; k < paper.labelCount; ++k)
     SDLBL(k).move(SDLBL(k).left() + dx, SDLBL(k).top() + dy);

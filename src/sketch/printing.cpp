@@ -124,7 +124,7 @@ class WindowImage {
       case ui::DrawOp::Kind::Line:
       case ui::DrawOp::Kind::Box:
         if (!inside(op.x1, op.y1) && !inside(op.x2, op.y2)) return;
-        p_.setDrawWidth(std::max(1, op.drawWidth));
+        p_.setDrawWidth(std::max<int>(1, op.drawWidth));
         p_.setDrawStyle(op.drawStyle);
         if (op.kind == ui::DrawOp::Kind::Line)
           p_.Line(x(ox + op.x1), x(oy + op.y1), x(ox + op.x2), x(oy + op.y2), op.color);
@@ -137,23 +137,23 @@ class WindowImage {
         if (!inside(op.x1, op.y1)) return;
         p_.setFillStyle(op.fillStyle);
         p_.setFillColor(op.fillColor);
-        if (op.arc)
-          p_.Circle(x(ox + op.x1), x(oy + op.y1), x(op.radius), op.color, op.start, op.end,
-                    op.aspect);
+        if (op.arc())
+          p_.Circle(x(ox + op.x1), x(oy + op.y1), x(op.radius()), op.color, op.start(), op.end(),
+                    op.aspect());
         else
-          p_.Circle(x(ox + op.x1), x(oy + op.y1), x(op.radius), op.color, std::nullopt,
-                    std::nullopt, op.aspect);
+          p_.Circle(x(ox + op.x1), x(oy + op.y1), x(op.radius()), op.color, std::nullopt,
+                    std::nullopt, op.aspect());
         p_.setFillStyle(1);
         break;
       case ui::DrawOp::Kind::Point:
         if (inside(op.x1, op.y1)) p_.PSet(x(ox + op.x1), x(oy + op.y1), op.color);
         break;
       case ui::DrawOp::Kind::Text:
-        if (inside(op.x1, op.y1)) text(x(ox + op.x1), x(oy + op.y1), op.text, op.font, op.color);
+        if (inside(op.x1, op.y1)) text(x(ox + op.x1), x(oy + op.y1), op.text(), op.font(), op.color);
         break;
       case ui::DrawOp::Kind::Picture:
         if (inside(op.x1, op.y1))
-          p_.PaintPicture(op.picture, x(ox + op.x1), x(oy + op.y1), x(op.x2 - op.x1),
+          p_.PaintPicture(op.picture(), x(ox + op.x1), x(oy + op.y1), x(op.x2 - op.x1),
                           x(op.y2 - op.y1));
         break;
     }

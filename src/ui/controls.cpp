@@ -618,7 +618,7 @@ void PictureBox::surfaceChanged() {
 
 void PictureBox::userPaint() {
   if (ss_.autoRedraw) return;
-  ss_.ops.clear();
+  clearList();
   Paint.fire(&form());
   surfaceChanged();
 }

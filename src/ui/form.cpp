@@ -355,22 +355,14 @@ std::vector<Menu*> Form::menus() const {
 }
 
 void Form::registerControl(Control* c) {
-  if (c->hasTabIndex()) {
-    int last = 0;
-    for (Control* other : controls_)
-      if (other->hasTabIndex()) ++last;
-    c->s_.tabIndex = last;
-  }
+  if (c->hasTabIndex()) c->s_.tabIndex = tabbed_++;
   controls_.push_back(c);
   if (loaded_) app().backend().controlAdded(*c);
 }
 
 void Form::placeInTabOrder(Control& c, int index) {
   if (!c.hasTabIndex()) return;
-  int count = 0;
-  for (Control* other : controls_)
-    if (other->hasTabIndex()) ++count;
-  index = std::clamp(index, 0, std::max(0, count - 1));
+  index = std::clamp(index, 0, std::max(0, tabbed_ - 1));
   const int old = c.s_.tabIndex;
   for (Control* other : controls_) {
     if (other == &c || !other->hasTabIndex()) continue;
@@ -382,13 +374,20 @@ void Form::placeInTabOrder(Control& c, int index) {
 }
 
 void Form::unregisterControl(Control* c) {
-  auto it = std::find(controls_.begin(), controls_.end(), c);
-  if (it == controls_.end()) return;
+  // Controls mostly go in the reverse order of their making (a form's members, the elements of
+  // an array): looked for from the end, and the last in the tab order moves no other, so that
+  // a form of thousands of controls is taken down in the time it was made.
+  auto found = std::find(controls_.rbegin(), controls_.rend(), c);
+  if (found == controls_.rend()) return;
+  auto it = std::next(found).base();
   if (focusOnShow_ == c) focusOnShow_ = nullptr;
-  if (c->hasTabIndex())
-    for (Control* other : controls_)
-      if (other != c && other->hasTabIndex() && other->s_.tabIndex > c->s_.tabIndex)
-        --other->s_.tabIndex;
+  if (c->hasTabIndex()) {
+    if (c->s_.tabIndex < tabbed_ - 1)
+      for (Control* other : controls_)
+        if (other != c && other->hasTabIndex() && other->s_.tabIndex > c->s_.tabIndex)
+          --other->s_.tabIndex;
+    --tabbed_;
+  }
   if (loaded_ && app().hasBackend()) app().backend().controlRemoved(*c);
   if (activeControl_ == c) activeControl_ = nullptr;
   if (c->kind() == ControlKind::Timer) app().timerDestroyed(static_cast<Timer&>(*c));
@@ -480,7 +479,7 @@ void Form::userWindowState(WindowState s) {
 
 void Form::userPaint() {
   if (ss_.autoRedraw) return;
-  ss_.ops.clear();
+  clearList();
   runHandler(this, Trap::Default, [this] { Form_Paint(); });
   for (Control* c : controls_)
     if (c->kind() == ControlKind::PictureBox && c->effectivelyVisible()) {

@@ -255,6 +255,7 @@ class Form : public Surface {
   Trap defaultTrap_ = Trap::Silent;
 
   std::vector<Control*> controls_;
+  int tabbed_ = 0;  // how many of them have a place in the tab order
   std::vector<ControlArrayBase*> arrays_;
   Control* activeControl_ = nullptr;
   Control* focusOnShow_ = nullptr;

@@ -72,7 +72,7 @@ void Printer::setHeight(double twips) {
 
 void Printer::NewPage() {
   pages_.push_back(displayList());
-  ss_.ops.clear();
+  clearList();
   ss_.currentX = ss_.currentY = 0;
 }
 
@@ -88,7 +88,7 @@ void Printer::EndDoc() {
 
 void Printer::KillDoc() {
   pages_.clear();
-  ss_.ops.clear();
+  clearList();
   ss_.currentX = ss_.currentY = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 #include "runtime/error.h"
 #include "ui/application.h"
@@ -87,6 +88,31 @@ struct LineIndex {
   };
   std::vector<Slot> slots;
   std::size_t used = 0;
+
+  std::vector<SurfaceState::PendingLine> sorted;  // room for sortBySlot
+
+  // Puts lines about to be looked up in the order of the slots they start from, keeping the
+  // order of drawing among lines of one slot, and makes room for all of them first: looked up
+  // in that order, the table is read from one end to the other instead of at random.
+  void sortBySlot(std::vector<SurfaceState::PendingLine>& lines) {
+    while (2 * (used + lines.size()) > slots.size()) grow();
+    if (lines.size() < 256) return;
+    constexpr int kDigit = 11;
+    const std::size_t mask = slots.size() - 1;
+    const int bits = std::countr_zero(slots.size());
+    sorted.resize(lines.size());
+    for (int shift = 0; shift < bits; shift += kDigit) {
+      std::vector<std::size_t> start(std::size_t{1} << kDigit, 0);
+      auto digit = [&](const SurfaceState::PendingLine& l) {
+        return ((l.hash & mask) >> shift) & ((std::size_t{1} << kDigit) - 1);
+      };
+      for (const auto& l : lines) ++start[digit(l)];
+      std::size_t at = 0;
+      for (std::size_t& n : start) at += std::exchange(n, at);
+      for (const auto& l : lines) sorted[start[digit(l)]++] = l;
+      lines.swap(sorted);
+    }
+  }
 
   Slot& slotFor(std::uint64_t hash) {
     if (2 * (used + 1) > slots.size()) grow();
@@ -227,53 +253,87 @@ void Surface::setDrawWidth(int w) {
   ss_.drawWidth = w;
 }
 
+const DrawExtra& DrawOp::extraOrNone() const {
+  static const DrawExtra none;
+  return extra ? *extra : none;
+}
+
 void Surface::add(DrawOp op) {
-  op.drawWidth = ss_.drawWidth;
-  op.drawStyle = ss_.drawStyle;
-  op.drawMode = ss_.drawMode;
+  op.drawWidth = static_cast<std::int16_t>(ss_.drawWidth);
+  op.drawStyle = static_cast<std::int16_t>(ss_.drawStyle);
+  op.drawMode = static_cast<std::int16_t>(ss_.drawMode);
   op.serial = ss_.nextSerial++;
-  if (replaceable(op) && !replaceLine(op)) {
-    surfaceChanged();
-    return;
+  if (replaceable(op)) {
+    const Color background = resolveColor(surfaceBackColor());
+    if (!ss_.pending.empty() && background != ss_.pendingBackground) lookUpPending();
+    ss_.pendingBackground = background;
+    ss_.pending.push_back({hashOf(keyOf(op)), ss_.ops.size()});
   }
   ss_.ops.push_back(std::move(op));
+  // Looked up in batches that double with the list, so that a line redrawn over and over does
+  // not grow the list without end and the batches cost what the lines do; and that fill a fair
+  // part of the index, so that it is read from end to end, not a line here and there.
+  if (ss_.pending.size() >= std::max({std::size_t{4096}, ss_.ops.size() / 2,
+                                      ss_.lineIndex ? ss_.lineIndex->slots.size() / 4 : 0}))
+    lookUpPending();
   if (ss_.erased > 64 && 2 * ss_.erased > ss_.ops.size()) compact();
   surfaceChanged();
 }
 
 void Surface::compact() const {
-  auto& ops = const_cast<std::vector<DrawOp>&>(ss_.ops);
-  std::erase_if(ops, [](const DrawOp& o) { return o.erased; });
-  const_cast<std::size_t&>(ss_.erased) = 0;
+  auto* self = const_cast<Surface*>(this);
+  if (!ss_.pending.empty()) self->lookUpPending();
+  if (!ss_.erased) return;
+  std::erase_if(self->ss_.ops, [](const DrawOp& o) { return o.erased; });
+  self->ss_.erased = 0;
 }
 
-bool Surface::replaceLine(const DrawOp& op) {
+void Surface::lookUpPending() {
+  if (ss_.pending.empty()) return;
   if (!ss_.lineIndex) ss_.lineIndex = std::make_shared<LineIndex>();
-  const LineKey key = keyOf(op);
-  LineIndex::Slot& slot = ss_.lineIndex->slotFor(hashOf(key));
-  bool erasedOne = false;
-  if (slot.serial != 0) {
-    auto pos = std::lower_bound(
-        ss_.ops.begin(), ss_.ops.end(), slot.serial,
-        [](const DrawOp& o, std::uint64_t serial) { return o.serial < serial; });
-    if (pos != ss_.ops.end() && pos->serial == slot.serial && replaceable(*pos) &&
-        keyOf(*pos) == key) {
-      // The same line again covers every pixel of the earlier one.
-      erasedOne = pos->color != resolveColor(surfaceBackColor());
-      pos->erased = true;
-      ++ss_.erased;
+  LineIndex& index = *ss_.lineIndex;
+  index.sortBySlot(ss_.pending);
+  const Color background = ss_.pendingBackground;
+  for (const SurfaceState::PendingLine& p : ss_.pending) {
+    DrawOp& op = ss_.ops[p.at];
+    LineIndex::Slot& slot = index.slotFor(p.hash);
+    bool erasedOne = false;
+    if (slot.serial != 0) {
+      const auto before = ss_.ops.begin() + static_cast<std::ptrdiff_t>(p.at);
+      auto pos =
+          std::lower_bound(ss_.ops.begin(), before, slot.serial,
+                           [](const DrawOp& o, std::uint64_t serial) { return o.serial < serial; });
+      if (pos != before && pos->serial == slot.serial && replaceable(*pos) && !pos->erased &&
+          keyOf(*pos) == keyOf(op)) {
+        // The same line again covers every pixel of the earlier one.
+        erasedOne = pos->color != background;
+        pos->erased = true;
+        ++ss_.erased;
+      }
     }
+    // Drawn in the background over a line of its own ends: both are gone from the picture.
+    if (erasedOne && op.color == background) {
+      slot.serial = 0;
+      op.erased = true;
+      ++ss_.erased;
+      continue;
+    }
+    slot.serial = op.serial;
   }
-  // Drawn in the background over a line of its own ends: both are gone from the picture.
-  if (erasedOne && op.color == resolveColor(surfaceBackColor())) {
-    slot.serial = 0;
-    return false;
-  }
-  slot.serial = op.serial;
-  return true;
+  ss_.pending.clear();
 }
 
-
+void Surface::clearList() {
+  ss_.ops.clear();
+  ss_.erased = 0;
+  ss_.pending.clear();
+  // The index starts afresh too, keeping its room for the next drawing. A copy of this state (a
+  // form's design) may share it: then this one starts an index of its own.
+  if (ss_.lineIndex && ss_.lineIndex.use_count() == 1)
+    ss_.lineIndex->clear();
+  else
+    ss_.lineIndex.reset();
+}
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Color> color) {
   DrawOp op;
@@ -303,7 +363,7 @@ void Surface::Box(double x1, double y1, double x2, double y2, std::optional<Colo
   op.color = resolveColor(color.value_or(surfaceForeColor()));
   op.filled = fill;
   op.fillColor = resolveColor(ss_.fillColor);
-  op.fillStyle = ss_.fillStyle;
+  op.fillStyle = static_cast<std::int16_t>(ss_.fillStyle);
   ss_.currentX = x2;
   ss_.currentY = y2;
   add(std::move(op));
@@ -317,20 +377,22 @@ void Surface::Circle(double x, double y, double radius, std::optional<Color> col
   op.kind = DrawOp::Kind::Circle;
   op.x1 = toTwipsX(x);
   op.y1 = toTwipsY(y);
-  op.radius = std::abs(radius / unitsPerTwipX());
+  auto shape = std::make_shared<DrawExtra>();
+  shape->radius = std::abs(radius / unitsPerTwipX());
   op.color = resolveColor(color.value_or(surfaceForeColor()));
-  op.aspect = aspect.value_or(1.0);
+  shape->aspect = aspect.value_or(1.0);
   op.fillColor = resolveColor(ss_.fillColor);
-  op.fillStyle = ss_.fillStyle;
+  op.fillStyle = static_cast<std::int16_t>(ss_.fillStyle);
   if (start || end) {
     double s = start.value_or(0), e = end.value_or(0);
     if (std::abs(s) > kTwoPi + 1e-9 || std::abs(e) > kTwoPi + 1e-9)
       runtime::raise(runtime::errInvalidCall);
     // Equal start and end angles draw the whole circle.
-    op.arc = std::abs(s) != std::abs(e);
-    op.start = s;
-    op.end = e;
+    shape->arc = std::abs(s) != std::abs(e);
+    shape->start = s;
+    shape->end = e;
   }
+  op.extra = std::move(shape);
   ss_.currentX = x;
   ss_.currentY = y;
   add(std::move(op));
@@ -353,11 +415,14 @@ void Surface::Print(const std::string& text, bool lineEnd) {
     op.kind = DrawOp::Kind::Text;
     op.x1 = toTwipsX(ss_.currentX);
     op.y1 = toTwipsY(ss_.currentY);
-    op.text = text;
-    op.font = surfaceFont();
+    auto words = std::make_shared<DrawExtra>();
+    words->text = text;
+    words->font = surfaceFont();
+    words->fontTransparent = ss_.fontTransparent;
     op.color = resolveColor(surfaceForeColor());
-    op.fontTransparent = ss_.fontTransparent;
-    TextSize size = app().hasBackend() ? app().backend().measureText(op.font, text) : TextSize{};
+    TextSize size =
+        app().hasBackend() ? app().backend().measureText(words->font, text) : TextSize{};
+    op.extra = std::move(words);
     op.x2 = op.x1 + size.width;
     op.y2 = op.y1 + size.height;
     add(std::move(op));
@@ -386,7 +451,9 @@ void Surface::PaintPicture(PicturePtr pic, double x, double y, std::optional<dou
   if (!pic) runtime::raise(runtime::errInvalidCall);
   DrawOp op;
   op.kind = DrawOp::Kind::Picture;
-  op.picture = pic;
+  auto picture = std::make_shared<DrawExtra>();
+  picture->picture = pic;
+  op.extra = std::move(picture);
   op.x1 = toTwipsX(x);
   op.y1 = toTwipsY(y);
   op.x2 = w ? toTwipsX(x + *w) : op.x1 + pic->width * kTwipsPerPixel;
@@ -395,14 +462,7 @@ void Surface::PaintPicture(PicturePtr pic, double x, double y, std::optional<dou
 }
 
 void Surface::Cls() {
-  ss_.ops.clear();
-  ss_.erased = 0;
-  // The index starts afresh too, keeping its room for the next drawing. A copy of this state (a
-  // form's design) may share it: then this one starts an index of its own.
-  if (ss_.lineIndex && ss_.lineIndex.use_count() == 1)
-    ss_.lineIndex->clear();
-  else
-    ss_.lineIndex.reset();
+  clearList();
   ss_.currentX = ss_.scaleLeft;
   ss_.currentY = ss_.scaleTop;
   surfaceChanged();

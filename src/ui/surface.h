@@ -16,27 +16,48 @@
 
 namespace ui {
 
-struct DrawOp {
-  enum class Kind { Line, Box, Circle, Point, Text, Picture };
-  Kind kind = Kind::Line;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips; a box from corner to corner
-  Color color = 0;                        // resolved, never a system colour
-  bool filled = false;                    // Box with F: filled with `color`
-  Color fillColor = 0;                    // fill of boxes and circles under FillStyle
-  int fillStyle = 1;                      // 0 solid, 1 transparent, 2.. hatches
-  int drawWidth = 1;                      // pixels
-  int drawStyle = 0;                      // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot
-  int drawMode = 13;                      // 13 copy pen; 6 invert, 7 xor
-  // Circle: centre (x1, y1), radius in twips along x, start and end angles in radians (a
-  // negative angle draws the radius line too), aspect = height / width.
-  double radius = 0, start = 0, end = 0, aspect = 1;
-  bool arc = false;  // a start or end angle was given
+// What only some records need: a text's string and font, a circle's shape, a picture. Kept out
+// of the record so that the lines, which make up most drawings, stay small.
+struct DrawExtra {
   std::string text;
   Font font;
   bool fontTransparent = true;
-  PicturePtr picture;  // x1, y1 top-left; x2 - x1 and y2 - y1 size in twips
-  std::uint64_t serial = 0;  // the order of drawing, rising along the list
-  bool erased = false;       // taken away by a later line; dropped before the list is read
+  // Circle: radius in twips along x, start and end angles in radians (a negative angle draws
+  // the radius line too), aspect = height / width; arc: a start or end angle was given.
+  double radius = 0, start = 0, end = 0, aspect = 1;
+  bool arc = false;
+  PicturePtr picture;
+};
+
+struct DrawOp {
+  enum class Kind : std::uint8_t { Line, Box, Circle, Point, Text, Picture };
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // twips; a box from corner to corner
+  std::uint64_t serial = 0;                // the order of drawing, rising along the list
+  std::shared_ptr<const DrawExtra> extra;  // none for lines, boxes and points
+  Color color = 0;                         // resolved, never a system colour
+  Color fillColor = 0;                     // fill of boxes and circles under FillStyle
+  std::int16_t drawWidth = 1;              // pixels
+  std::int16_t fillStyle = 1;              // 0 solid, 1 transparent, 2.. hatches
+  std::int16_t drawStyle = 0;              // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot
+  std::int16_t drawMode = 13;              // 13 copy pen; 6 invert, 7 xor
+  Kind kind = Kind::Line;
+  bool filled = false;  // Box with F: filled with `color`
+  bool erased = false;  // taken away by a later line; dropped before the list is read
+
+  // Circle: centre (x1, y1). Text: top-left (x1, y1), bottom-right (x2, y2). Picture: x1, y1
+  // top-left; x2 - x1 and y2 - y1 size in twips.
+  const std::string& text() const { return extraOrNone().text; }
+  const Font& font() const { return extraOrNone().font; }
+  bool fontTransparent() const { return extraOrNone().fontTransparent; }
+  double radius() const { return extraOrNone().radius; }
+  double start() const { return extraOrNone().start; }
+  double end() const { return extraOrNone().end; }
+  double aspect() const { return extraOrNone().aspect; }
+  bool arc() const { return extraOrNone().arc; }
+  const PicturePtr& picture() const { return extraOrNone().picture; }
+
+ private:
+  const DrawExtra& extraOrNone() const;
 };
 
 // Where the lines of a display list stand, by their ends: a hint that add() checks against the
@@ -59,6 +80,15 @@ struct SurfaceState {
   std::uint64_t nextSerial = 1;
   std::shared_ptr<LineIndex> lineIndex;
   std::size_t erased = 0;  // ops marked erased and not yet dropped
+  // Lines kept in the list but not yet looked up in the index, in the order drawn. They are
+  // looked up together, in the order of their slots, before the list is read (or when they
+  // become many): one at a time, a long drawing would wait on memory for every line.
+  struct PendingLine {
+    std::uint64_t hash = 0;
+    std::size_t at = 0;  // place in ops
+  };
+  std::vector<PendingLine> pending;
+  Color pendingBackground = 0;  // the surface's background while they were drawn
 };
 
 class Surface {
@@ -130,11 +160,11 @@ class Surface {
   double fromTwipsY(double ty) const;
 
   const std::vector<DrawOp>& displayList() const {
-    if (ss_.erased) compact();
+    if (!ss_.pending.empty() || ss_.erased) compact();
     return ss_.ops;
   }
   const SurfaceState& surfaceState() const {
-    if (ss_.erased) compact();
+    if (!ss_.pending.empty() || ss_.erased) compact();
     return ss_;
   }
 
@@ -148,16 +178,18 @@ class Surface {
  protected:
   virtual void surfaceChanged() = 0;  // the display list changed: repaint
   void add(DrawOp op);
-  // Drops the ops that later lines took away. A line taken away is only marked, so that a
-  // picture redrawn line by line costs no more than drawing it: taking each out of the middle
-  // of a long list at once would cost the whole tail every time.
+  // Looks up the pending lines, then drops the ops that later lines took away. A line taken
+  // away is only marked, so that a picture redrawn line by line costs no more than drawing it:
+  // taking each out of the middle of a long list at once would cost the whole tail every time.
   void compact() const;
+  // Empties the display list (and what indexes it), leaving the current point as it is.
+  void clearList();
   SurfaceState ss_;
 
  private:
-  // Takes an earlier line with the same ends out of the list; false when the new line only
-  // erases it and is not to be kept either.
-  bool replaceLine(const DrawOp& op);
+  // Takes out of the list every earlier line that a pending line draws again, and marks the
+  // pending lines that only erase one.
+  void lookUpPending();
   double unitsPerTwipX() const;
   double unitsPerTwipY() const;
   // Setting one scale property turns the surface to a user scale that keeps the current size.

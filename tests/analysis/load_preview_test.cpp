@@ -214,7 +214,7 @@ TEST(LoadPreview, DistributedLoadsAndMomentsDrawTheirFixedFigures) {
   ASSERT_EQ(circles.size(), 2u);
   EXPECT_EQ(circles[0]->x1, 240 + 247.5);
   EXPECT_EQ(circles[0]->y1, 1920 + 247.5);
-  EXPECT_EQ(circles[0]->radius, 247.5);
+  EXPECT_EQ(circles[0]->radius(), 247.5);
   EXPECT_EQ(circles[1]->x1, 3840 + 247.5);
   EXPECT_EQ(circles[0]->color, kGreen);
   // Clockwise heads at the bottom of the circles, pointing left.

@@ -264,7 +264,7 @@ TEST(CalcSheet, ADoubleClickActivatesItAndARightClickOnItsTopBorderPrintsIt) {
   ASSERT_EQ(s->printJobs().size(), 1u);
   std::vector<std::string> printed;
   for (const ui::DrawOp& op : s->printJobs()[0].pages[0])
-    if (op.kind == ui::DrawOp::Kind::Text && !op.text.empty()) printed.push_back(op.text);
+    if (op.kind == ui::DrawOp::Kind::Text && !op.text().empty()) printed.push_back(op.text());
   EXPECT_EQ(printed, (std::vector<std::string>{"span", "=4.5*2"}));
   // A new showing starts on an inactive sheet.
   f.Unload();

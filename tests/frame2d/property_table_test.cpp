@@ -82,7 +82,7 @@ TEST(PropertyTable, NewMemberTakesItsJointsAtOnceAndEnterStoresEachBoxByItsLeadi
 std::vector<std::string> textsOf(const ui::PictureBox& p) {
   std::vector<std::string> texts;
   for (const ui::DrawOp& op : p.displayList())
-    if (op.kind == ui::DrawOp::Kind::Text) texts.push_back(op.text);
+    if (op.kind == ui::DrawOp::Kind::Text) texts.push_back(op.text());
   return texts;
 }
 int countOf(const ui::PictureBox& p, ui::DrawOp::Kind kind) {

@@ -61,8 +61,8 @@ TEST(CheckForm, CircleDrawsAWholeCircle) {
   const ui::DrawOp& c = f.displayList()[0];
   EXPECT_EQ(c.kind, ui::DrawOp::Kind::Circle);
   EXPECT_EQ(c.x1, 500);
-  EXPECT_NEAR(c.radius, 106.066, 1e-3);
-  EXPECT_EQ(c.start, c.end);
+  EXPECT_NEAR(c.radius(), 106.066, 1e-3);
+  EXPECT_EQ(c.start(), c.end());
 }
 
 // Whether the drawing holds a line (within a hundredth of a twip) in that colour.

@@ -61,8 +61,8 @@ TEST(JointSymbols, ArrowsAndRingsOfJointLoadsAndMoments) {
       ++circles;
       EXPECT_NEAR(op.x1, 946.45, 0.01);
       EXPECT_NEAR(op.y1, 700.07, 0.01);
-      EXPECT_NEAR(op.radius, 106.07, 0.01);
-      EXPECT_EQ(op.start, op.end);
+      EXPECT_NEAR(op.radius(), 106.07, 0.01);
+      EXPECT_EQ(op.start(), op.end());
     }
   EXPECT_EQ(circles, 1);
 }

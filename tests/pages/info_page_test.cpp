@@ -27,7 +27,7 @@ ui::Control& control(ui::Form& f, const std::string& name) {
 int textsOf(const ui::Surface& s, const std::string& text, ui::Color colour) {
   int n = 0;
   for (const ui::DrawOp& op : s.displayList())
-    if (op.kind == ui::DrawOp::Kind::Text && op.text == text && op.color == colour) ++n;
+    if (op.kind == ui::DrawOp::Kind::Text && op.text() == text && op.color == colour) ++n;
   return n;
 }
 

@@ -36,7 +36,7 @@ std::vector<ui::DrawOp> ops(const ui::PictureBox& figure, Kind kind) {
 std::vector<ui::DrawOp> textsNamed(const ui::PictureBox& figure, const std::string& text) {
   std::vector<ui::DrawOp> r;
   for (const ui::DrawOp& op : ops(figure, Kind::Text))
-    if (op.text == text) r.push_back(op);
+    if (op.text() == text) r.push_back(op);
   return r;
 }
 
@@ -50,15 +50,15 @@ TEST(PageFigures, TheAngleMarksOfTheFreeBodyPageStandAtTheirJoints) {
     const ui::PictureBox& figure = p.figure(k);
     const std::vector<ui::DrawOp> lines = ops(figure, Kind::Line);
     for (const ui::DrawOp& t : ops(figure, Kind::Text)) {
-      if (t.color != kRed || (t.text != "45" && t.text != "30")) continue;
-      SCOPED_TRACE("example " + std::to_string(k + 1) + ", " + t.text);
+      if (t.color != kRed || (t.text() != "45" && t.text() != "30")) continue;
+      SCOPED_TRACE("example " + std::to_string(k + 1) + ", " + t.text());
       ++marks;
       bool found = false;
       for (const ui::DrawOp& a : ops(figure, Kind::Circle)) {
-        if (!a.arc || a.color != kRed) continue;
+        if (!a.arc() || a.color != kRed) continue;
         if (std::hypot(a.x1 - t.x1, a.y1 - t.y1) > 700) continue;
-        const double degrees = std::abs(a.end - a.start) * 180 / kPi;
-        if (std::abs(degrees - std::stod(t.text)) > 0.01) continue;
+        const double degrees = std::abs(a.end() - a.start()) * 180 / kPi;
+        if (std::abs(degrees - std::stod(t.text())) > 0.01) continue;
         for (const ui::DrawOp& l : lines)
           if ((std::hypot(l.x1 - a.x1, l.y1 - a.y1) < 1 || std::hypot(l.x2 - a.x1, l.y2 - a.y1) < 1) &&
               l.color != kRed) {
@@ -66,7 +66,7 @@ TEST(PageFigures, TheAngleMarksOfTheFreeBodyPageStandAtTheirJoints) {
             const double dx = (l.x1 == a.x1 && l.y1 == a.y1) ? l.x2 - l.x1 : l.x1 - l.x2;
             const double dy = (l.x1 == a.x1 && l.y1 == a.y1) ? l.y2 - l.y1 : l.y1 - l.y2;
             const double along = std::atan2(-dy, dx);  // anticlockwise, y up on screen
-            for (double ray : {a.start, a.end})
+            for (double ray : {a.start(), a.end()})
               if (std::abs(std::remainder(along - ray, 2 * kPi)) < 0.02) found = true;
           }
       }
@@ -81,7 +81,7 @@ TEST(PageFigures, TextsAreDrawnWholeAndARootSignHasItsLineOverTheRadicand) {
   // The under-reinforced stress reads to its end; no label patches it.
   InfoPage& singly = shown(s, "SINGLYREINFORCEDFRM");
   std::string all;
-  for (const ui::DrawOp& t : ops(singly.figure(0), Kind::Text)) all += t.text + " ";
+  for (const ui::DrawOp& t : ops(singly.figure(0), Kind::Text)) all += t.text() + " ";
   EXPECT_NE(all.find("0.87 fy (360.9 N/mm2)."), std::string::npos);
   EXPECT_EQ(singly.controlNamed("Label1"), nullptr);
 

@@ -94,6 +94,22 @@ class SmokeForm : public ui::Form {
   }
 };
 
+// Hidden controls under and over visible ones, as the drawing paper's thousands of boxes are.
+class HiddenForm : public ui::Form {
+ public:
+  HiddenForm() : Form("hiddenfrm") {
+    setClientSize(3000, 1500);
+    setStartUpPosition(ui::StartUpPosition::Manual);
+    setBorderStyle(ui::BorderStyle::FixedSingle);
+    Label1.setVisible(false);
+    Text1.setVisible(false);
+  }
+  ui::Label Label1{*this, "Label1", {120, 120, 900, 255}, "first"};
+  ui::TextBox Text1{*this, "Text1", {120, 120, 900, 285}};
+  ui::Label Label2{*this, "Label2", {120, 120, 900, 255}, "second"};
+  ui::CommandButton Command1{*this, "Command1", {120, 120, 900, 375}, "OK"};
+};
+
 // A modal form that closes itself from its timer.
 class TimedForm : public ui::Form {
  public:
@@ -284,6 +300,39 @@ TEST_F(QtSmoke, WidgetsMirrorTheControlsAtFifteenTwipsToThePixel) {
   };
   EXPECT_FALSE(overridden(Qt::CTRL | Qt::Key_Z));
   EXPECT_TRUE(overridden(Qt::CTRL | Qt::Key_A));
+}
+
+// A hidden control's widget is made when the control is first shown, with what was set while it
+// was hidden, and stacked where it would have stood had it been made with the others.
+TEST_F(QtSmoke, AHiddenControlGetsItsWidgetWhenFirstShown) {
+  auto& f = show<HiddenForm>("hiddenfrm");
+  auto made = [](const ui::Control& c) {
+    auto* p = static_cast<ui::qt::ControlPeer*>(c.peer);
+    return p && p->w;
+  };
+  EXPECT_FALSE(made(f.Label1));
+  EXPECT_FALSE(made(f.Text1));
+  f.Text1.setText("set while hidden");
+  f.Text1.setVisible(true);
+  f.Label1.setVisible(true);
+  settle();
+  auto* text = widget<QLineEdit>(f.Text1);
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->isVisible());
+  EXPECT_EQ(text->text(), QString("set while hidden"));
+  EXPECT_EQ(text->geometry(), QRect(8, 8, 60, 19));
+  // Labels beneath the windowed controls, each layer in the order the controls were made.
+  const QObjectList order = text->parentWidget()->children();
+  auto at = [&](const ui::Control& c) { return order.indexOf(backend().widgetOf(c)); };
+  EXPECT_LT(at(f.Label1), at(f.Label2));
+  EXPECT_LT(at(f.Label2), at(f.Text1));
+  EXPECT_LT(at(f.Text1), at(f.Command1));
+  // A control moved past the client area after the form opened is reached at the next layout.
+  EXPECT_EQ(backend().clientOf(f)->width(), 200);
+  f.Command1.move(2700, 120);
+  f.setClientSize(3000, 1600);
+  settle();
+  EXPECT_EQ(backend().clientOf(f)->width(), 240);
 }
 
 TEST_F(QtSmoke, DrawingsAndControlsShowInThePicture) {

@@ -63,13 +63,13 @@ struct Editor {
   std::vector<ui::DrawOp> drawn() const {
     std::vector<ui::DrawOp> r;
     for (const ui::DrawOp& op : f.picCanvas.displayList())
-      if (!(op.kind == ui::DrawOp::Kind::Circle && op.radius < 3)) r.push_back(op);
+      if (!(op.kind == ui::DrawOp::Kind::Circle && op.radius() < 3)) r.push_back(op);
     return r;
   }
   int gridPoints() const {
     int n = 0;
     for (const ui::DrawOp& op : f.picCanvas.displayList())
-      n += op.kind == ui::DrawOp::Kind::Circle && op.radius < 3;
+      n += op.kind == ui::DrawOp::Kind::Circle && op.radius() < 3;
     return n;
   }
 };
@@ -118,7 +118,7 @@ TEST(SketchEditor, DotLineAndArcAreStoredAndDrawn) {
   e.s->mouseDown(e.f.picCanvas, ui::vbRightButton, 0, 1000, 1000);  // any button draws
   EXPECT_EQ(e.row(0), (EntityRow{1000, 1000, 1025, 1025, 1025, 1025, 3, 1}));
   ASSERT_EQ(e.drawn().size(), 1u);
-  EXPECT_NEAR(e.drawn()[0].radius, 35.355, 1e-3);
+  EXPECT_NEAR(e.drawn()[0].radius(), 35.355, 1e-3);
 
   e.s->click(e.f.linecmd);
   e.click(1000, 2000);
@@ -138,9 +138,9 @@ TEST(SketchEditor, DotLineAndArcAreStoredAndDrawn) {
   EXPECT_EQ(e.f.arcClickCount, 3);
   const ui::DrawOp& arc = e.drawn().back();
   EXPECT_EQ(arc.kind, ui::DrawOp::Kind::Circle);
-  EXPECT_NEAR(arc.radius, 1000, 1e-3);
-  EXPECT_NEAR(arc.start, 6.283185, 1e-5);  // from the point right of the centre ...
-  EXPECT_NEAR(arc.end, 1.570796, 1e-5);    // ... anticlockwise up to the point above it
+  EXPECT_NEAR(arc.radius(), 1000, 1e-3);
+  EXPECT_NEAR(arc.start(), 6.283185, 1e-5);  // from the point right of the centre ...
+  EXPECT_NEAR(arc.end(), 1.570796, 1e-5);    // ... anticlockwise up to the point above it
   // The hint is shown only until the first arc click.
   e.s->click(e.f.arccmd);
 }

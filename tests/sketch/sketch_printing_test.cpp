@@ -51,8 +51,8 @@ TEST(SketchPrinting, PrintGivesTheFourSamplesOneBelowTheOther) {
 
   std::vector<ui::DrawOp> texts = e.ofKind(ui::DrawOp::Kind::Text);
   ASSERT_EQ(texts.size(), 4u);
-  EXPECT_EQ(texts[0].text, "This text is in a box");
-  EXPECT_EQ(texts[3].text, "This text is in a circle");
+  EXPECT_EQ(texts[0].text(), "This text is in a box");
+  EXPECT_EQ(texts[3].text(), "This text is in a circle");
   EXPECT_DOUBLE_EQ(texts[0].x1, 100);
   EXPECT_DOUBLE_EQ(texts[0].y1, 100);
   std::vector<ui::DrawOp> boxes = e.ofKind(ui::DrawOp::Kind::Box);
@@ -90,7 +90,7 @@ TEST(SketchPrinting, PrintFormPrintsTheWindowWithTheSketch) {
                   std::abs(op.y2 - 3000 * scale) < 1e-6;
   EXPECT_TRUE(sketchLine);
   std::vector<std::string> texts;
-  for (const ui::DrawOp& op : e.ofKind(ui::DrawOp::Kind::Text)) texts.push_back(op.text);
+  for (const ui::DrawOp& op : e.ofKind(ui::DrawOp::Kind::Text)) texts.push_back(op.text());
   for (const char* t : {"north wall", "Undo", "Clear", "Delete File"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
   // Grid points beyond the canvas's bottom edge are not printed.

@@ -60,7 +60,7 @@ TEST(Printer, EndDocHandsThePagesToTheBackend) {
   const PrintJob& job = s->printJobs()[0];
   ASSERT_EQ(job.pages.size(), 2u);
   EXPECT_EQ(job.pages[0].size(), 2u);
-  EXPECT_EQ(job.pages[1][0].text, "page two");
+  EXPECT_EQ(job.pages[1][0].text(), "page two");
   // The pages start inside the unprintable margin, and their drawing area is the paper less
   // that margin all round.
   EXPECT_EQ(job.marginTwips, 360);

@@ -69,9 +69,9 @@ TEST(Drawing, ACircleWithEqualStartAndEndAnglesIsWhole) {
   f.setAutoRedraw(true);
   f.Show();
   f.Circle(1000, 1000, 200, vbRed, 0, 0);
-  EXPECT_FALSE(f.displayList().back().arc);
+  EXPECT_FALSE(f.displayList().back().arc());
   f.Circle(1000, 1000, 200, vbRed, 0, 1.5);
-  EXPECT_TRUE(f.displayList().back().arc);
+  EXPECT_TRUE(f.displayList().back().arc());
 }
 
 TEST(Drawing, PrintMovesTheCurrentPointLikeTheStatement) {
@@ -87,7 +87,7 @@ TEST(Drawing, PrintMovesTheCurrentPointLikeTheStatement) {
   EXPECT_DOUBLE_EQ(f.currentX(), 0);
   EXPECT_DOUBLE_EQ(f.currentY(), 100 + f.TextHeight("C"));
   EXPECT_EQ(f.displayList().size(), 2u);
-  EXPECT_EQ(f.displayList()[1].text, "C");
+  EXPECT_EQ(f.displayList()[1].text(), "C");
 }
 
 }  // namespace
@@ -137,6 +137,55 @@ TEST(Drawing, RedrawingOrErasingALineDoesNotGrowTheList) {
   f.setDrawMode(7);
   f.Line(500, 0, 500, 900, vbBlue);
   EXPECT_EQ(f.displayList().size(), 4u);
+}
+
+// Thousands of lines drawn, drawn again from the other end and partly erased before anything
+// reads the list, then drawn once more: each line that shows is kept once, in the order it was
+// last drawn, in its last colour.
+TEST(Drawing, ALargePictureRedrawnAndErasedKeepsEachVisibleLineOnce) {
+  headless::Session s;
+  auto& f = s.form<Canvas>("Canvas");
+  f.Show();
+  const Color face = resolveColor(vbButtonFace);
+  constexpr int kLines = 6000;
+  auto line = [&](int i, Color c, bool fromTheEnd) {
+    const double x = i % 100 * 10, y = i / 100 * 10;
+    if (fromTheEnd)
+      f.Line(x + 7, y + 3, x, y, c);
+    else
+      f.Line(x, y, x + 7, y + 3, c);
+  };
+  for (int i = 0; i < kLines; ++i) line(i, vbRed, false);
+  for (int i = 0; i < kLines; i += 2) line(i, vbGreen, true);
+  for (int i = 0; i < kLines; i += 3) line(i, face, false);
+  struct Shown {
+    int line;
+    Color colour;
+  };
+  std::vector<Shown> want;
+  for (int i = 1; i < kLines; i += 2)
+    if (i % 3) want.push_back({i, vbRed});
+  for (int i = 0; i < kLines; i += 2)
+    if (i % 3) want.push_back({i, vbGreen});
+  auto check = [&] {
+    const std::vector<DrawOp>& ops = f.displayList();
+    ASSERT_EQ(ops.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      SCOPED_TRACE("line " + std::to_string(want[k].line));
+      EXPECT_EQ(ops[k].color, want[k].colour);
+      EXPECT_EQ(std::min(ops[k].x1, ops[k].x2), want[k].line % 100 * 10);
+      EXPECT_EQ(std::min(ops[k].y1, ops[k].y2), want[k].line / 100 * 10);
+    }
+  };
+  check();
+  // Drawn again after the list was read, in the order of the lines.
+  want.clear();
+  for (int i = 0; i < kLines; ++i)
+    if (i % 3) {
+      line(i, vbBlue, i % 2);
+      want.push_back({i, vbBlue});
+    }
+  check();
 }
 
 TEST(Drawing, ALineClearedWithTheListIsNotLookedForAgain) {

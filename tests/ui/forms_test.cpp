@@ -380,6 +380,40 @@ class TabForm : public Form {
   }
 };
 
+// A designed box and a control array of boxes made after it.
+class ArrayTabForm : public Form {
+ public:
+  ArrayTabForm() : Form("ArrayTabForm") {}
+  TextBox Text1{*this, "Text1", {100, 100, 600, 300}};
+  ControlArray<TextBox> Boxes{*this, "Boxes"};
+  TextBox& Box0 = Boxes.add(0, Place{100, 500, 600, 300});
+};
+
+// Loaded members take the last places; one unloaded gives its place up to those after it.
+TEST(TabOrder, ArrayMembersTakeTheLastPlacesAndGiveThemBack) {
+  headless::Session s;
+  auto& f = s.form<ArrayTabForm>("ArrayTabForm");
+  f.Show();
+  auto& second = f.Boxes.Load(1);
+  auto& third = f.Boxes.Load(2);
+  EXPECT_EQ(f.Box0.tabIndex(), 1);
+  EXPECT_EQ(second.tabIndex(), 2);
+  EXPECT_EQ(third.tabIndex(), 3);
+  f.Boxes.Unload(1);
+  EXPECT_EQ(third.tabIndex(), 2);
+  EXPECT_EQ(f.Boxes.Load(3).tabIndex(), 3);
+  f.Boxes.Unload(3);  // the last place: nobody moves
+  EXPECT_EQ(third.tabIndex(), 2);
+  f.Text1.setTabIndex(99);
+  EXPECT_EQ(f.Text1.tabIndex(), 2);
+  EXPECT_EQ(third.tabIndex(), 1);
+  f.Boxes.Unload(2);
+  f.Unload();  // the design's places again
+  EXPECT_EQ(f.Text1.tabIndex(), 0);
+  EXPECT_EQ(f.Box0.tabIndex(), 1);
+  EXPECT_EQ(f.Boxes.Load(1).tabIndex(), 2);
+}
+
 TEST(TabOrder, PlacesAreUniqueAndTheFocusStartsAtTheFirst) {
   headless::Session s;
   auto& f = s.form<TabForm>("TabForm");

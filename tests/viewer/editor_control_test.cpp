@@ -162,7 +162,7 @@ TEST(EditorControl, TheHostCanKeepAKeyFromTheBody) {
 std::vector<std::string> gutterNumbers(ui::PictureBox& p) {
   std::vector<std::string> r;
   for (const auto& item : p.displayList())
-    if (item.kind == ui::DrawOp::Kind::Text) r.push_back(item.text);
+    if (item.kind == ui::DrawOp::Kind::Text) r.push_back(item.text());
   return r;
 }
 

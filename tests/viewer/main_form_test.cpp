@@ -316,7 +316,7 @@ TEST_F(Viewer, PrintsTheWholeTextOnThePrinterChosen) {
   EXPECT_EQ(job.outputFile, "/tmp/kvt-report.pdf");
   ASSERT_EQ(job.pages.size(), 1u);
   std::vector<std::string> printed;
-  for (const auto& op : job.pages[0]) printed.push_back(op.text);
+  for (const auto& op : job.pages[0]) printed.push_back(op.text());
   EXPECT_EQ(printed, (std::vector<std::string>{"FRAME ANALYSIS", "Member forces", "End of report"}));
 
   s->expectPrintDialog().cancel();

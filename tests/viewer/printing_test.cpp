@@ -74,7 +74,7 @@ TEST(PrintDialog, TheChosenPrinterAndFileTravelWithTheJob) {
   std::vector<std::string> lines;
   double lastY = -1;
   for (const ui::DrawOp& op : job.pages[0]) {
-    lines.push_back(op.text);
+    lines.push_back(op.text());
     EXPECT_GT(op.y1, lastY);
     lastY = op.y1;
   }
@@ -111,7 +111,7 @@ TEST(PrintDialog, LongTextsGoOnToFurtherPages) {
   ASSERT_EQ(suite->printJobs().size(), 1u);
   const auto& pages = suite->printJobs()[0].pages;
   ASSERT_GT(pages.size(), 1u);
-  EXPECT_EQ(pages[1].front().text, "line " + std::to_string(pages[0].size() + 1));
+  EXPECT_EQ(pages[1].front().text(), "line " + std::to_string(pages[0].size() + 1));
   for (const auto& page : pages)
     for (const ui::DrawOp& op : page) EXPECT_LE(op.y2, suite->printJobs()[0].pageHeightTwips);
 }

@@ -321,6 +321,8 @@ bool isFixed(BorderStyle b) {
 // How far the form's own visible controls reach (pixels): a design whose control runs a little
 // past the client area still shows it whole.
 QSize Impl::controlsExtent(const Form& f) const {
+  FormPeer* fp = peerOf(f);
+  if (fp && fp->extent) return *fp->extent;
   QSize extent;
   for (const Control* c : f.controls()) {
     if (c->container() || !c->effectivelyVisible()) continue;
@@ -339,6 +341,7 @@ QSize Impl::controlsExtent(const Form& f) const {
     if (c->left() < 0 || c->top() < 0) continue;  // parked out of sight on purpose
     extent = extent.expandedTo(QSize(px(c->left() + c->width()), px(c->top() + c->height())));
   }
+  if (fp) fp->extent = extent;
   return extent;
 }
 
@@ -990,6 +993,11 @@ std::vector<int> Backend::layoutRichText(RichTextBox& box) {
 
 QWidget* Backend::widgetOf(const Control& c) const {
   ControlPeer* p = impl_->peerOf(c);
+  if (p && p->waited && !p->w) {
+    // Asked for: the hidden control's widget is made now, as it would have been at the start.
+    impl_->createWidget(*p, true);
+    impl_->syncAll(*p);
+  }
   return p ? p->w.data() : nullptr;
 }
 
@@ -1064,16 +1072,20 @@ void Backend::runModal(Form& f) {
 void Backend::controlAdded(Control& c) {
   FormPeer* fp = impl_->peerOf(c.form());
   if (!fp) return;
+  fp->extent.reset();
   // The control is still being made: it is mirrored once it is whole.
   ControlPeer& p = impl_->addControl(*fp, c);
   if (c.kind() != ControlKind::Menu) impl_->schedule(p);
 }
 
 void Backend::controlRemoved(Control& c) {
+  if (FormPeer* fp = impl_->peerOf(c.form())) fp->extent.reset();
   impl_->removeControl(c);
 }
 
 void Backend::controlChanged(Control& c, Prop p) {
+  if (p == Prop::Geometry || p == Prop::Visible || p == Prop::All)
+    if (FormPeer* fp = impl_->peerOf(c.form())) fp->extent.reset();
   ControlPeer* peer = impl_->peerOf(c);
   if (!peer || peer->syncing) return;
   impl_->sync(*peer, p);

@@ -138,6 +138,32 @@ int wantedType(const Control& c) {
   return wtNone;
 }
 
+// Kinds whose hidden widget can wait until the control is first shown: the form keeps all
+// their state, and nothing asks the widget of a hidden one. Containers are made at once (their
+// children's widgets go into them), as are rich-text boxes (whose lines are laid out by the
+// widget) and the kinds that line up along the window's edges.
+bool mayWait(const Control& c) {
+  switch (c.kind()) {
+    case ControlKind::CommandButton:
+    case ControlKind::Label:
+    case ControlKind::TextBox:
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+    case ControlKind::ComboBox:
+    case ControlKind::ListBox:
+    case ControlKind::Image:
+    case ControlKind::Line:
+    case ControlKind::Shape:
+    case ControlKind::HScrollBar:
+    case ControlKind::VScrollBar:
+    case ControlKind::ProgressBar:
+    case ControlKind::Slider:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Tool bars and status bars of a form line up along its top and bottom edge.
 bool isAligned(const Control& c) {
   return (c.kind() == ControlKind::Toolbar || c.kind() == ControlKind::StatusBar) && !c.container();
@@ -322,12 +348,15 @@ void Impl::restack(QWidget* parent) {
   for (QWidget* w : windowed) w->raise();
 }
 
-void Impl::createWidget(ControlPeer& p) {
+void Impl::createWidget(ControlPeer& p, bool evenHidden) {
   Control& c = *p.c;
   int type = wantedType(c);
   if (p.w) {
     if (p.widgetType == type) return;
     dropWidget(p);
+  } else if (!evenHidden && !c.visible() && mayWait(c)) {
+    p.waited = true;
+    return;
   }
   p.widgetType = type;
   if (type == wtNone) return;
@@ -572,6 +601,28 @@ void Impl::createWidget(ControlPeer& p) {
   if (auto* area = dynamic_cast<QAbstractScrollArea*>(w)) area->viewport()->setMouseTracking(true);
   w->setVisible(false);
   stackLightweight(p);
+  if (p.waited) {
+    p.waited = false;
+    stackInFormOrder(p);
+  }
+}
+
+// A widget made late goes where it would have stood had it been made with the others: beneath
+// the next control of its layer (windowed or lightweight) that was made after it.
+void Impl::stackInFormOrder(ControlPeer& p) {
+  QWidget* parent = p.w->parentWidget();
+  const std::vector<Control*>& all = p.c->form().controls();
+  auto it = std::find(all.begin(), all.end(), p.c);
+  if (!parent || it == all.end()) return;
+  const bool light = p.c->isLightweight();
+  for (++it; it != all.end(); ++it) {
+    ControlPeer* other = peerOf(**it);
+    if (other && other->w && other->w->parentWidget() == parent &&
+        (*it)->isLightweight() == light) {
+      p.w->stackUnder(other->w);
+      return;
+    }
+  }
 }
 
 // ---- mirroring ----------------------------------------------------------------------------

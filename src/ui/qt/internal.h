@@ -130,6 +130,7 @@ struct ControlPeer : QObject {
   QPointer<QMenu> menu;                       // a menu with items
   std::vector<QPointer<QWidget>> registered;  // widgets that report to this control
   int widgetType = 0;          // which widget class was made (a TextBox changes with MultiLine)
+  bool waited = false;         // hidden when made: its widget is made when it is first shown
   bool syncing = false;        // the widget is being set from the control: no reports back
   bool dirty = false;          // a sync is pending
   bool afterDblClick = false;  // the next mouse-up is the double click's own
@@ -151,6 +152,9 @@ struct FormPeer : QObject {
   // size and scrolls, so that every control can be reached.
   QPointer<QScrollArea> scroller;
   QSize needed{0, 0};  // the client size the form needs where the window could not give it (0: none)
+  // How far the form's own visible controls reach (see controlsExtent), kept until a control
+  // is added, removed, moved, shown or hidden.
+  std::optional<QSize> extent;
   QPointer<QMenuBar> menuBar;
   // A window whose buttons the window manager might not leave out draws its own caption and
   // frame; these are their widths (0 when the window manager frames it).
@@ -221,7 +225,10 @@ class Impl : public QObject {
   // Controls (controls.cpp).
   ControlPeer& addControl(FormPeer& fp, Control& c);
   void removeControl(Control& c);
-  void createWidget(ControlPeer& p);
+  // Makes the control's widget, unless the control is hidden and of a kind whose widget can
+  // wait until it is first shown (`evenHidden` makes it now): a form of thousands of hidden
+  // boxes opens without making their widgets.
+  void createWidget(ControlPeer& p, bool evenHidden = false);
   void sync(ControlPeer& p, Prop prop);
   void syncAll(ControlPeer& p);
   void syncGeometry(ControlPeer& p);
@@ -229,6 +236,7 @@ class Impl : public QObject {
   void syncKind(ControlPeer& p);
   void restack(QWidget* parent);
   void stackLightweight(ControlPeer& p);
+  void stackInFormOrder(ControlPeer& p);
   QWidget* parentFor(ControlPeer& p);
   void registerWidget(ControlPeer& p, QWidget* w);
   void schedule(ControlPeer& p);

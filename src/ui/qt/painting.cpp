@@ -146,25 +146,25 @@ void paintDisplayList(QPainter& p, const std::vector<DrawOp>& ops, const PaintSc
         break;
       }
       case DrawOp::Kind::Circle: {
-        double cx = op.x1 * k, cy = op.y1 * k, r = op.radius * k;
-        double rx = r, ry = r * op.aspect;
-        if (op.aspect > 1) {  // the radius is the longer, vertical axis
+        double cx = op.x1 * k, cy = op.y1 * k, r = op.radius() * k;
+        double rx = r, ry = r * op.aspect();
+        if (op.aspect() > 1) {  // the radius is the longer, vertical axis
           ry = r;
-          rx = r / op.aspect;
+          rx = r / op.aspect();
         }
         QRectF box(cx - rx, cy - ry, 2 * rx, 2 * ry);
         p.setPen(penOf(op));
-        if (!op.arc) {
+        if (!op.arc()) {
           p.setBrush(fillOf(op));
           p.drawEllipse(box);
           break;
         }
-        double s = std::abs(op.start), e = std::abs(op.end);
+        double s = std::abs(op.start()), e = std::abs(op.end());
         double span = e - s;
         if (span <= 0) span += 2 * kPi;
         int a16 = static_cast<int>(std::lround(s * 180 / kPi * 16));
         int s16 = static_cast<int>(std::lround(span * 180 / kPi * 16));
-        bool toStart = op.start < 0, toEnd = op.end < 0;
+        bool toStart = op.start() < 0, toEnd = op.end() < 0;
         if (toStart && toEnd) {
           p.setBrush(fillOf(op));
           p.drawPie(box, a16, s16);
@@ -179,7 +179,7 @@ void paintDisplayList(QPainter& p, const std::vector<DrawOp>& ops, const PaintSc
         break;
       }
       case DrawOp::Kind::Point: {
-        int w = std::max(1, op.drawWidth);
+        int w = std::max<int>(1, op.drawWidth);
         QPoint at(X(op.x1), X(op.y1));
         if (w == 1) {
           p.setPen(QPen(rgb(op.color), 0));
@@ -191,22 +191,22 @@ void paintDisplayList(QPainter& p, const std::vector<DrawOp>& ops, const PaintSc
       }
       case DrawOp::Kind::Text: {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        QFont font = qfont(op.font, scale.fontDpi);
+        QFont font = qfont(op.font(), scale.fontDpi);
         p.setFont(font);
         QFontMetricsF fm(font, p.device());
         int x = X(op.x1), y = X(op.y1);
-        if (!op.fontTransparent)
+        if (!op.fontTransparent())
           p.fillRect(QRect(QPoint(x, y), QPoint(X(op.x2) - 1, X(op.y2) - 1)), rgb(backColor));
         p.setPen(rgb(op.color));
         double line = 0;
-        for (const QString& text : linesOf(op.text)) {
+        for (const QString& text : linesOf(op.text())) {
           p.drawText(QPointF(x, y + line + fm.ascent()), text);
           line += fm.height();
         }
         break;
       }
       case DrawOp::Kind::Picture: {
-        QImage img = imageOf(op.picture);
+        QImage img = imageOf(op.picture());
         if (img.isNull()) break;
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.drawImage(QRect(QPoint(X(op.x1), X(op.y1)), QPoint(X(op.x2) - 1, X(op.y2) - 1)), img);

@@ -60,7 +60,7 @@ TEST(RaftInput, ThreeColumnsAreListedDrawnAndWrittenWithTheUserFile) {
   std::vector<std::pair<double, double>> circles;
   for (const ui::DrawOp& op : f.Picture1.displayList())
     if (op.kind == ui::DrawOp::Kind::Circle) {
-      EXPECT_NEAR(op.radius, 42.43, 0.01);
+      EXPECT_NEAR(op.radius(), 42.43, 0.01);
       EXPECT_EQ(op.color, ui::RGB(255, 0, 0));
       circles.push_back({op.x1, op.y1});
     }

@@ -132,7 +132,7 @@ TEST(BeamLoadView, EachOptionDrawsItsLoadsOnTheWorkedMembers) {
   for (const ui::DrawOp& op : f.Picture2.displayList())
     if (op.kind == ui::DrawOp::Kind::Circle) {
       ++circles;
-      EXPECT_NEAR(op.radius, 106.066, 1e-3);
+      EXPECT_NEAR(op.radius(), 106.066, 1e-3);
       EXPECT_EQ(op.x1, 1000);
     }
   EXPECT_EQ(circles, 1);

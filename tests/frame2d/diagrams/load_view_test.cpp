@@ -323,8 +323,8 @@ TEST_F(LoadViewTest, EndMomentsAreArrowsWithACircle) {
   for (const ui::DrawOp& op : form->Picture2.displayList())
     if (op.kind == ui::DrawOp::Kind::Circle) circles.push_back(op);
   ASSERT_EQ(circles.size(), 3u);
-  EXPECT_NEAR(circles[0].radius, 106.06602, 1e-4);
-  EXPECT_FALSE(circles[0].arc);  // equal angles: the whole circle
+  EXPECT_NEAR(circles[0].radius(), 106.06602, 1e-4);
+  EXPECT_FALSE(circles[0].arc());  // equal angles: the whole circle
 }
 
 TEST_F(LoadViewTest, ZoomPanAndThePointer) {

@@ -315,8 +315,8 @@ TEST_F(SingleMember, LoadPictures) {
   for (const ui::DrawOp& op : f.Picture2.displayList())
     if (op.kind == ui::DrawOp::Kind::Circle) {
       ++circles;
-      EXPECT_NEAR(op.radius, 106.066, 1e-3);
-      EXPECT_FALSE(op.arc);
+      EXPECT_NEAR(op.radius(), 106.066, 1e-3);
+      EXPECT_FALSE(op.arc());
     }
   EXPECT_EQ(circles, 2);
 
