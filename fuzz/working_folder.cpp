@@ -62,8 +62,9 @@ std::map<std::string, std::string> filesOf(const std::uint8_t* data, std::size_t
       current = nullptr;
       for (const std::string& k : known)
         if (k == name) current = &files[name];
-      // Without a list any short file name of the working folder is an input.
-      static const std::regex shortName(R"([A-Z0-9_]{1,8}\.[A-Z0-9]{1,3})");
+      // Without a list any plain file name of the working folder is an input (FRAMETYPE.CVL,
+      // which says what the last analysis was, is longer than a DOS name).
+      static const std::regex shortName(R"([A-Z0-9_]{1,12}\.[A-Z0-9]{1,3})");
       if (known.empty() && std::regex_match(name, shortName)) current = &files[name];
       if (current) current->clear();
     } else if (current) {

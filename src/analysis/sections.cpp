@@ -33,12 +33,6 @@ constexpr const char* kDimNames[9][6] = {
     {"VERTICAL LENGTH", "THICKNESS", "HORIZONTAL LENGTH"},
     {"OUTER DIAMETER", "INNER DIAMETER"}};
 
-int wholeCondition(double condition) {
-  for (int c = 1; c <= 9; ++c)
-    if (condition == c) return c;
-  return 0;
-}
-
 // A rectangle of the section: left edge, bottom edge, width, depth.
 struct Part {
   double x, y, w, h;
@@ -77,6 +71,12 @@ std::string dimText(double v) {
 }
 
 }  // namespace
+
+int wholeCondition(double condition) {
+  for (int c = 1; c <= 9; ++c)
+    if (condition == c) return c;
+  return 0;
+}
 
 int sectionDimensionCount(double condition) {
   const int c = wholeCondition(condition);

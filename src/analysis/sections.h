@@ -34,6 +34,8 @@ using SectionDims = std::array<double, 6>;  // unused dimensions are 0
 int sectionDimensionCount(double condition);
 // "RECTANGLE", "TRIANGLE", ... for 1 to 9; "NO SECTION" otherwise.
 std::string sectionShapeName(double condition);
+// The section condition 1 to 9 that `condition` is exactly; 0 for anything else.
+int wholeCondition(double condition);
 
 struct SectionProperties {
   double area = 0;  // square of the dimensions' unit

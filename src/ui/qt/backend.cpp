@@ -1093,9 +1093,11 @@ void Backend::controlChanged(Control& c, Prop p) {
 
 void Backend::surfaceChanged(Surface& s) {
   if (auto* f = dynamic_cast<Form*>(&s)) {
-    if (FormPeer* fp = impl_->peerOf(*f); fp && fp->client) fp->client->update();
+    if (FormPeer* fp = impl_->peerOf(*f); fp && fp->client)
+      static_cast<Canvas*>(fp->client.data())->updateOnce();
   } else if (auto* pb = dynamic_cast<PictureBox*>(&s)) {
-    if (ControlPeer* p = impl_->peerOf(*pb); p && p->canvas) p->canvas->update();
+    if (ControlPeer* p = impl_->peerOf(*pb); p && p->canvas)
+      if (auto* canvas = dynamic_cast<Canvas*>(p->canvas.data())) canvas->updateOnce();
   }
 }
 

@@ -336,7 +336,14 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
 }
 
+void Canvas::updateOnce() {
+  if (updateAsked_) return;
+  updateAsked_ = true;
+  update();
+}
+
 void Canvas::paintEvent(QPaintEvent*) {
+  updateAsked_ = false;
   const Surface* surface = nullptr;
   Color back = vbButtonFace;
   PicturePtr picture;

@@ -72,9 +72,15 @@ class Canvas : public QWidget {
   explicit Canvas(QWidget* parent);
   QPointer<FormPeer> formPeer;
   QPointer<ControlPeer> controlPeer;
+  // Asks for a repaint unless one is on its way already: a drawing of thousands of lines asks
+  // once, not once a line.
+  void updateOnce();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  bool updateAsked_ = false;
 };
 
 // Widgets that paint a control from its state.

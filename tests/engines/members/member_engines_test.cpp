@@ -300,6 +300,24 @@ TEST(MemberEngines, BadFoldersAreRefused) {
          d.write("C:\\KVT\\ctslab1.cvl", "415,20\r\n1\r\n");
        },
        "WAISTSLB.EXE", "CTslab.DOC", "ctslab1.cvl"},
+      {"a kept waist too thin for its bars",
+       [](const host::TempDrive& d) {
+         testing::stair(d);
+         d.write("C:\\KVT\\ctslab1.cvl", "415,20\r\n1\r\n20\r\n");
+       },
+       "WAISTSLB.EXE", "CTslab.DOC", "must be more than 50 mm"},
+      {"section properties changed since the analysis to no inertia",
+       [](const host::TempDrive& d) {
+         testing::truss(d);
+         // Member 3's moment of inertia about x-x (the sixth value) made 0.
+         std::string minert = d.read("C:\\KVT\\MINERT.CVL");
+         const std::size_t row = minert.find("3,8,");
+         std::size_t at = row;
+         for (int comma = 0; comma < 5; ++comma) at = minert.find(',', at) + 1;
+         minert.replace(at, minert.find(',', at) - at, "0");
+         d.write("C:\\KVT\\MINERT.CVL", minert);
+       },
+       "TRUSSDES.EXE", "Truss.DOC", "give the section no stiffness to design with"},
       {"a frame asked of the truss design", [](const host::TempDrive& d) { testing::portal(d); },
        "TRUSSDES.EXE", "Truss.DOC", "is not a truss run"},
       {"no analysis at all", [](const host::TempDrive&) {}, "TRUSSDES.EXE", "Truss.DOC",

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "analysis/sections.h"
 #include "design/core/engine_run.h"
 #include "design/core/members/member_run.h"
 #include "design/core/report.h"
@@ -56,7 +57,7 @@ double minimumWeldSize(double t) {
 TrussSection trussSection(const analysis::AnalysedMember& m) {
   TrussSection s;
   const auto& d = m.dims;
-  const int c = m.condition == std::floor(m.condition) ? static_cast<int>(m.condition) : 0;
+  const int c = analysis::wholeCondition(m.condition);
   s.steel = c >= 3 && c <= 9 && d[0] > 0;
   if (!s.steel) return s;
   s.area = m.section.area * 1e6;
@@ -112,6 +113,19 @@ TrussMemberDesign designTrussMember(const analysis::AnalysedMember& m, int combi
                  : std::string("its dimensions are not in mnt2.cvl")) +
             ": not designed";
     return g;
+  }
+  // The section properties come from MINERT.CVL: a file changed or damaged since "Find M.I"
+  // can give a section that has no radius of gyration to design with.
+  if (!(s.area > 0 && s.rMin > 0) || !std::isfinite(s.area) || !std::isfinite(s.rMin) ||
+      !std::isfinite(s.zBending)) {
+    auto shown = [](double v, int decimals) {
+      return std::isfinite(v) ? fixed(v, decimals) : std::string("no number");
+    };
+    throw analysis::InputFault(
+        "member " + std::to_string(m.number) + ": the section properties of MINERT.CVL (A = " +
+        shown(s.area, 1) + " mm2, r min = " + shown(s.rMin, 2) +
+        " mm) give the section no stiffness to design with: use \"Find M.I\" and the "
+        "analysis of the truss again");
   }
   const double fy = trussYieldStress(s.thickness);
   const double l = kEffectiveLengthFactor * m.length * 1000;

@@ -73,12 +73,27 @@ analysis::RunEnd runWaistSlab(const std::string& folder) {
               "the last analysis is not of a waist-slab staircase modelled as a plane frame of "
               "rectangular members: draw the stair as a 2D frame, then \"Run Input\" and \"Run "
               "Analysis\" on the 2D frame run panel first");
-        for (const analysis::AnalysedMember& m : a.members)
+        // The bars sit kSlabCover + half a bar from each face: a waist no deeper than both
+        // leaves no lever arm between the tension and the compression steel.
+        const double thinnest = 2 * (kSlabCover + kAssumedBar / 2);
+        for (const analysis::AnalysedMember& m : a.members) {
           if (m.vertical())
             throw analysis::InputFault(
                 "member " + std::to_string(m.number) +
                 " of the last analysis is vertical: the last plane analysis is of a frame, not "
                 "of a waist-slab staircase; analyse the stair model first");
+          if (p.depth > 0 && p.depth <= thinnest)
+            throw analysis::InputFault("the depth to keep in ctslab1.cvl, " + mm(p.depth) +
+                                       " mm, must be more than " + mm(thinnest) +
+                                       " mm: the bars need " + mm(kSlabCover + kAssumedBar / 2) +
+                                       " mm from each face");
+          if (p.depth <= 0 && !(m.depth * 1000 > thinnest))
+            throw analysis::InputFault(
+                "member " + std::to_string(m.number) + " of the last analysis is " +
+                mm(m.depth * 1000) + " mm deep (TINPUT2.DAT): a waist must be more than " +
+                mm(thinnest) + " mm deep, as the bars need " +
+                mm(kSlabCover + kAssumedBar / 2) + " mm from each face");
+        }
         Report r(results.open("CTslab.DOC"));
         r.title("DESIGN OF A WAIST-SLAB STAIRCASE (IS 456:2000)");
         r.heading("Input (ctslab1.cvl)");
