@@ -77,11 +77,11 @@ std::vector<Form*> FormRegistry::loadedForms() const {
 }
 
 void FormRegistry::clearInstances() {
-  for (auto& [k, f] : instances_) {
+  for (auto& [k, f] : instances_)
     if (f->loaded()) f->Unload(vbAppWindows);
-    // A form that refused to close goes all the same, and its window with it.
-    f->discardWindow();
-  }
+  // A form that refused to close goes all the same, and its window with it; so does one that
+  // another form's unloading loaded again after its own turn had passed.
+  for (auto& [k, f] : instances_) f->discardWindow();
   instances_.clear();
 }
 

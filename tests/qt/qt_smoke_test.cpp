@@ -141,6 +141,13 @@ class OwnerForm : public ui::Form {
   void Form_Resize() override { ++resizes; }
 };
 
+// A form whose unloading shows another form, one the registry has already unloaded.
+class ReloadingForm : public ui::Form {
+ public:
+  ReloadingForm() : Form("zreloadingfrm") { setClientSize(3000, 1500); }
+  void Form_Unload(int&) override { ui::forms().find("areloadedfrm")->Show(); }
+};
+
 class QtSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -562,6 +569,19 @@ TEST(QtFilters, FileDialogFiltersBecomeQtNameFilters) {
   EXPECT_EQ(ui::qt::qtNameFilters("Text|*.txt;*.rpt"), QStringList({"Text (*.txt *.rpt)"}));
   EXPECT_EQ(ui::qt::qtNameFilters("*.obj"), QStringList({"*.obj (*.obj)"}));
   EXPECT_TRUE(ui::qt::qtNameFilters("").isEmpty());
+}
+
+// Clearing the forms leaves no window behind, even for a form that another form's unloading
+// loaded again after its own turn had passed: such a window outlived its form and took the next
+// activation into freed memory.
+TEST_F(QtSmoke, ClearingTheFormsLeavesNoWindowOfAFormLoadedAgainOnTheWay) {
+  if (!ui::forms().isBuilt("areloadedfrm")) ui::forms().add<SmokeForm>("areloadedfrm");
+  show<SmokeForm>("areloadedfrm");
+  show<ReloadingForm>("zreloadingfrm");
+  ui::app().reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible()) << "a window outlived its form: " << w->windowTitle().toStdString();
 }
 
 }  // namespace
