@@ -25,6 +25,11 @@ struct DigitBuffer {
 };
 void decimalDigits(double value, int significant, DigitBuffer& out);
 
+// Adds one unit in the last place of the `count` decimal digits at `digits`, carrying to the
+// left. True when the carry ran out of the front (every digit was 9 and is now 0): the caller
+// puts the new leading 1 where its form of the digits needs it.
+bool addOneUnit(char* digits, int count);
+
 // The general text form: up to `significant` digits, no trailing zeros, exponent form below
 // 1E-4 and from 10^significant up. Raises Overflow for a value that is not finite.
 std::string generalText(double value, int significant, bool leadingBlank, bool leadingZero);

@@ -124,15 +124,7 @@ bool roundDigits(std::string& digits, int cut) {
   if (cut >= static_cast<int>(digits.size())) return false;
   bool up = digits[cut] >= '5';
   digits.resize(cut);
-  if (!up) return false;
-  for (int i = cut - 1; i >= 0; --i) {
-    if (digits[i] == '9') {
-      digits[i] = '0';
-    } else {
-      ++digits[i];
-      return false;
-    }
-  }
+  if (!up || !detail::addOneUnit(digits.data(), cut)) return false;
   digits.insert(digits.begin(), '1');
   return true;
 }
@@ -303,17 +295,11 @@ bool appendPlain(std::string& out, double value, int significant, const PlainPat
   } else if (cut < d.count) {
     const bool up = d.digits[cut] >= '5';
     d.count = cut;
-    int i = cut - 1;
-    if (up) {
-      for (; i >= 0 && d.digits[i] == '9'; --i) d.digits[i] = '0';
-      if (i >= 0) {
-        ++d.digits[i];
-      } else {
-        for (int k = d.count; k > 0; --k) d.digits[k] = d.digits[k - 1];
-        d.digits[0] = '1';
-        ++d.count;
-        ++d.pointPos;
-      }
+    if (up && detail::addOneUnit(d.digits, cut)) {
+      for (int k = d.count; k > 0; --k) d.digits[k] = d.digits[k - 1];
+      d.digits[0] = '1';
+      ++d.count;
+      ++d.pointPos;
     }
   }
   auto digitAt = [&d](int i) { return i >= 0 && i < d.count ? d.digits[i] : '0'; };

@@ -51,15 +51,9 @@ void decimalDigits(double value, int significant, DigitBuffer& out) {
       const int tail = (out.digits[15] - '0') * 10 + (out.count > 16 ? out.digits[16] - '0' : 0);
       if (tail <= 38 || tail >= 62) {
         out.count = 15;
-        if (tail >= 62) {
-          int i = 14;
-          for (; i >= 0 && out.digits[i] == '9'; --i) out.digits[i] = '0';
-          if (i >= 0) {
-            ++out.digits[i];
-          } else {
-            out.digits[0] = '1';
-            ++out.pointPos;
-          }
+        if (tail >= 62 && addOneUnit(out.digits, 15)) {
+          out.digits[0] = '1';  // 9.99...9 became 10.00...0: the count stays 15
+          ++out.pointPos;
         }
         return;
       }
@@ -68,6 +62,17 @@ void decimalDigits(double value, int significant, DigitBuffer& out) {
   take(std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
                      significant - 1));
   pad();
+}
+
+bool addOneUnit(char* digits, int count) {
+  for (int i = count - 1; i >= 0; --i) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return false;
+    }
+    digits[i] = '0';
+  }
+  return true;
 }
 
 DecimalDigits decimalDigits(double value, int significant) {
