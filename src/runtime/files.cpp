@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "runtime/decimal.h"
+#include "runtime/numbers.h"
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
 #include "runtime/text.h"
@@ -437,10 +437,10 @@ void writeItems(int fileNumber, std::span<const PrintItem> items) {
         line.append("\"").append(item.text).append("\"");
         break;
       case K::Number:
-        detail::appendGeneralText(line, item.number, 15, false, false);
+        appendWriteNumberText(line, item.number);
         break;
       case K::Single:
-        detail::appendGeneralText(line, static_cast<Single>(item.number), 7, false, false);
+        appendWriteNumberText(line, static_cast<Single>(item.number));
         break;
       case K::Whole:
         line += std::to_string(item.whole);

@@ -498,11 +498,21 @@ std::string CStr(Single value) {
 std::string CStr(bool value) {
   return value ? "True" : "False";
 }
+void appendWriteNumberText(std::string& out, double value) {
+  detail::appendGeneralText(out, value, 15, false, false);
+}
+void appendWriteNumberText(std::string& out, Single value) {
+  detail::appendGeneralText(out, value, 7, false, false);
+}
 std::string writeNumberText(double value) {
-  return detail::generalText(value, 15, false, false);
+  std::string out;
+  appendWriteNumberText(out, value);
+  return out;
 }
 std::string writeNumberText(Single value) {
-  return detail::generalText(value, 7, false, false);
+  std::string out;
+  appendWriteNumberText(out, value);
+  return out;
 }
 
 }  // namespace runtime

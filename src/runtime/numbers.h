@@ -111,5 +111,8 @@ requires(!std::same_as<T, bool>) std::string numberText(T value) {
 // The text Write # gives a number: like Str but with no leading blank (".5", "-.5", "1E+20").
 std::string writeNumberText(double value);
 std::string writeNumberText(Single value);
+// The same text added to the end of `out` (a record line of many numbers).
+void appendWriteNumberText(std::string& out, double value);
+void appendWriteNumberText(std::string& out, Single value);
 
 }  // namespace runtime
