@@ -19,6 +19,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 #include "host/process.h"
 #include "ui/common_controls.h"
@@ -28,6 +29,10 @@
 #include "ui/qt/transient_parent.h"
 #include "ui/richtext.h"
 #include "ui/qt/widgets.h"
+
+#ifdef KVT_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace ui::qt {
 
@@ -927,6 +932,12 @@ void Impl::beforeNestedLoop(bool dialog) {
 // ---- Backend ------------------------------------------------------------------------------
 
 namespace {
+void warmFontConfig() {
+#ifdef KVT_HAVE_FONTCONFIG
+  FcInit();
+#endif
+}
+
 void setUpLook() {
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
     QApplication::setStyle(style);
@@ -952,7 +963,13 @@ void setUpLook() {
 }  // namespace
 
 Backend::Backend(int& argc, char** argv) {
-  if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+  if (!QApplication::instance()) {
+    // Fontconfig reads its configuration and font caches (7 ms here) on a thread of its own
+    // while Qt connects to the display; the first font asked for below then finds it read.
+    std::thread readFontConfig(warmFontConfig);
+    ownApp_ = std::make_unique<QApplication>(argc, argv);
+    readFontConfig.join();
+  }
   QApplication::setQuitOnLastWindowClosed(false);
   setUpLook();
   impl_ = std::make_unique<Impl>(*this);
