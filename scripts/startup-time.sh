@@ -11,7 +11,7 @@
 # after which it ends. The start is the moment the shell that starts it hands over to it (exec):
 # what the shell and `timeout` take to fork themselves before that is not the program's.
 # The display is kept as a desktop keeps it: Xvfb with no client left resets itself (it reloads
-# its keyboard maps and fonts, 50-70 ms of its time here), and a start that follows an exit at
+# its keyboard maps and fonts, about 75 ms of its time here), and a start that follows an exit at
 # once would wait for that; -noreset keeps it up, as a window manager's being connected does.
 # A desktop session also has a message bus, to which Qt connects at the first widget (for the
 # screen readers): without one, Qt's bus library starts a helper to look for one, which forks

@@ -168,12 +168,17 @@ std::string stale(const std::string& tables, FrameKind kind) {
          runFor(kind) + " again";
 }
 
+// An analysis that left its run mark stopped part-way: its result files are not its results.
+void requireCompleted(const std::string& folder, const char* what, const char* engine,
+                      const char* report, const char* run) {
+  if (RunMark::present(folder, engine))
+    throw InputFault(std::string("the last ") + what + " analysis (" + engine +
+                     ") did not complete (its report " + report + " says why): run " + run +
+                     " again");
+}
+
 void readPlane(const std::string& folder, LastAnalysis& a) {
-  if (RunMark::present(folder, "FRAME2D"))
-    throw InputFault(
-        "the last plane analysis (FRAME2D) did not complete (its report APK12.DOC "
-        "says why): run " +
-        std::string(kRunPlane) + " again");
+  requireCompleted(folder, "plane", "FRAME2D", "APK12.DOC", kRunPlane);
   RecordLines ele = openResult(folder, "ELE.DAT", a.kind);
   const std::vector<EndPair> pairs = readEndPairs(ele, a.kind);
   RecordLines fac = openResult(folder, "LOAD.FAC", a.kind);
@@ -277,11 +282,7 @@ void readPlane(const std::string& folder, LastAnalysis& a) {
 }
 
 void readSpace(const std::string& folder, LastAnalysis& a) {
-  if (RunMark::present(folder, "FRAME3D"))
-    throw InputFault(
-        "the last 3D analysis (FRAME3D) did not complete (its report APM1.DOC says "
-        "why): run " +
-        std::string(kRunSpace) + " again");
+  requireCompleted(folder, "3D", "FRAME3D", "APM1.DOC", kRunSpace);
   RecordLines ele = openResult(folder, "ELE.DAT", a.kind);
   const std::vector<EndPair> pairs = readEndPairs(ele, a.kind);
   RecordLines col14 = openResult(folder, "COL14.CVL", a.kind);
