@@ -368,7 +368,11 @@ LiftedStrip liftOff(const Strip& s, const std::vector<SpanResult>& held) {
   // Each pass settles at least one support; a generous bound against going round in circles.
   for (std::size_t pass = 0; pass <= 2 * s.joints.size(); ++pass) {
     const StripAnalysis a = analyseStrip(s, out.lifted);
-    if (a.unstable > 0) {
+    const auto finite = [](const SpanResult& x) {
+      return std::isfinite(x.mLeft) && std::isfinite(x.mRight) && std::isfinite(x.mSpan);
+    };
+    // A strip that only just stands (its moments past any number) stands for none here.
+    if (a.unstable > 0 || !std::all_of(a.spans.begin(), a.spans.end(), finite)) {
       out.spans.reset();
       return out;
     }
