@@ -180,6 +180,21 @@ TEST(PileGroup, CapBarGapsAreCheckedAndADepthSearchAtItsLimitSaysSo) {
   }
 }
 
+// Two piles stand in one row along x: a moment My about that row cannot be shared by them. It is
+// counted apart from the checks made, so the summary never reads as all passing.
+TEST(PileGroup, AMomentTheRowCannotShareIsCountedApart) {
+  PileGroupInput two = twentyOne();
+  two.count = 2, two.load = 900, two.momentX = 0, two.momentY = 50;
+  host::TempDrive d;
+  d.makeFolder("C:\\KVT");
+  ASSERT_TRUE(runPileGroup(two).completed());
+  const auto lines = reportLines(d, "Dspile.DOC");
+  EXPECT_TRUE(testing::has(lines, "  the moment My on the group: not checked (the piles stand in "
+                                  "one row along x and cannot share it"));
+  EXPECT_TRUE(testing::has({lines.back()}, "1 is not checked")) << lines.back();
+  EXPECT_FALSE(testing::has({lines.back()}, "All ")) << lines.back();
+}
+
 TEST(PileGroup, NoDataOrBadDataStopsTheRun) {
   host::TempDrive d;
   d.makeFolder("C:\\KVT");

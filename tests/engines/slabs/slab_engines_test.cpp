@@ -90,9 +90,12 @@ TEST(SlabRect, PanelsDesignedScheduledAndHandedToTheBeamLoads) {
   EXPECT_FALSE(has(report, "FAILS"));
   // What the design leaves to the engineer is listed, not passed over.
   EXPECT_TRUE(has(report, "Not checked here\r\n"));
-  EXPECT_TRUE(has(report, "Pattern loading and unlike neighbours"));
+  // and counted apart: the summary never reads "All N checks PASS" while it stands.
+  EXPECT_TRUE(has(report, "  pattern loading and unlike neighbours: not checked (each panel is "
+                          "designed alone"));
   EXPECT_TRUE(has(report, "Cl. 26.3.2  clear gap between 8 mm bars"));
-  EXPECT_TRUE(has(lastLine(d, "SLAB.DOC"), "checks PASS"));
+  EXPECT_TRUE(has(lastLine(d, "SLAB.DOC"), "checks PASS; 1 is not checked"))
+      << lastLine(d, "SLAB.DOC");
   const std::vector<std::string> chart = lines(d, "CHARTS.DOC");
   int rows = 0;
   for (const std::string& l : chart) rows += l.rfind("1 ", 0) == 0 || l.rfind("2 ", 0) == 0 ||
@@ -446,7 +449,8 @@ TEST(Slab1Way, TopBarsRunPastTheContraflexureByASixteenthOfTheSpan) {
     EXPECT_TRUE(has(j3, "right " + c.outer)) << j3;
     const std::string r = d.read("C:\\KVT\\CTSLAB.DOC");
     EXPECT_TRUE(has(r, "Not checked here\r\n"));
-    EXPECT_TRUE(has(r, "Pattern loading (22.4.1)"));
+    EXPECT_TRUE(has(r, "Cl. 22.4.1  pattern loading: not checked (every span carries"));
+    EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 1 is not checked")) << lastLine(d, "CTSLAB.DOC");
     EXPECT_TRUE(has(r, "Cl. 26.3.2  clear gap between"));
   }
 }
@@ -469,7 +473,7 @@ TEST(Slab1Way, RestrainedDepthIsCheckedAndReportedFailing) {
   const std::vector<std::string> deflection = deflectionRows(d, "CTSLAB.DOC");
   ASSERT_EQ(deflection.size(), 1u);
   expectDeflectionNotChecked(deflection[0]);
-  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 1 is not checked")) << lastLine(d, "CTSLAB.DOC");
+  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 2 are not checked")) << lastLine(d, "CTSLAB.DOC");
 }
 
 TEST(Slab1Way, ASearchAtItsLimitSaysSoAndNamesWhatFails) {

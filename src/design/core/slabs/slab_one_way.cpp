@@ -712,11 +712,12 @@ void design(const std::string& folder, analysis::ResultSet& results) {
            "each end support, anchored Ld / 3 (26.2.3.3 a); the rest may stop 0.15 L from a "
            "support");
   out.heading("Not checked here");
-  out.line("  Pattern loading (22.4.1): every span carries its whole load at once, as 22.4.1 (a) "
-           "allows only where the imposed load is at most three-fourths of the dead load. The "
-           "beam data give one load per span, not the two apart, so the larger span and support "
-           "moments of the imposed load on alternate and on adjacent spans (22.4.1 b) are not "
-           "found: check them where the imposed load is larger.");
+  out.notChecked("22.4.1", "pattern loading",
+                 "every span carries its whole load at once, as 22.4.1 (a) allows only where "
+                 "the imposed load is at most three-fourths of the dead load; the beam data give "
+                 "one load per span, not the two apart, so the larger span and support moments "
+                 "of the imposed load on alternate and on adjacent spans (22.4.1 b) are not "
+                 "found: check them where the imposed load is larger");
   out.summary();
 }
 

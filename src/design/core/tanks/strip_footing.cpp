@@ -119,9 +119,9 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
   r.check("IS 456 26.2.1",
           "anchorage beyond the wall face for the bar stress 0.87 fy x As,req / As,prov", s.ld,
           "<=", s.available, 0, "mm", "use smaller bars, hook them, or widen the footing");
-  r.note(
-      "uplift cannot be checked: no form gives the level of the water table; when the ground "
-      "water can rise above the base, check the empty tank against flotation");
+  r.notChecked("", "uplift of the empty tank (flotation)",
+               "no form gives the level of the water table; when the ground water can rise "
+               "above the base, check the empty tank against it");
 }
 
 }  // namespace kvt::design::tanks
