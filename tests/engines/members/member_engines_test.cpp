@@ -569,6 +569,25 @@ TEST(WaistSlab, SteelIsWorkedOnTheDepthToTheBarsPlaced) {
   EXPECT_EQ(report.find("1183 mm2/m"), std::string::npos);
 }
 
+// A landing of 1.2 m from a pin to the knee sags most at the knee, its far end: the stations of
+// its walk end there, not a step short of it.
+TEST(WaistSlab, ALandingReadsTheMomentAtTheKnee) {
+  host::TempDrive d;
+  testing::PlaneFrameFiles f{{"1", "1,2,1,1.2,0,1,.15", "2,1,3,3,1.5,1,.15"},
+                             {"2,4,0,0", "3,5,6,0"},
+                             {"1,4.8", "0,0", "1,6"}};
+  f.write(d);
+  testing::analysePlane(d, "PREP2DF.EXE", {"1"});
+  d.write("C:\\KVT\\ctslab1.cvl", "415,20\r\n0\r\n");
+  const analysis::LastAnalysis a = analysis::readLastAnalysis();
+  const design::StairMember landing =
+      design::designStairMember(a.members[0], design::readStairParameters("C:\\KVT\\"));
+  ASSERT_FALSE(landing.flight);
+  const double knee = -a.members[0].cases[0].plane1.M2;  // sagging at the landing's TP
+  ASSERT_GT(knee, 1);
+  EXPECT_NEAR(landing.sagging, knee, 1e-9);
+}
+
 // A waist beyond its limiting moment gets no steel: the stair's 30 kN/m (x 1.5) gives the
 // flight 136 kN.m/m against Mu,lim = 43.05 kN.m/m on d = 125 mm. Printing the least steel as
 // its main steel, and a deflection check on it, would read as a design.

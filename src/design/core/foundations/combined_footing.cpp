@@ -40,6 +40,35 @@ double TwoColumnBeam::moment(double at) const {
   return m;
 }
 
+std::vector<double> TwoColumnBeam::peakPlaces() const {
+  const double L = length, a = total() / L, k = 12 * eccentricMoment() / (L * L * L);
+  std::vector<double> at{0, L};
+  for (int i = 0; i < 2; ++i)
+    if (x[i] >= 0 && x[i] <= L) at.insert(at.end(), {x[i], std::nextafter(x[i], 0.0)});
+  // Between breaks the shear is k t^2 / 2 + (a - k L / 2) t - (the column loads passed).
+  std::vector<double> breaks{0, L};
+  for (double b : x)
+    if (b > 0 && b < L) breaks.push_back(b);
+  std::sort(breaks.begin(), breaks.end());
+  for (std::size_t s = 0; s + 1 < breaks.size(); ++s) {
+    const double from = breaks[s], to = breaks[s + 1];
+    double passed = 0;
+    for (int i = 0; i < 2; ++i)
+      if (x[i] <= from) passed += p[i];
+    const double qa = k / 2, qb = a - k * L / 2, qc = -passed;
+    std::vector<double> roots;
+    if (std::abs(qa) * L < 1e-12 * std::abs(qb)) {
+      if (qb != 0) roots.push_back(-qc / qb);
+    } else if (const double disc = qb * qb - 4 * qa * qc; disc >= 0) {
+      roots.push_back((-qb + std::sqrt(disc)) / (2 * qa));
+      roots.push_back((-qb - std::sqrt(disc)) / (2 * qa));
+    }
+    for (double r : roots)
+      if (r > from && r < to) at.push_back(r);
+  }
+  return at;
+}
+
 namespace {
 
 constexpr double kEffectiveCover = 75;  // mm: 50 mm clear (footings), bar and stirrup
@@ -272,14 +301,15 @@ void CombinedDesign::beamActions() {
     r_.line("  " + fixed(x, 3) + std::string(std::max<std::size_t>(1, 12 - fixed(x, 3).size()), ' ') +
             fixed(beam_.shear(x), 2) + std::string(std::max<std::size_t>(1, 16 - fixed(beam_.shear(x), 2).size()), ' ') +
             fixed(beam_.moment(x), 2));
+  // The peaks stand at the columns and where the shear is zero; a search by stations alone
+  // would read a column's moment a step off its centre.
+  std::vector<double> search = beam_.peakPlaces();
   const int steps = 4000;
-  for (int k = 0; k <= steps; ++k) {
-    const double x = L * k / steps;
-    for (double at : {x, std::nextafter(x, 0.0)}) {
-      const double m = beam_.moment(at);
-      if (m < hog_) hog_ = m, hogAt_ = at;
-      if (m > sag_) sag_ = m, sagAt_ = at;
-    }
+  for (int k = 0; k <= steps; ++k) search.push_back(k == steps ? L : L * k / steps);
+  for (double at : search) {
+    const double m = beam_.moment(at);
+    if (m < hog_) hog_ = m, hogAt_ = at;
+    if (m > sag_) sag_ = m, sagAt_ = at;
   }
   for (int i = 0; i < 2; ++i) {
     const double h = in.depth[i] / 2000;

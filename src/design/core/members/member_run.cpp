@@ -17,10 +17,11 @@ BendingEnvelope bendingEnvelope(const analysis::AnalysedMember& m, bool plane2) 
     double hogL = 0, hogR = 0, sag = 0, atEnd = 0;
     const analysis::EndShears ends =
         analysis::walkMemberStations(loads, L, false, [&](const analysis::Station& s) {
-          if (s.x <= L / 2)
-            hogL = std::max(hogL, -s.M);
-          else
-            hogR = std::max(hogR, -s.M);
+          // The station at mid-span bounds both halves, so a member reads alike from either
+          // end.
+          const int mid = analysis::kStations / 2 + 1;
+          if (s.index <= mid) hogL = std::max(hogL, -s.M);
+          if (s.index >= mid) hogR = std::max(hogR, -s.M);
           sag = std::max(sag, s.M);
           atEnd = s.M;
         });
