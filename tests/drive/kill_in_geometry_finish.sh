@@ -10,7 +10,7 @@ driver="$1"
 shim="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+[[ -n "${KVT_KEEP_WORK:-}" ]] || trap 'rm -rf "$work"' EXIT
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -36,7 +36,8 @@ cp -r "$start" "$probe"
 drive_run "$probe" "$here/kill_in_finish/finish_nine_metres.script" "$work/probe.out" \
   LD_PRELOAD="$shim" KVT_RENAME_LOG="$work/renames"
 grep -qi 'column.CCC$' "$work/renames" 2>/dev/null || fail "the 9 m Finish renamed no column.CCC"
-mapfile -t renames < <(grep -n '' "$work/renames" | sed -n 's/^[0-9]*:\([0-9]*\) .*\(KVT\/\|QUBREN\/\).*/\1/p')
+mapfile -t renames < <(grep -iE '/(column\.CCC|APM1[124]\.CVL|GEOMETRY\.SET)$' "$work/renames" |
+  cut -d' ' -f1 | sort -un)
 [[ ${#renames[@]} -ge 2 ]] || fail "the Finish made fewer than two renames"
 
 # Freedom 4 of the column as saved in column.CCC: its Z is field 6 of line 3.

@@ -30,6 +30,11 @@ void beforeRename(const char* target) {
   if (at && std::atoi(at) == renames) ::kill(::getpid(), SIGKILL);
 }
 
+// The programs this one starts (the engines) are not under test: they run without the library.
+__attribute__((constructor)) void leaveChildrenAlone() {
+  ::unsetenv("LD_PRELOAD");
+}
+
 template <class F>
 F real(const char* name) {
   return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
