@@ -303,6 +303,24 @@ TEST(SlabDisc, PlateMomentsOfEachSlab) {
   EXPECT_FALSE(has(r, "FAILS"));
 }
 
+// Top bars at a clamped edge run past the circle where the radial moment changes sign by the
+// greatest of d, 12 dia and the span / 16, not by Ld alone. 10 m across, clamped, 12 kN/m2: the
+// circle lies at 5 sqrt(1.2 / 3.2) = 3.062 m, 1.938 m in from the edge; 10 / 16 = 0.625 m exceeds
+// d and 12 dia, so the bars run 2.5631 m, rounded up to 2.564 m (Ld of 10 mm bars, 0.470 m, gave
+// 2.408 m).
+TEST(SlabDisc, ClampedEdgeTopBarsRunPastContraflexure) {
+  host::TempDrive d;
+  d.write("C:\\KVT\\csl.cvl", crlf({"1"}));
+  d.write("C:\\KVT\\csl1.cvl", crlf({"1,10,12,415,20,1"}));
+  ASSERT_EQ(runProgram(d, "SLABDISC.EXE"), 0);
+  const std::string r = d.read("C:\\KVT\\SLABC.DOC");
+  EXPECT_TRUE(has(r, "changes sign at r = 3.062 m, 1.938 m in from the edge: top bars run 2.564 m "
+                     "in from the edge (past that circle by the greatest of d, 12 dia and the "
+                     "diameter / 16, 0.625 m, 26.2.3.4"))
+      << r;
+  EXPECT_FALSE(has(r, "2.408 m"));
+}
+
 TEST(SlabDisc, LongSpanRatioIsPrintedAsUsedAndASearchAtItsLimitSaysSo) {
   host::TempDrive d;
   // Slab 1, 12 m simply supported: basic 20 x 10 / 12 = 16.67 (23.2.1 b). Slab 2, the same at

@@ -345,35 +345,42 @@ void CombinedDesign::designBeam() {
   };
   const double start = std::max(300.0, roundUp(dFlexure + kEffectiveCover, 25));
   const double deepest = std::max(start, kDeepestBeam);
-  bool carried = false;
-  for (Db_ = start; Db_ <= deepest && !carried; Db_ += 25) {
-    const double d = Db_ - kEffectiveCover;
-    const double pt = 100 * std::min(steelFor(-hog_, d), steelFor(sag_, d)) / (b * d);
-    const Stirrups s = designStirrups(vFace_, b, d, pt, in.fck, in.fy, 2, 10);
-    carried = s.sectionAdequate && s.spacing >= 100;
-  }
-  Db_ = carried ? Db_ - 25 : deepest;
-  const double d = Db_ - kEffectiveCover;
-  if (carried) {
-    r_.line("  Overall depth of beam D: from what the moment needs, the least multiple of 25 mm"
-            " (at least 300 mm) whose shear 2-legged 10 mm stirrups carry at 100 mm or more:");
-    r_.value("D", Db_, 0, "mm");
-  } else {
-    depthSearchAtItsLimit(r_, Db_,
-                          "No multiple of 25 mm from " + withUnit(start, 0, "mm") + " to " +
-                              withUnit(deepest, 0, "mm") +
-                              " lets 2-legged 10 mm stirrups carry the shear at 100 mm or more",
-                          "beam",
-                          "widen the beam (W), give the shear more stirrup legs, or spread the"
-                          " column loads (larger columns, a longer footing)");
-  }
-  r_.value("d", d, 0, "mm");
   // Each face's steel on the depth to the bars it places: worked on d first, and again where
   // its bars sit deeper than the effective cover taken (32 mm bars, two layers).
   auto face = [&](double moment) {
     return steelOnPlacedBars(Db_, kEffectiveCover, b, 50, 10,
                              [&](double depth) { return steelFor(moment, depth); });
   };
+  // Bars beyond the steel at xu,max leave the section over-reinforced (38.1).
+  auto withinXuMax = [&](const PlacedSteel& f) {
+    return f.bars.area <= limitingSteel(b, f.d, in.fck, in.fy);
+  };
+  bool carried = false;
+  for (Db_ = start; Db_ <= deepest && !carried; Db_ += 25) {
+    const double d = Db_ - kEffectiveCover;
+    const double pt = 100 * std::min(steelFor(-hog_, d), steelFor(sag_, d)) / (b * d);
+    const Stirrups s = designStirrups(vFace_, b, d, pt, in.fck, in.fy, 2, 10);
+    carried = s.sectionAdequate && s.spacing >= 100 && withinXuMax(face(-hog_)) &&
+              withinXuMax(face(sag_));
+  }
+  Db_ = carried ? Db_ - 25 : deepest;
+  const double d = Db_ - kEffectiveCover;
+  if (carried) {
+    r_.line("  Overall depth of beam D: from what the moment needs, the least multiple of 25 mm"
+            " (at least 300 mm) whose shear 2-legged 10 mm stirrups carry at 100 mm or more,"
+            " its bars keeping xu <= xu,max:");
+    r_.value("D", Db_, 0, "mm");
+  } else {
+    depthSearchAtItsLimit(r_, Db_,
+                          "No multiple of 25 mm from " + withUnit(start, 0, "mm") + " to " +
+                              withUnit(deepest, 0, "mm") +
+                              " lets 2-legged 10 mm stirrups carry the shear at 100 mm or more"
+                              " with bars that keep xu <= xu,max",
+                          "beam",
+                          "widen the beam (W), give the shear more stirrup legs, or spread the"
+                          " column loads (larger columns, a longer footing)");
+  }
+  r_.value("d", d, 0, "mm");
   const PlacedSteel top = face(-hog_), bottom = face(sag_);
   r_.check("38.1, G-1.1", "largest moment within Mu,lim", mmax, "<=",
            limitingMoment(b, -hog_ >= sag_ ? top.d : bottom.d, in.fck, in.fy), 2, "kN.m",
@@ -390,12 +397,20 @@ void CombinedDesign::designBeam() {
   };
   placedDepth("top", top);
   r_.value("Top steel for the hogging moment (at least 0.85 b d / fy)", top.steel, 0, "mm2");
+  auto checkXu = [&](const std::string& name, const PlacedSteel& f) {
+    r_.check("38.1", name + " bars: xu = 0.87 fy Ast / (0.36 fck b) <= xu,max = " +
+                         fixed(xuMaxRatio(in.fy), 3) + " d",
+             neutralAxisDepth(f.bars.area, 0, 0, b, in.fck, in.fy), "<=",
+             xuMaxRatio(in.fy) * f.d, 0, "mm", "an over-reinforced section: deepen the beam");
+  };
   r_.line("  Top bars: " + top.bars.text());
   checkClearGap(r_, top.bars, "widen the beam (W)");
+  checkXu("top", top);
   placedDepth("bottom", bottom);
   r_.value("Bottom steel for the sagging moment (at least 0.85 b d / fy)", bottom.steel, 0, "mm2");
   r_.line("  Bottom bars: " + bottom.bars.text());
   checkClearGap(r_, bottom.bars, "widen the beam (W)");
+  checkXu("bottom", bottom);
   r_.check("26.5.1.1", "steel at a face within 0.04 b D", std::max(top.bars.area, bottom.bars.area),
            "<=", maxBeamSteel(b, Db_), 0, "mm2", "deepen or widen the beam");
   // The shear on the lesser depth of the two faces' bars.
@@ -449,7 +464,8 @@ void CombinedDesign::designSlab() {
     tv = v * 1000 / (1000 * d);
     tc = tauC(in.fck, 100 * ast / (1000 * d));
     // Bars that cannot keep their clear gap fail the depth as the shear would.
-    if (tv <= tc && chooseSlabBars(ast, slabMainSpacingLimit(d)).gapOk) {
+    const SlabBars bars = chooseSlabBars(ast, slabMainSpacingLimit(d));
+    if (tv <= tc && bars.gapOk && bars.area <= limitingSteel(1000, d, in.fck, in.fy)) {
       carried = true;
       break;
     }
@@ -458,13 +474,13 @@ void CombinedDesign::designSlab() {
   d = Ds_ - kEffectiveCover;
   if (carried) {
     r_.line("  Depth D: the least multiple of 25 mm from 150 mm carrying the moment and the"
-            " one-way shear without stirrups, its bars at their clear gap:");
+            " one-way shear without stirrups, its bars at their clear gap and within xu,max:");
     r_.value("D", Ds_, 0, "mm");
   } else {
     depthSearchAtItsLimit(r_, Ds_,
                           "No multiple of 25 mm from 150 mm to " + withUnit(kDeepestSlab, 0, "mm") +
                               " carries the moment and the one-way shear without stirrups, its"
-                              " bars at their clear gap",
+                              " bars at their clear gap and within xu,max",
                           "slab",
                           "a wider beam (shorter cantilevers), a larger safe bearing capacity or"
                           " a higher concrete grade");
@@ -482,6 +498,10 @@ void CombinedDesign::designSlab() {
            "mm2/m");
   r_.line("  Main bars: " + main.text());
   checkClearGap(r_, main, "a deeper slab (less steel) or larger bars");
+  r_.check("38.1", "main bars: xu = 0.87 fy Ast / (0.36 fck b) <= xu,max = " +
+                       fixed(xuMaxRatio(in.fy), 3) + " d",
+           neutralAxisDepth(main.area, 0, 0, 1000, in.fck, in.fy), "<=", xuMaxRatio(in.fy) * d, 0,
+           "mm", "an over-reinforced section: deepen the slab");
   const double dist = minSlabSteel(1000, Ds_, in.fy);
   r_.value("Distribution steel along the footing (0.12 % of b D)", dist, 0, "mm2/m");
   const SlabBars distribution = chooseSlabBars(dist, slabDistributionSpacingLimit(d));

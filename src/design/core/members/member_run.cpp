@@ -114,6 +114,7 @@ BeamRuns beamRuns(const analysis::LastAnalysis& a) {
     bool fromIp = firstIp;
     for (;;) {
       run.members.push_back(at);
+      run.forward.push_back(fromIp);
       run.length += a.members[at].length;
       r.placed[at] = true;
       BeamPlace& place = r.place[at];
@@ -132,6 +133,12 @@ BeamRuns beamRuns(const analysis::LastAnalysis& a) {
   }
   return r;
 }
+
+const char* const kInteractionDiagramReferral =
+    "check its section for the bending with axial force on \"Interaction Table\" of the "
+    "program list (DRAWINTERACTIONDIAGRAMFRM), whose \"Columns of last run 2d frame\" takes "
+    "the member's axial force and larger end moment from the last plane analysis, for the bars "
+    "you give";
 
 std::string governingText(const Governing& g, int combinations) {
   if (combinations <= 1) return {};

@@ -10,6 +10,7 @@
 #include "analysis/plane_frame.h"
 #include "analysis/result_set.h"
 #include "analysis/solver.h"
+#include "design/core/bar_lengths.h"
 #include "design/core/engine_run.h"
 #include "design/core/is456.h"
 #include "design/core/params.h"
@@ -680,7 +681,6 @@ void design(const std::string& folder, analysis::ResultSet& results) {
   for (std::size_t j = 0; j < s.joints.size(); ++j) {
     const SlabLayer& t = x.top[j];
     const double ld = developmentLength(t.bars.dia, g.fck, g.fy) / 1000;
-    const double beyond = std::max(x.d, 12 * t.bars.dia) / 1000;
     std::string sides;
     for (int side : {0, 1}) {
       const std::size_t span = side == 0 ? j - 1 : j;
@@ -692,18 +692,8 @@ void design(const std::string& folder, analysis::ResultSet& results) {
         sides += "through the whole span " + withUnit(l, 3, "m") + " (it hogs from end to end)";
         continue;
       }
-      const double past = std::max(beyond, l / 16);
-      const double length =
-          std::min(l, std::max({hogs > 0 ? hogs + past : 0.0, ld, 0.15 * l}));
-      // Rounded up to the next mm, never down: a bar cut short is the unsafe side.
-      sides += withUnit(std::ceil(length * 1000 - 1e-6) / 1000, 3, "m");
-      std::string why = hogs > 0 ? "contraflexure " + withUnit(hogs, 3, "m") +
-                                       " from the support + " + withUnit(past, 3, "m")
-                                 : std::string("no hogging moment on this side");
-      if (length >= l) why += "; to the far support";
-      else if (length > hogs + past && length == ld) why += "; Ld governs";
-      else if (length > hogs + past) why += "; 0.15 L governs";
-      sides += " (" + why + ")";
+      const TopBarRun run = topBarRun(hogs, x.d, t.bars.dia, l, g.fck, g.fy, 0.15 * l, l);
+      sides += withUnit(run.length, 3, "m") + " (" + run.why("0.15 L") + ")";
     }
     out.line("  Joint " + std::to_string(s.joints[j]) + ": top bars run from the support" +
              sides + "; Ld = " + withUnit(ld, 3, "m"));
