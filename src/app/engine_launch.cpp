@@ -204,13 +204,14 @@ bool startEngine(const std::string& engine) {
   }
 }
 
+const char* const kNotSavedQuestion =
+    "The values typed in this form were not saved: Finish did not save them. If the form is "
+    "closed now, the design will be made with the parameters saved before, not with the values "
+    "typed.\r\n\r\nYes: close and design with the parameters saved before.\r\nNo: close "
+    "without starting the design.\r\nCancel: go back to the form.";
+
 int askCloseAfterRefusedFinish() {
-  const int answer = ui::MsgBox(
-      "The values typed in this form were not saved: Finish did not save them. If the form is "
-      "closed now, the design will be made with the parameters saved before, not with the values "
-      "typed.\r\n\r\nYes: close and design with the parameters saved before.\r\nNo: close "
-      "without starting the design.\r\nCancel: go back to the form.",
-      ui::vbYesNoCancel + ui::vbExclamation);
+  const int answer = ui::MsgBox(kNotSavedQuestion, ui::vbYesNoCancel + ui::vbExclamation);
   if (answer == ui::vbNo) g_launchWithdrawn = true;
   return answer;
 }

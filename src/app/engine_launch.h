@@ -62,6 +62,7 @@ struct EngineLaunch {
 // closes the form and the engine runs on those; vbNo closes it and the launch under way starts
 // no engine (nor shows its further forms); vbCancel keeps the form open with what was typed.
 int askCloseAfterRefusedFinish();
+extern const char* const kNotSavedQuestion;  // what it asks
 
 // Runs the launch sequence with `launcher` as the window that is minimised and owns the
 // input forms. When the engine cannot be started the window and the pointer are restored, the

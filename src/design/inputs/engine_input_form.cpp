@@ -115,19 +115,23 @@ std::string EngineInputForm::checkProblem(const ui::TextBox& box) const {
   }
   std::string wanted;
   bool serves = false;
+  bool zeroServes = false;  // an empty box is written as 0
   switch (c.kind) {
     case Check::Kind::InRange: {
       const design::RangeRow& r = design::rangeOf(c.range);
       serves = (v >= r.lo && v <= r.hi) || (c.zeroAllowed && v == 0);
+      zeroServes = c.zeroAllowed || (r.lo <= 0 && r.hi >= 0);
       wanted = "a number within " + design::rangeText(c.range) + (c.zeroAllowed ? " (or 0)" : "");
       break;
     }
     case Check::Kind::Whole:
       serves = v >= c.lo && v <= c.hi && v == std::floor(v);
+      zeroServes = c.lo <= 0 && c.hi >= 0;
       wanted = "a whole number from " + runtime::CStr(c.lo) + " to " + runtime::CStr(c.hi);
       break;
     case Check::Kind::Between:
       serves = v >= c.lo && v <= c.hi;
+      zeroServes = c.lo <= 0 && c.hi >= 0;
       wanted = "a number from " + runtime::CStr(c.lo) + " to " + runtime::CStr(c.hi);
       break;
     case Check::Kind::ConcreteGrade:
@@ -153,7 +157,7 @@ std::string EngineInputForm::checkProblem(const ui::TextBox& box) const {
   if (text.find_first_of("0123456789") == std::string::npos) {
     // An empty box, ".", "-" or a word would be written as 0 and refused by the engine only
     // after every page is closed.
-    if (c.kind == Check::Kind::InRange && c.zeroAllowed && text.empty()) return {};
+    if (zeroServes && text.empty()) return {};
     return named + (text.empty() ? " is empty" : " holds \"" + text + "\", which is no number") +
            ": please write " + wanted + ".";
   }
