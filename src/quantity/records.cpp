@@ -5,6 +5,7 @@
 
 #include "app/file_function.h"
 #include "host/path.h"
+#include "runtime/files.h"
 #include "runtime/numbers.h"
 
 namespace kvt::quantity {
@@ -139,7 +140,9 @@ std::optional<std::string> readWholeFile(const std::string& programPath) {
     if (!in) return std::nullopt;
     std::ostringstream s;
     s << in.rdbuf();
-    return s.str();
+    std::string bytes = s.str();
+    runtime::asReadText(bytes);
+    return bytes;
   } catch (...) {
     return std::nullopt;
   }

@@ -35,8 +35,9 @@ struct Panel {
 
 std::vector<Panel> readPanels(const std::string& folder) {
   if (analysis::RunMark::present(folder, "SLABRECT"))
-    throw InputFault("the last rectangular slab design did not complete: " +
-                     std::string(kRunFirst));
+    throw InputFault("the last rectangular slab design did not complete (" +
+                     analysis::RunMark::reason(folder, "SLABRECT") +
+                     "): " + std::string(kRunFirst));
   if (!parameterFileExists(folder, "SLAB.DAT"))
     throw InputFault(std::string("SLAB.DAT is missing: ") + kRunFirst);
   analysis::RecordLines dat(folder + "SLAB.DAT", analysis::Wording::Sentence);
