@@ -121,9 +121,10 @@ void PanelTableForm::lastBoxEnter() {
   ui::TextBox& last = r1c(columns_);
   if (editMode == 0 && last.text().empty()) last.setText("0");
   // A box left without its Enter is checked now: a row the engine would refuse is not stored.
+  // (While editing with no row chosen the row goes nowhere, which the store says first.)
   std::vector<ui::TextBox*> entered;
   for (int k = 2; k <= columns_; ++k) entered.push_back(&r1c(k));
-  if (!allServe(entered)) return;
+  if ((editMode == 0 || rowChosen_) && !allServe(entered)) return;
   std::vector<Value> values;
   for (int k = 1; k <= columns_; ++k) values.push_back(LeadingNumber(r1c(k).text()));
   if (storeRow(values) != Stored::Appended) return;
