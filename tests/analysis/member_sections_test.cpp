@@ -17,9 +17,9 @@ TEST(MemberSections, AMemberWithoutWidthOrDepthIsRefusedByName) {
     const char* reason;
   } cases[] = {
       {"2,1,2,6,0,0,0", "MEMBER 2 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH 0 M, DEPTH 0 M)"},
-      {"2,1,2,6,0,.3,0", "MEMBER 2 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH .3 M, DEPTH 0 M)"},
+      {"2,1,2,6,0,.3,0", "MEMBER 2 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH 0.3 M, DEPTH 0 M)"},
       {"2,1,2,6,0,-.3,.5",
-       "MEMBER 2 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH -.3 M, DEPTH .5 M)"},
+       "MEMBER 2 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH -0.3 M, DEPTH 0.5 M)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
