@@ -12,6 +12,7 @@
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace kvt::analysis {
 
@@ -462,7 +463,8 @@ struct Run {
     for (const char* preparer : kPlanePreparers)
       if (RunMark::present(folder, preparer))
         throw InputFault("INP.DOC IS NOT CURRENT: THE LAST RUN OF " + std::string(preparer) +
-                         " DID NOT COMPLETE (ITS REPORT INPUT.DOC SAYS WHY); RUN INPUT AGAIN");
+                         " DID NOT COMPLETE (" + runtime::UCase(RunMark::reason(folder, preparer)) +
+                         "); RUN INPUT AGAIN");
     for (int k = 0; k < kFiles; ++k) out[k] = results.open(kResultFiles[k]);
     inp = RecordLines(folder + "INP.DOC");
     conti = RecordLines(folder + "CONTI2D.CVL");

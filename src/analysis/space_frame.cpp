@@ -230,9 +230,8 @@ void runInOrder(SpaceRunModel& model, ResultSet& results, SpaceRunOutcome& outco
   const std::string folder = kWorkingFolder;
   // An input that the preparer did not complete is not the frame the user gave.
   if (RunMark::present(folder, "PREP3DF"))
-    throw InputFault(
-        "INPUT4.DOC is not current: the last run of PREP3DF did not complete (its report "
-        "INPUT3.DOC says why).");
+    throw InputFault("INPUT4.DOC is not current: the last run of PREP3DF did not complete (" +
+                     RunMark::reason(folder, "PREP3DF") + ").");
   model.input4.open(folder + "INPUT4.DOC");
   model.apm11.open(folder + "APM11.CVL");
   model.apm12.open(folder + "APM12.CVL");

@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <set>
 
 #include "app/engine_install.h"
 #include "app/shared_state.h"
+#include "host/drive.h"
 #include "host/engine_table.h"
 #include "host/fileops.h"
 #include "host/path.h"
@@ -86,14 +88,35 @@ void endSequence() {
 // user is told which run is under way and false comes back.
 bool holdDriveFor(const std::string& engine) {
   if (host::runLockHolds() == 0) g_sequenceHeld = false;
-  auto holder = host::holdRunLock(engine);
-  if (!holder) return true;
-  ui::app().note("engine not started: " + std::string(kWorkingFolder) + engine + " (drive busy)");
+  auto refusal = host::holdRunLock(engine);
+  if (!refusal) {
+    if (const std::string missing = host::runLockMissingBecause(); !missing.empty()) {
+      ui::app().note("engine started without the drive's run lock: " + missing);
+      // Told once a session for each drive: every run on it goes the same way.
+      static std::set<std::string> told;
+      if (told.insert(host::Drive::root().string()).second)
+        ui::MsgBox("The calculation program " + engine +
+                       " runs without the drive's run lock: " + missing +
+                       ". A second copy of KVT started on this drive is not kept from "
+                       "running a calculation in C:\\KVT\\ at the same time.",
+                   ui::vbOKOnly + ui::vbInformation);
+    }
+    return true;
+  }
+  ui::app().note("engine not started: " + std::string(kWorkingFolder) + engine +
+                 (refusal->busy ? " (drive busy)" : " (no run lock)"));
   ui::app().setMousePointer(ui::vbDefault);
-  ui::MsgBox("The calculation program " + engine +
-                 " was not started: another copy of KVT on this drive is running " + *holder +
-                 " in C:\\KVT\\. Please start it again when that run has ended.",
-             ui::vbOKOnly + ui::vbExclamation);
+  if (refusal->busy)
+    ui::MsgBox("The calculation program " + engine +
+                   " was not started: another copy of KVT on this drive is running " +
+                   refusal->text + " in C:\\KVT\\. Please start it again when that run has ended.",
+               ui::vbOKOnly + ui::vbExclamation);
+  else
+    ui::MsgBox("The calculation program " + engine + " was not started: " + refusal->text +
+                   ", so KVT cannot make sure that no other copy of KVT on this drive runs a "
+                   "calculation in C:\\KVT\\ at the same time. Please remove it and start the "
+                   "calculation again.",
+               ui::vbOKOnly + ui::vbExclamation);
   return false;
 }
 

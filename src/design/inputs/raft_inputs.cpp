@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/file_function.h"
+#include "app/save_failure.h"
 #include "app/mod_file_functions.h"
 #include "design/inputs/palette.h"
 #include "host/fileops.h"
@@ -391,6 +392,9 @@ void raftfrm::finishClicked() {
   setUpDialog(CommonDialog1, ".CCR", "GIVE THE DATA FILE NAME");
   if (!chosen(CommonDialog1, true)) return;
   const std::string base = FrameBaseName(CommonDialog1.FileName);
+  if (!confirmReplacingFile(base + ".CCR", dataFileBase.empty() ? "" : dataFileBase + ".CCR",
+                            "A raft", "this raft"))
+    return;
   std::vector<ParameterFile> files = parameterFiles();
   ParameterFile user(base + ".CCR");
   for (const ParameterFile& f : files) {

@@ -136,7 +136,14 @@ TEST(LastAnalysis, RefusesResultsItCannotTrust) {
        "no analysis has been run: analyse the frame first"},
       {"a run that did not complete", portal,
        [](const host::TempDrive&) { analysis::RunMark("C:\\KVT\\", "FRAME2D"); },
-       "did not complete"},
+       "did not complete (it was ended before it finished: its run mark FRAME2D.RUN holds no "
+       "reason)"},
+      {"a space run that stopped and said why",
+       [](const host::TempDrive& d) { testing::spaceBeam(d); },
+       [](const host::TempDrive&) {
+         analysis::RunMark("C:\\KVT\\", "FRAME3D").fail("THE STRUCTURE IS UNSTABLE");
+       },
+       "did not complete (its run mark FRAME3D.RUN says \"THE STRUCTURE IS UNSTABLE\")"},
       {"the frame changed after the run", portal,
        [](const host::TempDrive& d) {
          testing::PlaneFrameFiles f = testing::portalFrame();

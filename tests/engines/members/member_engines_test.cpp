@@ -539,6 +539,36 @@ TEST(WaistSlab, StairByHand) {
   EXPECT_NE(report.find("Note: the analysis was made with member depths"), std::string::npos);
 }
 
+// A flight 4 m long on the slope (3.2 m on plan, rising 2.4 m), 200 mm deep, from a pin to a
+// roller, 21.333 kN/m across it (x 1.5 = 32): 32 x 16 / 8 = 64.0 kN.m/m at mid-span. On d =
+// 200 - 20 - 5 = 175 mm that needs 1178 mm2/m, which 16 mm bars @ 170 (1183) give; but 16 mm
+// bars sit at d = 200 - 20 - 8 = 172 mm, where 64.0 needs 0.5 x 20 / 415 (1 - sqrt(1 - 4.6 x
+// 64e6 / (20 x 1000 x 172^2))) x 1000 x 172 = 1207 mm2/m: 16 mm @ 165 (1219).
+TEST(WaistSlab, SteelIsWorkedOnTheDepthToTheBarsPlaced) {
+  host::TempDrive d;
+  testing::PlaneFrameFiles f{
+      {"0", "1,1,2,3.2,2.4,1,.2"}, {"1,1,0,0", "2,2,3,0"}, {"1,21.3333333333333"}};
+  f.write(d);
+  testing::analysePlane(d, "PREP2DF.EXE", {"1"});
+  d.write("C:\\KVT\\ctslab1.cvl", "415,20\r\n0\r\n");
+  const analysis::LastAnalysis a = analysis::readLastAnalysis();
+  const design::StairMember s =
+      design::designStairMember(a.members[0], design::readStairParameters("C:\\KVT\\"));
+  EXPECT_NEAR(s.sagging, 64.0, 0.01);
+  EXPECT_NEAR(s.d, 172, 1e-9);
+  EXPECT_NEAR(s.astBottom, 1207, 0.5);
+  EXPECT_EQ(s.bottom.dia, 16);
+  EXPECT_EQ(s.bottom.spacing, 165);
+  ASSERT_EQ(runEngine(d, "WAISTSLB.EXE"), 0);
+  const std::string report = d.read("C:\\KVT\\CTslab.DOC");
+  EXPECT_NE(report.find("D = 200 mm, d = 172 mm"), std::string::npos) << report;
+  EXPECT_NE(report.find("Bottom (main) steel: 1207 mm2/m on d = D - 28.0 = 172 mm: 16 mm dia @ 165 "
+                        "mm c/c (1219 mm2/m)"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("1183 mm2/m"), std::string::npos);
+}
+
 // A waist beyond its limiting moment gets no steel: the stair's 30 kN/m (x 1.5) gives the
 // flight 136 kN.m/m against Mu,lim = 43.05 kN.m/m on d = 125 mm. Printing the least steel as
 // its main steel, and a deflection check on it, would read as a design.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "design/core/slabs/slab_to_beam.h"
 #include "design/core/slabs/table26.h"
 #include "runtime/numbers.h"
 
@@ -67,7 +68,7 @@ SlabPanelDesign compute(const SlabPanelInput& in, double D) {
     s.mxPos = w * lx2 / 8;
     s.shortBottom = layer(s.mxPos, dx, minSteel, slabMainSpacingLimit(dx), in);
     s.longBottom = layer(0, dy, minSteel, slabDistributionSpacingLimit(dy), in);
-    s.continuousEdges = in.condition == 10 ? 0 : table26Edges(in.condition).continuousLong;
+    s.continuousEdges = oneWayContinuousLongEdges(in.condition);
     if (s.continuousEdges > 0) {
       // Table 12's support coefficient for imposed load, 1/9, is the larger one; the load is
       // not given as dead and imposed apart, so it is taken for the whole load.
@@ -106,9 +107,12 @@ SlabPanelDesign compute(const SlabPanelInput& in, double D) {
     if (s.halfCorners > 0) s.torsionHalf = ruleLayer(0.375 * midspan, dx, sx, in);
     s.torsionLength = s.lx / 5;
   }
-  // Shear at the long edges: half the short span's load on each metre of edge, or Table 13's
-  // 0.6 w Lx at a continuous edge of a panel spanning one way.
-  s.vu = (s.continuousEdges > 0 ? 0.6 : 0.5) * w * s.lx;
+  // Shear at the long edges: the larger share of the load the long edges carry (the beam loads
+  // take the same shares), half the short span's load each but 0.6 w Lx at the continuous edge
+  // of a one-way panel continuous over one; continuous over both, Table 13's 0.6 w Lx for
+  // imposed load at each.
+  s.vu = (s.continuousEdges == 2 ? 0.6 : oneWayEdgeCoefficient(s.continuousEdges, true)) * w *
+         s.lx;
   s.tauV = s.vu * 1000 / (1000 * dx);
   const double pt = 100 * s.shortTop.bars.area / (1000 * dx);
   s.tauC = tauC(in.fck, pt);
