@@ -18,6 +18,7 @@
 #include "host/process.h"
 #include "host/run_lock.h"
 #include "runtime/error.h"
+#include "runtime/save_together.h"
 #include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -193,6 +194,9 @@ bool startEngine(const std::string& engine) {
   // One run at a time in the working folder of a drive: another copy of the suite started on the
   // same drive would otherwise read this run's input half written, or its results.
   if (!holdDriveFor(engine)) return false;
+  // An engine reads the working files an editor saved with the user's set: a save the last
+  // session could not end is settled first, so that the run is of one saved state.
+  runtime::FinishCutSaves(kWorkingFolder);
   const bool preparer = isPreparer(engine);
   if (preparer && !g_sequenceHeld && !host::holdRunLock(engine)) g_sequenceHeld = true;
   try {

@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "host/attributes.h"
 #include "host/fileops.h"
+#include "runtime/save_together.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -75,7 +76,12 @@ void Startupfrm::Form_Load() {
     return;
   }
   if (host::folderExists("C:\\Document")) host::Name("C:\\Document", "C:\\Documentclientfolder");
-  if (host::folderExists(kWorkingFolder)) return;  // not the first run
+  if (host::folderExists(kWorkingFolder)) {
+    // A save that the last session could not end (it was killed, the machine stopped) is
+    // settled before anything reads its files.
+    runtime::FinishCutSaves(kWorkingFolder + "\\");
+    return;  // not the first run
+  }
   host::createFolder(kWorkingFolder);
   host::createFolder(kWorkingFolder + "\\Qubren");
   host::createFolder(kWorkingFolder + "\\Icons");

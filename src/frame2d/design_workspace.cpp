@@ -8,12 +8,14 @@
 
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
+#include "app/engine_launch.h"
 #include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
 #include "frame2d/support_legend.h"
 #include "host/fileops.h"
 #include "runtime/files.h"
+#include "runtime/save_together.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -380,6 +382,7 @@ void Designfrm::resave() {
   // A failed save (a full disk) is told first, naming the file and why, and the analysis is
   // not offered: its input may not be this frame's.
   if (!saveOrTell(set.dat, [&] {
+        runtime::SaveTogether together(kWorkingFolder);
         frame2d::WriteXyFile(m, members, m.frameJointCount, set.xy);
         frame2d::WriteMemberFiles(m, members, m.frameJointCount, set.dat,
                                   frame2d::inputDatPath(pair));
@@ -387,6 +390,7 @@ void Designfrm::resave() {
         // The supports go with the set too, or the re-saved frame would reopen without them.
         shared().supportQuery.supportFilePath = set.sup;
         frame2d::AppendCoordinateRows(frame2d::kCoodFromSaved);
+        together.commit();
       }))
     return;
   openedFramePath = chosenPath;

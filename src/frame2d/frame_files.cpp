@@ -4,9 +4,11 @@
 #include <initializer_list>
 
 #include "app/file_function.h"
+#include "app/engine_launch.h"
 #include "app/mod_file_functions.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/save_together.h"
 #include "runtime/text.h"
 
 namespace kvt::frame2d {
@@ -172,11 +174,13 @@ void SaveFrameFiles(FrameModel2D& model, int members, const std::string& frameJo
     files.close();
     throw;
   }
+  runtime::SaveTogether together(kWorkingFolder);
   WriteMemberFiles(model, members, frameJoints, set.dat, kTinput2Dat);
   WriteLoadFiles(model, members, set.prop, kTinput2Lod);
   WriteXyFile(model, members, runtime::CDbl(frameJointText), set.xy);
   shared().supportQuery.supportFilePath = set.sup;
   AppendCoordinateRows(kCoodSource);
+  together.commit();
 }
 
 void SaveTrussFiles(const FrameModel2D& model, int members, const std::string& frameJointText,
@@ -184,11 +188,13 @@ void SaveTrussFiles(const FrameModel2D& model, int members, const std::string& f
   // Read before anything is opened: a count that is no number leaves every file as it was.
   const Integer frameJoints = runtime::CInt(runtime::CDbl(frameJointText));
   const double frameJointValue = runtime::CDbl(frameJointText);
+  runtime::SaveTogether together(kWorkingFolder);
   WriteMemberFiles(model, members, frameJoints, set.dat, kTinput1Dat);
   WriteLoadFiles(model, members, set.prop, kTinput1Lod, allInputRows);
   WriteXyFile(model, members, frameJointValue, set.xy, scaleFactor);
   shared().supportQuery.supportFilePath = set.sup;
   AppendCoordinateRows(kCoodSource);
+  together.commit();
 }
 
 void ReadFrameXyFile(const std::string& path) {

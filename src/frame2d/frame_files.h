@@ -61,6 +61,8 @@ void WriteXyFile(const FrameModel2D& model, int members, double frameJoints,
 void WriteXyFile(const FrameModel2D& model, int members, double frameJoints,
                  const std::string& setXy, double scaleColumn);
 
+// SaveTrussFiles and SaveFrameFiles write the set and the input together: after a crash in the
+// middle both are as they were, or both as saved.
 // The truss editor's model write: the whole set, TINPUT1.DAT and TINPUT1.LOD (all 21 rows of a
 // member with allInputRows, else its non-zero ones), then the support rows of c:\KVT\cood.dat
 // into <base>.sup (supportFilePath is set to it). frameJointText is the text of the joint-count

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "analysis/result_set.h"
+#include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "host/fileops.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/save_together.h"
 #include "runtime/text.h"
 
 namespace kvt::frame3d {
@@ -77,6 +79,9 @@ void WritePaperFileSet(const SpaceFrameFileSet& set, const PaperFileSet& files) 
   if (auto bad = FirstUnwritable(targets)) runtime::raise(runtime::errPathFileAccess, *bad);
   ClearLeftTemporaries(targets);
 
+  // The drawing's files and the hand-over files go in place together: a crash in the middle
+  // leaves the drawing set whole, as it was or as saved.
+  runtime::SaveTogether together(kWorkingFolder);
   {
     ScopedFile counts(kHandOverCounts, OpenMode::Output);
     runtime::Write(counts, static_cast<double>(files.drawing.size()));
@@ -115,6 +120,7 @@ void WritePaperFileSet(const SpaceFrameFileSet& set, const PaperFileSet& files) 
   ScopedFile directions(set.ang, OpenMode::Output);
   for (const DirectionRecord& r : files.directions) runtime::Write(directions, r.cos, r.sin);
   directions.close();
+  together.commit();
 }
 
 void WriteHandOverFromGeometry(const GeometryFile& geometry) {

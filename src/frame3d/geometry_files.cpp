@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/space_input.h"
+#include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
 #include "app/save_failure.h"
@@ -15,6 +16,7 @@
 #include "host/fileops.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/save_together.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
@@ -89,17 +91,22 @@ void apmfrm::Command1_Click() {
   std::vector<std::string> geometry = {countLine};
   geometry.insert(geometry.end(), apm12.begin(), apm12.end());
 
-  // The user's file first: when it cannot be saved the working files stay those of the last
-  // frame finished, and the form stays open with what was typed.
-  for (const auto& [path, lines] :
-       std::vector<std::pair<std::string, std::vector<std::string>>>{
-           {ccc, geometry},
-           {kApm14, {std::to_string(drawingFlag)}},
-           {kApm11, {countLine}},
-           {kApm12, apm12},
-           // The loads are taken only when they were finished for this same frame.
-           {kGeometrySet, {base}}})
-    if (!saveOrTell(path, [&] { writeLines(path, lines); })) return;
+  // The user's file and the working files are saved together: when one cannot be saved none is
+  // (the working files stay those of the last frame finished, and the form stays open with what
+  // was typed), and a crash in the middle leaves all as they were or all as saved.
+  {
+    runtime::SaveTogether together(kWorkingFolder);
+    for (const auto& [path, lines] :
+         std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {ccc, geometry},
+             {kApm14, {std::to_string(drawingFlag)}},
+             {kApm11, {countLine}},
+             {kApm12, apm12},
+             // The loads are taken only when they were finished for this same frame.
+             {kGeometrySet, {base}}})
+      if (!saveOrTell(path, [&] { writeLines(path, lines); })) return;
+    if (!saveOrTell(ccc, [&] { together.commit(); })) return;
+  }
   Unload();
 }
 

@@ -1,14 +1,17 @@
 #include "frame3d/load_files.h"
 
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "analysis/result_set.h"
 #include "analysis/space_input.h"
+#include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "frame3d/frame_files.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/save_together.h"
 #include "runtime/text.h"
 
 namespace kvt::frame3d {
@@ -26,8 +29,8 @@ void WriteMemberLoadFiles(const std::string& cclPath, int rows,
   if (auto bad = FirstUnwritable({cclPath, kMemberLoadFile, loadSet}))
     runtime::raise(runtime::errPathFileAccess, *bad);
   ClearLeftTemporaries({cclPath, kMemberLoadFile, loadSet});
-  // Both files are made in full first and then put in place together: a failure leaves the
-  // files as they were, never one new and one old or either half written.
+  // The files are made in full first and then put in place together: a failure leaves them as
+  // they were, never one new and one old or any half written.
   std::string table, pairs;
   for (int r = 1; r <= rows; ++r) {
     const MemberLoadRow loads = row(r);
@@ -47,8 +50,19 @@ void WriteMemberLoadFiles(const std::string& cclPath, int rows,
   std::string base = cclPath;
   if (base.size() >= 4 && runtime::UCase(base.substr(base.size() - 4)) == ".CCL")
     base.resize(base.size() - 4);
-  analysis::writeAllOrNone(
-      {{cclPath, table}, {kMemberLoadFile, pairs}, {loadSet, base + "\r\n"}});
+  // A crash while they are put in place leaves them all as they were or all as saved (settled at
+  // the next start, save or run).
+  runtime::SaveTogether together(kWorkingFolder);
+  for (const auto& [path, bytes] : std::vector<std::pair<std::string, std::string>>{
+           {cclPath, table}, {kMemberLoadFile, pairs}, {loadSet, base + "\r\n"}})
+    try {
+      runtime::SaveWholeFile(path, bytes);
+    } catch (const runtime::Error& e) {
+      // Which file, and why (a full disk, most often).
+      throw std::runtime_error(path.substr(path.find_last_of('\\') + 1) + " could not be written (" +
+                               e.description() + ")");
+    }
+  together.commit();
 }
 
 void ReadMemberLoadFile(const std::string& cclPath,

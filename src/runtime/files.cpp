@@ -16,6 +16,7 @@
 #include "runtime/numbers.h"
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
+#include "runtime/save_together.h"
 #include "runtime/text.h"
 
 namespace runtime {
@@ -170,7 +171,9 @@ class FileTable {
     }
     if (f.temporary.empty()) return;
     try {
-      replaceWith(f.temporary, f.target);
+      // A file of a set saved together waits for the others.
+      if (!SaveTogether::deferPlacement(f.temporary, f.target, f.programPath))
+        replaceWith(f.temporary, f.target);
     } catch (...) {
       lastFailure() = f.programPath;
       dropTemporary(f);
@@ -307,6 +310,11 @@ double fieldNumber(const Field& field) {
 }
 
 }  // namespace
+
+void detail::putWrittenInPlace(const std::filesystem::path& temporary,
+                               const std::filesystem::path& target) {
+  replaceWith(temporary, target);
+}
 
 std::optional<std::string> takeLastSaveFailure() {
   std::optional<std::string> path;

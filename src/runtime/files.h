@@ -97,6 +97,8 @@ void asReadText(std::string& bytes);
 void limitWriteRoom(std::optional<std::uintmax_t> bytes);
 
 namespace detail {
+// Puts a written temporary in place of its file as Close does, the replaced file's attributes kept.
+void putWrittenInPlace(const std::filesystem::path& temporary, const std::filesystem::path& target);
 void printItems(int fileNumber, std::span<const PrintItem> items);
 void writeItems(int fileNumber, std::span<const PrintItem> items);
 void inputItem(int fileNumber, double& value);

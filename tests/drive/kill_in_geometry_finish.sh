@@ -4,24 +4,11 @@
 # After a restart, the analysis of the frame (geometry form closed without Finish, loads finished)
 # must be of the frame saved in column.CCC, or refused; never the other column's with exit 0.
 # The temporaries the killed save left are gone once the engines have run and the geometry is
-# finished again.
+# finished again. Then the same for the load form's Finish.
 set -uo pipefail
 driver="$1"
 shim="$2"
-here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d)"
-[[ -n "${KVT_KEEP_WORK:-}" ]] || trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-drive_run() {  # drive_run DRIVE SCRIPT OUT [env...]: the transcript in OUT
-  local drive="$1" script="$2" out="$3"
-  shift 3
-  env "$@" "$driver" --drive-c "$drive" "$script" >"$out" 2>"$out.err"
-}
+source "$(cd "$(dirname "$0")" && pwd)/kill_in_finish/common.sh"
 
 # The 3 m column through the whole road; its top moves P L^3 / 3 E I = 0.00237 m.
 start="$work/start"
@@ -57,8 +44,9 @@ for n in "${renames[@]}"; do
   cp -r "$start" "$d"
   drive_run "$d" "$here/kill_in_finish/finish_nine_metres.script" "$work/kill$n.out" \
     LD_PRELOAD="$shim" KVT_KILL_AT_RENAME="$n"
-  want="$(expected_for "$d")"
   drive_run "$d" "$here/kill_in_finish/analyse_after_restart.script" "$work/after$n.out"
+  # The column as saved once the suite has settled the save the crash cut short.
+  want="$(expected_for "$d")"
   if grep -q 'engine C:\\KVT\\PREP3DF.EXE -> exit 0' "$work/after$n.out"; then
     got="$(grep '^4,' "$d/KVT/DISPL.DAT" | tr -d '\r' | cut -d, -f2)"
     [[ "$got" == "$want"* ]] ||
@@ -73,6 +61,41 @@ for n in "${renames[@]}"; do
   drive_run "$d" "$here/kill_in_finish/finish_nine_metres.script" "$work/again$n.out"
   left="$(find "$d" -name '*~*')"
   [[ -z "$left" ]] || fail "killed at rename $n: temporaries left after a new Finish: $left"
+done
+
+# The load form's Finish killed the same way, 20 kN given over the 10 kN the road saved: after a
+# restart its table column.CCL and the working files input6.lod and LOADS.SET are all as they were
+# or all as saved.
+loads_state() {
+  local f at
+  for f in qubren/column.ccl input6.lod loads.set; do
+    at="$(find "$1/KVT" -ipath "*/kvt/$f" | head -1)"
+    echo "== $f"
+    [[ -n "$at" ]] && cat "$at"
+  done
+}
+sed 's/^type apmloadfrm.Text27 10$/type apmloadfrm.Text27 20/' \
+  "$here/kill_in_finish/analyse_after_restart.script" >"$work/twenty.script"
+cp -r "$start" "$work/loads"
+drive_run "$work/loads" "$work/twenty.script" "$work/loads.out" \
+  LD_PRELOAD="$shim" KVT_RENAME_LOG="$work/load_renames"
+loads_state "$start" >"$work/loads_old"
+loads_state "$work/loads" >"$work/loads_new"
+cmp -s "$work/loads_old" "$work/loads_new" && fail "the 20 kN Finish changed no load file"
+mapfile -t renames < <(grep -iE '/(column\.CCL|input6\.lod|LOADS\.SET)$' "$work/load_renames" |
+  cut -d' ' -f1 | sort -un)
+[[ ${#renames[@]} -ge 3 ]] || fail "the load Finish made fewer than three renames"
+for n in "${renames[@]}"; do
+  d="$work/loadkill$n"
+  cp -r "$start" "$d"
+  drive_run "$d" "$work/twenty.script" "$work/loadkill$n.out" \
+    LD_PRELOAD="$shim" KVT_KILL_AT_RENAME="$n"
+  drive_run "$d" "$here/kill_in_finish/restart.script" "$work/loadrestart$n.out"
+  loads_state "$d" >"$work/loads_after$n"
+  cmp -s "$work/loads_after$n" "$work/loads_old" || cmp -s "$work/loads_after$n" "$work/loads_new" ||
+    fail "killed at load rename $n: the load files are a mixture after the restart"
+  left="$(find "$d" -name '*~*')"
+  [[ -z "$left" ]] || fail "killed at load rename $n: temporaries left after the restart: $left"
 done
 
 exit $((failures > 0))

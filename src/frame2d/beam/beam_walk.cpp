@@ -3,12 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "app/engine_launch.h"
 #include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "frame2d/beam/beam_editor.h"
 #include "frame2d/frame_files.h"
 #include "host/fileops.h"
 #include "runtime/error.h"
+#include "runtime/save_together.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -228,7 +230,10 @@ bool Analisisfrmbeam::saveBeam(int members) {
   const std::string count = membernotxt.text();
   const Integer joints = runtime::CInt(runtime::CDbl(count));
   // A save that fails (a full disk) is told with the file and why; the files stay as they were.
+  // The set and the beam's analysis input are written together: a crash in the middle leaves
+  // both as they were, or both as saved.
   const bool saved = saveOrTell(set.dat, [&] {
+    runtime::SaveTogether together(kWorkingFolder);
     frame2d::WriteMemberFiles(m, members, joints, set.dat, frame2d::kTinput2Dat);
     frame2d::WriteLoadFiles(m, members, set.prop, frame2d::kTinput2Lod);
     frame2d::ClearSupportRows();
@@ -236,7 +241,8 @@ bool Analisisfrmbeam::saveBeam(int members) {
     frame2d::WriteXyFile(m, members, runtime::CDbl(count), set.xy, beamDrawingScale);
     // A beam's set has no support file (its supports follow from its numbering): one left by a
     // frame saved before under this name would come back with the beam, so it goes.
-    if (host::fileExists(set.sup)) host::deleteFile(set.sup);
+    if (host::fileExists(set.sup)) together.remove(set.sup);
+    together.commit();
   });
   if (saved) savedSetBase = set.base;
   return saved;

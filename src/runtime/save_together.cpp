@@ -1,0 +1,224 @@
+#include "runtime/save_together.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "runtime/path_resolver.h"
+#include "runtime/text.h"
+
+namespace runtime {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kNoteName = "KVTSAVE.JNL";
+constexpr std::string_view kFirstLine = "KVT SAVE";
+constexpr std::string_view kBurstLine = "BURST";
+
+SaveTogether*& active() {
+  static SaveTogether* group = nullptr;
+  return group;
+}
+
+// The note of the save that stands: made at its first file, so that a save that writes nothing
+// leaves nothing behind.
+struct Note {
+  fs::path path;
+  int fd = -1;
+};
+Note& note() {
+  static Note n;
+  return n;
+}
+
+void syncFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Adds a line to the note and puts it on the disk before the save goes on.
+void noteLine(std::string line) {
+  line += '\n';
+  const char* at = line.data();
+  std::size_t left = line.size();
+  while (left > 0) {
+    const ssize_t n = ::write(note().fd, at, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) raise(errDeviceIo);
+    at += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  ::fsync(note().fd);
+}
+
+void openNote(const std::string& folder) {
+  if (note().fd >= 0) return;
+  const fs::path where = resolvePath(folder + std::string(kNoteName), PathUse::Create);
+  int fd = -1;
+  fs::path made = createBeside(where, "~", 0600, fd);
+  if (made.empty()) raise(errno == ENOENT ? errPathNotFound : errPathFileAccess);
+  // Held while the save stands, so that another copy of the suite on the drive, starting now,
+  // leaves this save to this process; the lock goes with the process however it ends.
+  ::flock(fd, LOCK_EX | LOCK_NB);
+  note() = {made, fd};
+  syncFolder(made.parent_path());
+  noteLine(std::string(kFirstLine));
+}
+
+void dropNote() noexcept {
+  if (note().fd >= 0) ::close(note().fd);
+  if (!note().path.empty()) ::unlink(note().path.c_str());
+  note() = {};
+}
+
+void removeQuietly(const fs::path& path) noexcept {
+  std::error_code ec;
+  fs::remove(path, ec);
+}
+
+}  // namespace
+
+SaveTogether::SaveTogether(std::string noteFolder) : noteFolder_(std::move(noteFolder)) {
+  outer_ = active();
+  if (outer_) return;
+  // A save that an earlier session left cut short is settled before this one writes.
+  FinishCutSaves(noteFolder_);
+  active() = this;
+}
+
+SaveTogether::~SaveTogether() {
+  if (outer_) return;
+  active() = nullptr;
+  if (!done_)
+    for (const Step& s : steps_)
+      if (!s.temporary.empty()) removeQuietly(s.temporary);
+  dropNote();
+}
+
+bool SaveTogether::deferPlacement(const fs::path& temporary, const fs::path& target,
+                                  const std::string& programPath) {
+  SaveTogether* group = active();
+  // A file staged under a temporary name of its own is put in place by its writer.
+  if (!group || withoutTemporarySuffixes(target.filename().string()).size() !=
+                    target.filename().string().size())
+    return false;
+  try {
+    openNote(group->noteFolder_);
+    syncFile(temporary);
+    noteLine("T\t" + programPath + "\t" + temporary.filename().string());
+  } catch (...) {
+    removeQuietly(temporary);
+    throw;
+  }
+  group->steps_.push_back({temporary, target, programPath});
+  return true;
+}
+
+void SaveTogether::remove(std::string_view path) {
+  if (outer_) {
+    outer_->remove(path);
+    return;
+  }
+  openNote(noteFolder_);
+  noteLine("D\t" + std::string(path));
+  steps_.push_back({{}, resolvePath(path, PathUse::Create), std::string(path)});
+}
+
+void SaveTogether::commit() {
+  if (outer_ || done_) return;
+  active() = nullptr;
+  if (steps_.empty()) return;
+  // From here on the save is whole on the disk: a start after a crash finishes it.
+  noteLine(std::string(kBurstLine));
+  done_ = true;
+  std::optional<Error> failed;
+  for (const Step& s : steps_) {
+    try {
+      if (s.temporary.empty()) {
+        removeQuietly(s.target);
+      } else {
+        detail::putWrittenInPlace(s.temporary, s.target);
+      }
+    } catch (const Error& e) {
+      removeQuietly(s.temporary);
+      if (!failed) failed = e;
+    }
+  }
+  syncFolder(note().path.parent_path());
+  dropNote();
+  if (failed) throw *failed;
+}
+
+void FinishCutSaves(std::string_view noteFolder) noexcept {
+  try {
+    const fs::path folder =
+        resolvePath(std::string(noteFolder) + std::string(kNoteName), PathUse::Create)
+            .parent_path();
+    std::error_code ec;
+    std::vector<fs::path> notes;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() > kNoteName.size() &&
+          equalsText(withoutTemporarySuffixes(name), kNoteName))
+        notes.push_back(entry.path());
+    }
+    for (const fs::path& path : notes) {
+      // A note still held belongs to a save under way in another copy of the suite.
+      const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (held < 0) continue;
+      if (::flock(held, LOCK_EX | LOCK_NB) != 0) {
+        ::close(held);
+        continue;
+      }
+      std::ifstream in(path, std::ios::binary);
+      std::vector<std::string> lines;
+      for (std::string line; std::getline(in, line);) lines.push_back(line);
+      bool burst = false;
+      for (const std::string& l : lines) burst = burst || l == kBurstLine;
+      for (const std::string& l : lines) {
+        std::vector<std::string> parts;
+        std::stringstream split(l);
+        for (std::string p; std::getline(split, p, '\t');) parts.push_back(p);
+        try {
+          if (parts.size() == 3 && parts[0] == "T") {
+            const fs::path target = resolvePath(parts[1], PathUse::Create);
+            const fs::path temporary = target.parent_path() / parts[2];
+            if (!fs::exists(temporary, ec)) continue;  // put in place before the stop
+            if (burst)
+              detail::putWrittenInPlace(temporary, target);
+            else
+              removeQuietly(temporary);
+          } else if (parts.size() == 2 && parts[0] == "D" && burst) {
+            removeQuietly(resolvePath(parts[1], PathUse::Create));
+          }
+        } catch (...) {
+          // A file that cannot be settled now stays as it is.
+        }
+      }
+      removeQuietly(path);
+      ::close(held);
+    }
+  } catch (...) {
+  }
+}
+
+}  // namespace runtime

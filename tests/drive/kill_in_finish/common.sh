@@ -1,0 +1,17 @@
+# Sourced by the kill-at-rename tests after `driver` and `shim` are set: a work folder of the
+# test's own (kept when KVT_KEEP_WORK is set), the failures counted, and a run of the driver.
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d)"
+[[ -n "${KVT_KEEP_WORK:-}" ]] || trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+drive_run() {  # drive_run DRIVE SCRIPT OUT [env...]: the transcript in OUT
+  local drive="$1" script="$2" out="$3"
+  shift 3
+  # The shell's own word on the killed driver is not wanted in the test's output.
+  { env "$@" "$driver" --drive-c "$drive" "$script" >"$out" 2>"$out.err"; } 2>/dev/null
+}
