@@ -1,0 +1,221 @@
+// The 3D load form in a real window on a laptop's screen (1366 x 768, openbox's frame round it):
+// "Apply", "Calculate Loads" and "Earthquack load" can be brought into sight, and while a slab is
+// picked on the drawing every press on a member asks about it, after a press that missed and
+// after the form was scrolled. The presses go to the window as the window system gives them, so
+// that the scroll area, not the test, finds the drawing under the pointer.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/shared_state.h"
+#include "frame3d/load_form.h"
+#include "qt/qt_suite.h"
+#include "qt_wm/wm_display.h"
+#include "ui/form.h"
+
+namespace {
+
+using namespace wm;
+
+// Two bays of a storey in plan, as the drawing paper saved them (twips on the drawing): members
+// 1-4 the beams along X at y = 4000 and 2000, members 5-7 those across at x = 1000, 3000, 5000.
+struct Member {
+  int x1, y1, x2, y2;
+};
+const std::vector<Member> kTwoBays = {{1000, 4000, 3000, 4000}, {3000, 4000, 5000, 4000},
+                                      {1000, 2000, 3000, 2000}, {3000, 2000, 5000, 2000},
+                                      {1000, 4000, 1000, 2000}, {3000, 4000, 3000, 2000},
+                                      {5000, 4000, 5000, 2000}};
+
+void saveTwoBays(host::TempDrive& drive) {
+  drive.makeFolder(R"(C:\KVT\QUBREN)");
+  const std::string n = std::to_string(kTwoBays.size());
+  std::string ddg = "1\r\n", apm12 = "2\r\n";
+  for (std::size_t i = 0; i < kTwoBays.size(); ++i) {
+    const Member& m = kTwoBays[i];
+    const std::string no = std::to_string(i + 1);
+    ddg += no + "," + std::to_string(m.x1) + "," + std::to_string(m.y1) + "," +
+           std::to_string(m.x2) + "," + std::to_string(m.y2) + ",1,2,4\r\n";
+    apm12 += no + ",1,2,4,0,0,.3,.45\r\n";
+  }
+  ddg += "0,0,0,0,0,0,0,0\r\n";
+  apm12 += "0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n";
+  drive.write(R"(C:\KVT\QUBREN\frame.ddg)", ddg);
+  drive.write(R"(C:\KVT\QUBREN\frame.mac)", "8,1," + n + "\r\n");
+  drive.write(R"(C:\KVT\QUBREN\frame.CCC)", n + "\r\n2\r\n" + apm12.substr(3));
+  drive.write(R"(C:\KVT\apm11.cvl)", n + "\r\n");
+  drive.write(R"(C:\KVT\APM12.CVL)", apm12);
+  kvt::spaceFrameProject().frameBaseName = R"(C:\KVT\QUBREN\frame)";
+  kvt::spaceFrameProject().frameDrawingPath = R"(C:\KVT\QUBREN\frame.ddg)";
+}
+
+// Answers every message box as it shows (Yes where it asks), keeping its text.
+class Answerer {
+ public:
+  Answerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (!box) {
+        // Any other dialog (a file dialog) is cancelled.
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        return;
+      }
+      if (!box->isVisible()) return;
+      texts_.push_back(box->text().toStdString());
+      QAbstractButton* b = box->button(QMessageBox::Yes);
+      if (!b) b = box->defaultButton();
+      if (!b) b = box->escapeButton();
+      if (b)
+        b->click();
+      else
+        box->reject();
+    });
+    timer_.start(20);
+  }
+  // The texts shown since the last call.
+  std::vector<std::string> take() {
+    std::vector<std::string> t;
+    t.swap(texts_);
+    return t;
+  }
+
+ private:
+  QTimer timer_;
+  std::vector<std::string> texts_;
+};
+
+std::string asked(int member) {
+  return "DO YOU WANT TO SELECT MEMBER NO=" + std::to_string(member) +
+         " FOR LOAD DISTRIBUTION FOR SELECTED SLAB";
+}
+
+QRect onScreen(QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+class LoadFormWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!noWindowManager().empty()) GTEST_SKIP() << noWindowManager();
+    suite_.emplace();
+    saveTwoBays(suite_->drive());
+    form_ = dynamic_cast<kvt::apmloadfrm*>(ui::forms().find("apmloadfrm"));
+    ASSERT_NE(form_, nullptr);
+    form_->Show();
+    backend().flush();
+    window_ = backend().windowOf(*form_);
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(waitFor([&] { return window_->isActiveWindow(); }));
+    waitFor([] { return false; }, 300);  // the window manager's placing settles
+    QWidget* client = backend().clientOf(*form_);
+    area_ = client ? qobject_cast<QScrollArea*>(client->parentWidget()->parentWidget()) : nullptr;
+  }
+  void TearDown() override {
+    if (form_) form_->Unload();
+    QApplication::processEvents();
+    suite_.reset();
+    QApplication::processEvents();
+  }
+  QWidget* widget(ui::Control& c) { return backend().widgetOf(c); }
+  void bringIntoSight(QWidget* w) {
+    if (area_) area_->ensureWidgetVisible(w, 0, 0);
+    QApplication::processEvents();
+  }
+  // The part of the screen where the form's inside shows.
+  QRect seenPart() {
+    QWidget* inside = area_ ? area_->viewport() : backend().clientOf(*form_);
+    return onScreen(inside).intersected(QGuiApplication::primaryScreen()->geometry());
+  }
+  // A press and release of the left button at (x, y) twips on the drawing, given to the window.
+  std::vector<std::string> press(double x, double y) {
+    answers_.take();
+    QWidget* picture = widget(form_->Picture1);
+    const QPoint local(static_cast<int>(x / 15), static_cast<int>(y / 15));
+    const QPoint global = picture->mapToGlobal(local);
+    EXPECT_TRUE(seenPart().contains(global)) << "the point " << x << "," << y << " is out of sight";
+    QWindow* handle = window_->windowHandle();
+    const QPointF at = handle->mapFromGlobal(global);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, at, at, QPointF(global), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
+      QCoreApplication::sendEvent(handle, &e);
+    }
+    waitFor([] { return false; }, 100);
+    return answers_.take();
+  }
+
+  std::optional<QtSuite> suite_;
+  Answerer answers_;
+  kvt::apmloadfrm* form_ = nullptr;
+  QWidget* window_ = nullptr;
+  QScrollArea* area_ = nullptr;
+};
+
+TEST_F(LoadFormWindow, ApplyCalculateLoadsAndEarthquackLoadCanBeBroughtIntoSight) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QRect frame = window_->frameGeometry();
+  EXPECT_TRUE(screen.contains(frame))
+      << "the window with its frame lies at " << frame.x() << "," << frame.y() << " "
+      << frame.width() << "x" << frame.height() << " on a screen of " << screen.width() << "x"
+      << screen.height();
+  for (ui::CommandButton* b : {&form_->Command14, &form_->Command15, &form_->Command16}) {
+    SCOPED_TRACE(b->caption());
+    QWidget* w = widget(*b);
+    ASSERT_NE(w, nullptr);
+    bringIntoSight(w);
+    EXPECT_TRUE(seenPart().contains(onScreen(w)))
+        << "the button lies at " << onScreen(w).y() << " to " << onScreen(w).bottom()
+        << ", the form shows from " << seenPart().y() << " to " << seenPart().bottom();
+  }
+}
+
+TEST_F(LoadFormWindow, EveryPressOnAMemberAsksAfterAMissAndAfterAScroll) {
+  auto* open = qobject_cast<QAbstractButton*>(widget(form_->Command6));
+  ASSERT_NE(open, nullptr);
+  open->click();
+  ASSERT_TRUE(waitFor([&] { return form_->state.drawingLoaded; }));
+  answers_.take();
+  if (area_) area_->verticalScrollBar()->setValue(0);
+  QApplication::processEvents();
+
+  EXPECT_EQ(press(2000, 4000), std::vector<std::string>{asked(1)});
+  EXPECT_EQ(press(9000, 9000), std::vector<std::string>{}) << "a press beside every member";
+  EXPECT_EQ(press(2000, 2000), std::vector<std::string>{asked(3)});
+  // Scrolled down as far as member 5 stays in sight; a press a few pixels off its line.
+  ASSERT_NE(area_, nullptr) << "the form is taller than the screen, yet nothing scrolls";
+  QScrollBar* bar = area_->verticalScrollBar();
+  bar->setValue(std::min(bar->maximum(), 60));
+  QApplication::processEvents();
+  EXPECT_GT(bar->value(), 0) << "the form did not scroll";
+  EXPECT_EQ(press(1060, 2700), std::vector<std::string>{asked(5)});
+  EXPECT_EQ(press(3000, 3000), std::vector<std::string>{asked(6)});
+  EXPECT_EQ(form_->state.panelMemberCount, 4);
+  // Apply lists the panel; the next slab is picked the same way.
+  QWidget* apply = widget(form_->Command14);
+  bringIntoSight(apply);
+  qobject_cast<QAbstractButton*>(apply)->click();
+  waitFor([] { return false; }, 200);
+  EXPECT_EQ(answers_.take(), std::vector<std::string>{"IS FURTHER SLAB TO BE SLECTED?"});
+  QWidget* picture = widget(form_->Picture1);
+  const QPoint member2 = picture->mapTo(backend().clientOf(*form_), QPoint(4000 / 15, 4000 / 15));
+  area_->ensureVisible(member2.x(), member2.y());
+  QApplication::processEvents();
+  EXPECT_EQ(press(4000, 4000), std::vector<std::string>{asked(2)});
+}
+
+}  // namespace
