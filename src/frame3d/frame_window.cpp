@@ -275,6 +275,7 @@ void HIFRM::Form_Load() {
                             : ui::Rect{0, 0, clientWidth(), clientHeight()};
   const frame3d::ViewFit fit = frame3d::fitInto(
       drawing, {kFreeLeft, kMargin, room.width - kMargin, room.height - kMargin});
+  laidLabels_.clear();
   for (int i = 1; i <= last; ++i) {
     for (int c = 0; c < 4; ++c) {
       double& e = view.viewCoords(i, c);
@@ -308,9 +309,12 @@ void HIFRM::placeMemberLabel(int index, double x1, double y1, double x2, double 
     return;
   }
   ui::Label& label = Label1(index);
-  label.move(left, top, 500, 200);
+  if (atLoad) label.setCaption("M" + std::to_string(view.memberLabelCount + 1));
+  // Clear of the labels laid before it, so that each reads as its own.
+  const LabelText text{left, top, TextWidth(label.caption()), 200};
+  label.move(left, TopClearOfLaid(text, laidLabels_), 500, 200);
+  laidLabels_.push_back({label.left(), label.top(), text.width, text.height});
   if (!atLoad) return;
-  label.setCaption("M" + std::to_string(view.memberLabelCount + 1));
   label.setVisible(true);
   ++view.memberLabelCount;
 }
@@ -390,6 +394,7 @@ void HIFRM::moveOrZoom(double multiply, double divide, double dx, double dy) {
   FrameWindowState& v = view;
   if (!v.lastMemberNo) return;
   const double last = *v.lastMemberNo;
+  laidLabels_.clear();
   for (int i = 1; i <= last; ++i) {
     v.memberLabelCount = static_cast<runtime::Integer>(i - 1);
     for (int c = 0; c < 4; ++c) {

@@ -32,4 +32,19 @@ double DistanceToLine(double x, double y, double x1, double y1, double x2, doubl
   return std::hypot(x - (x1 + along * dx), y - (y1 + along * dy));
 }
 
+double TopClearOfLaid(const LabelText& text, const std::vector<LabelText>& laid) {
+  auto over = [&](double top) {
+    for (const LabelText& o : laid)
+      if (text.left < o.left + o.width && o.left < text.left + text.width &&
+          top < o.top + o.height && o.top < top + text.height)
+        return true;
+    return false;
+  };
+  // A few lines at most: a crowded drawing keeps its labels near their members all the same.
+  constexpr int kMostLines = 8;
+  double top = text.top;
+  for (int n = 0; n < kMostLines && over(top); ++n) top += text.height;
+  return over(top) ? text.top : top;
+}
+
 }  // namespace kvt

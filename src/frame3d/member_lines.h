@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "frame3d/lines_table.h"
 #include "runtime/array.h"
@@ -16,6 +17,17 @@ namespace kvt {
 // about eight pixels, which a hand can keep to anywhere along the line.
 double DistanceToLine(double x, double y, double x1, double y1, double x2, double y2);
 inline constexpr double kPickReach = 120;
+
+// The text of a member label as laid, twips.
+struct LabelText {
+  double left, top, width, height;
+};
+// The top at which a label's text hides none of the texts laid before it: its own top, or moved
+// down a line at a time while it would lie over one of them. Member labels sit by their members'
+// middles, so that two members can put theirs on one spot (a beam copied a storey up lies with
+// its middle by the middle of a column below), where the later one would hide the earlier and
+// both read wrong ("M" of the one before "M22" of the other).
+double TopClearOfLaid(const LabelText& text, const std::vector<LabelText>& laid);
 
 class MemberLines {
  public:

@@ -7,6 +7,7 @@
 
 #include "app/file_function.h"
 #include "frame3d/drawing_paper.h"
+#include "frame3d/member_lines.h"
 #include "frame3d/paper_geometry.h"
 #include "ui/dialogs.h"
 
@@ -47,11 +48,21 @@ void EXAMPLEFRM::placeBoxes(double x1, double y1, double x2, double y2) {
 bool EXAMPLEFRM::placeLabel(double x1, double y1, double x2, double y2, Caption caption) {
   const auto where = paper::labelPlace(x1, y1, x2, y2);
   if (!where) return false;
-  ui::Label& label = this->label(paper.labelCount);
-  label.move(where->left, where->top, 500, 200);
-  const std::string number = std::to_string(paper.labelCount + 1);
+  const int l = paper.labelCount;
+  ui::Label& label = this->label(l);
+  const std::string number = std::to_string(l + 1);
   if (caption == Caption::Number) label.setCaption(label.caption() + number);
   if (caption == Caption::Fresh) label.setCaption("M" + number);
+  // Clear of the labels laid before it, so that each reads as its own.
+  if (labelTextWidths_.size() <= static_cast<std::size_t>(l)) labelTextWidths_.resize(l + 1);
+  labelTextWidths_[l] = TextWidth(label.caption());
+  std::vector<LabelText> laid;
+  laid.reserve(l);
+  for (int k = 0; k < l; ++k)
+    laid.push_back({this->label(k).left(), this->label(k).top(), labelTextWidths_[k], 200});
+  const double top = static_cast<float>(
+      TopClearOfLaid({where->left, where->top, labelTextWidths_[l], 200}, laid));
+  label.move(where->left, top, 500, 200);
   label.setVisible(true);
   ++paper.labelCount;
   return true;

@@ -52,6 +52,30 @@ int count(const std::vector<DrawnLine>& ls, ui::Color c) {
       std::count_if(ls.begin(), ls.end(), [c](const DrawnLine& l) { return l.color == c; }));
 }
 
+// A level beam whose middle lies 20 twips right of a column's (a beam copied a storey up onto the
+// middle of the column below): the beam's label goes below the column's instead of over it, at
+// loading and after a move, so that each reads as its own.
+TEST(FrameWindow, ALabelIsLaidClearOfTheLabelsBeforeIt) {
+  Suite s;
+  testing::writeDrawing(s, {{1, 3000, 6000, 3000, 3600, 9, 1, 2.5},
+                            {2, 2020, 4800, 4020, 4800, 1, 2, 4}});
+  s.drive().write(R"(C:\KVT\APM12.CVL)", "2\r\n");
+  auto& f = open(s);
+  auto overlap = [&] {
+    const ui::Label &a = f.Label1(0), &b = f.Label1(1);
+    return a.left() < b.left() + f.TextWidth(b.caption()) &&
+           b.left() < a.left() + f.TextWidth(a.caption()) && a.top() < b.top() + 200 &&
+           b.top() < a.top() + 200;
+  };
+  EXPECT_EQ(f.Label1(0).caption(), "M1");
+  EXPECT_EQ(f.Label1(1).caption(), "M2");
+  EXPECT_FALSE(overlap()) << "M2 at " << f.Label1(1).left() << "," << f.Label1(1).top()
+                          << " over M1 at " << f.Label1(0).left() << "," << f.Label1(0).top();
+  EXPECT_EQ(f.Label1(1).top(), f.Label1(0).top() + 200);
+  s->click(f.Command5);  // zoom
+  EXPECT_FALSE(overlap());
+}
+
 TEST(FrameWindow, DrawsTheFrameWithItsLabelsAndNamesTheMemberUnderThePointer) {
   Suite s;
   writeFrame(s);

@@ -2,9 +2,12 @@
 // numbering and its take-back, and the property panel's sizes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <set>
 
 #include "app/shared_state.h"
+#include "frame3d/paper_geometry.h"
 #include "paper_fixture.h"
 
 namespace kvt {
@@ -316,6 +319,54 @@ TEST(PaperSelection, MembersInsideTheBandAreRepeatedStoreyByStorey) {
     s->click(f.Command14);  // Select Off draws them red again
     for (const DrawnLine& l : lines(f)) EXPECT_EQ(l.color, kRed);
   }
+}
+
+// A storey of 21 members (a plan of two bays each way, turned, and its nine columns) repeated
+// one storey up: the copies of the plan's beams have their middles by the middles of columns
+// below. Every label reads "M" and its own number, its text over no other label's.
+TEST(PaperRepeat, EveryLabelReadsAsItsOwnAfterRepeatStorey) {
+  Suite s;
+  auto& f = openPaper(s);
+  const double xs[] = {0, 4, 8}, ys[] = {2.5, 5.5, 8.5};
+  for (double y : ys)
+    for (int i = 0; i < 2; ++i) member(s, f, X(xs[i]), Y(y), X(xs[i + 1]), Y(y), "4");
+  for (double x : xs)
+    for (int i = 0; i < 2; ++i) member(s, f, X(x), Y(ys[i]), X(x), Y(ys[i + 1]), "3");
+  s->click(f.Command6);  // Rotate
+  s->expectInputBox("Write Length Of Member In Mt").answer("2.5");
+  s->expectMsgBox("Click on the selected point from where column is to be drawn & click again");
+  s->click(f.Command21);
+  std::set<std::pair<double, double>> joints;
+  for (int m = 1; m <= 12; ++m)
+    for (int e = 0; e < 4; e += 2) joints.insert({f.paper.memberScreen(m, e), f.paper.memberScreen(m, e + 1)});
+  for (auto [x, y] : joints) {
+    press(f, x, y);
+    press(f, 100, 100);  // anywhere: the column hangs from the first press
+  }
+  ASSERT_EQ(f.paper.nextMember, 22);
+  s->expectInputBox("Write the the number of storey to be repeated").answer("1");
+  s->expectInputBox("Write the typical height of storey in Mt").answer("2.5");
+  s->click(f.Command5);
+  ASSERT_EQ(f.paper.labelCount, 42);
+  auto text = [&](int l) {
+    const ui::Label& b = f.SDLBL(l);
+    return std::array<double, 4>{b.left(), b.top(), b.left() + f.TextWidth(b.caption()),
+                                 b.top() + 200};
+  };
+  for (int a = 0; a < 42; ++a) {
+    EXPECT_EQ(f.SDLBL(a).caption(), "M" + std::to_string(a + 1));
+    EXPECT_TRUE(f.SDLBL(a).visible());
+    for (int b = 0; b < a; ++b) {
+      const auto p = text(a), q = text(b);
+      EXPECT_FALSE(p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3])
+          << f.SDLBL(a).caption() << " lies over " << f.SDLBL(b).caption();
+    }
+  }
+  // A label with nothing under it stays where its member puts it: the copy of a column.
+  const auto at = paper::labelPlace(f.paper.memberScreen(34, 0), f.paper.memberScreen(34, 1),
+                                    f.paper.memberScreen(34, 2), f.paper.memberScreen(34, 3));
+  ASSERT_TRUE(at);
+  EXPECT_EQ(f.SDLBL(33).top(), at->top);
 }
 
 TEST(PaperExisting, ShowsASavedDrawingAndHandsItsGeometryBack) {
