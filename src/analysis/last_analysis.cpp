@@ -361,10 +361,10 @@ std::map<int, SectionInputRow> sectionDimensions(const std::string& folder,
 
 // An analysis that left its run mark stopped part-way: its result files are not its results.
 void requireCompleted(const std::string& folder, const char* what, const char* engine,
-                      const char* report, const char* run) {
+                      const char* run) {
   if (RunMark::present(folder, engine))
     throw InputFault(std::string("the last ") + what + " analysis (" + engine +
-                     ") did not complete (its report " + report + " says why): run " + run +
+                     ") did not complete (" + RunMark::reason(folder, engine) + "): run " + run +
                      " again");
 }
 
@@ -465,7 +465,7 @@ int combinationBlocks(const std::string& folder, std::size_t members) {
 }
 
 void readPlane(const std::string& folder, LastAnalysis& a) {
-  requireCompleted(folder, "plane", "FRAME2D", "APK12.DOC", kRunPlane);
+  requireCompleted(folder, "plane", "FRAME2D", kRunPlane);
   RecordLines ele = openResult(folder, "ELE.DAT", a.kind);
   const std::vector<EndPair> pairs = readEndPairs(ele, a.kind);
   RecordLines fac = openResult(folder, "LOAD.FAC", a.kind);
@@ -539,7 +539,7 @@ void spaceLoadBasis(const std::string& folder, LastAnalysis& a, double& factor) 
 }
 
 void readSpace(const std::string& folder, LastAnalysis& a) {
-  requireCompleted(folder, "3D", "FRAME3D", "APM1.DOC", kRunSpace);
+  requireCompleted(folder, "3D", "FRAME3D", kRunSpace);
   RecordLines ele = openResult(folder, "ELE.DAT", a.kind);
   const std::vector<EndPair> pairs = readEndPairs(ele, a.kind);
   RecordLines col14 = openResult(folder, "COL14.CVL", a.kind);

@@ -6,8 +6,9 @@
 #include <system_error>
 
 #include "host/attributes.h"
-#include "host/temporary.h"
+#include "host/engine_table.h"
 #include "host/path.h"
+#include "host/temporary.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 
@@ -262,6 +263,16 @@ void RunMark::fail(const std::string& line) noexcept {
 
 bool RunMark::present(const std::string& folder, const std::string& engine) {
   return host::locate(folder + engine + ".RUN").presence == host::Presence::Found;
+}
+
+std::string RunMark::reason(const std::string& folder, const std::string& engine) {
+  const std::string mark = engine + ".RUN";
+  std::string line;
+  if (auto real = host::realPath(folder + mark)) line = host::lastLineOf(*real);
+  // The mark made at the start still says only that: the run never reached its own end.
+  if (line.empty() || runtime::equalsText(line, engine + " HAS NOT COMPLETED"))
+    return "it was ended before it finished: its run mark " + mark + " holds no reason";
+  return "its run mark " + mark + " says \"" + line + "\"";
 }
 
 void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& files) {

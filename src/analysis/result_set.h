@@ -74,6 +74,9 @@ class RunMark {
   void fail(const std::string& line) noexcept;
   // True while the last run of `engine` in `folder` has not completed.
   static bool present(const std::string& folder, const std::string& engine);
+  // Why that run stopped, as its mark tells it: the line it left, or that it was ended before it
+  // could leave one (killed, or the machine stopped).
+  static std::string reason(const std::string& folder, const std::string& engine);
 
  private:
   std::string path_;

@@ -88,12 +88,17 @@ void excelfrm::Savebtn_Click() {
   CommonDialog1.Filter = "*.obj";
   CommonDialog1.DefaultExt = "obj";
   CommonDialog1.ShowSave();
+  const std::string opened = currentSheetFile;
   currentSheetFile = CommonDialog1.FileName;
   // The grid keeps every edit as it is made, so the sheet as shown needs no commit step. The
   // sheet is written whole beside the file it replaces, which stays as it was if that fails.
   const std::string bytes = OLE1.oleType() != ui::OLE::vbOLENone ? OLE1.savedBytes() : "";
   if (currentSheetFile.find_first_of("*?") != std::string::npos) {
     runtime::SaveWholeFile(currentSheetFile, bytes);  // the name's own error, as before
+    return;
+  }
+  if (!confirmReplacingFile(currentSheetFile, opened, "A calculation sheet", "this sheet")) {
+    currentSheetFile = opened;
     return;
   }
   saveOrTell(currentSheetFile, [&] { runtime::SaveWholeFile(currentSheetFile, bytes); });

@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <set>
 
 #include "app/engine_install.h"
 #include "app/shared_state.h"
+#include "host/drive.h"
 #include "host/engine_table.h"
 #include "host/fileops.h"
 #include "host/path.h"
@@ -75,6 +77,7 @@ bool isAnalysis(const std::string& engine) {
   return runtime::equalsText(engine, "FRAME2D.EXE") || runtime::equalsText(engine, "FRAME3D.EXE");
 }
 bool g_sequenceHeld = false;  // a hold kept from a preparer's start to its analysis' end
+bool g_launchWithdrawn = false;  // a form of the launch under way was closed "not to be run"
 
 void endSequence() {
   if (!g_sequenceHeld) return;
@@ -86,14 +89,35 @@ void endSequence() {
 // user is told which run is under way and false comes back.
 bool holdDriveFor(const std::string& engine) {
   if (host::runLockHolds() == 0) g_sequenceHeld = false;
-  auto holder = host::holdRunLock(engine);
-  if (!holder) return true;
-  ui::app().note("engine not started: " + std::string(kWorkingFolder) + engine + " (drive busy)");
+  auto refusal = host::holdRunLock(engine);
+  if (!refusal) {
+    if (const std::string missing = host::runLockMissingBecause(); !missing.empty()) {
+      ui::app().note("engine started without the drive's run lock: " + missing);
+      // Told once a session for each drive: every run on it goes the same way.
+      static std::set<std::string> told;
+      if (told.insert(host::Drive::root().string()).second)
+        ui::MsgBox("The calculation program " + engine +
+                       " runs without the drive's run lock: " + missing +
+                       ". A second copy of KVT started on this drive is not kept from "
+                       "running a calculation in C:\\KVT\\ at the same time.",
+                   ui::vbOKOnly + ui::vbInformation);
+    }
+    return true;
+  }
+  ui::app().note("engine not started: " + std::string(kWorkingFolder) + engine +
+                 (refusal->busy ? " (drive busy)" : " (no run lock)"));
   ui::app().setMousePointer(ui::vbDefault);
-  ui::MsgBox("The calculation program " + engine +
-                 " was not started: another copy of KVT on this drive is running " + *holder +
-                 " in C:\\KVT\\. Please start it again when that run has ended.",
-             ui::vbOKOnly + ui::vbExclamation);
+  if (refusal->busy)
+    ui::MsgBox("The calculation program " + engine +
+                   " was not started: another copy of KVT on this drive is running " +
+                   refusal->text + " in C:\\KVT\\. Please start it again when that run has ended.",
+               ui::vbOKOnly + ui::vbExclamation);
+  else
+    ui::MsgBox("The calculation program " + engine + " was not started: " + refusal->text +
+                   ", so KVT cannot make sure that no other copy of KVT on this drive runs a "
+                   "calculation in C:\\KVT\\ at the same time. Please remove it and start the "
+                   "calculation again.",
+               ui::vbOKOnly + ui::vbExclamation);
   return false;
 }
 
@@ -203,6 +227,18 @@ bool startEngine(const std::string& engine) {
   }
 }
 
+const char* const kNotSavedQuestion =
+    "The values typed in this form were not saved: Finish did not save them. If the form is "
+    "closed now, the design will be made with the parameters saved before, not with the values "
+    "typed.\r\n\r\nYes: close and design with the parameters saved before.\r\nNo: close "
+    "without starting the design.\r\nCancel: go back to the form.";
+
+int askCloseAfterRefusedFinish() {
+  const int answer = ui::MsgBox(kNotSavedQuestion, ui::vbYesNoCancel + ui::vbExclamation);
+  if (answer == ui::vbNo) g_launchWithdrawn = true;
+  return answer;
+}
+
 bool launchEngine(ui::Form& launcher, const EngineLaunch& launch) {
   // Before the input forms: they write the working files the run reads, which another copy of
   // the suite on this drive must not be writing or reading at the same time.
@@ -212,7 +248,18 @@ bool launchEngine(ui::Form& launcher, const EngineLaunch& launch) {
   launcher.setWindowState(ui::WindowState::Minimized);
   if (!launch.messageMinimised.empty()) ui::MsgBox(launch.messageMinimised, ui::vbOKOnly);
   if (launch.resetSectionInput) shared().sectionInputRequest.sectionInputMode = 0;
-  for (const std::string& form : launch.inputForms) ui::forms().show(form, ui::vbModal, &launcher);
+  g_launchWithdrawn = false;
+  for (const std::string& form : launch.inputForms) {
+    ui::forms().show(form, ui::vbModal, &launcher);
+    if (g_launchWithdrawn) {
+      // The user chose not to design the parameters saved before: nothing runs.
+      g_launchWithdrawn = false;
+      ui::app().note("engine not started: " + std::string(kWorkingFolder) + launch.engine +
+                     " (input not saved)");
+      launcher.setWindowState(ui::WindowState::Normal);
+      return false;
+    }
+  }
   if (launch.hourglass) ui::app().setMousePointer(ui::vbHourglass);
   if (!startEngine(launch.engine)) {
     launcher.setWindowState(ui::WindowState::Normal);

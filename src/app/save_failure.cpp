@@ -1,5 +1,6 @@
 #include "app/save_failure.h"
 
+#include "app/file_function.h"
 #include "host/fileops.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -10,7 +11,8 @@ namespace kvt {
 std::string saveFailedText(const std::string& path, const runtime::Error& error,
                            const std::string& failed) {
   std::string why = error.description();
-  if (error.number() == runtime::errPathFileAccess) why = "the file or its folder cannot be written";
+  if (error.number() == runtime::errPathFileAccess)
+    why = "the file or its folder cannot be written";
   if (!failed.empty() && !runtime::equalsText(failed, path))
     return "The file " + path + " could not be saved: " + failed +
            ", a file saved with it, could not be written (" + why +
@@ -24,18 +26,34 @@ void tellSaveFailed(const std::string& path, const runtime::Error& error,
   ui::MsgBox(saveFailedText(path, error, failed), ui::vbOKOnly + ui::vbExclamation);
 }
 
+bool confirmReplacingFiles(const std::string& name, const std::vector<std::string>& paths,
+                           const std::string& kind, const std::string& with) {
+  std::string found;
+  for (const std::string& path : paths)
+    if (host::fileExists(path)) found += (found.empty() ? "" : ", ") + path;
+  if (found.empty()) return true;
+  return ui::MsgBox(kind + " named " + name + " is already saved (" + found +
+                        "). Replace its files with " + with + "?",
+                    ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
+}
+
 bool confirmReplacingSet(const std::string& base, const std::vector<std::string>& extensions,
                          const std::string& openedBase) {
   if (!openedBase.empty() && runtime::equalsText(base, openedBase)) return true;
-  std::string found;
-  for (const std::string& extension : extensions)
-    if (host::fileExists(base + extension)) found += (found.empty() ? "" : ", ") + base + extension;
-  if (found.empty()) return true;
+  std::vector<std::string> paths;
+  for (const std::string& extension : extensions) paths.push_back(base + extension);
   const std::size_t cut = base.find_last_of("\\/");
   const std::string name = cut == std::string::npos ? base : base.substr(cut + 1);
-  return ui::MsgBox("A frame named " + name + " is already saved (" + found +
-                        "). Replace its files with this frame?",
-                    ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
+  return confirmReplacingFiles(name, paths, "A frame", "this frame");
+}
+
+bool confirmReplacingFile(const std::string& path, const std::string& opened,
+                          const std::string& kind, const std::string& with) {
+  if (!opened.empty() && runtime::equalsText(path, opened)) return true;
+  std::string name = FrameBaseName(path);
+  if (const std::size_t cut = name.find_last_of("\\/"); cut != std::string::npos)
+    name.erase(0, cut + 1);
+  return confirmReplacingFiles(name, {path}, kind, with);
 }
 
 bool saveOrTell(const std::string& path, const std::function<void()>& write) {

@@ -28,4 +28,14 @@ bool saveOrTell(const std::string& path, const std::function<void()>& write);
 bool confirmReplacingSet(const std::string& base, const std::vector<std::string>& extensions,
                          const std::string& openedBase);
 
+// The same question for any set of files: when one of `paths` is there already, the user is asked
+// whether to replace the files of `kind` ("An estimate") named `name` with `with` ("this
+// estimate"). The caller asks only for files the form did not open. True to go on.
+bool confirmReplacingFiles(const std::string& name, const std::vector<std::string>& paths,
+                           const std::string& kind, const std::string& with);
+// The question for one file `path`, asked only when it is not `opened` (the file the form opened or
+// saved last, "" for none); the name shown is the file's name without its extension.
+bool confirmReplacingFile(const std::string& path, const std::string& opened,
+                          const std::string& kind, const std::string& with);
+
 }  // namespace kvt

@@ -56,6 +56,8 @@ std::optional<Profile> load(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A mark another editor left at the start would otherwise hide the first section's name.
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
   Profile p;
   if (!bytes.empty() && bytes.find("\r\n") == bytes.npos) p.eol = "\n";
   std::size_t start = 0;

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
@@ -20,6 +22,7 @@ struct LockState {
   std::filesystem::path root;  // the drive whose lock is held
   int fd = -1;
   int holds = 0;
+  std::string missingBecause;  // the holds are taken without a lock: why
 };
 
 LockState& state() {
@@ -73,11 +76,45 @@ void letGo(LockState& s) {
   }
   s.fd = -1;
   s.holds = 0;
+  s.missingBecause.clear();
+}
+
+bool driveIsReadOnly(const std::filesystem::path& root) {
+  return ::access(root.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
+}
+
+// Opens the lock's record: made where it is missing, read-only where this user may lock but not
+// write it. -1 with errno set when it cannot be opened.
+int openRecord(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+    fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      errno = EISDIR;
+      return -1;
+    }
+  }
+  return fd;
+}
+
+std::string whyNotOpened(int error) {
+  const std::string record = "the run lock C:\\.kvt-run";
+  switch (error) {
+    case ELOOP:
+      return record + " is a link, which KVT does not follow";
+    case EISDIR:
+      return record + " is a folder or a device, not a file";
+    default:
+      return record + " cannot be opened (" + std::strerror(error) + ")";
+  }
 }
 
 }  // namespace
 
-std::optional<std::string> holdRunLock(const std::string& run) {
+std::optional<RunLockRefusal> holdRunLock(const std::string& run) {
   auto& s = state();
   const std::filesystem::path root = Drive::root();
   std::lock_guard guard(s.mutex);
@@ -87,17 +124,25 @@ std::optional<std::string> holdRunLock(const std::string& run) {
     ++s.holds;
     return std::nullopt;
   }
-  int fd = ::open(lockFile(root).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd = openRecord(lockFile(root));
   if (fd < 0) {
-    // A drive that cannot hold the record (read-only) runs unlocked rather than not at all.
-    s.root = root;
-    s.holds = 1;
-    return std::nullopt;
+    const int error = errno;
+    if (error == ENOENT || error == EROFS || error == EACCES || error == EPERM) {
+      if (driveIsReadOnly(root)) {
+        // A read-only drive cannot hold the record: the run goes ahead rather than not at all,
+        // and the user is told that it is not guarded.
+        s.root = root;
+        s.holds = 1;
+        s.missingBecause = "the drive is read-only, so its run lock C:\\.kvt-run cannot be made";
+        return std::nullopt;
+      }
+    }
+    return RunLockRefusal{false, whyNotOpened(error)};
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     std::string holder = readAll(fd);
     ::close(fd);
-    return holder.empty() ? std::string("a calculation") : holder;
+    return RunLockRefusal{true, holder.empty() ? std::string("a calculation") : holder};
   }
   describe(fd, run);
   s.root = root;
@@ -111,6 +156,12 @@ void releaseRunLock() {
   std::lock_guard guard(s.mutex);
   if (s.holds == 0) return;
   if (--s.holds == 0) letGo(s);
+}
+
+std::string runLockMissingBecause() {
+  auto& s = state();
+  std::lock_guard guard(s.mutex);
+  return s.holds > 0 && s.root == Drive::root() ? s.missingBecause : std::string();
 }
 
 int runLockHolds() {

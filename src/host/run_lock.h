@@ -9,11 +9,21 @@
 
 namespace host {
 
+struct RunLockRefusal {
+  bool busy = false;  // another process holds the lock
+  // busy: its description of the run under way ("PREP3DF.EXE, process 4242, since 06:31:02");
+  // otherwise why the lock cannot be taken ("the run lock C:\.kvt-run is a folder").
+  std::string text;
+};
+
 // Takes one hold of the lock for `run` (a text naming it, "PREP3DF.EXE"). Holds of this process
-// add up; the lock is let go when the last is released. When another process holds it, nothing
-// is taken and its description of the run under way comes back ("PREP3DF.EXE, process 4242,
-// since 06:31:02"). A drive whose lock cannot be made is not locked (nothing comes back).
-std::optional<std::string> holdRunLock(const std::string& run);
+// add up; the lock is let go when the last is released. Nothing comes back when the hold is
+// taken. A drive that is read-only cannot hold the record: the run goes ahead unlocked and
+// runLockMissingBecause() says why. Any other lock that cannot be had (a link or a folder planted
+// under its name, a record this user may not open) refuses the run, saying why.
+std::optional<RunLockRefusal> holdRunLock(const std::string& run);
+// Why the holds now taken are without a lock (the drive is read-only); empty when they are locked.
+std::string runLockMissingBecause();
 void releaseRunLock();
 // How many holds this process has on its drive's lock.
 int runLockHolds();

@@ -5,7 +5,9 @@
 #include <exception>
 
 #include "analysis/result_set.h"
+#include "app/file_function.h"
 #include "app/mod_file_functions.h"
+#include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "quantity/project_file.h"
 #include "runtime/error.h"
@@ -326,6 +328,32 @@ int EstimateForm::firstUnreadableRow() const {
   return 0;
 }
 
+bool mayReplaceEstimate(const std::string& dataPath, const std::vector<std::string>& own,
+                        const std::string& opened) {
+  if (const std::string clash = fixedFileClash(own); !clash.empty()) {
+    ui::MsgBox("The estimate cannot be saved as " + dataPath + ": " + clash +
+                   ". Please choose another name. Nothing was saved.",
+               ui::vbOKOnly + ui::vbExclamation);
+    return false;
+  }
+  // Saving again over the estimate opened (or saved last) replaces it as the user meant.
+  if (!opened.empty() && runtime::equalsText(dataPath, opened)) return true;
+  const std::string base = FrameBaseName(dataPath);
+  const std::size_t cut = base.find_last_of("\\/");
+  return confirmReplacingFiles(cut == std::string::npos ? base : base.substr(cut + 1), own,
+                               "An estimate", "this estimate");
+}
+
+bool EstimateForm::mayReplace(const std::vector<SavedFile>& saved,
+                              const std::string& opened) {
+  // The estimate's own files, named after it; the report and the charts keep names of their own.
+  std::vector<std::string> own;
+  const std::string base = FrameBaseName(dataFilePath);
+  for (const SavedFile& f : saved)
+    if (runtime::equalsText(FrameBaseName(f.path), base)) own.push_back(f.path);
+  return mayReplaceEstimate(dataFilePath, own, opened);
+}
+
 bool EstimateForm::ask(const std::string& question) {
   return ui::MsgBox(question, ui::vbYesNo) == ui::vbYes;
 }
@@ -366,6 +394,10 @@ void EstimateForm::finish() {
   const std::vector<SavedFile> saved = finishFiles(undefinedMix);
   std::vector<std::pair<std::string, std::string>> all;
   for (const SavedFile& f : saved) all.emplace_back(f.path, f.bytes);
+  if (!mayReplace(saved, previousData)) {
+    dataFilePath = previousData;
+    return;
+  }
   std::string why;
   try {
     analysis::writeAllOrNone(all);

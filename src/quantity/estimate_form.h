@@ -39,6 +39,13 @@ struct SavedFile {
   std::string bytes;
 };
 
+// Before an estimate is saved as `dataPath` with its files `own` (the data file and its side files):
+// refuses a name whose files would be the suite's own, and asks before replacing another
+// estimate's files (not when `dataPath` is `opened`, the estimate opened or saved last). True to go
+// on.
+bool mayReplaceEstimate(const std::string& dataPath, const std::vector<std::string>& own,
+                        const std::string& opened);
+
 class EstimateForm : public ui::Form {
  public:
   static constexpr int kLastRow = 500;
@@ -167,6 +174,8 @@ class EstimateForm : public ui::Form {
   // Refuses a row whose first field is 0; true when it may be completed.
   bool rowReadable(int r);
   bool ask(const std::string& question);
+  // mayReplaceEstimate for the files Finish is to write for the name chosen (dataFilePath).
+  bool mayReplace(const std::vector<SavedFile>& saved, const std::string& opened);
 
   std::vector<std::vector<Value>> rows_;
   std::map<int, std::string> textsBeforeOpen_;  // the boxes as Open file found them

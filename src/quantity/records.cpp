@@ -1,11 +1,15 @@
 #include "quantity/records.h"
 
+#include <algorithm>
 #include <fstream>
+#include <utility>
 #include <sstream>
 
 #include "app/file_function.h"
 #include "host/path.h"
+#include "runtime/files.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace kvt::quantity {
 
@@ -131,6 +135,32 @@ std::string sideFileOf(const std::string& dataPath, const std::string& extension
   return dataPath.substr(0, point) + extension;
 }
 
+std::string fixedFileClash(const std::vector<std::string>& paths) {
+  struct Fixed {
+    const char* path;
+    const char* what;
+  };
+  static const Fixed kFixed[] = {
+      {R"(C:\KVT\QUBREN\barchart.crt)", "the bar chart that BAR CUTLENGTH CHART writes"},
+      {R"(C:\KVT\QUBREN\QTYSTEEL.STL)", "the member chart of the steel structure estimate"},
+  };
+  const auto folderOf = [](std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    const std::size_t cut = path.find_last_of('\\');
+    return std::pair{cut == std::string::npos ? std::string() : path.substr(0, cut + 1), path};
+  };
+  for (const std::string& path : paths) {
+    const auto [folder, whole] = folderOf(path);
+    for (const Fixed& f : kFixed)
+      if (runtime::equalsText(whole, f.path))
+        return path + " is " + f.what + ", which the suite writes under that name";
+    if (runtime::equalsText(folder, R"(C:\KVT\)"))
+      return path + " would be in the working folder C:\\KVT\\, whose files the calculations "
+                    "write under names of their own";
+  }
+  return "";
+}
+
 std::optional<std::string> readWholeFile(const std::string& programPath) {
   try {
     auto real = host::realPath(programPath);
@@ -139,7 +169,9 @@ std::optional<std::string> readWholeFile(const std::string& programPath) {
     if (!in) return std::nullopt;
     std::ostringstream s;
     s << in.rdbuf();
-    return s.str();
+    std::string bytes = s.str();
+    runtime::asReadText(bytes);
+    return bytes;
   } catch (...) {
     return std::nullopt;
   }

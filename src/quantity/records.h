@@ -70,6 +70,12 @@ double fieldNumber(std::string_view field);
 // is left alone, so a side file never lands in another folder).
 std::string sideFileOf(const std::string& dataPath, const std::string& extension);
 
+// Why an estimate may not be saved as `paths` (its data file and side files): one of them would be
+// a file that the suite itself writes under a fixed name (the bar chart, the steel chart, or any
+// file of the working folder C:\KVT\), which would replace it, or be replaced by it, unasked.
+// Empty when none is.
+std::string fixedFileClash(const std::vector<std::string>& paths);
+
 // Reads a whole file of the drive; nothing when it cannot be read.
 std::optional<std::string> readWholeFile(const std::string& programPath);
 

@@ -535,6 +535,7 @@ void QASTEELSTRUCTUREFRM::finish() {
   CommonDialog1.Filter = "qubren files(*.SSS)|*.SSS";
   if (!showFileDialog(CommonDialog1, true)) return;
   const std::string path = CommonDialog1.FileName;
+  if (!mayReplaceEstimate(path, {path}, dataFilePath)) return;
   std::string data;
   RecordText chart;
   chart.line(blanks(27) + "DETAIL MEMBER CHART" + blanks(23));

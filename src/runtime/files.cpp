@@ -452,8 +452,7 @@ void openFile(std::string_view path, OpenMode mode, int fileNumber, Long recordL
       got += static_cast<std::size_t>(n);
     }
     f->data.resize(got);
-    std::size_t eofMark = f->data.find('\x1A');
-    if (eofMark != std::string::npos) f->data.resize(eofMark);
+    asReadText(f->data);
     ::close(fd);
     f->fd = -1;
   } else if (mode == OpenMode::Append) {
@@ -463,6 +462,12 @@ void openFile(std::string_view path, OpenMode mode, int fileNumber, Long recordL
 }
 
 }  // namespace
+
+void asReadText(std::string& bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  if (const std::size_t eofMark = bytes.find('\x1A'); eofMark != std::string::npos)
+    bytes.resize(eofMark);
+}
 
 void Open(std::string_view path, OpenMode mode, int fileNumber, Long recordLength) {
   openFile(path, mode, fileNumber, recordLength, Placement::Beside);

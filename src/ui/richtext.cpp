@@ -299,8 +299,22 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
   // automatic colour.
   std::vector<Color> colors{vbBlack};
   std::string text;
-  std::vector<CharFormat> charFmts;
-  CharFormat cur = formats_[0];
+  // One format index a character (a whole format each would take some seventy bytes a
+  // character: a long report would need gigabytes); the formats seen are numbered as they come.
+  const CharFormat base = formats_[0];
+  formats_.assign(1, base);
+  std::vector<unsigned short> charIndex;
+  CharFormat cur = base;
+  bool curChanged = true;
+  unsigned short curIndex = 0;
+  const auto put = [&](char ch) {
+    if (curChanged) {
+      curIndex = formatIndex(cur);
+      curChanged = false;
+    }
+    text += ch;
+    charIndex.push_back(curIndex);
+  };
   // The document's font: the first entry of the font table.
   if (size_t ft = rtf.find("{\\fonttbl"); ft != std::string::npos) {
     size_t semi = rtf.find(';', ft);
@@ -347,6 +361,7 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
       continue;
     }
     if (c == '}') {
+      curChanged = true;
       if (depth == skipDepth) skipDepth = -1;
       if (depth == colorTableDepth) {
         inColorTable = false;
@@ -365,21 +380,17 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
       if (i >= n) break;
       char e = rtf[i];
       if (e == '\\' || e == '{' || e == '}') {
-        if (skipDepth < 0 && !inColorTable) {
-          text += e;
-          charFmts.push_back(cur);
-        }
+        if (skipDepth < 0 && !inColorTable) put(e);
         ++i;
         continue;
       }
       if (e == '\'') {
-        if (i + 2 < n) {
-          int v = std::stoi(rtf.substr(i + 1, 2), nullptr, 16);
-          if (skipDepth < 0 && !inColorTable) {
-            text += static_cast<char>(v);
-            charFmts.push_back(cur);
-          }
-        }
+        // Two hexadecimal digits; anything else is not a character of the text.
+        const auto hex = [&](size_t k) {
+          return k < n && std::isxdigit(static_cast<unsigned char>(rtf[k]));
+        };
+        if (hex(i + 1) && hex(i + 2) && skipDepth < 0 && !inColorTable)
+          put(static_cast<char>(std::stoi(rtf.substr(i + 1, 2), nullptr, 16)));
         i += 3;
         continue;
       }
@@ -388,6 +399,7 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
       bool hasNum;
       readWord(word, num, hasNum);
       if (skipDepth >= 0) continue;
+      curChanged = true;
       if (word == "fonttbl" || word == "stylesheet" || word == "info") {
         skipDepth = depth;
       } else if (word == "colortbl") {
@@ -400,13 +412,11 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
         if (word == "blue") b = num;
         sawRgb = true;
       } else if (word == "par" || word == "line") {
-        text += "\r\n";
-        charFmts.push_back(cur);
-        charFmts.push_back(cur);
+        put('\r');
+        put('\n');
         afterLastPar = text.size();
       } else if (word == "tab") {
-        text += '\t';
-        charFmts.push_back(cur);
+        put('\t');
       } else if (word == "plain") {
         cur.bold = cur.italic = cur.underline = false;
         cur.color = vbBlack;
@@ -440,25 +450,19 @@ void RichTextBox::setTextRTF(const std::string& rtf) {
       ++i;
       continue;
     }
-    if (skipDepth < 0 && c != '\r' && c != '\n') {
-      text += c;
-      charFmts.push_back(cur);
-    }
+    if (skipDepth < 0 && c != '\r' && c != '\n') put(c);
     ++i;
   }
   // The first entry of a colour table is the automatic colour; keep the numbering 1-based
   // as \cfN counts from the entry after it.
   // The paragraph mark that ends the document belongs to the box, not to its text.
-  CharFormat typing = charFmts.empty() ? cur : charFmts.front();
+  typingFormat_ = charIndex.empty() ? formatIndex(cur) : charIndex.front();
   if (afterLastPar == text.size() && afterLastPar >= 2) {
     text.resize(text.size() - 2);
-    charFmts.resize(charFmts.size() - 2);
+    charIndex.resize(charIndex.size() - 2);
   }
-  formats_.assign(1, formats_[0]);
-  charFormat_.clear();
-  s_.text = text;
-  typingFormat_ = formatIndex(typing);
-  for (const CharFormat& f : charFmts) charFormat_.push_back(formatIndex(f));
+  s_.text = std::move(text);
+  charFormat_ = std::move(charIndex);
   s_.selStart = 0;
   s_.selLength = 0;
   layoutValid_ = false;

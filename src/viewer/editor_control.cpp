@@ -1,12 +1,16 @@
 #include "viewer/editor_control.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "app/file_function.h"
 #include "app/save_failure.h"
 #include "host/attributes.h"
 #include "runtime/error.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
+#include "runtime/path_resolver.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "viewer/colorizer.h"
@@ -377,7 +381,26 @@ void uctMyRichTextBox::FileNew() {
   RTFUndo->Reset();
 }
 
-void uctMyRichTextBox::FileOpen(const std::string& sFile) {
+bool uctMyRichTextBox::FileOpen(const std::string& sFile) {
+  // The box keeps a format index for every character, its layout, an undo copy and the coloured
+  // text beside the text itself, some fifteen times the file in all: beyond this size the
+  // machine could run out of memory on the way.
+  constexpr std::uintmax_t kLargestFile = 64u << 20;
+  std::error_code error;
+  std::uintmax_t size = 0;
+  try {
+    size = std::filesystem::file_size(runtime::resolvePath(sFile, runtime::PathUse::Read), error);
+  } catch (const runtime::Error&) {
+    error = std::make_error_code(std::errc::no_such_file_or_directory);  // the load below says why
+  }
+  if (!error && size > kLargestFile) {
+    ui::MsgBox("The file " + sFile + " was not opened: it holds " +
+                   runtime::Format(static_cast<double>(size) / (1 << 20), "0.0") +
+                   " MB, and the viewer opens files of up to 64 MB, which it can hold in memory "
+                   "safely. Please open it in another editor.",
+               ui::vbOKOnly | ui::vbExclamation, ui::app().info().productName);
+    return false;
+  }
   FileNew();
   InternalChange internal(*this);
   Message.fire(&host_, "Loading " + sFile + " ...");
@@ -389,6 +412,7 @@ void uctMyRichTextBox::FileOpen(const std::string& sFile) {
   UserControl_Resize();
   rtbBody.setSelStart(0);
   RTFUndo->Reset();
+  return true;
 }
 
 long uctMyRichTextBox::FileSave(const std::string& sFile) {

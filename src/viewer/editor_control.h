@@ -116,7 +116,9 @@ class uctMyRichTextBox {
   void Colorize();
   void MessageHandle(int msg);
   void FileNew();
-  void FileOpen(const std::string& sFile);
+  // Opens a file into the box; a file too large to hold safely is refused, the user told why,
+  // and the text shown stays as it was (false). Raises the file errors of the runtime.
+  bool FileOpen(const std::string& sFile);
   // 1 saved, 2 cancelled, 4 the target is read-only and the user chose OK.
   long FileSave(const std::string& sFile = {});
   void GoToLine(long line);

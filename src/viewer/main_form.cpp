@@ -292,7 +292,7 @@ void frmMain::startSequence() {
     return;
   }
   try {
-    rtbMain.FileOpen(reportPath);
+    if (!rtbMain.FileOpen(reportPath)) return;
   } catch (const runtime::Error& e) {
     // The editor shows an empty document named after the report, as the load left it; the user
     // is told why instead of facing an empty window.
@@ -331,7 +331,10 @@ void frmMain::applyCommandLine() {
     return;
   }
   setWindowState(ui::WindowState::Normal);
-  rtbMain.FileOpen(cmd.fileName);
+  if (!rtbMain.FileOpen(cmd.fileName)) {
+    rtbMain.FileNew();
+    return;
+  }
   mru().AddEntry(cmd.fileName);
 }
 
@@ -420,7 +423,7 @@ bool frmMain::askToSave() {
 }
 
 void frmMain::openFile(const std::string& path) {
-  rtbMain.FileOpen(path);
+  if (!rtbMain.FileOpen(path)) return;
   mru().AddEntry(path);
   UpdateCaption();
   UpdateEditCommands();

@@ -147,5 +147,22 @@ TEST(EngineInstall, AMissingEngineIsNamedToTheUser) {
   EXPECT_FALSE(startEngine("FRAME2D.EXE"));
 }
 
+// A run lock that cannot be had (something planted in its place) keeps the engine from starting,
+// and the user is told why: running unguarded could mix two copies' results.
+TEST(EngineInstall, ARunLockThatCannotBeHadIsToldAndTheEngineNotStarted) {
+  testing::Suite s;
+  provideStandIn(s);
+  s.drive().makeFolder("C:\\KVT");
+  installEngines();
+  std::filesystem::create_directory(s.drive().root() / ".kvt-run");
+  s->expectMsgBox(
+      "The calculation program DOMEROOF.EXE was not started: the run lock C:\\.kvt-run is a "
+      "folder or a device, not a file, so KVT cannot make sure that no other copy of KVT on this "
+      "drive runs a calculation in C:\\KVT\\ at the same time. Please remove it and start the "
+      "calculation again.");
+  EXPECT_FALSE(startEngine("DOMEROOF.EXE"));
+  EXPECT_EQ(host::runLockHolds(), 0);
+}
+
 }  // namespace
 }  // namespace kvt

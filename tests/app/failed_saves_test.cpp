@@ -90,6 +90,10 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
        [](Suite& s) {
          auto& f = s.form<excelfrm>("excelfrm");
          s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\calc.obj)"});
+         s->expectMsgBox(
+              "A calculation sheet named calc is already saved (C:\\KVT\\QUBREN\\calc.obj). "
+              "Replace its files with this sheet?")
+             .answer(ui::vbYes);
          s->expectMsgBox(testing::diskFullText(R"(C:\KVT\QUBREN\calc.obj)"));
          s->click(f.Savebtn);
          EXPECT_TRUE(f.loaded());

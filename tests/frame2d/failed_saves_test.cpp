@@ -84,6 +84,10 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
          s->expectMsgBox("Save Data File Name");
          s->expectFileDialog().answerPaths({R"(C:\Work\beam.ssm)"});
          s->expectMsgBox(
+              "A member named beam is already saved (C:\\Work\\beam.ssm). Replace its files with "
+              "this member?")
+             .answer(ui::vbYes);
+         s->expectMsgBox(
              "The file C:\\Work\\beam.ssm could not be saved: C:\\KVT\\ELE.DAT, a file saved "
              "with it, could not be written (Disk full). Every file not written is as it was "
              "before.");

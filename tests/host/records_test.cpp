@@ -3,7 +3,11 @@
 // on one drive from running at once.
 #include "host/records.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,8 +80,9 @@ TEST(RunLock, ASecondProcessOnTheDriveIsToldTheRunUnderWay) {
   ASSERT_EQ(::read(ready[0], &c, 1), 1);
   const auto holder = holdRunLock("FRAME3D.EXE");
   ASSERT_TRUE(holder);
-  EXPECT_EQ(holder->rfind("PREP3DF.EXE, process " + std::to_string(child) + ", since ", 0), 0u)
-      << *holder;
+  EXPECT_TRUE(holder->busy);
+  EXPECT_EQ(holder->text.rfind("PREP3DF.EXE, process " + std::to_string(child) + ", since ", 0), 0u)
+      << holder->text;
   EXPECT_EQ(runLockHolds(), 0);
   (void)!::write(done[1], &c, 1);
   int status = 0;
@@ -90,6 +95,60 @@ TEST(RunLock, ASecondProcessOnTheDriveIsToldTheRunUnderWay) {
   releaseRunLock();
   EXPECT_EQ(runLockHolds(), 0);
   for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+}
+
+// A lock that cannot be had never lets a run go ahead unguarded, but for a drive that is
+// read-only, where nothing can be made and the user is told the run is not guarded.
+TEST(RunLock, ALockThatCannotBeHadRefusesTheRunButOnAReadOnlyDrive) {
+  struct Case {
+    const char* what;
+    void (*plant)(const fs::path& record);
+    const char* told;
+  };
+  const Case cases[] = {
+      {"a link planted in its place",
+       [](const fs::path& record) { fs::create_symlink("/tmp", record); },
+       "the run lock C:\\.kvt-run is a link, which KVT does not follow"},
+      {"a folder of its name", [](const fs::path& record) { fs::create_directory(record); },
+       "the run lock C:\\.kvt-run is a folder or a device, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDrive drive;
+    c.plant(drive.root() / ".kvt-run");
+    const auto refusal = holdRunLock("FRAME2D.EXE");
+    ASSERT_TRUE(refusal);
+    EXPECT_FALSE(refusal->busy);
+    EXPECT_EQ(refusal->text, c.told);
+    EXPECT_EQ(runLockHolds(), 0);
+  }
+
+  // The drive made read-only: its write bits cleared and, for a user who writes anywhere, the
+  // immutable flag set.
+  TempDrive drive;
+  const fs::path root = drive.root();
+  ::chmod(root.c_str(), 0555);
+  const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int flags = 0;
+  const bool immutable = ::access(root.c_str(), W_OK) == 0 && fd >= 0 &&
+                         ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                         (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+  const bool readOnly = ::access(root.c_str(), W_OK) != 0;
+  const auto held = holdRunLock("FRAME2D.EXE");
+  const int holds = runLockHolds();
+  const std::string because = runLockMissingBecause();
+  releaseRunLock();
+  if (immutable) {
+    flags &= ~FS_IMMUTABLE_FL;
+    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  }
+  if (fd >= 0) ::close(fd);
+  ::chmod(root.c_str(), 0755);
+  if (!readOnly) GTEST_SKIP() << "the drive could not be made read-only here";
+  EXPECT_FALSE(held);
+  EXPECT_EQ(holds, 1);
+  EXPECT_EQ(because, "the drive is read-only, so its run lock C:\\.kvt-run cannot be made");
+  EXPECT_EQ(runLockMissingBecause(), "");
 }
 
 }  // namespace

@@ -232,6 +232,10 @@ TEST(ExcavationForm, AFileThatCannotBeWrittenIsLeftWholeAndTheRowsStay) {
   s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
   s->expectMsgBox(kGiveFileName);
   s->expectFileDialog().answerPaths({kFile});
+  s->expectMsgBox(
+       "An estimate named pits is already saved (C:\\KVT\\QUBREN\\pits.QTY). Replace its files "
+       "with this estimate?")
+      .answer(ui::vbYes);
   s->expectAnyMsgBox();
   s->click(f.Command(1));
   EXPECT_NE(s->msgBoxTexts().back().find("could not be saved"), std::string::npos);

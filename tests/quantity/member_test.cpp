@@ -267,5 +267,52 @@ TEST(MemberForm, DeleteRemovesBothFilesOnYesOnly) {
   EXPECT_FALSE(s.drive().exists(kChart));
 }
 
+// A save never replaces another estimate's files unasked, nor takes a name whose side file is a
+// chart the suite writes under that name.
+TEST(MemberForm, FinishAsksBeforeReplacingAnotherEstimateAndRefusesTheSuitesOwnNames) {
+  QuantitySuite s;
+  s.drive().write("C:\\KVT\\QUBREN\\other.CBS", "another estimate\r\n");
+  s.drive().write(kChart, "the chart\r\n");
+  auto& f = s.show<QACOLUMNFRM>("QACOLUMNFRM");
+  member(s, f, {"1", "1", "10", "1", "2", "4", "1"});
+  barLine(s, f, "12", "3", "10");
+  s->click(f.Command(5));
+  groups(s, f);
+
+  // The bar chart's own name: refused before anything is written.
+  s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
+  s->expectMsgBox(kGiveFileName);
+  s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\barchart.CBS"});
+  s->expectMsgBox(
+      "The estimate cannot be saved as C:\\KVT\\QUBREN\\barchart.CBS: "
+      "C:\\KVT\\QUBREN\\barchart.CRT is the bar chart that BAR CUTLENGTH CHART writes, which the "
+      "suite writes under that name. Please choose another name. Nothing was saved.");
+  s->click(f.Command(1));
+  EXPECT_FALSE(s.drive().exists("C:\\KVT\\QUBREN\\barchart.CBS"));
+  EXPECT_EQ(s.drive().read(kChart), "the chart\r\n");
+
+  // Another estimate's name: asked, and No keeps its file.
+  const char* question =
+      "An estimate named other is already saved (C:\\KVT\\QUBREN\\other.CBS). Replace its files "
+      "with this estimate?";
+  s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
+  s->expectMsgBox(kGiveFileName);
+  s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\other.CBS"});
+  s->expectMsgBox(question).answer(ui::vbNo);
+  s->click(f.Command(1));
+  EXPECT_EQ(s.drive().read("C:\\KVT\\QUBREN\\other.CBS"), "another estimate\r\n");
+  EXPECT_FALSE(s.drive().exists("C:\\KVT\\QUBREN\\other.CRT"));
+
+  // Yes replaces it; saving it again, the estimate now held, asks nothing.
+  s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
+  s->expectMsgBox(kGiveFileName);
+  s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\other.CBS"});
+  s->expectMsgBox(question).answer(ui::vbYes);
+  s->click(f.Command(1));
+  EXPECT_NE(s.drive().read("C:\\KVT\\QUBREN\\other.CBS"), "another estimate\r\n");
+  EXPECT_TRUE(s.drive().exists("C:\\KVT\\QUBREN\\other.CRT"));
+  s.finish(f, 1, "C:\\KVT\\QUBREN\\other.CBS");
+}
+
 }  // namespace
 }  // namespace kvt::quantity

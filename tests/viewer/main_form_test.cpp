@@ -157,6 +157,21 @@ TEST_F(Viewer, ReadOnlyTargets) {
   EXPECT_EQ(s.drive().read(R"(C:\Work\free.txt)"), "xlocked");
 }
 
+// A file larger than the viewer can hold safely is refused with the reason, and the text shown
+// stays (the file is sparse: it takes no room on the disk).
+TEST_F(Viewer, AFileTooLargeToHoldIsRefusedAndTheTextShownStays) {
+  s.drive().write(R"(C:\Work\huge.log)", "");
+  std::filesystem::resize_file(s.drive().real(R"(C:\Work\huge.log)"), 100u << 20);
+  open();
+  s->expectFileDialog().answerPaths({R"(C:\Work\huge.log)"});
+  s->expectMsgBox(
+      "The file C:\\Work\\huge.log was not opened: it holds 100.0 MB, and the viewer opens files "
+      "of up to 64 MB, which it can hold in memory safely. Please open it in another editor.");
+  s->click(f.mnuFile_Open);
+  EXPECT_EQ(f.rtbMain.Text(), kReport);
+  EXPECT_EQ(f.caption(), "OUTPUT FORM");
+}
+
 TEST_F(Viewer, TheSaveQuestionGuardsOpenNewAndClosing) {
   s.drive().write(R"(C:\Work\other.txt)", "other");
   open();

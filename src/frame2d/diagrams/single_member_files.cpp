@@ -148,9 +148,14 @@ void SINGLESTATICMEMBERFRM::Command3_Click() {
   ui::MsgBox("Save Data File Name");
   prepareFileDialog();
   CommonDialog1.ShowSave();
+  const std::string opened = ssmFilePath;
   ssmFilePath = CommonDialog1.FileName;
   // A cancelled dialog leaves its pattern: nothing is saved, as nothing was chosen.
   if (ssmFilePath.find_first_of("*?") != std::string::npos) return;
+  if (!confirmReplacingFile(ssmFilePath, opened, "A member", "this member")) {
+    ssmFilePath = opened;
+    return;
+  }
 
   // Written whole beside their files and put in place together; a failure (a full disk) is
   // told with the file and why, and every file stays as it was.

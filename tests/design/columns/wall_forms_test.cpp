@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_launch.h"
 #include "design/columns/wall_calcs.h"
 #include "design/columns/wall_page.h"
 #include "page_fixture.h"
@@ -302,7 +303,8 @@ TEST(RectangularWall, FinishShowsTheCheckAndWritesTheEngineFile) {
   EXPECT_EQ(f.Text17.text(), "");
   EXPECT_EQ(s.drive().read(R"(C:\KVT\shw.cvl)"), "20,415,0.01,200,3000\r\n");
 
-  // The output button closes the window.
+  // The output button closes the window; after a refused FINISH it asks first.
+  s->expectMsgBox(kNotSavedQuestion).answer(ui::vbYes);
   s->click(f.Command3);
   EXPECT_FALSE(f.loaded());
 }

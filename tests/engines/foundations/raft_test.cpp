@@ -55,7 +55,11 @@ TEST(Raft, SymmetricRaftByHand) {
   EXPECT_TRUE(testing::has(lines, "column at 6.000 m: factored load 2100.00 kN"));
   EXPECT_TRUE(testing::has(lines, "Cl. 31.6.3.1  interior column"));
   EXPECT_TRUE(testing::has(lines, "Assumed: fy = 415 N/mm2 (Fe 415): no form gives the steel grade"));
-  EXPECT_TRUE(testing::has(lines, "modulus of subgrade reaction, which no input gives"));
+  // The rigidity condition asks what no input gives: it is counted apart, never passed over.
+  EXPECT_TRUE(testing::has(lines, "Cl. IS 2950  the rigidity condition, column spacing within "
+                                  "1.75 / lambda: not checked (it needs the modulus of subgrade "
+                                  "reaction, which no input gives"));
+  EXPECT_TRUE(testing::has({lines.back()}, "; 1 is not checked")) << lines.back();
   EXPECT_NEAR(reported(lines, "Overall thickness D"), reported(lines, "d") + 75, 0.5);
 }
 

@@ -90,9 +90,12 @@ TEST(SlabRect, PanelsDesignedScheduledAndHandedToTheBeamLoads) {
   EXPECT_FALSE(has(report, "FAILS"));
   // What the design leaves to the engineer is listed, not passed over.
   EXPECT_TRUE(has(report, "Not checked here\r\n"));
-  EXPECT_TRUE(has(report, "Pattern loading and unlike neighbours"));
+  // and counted apart: the summary never reads "All N checks PASS" while it stands.
+  EXPECT_TRUE(has(report, "  pattern loading and unlike neighbours: not checked (each panel is "
+                          "designed alone"));
   EXPECT_TRUE(has(report, "Cl. 26.3.2  clear gap between 8 mm bars"));
-  EXPECT_TRUE(has(lastLine(d, "SLAB.DOC"), "checks PASS"));
+  EXPECT_TRUE(has(lastLine(d, "SLAB.DOC"), "checks PASS; 1 is not checked"))
+      << lastLine(d, "SLAB.DOC");
   const std::vector<std::string> chart = lines(d, "CHARTS.DOC");
   int rows = 0;
   for (const std::string& l : chart) rows += l.rfind("1 ", 0) == 0 || l.rfind("2 ", 0) == 0 ||
@@ -242,6 +245,45 @@ TEST(SlabToBeam, RefusesWithoutACompleteSlabDesign) {
   EXPECT_TRUE(has(lastLine(d, "LOAD.DOC"), "SLAB.DAT is missing"));
 }
 
+TEST(SlabToBeam, AOneWayPanelSharesItsLoadByTheContinuityOfItsLongEdges) {
+  // Lx = 4 m, Ly = 8.04 m (Ly / Lx = 2.01, one way), 10 kN/m2: 0.6 w Lx = 24 kN/m to a
+  // continuous long edge and 0.4 w Lx = 16 to the discontinuous one beside it (IS 456 Table
+  // 13, the slab design's own shear); w Lx / 2 = 20 to each where both are alike. The edges
+  // carry 10 x 4 x 8.04 = 321.6 kN in all.
+  struct Case {
+    int condition;
+    std::string first, second;  // the long edges' rows from their length on
+  };
+  const Case cases[] = {
+      {4, "8.040  uniform         24.00     192.96        24.00       24.00  continuous",
+       "8.040  uniform         16.00     128.64        16.00       16.00  discontinuous"},
+      {7, "8.040  uniform         24.00     192.96        24.00       24.00  continuous",
+       "8.040  uniform         16.00     128.64        16.00       16.00  discontinuous"},
+      {1, "8.040  uniform         20.00     160.80        20.00       20.00  continuous",
+       "8.040  uniform         20.00     160.80        20.00       20.00  continuous"},
+      {6, "8.040  uniform         20.00     160.80        20.00       20.00  discontinuous",
+       "8.040  uniform         20.00     160.80        20.00       20.00  discontinuous"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.condition);
+    host::TempDrive d;
+    d.write("C:\\KVT\\sb.cvl", kGrades);
+    d.write("C:\\KVT\\sbs.cvl",
+            crlf({"1,8.04,4,10," + std::to_string(c.condition) + ",0", "0,0,0,0,0,0"}));
+    ASSERT_TRUE(runSlabRect().completed());
+    ASSERT_TRUE(runSlabToBeam().completed());
+    const std::string load = d.read("C:\\KVT\\LOAD.DOC");
+    EXPECT_TRUE(has(load, "Long edge 1     " + c.first)) << load;
+    EXPECT_TRUE(has(load, "Long edge 2     " + c.second)) << load;
+    EXPECT_TRUE(has(load, "Sum of the four edges 321.60 kN, panel load w Lx Ly 321.60 kN"));
+    EXPECT_FALSE(has(load, "FAILS"));
+    // The slab design's shear at its continuous long edge is the beam's load there.
+    if (c.condition == 4) {
+      EXPECT_TRUE(has(d.read("C:\\KVT\\SLAB.DOC"), "Vu = 24.00 kN/m"));
+    }
+  }
+}
+
 TEST(SlabDisc, PlateMomentsOfEachSlab) {
   host::TempDrive d;
   d.write("C:\\KVT\\csl.cvl", crlf({"2"}));
@@ -259,6 +301,24 @@ TEST(SlabDisc, PlateMomentsOfEachSlab) {
   EXPECT_TRUE(has(r, "Shear at the edge: Vu = q a / 2 = 15.00 kN/m"));
   EXPECT_TRUE(has(r, "Poisson's ratio 0.2"));
   EXPECT_FALSE(has(r, "FAILS"));
+}
+
+// Top bars at a clamped edge run past the circle where the radial moment changes sign by the
+// greatest of d, 12 dia and the span / 16, not by Ld alone. 10 m across, clamped, 12 kN/m2: the
+// circle lies at 5 sqrt(1.2 / 3.2) = 3.062 m, 1.938 m in from the edge; 10 / 16 = 0.625 m exceeds
+// d and 12 dia, so the bars run 2.5631 m, rounded up to 2.564 m (Ld of 10 mm bars, 0.470 m, gave
+// 2.408 m).
+TEST(SlabDisc, ClampedEdgeTopBarsRunPastContraflexure) {
+  host::TempDrive d;
+  d.write("C:\\KVT\\csl.cvl", crlf({"1"}));
+  d.write("C:\\KVT\\csl1.cvl", crlf({"1,10,12,415,20,1"}));
+  ASSERT_EQ(runProgram(d, "SLABDISC.EXE"), 0);
+  const std::string r = d.read("C:\\KVT\\SLABC.DOC");
+  EXPECT_TRUE(has(r, "changes sign at r = 3.062 m, 1.938 m in from the edge: top bars run 2.564 m "
+                     "in from the edge (past that circle by the greatest of d, 12 dia and the "
+                     "diameter / 16, 0.625 m, 26.2.3.4"))
+      << r;
+  EXPECT_FALSE(has(r, "2.408 m"));
 }
 
 TEST(SlabDisc, LongSpanRatioIsPrintedAsUsedAndASearchAtItsLimitSaysSo) {
@@ -313,6 +373,14 @@ struct Beam {
   std::string dat, lod;
 };
 
+// Lays the strip's grades (the depth left to the design) and its beam data, and runs the engine.
+RunEnd runStrip(const host::TempDrive& d, const Beam& beam) {
+  d.write("C:\\KVT\\ctslab1.cvl", crlf({"415,20", "0"}));
+  d.write("C:\\KVT\\TINPUT2.DAT", beam.dat);
+  d.write("C:\\KVT\\TINPUT2.LOD", beam.lod);
+  return runSlabOneWay();
+}
+
 std::string momentsRow(const host::TempDrive& d, int span) {
   for (const std::string& l : lines(d, "CTSLAB.DOC"))
     if (l.rfind("  " + std::string(3, ' ') + std::to_string(span) + " ", 0) == 0 &&
@@ -349,10 +417,7 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host::TempDrive d;
-    d.write("C:\\KVT\\ctslab1.cvl", crlf({"415,20", "0"}));
-    d.write("C:\\KVT\\TINPUT2.DAT", c.beam.dat);
-    d.write("C:\\KVT\\TINPUT2.LOD", c.beam.lod);
-    const RunEnd end = runSlabOneWay();
+    const RunEnd end = runStrip(d, c.beam);
     ASSERT_TRUE(end.completed()) << end.message;
     for (std::size_t i = 0; i < c.rows.size(); ++i)
       EXPECT_EQ(momentsRow(d, static_cast<int>(i + 1)), c.rows[i]);
@@ -402,7 +467,8 @@ TEST(Slab1Way, TopBarsRunPastTheContraflexureByASixteenthOfTheSpan) {
     EXPECT_TRUE(has(j3, "right " + c.outer)) << j3;
     const std::string r = d.read("C:\\KVT\\CTSLAB.DOC");
     EXPECT_TRUE(has(r, "Not checked here\r\n"));
-    EXPECT_TRUE(has(r, "Pattern loading (22.4.1)"));
+    EXPECT_TRUE(has(r, "Cl. 22.4.1  pattern loading: not checked (every span carries"));
+    EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 1 is not checked")) << lastLine(d, "CTSLAB.DOC");
     EXPECT_TRUE(has(r, "Cl. 26.3.2  clear gap between"));
   }
 }
@@ -425,7 +491,7 @@ TEST(Slab1Way, RestrainedDepthIsCheckedAndReportedFailing) {
   const std::vector<std::string> deflection = deflectionRows(d, "CTSLAB.DOC");
   ASSERT_EQ(deflection.size(), 1u);
   expectDeflectionNotChecked(deflection[0]);
-  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 1 is not checked")) << lastLine(d, "CTSLAB.DOC");
+  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 2 are not checked")) << lastLine(d, "CTSLAB.DOC");
 }
 
 TEST(Slab1Way, ASearchAtItsLimitSaysSoAndNamesWhatFails) {
@@ -448,6 +514,80 @@ TEST(Slab1Way, ASearchAtItsLimitSaysSoAndNamesWhatFails) {
   ASSERT_EQ(deflection.size(), 1u);
   expectDeflectionNotChecked(deflection[0]);
   EXPECT_FALSE(has(r, "span / effective depth (23.2.1) in span 1"));
+}
+
+TEST(Slab1Way, ASupportThatWouldHoldTheSlabDownFailsAndTheLiftedMomentsAreTold) {
+  // Factored loads (x 1.5). Spans 2 + 6 + 2 m, 15 kN/m, four simple supports: by three moments
+  // 22 M = -(15 x 8 + 15 x 216) / 4 gives M = -38.18 over joints 2 and 3, so the end reactions
+  // are 15 - 38.18 / 2 = -4.09 kN/m and the middle span sags 67.5 - 38.18 = 29.32. Lifted off
+  // joints 1 and 4 the end spans are cantilevers: M = -15 x 4 / 2 = -30, the middle span sags
+  // 67.5 - 30 = 37.50 (+28 %). Spans 6 + 6 + 6 m, 15 kN/m on the first and 0.6 on the others:
+  // M2 = -36.72, M3 = +6.48, joint 3 takes -5.40 + 0.72 = -4.68 kN/m; lifted off it, spans 2
+  // and 3 are one 12 m span: 36 M2 = -(810 + 259.2) gives M2 = -29.70, span 1's reaction 45 -
+  // 4.95 = 40.05 and its sagging moment 40.05^2 / 30 = 53.47 (50.39 held down).
+  struct Case {
+    const char* what;
+    Beam beam;
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {"end spans",
+       {crlf({"4", "1,1,2,2,0,1,.15", "2,2,3,6,0,1,.15", "3,3,4,2,0,1,.15", "0,0,0,0,0,0,0"}),
+        crlf({"1,10", "0,0", "1,10", "0,0", "1,10", "0,0"})},
+       {"Joint 1 (simple support): reaction >= 0 (the slab rests on it, nothing holds it down): "
+        "-4.09 kN/m >= 0.00 kN/m  FAILS",
+        "Joint 4 (simple support): reaction >= 0 (the slab rests on it, nothing holds it down): "
+        "-4.09 kN/m >= 0.00 kN/m  FAILS",
+        "hold the slab down at joint 1 with 4.09 kN/m",
+        "Joint 2 (simple support): reaction >= 0 (the slab rests on it, nothing holds it down): "
+        "79.09 kN/m >= 0.00 kN/m  PASS",
+        "If nothing holds it down, the slab lifts off joints 1 and 4",
+        "span 2: sagging moment 37.50 kN.m/m (29.32 kN.m/m held down, +28 %)"}},
+      {"interior support",
+       {crlf({"4", "1,1,2,6,0,1,.15", "2,2,3,6,0,1,.15", "3,3,4,6,0,1,.15", "0,0,0,0,0,0,0"}),
+        crlf({"1,10", "0,0", "1,0.4", "0,0", "1,0.4", "0,0"})},
+       {"Joint 3 (simple support): reaction >= 0 (the slab rests on it, nothing holds it down): "
+        "-4.68 kN/m >= 0.00 kN/m  FAILS",
+        "If nothing holds it down, the slab lifts off joint 3",
+        "span 1: sagging moment 53.47 kN.m/m (50.39 kN.m/m held down, +6 %)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    ASSERT_TRUE(runStrip(d, c.beam).completed());
+    const std::string r = d.read("C:\\KVT\\CTSLAB.DOC");
+    for (const std::string& t : c.says) EXPECT_TRUE(has(r, t)) << t << "\n" << r;
+    EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "checks FAIL")) << lastLine(d, "CTSLAB.DOC");
+    EXPECT_FALSE(has(r, "All ")) << lastLine(d, "CTSLAB.DOC");
+  }
+}
+
+TEST(Slab1Way, ABuiltInSupportHoldingTheSlabDownIsStatedAndLeftOpen) {
+  // Spans 2 + 6 + 2 m, 15 kN/m, joints 1 to 3 simple, joint 4 built in. By three moments
+  // 16 M2 + 6 M3 = -840, 6 M2 + 16 M3 + 2 M4 = -840 and 2 M3 + 4 M4 = -30: M2 = -37.5,
+  // M3 = -40, M4 = +12.5. Joint 1 takes 15 - 37.5 / 2 = -3.75 kN/m; the built-in joint 4
+  // 30 - (30 + 12.5 + 40) / 2 = -11.25, a pull its wall must take. Lifted off joint 1, M2 = -30
+  // and 15 M3 = -645: M3 = -43, span 2's greatest moment 31.16 (28.76 held down).
+  host::TempDrive d;
+  ASSERT_TRUE(runStrip(d, {crlf({"3", "1,1,2,2,0,1,.15", "2,2,3,6,0,1,.15", "3,3,4,2,0,1,.15",
+                                 "0,0,0,0,0,0,0"}),
+                           crlf({"1,10", "0,0", "1,10", "0,0", "1,10", "0,0"})})
+                  .completed());
+  // The greatest sagging moment of span 3 is at its built-in end, 2 m from joint 3.
+  EXPECT_EQ(momentsRow(d, 3), "     3           -40.00            12.50   2.000             12.50"
+                              "         41.25           11.25");
+  const std::string r = d.read("C:\\KVT\\CTSLAB.DOC");
+  for (const char* t :
+       {"Joint 1 (simple support): reaction >= 0 (the slab rests on it, nothing holds it down): "
+        "-3.75 kN/m >= 0.00 kN/m  FAILS",
+        "Joint 4 (built in): the support holds the slab down with 11.25 kN/m: not checked (the "
+        "beam or wall it is built into, and the top bars' anchorage there, must take this pull)",
+        "the slab lifts off joint 1 and",
+        "span 2: sagging moment 31.16 kN.m/m (28.76 kN.m/m held down, +8 %)",
+        "joint 3: hogging moment 43.00 kN.m/m (40.00 kN.m/m held down, +7 %)"})
+    EXPECT_TRUE(has(r, t)) << t << "\n" << r;
+  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "checks FAIL")) << lastLine(d, "CTSLAB.DOC");
+  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "1 is not checked")) << lastLine(d, "CTSLAB.DOC");
 }
 
 TEST(Slab1Way, BadFoldersEndWithTheReason) {

@@ -477,9 +477,9 @@ void RaftDesign::write() {
              "the rigid method does not cover such uneven spans: analyse the raft as a flexible"
              " plate");
   }
-  r_.note("the rigidity condition of IS 2950 (column spacing within 1.75 / lambda) needs the"
-          " modulus of subgrade reaction, which no input gives: confirm it before using this"
-          " design");
+  r_.notChecked("IS 2950", "the rigidity condition, column spacing within 1.75 / lambda",
+                "it needs the modulus of subgrade reaction, which no input gives: confirm it "
+                "before using this design");
 
   reportStrips(alongL, "Strips along the length (on the bay lines across the width)");
   reportStrips(alongB, "Strips along the width (on the bay lines along the length)");

@@ -6,6 +6,7 @@
 #include "design/core/engine_run.h"
 #include "design/core/members/member_run.h"
 #include "design/core/params.h"
+#include "design/core/placed_steel.h"
 #include "design/core/ranges.h"
 #include "design/core/report.h"
 
@@ -38,7 +39,6 @@ StairMember designStairMember(const analysis::AnalysedMember& m, const StairPara
   s.flight = !m.horizontal();
   s.width = m.width * 1000;
   s.D = p.depth > 0 ? p.depth : m.depth * 1000;
-  s.d = s.D - kSlabCover - kAssumedBar / 2;
   const BendingEnvelope e = bendingEnvelope(m);
   const double perMetre = 1 / m.width;
   s.sagging = e.sagging.value * perMetre;
@@ -46,20 +46,32 @@ StairMember designStairMember(const analysis::AnalysedMember& m, const StairPara
   s.hogTp = e.hogRight.value * perMetre;
   s.shear = std::max(e.shearLeft.value, e.shearRight.value) * perMetre;
   const double least = minSlabSteel(1000, s.D, p.fy);
-  auto steel = [&](double mu) {
-    const Flexure f = flexuralSteel(mu, 1000, s.d, kSlabCover + kAssumedBar / 2, p.fck, p.fy);
-    return std::max(f.doubly ? 0.0 : f.ast, least);
+  // Each face's steel on the depth to the bars it places: first to 10 mm bars, then again to
+  // larger ones where they are chosen (8 mm bars keep the depth to 10 mm, on the safe side).
+  const auto face = [&](double mu, double& d, SlabBars& bars) {
+    const PlacedSlabSteel f = slabSteelOnPlacedBars(
+        s.D, kSlabCover + kAssumedBar / 2, kSlabCover,
+        [&](double depth) {
+          const Flexure fl =
+              flexuralSteel(mu, 1000, depth, kSlabCover + kAssumedBar / 2, p.fck, p.fy);
+          return std::max(fl.doubly ? 0.0 : fl.ast, least);
+        },
+        [](double steel, double depth) {
+          return chooseSlabBars(steel, slabMainSpacingLimit(depth));
+        });
+    d = f.d, bars = f.bars;
+    return f.steel;
   };
-  s.astBottom = steel(s.sagging);
-  s.astTopIp = steel(s.hogIp);
-  s.astTopTp = steel(s.hogTp);
+  s.astBottom = face(s.sagging, s.d, s.bottom);
+  s.astTopIp = face(s.hogIp, s.dTopIp, s.topIp);
+  s.astTopTp = face(s.hogTp, s.dTopTp, s.topTp);
   s.astDistribution = least;
-  s.bottom = chooseSlabBars(s.astBottom, slabMainSpacingLimit(s.d));
-  s.topIp = chooseSlabBars(s.astTopIp, slabMainSpacingLimit(s.d));
-  s.topTp = chooseSlabBars(s.astTopTp, slabMainSpacingLimit(s.d));
   s.distribution = chooseSlabBars(s.astDistribution, slabDistributionSpacingLimit(s.d), {8, 10});
-  s.tauV = s.shear * 1000 / (1000 * s.d);
-  const double pt = 100 * std::min({s.bottom.area, s.topIp.area, s.topTp.area}) / (1000 * s.d);
+  s.dShear = std::min({s.d, s.dTopIp, s.dTopTp});
+  s.tauV = s.shear * 1000 / (1000 * s.dShear);
+  // tau c with the least steel ratio of the faces, each on its own depth.
+  const double pt = 100 * std::min({s.bottom.area / s.d, s.topIp.area / s.dTopIp,
+                                    s.topTp.area / s.dTopTp}) / 1000;
   s.tauCk = slabShearFactor(s.D) * tauC(p.fck, pt);
   return s;
 }
@@ -116,10 +128,12 @@ analysis::RunEnd runWaistSlab(const std::string& folder) {
             "each member is a strip of the stair as wide as the member table's width; its "
             "moments and shears are divided by that width to give values per metre");
         r.assume("cover " + mm(kSlabCover) +
-                 " mm (mild exposure, Table 16); 10 mm bars taken for "
-                 "the effective depth d = D - " +
-                 mm(kSlabCover + kAssumedBar / 2) +
-                 " mm, measured at right angles to the soffit (33.3)");
+                 " mm (mild exposure, Table 16); each face's steel is worked on the effective "
+                 "depth to its bars, d = D - " + mm(kSlabCover) +
+                 " mm - half the bar, measured at right angles to the soffit (33.3): first to "
+                 "10 mm bars, d = D - " + mm(kSlabCover + kAssumedBar / 2) +
+                 " mm (kept for 8 mm bars, on the safe side), then again to larger bars where "
+                 "they are chosen");
         r.assume("slab bars of 8 to 20 mm at 100 mm or more; distribution bars of 8 or 10 mm");
         if (p.depth > 0)
           for (const analysis::AnalysedMember& m : a.members)
@@ -151,10 +165,25 @@ analysis::RunEnd runWaistSlab(const std::string& folder) {
           r.line("  Per metre width: sagging moment " + withUnit(s.sagging, 2, "kN.m/m") +
                  ", hogging at IP " + withUnit(s.hogIp, 2, "kN.m/m") + ", at TP " +
                  withUnit(s.hogTp, 2, "kN.m/m") + ", shear " + withUnit(s.shear, 2, "kN/m"));
-          const double mulim = limitingMoment(1000, s.d, p.fck, p.fy);
-          const double largest = std::max({s.sagging, s.hogIp, s.hogTp});
-          if (!r.check("38.1, Annex G-1.1", "Mu <= Mu,lim (no compression steel in a slab)",
-                       largest, "<=", mulim, 2, "kN.m/m", "give a deeper waist")) {
+          // The face nearest its limit, each on the depth to its own bars.
+          struct Face {
+            const char* name;
+            double mu, d;
+          };
+          const Face faces[] = {{"bottom", s.sagging, s.d},
+                                {"top at IP", s.hogIp, s.dTopIp},
+                                {"top at TP", s.hogTp, s.dTopTp}};
+          const Face* worst = &faces[0];
+          for (const Face& f : faces)
+            if (f.mu / limitingMoment(1000, f.d, p.fck, p.fy) >
+                worst->mu / limitingMoment(1000, worst->d, p.fck, p.fy))
+              worst = &f;
+          const std::string where =
+              worst->d == s.d ? std::string()
+                              : " (" + std::string(worst->name) + ", d = " + mm(worst->d) + " mm)";
+          if (!r.check("38.1, Annex G-1.1", "Mu <= Mu,lim (no compression steel in a slab)" + where,
+                       worst->mu, "<=", limitingMoment(1000, worst->d, p.fck, p.fy), 2,
+                       "kN.m/m", "give a deeper waist")) {
             // No steel makes the waist carry more than Mu,lim: printing steel for it would
             // read as a design.
             r.line("  No steel is designed for this member: it cannot carry Mu singly "
@@ -165,13 +194,15 @@ analysis::RunEnd runWaistSlab(const std::string& folder) {
           }
           const double least = minSlabSteel(1000, s.D, p.fy);
           r.line("  Least steel (26.5.2.1): " + withUnit(least, 0, "mm2/m"));
-          r.line("  Bottom (main) steel: " + withUnit(s.astBottom, 0, "mm2/m") + ": " +
-                 s.bottom.text());
-          checkClearGap(r, s.bottom, "give a deeper waist (less steel)");
-          r.line("  Top steel at IP: " + withUnit(s.astTopIp, 0, "mm2/m") + ": " + s.topIp.text());
-          checkClearGap(r, s.topIp, "give a deeper waist (less steel)");
-          r.line("  Top steel at TP: " + withUnit(s.astTopTp, 0, "mm2/m") + ": " + s.topTp.text());
-          checkClearGap(r, s.topTp, "give a deeper waist (less steel)");
+          const auto steelRow = [&](const std::string& name, double ast, double d,
+                                    const SlabBars& bars) {
+            r.line("  " + name + ": " + withUnit(ast, 0, "mm2/m") + " on " +
+                   placedDepth(s.D - d, d) + ": " + bars.text());
+            checkClearGap(r, bars, "give a deeper waist (less steel)");
+          };
+          steelRow("Bottom (main) steel", s.astBottom, s.d, s.bottom);
+          steelRow("Top steel at IP", s.astTopIp, s.dTopIp, s.topIp);
+          steelRow("Top steel at TP", s.astTopTp, s.dTopTp, s.topTp);
           r.check("26.3.3(b)", "main bar spacing <= 3 d and 300 mm", s.bottom.spacing,
                   "<=", slabMainSpacingLimit(s.d), 0, "mm", "");
           r.line("  Distribution steel (26.5.2.1): " + withUnit(s.astDistribution, 0, "mm2/m") +
@@ -179,7 +210,9 @@ analysis::RunEnd runWaistSlab(const std::string& folder) {
           checkClearGap(r, s.distribution, "larger bars");
           r.check("26.3.3(b)", "distribution bar spacing <= 5 d and 450 mm", s.distribution.spacing,
                   "<=", slabDistributionSpacingLimit(s.d), 0, "mm", "");
-          r.line("  Shear: tauv = " + withUnit(s.tauV, 3, "N/mm2") + ", k tauc (40.2.1.1, k = " +
+          r.line("  Shear on d = " + withUnit(s.dShear, 0, "mm") + ", the least of the faces' "
+                 "depths, tau c at their least pt: tauv = " + withUnit(s.tauV, 3, "N/mm2") +
+                 ", k tauc (40.2.1.1, k = " +
                  fixed(slabShearFactor(s.D), 2) + ") = " + withUnit(s.tauCk, 3, "N/mm2"));
           r.check("40.2.1", "tauv <= k tauc (no shear steel in the slab)", s.tauV, "<=", s.tauCk, 3,
                   "N/mm2", "give a deeper waist");

@@ -21,7 +21,10 @@ StairParameters readStairParameters(const std::string& folder);
 struct StairMember {
   int member = 0;
   bool flight = false;                                  // inclined
-  double width = 0, D = 0, d = 0;                       // mm
+  double width = 0, D = 0;                              // mm
+  // mm, the effective depths to the bars placed: the main (bottom) bars, the top bars at IP
+  // and TP; shear is taken on the least of them.
+  double d = 0, dTopIp = 0, dTopTp = 0, dShear = 0;
   double sagging = 0, hogIp = 0, hogTp = 0, shear = 0;  // per metre width: kN.m/m, kN/m
   double astBottom = 0, astTopIp = 0, astTopTp = 0, astDistribution = 0;  // mm2/m
   SlabBars bottom, topIp, topTp, distribution;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "design/core/bar_lengths.h"
+#include "design/core/slabs/slab_to_beam.h"
 #include "design/core/slabs/table26.h"
 #include "runtime/numbers.h"
 
@@ -67,7 +69,7 @@ SlabPanelDesign compute(const SlabPanelInput& in, double D) {
     s.mxPos = w * lx2 / 8;
     s.shortBottom = layer(s.mxPos, dx, minSteel, slabMainSpacingLimit(dx), in);
     s.longBottom = layer(0, dy, minSteel, slabDistributionSpacingLimit(dy), in);
-    s.continuousEdges = in.condition == 10 ? 0 : table26Edges(in.condition).continuousLong;
+    s.continuousEdges = oneWayContinuousLongEdges(in.condition);
     if (s.continuousEdges > 0) {
       // Table 12's support coefficient for imposed load, 1/9, is the larger one; the load is
       // not given as dead and imposed apart, so it is taken for the whole load.
@@ -76,11 +78,9 @@ SlabPanelDesign compute(const SlabPanelInput& in, double D) {
       // The span fully loaded with that moment at its continuous edges: the moment is zero
       // Lx / 3 from each with both continuous, 2 Lx / 9 from the one with one.
       s.contraflexure = (s.continuousEdges == 2 ? 1.0 / 3 : 2.0 / 9) * s.lx;
-      const double past =
-          std::max({dx / 1000, 12 * s.shortTop.bars.dia / 1000, s.lx / 16});
-      const double ld = developmentLength(s.shortTop.bars.dia, in.fck, in.fy) / 1000;
-      s.topRun = std::ceil(1000 * std::max({s.contraflexure + past, ld, 0.3 * s.lx}) - 1e-6) /
-                 1000;
+      s.topRun = topBarRun(s.contraflexure, dx, s.shortTop.bars.dia, s.lx, in.fck, in.fy,
+                           0.3 * s.lx, s.lx)
+                     .length;
     } else {
       s.shortTop = ruleLayer(0.5 * s.shortBottom.bars.area, dx, slabMainSpacingLimit(dx), in);
     }
@@ -106,9 +106,12 @@ SlabPanelDesign compute(const SlabPanelInput& in, double D) {
     if (s.halfCorners > 0) s.torsionHalf = ruleLayer(0.375 * midspan, dx, sx, in);
     s.torsionLength = s.lx / 5;
   }
-  // Shear at the long edges: half the short span's load on each metre of edge, or Table 13's
-  // 0.6 w Lx at a continuous edge of a panel spanning one way.
-  s.vu = (s.continuousEdges > 0 ? 0.6 : 0.5) * w * s.lx;
+  // Shear at the long edges: the larger share of the load the long edges carry (the beam loads
+  // take the same shares), half the short span's load each but 0.6 w Lx at the continuous edge
+  // of a one-way panel continuous over one; continuous over both, Table 13's 0.6 w Lx for
+  // imposed load at each.
+  s.vu = (s.continuousEdges == 2 ? 0.6 : oneWayEdgeCoefficient(s.continuousEdges, true)) * w *
+         s.lx;
   s.tauV = s.vu * 1000 / (1000 * dx);
   const double pt = 100 * s.shortTop.bars.area / (1000 * dx);
   s.tauC = tauC(in.fck, pt);
@@ -379,7 +382,19 @@ SlabLayer designSlabLayer(double moment, double d, double minimum, double maxSpa
     const double mulim = limitingMoment(1000, d, fck, fy);
     l.required = flexuralSteel(std::min(moment, mulim), 1000, d, 0, fck, fy).ast;
   }
-  l.bars = chooseSlabBars(std::max(l.required, l.minimum), maxSpacing, sizes);
+  const double need = std::max(l.required, l.minimum);
+  l.bars = chooseSlabBars(need, maxSpacing, sizes);
+  // Bars beyond the steel of xu,max would leave the slab over-reinforced (38.1): another size
+  // whose spacing keeps within it is taken where one does; else the slab must be thicker.
+  const double most = limitingSteel(1000, d, fck, fy);
+  if (moment > 0 && l.bars.area > most)
+    for (double dia : sizes) {
+      const SlabBars b = chooseSlabBars(need, maxSpacing, {dia});
+      if (b.area >= need && b.area <= most && b.gapOk) {
+        l.bars = b;
+        break;
+      }
+    }
   return l;
 }
 
@@ -394,7 +409,9 @@ SlabLayer ruleSlabLayer(double area, double d, double maxSpacing,
 }
 
 bool slabFlexureHolds(const SlabLayer& l, double fck, double fy) {
-  return !l.present || l.moment <= 0 || l.moment <= limitingMoment(1000, l.d, fck, fy);
+  return !l.present || l.moment <= 0 ||
+         (l.moment <= limitingMoment(1000, l.d, fck, fy) &&
+          l.bars.area <= limitingSteel(1000, l.d, fck, fy));
 }
 
 void reportSlabLayer(Report& r, const std::string& name, const SlabLayer& l, double fck,
@@ -421,6 +438,13 @@ void reportSlabLayer(Report& r, const std::string& name, const SlabLayer& l, dou
   if (l.minimum > 0 && l.moment > 0)
     r.value("    Ast least (26.5.2.1)", l.minimum, 0, "mm2/m");
   r.line("    Provided: " + l.bars.text());
+  // Printed where it fails only: the bars are chosen within Ast,lim wherever a size allows.
+  if (l.moment > 0 && l.bars.area > limitingSteel(1000, l.d, fck, fy))
+    r.check("38.1", "xu = 0.87 fy Ast / (0.36 fck b) with the bars provided <= xu,max",
+            neutralAxisDepth(l.bars.area, 0, 0, 1000, fck, fy), "<=", xuMaxRatio(fy) * l.d, 0,
+            "mm",
+            "increase the slab thickness: the bars provided leave it over-reinforced, and a slab "
+            "is not given compression steel");
   checkClearGap(r, l.bars, "a thicker slab (less steel) or larger bars");
   const double need = std::max(l.required, l.minimum);
   // A layer set by a moment needs its flexural steel and the least steel; one set by a rule

@@ -79,7 +79,8 @@ SlabLayer ruleSlabLayer(double area, double d, double maxSpacing,
 // section past Mu,lim prints no steel: it cannot be singly reinforced.
 void reportSlabLayer(Report& r, const std::string& name, const SlabLayer& l, double fck,
                      double fy, const std::string& rule);
-// Whether Mu <= Mu,lim holds for a layer (true for one without a moment).
+// Whether Mu <= Mu,lim holds for a layer, and its bars keep xu within xu,max (true for one
+// without a moment).
 bool slabFlexureHolds(const SlabLayer& l, double fck, double fy);
 
 // The basic span / effective depth ratio of 23.2.1 as used: "20" or, for a span above 10 m,

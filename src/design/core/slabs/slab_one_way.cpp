@@ -10,6 +10,7 @@
 #include "analysis/plane_frame.h"
 #include "analysis/result_set.h"
 #include "analysis/solver.h"
+#include "design/core/bar_lengths.h"
 #include "design/core/engine_run.h"
 #include "design/core/is456.h"
 #include "design/core/params.h"
@@ -221,6 +222,8 @@ SpanResult spanDiagram(const Span& sp, double m1, double m2) {
     return r.mLeft + r.vLeft * x - loadsLeftOf(sp.loads, l, x).second;
   };
   r.mSpan = std::max(0.0, std::max(r.mLeft, r.mRight));
+  // A sagging end moment that is the span's greatest is where that end is.
+  if (r.mSpan > 0 && r.mRight > r.mLeft) r.atSpan = l;
   for (int i = 1; i < kStations; ++i) {
     const double x = l * i / kStations, m = moment(x);
     if (m > r.mSpan) r.mSpan = m, r.atSpan = x;
@@ -252,50 +255,138 @@ SpanResult spanDiagram(const Span& sp, double m1, double m2) {
   return r;
 }
 
+struct StripAnalysis {
+  std::vector<SpanResult> spans;
+  std::vector<double> rise;  // per joint left to right: its upward movement (x EI), 0 where held
+  int unstable = 0;          // the freedom nothing resists (from 1), 0 where the strip stands
+};
+
 // The strip analysed by the direct stiffness method: every joint a support, joints up to the
-// number of simple supports free to turn; a uniform section, so the moments do not depend on E
-// or the thickness.
-std::vector<SpanResult> analyse(const Strip& s) {
+// number of simple supports free to turn, and the joints marked in `lifted` (left to right) free
+// to rise off their supports; a uniform section, so the moments do not depend on E or the
+// thickness.
+StripAnalysis analyseStrip(const Strip& s, const std::vector<bool>& lifted) {
   const int n = s.simpleSupports;
+  // Freedoms: the rotations of the simple supports by joint number, then each lifted joint's
+  // rise; every restrained one carries the number after the last.
+  std::map<int, int> riseDof;
+  int freedoms = n;
+  for (std::size_t j = 0; j < s.joints.size(); ++j)
+    if (j < lifted.size() && lifted[j]) riseDof[s.joints[j]] = ++freedoms;
+  const int held = freedoms + 1;
   const double e = 1, area = 1, inertia = 1;
   std::vector<analysis::PlaneMember> members;
   for (const Span& sp : s.spans) {
     analysis::PlaneMember m;
     m.number = sp.member;
     const auto dofs = [&](int joint) {
-      return std::array<int, 3>{joint <= n ? joint : n + 1, n + 1, n + 1};
+      const auto rise = riseDof.find(joint);
+      return std::array<int, 3>{joint <= n ? joint : held, held,
+                                rise == riseDof.end() ? held : rise->second};
     };
     const auto a = dofs(sp.left), b = dofs(sp.right);
     m.dof = {a[0], a[1], a[2], b[0], b[1], b[2]};
     m.dx = sp.length, m.dy = 0, m.area = area, m.inertia = inertia;
     members.push_back(m);
   }
-  Eigen::VectorXd loads = Eigen::VectorXd::Zero(n);
+  Eigen::VectorXd loads = Eigen::VectorXd::Zero(freedoms);
   std::vector<analysis::FixedEndActions> fea;
   for (std::size_t i = 0; i < s.spans.size(); ++i) {
     fea.push_back(analysis::fixedEndActions(s.spans[i].length, 0, s.spans[i].loads));
     for (int k = 0; k < 6; ++k)
-      if (members[i].dof[k] <= n) loads(members[i].dof[k] - 1) += fea[i].jointLoads[k];
+      if (members[i].dof[k] <= freedoms) loads(members[i].dof[k] - 1) += fea[i].jointLoads[k];
   }
-  Eigen::VectorXd d = Eigen::VectorXd::Zero(n);
-  if (n > 0) {
-    analysis::SymmetricSolver k(n);
+  StripAnalysis out;
+  Eigen::VectorXd d = Eigen::VectorXd::Zero(freedoms);
+  if (freedoms > 0) {
+    analysis::SymmetricSolver k(freedoms);
     analysis::assemblePlaneFrame(k, members, e);
-    if (!k.factorize())
-      throw std::runtime_error(analysis::unstableStructureMessage(
-          "the rotation of joint " + std::to_string(k.unstableDof() + 1)));
+    if (!k.factorize()) {
+      out.unstable = k.unstableDof() + 1;
+      return out;
+    }
     d = k.solve(loads);
   }
-  std::vector<SpanResult> out;
   for (std::size_t i = 0; i < s.spans.size(); ++i) {
     const analysis::PlaneMemberStiffness st = analysis::planeMemberStiffness(members[i], e);
     Eigen::Matrix<double, 6, 1> u;
-    for (int k = 0; k < 6; ++k) u(k) = members[i].dof[k] <= n ? d(members[i].dof[k] - 1) : 0.0;
+    for (int k = 0; k < 6; ++k)
+      u(k) = members[i].dof[k] <= freedoms ? d(members[i].dof[k] - 1) : 0.0;
     const Eigen::Vector3d force = st.forceTransfer * u;
     // End moments on the member, clockwise positive at its left end: sagging positive there,
     // and the reverse at its right end.
     const double m1 = force(1) - fea[i].m1, m2 = force(2) + fea[i].m2;
-    out.push_back(spanDiagram(s.spans[i], m1, -m2));
+    out.spans.push_back(spanDiagram(s.spans[i], m1, -m2));
+  }
+  for (int joint : s.joints) {
+    const auto rise = riseDof.find(joint);
+    out.rise.push_back(rise == riseDof.end() ? 0.0 : d(rise->second - 1));
+  }
+  return out;
+}
+
+std::vector<SpanResult> analyse(const Strip& s) {
+  const StripAnalysis a = analyseStrip(s, {});
+  // Held at every support, only rotations are free: freedom k turns joint k.
+  if (a.unstable > 0)
+    throw std::runtime_error(analysis::unstableStructureMessage(
+        "the rotation of joint " + std::to_string(a.unstable)));
+  return a.spans;
+}
+
+// The upward reaction of each support, left to right (kN/m).
+std::vector<double> reactions(const std::vector<SpanResult>& r) {
+  std::vector<double> out(r.size() + 1, 0.0);
+  for (std::size_t i = 0; i < r.size(); ++i) out[i] += r[i].vLeft, out[i + 1] -= r[i].vRight;
+  return out;
+}
+
+// A reaction this far below zero is a pull, not rounding (kN/m).
+double pullTolerance(const std::vector<SpanResult>& r) {
+  double scale = 1;
+  for (const SpanResult& x : r) scale = std::max({scale, std::abs(x.vLeft), std::abs(x.vRight)});
+  return 1e-9 * scale;
+}
+
+bool isSimpleSupport(const Strip& s, int joint) {
+  return joint <= s.simpleSupports;
+}
+
+// The strip with nothing holding it down: every simple support that would pull lets the slab
+// rise off it, and the strip is analysed again until no support pulls and no lifted joint comes
+// down onto its support. None for the spans where the strip cannot stand so.
+struct LiftedStrip {
+  std::vector<bool> lifted;  // left to right
+  std::optional<std::vector<SpanResult>> spans;
+};
+LiftedStrip liftOff(const Strip& s, const std::vector<SpanResult>& held) {
+  LiftedStrip out;
+  const std::vector<double> r = reactions(held);
+  const double tolerance = pullTolerance(held);
+  out.lifted.assign(s.joints.size(), false);
+  for (std::size_t j = 0; j < s.joints.size(); ++j)
+    out.lifted[j] = isSimpleSupport(s, s.joints[j]) && r[j] < -tolerance;
+  // Each pass settles at least one support; a generous bound against going round in circles.
+  for (std::size_t pass = 0; pass <= 2 * s.joints.size(); ++pass) {
+    const StripAnalysis a = analyseStrip(s, out.lifted);
+    const auto finite = [](const SpanResult& x) {
+      return std::isfinite(x.mLeft) && std::isfinite(x.mRight) && std::isfinite(x.mSpan);
+    };
+    // A strip that only just stands (its moments past any number) stands for none here.
+    if (a.unstable > 0 || !std::all_of(a.spans.begin(), a.spans.end(), finite)) {
+      out.spans.reset();
+      return out;
+    }
+    out.spans = a.spans;
+    const std::vector<double> now = reactions(a.spans);
+    bool changed = false;
+    for (std::size_t j = 0; j < s.joints.size(); ++j) {
+      if (!out.lifted[j] && isSimpleSupport(s, s.joints[j]) && now[j] < -tolerance)
+        out.lifted[j] = changed = true;
+      else if (out.lifted[j] && a.rise[j] < 0)
+        out.lifted[j] = false, changed = true;  // it comes down onto its support again
+    }
+    if (!changed) break;
   }
   return out;
 }
@@ -355,6 +446,85 @@ Design compute(const Strip& s, const std::vector<SpanResult>& r, const Grades& g
     x.actual.push_back(s.spans[i].length * 1000 / x.d);
   }
   return x;
+}
+
+// The hogging moment over each joint, left to right (kN.m/m, 0 where none).
+std::vector<double> hogging(const std::vector<SpanResult>& r) {
+  std::vector<double> out(r.size() + 1, 0.0);
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    out[i] = std::max(out[i], -r[i].mLeft);
+    out[i + 1] = std::max(out[i + 1], -r[i].mRight);
+  }
+  return out;
+}
+
+std::string jointList(const Strip& s, const std::vector<bool>& marked) {
+  std::vector<std::string> names;
+  for (std::size_t j = 0; j < marked.size(); ++j)
+    if (marked[j]) names.push_back(std::to_string(s.joints[j]));
+  std::string text = names.size() == 1 ? "joint " : "joints ";
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return text;
+}
+
+// Each support's reaction. A simple support only carries the slab resting on it, so a pull
+// there FAILS, with the force that would hold the slab down and the moments the slab takes if
+// nothing does; a built-in support's pull is a force its beam or wall must take, left open.
+void reportSupports(Report& out, const Strip& s, const std::vector<SpanResult>& r) {
+  out.heading("Support reactions per metre width (upward +)");
+  const std::vector<double> reaction = reactions(r);
+  const double tolerance = pullTolerance(r);
+  for (std::size_t j = 0; j < s.joints.size(); ++j) {
+    const std::string joint = std::to_string(s.joints[j]);
+    // What is left over from rounding is no force.
+    const double v = std::abs(reaction[j]) <= tolerance ? 0.0 : reaction[j];
+    if (isSimpleSupport(s, s.joints[j]))
+      out.check("", "Joint " + joint + " (simple support): reaction >= 0 (the slab rests on it, "
+                "nothing holds it down)", v, ">=", 0, 2, "kN/m",
+                "hold the slab down at joint " + joint + " with " + withUnit(-v, 2, "kN/m") +
+                    " (anchored into the support), or design it for the moments it takes when "
+                    "it lifts off (below)");
+    else if (v < 0)
+      out.notChecked("", "Joint " + joint + " (built in): the support holds the slab down with " +
+                             withUnit(-v, 2, "kN/m"),
+                     "the beam or wall it is built into, and the top bars' anchorage there, "
+                     "must take this pull");
+    else
+      out.line("  Joint " + joint + " (built in): reaction " + withUnit(v, 2, "kN/m"));
+  }
+  const LiftedStrip lift = liftOff(s, r);
+  if (std::find(lift.lifted.begin(), lift.lifted.end(), true) == lift.lifted.end()) return;
+  const std::string joints = jointList(s, lift.lifted);
+  if (!lift.spans) {
+    out.line("  If nothing holds it down, the slab lifts off " + joints +
+             " and cannot stand on the other supports: it must be held down there.");
+    return;
+  }
+  out.line("  If nothing holds it down, the slab lifts off " + joints + " and carries its loads "
+           "on the other supports; analysed so, these moments grow past those designed for:");
+  const std::vector<SpanResult>& l = *lift.spans;
+  const auto grows = [](double now, double was) { return now > was + 1e-6 * std::max(1.0, was); };
+  const auto change = [](double now, double was) {
+    return " (" + withUnit(was, 2, "kN.m/m") + " held down" +
+           (was > 0 ? ", +" + fixed(100 * (now / was - 1), 0) + " %" : std::string()) + ")";
+  };
+  bool any = false;
+  for (std::size_t i = 0; i < r.size(); ++i)
+    if (grows(l[i].mSpan, r[i].mSpan)) {
+      out.line("    span " + std::to_string(i + 1) + ": sagging moment " +
+               withUnit(l[i].mSpan, 2, "kN.m/m") + change(l[i].mSpan, r[i].mSpan));
+      any = true;
+    }
+  const std::vector<double> was = hogging(r), now = hogging(l);
+  for (std::size_t j = 0; j < s.joints.size(); ++j)
+    if (grows(now[j], was[j])) {
+      out.line("    joint " + std::to_string(s.joints[j]) + ": hogging moment " +
+               withUnit(now[j], 2, "kN.m/m") + change(now[j], was[j]));
+      any = true;
+    }
+  if (!any) out.line("    none: every moment stays within those designed for");
+  out.line("  The design above is for the slab held down at every support.");
 }
 
 double largestBarUsed(const Design& x) {
@@ -455,6 +625,7 @@ void design(const std::string& folder, analysis::ResultSet& results) {
     out.line("  " + fixedColumn(static_cast<double>(i + 1), 0, 4) + f(r[i].mLeft, 2, 17) +
              f(r[i].mSpan, 2, 17) + f(r[i].atSpan, 3, 8) + f(r[i].mRight, 2, 18) +
              f(r[i].vLeft, 2, 14) + f(r[i].vRight, 2, 16));
+  reportSupports(out, s, r);
   out.heading("Design");
   if (g.depth > 0)
     out.line("  Thickness D = " + typedMm(x.D) + " (restrained, checked)");
@@ -510,7 +681,6 @@ void design(const std::string& folder, analysis::ResultSet& results) {
   for (std::size_t j = 0; j < s.joints.size(); ++j) {
     const SlabLayer& t = x.top[j];
     const double ld = developmentLength(t.bars.dia, g.fck, g.fy) / 1000;
-    const double beyond = std::max(x.d, 12 * t.bars.dia) / 1000;
     std::string sides;
     for (int side : {0, 1}) {
       const std::size_t span = side == 0 ? j - 1 : j;
@@ -522,18 +692,8 @@ void design(const std::string& folder, analysis::ResultSet& results) {
         sides += "through the whole span " + withUnit(l, 3, "m") + " (it hogs from end to end)";
         continue;
       }
-      const double past = std::max(beyond, l / 16);
-      const double length =
-          std::min(l, std::max({hogs > 0 ? hogs + past : 0.0, ld, 0.15 * l}));
-      // Rounded up to the next mm, never down: a bar cut short is the unsafe side.
-      sides += withUnit(std::ceil(length * 1000 - 1e-6) / 1000, 3, "m");
-      std::string why = hogs > 0 ? "contraflexure " + withUnit(hogs, 3, "m") +
-                                       " from the support + " + withUnit(past, 3, "m")
-                                 : std::string("no hogging moment on this side");
-      if (length >= l) why += "; to the far support";
-      else if (length > hogs + past && length == ld) why += "; Ld governs";
-      else if (length > hogs + past) why += "; 0.15 L governs";
-      sides += " (" + why + ")";
+      const TopBarRun run = topBarRun(hogs, x.d, t.bars.dia, l, g.fck, g.fy, 0.15 * l, l);
+      sides += withUnit(run.length, 3, "m") + " (" + run.why("0.15 L") + ")";
     }
     out.line("  Joint " + std::to_string(s.joints[j]) + ": top bars run from the support" +
              sides + "; Ld = " + withUnit(ld, 3, "m"));
@@ -542,11 +702,12 @@ void design(const std::string& folder, analysis::ResultSet& results) {
            "each end support, anchored Ld / 3 (26.2.3.3 a); the rest may stop 0.15 L from a "
            "support");
   out.heading("Not checked here");
-  out.line("  Pattern loading (22.4.1): every span carries its whole load at once, as 22.4.1 (a) "
-           "allows only where the imposed load is at most three-fourths of the dead load. The "
-           "beam data give one load per span, not the two apart, so the larger span and support "
-           "moments of the imposed load on alternate and on adjacent spans (22.4.1 b) are not "
-           "found: check them where the imposed load is larger.");
+  out.notChecked("22.4.1", "pattern loading",
+                 "every span carries its whole load at once, as 22.4.1 (a) allows only where "
+                 "the imposed load is at most three-fourths of the dead load; the beam data give "
+                 "one load per span, not the two apart, so the larger span and support moments "
+                 "of the imposed load on alternate and on adjacent spans (22.4.1 b) are not "
+                 "found: check them where the imposed load is larger");
   out.summary();
 }
 

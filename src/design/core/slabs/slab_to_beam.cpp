@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "design/core/slabs/table26.h"
+
 namespace kvt::design {
 
 double slabSideUdl(double w, double lk, double ls, bool longSide, double third) {
@@ -48,17 +50,32 @@ EdgeShare longEdgeShare(double w, double lx, double ly, bool oneWay) {
   EdgeShare e;
   e.length = ly;
   e.peak = w * lx / 2;
-  if (oneWay) {
-    e.shape = EdgeShare::Shape::Uniform;
-    e.total = w * lx * ly / 2;
-    e.forBending = e.forShear = e.peak;
-    return e;
-  }
+  if (oneWay) return oneWayLongEdgeShare(w, lx, ly, 0, false);
   // A square panel's long edge is a triangle too; the trapezoid's sums hold for it.
   e.shape = ly > lx ? EdgeShare::Shape::Trapezoid : EdgeShare::Shape::Triangle;
   e.total = w * lx * (ly - lx / 2) / 2;
   e.forBending = slabSideUdl(w, ly, lx, true);
   e.forShear = e.total / ly;
+  return e;
+}
+
+int oneWayContinuousLongEdges(int condition) {
+  return condition == 10 ? 0 : table26Edges(condition).continuousLong;
+}
+
+double oneWayEdgeCoefficient(int continuousLongEdges, bool continuousEdge) {
+  if (continuousLongEdges != 1) return 0.5;
+  return continuousEdge ? 0.6 : 0.4;
+}
+
+EdgeShare oneWayLongEdgeShare(double w, double lx, double ly, int continuousLongEdges,
+                              bool continuousEdge) {
+  EdgeShare e;
+  e.length = ly;
+  e.shape = EdgeShare::Shape::Uniform;
+  e.peak = oneWayEdgeCoefficient(continuousLongEdges, continuousEdge) * w * lx;
+  e.total = e.peak * ly;
+  e.forBending = e.forShear = e.peak;
   return e;
 }
 

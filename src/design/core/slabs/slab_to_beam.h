@@ -27,8 +27,20 @@ struct EdgeShare {
 std::string shapeName(EdgeShare::Shape s);
 
 // The share of a short edge (length lx) and of a long edge (length ly) of a two-way panel
-// lx <= ly under w kN/m2; a one-way panel spans lx onto its long edges only.
+// lx <= ly under w kN/m2; a one-way panel spans lx onto its long edges only, w Lx / 2 to each.
 EdgeShare shortEdgeShare(double w, double lx, double ly, bool oneWay);
 EdgeShare longEdgeShare(double w, double lx, double ly, bool oneWay);
+
+// How many long edges of a one-way panel are continuous: none for condition 10 (one way on
+// simple supports), else as Table 26's case 1..9 gives them.
+int oneWayContinuousLongEdges(int condition);
+// The coefficient of w Lx that a long edge of a one-way panel carries per metre, by the
+// continuity of its long edges (0, 1 or 2 continuous), as IS 456 Table 13 shares a continuous
+// slab's load: 0.6 at the continuous edge and 0.4 at the discontinuous one beside it where one
+// is continuous, 0.5 each where both are alike.
+double oneWayEdgeCoefficient(int continuousLongEdges, bool continuousEdge);
+// The uniform share of such a long edge.
+EdgeShare oneWayLongEdgeShare(double w, double lx, double ly, int continuousLongEdges,
+                              bool continuousEdge);
 
 }  // namespace kvt::design

@@ -35,8 +35,9 @@ struct Panel {
 
 std::vector<Panel> readPanels(const std::string& folder) {
   if (analysis::RunMark::present(folder, "SLABRECT"))
-    throw InputFault("the last rectangular slab design did not complete: " +
-                     std::string(kRunFirst));
+    throw InputFault("the last rectangular slab design did not complete (" +
+                     analysis::RunMark::reason(folder, "SLABRECT") +
+                     "): " + std::string(kRunFirst));
   if (!parameterFileExists(folder, "SLAB.DAT"))
     throw InputFault(std::string("SLAB.DAT is missing: ") + kRunFirst);
   analysis::RecordLines dat(folder + "SLAB.DAT", analysis::Wording::Sentence);
@@ -80,7 +81,10 @@ void distribute(const std::string& folder, analysis::ResultSet& results) {
   r.assume("the load of each panel is its total factored load as designed, in kN/m2");
   r.assume("45-degree lines from the corners share a two-way panel: a triangle on each short "
            "edge (Lx), a trapezoid on each long edge (Ly); a one-way panel (condition 10 or "
-           "Ly/Lx > 2) spans Lx onto its long edges only");
+           "Ly/Lx > 2) spans Lx onto its long edges only, shared by their continuity as IS 456 "
+           "Table 13 shares a continuous slab's load: 0.6 w Lx to a continuous long edge and "
+           "0.4 w Lx to the discontinuous one beside it, w Lx / 2 to each where both are alike "
+           "(both continuous or both discontinuous)");
   r.line("  Equivalent uniform loads on a simply supported beam of the edge's length:");
   r.line("    for bending, the same mid-span moment: triangle w Lx / 3, trapezoid "
          "(w Lx / 2)(1 - 1 / (3 b2)), b = Ly / Lx;");
@@ -94,13 +98,34 @@ void distribute(const std::string& folder, analysis::ResultSet& results) {
            " (condition " + std::to_string(p.condition) + ")");
     const EdgeShare shortEdge = shortEdgeShare(p.w, p.lx, p.ly, p.oneWay);
     const EdgeShare longEdge = longEdgeShare(p.w, p.lx, p.ly, p.oneWay);
+    EdgeShare longEdges[2] = {longEdge, longEdge};
+    // A one-way panel's long edges by their continuity; where one is continuous, it is edge 1.
+    std::string continuity[2];
+    if (p.oneWay) {
+      const int continuous = oneWayContinuousLongEdges(p.condition);
+      for (int k : {0, 1}) {
+        const bool edge = k < continuous;
+        longEdges[k] = oneWayLongEdgeShare(p.w, p.lx, p.ly, continuous, edge);
+        continuity[k] = edge ? "  continuous" : "  discontinuous";
+      }
+      r.line("  Long edges: " +
+             std::string(continuous == 2   ? "both continuous: w Lx / 2 to each"
+                         : continuous == 1 ? "edge 1 continuous, edge 2 discontinuous: 0.6 w Lx "
+                                             "and 0.4 w Lx"
+                                           : "both discontinuous: w Lx / 2 to each") +
+             " (IS 456 Table 13" +
+             (continuous == 2 ? "; the slab design checks its own shear on Table 13's 0.6 w Lx "
+                                "for imposed load"
+                              : "") +
+             ")");
+    }
     r.line("  Edge        Length (m)  Shape     Peak (kN/m)  Total (kN)  UDL bending  UDL shear "
            "(kN/m)");
     r.line(edgeRow("Short edge 1", shortEdge));
     r.line(edgeRow("Short edge 2", shortEdge));
-    r.line(edgeRow("Long edge 1 ", longEdge));
-    r.line(edgeRow("Long edge 2 ", longEdge));
-    const double edges = 2 * shortEdge.total + 2 * longEdge.total;
+    r.line(edgeRow("Long edge 1 ", longEdges[0]) + continuity[0]);
+    r.line(edgeRow("Long edge 2 ", longEdges[1]) + continuity[1]);
+    const double edges = 2 * shortEdge.total + longEdges[0].total + longEdges[1].total;
     const double panel = p.w * p.lx * p.ly;
     r.line("  Sum of the four edges " + withUnit(edges, 2, "kN") + ", panel load w Lx Ly " +
            withUnit(panel, 2, "kN"));
