@@ -587,7 +587,8 @@ TEST(Slab1Way, ABuiltInSupportHoldingTheSlabDownIsStatedAndLeftOpen) {
         "joint 3: hogging moment 43.00 kN.m/m (40.00 kN.m/m held down, +7 %)"})
     EXPECT_TRUE(has(r, t)) << t << "\n" << r;
   EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "checks FAIL")) << lastLine(d, "CTSLAB.DOC");
-  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "1 is not checked")) << lastLine(d, "CTSLAB.DOC");
+  // The pull and pattern loading are the two left open.
+  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "2 are not checked")) << lastLine(d, "CTSLAB.DOC");
 }
 
 TEST(Slab1Way, BadFoldersEndWithTheReason) {
