@@ -1,8 +1,10 @@
 # Sourced by the kill-at-rename tests after `driver` and `shim` are set: a work folder of the
-# test's own (kept when KVT_KEEP_WORK is set), the failures counted, and a run of the driver.
+# test's own (kept when KVT_KEEP_WORK is set) with its own settings, the failures counted, and a
+# run of the driver.
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 [[ -n "${KVT_KEEP_WORK:-}" ]] || trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"  # settings stay out of the real home
 failures=0
 fail() {
   echo "FAIL: $*"
