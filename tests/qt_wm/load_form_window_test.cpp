@@ -112,6 +112,7 @@ class LoadFormWindow : public testing::Test {
   void SetUp() override {
     if (!noWindowManager().empty()) GTEST_SKIP() << noWindowManager();
     suite_.emplace();
+    answers_.emplace();  // its timer needs the application the suite has made
     saveTwoBays(suite_->drive());
     form_ = dynamic_cast<kvt::apmloadfrm*>(ui::forms().find("apmloadfrm"));
     ASSERT_NE(form_, nullptr);
@@ -127,6 +128,7 @@ class LoadFormWindow : public testing::Test {
   void TearDown() override {
     if (form_) form_->Unload();
     QApplication::processEvents();
+    answers_.reset();
     suite_.reset();
     QApplication::processEvents();
   }
@@ -142,7 +144,7 @@ class LoadFormWindow : public testing::Test {
   }
   // A press and release of the left button at (x, y) twips on the drawing, given to the window.
   std::vector<std::string> press(double x, double y) {
-    answers_.take();
+    answers_->take();
     QWidget* picture = widget(form_->Picture1);
     const QPoint local(static_cast<int>(x / 15), static_cast<int>(y / 15));
     const QPoint global = picture->mapToGlobal(local);
@@ -156,11 +158,11 @@ class LoadFormWindow : public testing::Test {
       QCoreApplication::sendEvent(handle, &e);
     }
     waitFor([] { return false; }, 100);
-    return answers_.take();
+    return answers_->take();
   }
 
   std::optional<QtSuite> suite_;
-  Answerer answers_;
+  std::optional<Answerer> answers_;
   kvt::apmloadfrm* form_ = nullptr;
   QWidget* window_ = nullptr;
   QScrollArea* area_ = nullptr;
@@ -189,7 +191,7 @@ TEST_F(LoadFormWindow, EveryPressOnAMemberAsksAfterAMissAndAfterAScroll) {
   ASSERT_NE(open, nullptr);
   open->click();
   ASSERT_TRUE(waitFor([&] { return form_->state.drawingLoaded; }));
-  answers_.take();
+  answers_->take();
   if (area_) area_->verticalScrollBar()->setValue(0);
   QApplication::processEvents();
 
@@ -210,7 +212,7 @@ TEST_F(LoadFormWindow, EveryPressOnAMemberAsksAfterAMissAndAfterAScroll) {
   bringIntoSight(apply);
   qobject_cast<QAbstractButton*>(apply)->click();
   waitFor([] { return false; }, 200);
-  EXPECT_EQ(answers_.take(), std::vector<std::string>{"IS FURTHER SLAB TO BE SLECTED?"});
+  EXPECT_EQ(answers_->take(), std::vector<std::string>{"IS FURTHER SLAB TO BE SLECTED?"});
   QWidget* picture = widget(form_->Picture1);
   const QPoint member2 = picture->mapTo(backend().clientOf(*form_), QPoint(4000 / 15, 4000 / 15));
   area_->ensureVisible(member2.x(), member2.y());
