@@ -201,6 +201,11 @@ void FinishCutSaves(std::string_view noteFolder) noexcept {
         try {
           if (parts.size() == 3 && parts[0] == "T") {
             const fs::path target = resolvePath(parts[1], PathUse::Create);
+            // Only a temporary of that very file, beside it: a note that names anything else
+            // (a changed or planted note) moves nothing.
+            if (parts[2].find('/') != std::string::npos || parts[2] == target.filename().string() ||
+                !equalsText(withoutTemporarySuffixes(parts[2]), target.filename().string()))
+              continue;
             const fs::path temporary = target.parent_path() / parts[2];
             if (!fs::exists(temporary, ec)) continue;  // put in place before the stop
             if (burst)

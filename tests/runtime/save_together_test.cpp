@@ -139,3 +139,12 @@ TEST_F(SavedTogether, ASaveUnderWayIsLeftToItsProcess) {
   }
   EXPECT_EQ(contents("a.dat"), "new a.dat\r\n");
 }
+
+// A note that names anything but a temporary beside its own file (a planted or changed note)
+// moves nothing when it is settled, and goes.
+TEST_F(SavedTogether, ANoteNamingAnotherFileMovesNothing) {
+  make("KVTSAVE.JNL~PLANTD", "KVT SAVE\nT\t" + path("a.dat") + "\tb.dat\nT\t" + path("a.dat") +
+                                 "\t../a.dat~ABCDEF\nBURST\n");
+  FinishCutSaves(folder());
+  EXPECT_TRUE(allOld());
+}
