@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame3d/box_places.h"
+#include "frame3d/member_lines.h"
 #include "frame3d/paper_model.h"
 #include "ui/common_dialog.h"
 #include "ui/control_array.h"
@@ -225,7 +226,7 @@ class EXAMPLEFRM : public ui::Form {
   }
   std::vector<ui::TextBox*> boxes_;
   std::vector<ui::Label*> labels_;
-  std::vector<double> labelTextWidths_;  // of each label's caption as laid, twips
+  std::vector<LabelText> laidLabels_;  // the text of each label as laid, twips
   BoxPlaces boxPlaces_;  // where each joint-number box stands, as laid
   bool suppressTakeBack_ = false;  // a re-lay empties boxes without taking numbers back
   std::vector<int> freedNumbers_;  // joint numbers taken back, given again first

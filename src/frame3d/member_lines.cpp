@@ -32,7 +32,7 @@ double DistanceToLine(double x, double y, double x1, double y1, double x2, doubl
   return std::hypot(x - (x1 + along * dx), y - (y1 + along * dy));
 }
 
-double TopClearOfLaid(const LabelText& text, const std::vector<LabelText>& laid) {
+double TopClearOfLaid(const LabelText& text, std::span<const LabelText> laid) {
   auto over = [&](double top) {
     for (const LabelText& o : laid)
       if (text.left < o.left + o.width && o.left < text.left + text.width &&

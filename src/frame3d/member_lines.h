@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "frame3d/lines_table.h"
 #include "runtime/array.h"
@@ -27,7 +27,7 @@ struct LabelText {
 // middles, so that two members can put theirs on one spot (a beam copied a storey up lies with
 // its middle by the middle of a column below), where the later one would hide the earlier and
 // both read wrong ("M" of the one before "M22" of the other).
-double TopClearOfLaid(const LabelText& text, const std::vector<LabelText>& laid);
+double TopClearOfLaid(const LabelText& text, std::span<const LabelText> laid);
 
 class MemberLines {
  public:

@@ -54,15 +54,12 @@ bool EXAMPLEFRM::placeLabel(double x1, double y1, double x2, double y2, Caption 
   if (caption == Caption::Number) label.setCaption(label.caption() + number);
   if (caption == Caption::Fresh) label.setCaption("M" + number);
   // Clear of the labels laid before it, so that each reads as its own.
-  if (labelTextWidths_.size() <= static_cast<std::size_t>(l)) labelTextWidths_.resize(l + 1);
-  labelTextWidths_[l] = TextWidth(label.caption());
-  std::vector<LabelText> laid;
-  laid.reserve(l);
-  for (int k = 0; k < l; ++k)
-    laid.push_back({this->label(k).left(), this->label(k).top(), labelTextWidths_[k], 200});
-  const double top = static_cast<float>(
-      TopClearOfLaid({where->left, where->top, labelTextWidths_[l], 200}, laid));
-  label.move(where->left, top, 500, 200);
+  if (laidLabels_.size() <= static_cast<std::size_t>(l)) laidLabels_.resize(l + 1);
+  LabelText text{where->left, where->top, TextWidth(label.caption()), 200};
+  text.top = static_cast<float>(
+      TopClearOfLaid(text, std::span<const LabelText>(laidLabels_).first(l)));
+  laidLabels_[l] = text;
+  label.move(text.left, text.top, 500, 200);
   label.setVisible(true);
   ++paper.labelCount;
   return true;

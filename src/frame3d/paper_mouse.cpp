@@ -435,8 +435,11 @@ void EXAMPLEFRM::moveDrawing(double dx, double dy) {
     boxPlaces_.set(k,
                    {static_cast<float>(POSITXT(k).left()), static_cast<float>(POSITXT(k).top())});
   }
-  for (int k = 0; k < paper.labelCount; ++k)
+  for (int k = 0; k < paper.labelCount; ++k) {
     SDLBL(k).move(SDLBL(k).left() + dx, SDLBL(k).top() + dy);
+    if (static_cast<std::size_t>(k) < laidLabels_.size())
+      laidLabels_[k].left = SDLBL(k).left(), laidLabels_[k].top = SDLBL(k).top();
+  }
   for (int r = 0; r <= 2 * (paper.nextMember - 1) - 1; ++r) {
     paper.jointTable(r, 0) += dx;
     paper.jointTable(r, 1) += dy;
