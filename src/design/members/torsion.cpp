@@ -571,12 +571,14 @@ void TORSIONALFRM::Form_Load() {
 }
 
 void TORSIONALFRM::calculate() {
+  if (selectedOption == 0) return;
+  // A torsion left empty would be designed as none at all.
   if (selectedOption == 1) {
-    tu = boxValue(Text(1));
+    tu = givenIn(Text(1), "Tu in KN-M");
     sectionDepth = boxValue(Text(2));
     sectionWidth = boxValue(Text(3));
   } else {
-    tu = boxValue(Text(4));
+    tu = givenIn(Text(4), "Tu in KN-M");
     fb = boxValue(Text(5));
     fd = boxValue(Text(6));
     wd = boxValue(Text(7));
@@ -626,10 +628,14 @@ void TORSIONALFRM::calculate() {
 
 void TORSIONALFRM::calculateSpacing() {
   if (selectedOption == 0) stopWith("PLEASE SELECT THE OPTION");
-  const double c = boxValue(Text(17)), vu = boxValue(Text(18)), fy = boxValue(Text(19));
-  const double phi = boxValue(Text(20)), pt = boxValue(Text(21)), fck = boxValue(Text(27));
-  require(c, "COVER IN MM ( CLEAR COVER + DIA. OF STIRRUP)", ui::Need::ZeroOrMore);
-  require(vu, "SHEAR FORCE DUE TO BENDING MOMENT IN KN", ui::Need::AnySign);
+  // The cover holds the stirrup's own diameter and the shear and the steel may be 0, but none of
+  // them may be left empty.
+  const double c = sizeIn(Text(17), "COVER IN MM ( CLEAR COVER + DIA. OF STIRRUP)");
+  const double vu = givenIn(Text(18), "SHEAR FORCE DUE TO BENDING MOMENT IN KN");
+  const double fy = boxValue(Text(19));
+  const double phi = boxValue(Text(20));
+  const double pt = givenIn(Text(21), "% OF TENSILE STEEL [(100*AST)/(B*d)]");
+  const double fck = boxValue(Text(27));
   require(fy, "FY IN N/MM2", ui::Need::AboveZero);
   require(phi, "DIA. OF BAR USED FOR STIRRUP IN MM", ui::Need::AboveZero);
   require(pt, "% OF TENSILE STEEL [(100*AST)/(B*d)]", ui::Need::ZeroOrMore);
