@@ -206,12 +206,12 @@ void RTWALLTUTORIALFRM::calculate() {
       {16, "Assumed Stem thickness MM"},
       {17, "Assumed co-eff. of friction"}};
   for (auto [n, caption] : sizes) sizeIn(Text(n), caption);
-  const std::pair<int, const char*> optional[] = {{7, " Ca for Surcharge"},
-                                                  {8, "Surcharge  KN/M2"},
-                                                  {9, "Soil density KN/M3 of surcharge. "},
-                                                  {13, "Assumed length of Toe M"},
-                                                  {15, "Assumed length of Heel M"}};
-  for (auto [n, caption] : optional) optionalIn(Text(n), caption);
+  // The surcharge's terms are taken with their sign, as they always were.
+  const std::pair<int, const char*> surchargeBoxes[] = {
+      {7, " Ca for Surcharge"}, {8, "Surcharge  KN/M2"}, {9, "Soil density KN/M3 of surcharge. "}};
+  for (auto [n, caption] : surchargeBoxes) optionalIn(Text(n), caption, ui::Need::AnySign);
+  optionalIn(Text(13), "Assumed length of Toe M");
+  optionalIn(Text(15), "Assumed length of Heel M");
   const double H = height, gamma = soilDensity, hs = surchargeHeight;
   const double c1 = cover1, c2 = cover2, lt = toeLength;
   double& dt = toeDepth;

@@ -133,20 +133,20 @@ void STIRRUPTORSIONFRM::Form_Load() {
 }
 
 void STIRRUPTORSIONFRM::drawGraph() {
-  torsion = boxValue(Text(1));
-  depth = boxValue(Text(2));
-  breadth = boxValue(Text(3));
-  fy = boxValue(Text(4));
-  shear = boxValue(Text(5));
-  cover = boxValue(Text(9));
-  const std::pair<double, const char*> divisors[] = {{depth, "Effective Depth in MM (d)"},
-                                                     {breadth, "Effective Breath in MM (B)"},
-                                                     {fy, "FY in N/mm2"}};
-  for (auto [v, caption] : divisors)
-    if (v == 0) {
-      ui::MsgBox("\"" + std::string(caption) + "\" must not be 0 or empty.", ui::vbOKOnly);
-      return;
-    }
+  // A torsion, a size or a grade left empty would draw the stirrups of nothing; the shear may be
+  // 0 (torsion alone) but must be given.
+  Results finals({&Text(8), &Text(10)});
+  if (!runCalculation(finals, [this] {
+        torsion = sizeIn(Text(1), "Design Torsional moment KN-M");
+        depth = sizeIn(Text(2), "Effective Depth in MM (d)");
+        breadth = sizeIn(Text(3), "Effective Breath in MM (B)");
+        fy = sizeIn(Text(4), "FY in N/mm2");
+        shear = givenIn(Text(5), "Design shear force in KN");
+        cover = sizeIn(Text(9), "Effective cover d1 in MM");
+      })) {
+    graphDrawn = false;
+    return;
+  }
   graphDrawn = true;
   for (int i = 0; i <= 299; ++i) {
     double sv = i + 1;
@@ -283,12 +283,20 @@ void TORTIONMOMENTFRM::Form_Load() {
 }
 
 void TORTIONMOMENTFRM::calculate() {
-  mu = boxValue(Text(1));
-  overallDepth = boxValue(Text(2));
-  breadth = boxValue(Text(3));
-  fy = boxValue(Text(4));
-  fck = boxValue(Text(5));
-  cover = boxValue(Text(9));
+  // The moment may be 0 (torsion alone) but must be given; an emptied size or grade would be
+  // worked out as 0.
+  Results none;
+  if (!runCalculation(none, [this] {
+        mu = givenIn(Text(1), "DESIGN MOMENT[Mu] IN KN-M");
+        overallDepth = sizeIn(Text(2), "D IN MM");
+        breadth = sizeIn(Text(3), "B IN MM");
+        fy = sizeIn(Text(4), "FY IN N / MM2");
+        fck = sizeIn(Text(5), "FCK IN N / MM2");
+        cover = sizeIn(Text(9), "Eff.cover MM");
+      })) {
+    graphDrawn = false;
+    return;
+  }
   d = overallDepth - cover;
   const std::pair<double, const char*> needed[] = {
       {breadth, "B IN MM"}, {fy, "FY IN N / MM2"}, {fck, "FCK IN N / MM2"}, {d, "D IN MM"}};
