@@ -112,6 +112,7 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
     for (std::size_t i = 0; i < r.boxes.size(); ++i) {
       text(kColumns[i], r.top - 450, kColumns[i + 1] - kColumns[i] - 30, r.boxes[i].second,
            kText);
+      captions_[r.boxes[i].first] = runtime::Trim(r.boxes[i].second);
       box(r.boxes[i].first, kColumns[i], r.top);
     }
   }
