@@ -467,11 +467,13 @@ void CALCRACKWIDTHFRM::calculate() {
                           "Diameter of Bar in MM", "Spacing of bar in MM", "Area of AST in MM2",
                           "Area of ASC in MM2",    "D in MM",          "D1 in MM",
                           "Width  B in MM",        "Clear Cover in MM"};
-  // Every value but the compression steel (none in a singly reinforced section) and, in pure
-  // tension, the force is a size or a grade: left empty it would be worked out as 0.
-  for (int n = 1; n <= 11; ++n)
-    v[n] = n == 7 || (n == 1 && crackCase == 3) ? optionalIn(Text(n), inputs[n])
-                                                : sizeIn(Text(n), inputs[n]);
+  // Every value but the compression steel (none in a singly reinforced section), in pure
+  // tension the force, and outside pure tension the steel grade (only pure tension caps the
+  // steel stress at 0.87 fy) is a size or a grade: left empty it would be worked out as 0.
+  for (int n = 1; n <= 11; ++n) {
+    const bool mayBeNil = n == 7 || (n == 1 && crackCase == 3) || (n == 3 && crackCase != 3);
+    v[n] = mayBeNil ? optionalIn(Text(n), inputs[n]) : sizeIn(Text(n), inputs[n]);
+  }
   const double m = v[1] * 1000000, fck = v[2], fy = v[3], dia = v[4], s = v[5], ast = v[6];
   const double asc = v[7], depth = v[8], d = v[9], b = v[10], cmin = v[11];
   const double grades[] = {15, 20, 25, 30, 35, 40};
