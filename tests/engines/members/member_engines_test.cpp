@@ -259,7 +259,10 @@ TEST(RectBeam, ASupportThatWouldHoldTheBeamDownIsTold) {
         "nothing holds it down): -8.18 kN >= 0.00 kN  FAILS",
         "At TP of member 3 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
         "nothing holds it down): -8.18 kN >= 0.00 kN  FAILS",
-        "-> hold the beam down at the support at TP of member 3 with 8.18 kN"},
+        "-> hold the beam down at the support at TP of member 3 with 8.18 kN",
+        // Pulled, the support presses nothing on the bar ends: 564 <= 52.45e6 / 8.18e3.
+        "V = 8.18 kN; the support pulls, so nothing confines the bar ends: M1 / V is not raised",
+        "Cl. 26.2.3.3(c)  at IP: Ld <= M1 / V + L0: 564 mm <= 6411 mm  PASS"},
        2},
       // The same with the end spans given right to left: the same pulls.
       {{{"0", "1,2,1,-2,0,.3,.5", "2,2,3,6,0,.3,.5", "3,4,3,-2,0,.3,.5"},
