@@ -11,6 +11,7 @@ shim="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 [[ -n "${KVT_KEEP_WORK:-}" ]] || trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"  # settings stay out of the real home
 failures=0
 fail() {
   echo "FAIL: $*"
