@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "app/engine_install.h"
 #include "app/shared_state.h"
@@ -78,6 +80,9 @@ bool isAnalysis(const std::string& engine) {
   return runtime::equalsText(engine, "FRAME2D.EXE") || runtime::equalsText(engine, "FRAME3D.EXE");
 }
 bool g_sequenceHeld = false;  // a hold kept from a preparer's start to its analysis' end
+std::string g_launchEngine;                          // the launch whose forms are on show
+std::vector<std::string> g_savedForms;               // its forms that saved their files
+std::set<std::pair<std::string, std::string>> g_refusedInput;  // engine, form
 bool g_launchWithdrawn = false;  // a form of the launch under way was closed "not to be run"
 
 void endSequence() {
@@ -186,7 +191,25 @@ std::string engineFailureText(const std::string& engine, int exitStatus,
   return engine + what + "\r\n\r\n" + why;
 }
 
-bool startEngine(const std::string& engine) {
+const std::string& engineOfLaunchUnderWay() {
+  return g_launchEngine;
+}
+
+void noteInputSaved(const std::string& form) {
+  if (g_launchEngine.empty()) return;
+  for (const std::string& f : g_savedForms)
+    if (runtime::equalsText(f, form)) return;
+  g_savedForms.push_back(form);
+}
+
+bool inputRefusedAtLastRun(const std::string& form) {
+  if (g_launchEngine.empty()) return false;
+  for (const auto& [engine, f] : g_refusedInput)
+    if (runtime::equalsText(engine, g_launchEngine) && runtime::equalsText(f, form)) return true;
+  return false;
+}
+
+bool startEngine(const std::string& engine, const std::vector<std::string>& savedForms) {
   std::string path = std::string(kWorkingFolder) + engine;
   // The suite installs the engines after its first window is up, not before; whatever came
   // first, the engine is in place before it starts. Nothing changed costs a look at each file.
@@ -203,9 +226,15 @@ bool startEngine(const std::string& engine) {
     // The start is not awaited; its end is watched, so that a failed run does not pass unseen
     // until the user opens its report.
     const ReportStamp before = stampOfReport(engine);
-    host::startProgram(path, kWorkingFolder, [engine, preparer, before](int status) {
+    host::startProgram(path, kWorkingFolder, [engine, preparer, before, savedForms](int status) {
       host::releaseRunLock();
       if (isAnalysis(engine) || (preparer && status != kEngineSucceeded)) endSequence();
+      if (status == kEngineSucceeded) {
+        for (auto it = g_refusedInput.begin(); it != g_refusedInput.end();)
+          it = runtime::equalsText(it->first, engine) ? g_refusedInput.erase(it) : std::next(it);
+      } else if (status > 0) {
+        for (const std::string& form : savedForms) g_refusedInput.insert({engine, form});
+      }
       if (status == kEngineSucceeded || status < 0) return;
       try {
         ui::MsgBox(engineFailureText(engine, status, before), ui::vbOKOnly + ui::vbExclamation);
@@ -253,19 +282,26 @@ bool launchEngine(ui::Form& launcher, const EngineLaunch& launch) {
   if (!launch.messageMinimised.empty()) ui::MsgBox(launch.messageMinimised, ui::vbOKOnly);
   if (launch.resetSectionInput) shared().sectionInputRequest.sectionInputMode = 0;
   g_launchWithdrawn = false;
+  g_launchEngine = launch.engine;
+  g_savedForms.clear();
+  struct EndOfForms {
+    ~EndOfForms() { g_launchEngine.clear(); }
+  } endOfForms;
   for (const std::string& form : launch.inputForms) {
     ui::forms().show(form, ui::vbModal, &launcher);
     if (g_launchWithdrawn) {
       // The user chose not to design the parameters saved before: nothing runs.
       g_launchWithdrawn = false;
+      g_launchEngine.clear();
       ui::app().note("engine not started: " + std::string(kWorkingFolder) + launch.engine +
                      " (input not saved)");
       launcher.setWindowState(ui::WindowState::Normal);
       return false;
     }
   }
+  g_launchEngine.clear();
   if (launch.hourglass) ui::app().setMousePointer(ui::vbHourglass);
-  if (!startEngine(launch.engine)) {
+  if (!startEngine(launch.engine, g_savedForms)) {
     launcher.setWindowState(ui::WindowState::Normal);
     return false;
   }

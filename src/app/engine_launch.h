@@ -27,7 +27,7 @@ inline constexpr int kEngineFailed = 3;     // any other failure (a file it coul
 // mouse pointer is back to the default, the user is told which engine it was and false comes
 // back; nothing else changes. The start is not awaited; when the engine ends with a failure
 // status, a message box says so with the last line of its report.
-bool startEngine(const std::string& engine);
+bool startEngine(const std::string& engine, const std::vector<std::string>& savedForms = {});
 
 // What the engine's report was before a run: telling a report the run wrote from one it left.
 struct ReportStamp {
@@ -63,6 +63,15 @@ struct EngineLaunch {
 // no engine (nor shows its further forms); vbCancel keeps the form open with what was typed.
 int askCloseAfterRefusedFinish();
 extern const char* const kNotSavedQuestion;  // what it asks
+
+// A refused run's input offered again. While the input forms of a launch are on show, each
+// form that saves its parameter files says so; when the engine then ends refusing its input, the
+// next showings of those forms in a launch of that engine offer what was typed, so that one box
+// can be corrected instead of every page typed again, until a run of the engine succeeds.
+// The engine of the launch whose input forms are on show; empty when no launch is under way.
+const std::string& engineOfLaunchUnderWay();
+void noteInputSaved(const std::string& form);
+bool inputRefusedAtLastRun(const std::string& form);
 
 // Runs the launch sequence with `launcher` as the window that is minimised and owns the
 // input forms. When the engine cannot be started the window and the pointer are restored, the

@@ -209,9 +209,11 @@ void BEAMCOLUMNSELECTIONFRM::Form_Load() {
 }
 
 // A value the sizing rules cannot take (a negative one, or a typing slip of twelve digits and
-// more) is named and its box takes the focus; an empty box stays 0, as it always has.
-bool BEAMCOLUMNSELECTIONFRM::usable(double value, ui::TextBox& box, const char* caption) {
-  return ui::valueServes(value, box, caption, ui::Need::ZeroOrMore);
+// more) is named and its box takes the focus. A span, a load or a grade left empty reads 0 and
+// would be sized as a member of nothing: it must be above 0; only the percent of steel may be nil.
+bool BEAMCOLUMNSELECTIONFRM::usable(double value, ui::TextBox& box, const char* caption,
+                                    ui::Need need) {
+  return ui::valueServes(value, box, caption, need);
 }
 
 void BEAMCOLUMNSELECTIONFRM::Command1_Click() {
@@ -220,7 +222,11 @@ void BEAMCOLUMNSELECTIONFRM::Command1_Click() {
     return;
   }
   double span = runtime::Val(Text7.text());
-  if (!usable(span, Text7, "Span of Beam in M")) return;
+  if (!usable(span, Text7, "Span of Beam in M")) {
+    Text9.setText("");
+    Text10.setText("");
+    return;
+  }
   Text9.setText(general(beamDepth(beamSupportType, span)));
   Text10.setText(general(beamBreadth(beamSupportType, span, runtime::Val(Text9.text()))));
 }
@@ -241,9 +247,11 @@ void BEAMCOLUMNSELECTIONFRM::Command3_Click() {
   double load = runtime::Val(Text3.text()), steel = runtime::Val(Text4.text());
   double fy = runtime::Val(Text5.text()), fck = runtime::Val(Text6.text());
   if (!usable(load, Text3, "Total load (LL + DL) on a beam in KN[max]") ||
-      !usable(steel, Text4, "Assumed percent of steel of the c/s") ||
-      !usable(fy, Text5, "FY in N/MM2") || !usable(fck, Text6, "FCK in N/MM2"))
+      !usable(steel, Text4, "Assumed percent of steel of the c/s", ui::Need::ZeroOrMore) ||
+      !usable(fy, Text5, "FY in N/MM2") || !usable(fck, Text6, "FCK in N/MM2")) {
+    Text8.setText("");
     return;
+  }
   // A strength of steel that gives the section no capacity leaves no curve to read.
   if (!((0.67 * fy - 0.4 * fck) * steel / 100 + 0.4 * fck > 0)) {
     Text8.setText("");
@@ -284,7 +292,10 @@ void BEAMCOLUMNSELECTIONFRM::Command5_Click() {
     return;
   }
   double s = runtime::Val(Text13.text());
-  if (!usable(s, Text13, "Short span of slab  [M]")) return;
+  if (!usable(s, Text13, "Short span of slab  [M]")) {
+    for (ui::TextBox* t : {&Text14, &Text15, &Text16, &Text17}) t->setText("");
+    return;
+  }
   Text14.setText(general(slabDepth(s, 25)));
   Text15.setText(general(slabDepth(s, 32.5)));
   Text16.setText(general(slabDepth(s, 30)));

@@ -7,6 +7,7 @@
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/value_check.h"
 
 namespace kvt::pages {
 
@@ -52,7 +53,8 @@ class BEAMCOLUMNSELECTIONFRM : public ui::Form {
  private:
   void Form_Load() override;
   void Form_MouseMove(int button, int shift, float x, float y) override;
-  bool usable(double value, ui::TextBox& box, const char* caption);
+  bool usable(double value, ui::TextBox& box, const char* caption,
+              ui::Need need = ui::Need::AboveZero);
   void Command1_Click();
   void Command3_Click();
   void Command5_Click();

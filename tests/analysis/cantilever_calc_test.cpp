@@ -268,6 +268,8 @@ TEST(CantileverCalculator, NoLoadsGiveZerosAndRefreshStartsAgain) {
   enter(s, f.Text1, "3");
   enterPointLoads(s, f, "1", {{"36", "3"}});
   enter(s, f.Text15, "10");
+  enter(s, f.Text16, "3");
+  enter(s, f.Text17, "0");
   s->click(f.Command1);
   s->click(f.Command5);
   for (ui::TextBox* t : {&f.Text1, &f.Text2, &f.Text3, &f.Text15, &f.Text18, &f.Text19})

@@ -70,11 +70,12 @@ TEST(PreliminarySizing, ThePanelsShowTheirResults) {
   EXPECT_EQ(z.f.Text15.text(), "578.846153846154");
   EXPECT_EQ(z.f.Text16.text(), "625");
   EXPECT_EQ(z.f.Text17.text(), "500");
-  // An empty span with a support chosen gives the least sizes, without a message.
+  // An emptied span has no beam to size: the box is named and the last sizes go.
   z.f.Text7.setText("");
+  z.s->expectMsgBox("\"Span of Beam in M\" must be greater than 0.");
   z.s->click(z.f.Command1);
-  EXPECT_EQ(z.f.Text9.text(), "300");
-  EXPECT_EQ(z.f.Text10.text(), "250");
+  EXPECT_EQ(z.f.Text9.text(), "");
+  EXPECT_EQ(z.f.Text10.text(), "");
 }
 
 TEST(PreliminarySizing, MessagesWithoutASupportOrASpan) {
@@ -127,8 +128,10 @@ TEST(PreliminarySizing, NoReadOutBeforeACalculationAndRefreshClearsThePage) {
   Sizing z;
   z.f.userMouseMove(0, 0, 7320, 6000);
   EXPECT_EQ(z.f.Text11.text(), "");
-  z.column("1", "4", "");  // no beam load: a load of 0
-  EXPECT_EQ(z.f.Text8.text(), "0");
+  // No beam load: a column for nothing has no size to read off, so the box is named.
+  z.s->expectMsgBox("\"Total load (LL + DL) on a beam in KN[max]\" must be greater than 0.");
+  z.column("1", "4", "");
+  EXPECT_EQ(z.f.Text8.text(), "");
   z.column("1", "4", "200");
   z.s->click(z.f.Command6);
   EXPECT_TRUE(z.f.displayList().empty());
@@ -140,7 +143,7 @@ TEST(PreliminarySizing, NoReadOutBeforeACalculationAndRefreshClearsThePage) {
 
 TEST(PreliminarySizing, ANegativeValueOrATypingSlipIsRefusedByName) {
   Sizing z;
-  z.s->expectMsgBox("\"Total load (LL + DL) on a beam in KN[max]\" must not be negative.");
+  z.s->expectMsgBox("\"Total load (LL + DL) on a beam in KN[max]\" must be greater than 0.");
   z.column("1", "4", "-200");
   EXPECT_EQ(z.f.activeControl(), &z.f.Text3);
   z.s->click(z.f.Option2);

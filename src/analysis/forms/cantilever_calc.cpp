@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -356,8 +358,66 @@ void CANTIDEMOFRM::Text4_KeyPress(int& keyAscii) {
   }
 }
 
+bool CANTIDEMOFRM::spanLoadsRead() {
+  struct Load {
+    SpanLoad* load;
+    const char* name;
+    const char* first;      // the heading of its first box
+    ui::TextBox* boxes[4];  // the maximum, x, y and z (the triangle's only)
+  };
+  const Load loads[] = {
+      {&triangularLoad, "Triangular Load in K.N", "Max. ordinate", {&Text5, &Text6, &Text7, &Text8}},
+      {&varyingLoad1, "Varing Load(1) in K.N", "Max. ordinate", {&Text9, &Text10, &Text11, nullptr}},
+      {&varyingLoad2, "Varing Load(2) in K.N", "Max. ordinate", {&Text12, &Text13, &Text14, nullptr}},
+      {&uniformLoad, "U.D.L KN/M", "Intensity", {&Text15, &Text16, &Text17, nullptr}}};
+  const char* parts[] = {"", "x in M", "y in M", "z in M"};
+  auto read = [](ui::TextBox& box, const std::string& caption, ui::Need need, double& into) {
+    if (box.text().find_first_of("0123456789") == std::string::npos) {
+      ui::MsgBox("\"" + caption + "\" " +
+                 (box.text().empty() ? std::string("is empty")
+                                     : "holds \"" + box.text() + "\", which is no number") +
+                 ": please write a value.");
+      box.setFocus();
+      return false;
+    }
+    double v = 0;
+    try {
+      v = runtime::Val(box.text());
+    } catch (const runtime::Error&) {
+      v = HUGE_VAL;
+    }
+    if (!ui::valueServes(v, box, caption, need)) return false;
+    into = v;
+    return true;
+  };
+  for (const Load& l : loads) {
+    // A load whose first box is empty is no load; one that is given is worked out over its
+    // length and from its place, which must then be given too (a length of 0 carries nothing).
+    ui::TextBox& first = *l.boxes[0];
+    if (first.text().find_first_not_of(' ') == std::string::npos) {
+      l.load->maximum = 0;
+      continue;
+    }
+    const std::string of = std::string("\" of \"") + l.name;
+    if (!read(first, l.first + of, ui::Need::AnySign, l.load->maximum)) return false;
+    if (l.load->maximum == 0) continue;
+    double* at[] = {nullptr, &l.load->x, &l.load->y, &l.load->z};
+    for (int k = 1; k <= 3; ++k)
+      if (l.boxes[k] &&
+          !read(*l.boxes[k], parts[k] + of, k == 1 ? ui::Need::AboveZero : ui::Need::ZeroOrMore,
+                *at[k]))
+        return false;
+  }
+  return true;
+}
+
 void CANTIDEMOFRM::Command1_Click() {
   RichTextBox1.setText("");
+  if (!spanLoadsRead()) {
+    Text18.setText("");
+    Text19.setText("");
+    return;
+  }
   const std::string crlf = "\r\n";
   double i = 0;
   if (pointLoadCount != 0) {

@@ -45,6 +45,9 @@ class CANTIDEMOFRM : public ui::Form {
  private:
   void Form_Load() override;
   void Command1_Click();
+  // The span loads as their boxes show them; false (with a message naming the box) when a load
+  // is given without a length or a place it needs.
+  bool spanLoadsRead();
   void Command2_Click();
   void Command5_Click();
   void Command3_Click();

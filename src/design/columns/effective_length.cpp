@@ -340,6 +340,9 @@ void EFFLENGTHFRM::Command1_Click() {
     ui::MsgBox("Please give the Height of the considered column in M (above 0).");
     return;
   }
+  // The considered column always exists: a width or depth of 0 has no stiffness to compare.
+  if (!ui::valueServes(boxValue(Text8), Text8, "B") || !ui::valueServes(boxValue(Text9), Text9, "D"))
+    return;
   K = stiffness(Text8, Text9, Text10);
   Ku = stiffness(Text1, Text2, Text3);
   Kcb = stiffness(Text15, Text16, Text17);

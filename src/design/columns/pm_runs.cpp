@@ -49,6 +49,8 @@ bool PMDIAFRM::refuses(Circular circular) {
   } else if (sectionDepth <= 0) {
     why = circular != Circular::No ? "Please give the diameter Wd of the section in MM (above 0)."
                                    : "Please give the depth Wd of the section in MM (above 0).";
+  } else if (circular == Circular::No && !(webWidth > 0)) {
+    why = "Please give the width Wb of the section in MM (above 0).";
   } else if (fck <= 0) {
     why = "Please give FCK in N/MM2 (above 0).";
   } else if (steelLayerCount > 10000) {

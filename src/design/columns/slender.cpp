@@ -222,6 +222,32 @@ void slendercolfrm::readBoxes() {
   ly = boxValue(Text21);
 }
 
+bool slendercolfrm::designBoxesRead() {
+  using members::optionalIn;
+  using members::sizeIn;
+  members::Results finals({&Text19, &Text20});
+  return members::runCalculation(finals, [this] {
+    wd = sizeIn(Text1, "Wd in MM");
+    wb = sizeIn(Text2, "Wb in MM");
+    cover = sizeIn(Text3, "Eff.cover in MM");
+    lex = sizeIn(Text4, "Eff.length Lex in M");
+    ley = sizeIn(Text5, "Eff.length Ley in M");
+    fy = sizeIn(Text6, "FY in N/MM2");
+    fck = sizeIn(Text7, "FCK in N/MM2");
+    pu = sizeIn(Text8, "Design Pu in KN");
+    // An end without a moment is a 0 there.
+    muxTop = optionalIn(Text9, "Design Mux @ Top", ui::Need::AnySign);
+    muxBottom = optionalIn(Text10, "Design Mux @ Bottom", ui::Need::AnySign);
+    muyTop = optionalIn(Text11, "Design Muy @ Top", ui::Need::AnySign);
+    muyBottom = optionalIn(Text12, "Design Muy @ Bottom", ui::Need::AnySign);
+    asc = sizeIn(Text13, "Steel area of c/s in MM2");
+    plx = sizeIn(Text16, "Write Bal. PLX for above N.A");
+    ply = sizeIn(Text17, "Write Bal. PLY for above N.A");
+    lx = sizeIn(Text18, "Unsupported length Lx- M");
+    ly = sizeIn(Text21, "Ly");
+  });
+}
+
 void slendercolfrm::Text6_Change() {
   if (!Text6.text().empty()) {
     fy = members::boxValue(Text6);
@@ -247,7 +273,7 @@ void slendercolfrm::Command2_Click() {
     return;
   }
   RichTextBox1.setText("");
-  readBoxes();
+  if (!designBoxesRead()) return;
   const double puz = ((0.75 * fy - 0.45 * fck) * asc + 0.45 * fck * wd * wb) / 1000;
   // Values the method cannot take are refused before the report starts.
   std::string why;

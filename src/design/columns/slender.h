@@ -35,6 +35,8 @@ class slendercolfrm : public ui::Form {
   void layout();
   void clear();
   void readBoxes();
+  // readBoxes for the design: a box where 0 has no meaning is refused by name, the finals emptied.
+  bool designBoxesRead();
   void Text6_Change();
   void Command2_Click();
   void line(const std::string& text);

@@ -87,6 +87,7 @@ CONCRETESTEELSTRESSFRM::CONCRETESTEELSTRESSFRM()
       return;
     }
     fck = runtime::Val(Text1.text());
+    if (!ui::valueServes(fck, Text1, "FCK in N/MM2")) return;
     concreteStrain(0) = concreteStress(0) = 0;
     for (int i = 1; i <= 70; ++i) {
       strainAccumulator = strainAccumulator + 0.00005;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "design/columns/interaction.h"
+#include "design/members/calc_support.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -205,7 +206,11 @@ void LSMFRM::Command1_Click() {
     ui::MsgBox(kGiveFck);
     Text1.setFocus();
   } else {
-    fck = runtime::Val(Text1.text());
+    members::Results none;
+    if (!members::runCalculation(none, [this] { fck = members::sizeIn(Text1, "FCK N/MM2"); })) {
+      Text1.setFocus();
+      return;
+    }
     for (int i = 0; i <= 69; ++i) {
       strainCounter = strainCounter + 0.00005;
       pointStrain[i] = strainCounter;
@@ -322,9 +327,14 @@ void AXIALCOLUMNTHEORYFRM::drawPoints() {
 
 void AXIALCOLUMNTHEORYFRM::drawGraph() {
   // The points by repeated addition of 0.01 m2; the last graph is the one the read-out redraws.
-  fy = runtime::Val(Text1.text());
-  fck = runtime::Val(Text2.text());
-  steelPercent = runtime::Val(Text3.text());
+  members::Results none;
+  if (!members::runCalculation(none, [this] {
+        fy = members::sizeIn(Text1, "FY IN N / MM2");
+        fck = members::sizeIn(Text2, "FCK IN N / MM2");
+        // A column without steel is a graph of the concrete alone.
+        steelPercent = members::optionalIn(Text3, "ASSUMED % OF STEEL");
+      }))
+    return;
   pointAg[0] = pointPu[0] = 0;
   areaSum = 0;
   for (int i = 1; i <= 119; ++i) {
@@ -443,12 +453,12 @@ void UNIAXIALCOLUMNFRM::Form_Load() {
 }
 
 void UNIAXIALCOLUMNFRM::Command1_Click() {
-  depth = runtime::Val(Text1.text());
-  fck = runtime::Val(Text3.text());
-  if (!(depth > 0)) {
-    ui::MsgBox("Please give the Depth D in MM (above 0).");
+  members::Results none;
+  if (!members::runCalculation(none, [this] {
+        depth = members::sizeIn(Text1, "Depth D in MM");
+        fck = members::sizeIn(Text3, "FCK in N / MM2");
+      }))
     return;
-  }
   pointXu[0] = pointForce[0] = pointLever[0] = 0;
   depthSum = 0;
   for (int i = 1; i <= 4000; ++i) {

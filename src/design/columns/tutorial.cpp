@@ -5,6 +5,7 @@
 
 #include "app/file_function.h"
 #include "design/columns/interaction.h"
+#include "design/members/calc_support.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -411,7 +412,18 @@ void COLUMNTUTORIAL::Form_MouseMove(int, int, float x, float y) {
 }
 
 void COLUMNTUTORIAL::Command8_Click() {
-  // Refused before anything is cleared, so the last results stay with their own section.
+  // Refused before anything is cleared, so the last results stay with their own section. The
+  // section is read again from its boxes: a box emptied since its Enter would otherwise be worked
+  // out with the value it no longer shows.
+  members::Results none;
+  if (!members::runCalculation(none, [this] {
+        fy = members::sizeIn(Text1, "FY IN N/MM2");
+        fck = members::sizeIn(Text2, "FCK IN N/MM2");
+        sectionDepth = members::sizeIn(Text3, "DEPTH IN MM");
+        sectionWidth = members::sizeIn(Text4, "WIDTH IN MM");
+        naDepth = members::sizeIn(Text5, "DIST. OF NA FROM LEFT IN MM");
+      }))
+    return;
   std::string why;
   if (!columns::hasSteelCurve(fy))
     why = columns::kGradeMessage;

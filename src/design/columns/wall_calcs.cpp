@@ -164,20 +164,16 @@ void SHEARWALLSHEARFRM::Form_Load() {
 void SHEARWALLSHEARFRM::Command1_Click() {
   members::Results results({&Text8, &Text9, &Text10, &Text11, &Text12, &Text13});
   members::runCalculation(results, [&] {
-    inPlaneFy = boxValue(Text1);
-    inPlaneFck = boxValue(Text2);
-    inPlaneHw = boxValue(Text3);
-    inPlaneLw = boxValue(Text4);
-    inPlaneThickness = boxValue(Text5);
-    stirrupDiameter = boxValue(Text6);
-    designShear = boxValue(Text7);
-    members::requirePositive(inPlaneFy, "FY in N/MM2");
-    members::requirePositive(inPlaneFck, "FCK in N/MM2");
+    // Every box must be given: the shear may be of either sign and the height 0, but an emptied
+    // box would be worked out as 0 and a result shown for it.
+    inPlaneFy = members::sizeIn(Text1, "FY in N/MM2");
+    inPlaneFck = members::sizeIn(Text2, "FCK in N/MM2");
+    inPlaneHw = members::givenIn(Text3, "Hw in M");
     members::require(inPlaneHw, "Hw in M", ui::Need::ZeroOrMore);
-    members::requirePositive(inPlaneLw, "Lw in M");
-    members::requirePositive(inPlaneThickness, "T in M");
-    members::requirePositive(stirrupDiameter, "Dia of stirrup MM Two legged");
-    members::require(designShear, "Vu in KN Design SF", ui::Need::AnySign);
+    inPlaneLw = members::sizeIn(Text4, "Lw in M");
+    inPlaneThickness = members::sizeIn(Text5, "T in M");
+    stirrupDiameter = members::sizeIn(Text6, "Dia of stirrup MM Two legged");
+    designShear = members::givenIn(Text7, "Vu in KN Design SF");
     const double fck = inPlaneFck, Lw = inPlaneLw, t = inPlaneThickness;
     tcwMax = 0.17 * fck;
     tcwMin = 0.15 * std::sqrt(fck);
@@ -360,15 +356,21 @@ void SHEARWALLFRM::Command1_Click() {
     ui::MsgBox("Please select the option");
     return;
   }
-  bracedWallLength = boxValue(Text1);
-  bracedWallHeight = boxValue(Text2);
-  restraintLength = boxValue(Text3);
-  bracedWallThickness = boxValue(Text4);
-  slabLoad = boxValue(Text5);
-  wallDeadLoad = boxValue(Text6);
-  inPlaneLoad = boxValue(Text7);
-  bracedFy = boxValue(Text9);
-  bracedFck = boxValue(Text10);
+  // The sizes and grades must be given (an emptied height would make a wall of no slenderness);
+  // a load left empty is none, their sum is checked below.
+  members::Results none;
+  if (!members::runCalculation(none, [this] {
+        bracedWallLength = members::sizeIn(Text1, "Lw in M");
+        bracedWallHeight = members::sizeIn(Text2, "Hw in M");
+        restraintLength = members::sizeIn(Text3, "Length in M");
+        bracedWallThickness = members::sizeIn(Text4, "T in MM");
+        slabLoad = members::optionalIn(Text5, "Vertical load from slab in KN/M(VL)");
+        wallDeadLoad = members::optionalIn(Text6, "Dead load of wall in KN/M (VD)");
+        inPlaneLoad = members::optionalIn(Text7, "Hl in KN", ui::Need::AnySign);
+        bracedFy = members::sizeIn(Text9, "FY in N/MM2");
+        bracedFck = members::sizeIn(Text10, "FCK in N/MM2");
+      }))
+    return;
   perpendicularLoad = 0;
   Text8.setText("0");
   const double Lw = bracedWallLength, Hw = bracedWallHeight, L = restraintLength;
@@ -610,19 +612,18 @@ void RECTSHWALLFRM::Command2_Click() {
   members::Results results(
       {&Text8, &Text9, &Text10, &Text11, &Text12, &Text14, &Text15, &Text18, &Text16, &Text17});
   finishRefused_ = !members::runCalculation(results, [&] {
-    double fck = boxValue(Text1), fy = boxValue(Text2), ratio = boxValue(Text3);
-    double L = boxValue(Text4), T = boxValue(Text5), P = boxValue(Text6), Mu = boxValue(Text7);
-    double V = boxValue(Text13);
-    members::requirePositive(L, "Length of wall in mm (L)");
-    members::requirePositive(T, "Thickness of wall in mm (T)");
-    members::requirePositive(fck, "Fck in N/mm2");
-    members::require(fy, "Fy in N/mm2", ui::Need::ZeroOrMore);
-    members::require(P, "Maximum factored total load due to (D.L+L.L+E.L) in KN \"P\"",
-                     ui::Need::AnySign);
-    members::require(Mu, "Maximum factored moment due to (D.L+L.L+E.L) in KN-m \"Mu\"",
-                     ui::Need::AnySign);
-    members::require(V, "Maximum factored shear force due to (D.L+L.L+E.L) in KN \"V\"",
-                     ui::Need::AnySign);
+    // The loads may be 0 or of either sign, but each must be given: an emptied box would be
+    // designed as 0, and a wall of no steel grade has no design.
+    const double L = members::sizeIn(Text4, "Length of wall in mm (L)");
+    const double T = members::sizeIn(Text5, "Thickness of wall in mm (T)");
+    const double fck = members::sizeIn(Text1, "Fck in N/mm2");
+    const double fy = members::sizeIn(Text2, "Fy in N/mm2");
+    const double P =
+        members::givenIn(Text6, "Maximum factored total load due to (D.L+L.L+E.L) in KN \"P\"");
+    const double Mu =
+        members::givenIn(Text7, "Maximum factored moment due to (D.L+L.L+E.L) in KN-m \"Mu\"");
+    const double V = members::givenIn(
+        Text13, "Maximum factored shear force due to (D.L+L.L+E.L) in KN \"V\"");
     double tv = V * 1000 / (T * 0.8 * L);
     double A = L * T, I = T * (L * L * L) / 12, Y = L / 2;
     double maxStress = Mu * 1000000 * Y / I + P * 1000 / A;
@@ -635,7 +636,8 @@ void RECTSHWALLFRM::Command2_Click() {
     results.show(Text11, maxStress);
     results.show(Text12, minStress);
     results.show(Text14, tv);
-    members::requirePositive(ratio, "Ratio of steel area (As) / area of cross section (Ag)");
+    const double ratio =
+        members::sizeIn(Text3, "Ratio of steel area (As) / area of cross section (Ag)");
     double tc = is456::concreteShearStrength(fck, 100 * ratio);
     results.show(Text15, tc);
     double tcMax = 0.63 * std::sqrt(fck);

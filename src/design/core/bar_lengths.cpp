@@ -51,7 +51,7 @@ std::string TopBarRun::why(const std::string& leastName) const {
 
 BottomBarAnchorage bottomBarAnchorage(double diaMm, double areaMm2, double bMm, double dMm,
                                       double fck, double fy, bool simple, double vKn,
-                                      double l0Mm) {
+                                      double l0Mm, bool confined) {
   BottomBarAnchorage a;
   a.share = simple ? 1.0 / 3 : 1.0 / 4;
   a.ld = developmentLength(diaMm, fck, fy);
@@ -60,15 +60,17 @@ BottomBarAnchorage bottomBarAnchorage(double diaMm, double areaMm2, double bMm, 
   a.m1 = momentOfResistance(areaMm2, bMm, dMm, fck, fy);
   a.v = std::abs(vKn);
   a.l0 = l0Mm;
+  a.confined = confined;
   // No shear at the support leaves no bond to develop there.
-  a.limit = 1.3 * a.m1 * 1e6 / (std::max(a.v, 1e-9) * 1e3) + l0Mm;
+  a.limit = (confined ? 1.3 : 1.0) * a.m1 * 1e6 / (std::max(a.v, 1e-9) * 1e3) + l0Mm;
   return a;
 }
 
 bool checkBottomAnchorage(Report& r, const std::string& where, const BottomBarAnchorage& a,
                           const std::string& remedy) {
-  return r.check("26.2.3.3(c)", where + ": Ld <= 1.3 M1 / V + L0", a.ld, "<=", a.limit, 0, "mm",
-                 remedy);
+  return r.check("26.2.3.3(c)",
+                 where + (a.confined ? ": Ld <= 1.3 M1 / V + L0" : ": Ld <= M1 / V + L0"), a.ld,
+                 "<=", a.limit, 0, "mm", remedy);
 }
 
 }  // namespace kvt::design

@@ -33,7 +33,8 @@ TopBarRun topBarRun(double contraflexureM, double dMm, double diaMm, double span
 // Bottom bars at a support (26.2.3.3): at least a third of them (a quarter at a continuous
 // support) run into it Ld / 3 past its face (a); at a simple support their size is held so that
 // Ld <= 1.3 M1 / V + L0 (c), M1 the moment of resistance of all the bars there at 0.87 fy, 1.3 for
-// bar ends confined by the support's reaction, L0 their anchorage beyond the support's centre.
+// bar ends confined by the support's reaction (1 where the support pulls: nothing presses on
+// them), L0 their anchorage beyond the support's centre.
 struct BottomBarAnchorage {
   double share = 0;  // of the bars, 1/3 or 1/4
   double ld = 0;     // mm
@@ -43,11 +44,12 @@ struct BottomBarAnchorage {
   double v = 0;      // kN (per m for a slab)
   double l0 = 0;     // mm
   double limit = 0;  // mm, 1.3 M1 / V + L0
+  bool confined = true;
   bool holds() const { return !simple || ld <= limit; }
 };
 BottomBarAnchorage bottomBarAnchorage(double diaMm, double areaMm2, double bMm, double dMm,
                                       double fck, double fy, bool simple, double vKn,
-                                      double l0Mm = 0);
+                                      double l0Mm = 0, bool confined = true);
 
 class Report;
 // The check of 26.2.3.3 (c) as a counted row of `r` ("Cl. 26.2.3.3(c)  at IP, 20 mm bars: Ld <=

@@ -277,7 +277,36 @@ void EngineInputForm::finish() {
 
 bool EngineInputForm::saveFinished(const std::vector<ParameterFile>& files) {
   finishRefused_ = !saveAll(files);
+  if (!finishRefused_) keepTyped();
   return !finishRefused_;
+}
+
+void EngineInputForm::keepTyped() {
+  const std::string& engine = engineOfLaunchUnderWay();
+  if (engine.empty()) return;
+  Typed t;
+  for (const auto& [name, box] : texts_) t.boxes[name] = box->text();
+  for (const auto& [n, option] : options_)
+    if (option->value()) t.optionsOn.push_back(n);
+  t.state = typedState();
+  typed_[engine] = std::move(t);
+  noteInputSaved(name());
+}
+
+void EngineInputForm::offerTyped() {
+  // A cross-check only the engine makes (bays against the raft's length, say) refused the last
+  // run: the form shows that run's input again, so that the one value at fault is corrected
+  // rather than every box typed anew.
+  if (!inputRefusedAtLastRun(name())) return;
+  const auto kept = typed_.find(engineOfLaunchUnderWay());
+  if (kept == typed_.end()) return;
+  const Typed& t = kept->second;
+  // The options first: their clicks show their groups and may fill a box of their own, which
+  // the kept boxes then overwrite with what was typed.
+  for (int n : t.optionsOn) Option(n).setValue(true);
+  for (const auto& [boxName, text] : t.boxes) Box(boxName).setText(text);
+  restoreTypedState(t.state);
+  ui::app().note("input of the refused run shown again: " + name());
 }
 
 void EngineInputForm::declined() {
@@ -314,6 +343,7 @@ void EngineInputForm::Form_Load() {
   finishRefused_ = false;
   loadIconQuietly();
   onLoad();
+  offerTyped();
 }
 
 // ---- row tables ------------------------------------------------------------------------------
@@ -397,6 +427,19 @@ bool RowTableForm::chooseRow(int lastRow, const std::string& prompt) {
   rowChosen_ = true;
   editMode = -1;
   return true;
+}
+
+std::vector<double> RowTableForm::typedState() const {
+  return {static_cast<double>(nextRow)};
+}
+
+void RowTableForm::restoreTypedState(const std::vector<double>& state) {
+  if (state.empty()) return;
+  // The rows stay in the form from one showing to the next; the table is complete again, and
+  // a row is changed through "Edit data" as after a Finish answered No.
+  nextRow = static_cast<runtime::Integer>(state[0]);
+  if (listing_) listRows(lastListedRow());
+  declined();
 }
 
 void RowTableForm::declined() {

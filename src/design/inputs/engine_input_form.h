@@ -138,6 +138,10 @@ class EngineInputForm : public members::DesignForm {
   virtual void declined();
   // After the window icon, at every load.
   virtual void onLoad() {}
+  // What the form keeps, besides its boxes and options, to show the input of a run its engine
+  // refused again (a table's row count, say), and how it takes it back after onLoad.
+  virtual std::vector<double> typedState() const { return {}; }
+  virtual void restoreTypedState(const std::vector<double>& state) { (void)state; }
 
   void finish();
   // A Finish past its question: until saveFinished() saves, the showing counts as refused, and
@@ -166,6 +170,15 @@ class EngineInputForm : public members::DesignForm {
   enum class Reading { Typed, Stored, Finish };
   bool readable(ui::TextBox& box, Reading reading);
   bool finishRefused_ = false;
+  // The input saved at the last Finish of a launch, by the launch's engine.
+  struct Typed {
+    std::map<std::string, std::string> boxes;
+    std::vector<int> optionsOn;
+    std::vector<double> state;
+  };
+  std::map<std::string, Typed> typed_;
+  void keepTyped();
+  void offerTyped();
   struct BoxCheck {
     Check check;
     bool atFinish;
@@ -211,6 +224,8 @@ class RowTableForm : public EngineInputForm {
   bool chooseRow(int lastRow, const std::string& prompt = "Enter member no");
   // "Finish" answered No: "Edit data" shows and the form edits from now on.
   void declined() override;
+  std::vector<double> typedState() const override;
+  void restoreTypedState(const std::vector<double>& state) override;
   // The table's line of row r: its fields as numbers joined by commas, ended by CR LF.
   virtual std::string rowLine(int r) const;
   // Rows 1 to lastRow listed again.

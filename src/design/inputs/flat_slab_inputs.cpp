@@ -1,9 +1,12 @@
 #include "design/inputs/flat_slab_inputs.h"
 
+#include <cmath>
+
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -188,6 +191,18 @@ void contiflatfrm::onLoad() {
   loadFactorOption = 0;
   verticalLoadFactorText.clear();
   lateralLoadFactor = 0;
+}
+
+std::vector<double> contiflatfrm::typedState() const {
+  const double none = std::nan("");
+  return {verticalLoadFactorText.empty() ? none : LeadingNumber(verticalLoadFactorText),
+          lateralLoadFactor};
+}
+
+void contiflatfrm::restoreTypedState(const std::vector<double>& state) {
+  if (state.size() < 2) return;
+  verticalLoadFactorText = std::isnan(state[0]) ? "" : runtime::CStr(state[0]);
+  lateralLoadFactor = state[1];
 }
 
 bool contiflatfrm::firstLine(double& clearLength, double& height) {

@@ -33,6 +33,9 @@ class contiflatfrm : public EngineInputForm {
 
  private:
   void onLoad() override;
+  // The load factors stored by Enter go with the boxes of a refused run shown again.
+  std::vector<double> typedState() const override;
+  void restoreTypedState(const std::vector<double>& state) override;
   void finishClicked();
   // The clear length and height that rtfrm wrote on line 1; false (the user told) when the
   // file does not hold them.

@@ -197,6 +197,32 @@ void raftfrm::onLoad() {
   Button("command20").setEnabled(true);
 }
 
+std::vector<double> raftfrm::typedState() const {
+  return {static_cast<double>(nextRow), static_cast<double>(columnCounter)};
+}
+
+void raftfrm::restoreTypedState(const std::vector<double>& state) {
+  if (state.size() < 2) return;
+  // The column table stays in the form; it is listed, drawn and editable as after a Finish
+  // answered No.
+  nextRow = static_cast<runtime::Integer>(state[0]);
+  columnCounter = static_cast<runtime::Integer>(state[1]);
+  for (int k = 1; k <= 4; ++k) {
+    Label(k).setVisible(true);
+    Box("r1c" + std::to_string(k)).setVisible(true);
+  }
+  relist();
+  Picture1.setVisible(true);
+  Picture1.Cls();
+  if (runtime::IsNumeric(Box("length").text()) && runtime::IsNumeric(Box("widthtxt").text()) &&
+      checkProblem(Box("length")).empty() && checkProblem(Box("widthtxt")).empty()) {
+    chooseScale();
+    redrawPlan();
+  }
+  Command(1).setVisible(true);
+  Command(1).setEnabled(true);
+}
+
 void raftfrm::countEntered() {
   if (Text(1).text().empty()) {
     ui::MsgBox("Please Enter value", ui::vbOKOnly);
@@ -600,6 +626,36 @@ void RAFTFOOTINGFRM::onLoad() {
   for (auto& o : options_) o->setValue(false);
   leftCantilever = rightCantilever = bottomCantilever = std::nullopt;
   topCantilever = 0;
+  reviewingBays_ = false;
+}
+
+std::vector<double> RAFTFOOTINGFRM::typedState() const {
+  const double none = std::nan("");
+  std::vector<double> s = {leftCantilever.value_or(none), rightCantilever.value_or(none),
+                           bottomCantilever.value_or(none), topCantilever};
+  for (std::size_t i = 0; i < options_.size(); ++i)
+    if (options_[i]->value()) s.push_back(static_cast<double>(i));
+  return s;
+}
+
+void RAFTFOOTINGFRM::restoreTypedState(const std::vector<double>& state) {
+  if (state.size() < 4) return;
+  for (std::size_t i = 4; i < state.size(); ++i)
+    options_.at(static_cast<std::size_t>(state[i]))->setValue(true);
+  auto given = [](double v) { return std::isnan(v) ? Value() : Value(v); };
+  leftCantilever = given(state[0]);
+  rightCantilever = given(state[1]);
+  bottomCantilever = given(state[2]);
+  topCantilever = state[3];
+  // The spans stay in the form; Enter goes through them again from the first bay, each box
+  // offering the span kept, so that the one at fault is written over.
+  reviewingBays_ = true;
+  nextLengthBay = 1;
+  nextWidthBay = 1;
+  Text(6).setText("1");
+  Text(7).setText("1");
+  Text(3).setText(lengthSpans[1]);
+  Text(5).setText(numberText(widthSpans[1]));
 }
 
 void RAFTFOOTINGFRM::lengthSpanEnter() {
@@ -620,7 +676,7 @@ void RAFTFOOTINGFRM::lengthSpanEnter() {
     return;
   }
   Text(6).setText(numberText(nextLengthBay));
-  Text(3).setText("");
+  Text(3).setText(reviewingBays_ ? lengthSpans[std::size_t(nextLengthBay)] : "");
   Text(3).setFocus();
 }
 
@@ -648,7 +704,7 @@ void RAFTFOOTINGFRM::widthSpanEnter() {
     return;
   }
   Text(7).setText(std::to_string(nextWidthBay));
-  Text(5).setText("");
+  Text(5).setText(reviewingBays_ ? numberText(widthSpans[std::size_t(nextWidthBay)]) : "");
   Text(5).setFocus();
 }
 

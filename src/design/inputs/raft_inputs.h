@@ -41,6 +41,8 @@ class raftfrm : public EngineInputForm {
 
  private:
   void onLoad() override;
+  std::vector<double> typedState() const override;
+  void restoreTypedState(const std::vector<double>& state) override;
   void countEntered();
   void rowEnter(int k);
   // Whether the column's x (k = 2) or y (k = 3) is a distance within the raft, and the whole
@@ -85,6 +87,8 @@ class RAFTFOOTINGFRM : public EngineInputForm {
 
  private:
   void onLoad() override;
+  std::vector<double> typedState() const override;
+  void restoreTypedState(const std::vector<double>& state) override;
   void lengthSpanEnter();
   void widthSpanEnter();
   void finishClicked();
@@ -94,6 +98,8 @@ class RAFTFOOTINGFRM : public EngineInputForm {
 
   std::vector<std::unique_ptr<ui::Frame>> frames_;
   std::vector<std::unique_ptr<ui::OptionButton>> options_;
+  // The bays of a refused run are gone through again: each Enter offers the next bay as kept.
+  bool reviewingBays_ = false;
 };
 
 }  // namespace kvt::inputs

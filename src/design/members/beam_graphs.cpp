@@ -206,8 +206,9 @@ void BEAMGRAPHFRM::drawGraph() {
   Cls();
   graph.reset(960, 9240);
   RichTextBox1.setText("");
-  double d1 = boxValue(Text(1)), b = boxValue(Text(2)), depth = boxValue(Text(3));
-  double fy = boxValue(Text(4)), fck = boxValue(Text(5));
+  double d1 = sizeIn(Text(1), "D1 in MM"), b = sizeIn(Text(2), "B in MM");
+  double depth = sizeIn(Text(3), "D in MM");
+  double fy = sizeIn(Text(4), "FY in N/MM2"), fck = sizeIn(Text(5), "FCK in N/MM2");
   double d = depth - d1;
   std::optional<double> lim = limitingPercent(fy, fck);
   if (!lim)
@@ -371,9 +372,10 @@ void TBEAMFRM::calculate() {
   Cls();
   graph.reset(960, 9720);
   RichTextBox1.setText("");
-  double bf = boxValue(Text(1)), df = boxValue(Text(2)), bw = boxValue(Text(3));
-  double dw = boxValue(Text(4)), d1 = boxValue(Text(5)), fy = boxValue(Text(6));
-  double fck = boxValue(Text(7));
+  double bf = sizeIn(Text(1), "Width of flange in MM"), df = sizeIn(Text(2), "Depth of flange in MM");
+  double bw = sizeIn(Text(3), "Width of web in MM"), dw = sizeIn(Text(4), "Depth of web in MM");
+  double d1 = sizeIn(Text(5), "Effcover(D1) - MM"), fy = sizeIn(Text(6), "FY in N/MM2");
+  double fck = sizeIn(Text(7), "FCK in N/MM2");
   const double depth = df + dw, d = depth - d1, area = bf * df + bw * dw;
   if (!isSteelGrade(fy)) refuseGrade("The steel grade FY", fy, "250, 415 and 500 N/mm2");
   requirePositive(fck, "FCK in N/MM2");

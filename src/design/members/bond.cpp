@@ -381,6 +381,15 @@ void BONDSTRESSFRM::Form_Load() {
 }
 
 void BONDSTRESSFRM::finish() {
+  // What the boxes show now, so that a box emptied since its Enter is not designed as its old
+  // value, nor one never given as 0. The length at the support may be left to the design.
+  bars = sizeIn(Text(1), "NO. OF TENSILE BAR@ SECTION");
+  dia = sizeIn(Text(3), "DIA. OF BAR(TENSILE) IN MM");
+  fy = sizeIn(Text(4), "FY IN N/MM2");
+  fck = sizeIn(Text(5), "FCK IN N/ MM2");
+  depth = sizeIn(Text(6), "EFF. DEPTH IN MM");
+  span = sizeIn(Text(7), "MEMBER SPAN - M") * 1000;
+  lo = optionalIn(Text(8), "{Lo}   LENGTH @ SUPP. IN MM");
   int g = gradeIndex(fck);
   if (g < 0) refuseGrade("The concrete grade FCK", fck, kGradesHeld);
   requireNonZero(bars, "NO. OF TENSILE BAR@ SECTION");
@@ -403,6 +412,8 @@ void BONDSTRESSFRM::finish() {
 }
 
 void BONDSTRESSFRM::calculate() {
+  pt = sizeIn(Text(11), "100*(Ast/bd) mm2");
+  shearFck = sizeIn(Text(12), "Fck in N/mm2");
   int g = gradeIndex(shearFck);
   if (g < 0) refuseGrade("The concrete grade Fck", shearFck, kGradesHeld);
   stresses_.show(Text(15), is456::tabulatedShearStrength(shearFck, pt));

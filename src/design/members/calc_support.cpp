@@ -1,5 +1,7 @@
 #include "design/members/calc_support.h"
 
+#include <cmath>
+
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
@@ -11,18 +13,46 @@ double boxValue(const ui::TextBox& box) {
   return runtime::Val(box.text());
 }
 
-double givenIn(const ui::TextBox& box, const std::string& caption) {
-  // An emptied box reads 0, and a design of a beam 0 mm wide would be printed as if given.
-  if (box.text().find_first_not_of(' ') == std::string::npos)
-    stopWith("\"" + caption + "\" is empty: please write a value.");
-  const double v = boxValue(box);
+namespace {
+
+// The number of a box that holds one; stops the calculation, naming the box, when the text is no
+// number at all ("abc", ".", "-", "nan") or one beyond what a number holds (1e400).
+double numberIn(const ui::TextBox& box, const std::string& caption) {
+  const std::string& text = box.text();
+  if (text.find_first_of("0123456789") == std::string::npos)
+    stopWith("\"" + caption + "\" holds \"" + text + "\", which is no number: please write a value.");
+  double v = 0;
+  try {
+    v = boxValue(box);
+  } catch (const runtime::Error&) {
+    v = HUGE_VAL;
+  }
   require(v, caption, ui::Need::AnySign);
   return v;
+}
+
+bool blank(const ui::TextBox& box) {
+  return box.text().find_first_not_of(" \t") == std::string::npos;
+}
+
+}  // namespace
+
+double givenIn(const ui::TextBox& box, const std::string& caption) {
+  // An emptied box reads 0, and a design of a beam 0 mm wide would be printed as if given.
+  if (blank(box)) stopWith("\"" + caption + "\" is empty: please write a value.");
+  return numberIn(box, caption);
 }
 
 double sizeIn(const ui::TextBox& box, const std::string& caption) {
   const double v = givenIn(box, caption);
   requirePositive(v, caption);
+  return v;
+}
+
+double optionalIn(const ui::TextBox& box, const std::string& caption, ui::Need need) {
+  if (blank(box)) return 0;
+  const double v = numberIn(box, caption);
+  require(v, caption, need);
   return v;
 }
 

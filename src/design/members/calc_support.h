@@ -23,6 +23,10 @@ double boxValue(const ui::TextBox& box);
 double givenIn(const ui::TextBox& box, const std::string& caption);
 // The same where 0 has no meaning either (a size, a span, a grade): a value not above 0 stops it.
 double sizeIn(const ui::TextBox& box, const std::string& caption);
+// A box whose emptiness means 0 (a load or a steel that may be nil): empty reads 0; a text that
+// is no number, or a value `need` refuses, stops it.
+double optionalIn(const ui::TextBox& box, const std::string& caption,
+                  ui::Need need = ui::Need::ZeroOrMore);
 // The general text of a number: up to 15 significant digits, no trailing zeros.
 std::string num(double v);
 

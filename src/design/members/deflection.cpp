@@ -422,16 +422,56 @@ DeflectionTerms DEFLECTIONFRM::termsAt(double x) const {
   return t;
 }
 
+bool DEFLECTIONFRM::loadsRead(bool withDistance) {
+  // Read again from the boxes, so that what is worked out is what the form shows: a load box
+  // left empty is no load, but an emptied length or distance would be taken as 0 and a
+  // deflection printed for it.
+  Results none;
+  return runCalculation(none, [&] {
+    const double L = sizeIn(Text(1), "Length of beam in M");
+    auto load = [this](int n, const char* caption) {
+      return optionalIn(Text(n), caption, ui::Need::AnySign);
+    };
+    udl1 = load(6, "U.D.L1 on the beam in KN/M +ve downwards");
+    udl2 = load(7, "U.D.L2 on the beam in KN/M +ve downwards");
+    if (udl2 != 0) {
+      udl2Length = sizeIn(Text(8), "a in M\" of \"U.D.L2 on the beam in KN/M +ve downwards");
+      if (udl2Length > L)
+        stopWith("\"a in M\" of \"U.D.L2 on the beam in KN/M +ve downwards\" must lie on the "
+                 "beam: from 0 to " + num(L) + ".");
+    }
+    udl3 = load(9, "U.D.L3 on the beam in KN/M +ve downwards");
+    if (udl3 != 0) {
+      udl3Start = givenIn(Text(10), "a in M\" of \"U.D.L3 on the beam in KN/M +ve downwards");
+      if (udl3Start < 0 || udl3Start >= L)
+        stopWith("\"a in M\" of \"U.D.L3 on the beam in KN/M +ve downwards\" must lie on the "
+                 "beam: from 0 to less than " + num(L) + ".");
+    }
+    varyingLoad1 = load(11, "Uniformly varing load 1 in KN/M") * 0.5 * L;
+    varyingLoad2 = load(12, "Uniformly varing load 2 in KN/M") * 0.5 * L;
+    triangularLoad = load(13, "Triangular load on beam in KN/M") * 0.5 * L;
+    momentLeft = load(14, "Moment acting @ left hand joint in KN-M");
+    momentRight = load(15, "Moment acting @ right hand joint in KN-M");
+    if (withDistance) {
+      const char* caption = "Distance in M from left @ point which deflection is to be found";
+      deflectionDistance = givenIn(Text(16), caption);
+      if (deflectionDistance < 0 || deflectionDistance > L)
+        stopWith(std::string("\"") + caption + "\" must lie on the beam: from 0 to " + num(L) +
+                 ".");
+    }
+    beamLength = L;
+    // A point load stands where its "a" puts it on the beam as long as it is now.
+    for (int i = 1; i <= pointLoadCount; ++i) pointLoadB(i) = L - pointLoadA(i);
+  });
+}
+
 void DEFLECTIONFRM::calculate() {
   Picture1.Cls();
   hideSymbols();
   Text(17).setText("");
   terms = DeflectionTerms{};
   deflectionNumerator = 0;
-  if (beamLength == 0) {
-    ui::MsgBox("\"Length of beam in M\" must not be 0 or empty.", ui::vbOKOnly);
-    return;
-  }
+  if (!loadsRead(true)) return;
   terms = termsAt(deflectionDistance);
   deflectionNumerator = terms.total();
   Text(17).setText(num(deflectionNumerator));
@@ -439,43 +479,60 @@ void DEFLECTIONFRM::calculate() {
 
 void DEFLECTIONFRM::cantilever(int option) {
   Text(18).setText("");
-  auto ask = [](const char* prompt) { return runtime::CDbl(ui::InputBox(prompt)); };
+  // An answer that is no number, or cancelled, ends the case with nothing shown.
+  struct Unanswered {};
+  auto ask = [](const char* prompt) {
+    std::optional<double> v =
+        ui::InputNumber(prompt, std::string("Please write a number: ") + prompt);
+    if (!v) throw Unanswered{};
+    return *v;
+  };
+  // A cantilever 0 m long (or a load over 0 m) has no deflection to tell.
+  auto askLength = [&ask](const char* prompt) {
+    const double v = ask(prompt);
+    if (!ui::valueServes(v, prompt)) throw Unanswered{};
+    return v;
+  };
   double result = 0;
+  try {
   switch (option) {
     case 1: {
       double w = ask("WRITE THE MAGNITUDE OF UDL IN KN/M");
-      double l = ask("WRITE THE LENGTH OF CANTILEVER IN M");
+      double l = askLength("WRITE THE LENGTH OF CANTILEVER IN M");
       result = w * (l * l * l * l) / 8;
       break;
     }
     case 2: {
       double w = ask("WRITE THE MAGNITUDE OF PARTIAL U.D.L IN KN-M");
-      double a = ask("WRITE THE LENGTH OF PARTIAL U.D.L IN M");
-      double l = ask("WRITE THE LENGTH OF CANTILEVER IN M");
+      double a = askLength("WRITE THE LENGTH OF PARTIAL U.D.L IN M");
+      double l = askLength("WRITE THE LENGTH OF CANTILEVER IN M");
       result = w * (a * a * a) * (4 * l - a) / 24;
       break;
     }
     case 3: {
       double p = ask("WRITE THE MAGNITUDE OF POINT LOAD IN KN");
       double b = ask("WRITE THE DISTANCE OF POINT LOAD FROM SUPPORT IN M");
-      double l = ask("WRITE THE LENGTH OF CANTILEVER IN M");
+      double l = askLength("WRITE THE LENGTH OF CANTILEVER IN M");
       result = p * (b * b) * (3 * l - b) / 6;
       break;
     }
     case 4: {
       double w = ask("WRITE THE MAGNITUDE OF VDL IN KN/M");
-      double l = ask("WRITE THE LENGTH OF CANTILEVER IN M");
+      double l = askLength("WRITE THE LENGTH OF CANTILEVER IN M");
       result = w * (l * l * l * l) / 30;
       break;
     }
     case 5: {
       double m = ask("WRITE THE MAGNITUDE OF MOMENT IN KN-M");
-      double l = ask("WRITE THE LENGTH OF CANTILEVER IN M");
+      double l = askLength("WRITE THE LENGTH OF CANTILEVER IN M");
       result = m * (l * l) / 2;
       break;
     }
     default:
       return;
+  }
+  } catch (const Unanswered&) {
+    return;
   }
   Text(18).setText(num(result));
 }
@@ -558,8 +615,8 @@ void DEFLECTIONFRM::showDiagram() {
     stationTotal[i] = zoomedTotal[i] = 0;
     for (Slots& s : stationTerms) s[i] = 0;
   }
+  if (!loadsRead(false)) return;
   const double L = beamLength;
-  if (!ui::valueServes(L, "Length of beam in M")) return;
   if (L > kMaxDiagramSpan) {
     ui::MsgBox("The deflection diagram covers spans up to 50 m: \"Length of beam in M\" is " +
                    num(L) + ".",

@@ -64,6 +64,8 @@ class DEFLECTIONFRM : public DesignForm {
   void Form_Load() override;
   void clearAll();
   void calculate();
+  // The length and the loads as their boxes show them now; false when one of them was refused.
+  bool loadsRead(bool withDistance);
   void showLoads();
   void showDiagram();
   void zoom(bool in);

@@ -190,6 +190,10 @@ void ECCENTRICFRM::calculate() {
   requirePositive(fck, "FCK in N/MM2");
   requireNonZero(L, " L in M");
   requireNonZero(pw, "PW in M");
+  // A column of no length or a slab without cover has no footing to design (an empty box was
+  // made 0 above).
+  requirePositive(pl, "PL in M");
+  requirePositive(cover, "Effective cover in M(in cantilever slab)");
 
   // Width check: the distance from the footing's centre to the column's centre line must take
   // the eccentricity ex.

@@ -112,6 +112,7 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
     for (std::size_t i = 0; i < r.boxes.size(); ++i) {
       text(kColumns[i], r.top - 450, kColumns[i + 1] - kColumns[i] - 30, r.boxes[i].second,
            kText);
+      captions_[r.boxes[i].first] = runtime::Trim(r.boxes[i].second);
       box(r.boxes[i].first, kColumns[i], r.top);
     }
   }
@@ -369,6 +370,45 @@ void FIXEDMOMENTFRM::listRow(int row) {
 void FIXEDMOMENTFRM::calculate() {
   const double L = memberSpan;
   if (L == 0) stopWith("The span is 0: give the length of the member with \"Draw Member\".");
+  // The loads as their boxes show them now: a box left empty is no load, but a load given
+  // without its lengths would be worked out on lengths of 0 and printed as a moment.
+  auto named = [this](int box, const char* load) {
+    return captions_.at(box) + "\" of \"" + load;
+  };
+  auto magnitude = [this](int box, const char* load) {
+    return optionalIn(Text(box), std::string("Magnitude(w)\" of \"") + load, ui::Need::AnySign);
+  };
+  auto partial = [&](Partial& p, int wBox, int aBox, int bBox, int cBox, const char* load) {
+    p.w = magnitude(wBox, load);
+    if (p.w == 0) return;
+    double* at[] = {&p.a, &p.b, &p.c};
+    const int boxes[] = {aBox, bBox, cBox};
+    for (int k = 0; k < 3; ++k) {
+      if (boxes[k] == 0) continue;
+      const std::string caption = named(boxes[k], load);
+      *at[k] = givenIn(Text(boxes[k]), caption);
+      require(*at[k], caption, ui::Need::ZeroOrMore);
+    }
+  };
+  partial(udl1, 6, 7, 8, 9, "U.D.L1 in KN/M");
+  partial(vdl, 10, 11, 12, 13, "V.D.L in KN/M");
+  partial(triangular, 14, 15, 16, 0, "Triangular Load KN/M");
+  partial(udl2, 42, 43, 0, 44, "U.D.L2 in KN/M");
+  // A loaded length of 0 carries nothing: the load was given, its length was not.
+  const std::pair<const Partial*, int> loadedLength[] = {{&udl1, 9}, {&vdl, 13}, {&udl2, 43}};
+  const char* loadNames[] = {"U.D.L1 in KN/M", "V.D.L in KN/M", "U.D.L2 in KN/M"};
+  for (int k = 0; k < 3; ++k) {
+    const auto [p, box] = loadedLength[k];
+    const double length = box == 43 ? p->a : p->c;
+    if (p->w != 0 && !(length > 0))
+      stopWith("\"" + named(box, loadNames[k]) + "\" must be greater than 0.");
+  }
+  if (triangular.w != 0 && !(triangular.a + triangular.b > 0))
+    stopWith("\"" + named(15, "Triangular Load KN/M") + "\" and \"" + captions_.at(16) +
+             "\" must not both be 0.");
+  parabolic1 = magnitude(17, "Parabollic load1 KN/M");
+  parabolic2 = magnitude(19, "Parabollic load2 KN/M");
+  udl = magnitude(21, "U.D.L in KN/M");
   if (pointLoadCount > kMaxPointLoads)
     stopWith("\"No. of pointload on beam\" can be at most 25.");
   double left = 0, right = 0;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,7 @@ class FIXEDMOMENTFRM : public DesignForm {
   void listRow(int row);
 
   std::array<std::unique_ptr<ui::TextBox>, 45> text_;
+  std::map<int, std::string> captions_;  // the load boxes' captions, to name one refused
   Results results_;
 };
 

@@ -223,8 +223,17 @@ void FOLDEDSTAIRFRM::finish() {
     ui::MsgBox("please select the type of foldedstair", ui::vbOKOnly);
     return;
   }
-  requirePositive(fck, "Fck in N/MM2");
-  requireNonZero(fy, "Fy in N/MM2");
+  // What the boxes show now: a box left without its Enter, or emptied since, would otherwise be
+  // designed with a value it does not show, or with 0. The landing may carry no load of its own.
+  fy = sizeIn(Text(1), "Fy in N/MM2");
+  fck = sizeIn(Text(2), "Fck in N/MM2");
+  landing1Length = sizeIn(Text(3), "Length of landing1 M");
+  if (stairType == 2) goingLength = sizeIn(Text(4), "Length of going M");
+  landingLoad = optionalIn(Text(6), "Factored udl on L1 in KN/M2");
+  goingLoad = sizeIn(Text(7), "Factored udl on going in KN/M2");
+  if (stairType != 2) riserHeight = sizeIn(Text(8), "Height of riser in MM");
+  slabThickness = sizeIn(Text(9), "Thickness in MM");
+  stairWidth = sizeIn(Text(10), "Width of landing1- M / Width of flight -M");
   if (stairType == 2)
     sideEdgesSupported();
   else

@@ -191,6 +191,27 @@ void RTWALLTUTORIALFRM::calculate() {
                       &caSurcharge, &surcharge, &surchargeDensity, &cover1,  &cover2, &toeDepth,
                       &toeLength, &heelDepth,  &heelLength,  &stemThickness};
   for (int n = 1; n <= 16; ++n) *values[n - 1] = boxValue(Text(n));
+  // A wall without soil, cover, toe or stem depth, or friction has nothing to design: such a box
+  // left empty would be worked out as 0. A toe, a heel or a surcharge may be nil.
+  const std::pair<int, const char*> sizes[] = {
+      {1, "Fy  in  N/mm2"},
+      {2, "Fck  in  N/mm2"},
+      {3, "Soil density KN/M3"},
+      {5, " Height (H) in M"},
+      {6, " Ca for Soil"},
+      {10, "Assumed Eff. cover1 in MM"},
+      {11, "Assumed Eff. cover2 in MM"},
+      {12, "Assumed depth of Toe MM"},
+      {14, "Assumed depth of Heel MM"},
+      {16, "Assumed Stem thickness MM"},
+      {17, "Assumed co-eff. of friction"}};
+  for (auto [n, caption] : sizes) sizeIn(Text(n), caption);
+  // The surcharge's terms are taken with their sign, as they always were.
+  const std::pair<int, const char*> surchargeBoxes[] = {
+      {7, " Ca for Surcharge"}, {8, "Surcharge  KN/M2"}, {9, "Soil density KN/M3 of surcharge. "}};
+  for (auto [n, caption] : surchargeBoxes) optionalIn(Text(n), caption, ui::Need::AnySign);
+  optionalIn(Text(13), "Assumed length of Toe M");
+  optionalIn(Text(15), "Assumed length of Heel M");
   const double H = height, gamma = soilDensity, hs = surchargeHeight;
   const double c1 = cover1, c2 = cover2, lt = toeLength;
   double& dt = toeDepth;

@@ -231,7 +231,8 @@ void EFFECTIVEIFRM::calculate() {
   boxValue(Text(11));  // fy enters no formula here
   const double fck = boxValue(Text(12));
   double m = boxValue(Text(13));
-  const double ast = boxValue(Text(14)), asc = boxValue(Text(15));
+  // A section without tension steel has no cracked inertia; compression steel may be nil.
+  const double ast = sizeIn(Text(14), "AST in MM2"), asc = optionalIn(Text(15), "ASC in MM2");
   requirePositive(fck, "FCK in N/MM2");
   requireNonZero(m, "Design Moment KN-M");
   const double es = 200000, ec = 5000 * Sqr(fck);
@@ -243,8 +244,8 @@ void EFFECTIVEIFRM::calculate() {
   double d11;
   if (sectionType == 1) {
     const double depth = boxValue(Text(1)), width = boxValue(Text(2));
-    const double d1 = boxValue(Text(3));
-    d11 = boxValue(Text(4));
+    const double d1 = sizeIn(Text(3), "D1  in MM");
+    d11 = asc > 0 ? sizeIn(Text(4), "D11 in MM") : boxValue(Text(4));
     requireNonZero(depth, "D in MM");
     requireNonZero(width, "B in MM");
     ycg = depth / 2;
@@ -265,8 +266,9 @@ void EFFECTIVEIFRM::calculate() {
     ieff = icr / (1.2 - (mcr / m) * (z / d) * (1 - x / d));
   } else {
     const double fb = boxValue(Text(5)), fd = boxValue(Text(6)), wd = boxValue(Text(7));
-    const double wb = boxValue(Text(8)), d1 = boxValue(Text(9));
-    d11 = boxValue(Text(10));
+    const double wb = boxValue(Text(8)), d1 = sizeIn(Text(9), "D1 in MM");
+    d11 = asc > 0 ? sizeIn(Text(10), "D11 in MM") : boxValue(Text(10));
+    requirePositive(fd, "FD in MM");
     requireNonZero(fb, "FB in MM");
     requireNonZero(wb, "WB in MM");
     requireNonZero(wd * wb + fd * fb, "WD in MM");
@@ -460,7 +462,18 @@ void CALCRACKWIDTHFRM::calculate() {
     return;
   }
   double v[12];
-  for (int n = 1; n <= 11; ++n) v[n] = boxValue(Text(n));
+  const char* inputs[] = {"",
+                          "Moment KN-M/Force KN",  "FCK in N/MM2",     "FY in N/MM2",
+                          "Diameter of Bar in MM", "Spacing of bar in MM", "Area of AST in MM2",
+                          "Area of ASC in MM2",    "D in MM",          "D1 in MM",
+                          "Width  B in MM",        "Clear Cover in MM"};
+  // Every value but the compression steel (none in a singly reinforced section), in pure
+  // tension the force, and outside pure tension the steel grade (only pure tension caps the
+  // steel stress at 0.87 fy) is a size or a grade: left empty it would be worked out as 0.
+  for (int n = 1; n <= 11; ++n) {
+    const bool mayBeNil = n == 7 || (n == 1 && crackCase == 3) || (n == 3 && crackCase != 3);
+    v[n] = mayBeNil ? optionalIn(Text(n), inputs[n]) : sizeIn(Text(n), inputs[n]);
+  }
   const double m = v[1] * 1000000, fck = v[2], fy = v[3], dia = v[4], s = v[5], ast = v[6];
   const double asc = v[7], depth = v[8], d = v[9], b = v[10], cmin = v[11];
   const double grades[] = {15, 20, 25, 30, 35, 40};

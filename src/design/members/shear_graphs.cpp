@@ -133,7 +133,8 @@ void SHEARGRAPHFRM::drawGraph() {
     ui::MsgBox("The graph is drawn for FCK up to 40 N/mm2.", ui::vbOKOnly);
     return;
   }
-  if (!ui::valueServes(grade, "FCK IN N/MM2", ui::Need::ZeroOrMore)) return;
+  // A grade of 0 (an empty box) has no shear strength to draw.
+  if (!ui::valueServes(grade, Text1, "FCK IN N/MM2")) return;
   fck = grade;
   double pt = 0;
   for (int i = 0; i <= 59; ++i) {
@@ -210,7 +211,7 @@ TWOWAYSHEARFRM::TWOWAYSHEARFRM()
 
   Command1.Click = [this] {
     double grade = boxValue(Text1);
-    if (!ui::valueServes(grade, "FCK  N/MM2", ui::Need::ZeroOrMore)) return;
+    if (!ui::valueServes(grade, Text1, "FCK  N/MM2")) return;
     fck = grade;
     calculate();
   };

@@ -283,11 +283,9 @@ void SINGLYFRM::Command3_Click() {
 }
 
 void SINGLYFRM::singly() {
-  double d = boxValue(Text(1)), b = boxValue(Text(2)), pt = boxValue(Text(3));
-  double fy = boxValue(Text(4)), fck = boxValue(Text(5));
-  requireNonZero(d, "Eff. Depth in MM");
-  requireNonZero(b, "Width B in MM");
-  requireNonZero(fck, "FCK in N/MM2");
+  double d = sizeIn(Text(1), "Eff. Depth in MM"), b = sizeIn(Text(2), "Width B in MM");
+  double pt = sizeIn(Text(3), "PT = (100*Ast) / (B *d)");
+  double fy = sizeIn(Text(4), "FY in N/MM2"), fck = sizeIn(Text(5), "FCK in N/MM2");
   double xuBal = balancedDepthRatio(fy) * d;
   double ast = pt * b * d / 100;
   double xu = divide(0.87 * fy * ast, 0.362 * fck * b);
@@ -353,12 +351,12 @@ void SINGLYFRM::redrawSketch(double d, double xu, double xuBal, double fck) {
 }
 
 void SINGLYFRM::doubly() {
-  double d = boxValue(Text(7)), b = boxValue(Text(8)), fy = boxValue(Text(9));
-  double fck = boxValue(Text(10)), mu = boxValue(Text(11));
-  double dcc = boxValue(Text(13));  // Text12, the tension cover, enters no formula
+  double d = sizeIn(Text(7), "Eff. Depth in MM"), b = sizeIn(Text(8), "Width B in MM");
+  double fy = sizeIn(Text(9), "FY in N/MM2");
+  double fck = sizeIn(Text(10), "FCK in N/MM2"), mu = sizeIn(Text(11), "Design Moment KN-M");
+  // Text12, the tension cover, enters no formula
+  double dcc = sizeIn(Text(13), "Eff. cover d'' in MM");
   if (!isSteelGrade(fy)) refuseGrade("The steel grade FY", fy, kFscGrades);
-  requireNonZero(d, "Eff. Depth in MM");
-  requireNonZero(b, "Width B in MM");
   double xuBal = balancedDepthRatio(fy) * d;
   double astLim = 0.362 * fck * b * xuBal / (0.87 * fy);
   double muLim = 0.87 * fy * astLim * (d - 0.416 * xuBal) / 1000000;

@@ -7,6 +7,7 @@
 #include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::members {
 
@@ -168,6 +169,10 @@ void STIRRUPLEGSFRM::calculate() {
   stirrupLegs = runtime::CDbl(Text1.text());
   effectiveDepth = runtime::CDbl(Text2.text());
   fy = runtime::CDbl(Text3.text());
+  // A stirrup of no legs, no depth or no grade carries no shear: a table of zeros says nothing.
+  const double given[] = {stirrupLegs, effectiveDepth, fy};
+  for (int i = 0; i < 3; ++i)
+    if (!ui::valueServes(given[i], *inputs[i].first, inputs[i].second)) return;
   // Every press tabulates the inputs now entered, from the first spacing.
   Cls();
   RichTextBox1.setText("");

@@ -61,11 +61,12 @@ const char* const kCaptions[] = {"",
                                  "Resultant (factored) in KN ",
                                  "Distace \"U\" of resultant from c.g of C2 in m"};
 
-// What the design can take from each box 1 to 24: sizes, the bearing capacity and the load
-// factor divide; moments may have either sign; loads, distances and weights may be nil.
+// What the design can take from each box 1 to 24: sizes, grades, the bearing capacity and the
+// load factor divide; moments may have either sign; loads, distances and weights may be nil, and
+// a depth of 0 (or none) is the design's to choose.
 constexpr ui::Need kNeeds[] = {
     ui::Need::AnySign,    ui::Need::ZeroOrMore, ui::Need::AnySign,    ui::Need::ZeroOrMore,
-    ui::Need::AnySign,    ui::Need::AboveZero,  ui::Need::AnySign,    ui::Need::AnySign,
+    ui::Need::AnySign,    ui::Need::AboveZero,  ui::Need::AboveZero,  ui::Need::AboveZero,
     ui::Need::AboveZero,  ui::Need::AboveZero,  ui::Need::AboveZero,  ui::Need::AboveZero,
     ui::Need::ZeroOrMore, ui::Need::ZeroOrMore, ui::Need::ZeroOrMore, ui::Need::AboveZero,
     ui::Need::AboveZero,  ui::Need::AboveZero,  ui::Need::AboveZero,  ui::Need::ZeroOrMore,
@@ -276,7 +277,11 @@ void STRAPFOOTFRM::finish() {
   RichTextBox1.setText("");
   RichTextBox2.setText("");
   readBoxes();
-  for (int n = 1; n <= 24; ++n) require(boxValue(Text(n)), kCaptions[n], kNeeds[n]);
+  // A size, a grade, the bearing capacity or the load factor left empty is named (0 has no
+  // meaning there); a load, a moment, a distance or a weight left empty is none.
+  for (int n = 1; n <= 24; ++n)
+    kNeeds[n] == ui::Need::AboveZero ? sizeIn(Text(n), kCaptions[n])
+                                     : optionalIn(Text(n), kCaptions[n], kNeeds[n]);
   const double gf = loadFactor;
   // The resultant is taken from the loads as they now stand, not from the last proposal.
   requireNonZero(gf, "Partial safety load factor");

@@ -133,20 +133,20 @@ void STIRRUPTORSIONFRM::Form_Load() {
 }
 
 void STIRRUPTORSIONFRM::drawGraph() {
-  torsion = boxValue(Text(1));
-  depth = boxValue(Text(2));
-  breadth = boxValue(Text(3));
-  fy = boxValue(Text(4));
-  shear = boxValue(Text(5));
-  cover = boxValue(Text(9));
-  const std::pair<double, const char*> divisors[] = {{depth, "Effective Depth in MM (d)"},
-                                                     {breadth, "Effective Breath in MM (B)"},
-                                                     {fy, "FY in N/mm2"}};
-  for (auto [v, caption] : divisors)
-    if (v == 0) {
-      ui::MsgBox("\"" + std::string(caption) + "\" must not be 0 or empty.", ui::vbOKOnly);
-      return;
-    }
+  // A torsion, a size or a grade left empty would draw the stirrups of nothing; the shear may be
+  // 0 (torsion alone) but must be given.
+  Results finals({&Text(8), &Text(10)});
+  if (!runCalculation(finals, [this] {
+        torsion = sizeIn(Text(1), "Design Torsional moment KN-M");
+        depth = sizeIn(Text(2), "Effective Depth in MM (d)");
+        breadth = sizeIn(Text(3), "Effective Breath in MM (B)");
+        fy = sizeIn(Text(4), "FY in N/mm2");
+        shear = givenIn(Text(5), "Design shear force in KN");
+        cover = sizeIn(Text(9), "Effective cover d1 in MM");
+      })) {
+    graphDrawn = false;
+    return;
+  }
   graphDrawn = true;
   for (int i = 0; i <= 299; ++i) {
     double sv = i + 1;
@@ -283,12 +283,20 @@ void TORTIONMOMENTFRM::Form_Load() {
 }
 
 void TORTIONMOMENTFRM::calculate() {
-  mu = boxValue(Text(1));
-  overallDepth = boxValue(Text(2));
-  breadth = boxValue(Text(3));
-  fy = boxValue(Text(4));
-  fck = boxValue(Text(5));
-  cover = boxValue(Text(9));
+  // The moment may be 0 (torsion alone) but must be given; an emptied size or grade would be
+  // worked out as 0.
+  Results none;
+  if (!runCalculation(none, [this] {
+        mu = givenIn(Text(1), "DESIGN MOMENT[Mu] IN KN-M");
+        overallDepth = sizeIn(Text(2), "D IN MM");
+        breadth = sizeIn(Text(3), "B IN MM");
+        fy = sizeIn(Text(4), "FY IN N / MM2");
+        fck = sizeIn(Text(5), "FCK IN N / MM2");
+        cover = sizeIn(Text(9), "Eff.cover MM");
+      })) {
+    graphDrawn = false;
+    return;
+  }
   d = overallDepth - cover;
   const std::pair<double, const char*> needed[] = {
       {breadth, "B IN MM"}, {fy, "FY IN N / MM2"}, {fck, "FCK IN N / MM2"}, {d, "D IN MM"}};
@@ -571,12 +579,14 @@ void TORSIONALFRM::Form_Load() {
 }
 
 void TORSIONALFRM::calculate() {
+  if (selectedOption == 0) return;
+  // A torsion left empty would be designed as none at all.
   if (selectedOption == 1) {
-    tu = boxValue(Text(1));
+    tu = givenIn(Text(1), "Tu in KN-M");
     sectionDepth = boxValue(Text(2));
     sectionWidth = boxValue(Text(3));
   } else {
-    tu = boxValue(Text(4));
+    tu = givenIn(Text(4), "Tu in KN-M");
     fb = boxValue(Text(5));
     fd = boxValue(Text(6));
     wd = boxValue(Text(7));
@@ -626,10 +636,14 @@ void TORSIONALFRM::calculate() {
 
 void TORSIONALFRM::calculateSpacing() {
   if (selectedOption == 0) stopWith("PLEASE SELECT THE OPTION");
-  const double c = boxValue(Text(17)), vu = boxValue(Text(18)), fy = boxValue(Text(19));
-  const double phi = boxValue(Text(20)), pt = boxValue(Text(21)), fck = boxValue(Text(27));
-  require(c, "COVER IN MM ( CLEAR COVER + DIA. OF STIRRUP)", ui::Need::ZeroOrMore);
-  require(vu, "SHEAR FORCE DUE TO BENDING MOMENT IN KN", ui::Need::AnySign);
+  // The cover holds the stirrup's own diameter and the shear and the steel may be 0, but none of
+  // them may be left empty.
+  const double c = sizeIn(Text(17), "COVER IN MM ( CLEAR COVER + DIA. OF STIRRUP)");
+  const double vu = givenIn(Text(18), "SHEAR FORCE DUE TO BENDING MOMENT IN KN");
+  const double fy = boxValue(Text(19));
+  const double phi = boxValue(Text(20));
+  const double pt = givenIn(Text(21), "% OF TENSILE STEEL [(100*AST)/(B*d)]");
+  const double fck = boxValue(Text(27));
   require(fy, "FY IN N/MM2", ui::Need::AboveZero);
   require(phi, "DIA. OF BAR USED FOR STIRRUP IN MM", ui::Need::AboveZero);
   require(pt, "% OF TENSILE STEEL [(100*AST)/(B*d)]", ui::Need::ZeroOrMore);

@@ -14,6 +14,7 @@
 namespace kvt::slabs {
 
 using members::boxValue;
+using members::sizeIn;
 using members::num;
 
 namespace {
@@ -252,8 +253,15 @@ void SLABSPACINGFRM::reset() {
 }
 
 void SLABSPACINGFRM::calculate() {
-  double d0 = boxValue(Text1), c0 = boxValue(Text2), fy0 = boxValue(Text3),
-         fck0 = boxValue(Text4);
+  double d0 = 0, c0 = 0, fy0 = 0, fck0 = 0;
+  members::Results none;
+  if (!members::runCalculation(none, [&] {
+        d0 = sizeIn(Text1, "D in MM");
+        c0 = sizeIn(Text2, "Clear cover in MM");
+        fy0 = sizeIn(Text3, "FY in N/MM2");
+        fck0 = sizeIn(Text4, "FCK in N/MM2");
+      }))
+    return;
   // Only the three grades have a limiting depth of the neutral axis.
   std::optional<double> limit = limitingDepthFactor(fy0);
   if (!limit) {
@@ -343,9 +351,13 @@ void SLABSPACINGFRM::shearCheck() {
     return;
   }
   halfBar = kBars[selectedBar - 1].half;
-  span = boxValue(Text15);
-  load = boxValue(Text16);
-  shearSteel = boxValue(Text17);
+  members::Results shown({&Text18, &Text19});
+  if (!members::runCalculation(shown, [this] {
+        span = sizeIn(Text15, "Shorter span in M");
+        load = sizeIn(Text16, "w in KN/M2");
+        shearSteel = sizeIn(Text17, "Steel- Ast in MM2 selected from graph");
+      }))
+    return;
   double d = depth - cover - halfBar;
   if (shearSteel <= 0 || d <= 0) {
     ui::MsgBox(shearSteel <= 0 ? "Steel- Ast in MM2 selected from graph must be greater than 0."

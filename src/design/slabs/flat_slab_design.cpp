@@ -16,7 +16,6 @@
 
 namespace kvt::slabs {
 
-using members::boxValue;
 using members::num;
 using runtime::divide;
 using runtime::Sqr;
@@ -42,14 +41,27 @@ void DDMFRM::finish() {
                ui::vbOKOnly);
     return;
   }
-  slabDepth = boxValue(Text10);
-  dropDepth = boxValue(Text11);
-  dropSize = boxValue(Text12);
-  capitalWidth = boxValue(Text13);
-  liveLoad = boxValue(Text21);
-  fyValue = boxValue(Text22);
-  fckValue = boxValue(Text23);
-  storeyHeight = boxValue(Text24);
+  // The boxes as they show now: a box emptied since its Enter would be designed as 0. Only the
+  // drop, the capital and the live load may be nil.
+  members::Results none;
+  if (!members::runCalculation(none, [this] {
+        widthL2 = members::sizeIn(Text20, "L2 in M");
+        for (int k = 1; k <= static_cast<int>(spanCount); ++k)
+          if (!(spanL1[k] > 0))
+            members::stopWith("\"L1 in M\" of member " + std::to_string(k) +
+                              " must be greater than 0: please edit the span.");
+        slabDepth = members::sizeIn(Text10, "Depth of slab in mm");
+        dropDepth = members::optionalIn(Text11, "Depth of drop slab in mm");
+        dropSize = members::optionalIn(Text12, "Length and width of drop in mm");
+        capitalWidth = members::optionalIn(Text13, "Width of column capital in mm");
+        liveLoad = members::optionalIn(Text21, "Live load (working) in KN/m2");
+        fyValue = members::sizeIn(Text22, "FY in N/mm2");
+        fckValue = members::sizeIn(Text23, "Fck in N/mm2");
+        storeyHeight = members::sizeIn(Text24, "Storey height in M");
+      })) {
+    RichTextBox3.setVisible(false);
+    return;
+  }
   if (dropDepth != 0)
     selfWeight = (dropDepth - slabDepth) / 1000 * 25 + slabDepth / 1000 * 25;
   else

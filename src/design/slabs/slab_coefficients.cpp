@@ -11,7 +11,6 @@
 
 namespace kvt::slabs {
 
-using members::boxValue;
 using members::num;
 
 namespace {
@@ -226,11 +225,14 @@ void SLABGRAPHFRM::simplySupportedSlab() {
 
 void SLABGRAPHFRM::calculateMoments() {
   Text1.setFocus();
-  double w = boxValue(Text1), lx = boxValue(Text2), ly = boxValue(Text3);
-  if (lx == 0) {
-    ui::MsgBox("LX in M must not be 0.", ui::vbOKOnly);
+  double w = 0, lx = 0, ly = 0;
+  members::Results moments({&Text4, &Text5, &Text6, &Text7});
+  if (!members::runCalculation(moments, [&] {
+        w = members::sizeIn(Text1, "w in KN/m2");
+        lx = members::sizeIn(Text2, "LX in M");
+        ly = members::sizeIn(Text3, "LY in M");
+      }))
     return;
-  }
   double r = ly / lx;
   int i = rowForRatio(r);
   if (i < 0) {

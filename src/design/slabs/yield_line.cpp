@@ -11,7 +11,8 @@
 
 namespace kvt::slabs {
 
-using members::boxValue;
+using members::optionalIn;
+using members::sizeIn;
 using members::num;
 
 namespace {
@@ -229,28 +230,33 @@ void YLINEFRM::enterKey(int n) {
 void YLINEFRM::calculate() {
   if (shapeCode == 0) return;  // no shape: no result and no message
   members::runCalculation(results_, [this] {
-    double depth = boxValue(Text1), cover = boxValue(Text2), fy = boxValue(Text3),
-           fck = boxValue(Text4);
+    double depth = sizeIn(Text1, "Depth of slab D in MM"),
+           cover = sizeIn(Text2, "Effective cover in MM"), fy = sizeIn(Text3, "FY  in  N/MM2"),
+           fck = sizeIn(Text4, "FCK  in  N/MM2");
+    if (cover >= depth)
+      members::stopWith("\"Effective cover in MM\" must be less than \"Depth of slab D in MM\".");
     double d = depth - cover;
-    moments.xPos = slabMomentOfResistance(fy, fck, d, boxValue(Text5));
-    moments.xNeg = slabMomentOfResistance(fy, fck, d, boxValue(Text6));
-    moments.yPos = slabMomentOfResistance(fy, fck, d, boxValue(Text7));
-    moments.yNeg = slabMomentOfResistance(fy, fck, d, boxValue(Text8));
+    // The bottom steel carries every mechanism; a support without top steel is a 0 there.
+    moments.xPos = slabMomentOfResistance(fy, fck, d, sizeIn(Text5, "+VE Astx in MM2/M width"));
+    moments.xNeg = slabMomentOfResistance(fy, fck, d, optionalIn(Text6, "--VE Astx in MM2/M width"));
+    moments.yPos = slabMomentOfResistance(fy, fck, d, sizeIn(Text7, "+VE Asty in MM2/M width"));
+    moments.yNeg = slabMomentOfResistance(fy, fck, d, optionalIn(Text8, "--VE Asty in MM2/M width"));
     double w = 0;
     switch (shapeCode) {
       case 1: {
-        double x = boxValue(Text12), y = boxValue(Text13);
-        w = rightTriangleLoad(moments, boxValue(Text9), boxValue(Text10), boxValue(Text11), x,
-                              y);
+        double l1 = sizeIn(Text9, "L1  in  M"), l2 = sizeIn(Text10, "L2  in  M"),
+               l3 = sizeIn(Text11, "L3  in  M");
+        double x = sizeIn(Text12, "X  in  M"), y = sizeIn(Text13, "Y  in  M");
+        w = rightTriangleLoad(moments, l1, l2, l3, x, y);
         results_.show(Text15, w);
         RichTextBox1.setText(RichTextBox1.text() + " X in M =" + FormatFixed2(x, 6) +
                              "  Y in M =" + FormatFixed2(y, 6) +
                              "  COLLAPSE LOAD KN/M2 =" + FormatFixed2(w, 10) + "\r\n");
         return;
       }
-      case 2: w = hexagonLoad(moments, boxValue(Text14)); break;
-      case 3: w = octagonLoad(moments, boxValue(Text14)); break;
-      case 4: w = equilateralTriangleLoad(moments, boxValue(Text14)); break;
+      case 2: w = hexagonLoad(moments, sizeIn(Text14, "L  in  M")); break;
+      case 3: w = octagonLoad(moments, sizeIn(Text14, "L  in  M")); break;
+      case 4: w = equilateralTriangleLoad(moments, sizeIn(Text14, "L  in  M")); break;
       default: return;
     }
     results_.show(Text15, w);
@@ -371,9 +377,9 @@ void SLABONTWOTHREEEDGEFRM::calculate() {
     return;
   }
   members::runCalculation(results_, [this] {
-    double fy = boxValue(Text1), fck = boxValue(Text2);
-    double lx = boxValue(Text4), ly = boxValue(Text5);
-    double d = boxValue(Text10);
+    double fy = sizeIn(Text1, "FY IN N/MM2"), fck = sizeIn(Text2, "FCK IN N/MM2");
+    double lx = sizeIn(Text4, "Lx IN M"), ly = sizeIn(Text5, "Ly IN M");
+    double d = sizeIn(Text10, "EFFECTIVE DEPTH IN MM");
     // Other grades have no limiting depth of the neutral axis to check the steel against.
     std::optional<double> factor = limitingDepthFactor(fy);
     if (!factor) {
@@ -387,14 +393,17 @@ void SLABONTWOTHREEEDGEFRM::calculate() {
       ui::TextBox* box;
       double* moment;
       const char* name;
+      const char* caption;
     };
-    const Steel steels[] = {{&Text6, &moments.xPos, "ASTXP"},
-                            {&Text7, &moments.yPos, "ASTYP"},
-                            {&Text8, &moments.xNeg, "ASTXN"},
-                            {&Text9, &moments.yNeg, "ASTYN"}};
+    const Steel steels[] = {{&Text6, &moments.xPos, "ASTXP", "AstX/1 M WIDTH IN MM2"},
+                            {&Text7, &moments.yPos, "ASTYP", "AstY/1 M WIDTH IN MM2"},
+                            {&Text8, &moments.xNeg, "ASTXN", "AstX(-VE)/1 M  IN  MM2"},
+                            {&Text9, &moments.yNeg, "ASTYN", "AstY(-ve)/1 M   IN  MM2"}};
     int count = conditionCode == 1 ? 2 : 4;
     for (int k = 0; k < count; ++k) {
-      double ast = boxValue(*steels[k].box);
+      // The span steel carries every mechanism; a fixed edge may be left without top steel.
+      double ast = k < 2 ? sizeIn(*steels[k].box, steels[k].caption)
+                         : optionalIn(*steels[k].box, steels[k].caption);
       double x = neutralAxisDepth(fy, fck, ast);
       if (x > xlim) {
         ui::MsgBox(std::string("THE SELECTED SECTION IS OVER-REINFORCED,INCREASE THE DEPTH OR "

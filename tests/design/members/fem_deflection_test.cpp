@@ -184,8 +184,9 @@ TEST_F(DeflectionFixture, SuperposedLoadsAtAPoint) {
   enter(s, f.Text(16), "3");
   s->click(f.Command5);
   EXPECT_NEAR(value(f.Text(17)), 5 * 10 * std::pow(6, 4) / 384, 1e-9);
-  // A triangular load alone at mid-span: W L^3 / 60 with W half the peak times L.
-  f.udl1 = 0;
+  // A triangular load alone at mid-span: W L^3 / 60 with W half the peak times L. What is
+  // worked out is what the boxes show: the uniform load is taken off by emptying its box.
+  f.Text(6).setText("");
   enter(s, f.Text(13), "8");
   s->click(f.Command5);
   EXPECT_NEAR(value(f.Text(17)), 8 * 0.5 * 6 * 216 / 60, 1e-9);

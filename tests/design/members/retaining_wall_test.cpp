@@ -118,7 +118,10 @@ TEST(RetainingWall, EmptyHeightIsNamed) {
   Suite s;
   auto& f = s.form<RTWALLTUTORIALFRM>("RTWALLTUTORIALFRM");
   f.Show();
-  s->expectMsgBox("\" Height (H) in M\" must not be 0 or empty.");
+  const char* data[] = {"415", "20", "18", "150", "",    "0.33", "0.33", "10", "18",
+                        "60",  "85", "400", "0.5", "400", "1.5", "300", "0.55"};
+  for (int n = 1; n <= 17; ++n) f.Text(n).setText(data[n - 1]);
+  s->expectMsgBox("\" Height (H) in M\" is empty: please write a value.");
   s->click(f.Command1);
   EXPECT_EQ(f.RichTextBox1.text(), "");
 }

@@ -118,7 +118,8 @@ TEST_F(CrackFixture, GradeOutsideTheTableAndNoAxisAreTold) {
   s->expectMsgBox("PLEASE SELECT THE OPTION");
   s->click(f.Command1);
   s->click(f.Option1);
-  enter({{1, "100"}, {2, "22"}, {6, "1500"}, {8, "500"}, {9, "450"}, {10, "300"}});
+  enter({{1, "100"}, {2, "22"}, {4, "20"}, {5, "100"}, {6, "1500"}, {8, "500"}, {9, "450"},
+         {10, "300"}, {11, "40"}});
   s->expectMsgBox(
       "The concrete grade FCK 22 is not in the table of this design, which holds 15, 20, 25, 30, "
       "35 and 40 N/mm2 only.");
@@ -126,6 +127,11 @@ TEST_F(CrackFixture, GradeOutsideTheTableAndNoAxisAreTold) {
   enter({{2, "25"}, {9, "0.01"}});
   s->expectMsgBox("NA LIES OUTSIDE THE SECTION");
   s->click(f.Command1);
+  // A bar of no diameter has no crack width to print.
+  enter({{9, "450"}, {4, ""}});
+  s->expectMsgBox("\"Diameter of Bar in MM\" is empty: please write a value.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(12).text(), "");
 }
 
 struct StairFixture : ::testing::Test {

@@ -49,8 +49,15 @@ TEST(ClosedStirrups, LineOfAreaAgainstSpacingAndItsLimits) {
     EXPECT_EQ(f.Text(10).text(), expected[i]);
   }
   f.Text(4).setText("");
-  s->expectMsgBox("\"FY in N/mm2\" must not be 0 or empty.");
+  s->expectMsgBox("\"FY in N/mm2\" is empty: please write a value.");
   s->click(f.Command1);
+  EXPECT_EQ(f.Text(8).text(), "");
+  // A torsion emptied would draw the stirrups of shear alone as if the torsion were designed.
+  f.Text(4).setText("415");
+  f.Text(1).setText("");
+  s->expectMsgBox("\"Design Torsional moment KN-M\" is empty: please write a value.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(10).text(), "");
 }
 
 TEST(EquivalentMoment, CurvesAndBothReadOuts) {

@@ -155,8 +155,9 @@ TEST(TwoWayCoefficients, RatiosOutsideTheTableAreRefusedWithAMessage) {
     enter(s, f, "10", "4", ly);
     EXPECT_EQ(f.Text6.text(), "3.84") << ly;  // the last moments stand
   }
-  s->expectMsgBox("LX in M must not be 0.");
+  s->expectMsgBox("\"LX in M\" is empty: please write a value.");
   enter(s, f, "10", "", "6");
+  EXPECT_EQ(f.Text6.text(), "");
 }
 
 TEST(TwoWayCoefficients, MomentsUseOnlyTheCaseChosenNow) {

@@ -214,6 +214,89 @@ TEST(RectBeam, BarLengthsPastContraflexure) {
   EXPECT_EQ(report.find("26.2.3.3(c)  at TP"), std::string::npos);
 }
 
+// A beam resting on a simple support is not held down by it. A 5 m back span from a pin (joint 2)
+// to a roller (joint 3) and a cantilever of 6 m beyond, 300 x 600, 20 kN/m (x 1.5 = 30): over
+// the roller 30 x 6^2 / 2 = 540 kN.m, so the pin's reaction is (30 x 5^2 / 2 - 540) / 5 =
+// -33.00 kN, a pull; the roller carries 30 x 11 + 33 = 363.00 kN. Built in at joint 2 instead,
+// the back span's fixed end turns sagging (540 / 2 - 30 x 25 / 8 = 176.25 kN.m) and pulls
+// (-540 - 176.25 + 375) / 5 = -68.25 kN: a force the support must take, left open. The two spans
+// of 5 m and a 2 m cantilever on a pin and two rollers rest on all three: 59.25, 169.50 and
+// 131.25 kN (three moments: M over the middle support -78.75 kN.m, -60 over the last).
+TEST(RectBeam, ASupportThatWouldHoldTheBeamDownIsTold) {
+  struct Case {
+    testing::PlaneFrameFiles frame;
+    std::vector<const char*> rows;
+    int failures;
+  } cases[] = {
+      {{{"1", "1,2,3,5,0,.3,.6", "2,3,1,6,0,.3,.6"}, {"2,4,0,0", "3,5,6,0"}, {"1,20", "0,0", "1,20"}},
+       {"At IP of member 1 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): -33.00 kN >= 0.00 kN  FAILS",
+        "-> hold the beam down at the support at IP of member 1 with 33.00 kN",
+        "At TP of member 1 and IP of member 2 (simple support, free to turn): reaction >= 0 (the "
+        "beam rests on it, nothing holds it down): 363.00 kN >= 0.00 kN  PASS",
+        "The design above is for the beam held down at every support"},
+       1},
+      {{{"1", "1,2,3,5,0,.3,.6", "2,3,1,6,0,.3,.6"}, {"2,0,0,0", "3,4,5,0"}, {"1,20", "0,0", "1,20"}},
+       {"At IP of member 1 (built in): the support holds the beam down with 68.25 kN: not checked "
+        "(the column, wall or beam it is built into"},
+       0},
+      {{{"1", "1,2,3,5,0,.3,.5", "2,3,4,5,0,.3,.5", "3,4,1,2,0,.3,.5"},
+        {"2,4,0,0", "3,5,6,0", "4,7,8,0"},
+        {"1,20", "0,0", "1,20", "0,0", "1,20"}},
+       {"At IP of member 1 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): 59.25 kN >= 0.00 kN  PASS",
+        "At TP of member 1 and IP of member 2 (simple support, free to turn): reaction >= 0 (the "
+        "beam rests on it, nothing holds it down): 169.50 kN >= 0.00 kN  PASS",
+        "At TP of member 2 and IP of member 3 (simple support, free to turn): reaction >= 0 (the "
+        "beam rests on it, nothing holds it down): 131.25 kN >= 0.00 kN  PASS"},
+       0},
+      // Spans of 2 + 6 + 2 m: three moments give -76.36 kN.m over the inner supports, so each
+      // end lifts by 30 x 2 / 2 - 76.36 / 2 = -8.18 kN.
+      {{{"0", "1,1,2,2,0,.3,.5", "2,2,3,6,0,.3,.5", "3,3,4,2,0,.3,.5"},
+        {"1,1,0,0", "2,2,3,0", "3,4,5,0", "4,6,7,0"},
+        {"1,20", "0,0", "1,20", "0,0", "1,20"}},
+       {"At IP of member 1 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): -8.18 kN >= 0.00 kN  FAILS",
+        "At TP of member 3 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): -8.18 kN >= 0.00 kN  FAILS",
+        "-> hold the beam down at the support at TP of member 3 with 8.18 kN",
+        // Pulled, the support presses nothing on the bar ends: 564 <= 52.45e6 / 8.18e3.
+        "V = 8.18 kN; the support pulls, so nothing confines the bar ends: M1 / V is not raised",
+        "Cl. 26.2.3.3(c)  at IP: Ld <= M1 / V + L0: 564 mm <= 6411 mm  PASS"},
+       2},
+      // The same with the end spans given right to left: the same pulls.
+      {{{"0", "1,2,1,-2,0,.3,.5", "2,2,3,6,0,.3,.5", "3,4,3,-2,0,.3,.5"},
+        {"1,1,0,0", "2,2,3,0", "3,4,5,0", "4,6,7,0"},
+        {"1,20", "0,0", "1,20", "0,0", "1,20"}},
+       {"At TP of member 1 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): -8.18 kN >= 0.00 kN  FAILS",
+        "At IP of member 3 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): -8.18 kN >= 0.00 kN  FAILS"},
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows.front());
+    host::TempDrive d;
+    c.frame.write(d);
+    testing::analysePlane(d, "PREP2DF.EXE", {"1"});
+    d.write("C:\\KVT\\bem.cvl", "415,20,700,3\r\n");
+    ASSERT_EQ(runEngine(d, "RECTBEAM.EXE"), 0);
+    const std::string report = d.read("C:\\KVT\\Desbm.DOC");
+    for (const char* row : c.rows) EXPECT_NE(report.find(row), std::string::npos) << row << "\n" << report;
+    int fails = 0;
+    for (const std::string& l : lines(d, "Desbm.DOC"))
+      fails += l.find("nothing holds it down") != std::string::npos &&
+               l.size() > 5 && l.substr(l.size() - 5) == "FAILS";
+    EXPECT_EQ(fails, c.failures);
+  }
+  // A frame's supports are its columns' feet: no reaction is formed there.
+  host::TempDrive d;
+  testing::portal(d);
+  d.write("C:\\KVT\\bem.cvl", "415,20,700,3\r\n");
+  ASSERT_EQ(runEngine(d, "RECTBEAM.EXE"), 0);
+  EXPECT_EQ(d.read("C:\\KVT\\Desbm.DOC").find("Supports that only beams meet"), std::string::npos);
+}
+
 // An over-reinforced section never reads PASS. 230 x 750, M30, Fe 415, 6 m simply supported
 // under 60 x 1.5 = 90 kN/m: Mu = 405 kN.m needs 2083 mm2; the fewest bars that give it in the
 // 154 mm between the stirrups are 4 - 32 mm (3217 mm2) in two layers (d = 750 - 86 = 664 mm),
@@ -695,6 +778,29 @@ TEST(WaistSlab, ALandingReadsTheMomentAtTheKnee) {
   const double knee = -a.members[0].cases[0].plane1.M2;  // sagging at the landing's TP
   ASSERT_GT(knee, 1);
   EXPECT_NEAR(landing.sagging, knee, 1e-9);
+}
+
+// One flight of a dog-legged stair: a 1 m landing from a pin, the flight 3 m on plan rising 1.6 m,
+// and a 1.25 m landing built into the wall (joint 4), 200 mm restrained; 9 and 12 kN/m (x 1.5).
+// The top landing sags 7.53 kN.m/m at the knee and hogs 75.38 at the wall; its IP half hogs most
+// at its middle, 7.53 - 57.89 x 0.625 - 13.5 x 0.625^2 / 2 = -31.29 (V at the knee (-75.38 -
+// 7.53 + 13.5 x 1.25^2 / 2) / 1.25 = -57.89): that is the hogging of the IP half, not a moment at
+// the knee, and the report says so.
+TEST(WaistSlab, HoggingIsNamedByTheHalfOfTheMemberItIsIn) {
+  host::TempDrive d;
+  testing::PlaneFrameFiles f{{"2", "1,3,1,1,0,1,.18", "2,1,2,3,1.6,1,.18", "3,2,4,1.25,0,1,.18"},
+                             {"3,7,0,0", "4,0,0,0"},
+                             {"1,9", "0,0", "1,12", "0,0", "1,9"}};
+  f.write(d);
+  testing::analysePlane(d, "PREP2DF.EXE", {"1"});
+  d.write("C:\\KVT\\ctslab1.cvl", "415,20\r\n1\r\n220\r\n");
+  ASSERT_EQ(runEngine(d, "WAISTSLB.EXE"), 0);
+  const std::string report = d.read("C:\\KVT\\CTslab.DOC");
+  EXPECT_NE(report.find("sagging moment 7.53 kN.m/m, largest hogging in the IP half 31.29 kN.m/m "
+                        "(top steel at IP), in the TP half 75.38 kN.m/m (top steel at TP)"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("hogging at IP"), std::string::npos);
 }
 
 // A waist beyond its limiting moment gets no steel: the stair's 30 kN/m (x 1.5) gives the

@@ -342,7 +342,10 @@ TEST(SlabDisc, LongSpanRatioIsPrintedAsUsedAndASearchAtItsLimitSaysSo) {
   ASSERT_EQ(deflection.size(), 2u);
   EXPECT_TRUE(has(deflection[0], "PASS")) << deflection[0];
   expectDeflectionNotChecked(deflection[1]);
-  EXPECT_TRUE(has(lastLine(d, "SLABC.DOC"), "; 1 is not checked")) << lastLine(d, "SLABC.DOC");
+  // Nor is the anchorage of a mesh that is not designed.
+  EXPECT_TRUE(has(r, "Cl. 26.2.3.3(c)  the edge: anchorage of the bottom bars: not checked (no "
+                     "steel is designed for this section"));
+  EXPECT_TRUE(has(lastLine(d, "SLABC.DOC"), "; 2 are not checked")) << lastLine(d, "SLABC.DOC");
   EXPECT_FALSE(has(r, "span / effective depth (23.2.1)"));
 }
 
@@ -491,7 +494,10 @@ TEST(Slab1Way, RestrainedDepthIsCheckedAndReportedFailing) {
   const std::vector<std::string> deflection = deflectionRows(d, "CTSLAB.DOC");
   ASSERT_EQ(deflection.size(), 1u);
   expectDeflectionNotChecked(deflection[0]);
-  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 2 are not checked")) << lastLine(d, "CTSLAB.DOC");
+  // Deflection, pattern loading and the anchorage at both ends of steel not designed.
+  EXPECT_TRUE(has(r, "Cl. 26.2.3.3(c)  Joint 2 (simple support), span 1's bars: anchorage of the "
+                     "bottom bars: not checked"));
+  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 4 are not checked")) << lastLine(d, "CTSLAB.DOC");
 }
 
 TEST(Slab1Way, ASearchAtItsLimitSaysSoAndNamesWhatFails) {
@@ -589,6 +595,76 @@ TEST(Slab1Way, ABuiltInSupportHoldingTheSlabDownIsStatedAndLeftOpen) {
   EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "checks FAIL")) << lastLine(d, "CTSLAB.DOC");
   // The pull and pattern loading are the two left open.
   EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "2 are not checked")) << lastLine(d, "CTSLAB.DOC");
+}
+
+// Bottom bars at a simple edge are held to a size whose Ld fits within 1.3 M1 / V (26.2.3.3 c),
+// all of them running into the support. A one-way strip of 1.4 m, 150 mm restrained, under 60
+// kN/m (x 1.5 = 90): Mu = 90 x 1.4^2 / 8 = 22.05 kN.m/m on d = 122 mm needs 553 mm2/m, 10 mm @ 140
+// (561); M1 = 0.87 x 415 x 561 (122 - 0.42 x 28.1) = 22.32 kN.m/m, V = 63.00 kN/m, 1.3 M1 / V =
+// 461 mm < Ld = 0.87 x 415 x 10 / (4 x 1.2 x 1.6) = 470 mm at both ends. Where the slab would
+// lift (end spans of 3 m beside a 7 m span that is loaded far more) nothing presses on the bar
+// ends: M1 / V is not raised. Each simple edge of a rectangular panel and the edge of a simply
+// supported disc are checked alike, and a clamped or continuous edge is not.
+TEST(SlabEngines, SimpleEdgesHoldTheBottomBarsToTheirAnchorage) {
+  struct Case {
+    const char* engine;
+    std::vector<std::pair<const char*, std::string>> files;
+    std::vector<const char*> rows;  // each in the report
+    int checks;                     // 26.2.3.3(c) rows
+  } cases[] = {
+      {"SLAB1WAY.EXE",
+       {{"ctslab1.cvl", crlf({"415,20", "1", "150"})},
+        {"TINPUT2.DAT", crlf({"2", "1,1,2,1.4,0,1,.15", "0,0,0,0,0,0,0"})},
+        {"TINPUT2.LOD", crlf({"1,60", "0,0"})}},
+       {"Joint 1 (simple support), span 1's bars: all the bottom bars (10 mm dia @ 140 mm c/c "
+        "(561 mm2/m)) run into the support; Ld = 470 mm (26.2.1), M1 = 22.32 kN.m/m (G-1.1 b, d "
+        "= 122 mm), V = 63.00 kN/m",
+        "Cl. 26.2.3.3(c)  Joint 1 (simple support), span 1's bars: Ld <= 1.3 M1 / V + L0: 470 mm "
+        "<= 461 mm  FAILS",
+        "Cl. 26.2.3.3(c)  Joint 2 (simple support), span 1's bars: Ld <= 1.3 M1 / V + L0: 470 mm "
+        "<= 461 mm  FAILS",
+        "-> use smaller bars, or bend or hook them beyond the support's centre line"},
+       2},
+      {"SLAB1WAY.EXE",
+       {{"ctslab1.cvl", crlf({"415,20", "0"})},
+        {"TINPUT2.DAT", crlf({"4", "1,1,2,3,0,1,.15", "2,2,3,7,0,1,.15", "3,3,4,3,0,1,.15",
+                              "0,0,0,0,0,0,0"})},
+        {"TINPUT2.LOD", crlf({"1,4", "0,0", "1,14", "0,0", "1,4", "0,0"})}},
+       {"V = 13.73 kN/m; the support pulls, so nothing confines the bar ends: M1 / V is not raised",
+        "Cl. 26.2.3.3(c)  Joint 4 (simple support), span 3's bars: Ld <= M1 / V + L0: "},
+       2},
+      {"SLABRECT.EXE",
+       {{"sb.cvl", crlf({"20,415"})}, {"sbs.cvl", crlf({"1,5,4,10,9,0", "2,5,4,10,1,0",
+                                                        "3,9,4,10,4,0", "0,0,0,0,0,0"})}},
+       {"Cl. 26.2.3.3(c)  short-span bars at a discontinuous long edge: Ld <= 1.3 M1 / V + L0: ",
+        "Cl. 26.2.3.3(c)  long-span bars at a discontinuous short edge: Ld <= 1.3 M1 / V + L0: ",
+        "V = 20.00 kN/m", "V = 16.00 kN/m"},
+       3},
+      {"SLABDISC.EXE",
+       {{"csl.cvl", crlf({"2"})}, {"csl1.cvl", crlf({"1,4,10,415,20,2", "2,5,12,415,25,1"})}},
+       {"V = 10.00 kN/m", "Cl. 26.2.3.3(c)  the edge: Ld <= 1.3 M1 / V + L0: "},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.engine + std::string(" ") + c.rows.front());
+    host::TempDrive d;
+    for (const auto& [name, text] : c.files) d.write("C:\\KVT\\" + std::string(name), text);
+    ASSERT_EQ(runProgram(d, c.engine), 0);
+    const std::string report = std::string(c.engine) == "SLAB1WAY.EXE" ? "CTSLAB.DOC"
+                               : std::string(c.engine) == "SLABRECT.EXE" ? "SLAB.DOC"
+                                                                         : "SLABC.DOC";
+    const std::string text = d.read("C:\\KVT\\" + report);
+    for (const char* row : c.rows) EXPECT_TRUE(has(text, row)) << row << "\n" << text;
+    int checks = 0;
+    for (const std::string& l : lines(d, report)) {
+      if (!has(l, "Cl. 26.2.3.3(c)")) continue;
+      ++checks;
+      // The limit printed is 1.3 M1 / V (M1 / V where unconfined) of the row above it.
+      EXPECT_TRUE(has(l, "PASS") || has(l, "FAILS")) << l;
+    }
+    EXPECT_EQ(checks, c.checks) << text;
+    EXPECT_TRUE(has(text, "all the bottom bars run into the support")) << text;
+  }
 }
 
 TEST(Slab1Way, BadFoldersEndWithTheReason) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -314,12 +315,54 @@ std::vector<BeamSpan> beamSpans(const analysis::LastAnalysis& a, const BeamParam
 
 namespace {
 
+// The least reaction (upward +) over the combinations at the support with freedoms `f`, from
+// the end shears of the beams on it, and the combination that gives it. None where a column or
+// a sloping member meets the support: it is then the frame's own, and the analysis keeps only
+// the larger end axial force of a member, so that reaction is not formed here.
+struct LeastReaction {
+  double value = 0;  // kN
+  int combination = 0;
+};
+std::optional<LeastReaction> leastReaction(const analysis::LastAnalysis& a,
+                                           const std::vector<int>& f) {
+  std::vector<std::pair<std::size_t, bool>> ends;  // member index, IP
+  for (std::size_t i = 0; i < a.members.size(); ++i)
+    for (bool ip : {true, false})
+      if ((ip ? a.members[i].ipFreedoms : a.members[i].tpFreedoms) == f) ends.push_back({i, ip});
+  if (ends.empty() || !a.heldUp(f) ||
+      !std::all_of(ends.begin(), ends.end(), [&](const auto& e) {
+        return a.members[e.first].horizontal() && !a.members[e.first].cases.empty();
+      }))
+    return std::nullopt;
+  LeastReaction s;
+  std::size_t combinations = 0;
+  for (const auto& e : ends)
+    combinations = std::max(combinations, a.members[e.first].cases.size());
+  for (std::size_t k = 0; k < combinations; ++k) {
+    double reaction = 0, largest = 0;
+    for (const auto& [i, ip] : ends) {
+      const analysis::AnalysedMember& m = a.members[i];
+      if (k >= m.cases.size()) continue;
+      const analysis::EndShears v = analysis::walkMemberStations(
+          m.cases[k].plane1, m.length, false, [](const analysis::Station&) {});
+      const double up = ip ? v.V1 : v.V2;
+      reaction += up;
+      largest = std::max(largest, std::abs(up));
+    }
+    // The analysis writes its results to a few decimals: a trace of force is none.
+    if (std::abs(reaction) <= std::max(0.005, 1e-3 * largest)) reaction = 0;
+    if (k == 0 || reaction < s.value) s.value = reaction, s.combination = static_cast<int>(k) + 1;
+  }
+  return s;
+}
+
 // Where the bars of the member end, as placed: the top bars from each support past the point
 // of contraflexure (26.2.3.4), the bottom bars into the supports (26.2.3.3 a), and the check of
 // 26.2.3.3 (c) at every simple support, whether bem.cvl calls the beam simply supported or the
 // analysis leaves no moment at the support.
 void reportBarEnds(Report& r, const BeamDesign& g, const analysis::AnalysedMember& m,
-                   const BeamParameters& p, const BendingEnvelope& env) {
+                   const analysis::LastAnalysis& a, const BeamParameters& p,
+                   const BendingEnvelope& env) {
   const BeamSpan& span = g.runSpan;
   r.line("  Bar lengths (26.2.3) along the span of " + withUnit(span.length, 3, "m") +
          ", from the support centre lines; lengths rounded up to the next mm. The supports' "
@@ -410,17 +453,92 @@ void reportBarEnds(Report& r, const BeamDesign& g, const analysis::AnalysedMembe
           "L0, is not counted");
     assumed = true;
     const double v = ip ? env.shearLeft.value : env.shearRight.value;
-    const BottomBarAnchorage a = bottomBarAnchorage(g.bottom.bars.dia, g.bottom.bars.area, g.b,
-                                                    g.bottom.d, p.fck, p.fy, true, v);
+    // A support that would pull the beam down presses nothing on the bar ends.
+    const std::optional<LeastReaction> least = leastReaction(a, ip ? m.ipFreedoms : m.tpFreedoms);
+    const bool confined = !least || least->value >= 0;
+    const BottomBarAnchorage anchorage = bottomBarAnchorage(
+        g.bottom.bars.dia, g.bottom.bars.area, g.b, g.bottom.d, p.fck, p.fy, true, v, 0, confined);
     r.line("    Simple support at " + endName(ip) +
            (free ? " (no moment there in the analysis)" : " (condition 2 of bem.cvl)") +
-           ": Ld = " + withUnit(a.ld, 0, "mm") + " (26.2.1, " + mm(g.bottom.bars.dia) +
-           " mm bars), M1 = " + withUnit(a.m1, 2, "kN.m") + " of all the bottom bars, V = " +
-           withUnit(a.v, 2, "kN"));
-    checkBottomAnchorage(r, "at " + endName(ip), a,
+           ": Ld = " + withUnit(anchorage.ld, 0, "mm") + " (26.2.1, " +
+           mm(g.bottom.bars.dia) + " mm bars), M1 = " + withUnit(anchorage.m1, 2, "kN.m") +
+           " of all the bottom bars, V = " + withUnit(anchorage.v, 2, "kN") +
+           (confined ? std::string()
+                     : "; the support pulls, so nothing confines the bar ends: M1 / V is not "
+                       "raised"));
+    checkBottomAnchorage(r, "at " + endName(ip), anchorage,
                          "use smaller bars at the support, or bend or hook them beyond the "
                          "support centre");
   }
+}
+
+// The supports that only beams meet, each with its least reaction over the combinations, from
+// the end shears of the beams on it. A beam resting on a simple support (a wall, a bearing) is not
+// held down by it: a pull there FAILS, with the force that would hold it down. A built-in
+// support's pull is a force its wall or beam must take, left open. Where a column or a sloping
+// member meets a support, the support is the frame's own: the analysis keeps only the larger end
+// axial force of a member, so that reaction is not formed here.
+void reportSupportReactions(Report& r, const analysis::LastAnalysis& a) {
+  std::map<std::vector<int>, std::vector<std::pair<std::size_t, bool>>> joints;
+  for (std::size_t i = 0; i < a.members.size(); ++i)
+    for (bool ip : {true, false}) {
+      const std::vector<int>& f = ip ? a.members[i].ipFreedoms : a.members[i].tpFreedoms;
+      if (a.heldUp(f)) joints[f].push_back({i, ip});
+    }
+  struct Support {
+    std::string name;
+    bool builtIn = false;
+    double least = 0;
+    int combination = 0;
+  };
+  std::vector<Support> supports;
+  for (const auto& [f, ends] : joints) {
+    const std::optional<LeastReaction> least = leastReaction(a, f);
+    if (!least) continue;
+    Support s;
+    const std::size_t rotations = a.kind == analysis::FrameKind::Space ? 3 : 1;
+    s.builtIn = std::all_of(f.begin(), f.begin() + rotations,
+                            [&](int x) { return x == a.restrained; });
+    std::vector<std::pair<int, bool>> named;  // member number, IP
+    for (const auto& [i, ip] : ends) named.push_back({a.members[i].number, ip});
+    std::sort(named.begin(), named.end());
+    for (std::size_t k = 0; k < named.size(); ++k)
+      s.name += std::string(k == 0 ? "" : k + 1 == named.size() ? " and " : ", ") +
+                endName(named[k].second) + " of member " + std::to_string(named[k].first);
+    s.least = least->value;
+    s.combination = least->combination;
+    supports.push_back(s);
+  }
+  if (supports.empty()) return;
+  r.heading("Supports that only beams meet: reactions (upward +, the least over the "
+            "combinations)");
+  bool pulls = false;
+  for (const Support& s : supports) {
+    const std::string at = "the support at " + s.name;
+    const std::string in = a.combinations > 1
+                               ? " (combination " + std::to_string(s.combination) + ")"
+                               : std::string();
+    if (!s.builtIn) {
+      if (!r.check("", "At " + s.name + " (simple support, free to turn): reaction" + in +
+                           " >= 0 (the beam rests on it, nothing holds it down)",
+                   s.least, ">=", 0, 2, "kN",
+                   "hold the beam down at " + at + " with " + withUnit(-s.least, 2, "kN") +
+                       " (anchored into the support), or change the supports and analyse "
+                       "again: lifted off, the beam carries moments other than those designed "
+                       "here"))
+        pulls = true;
+    } else if (s.least < 0) {
+      r.notChecked("", "At " + s.name + " (built in): the support holds the beam down with " +
+                           withUnit(-s.least, 2, "kN") + in,
+                   "the column, wall or beam it is built into, and the top bars' anchorage "
+                   "there, must take this pull");
+    } else {
+      r.line("  At " + s.name + " (built in): least reaction " + withUnit(s.least, 2, "kN") + in);
+    }
+  }
+  if (pulls)
+    r.line("  The design above is for the beam held down at every support; this program does "
+           "not analyse the frame again with a support lifted off.");
 }
 
 // The design of a beam found designable, its bars placed inside stirrups of `barStirrup` mm.
@@ -733,7 +851,7 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
     }
   }
 
-  if (writing) reportBarEnds(r, g, m, p, env);
+  if (writing) reportBarEnds(r, g, m, a, p, env);
   g.designed = true;
 }
 
@@ -855,6 +973,7 @@ analysis::RunEnd runRectBeam(const std::string& folder) {
             left.push_back(g);
           }
         }
+        reportSupportReactions(r, a);
         if (!notDesigned.empty()) {
           r.heading("Members not designed");
           // A column is the column designs' and leaves nothing open here; a beam whose section

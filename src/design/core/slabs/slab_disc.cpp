@@ -180,6 +180,12 @@ void report(Report& out, const Disc& s, const DiscDesign& r) {
             r.k * r.tauC, 3, "N/mm2", "increase the slab thickness");
   out.check("40.2.3.1", "tau v <= 0.5 tau c,max", r.tauV, "<=", 0.5 * r.tauCMax, 3, "N/mm2",
             "increase the slab thickness");
+  if (!s.clamped) {
+    out.line("  Anchorage of the bottom mesh at the simply supported edge (26.2.3.3 c), V = q a "
+             "/ 2:");
+    out.assume(kSlabEdgeAnchorageAssumption);
+    checkSlabEdgeAnchorage(out, "the edge", r.mesh, s.fck, s.fy, r.vu);
+  }
   // kt of a mesh past Mu,lim would be worked on steel that is not provided.
   if (!slabFlexureHolds(r.mesh, s.fck, s.fy)) {
     out.notChecked("23.2.1",

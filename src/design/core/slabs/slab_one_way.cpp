@@ -700,7 +700,27 @@ void design(const std::string& folder, analysis::ResultSet& results) {
   }
   out.line("  Bottom bars: at least a quarter run into each continuous support and a third into "
            "each end support, anchored Ld / 3 (26.2.3.3 a); the rest may stop 0.15 L from a "
-           "support");
+           "support, except at a simple support without moment, where all of them run in "
+           "(26.2.3.3 c, below)");
+  // A simple support the slab merely rests on: no moment over it, the bars' ends pressed by its
+  // reaction unless the slab would lift there.
+  const std::vector<double> reaction = reactions(r);
+  bool assumed = false;
+  for (std::size_t j = 0; j < s.joints.size(); ++j) {
+    if (!isSimpleSupport(s, s.joints[j]) || x.top[j].moment > 0) continue;
+    if (!assumed) out.assume(kSlabEdgeAnchorageAssumption);
+    assumed = true;
+    for (int side : {0, 1}) {
+      if ((side == 0 && j == 0) || (side == 1 && j + 1 == s.joints.size())) continue;
+      const std::size_t span = side == 0 ? j - 1 : j;
+      const double v = side == 0 ? r[span].vRight : r[span].vLeft;
+      checkSlabEdgeAnchorage(out,
+                             "Joint " + std::to_string(s.joints[j]) + " (simple support), span " +
+                                 std::to_string(span + 1) + "'s bars",
+                             x.bottom[span], g.fck, g.fy, v,
+                             reaction[j] >= -pullTolerance(r));
+    }
+  }
   out.heading("Not checked here");
   out.notChecked("22.4.1", "pattern loading",
                  "every span carries its whole load at once, as 22.4.1 (a) allows only where "
