@@ -21,8 +21,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // A program folder of the run's own: the files of the real one are linked in (copied where
-// they cannot be), while what the suite writes there (its settings) stays with this run, so
-// that one run never sees another's. The suite follows no link that leaves its folder, hence
+// they cannot be), while what the suite writes there stays with this run, so that one run never
+// sees another's. The settings live in the settings folder that the run's environment names
+// ($XDG_CONFIG_HOME/kvt), as kvt's do; settings files an earlier version left beside the program
+// are not taken over by a scripted run. The suite follows no link that leaves its folder, hence
 // hard links.
 class PrivateProgramFolder {
  public:
@@ -36,6 +38,7 @@ class PrivateProgramFolder {
       if (entry.is_directory(ec)) {
         mirror(entry.path(), folder_ / entry.path().filename());
       } else if (entry.is_regular_file(ec) && entry.path().extension() != ".ini" &&
+                 entry.path().extension() != ".syn" &&
                  (entry.status(ec).permissions() & fs::perms::owner_exec) == fs::perms::none) {
         // Settings of earlier runs and the programs beside this one stay out.
         place(entry.path(), folder_ / entry.path().filename());

@@ -3,7 +3,6 @@
 #include <Eigen/Core>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -139,9 +138,7 @@ struct Run {
     first.require(2);
     p.clearLength = first.value(0);
     p.height = first.value(1);
-    p.e = static_cast<runtime::Long>(cff.next("E").whole(
-        0, std::numeric_limits<runtime::Long>::min(), std::numeric_limits<runtime::Long>::max(),
-        "E"));
+    p.e = static_cast<runtime::Long>(elasticModulus(cff.next("E")));
     p.loadCode = static_cast<int>(
         cff.next("THE LOAD FACTOR CODE").whole(0, -32768, 32767, "THE LOAD FACTOR CODE"));
     if (p.loadCode == 2) {
@@ -205,14 +202,8 @@ struct Run {
       RecordLine f = inp.next("THE END LINE OF THE MEMBER SECTION");
       if (f.value(0) <= 0) break;
       Member m = memberFrom(f);
-      const double l = m.length, c = m.dx / l, s = m.dy / l;
-      Eigen::Matrix<double, 6, 3> b;
-      b << 0, 1, 0,            //
-          -c, s / l, s / l,    //
-          -s, -c / l, -c / l,  //
-          0, 0, 1,             //
-          c, -s / l, -s / l,   //
-          s, c / l, c / l;
+      const double l = m.length;
+      const Eigen::Matrix<double, 6, 3> b = memberToJoints(m.dx, m.dy);
       const double flag = selct.next("THE COLUMN FLAG OF MEMBER " + std::to_string(m.number))
                               .value(0);
       runtime::Write(condi, flag);

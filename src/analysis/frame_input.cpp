@@ -54,6 +54,14 @@ InputMember readMember(const RecordLine& row) {
   return m;
 }
 
+// A member whose section comes from its own width and depth: without both there is no stiffness,
+// and the analysis would only find the frame unstable without saying which member lacks what.
+void requireSizes(const RecordLine& row, const InputMember& m) {
+  if (!(m.width > 0 && m.depth > 0))
+    row.fault("MEMBER " + std::to_string(m.number) + " HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH " +
+              runtime::CStr(m.width) + " M, DEPTH " + runtime::CStr(m.depth) + " M)");
+}
+
 // Support rows name joints after the frame joints; their free movements are numbered from
 // 3 x frame joints + 1 on, without gaps, in support order; 0 is a restrained movement.
 void readSupports(const std::string& folder, Frame& f) {
@@ -120,16 +128,20 @@ void readLoads(const std::string& path, std::vector<InputMember>& members) {
 }
 
 // The member file: its frame-joint count and member rows, each member's section looked up as it
-// is read when `section` is given.
+// is read when `section` is given; else, with `sized`, each member must have its width and depth.
 void readMemberFile(const std::string& path, Frame& f,
-                    const std::function<MemberSection(int, std::size_t)>& section) {
+                    const std::function<MemberSection(int, std::size_t)>& section,
+                    bool sized = false) {
   RecordLines dat(path);
   const RecordLine count = dat.next("THE NUMBER OF FRAME JOINTS");
   for (;;) {
     RecordLine row = dat.next("THE END LINE OF THE MEMBERS");
     if (row.value(0) <= 0) break;
     InputMember m = readMember(row);
-    if (section) m.section = section(m.number, m.line);
+    if (section)
+      m.section = section(m.number, m.line);
+    else if (sized)
+      requireSizes(row, m);
     f.members.push_back(m);
   }
   // Each member ends at two joints: no more frame joints than that can be reached.
@@ -139,7 +151,7 @@ void readMemberFile(const std::string& path, Frame& f,
 
 Frame readFrame(const std::string& folder, const PlaneInputSource& source) {
   Frame f;
-  readMemberFile(folder + source.memberFile, f, source.section);
+  readMemberFile(folder + source.memberFile, f, source.section, true);
   readSupports(folder, f);
   readLoads(folder + source.loadFile, f.members);
   return f;
@@ -373,6 +385,7 @@ Beam readBeam(const std::string& folder) {
     if (m.ip == m.tp)
       row.fault("MEMBER " + std::to_string(m.number) + " STARTS AND ENDS AT JOINT " +
                 std::to_string(m.ip));
+    requireSizes(row, m);
     b.highestJoint = std::max({b.highestJoint, m.ip, m.tp});
     b.members.push_back(m);
   }

@@ -34,11 +34,7 @@ EndShears walkMemberStations(const MemberLoading& r, double L, bool beyondEnd,
   const double V1 = e.V1;
   e.V2 = L * w + P[0] + P[1] + P[2] + P[3] + P[4] + 0.5 * (L * q1) + 0.5 * (L * q2) +
          0.5 * (L * wt) - V1;
-  double x = 0, d = 0;
-  for (int i = 1;; ++i) {
-    x = x + d;
-    d = L / 300;
-    if (beyondEnd ? x > L + d : x > L) break;
+  auto station = [&](int i, double x) {
     const double q1x = (L - x) * q1 / L;
     const double Vq1 = x * ((q1 + q1x) / 2);
     const double Mq1 = 0.5 * (q1x * (x * x)) + x * (R.third * (x * (q1 - q1x)));
@@ -81,6 +77,26 @@ EndShears walkMemberStations(const MemberLoading& r, double L, bool beyondEnd,
       if (an == L && x > L - L / 300) V = Vb + e.V2;
     }
     draw({i, x, V, M});
+  };
+  if (R.stationsByIndex) {
+    // Station i at i L / n, the last at L itself, so the far end's moment is always among them.
+    const int last = beyondEnd ? kStations + 1 : kStations;
+    for (int i = 0; i <= last; ++i) station(i + 1, i == kStations ? L : L * i / kStations);
+    return e;
+  }
+  double x = 0, d = 0, reached = 0;
+  for (int i = 1;; ++i) {
+    x = x + d;
+    d = L / kStations;
+    // (A length that is not a number would never be passed: the count bounds the walk.)
+    if ((beyondEnd ? !(x <= L + d) : !(x <= L)) || i > kStations + 2) {
+      // The sums can pass L by a hair at the last step, leaving the last station a whole step
+      // short: the far end still gets its station.
+      if (!beyondEnd && reached < L - d / 2) station(i, L);
+      break;
+    }
+    station(i, x);
+    reached = x;
   }
   return e;
 }

@@ -23,26 +23,33 @@ struct MemberLoading {
   double wt = 0, c = 0;         // triangular load: peak and its distance from IP
 };
 
-// The lever arms of the varying and triangular loads, and whether a point load at distance 0
-// ends the list of point loads (the viewer's reading, where unused slots hold 0) or counts as a
-// load at IP.
+// The lever arms of the varying and triangular loads, whether a point load at distance 0 ends
+// the list of point loads (the viewer's reading, where unused slots hold 0) or counts as a load
+// at IP, and whether the stations stand at i L / 300 (the last at L exactly) or come by repeated
+// addition of L / 300 as the viewer's drawings have always placed their points.
 struct StaticsRules {
   double third, sixth, twoThirds, twoThirdsTri, thirdTri;
   bool zeroDistanceEndsList;
+  bool stationsByIndex;
 };
-inline constexpr StaticsRules kExactStatics{1.0 / 3, 1.0 / 6, 2.0 / 3, 2.0 / 3, 1.0 / 3, false};
-inline constexpr StaticsRules kViewerStatics{0.333, 0.166, 0.666, 0.6666, 0.3333, true};
+inline constexpr StaticsRules kExactStatics{1.0 / 3, 1.0 / 6, 2.0 / 3, 2.0 / 3, 1.0 / 3,
+                                            false,   true};
+inline constexpr StaticsRules kViewerStatics{0.333, 0.166, 0.666, 0.6666, 0.3333, true, false};
+
+// The walk's steps along a member.
+inline constexpr int kStations = 300;
 
 // One station of the walk along the member.
 struct Station {
   int index;  // 1, 2, 3 ...
-  double x;   // from IP, by repeated addition of L / 300
+  double x;   // from IP
   double V, M;
 };
 struct EndShears {
   double V1 = 0, V2 = 0;  // the upward end reactions at IP and TP
 };
-// End shears, then stations 0, L/300, ... up to L (`beyondEnd` false) or up to L + L/300.
+// End shears, then stations 0, L/300, ... up to L (`beyondEnd` false) or up to L + L/300. A walk
+// to L always ends with a station at L itself, by whichever rule it places the others.
 // L = 0 raises 11 before any station.
 EndShears walkMemberStations(const MemberLoading& r, double L, bool beyondEnd,
                              const std::function<void(const Station&)>& draw,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <optional>
 
@@ -16,24 +15,34 @@
 
 namespace kvt::analysis {
 
+double memberSense(double dx) {
+  return dx < 0 ? -1 : 1;
+}
+
+Eigen::Matrix<double, 6, 3> memberToJoints(double dx, double dy) {
+  const double l = std::sqrt(dx * dx + dy * dy), c = dx / l, s = dy / l, m = memberSense(dx);
+  Eigen::Matrix<double, 6, 3> b;
+  b << 0, m, 0,                    //
+      -c, m * s / l, m * s / l,    //
+      -s, -m * c / l, -m * c / l,  //
+      0, 0, m,                     //
+      c, -m * s / l, -m * s / l,   //
+      s, m * c / l, m * c / l;
+  return b;
+}
+
 PlaneMemberStiffness planeMemberStiffness(const PlaneMember& m, double e) {
   PlaneMemberStiffness r;
   r.length = std::sqrt(m.dy * m.dy + m.dx * m.dx);
   if (r.length == 0) runtime::raise(11);
-  const double l = r.length, c = m.dx / l, s = m.dy / l;
-  r.c = c;
-  r.s = s;
+  const double l = r.length;
+  r.c = m.dx / l;
+  r.s = m.dy / l;
   Eigen::Matrix3d k = Eigen::Matrix3d::Zero();
   k(0, 0) = e * m.area / l;
   k(1, 1) = k(2, 2) = 4 * e * m.inertia / l;
   k(1, 2) = k(2, 1) = 2 * e * m.inertia / l;
-  Eigen::Matrix<double, 6, 3> b;
-  b << 0, 1, 0,            //
-      -c, s / l, s / l,    //
-      -s, -c / l, -c / l,  //
-      0, 0, 1,             //
-      c, -s / l, -s / l,   //
-      s, c / l, c / l;
+  const Eigen::Matrix<double, 6, 3> b = memberToJoints(m.dx, m.dy);
   r.forceTransfer = k * b.transpose();
   r.global = b * r.forceTransfer;
   return r;
@@ -117,10 +126,12 @@ FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& v,
   const double p3 = v[kP3], p4 = v[kP4], x3 = v[kP3Dist], x4 = v[kP4Dist];
   f.n1 = (p3 * (l - x3) - p4 * (l - x4)) / l;
   f.n2 = (p3 * x3 - p4 * x4) / l;
-  // Only |c| enters: a member drawn right to left gets the loads of its mirror image.
-  const double ac = std::abs(c);
-  f.jointLoads = {m1 - v[kMomentIp],    s * f.v1 - ac * f.n1, -ac * f.v1 - s * f.n1,
-                  -(m2 + v[kMomentTp]), s * f.v2 - ac * f.n2, -ac * f.v2 - s * f.n2};
+  // The actions are the member's own, seen with its initial point on the left; a member given
+  // right to left is seen from the frame's other face, so its moments turn the other way in the
+  // frame's axes and its transverse loads still act downward.
+  const double m = memberSense(dx);
+  f.jointLoads = {m * (m1 - v[kMomentIp]),  m * s * f.v1 - c * f.n1, -m * c * f.v1 - s * f.n1,
+                  -m * (m2 + v[kMomentTp]), m * s * f.v2 - c * f.n2, -m * c * f.v2 - s * f.n2};
   return f;
 }
 
@@ -342,7 +353,7 @@ struct Run {
     }
   }
 
-  void writeHeading() {
+  void writeHeading(const std::vector<PlaneMember>& members) {
     if (headingWritten) return;
     headingWritten = true;
     const int f = out[Apk12];
@@ -350,6 +361,14 @@ struct Run {
     runtime::Write(f, "                        FINAL RESULTS                       ");
     runtime::Write(f, "LOADING CONDITION NO. 1");
     runtime::Write(f, "AXIAL FORCE IS TENSION FORCE IF +VE  &  MOMENT IS CLOCKWISE IF +VE");
+    std::string reversed;
+    for (const PlaneMember& m : members)
+      if (memberSense(m.dx) < 0)
+        reversed += (reversed.empty() ? "" : ", ") + std::to_string(m.number);
+    if (!reversed.empty())
+      runtime::Write(f, "MEMBERS GIVEN RIGHT TO LEFT (DX < 0): " + reversed +
+                            "; THEIR LOADS AND MOMENTS ARE TAKEN AS SEEN WITH THEIR INITIAL POINT "
+                            "ON THE LEFT (CLOCKWISE IF +VE IN THAT VIEW)");
     runtime::Write(f, "-------------------------------------------------------------------");
     runtime::Write(f, "\r");
     runtime::Write(f,
@@ -372,7 +391,7 @@ struct Run {
 
   void memberForces(int combination, const std::vector<PlaneMember>& members,
                     const Eigen::VectorXd& d, const std::vector<FixedEndRow>& fixedEnd) {
-    writeHeading();
+    writeHeading(members);
     if (!p) p.emplace(folder + "P.CVL");
     p->rewind();
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -470,9 +489,7 @@ struct Run {
     conti = RecordLines(folder + "CONTI2D.CVL");
     reportJointCount = conti.nextValue("THE NUMBER OF JOINTS TO REPORT");
     scanJointCount();
-    e = static_cast<runtime::Long>(conti.next("E").whole(0, std::numeric_limits<runtime::Long>::min(),
-                                                          std::numeric_limits<runtime::Long>::max(),
-                                                          "E"));
+    e = static_cast<runtime::Long>(elasticModulus(conti.next("E")));
     loadCode = static_cast<int>(
         conti.next("THE LOAD FACTOR CODE").whole(0, -32768, 32767, "THE LOAD FACTOR CODE"));
     // The run keeps result files for four combinations.

@@ -21,6 +21,17 @@ struct PlaneMember {
   double dx = 0, dy = 0, area = 0, inertia = 0;
 };
 
+// A member's loads, its fixed-end actions and its end moments are its own: distances from its
+// initial point, transverse loads positive downward and moments clockwise positive as seen with
+// the initial point on the left. For a member given right to left (dx < 0) that view is the
+// frame's other face, where a clockwise moment turns anticlockwise in the frame's axes: the
+// sense is -1 then, else 1. So a member gives the same results whichever end comes first.
+double memberSense(double dx);
+
+// The map from the member's element forces (axial force, first-end moment, second-end moment,
+// in its own sense) to the forces on its joints in the order rotation, x, y of each end.
+Eigen::Matrix<double, 6, 3> memberToJoints(double dx, double dy);
+
 // The member's stiffness in global axes and the map from its end displacements to its
 // element forces (axial force, first-end moment, second-end moment).
 struct PlaneMemberStiffness {

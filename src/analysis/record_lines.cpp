@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "analysis/run_end.h"
@@ -50,6 +52,15 @@ long long RecordLine::whole(std::size_t index, long long lo, long long hi,
     fault(what + " " + runtime::CStr(value(index)) + worded(wording_, " IS NOT FROM ") +
           std::to_string(lo) + worded(wording_, " TO ") + std::to_string(hi));
   return static_cast<long long>(v);
+}
+
+long elasticModulus(const RecordLine& line) {
+  const long long e = line.whole(0, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max(), "E");
+  if (e <= 0)
+    line.fault("E " + runtime::CStr(line.value(0)) +
+               " IS NOT A MODULUS OF ELASTICITY: GIVE E IN KN/M2, A WHOLE NUMBER ABOVE 0");
+  return static_cast<long>(e);
 }
 
 void RecordLine::require(std::size_t count) const {

@@ -34,6 +34,11 @@ class RecordLine {
   Wording wording_;
 };
 
+// The modulus of elasticity E (kN/m2) of a frame's run parameters, field 0 of `line`, as the
+// whole number the run takes: 0, a negative number and one so small that it rounds to 0 are
+// refused naming the line and the value, never left to read as a frame that cannot stand.
+long elasticModulus(const RecordLine& line);
+
 // A whole file read line by line from a cursor. A missing file fails when it is opened; reading
 // past its end is an input fault saying what was still to come. Its faults and those of its
 // lines are worded as `wording` says.

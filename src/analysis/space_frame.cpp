@@ -18,6 +18,7 @@ using runtime::Integer;
 namespace {
 
 constexpr const char* kWorkingFolder = "C:\\KVT\\";
+constexpr double kLeastModulus = 1;  // kN/m2: the least whole E, and the least G taken
 
 // True when a listing with the plain-file filter finds it: folders and hidden files count as
 // missing, as for every working file the suite reads.
@@ -246,6 +247,15 @@ void runInOrder(SpaceRunModel& model, ResultSet& results, SpaceRunOutcome& outco
   if (!(std::abs(std::nearbyint(moduli[0])) <= 2147483647.0))
     throw InputFault("Line 1 of APM13.CVL gives E as " + runtime::CStr(moduli[0]) +
                      ", beyond what the run holds.");
+  // Moduli of nothing, or of less than nothing, leave members without stiffness: that is bad
+  // input, not a frame that cannot stand. E is taken as a whole number, so its least is 1 kN/m2,
+  // and G is held to the same least (a G that vanishes gives torsion stiffness that underflows).
+  if (!(std::nearbyint(moduli[0]) >= kLeastModulus))
+    throw InputFault("Line 1 of APM13.CVL gives E as " + runtime::CStr(moduli[0]) +
+                     ": the modulus of elasticity must be a whole number of kN/m2, at least 1.");
+  if (!(moduli[1] >= kLeastModulus && std::isfinite(moduli[1])))
+    throw InputFault("Line 1 of APM13.CVL gives G as " + runtime::CStr(moduli[1]) +
+                     ": the modulus of rigidity must be a number of kN/m2, at least 1.");
   model.elasticModulus = runtime::CLng(moduli[0]);
   model.shearModulus = moduli[1];
   model.fixedDofNumber = runtime::CInt(model.dofCount + 1.0);

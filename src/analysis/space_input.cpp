@@ -19,9 +19,6 @@ namespace {
 
 constexpr int kLastMember = 1500;
 constexpr int kComponents = 34;
-// Six freedoms a joint and the restrained number past them stay within a 16-bit number, as the
-// analysis counts them.
-constexpr int kMostJoints = 32766 / 6;
 
 struct InputMember {
   double number = 0;
@@ -70,7 +67,7 @@ SpaceFrame readGeometry(const std::string& folder) {
   const auto count = countLine.whole(0, 0, kLastMember, "THE NUMBER OF MEMBERS");
   RecordLines apm12(folder + "APM12.CVL");
   f.frameJoints = static_cast<int>(apm12.next("THE NUMBER OF FRAME JOINTS")
-                                       .whole(0, 0, kMostJoints, "THE NUMBER OF FRAME JOINTS"));
+                                       .whole(0, 0, kMostFrameJoints, "THE NUMBER OF FRAME JOINTS"));
   for (;;) {
     RecordLine row = apm12.next("THE ZERO ROW AFTER THE MEMBERS");
     if (row.value(0) == 0) {
@@ -120,6 +117,57 @@ void refuseLoadsOfAnotherFrame(const std::string& folder) {
                    ", BUT THE GEOMETRY IN APM12.CVL IS OF " + named(geometry) +
                    ": GIVE THE LOADS OF THIS FRAME IN THE LOAD FORM AND FINISH THEM UNDER ITS NAME" +
                    (geometry.empty() ? std::string() : " (" + geometry + ".CCL)"));
+}
+
+// The lines of a record file as their numbers, up to and with the first whose first number is
+// `last` (all lines when there is none).
+std::vector<std::vector<double>> recordValues(RecordLines& in, std::optional<double> last) {
+  std::vector<std::vector<double>> lines;
+  while (!in.atEnd()) {
+    const RecordLine row = in.next();
+    std::vector<double>& values = lines.emplace_back();
+    for (std::size_t i = 0; i < row.size(); ++i) values.push_back(row.value(i));
+    if (last && row.size() && row.value(0) == *last) break;
+  }
+  return lines;
+}
+
+// The working files are what a Finish saved in the user's file of the frame they name, written
+// beside it. A save cut short (the suite killed between its files), or the user's file changed
+// since, leaves the two apart: the frame saved is then not the frame the analysis would compute.
+void refuseGeometryOtherThanSaved(const std::string& folder) {
+  const std::string base = setNameOf(folder + kGeometrySetFile);
+  if (base.empty() || !host::fileExists(base + ".CCC")) return;
+  RecordLines apm11(folder + "APM11.CVL"), apm12(folder + "APM12.CVL"), saved(base + ".CCC");
+  std::vector<std::vector<double>> working = recordValues(apm11, std::nullopt);
+  working.resize(std::min<std::size_t>(working.size(), 1));
+  for (auto& line : recordValues(apm12, 0)) working.push_back(std::move(line));
+  std::vector<std::vector<double>> file = recordValues(saved, std::nullopt);
+  if (file.size() >= working.size()) file.resize(working.size());
+  if (file == working) return;
+  throw InputFault("THE GEOMETRY IN APM11.CVL AND APM12.CVL IS NOT THE FRAME SAVED IN " + base +
+                   ".CCC (ITS SAVE DID NOT COMPLETE, OR THE FILE WAS CHANGED SINCE): OPEN " +
+                   base + ".CCC IN THE GEOMETRY FORM AND FINISH IT AGAIN");
+}
+
+// The same for the loads: the member loads of input6.lod are those of the load table they name,
+// row by row.
+void refuseLoadsOtherThanSaved(const std::string& folder, const SpaceFrame& f) {
+  const std::string base = setNameOf(folder + kLoadSetFile);
+  if (base.empty() || !host::fileExists(base + ".CCL")) return;
+  RecordLines table(base + ".CCL");
+  // A row whose member was never given reads 0 first: the rows are taken member by member.
+  const std::vector<std::vector<double>> rows = recordValues(table, std::nullopt);
+  bool same = rows.size() >= f.members.size();
+  for (std::size_t r = 0; same && r < f.members.size(); ++r) {
+    const std::array<double, kComponents>& loads = f.members[r].loads;
+    same = rows[r].size() == kComponents + 1 &&
+           std::equal(loads.begin(), loads.end(), rows[r].begin() + 1);
+  }
+  if (same) return;
+  throw InputFault("THE MEMBER LOADS IN INPUT6.LOD ARE NOT THOSE SAVED IN " + base +
+                   ".CCL (ITS SAVE DID NOT COMPLETE, OR THE FILE WAS CHANGED SINCE): OPEN " +
+                   base + ".CCL IN THE LOAD FORM AND FINISH IT AGAIN");
 }
 
 // The i-th block of input6.lod belongs to the i-th member: pairs of component and value, then
@@ -290,8 +338,13 @@ RunEnd prepareSpaceFrameInput(const std::string& folder) {
       [&] {
         // Until the input is in place the analysis refuses it, whatever stops this run.
         mark.emplace(folder, "PREP3DF");
+        // What saves of the input forms that were cut short left beside the files read here.
+        clearLeftTemporaries(folder, {"APM11.CVL", "APM12.CVL", "APM14.CVL", kGeometrySetFile,
+                                      "input6.lod", kLoadSetFile});
         SpaceFrame frame = readGeometry(folder);
+        refuseGeometryOtherThanSaved(folder);
         readLoads(folder, frame);
+        refuseLoadsOtherThanSaved(folder, frame);
         writeInput(results.open("INPUT4.DOC"), frame);
         // Freedoms, members and load cases; the one load case; joints and the restrained
         // freedom number.

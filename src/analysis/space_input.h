@@ -25,6 +25,10 @@ RectangleSection rectangleSection(double width, double depth);
 inline constexpr const char* kGeometrySetFile = "GEOMETRY.SET";
 inline constexpr const char* kLoadSetFile = "LOADS.SET";
 
+// Six freedoms a joint and the restrained number past them stay within a 16-bit number, as the
+// analysis counts them.
+inline constexpr int kMostFrameJoints = 32766 / 6;
+
 RunEnd prepareSpaceFrameInput(const std::string& folder = "C:\\KVT\\");
 
 }  // namespace kvt::analysis

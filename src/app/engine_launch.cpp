@@ -77,6 +77,7 @@ bool isAnalysis(const std::string& engine) {
   return runtime::equalsText(engine, "FRAME2D.EXE") || runtime::equalsText(engine, "FRAME3D.EXE");
 }
 bool g_sequenceHeld = false;  // a hold kept from a preparer's start to its analysis' end
+bool g_launchWithdrawn = false;  // a form of the launch under way was closed "not to be run"
 
 void endSequence() {
   if (!g_sequenceHeld) return;
@@ -226,6 +227,18 @@ bool startEngine(const std::string& engine) {
   }
 }
 
+const char* const kNotSavedQuestion =
+    "The values typed in this form were not saved: Finish did not save them. If the form is "
+    "closed now, the design will be made with the parameters saved before, not with the values "
+    "typed.\r\n\r\nYes: close and design with the parameters saved before.\r\nNo: close "
+    "without starting the design.\r\nCancel: go back to the form.";
+
+int askCloseAfterRefusedFinish() {
+  const int answer = ui::MsgBox(kNotSavedQuestion, ui::vbYesNoCancel + ui::vbExclamation);
+  if (answer == ui::vbNo) g_launchWithdrawn = true;
+  return answer;
+}
+
 bool launchEngine(ui::Form& launcher, const EngineLaunch& launch) {
   // Before the input forms: they write the working files the run reads, which another copy of
   // the suite on this drive must not be writing or reading at the same time.
@@ -235,7 +248,18 @@ bool launchEngine(ui::Form& launcher, const EngineLaunch& launch) {
   launcher.setWindowState(ui::WindowState::Minimized);
   if (!launch.messageMinimised.empty()) ui::MsgBox(launch.messageMinimised, ui::vbOKOnly);
   if (launch.resetSectionInput) shared().sectionInputRequest.sectionInputMode = 0;
-  for (const std::string& form : launch.inputForms) ui::forms().show(form, ui::vbModal, &launcher);
+  g_launchWithdrawn = false;
+  for (const std::string& form : launch.inputForms) {
+    ui::forms().show(form, ui::vbModal, &launcher);
+    if (g_launchWithdrawn) {
+      // The user chose not to design the parameters saved before: nothing runs.
+      g_launchWithdrawn = false;
+      ui::app().note("engine not started: " + std::string(kWorkingFolder) + launch.engine +
+                     " (input not saved)");
+      launcher.setWindowState(ui::WindowState::Normal);
+      return false;
+    }
+  }
   if (launch.hourglass) ui::app().setMousePointer(ui::vbHourglass);
   if (!startEngine(launch.engine)) {
     launcher.setWindowState(ui::WindowState::Normal);

@@ -57,6 +57,13 @@ struct EngineLaunch {
   std::function<void()> alsoSet;        // what step 8 sets besides the output code
 };
 
+// Asked when the user closes an input form after a Finish of this showing refused the values
+// typed: they were not saved, so the engine would design the parameters saved before. vbYes
+// closes the form and the engine runs on those; vbNo closes it and the launch under way starts
+// no engine (nor shows its further forms); vbCancel keeps the form open with what was typed.
+int askCloseAfterRefusedFinish();
+extern const char* const kNotSavedQuestion;  // what it asks
+
 // Runs the launch sequence with `launcher` as the window that is minimised and owns the
 // input forms. When the engine cannot be started the window and the pointer are restored, the
 // output request keeps its values and false comes back; true when the engine started.

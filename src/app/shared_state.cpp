@@ -1,5 +1,7 @@
 #include "app/shared_state.h"
 
+#include <initializer_list>
+
 namespace kvt {
 
 DrawingData& shared() {
@@ -21,6 +23,14 @@ const FrameModel2D::Slots& FrameModel2D::load(int k) const {
 void FrameModel2D::setProjections(int slot) {
   memberDx(slot) = (memberX2(slot) - memberX1(slot)) / 10000;
   memberDy(slot) = (memberY2(slot) - memberY1(slot)) / 10000;
+}
+
+void FrameModel2D::clearMembers() {
+  for (Slots* s : {&memberX1, &memberY1, &memberX2, &memberY2, &memberIp, &memberTp, &memberDx,
+                   &memberDy, &memberWidth, &memberDepth})
+    s->erase();
+  for (int k = 1; k <= loadCount; ++k) load(k).erase();
+  memberIndex.erase();
 }
 
 const SpaceFrameLoads::Slots& SpaceFrameLoads::loadComponent(int k) const {

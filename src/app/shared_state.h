@@ -64,6 +64,9 @@ struct FrameModel2D {
   double load(int k, int slot) const { return load(k)(slot); }
   // Projections of a slot from its coordinates.
   void setProjections(int slot);
+  // Every member slot back to nothing (ends, joints, projections, section, loads): a new drawing
+  // starts here, so that no size or load of an earlier drawing passes for one of its own.
+  void clearMembers();
   // Drawing units to twips on the plane drawing forms.
   double screenX(double x) const { return x / drawingScale + 360; }
   double screenY(double y) const { return 9480 - y / drawingScale; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -142,6 +143,8 @@ void Designfrm::Form_Load() {
   analysisbtn.setVisible(false);
   Command1.setVisible(false);
   deletebtn.setEnabled(false);
+  // Nothing is opened yet: a set saved in an earlier session is another frame's.
+  openedFramePath.clear();
   // The panels start empty.
   memberScreenX1 = memberScreenY1 = memberScreenX2 = memberScreenY2 = frame2d::ViewSlots();
   sway = frame2d::SwayLines();
@@ -160,13 +163,31 @@ void Designfrm::opencmd_Click() {
   CommonDialog1.CancelError = false;
   CommonDialog1.FileName.clear();
   CommonDialog1.ShowOpen();
-  openedFramePath = CommonDialog1.FileName;
-  if (openedFramePath.empty()) return;
-  const FrameFileSet set = FrameFileSet::fromChosenPath(openedFramePath);
-  sectionFilesOf(set.base);
+  const std::string chosenPath = CommonDialog1.FileName;
+  if (chosenPath.empty()) {
+    openedFramePath.clear();
+    return;
+  }
+  const FrameFileSet set = FrameFileSet::fromChosenPath(chosenPath);
 
-  frame2d::ReadFrameXyFile(set.xy);
+  // The frame is taken in whole or not at all: a coordinate file that cannot be read, or support
+  // rows that cannot be copied (a full disk, told with the file and why), leave the model, the
+  // supports and the drawing of the frame shown before as they were.
   FrameModel2D& m = frameModel2D();
+  const auto before = std::make_unique<FrameModel2D>(m);
+  try {
+    frame2d::ReadFrameXyFile(set.xy);
+  } catch (const runtime::Error&) {
+    m = *before;
+    throw;
+  }
+  if (m.membersRead <= maxMembersShown &&
+      !saveOrTell(frame2d::kCoodFromSaved, [&] { frame2d::WriteCoodFromSupportFile(set.sup); })) {
+    m = *before;
+    return;
+  }
+  openedFramePath = chosenPath;
+  sectionFilesOf(set.base);
   if (m.membersRead > maxMembersShown) {
     ui::MsgBox("This frame has " + runtime::CStr(m.membersRead) +
                    " members; the design workspace can show at most " +
@@ -190,7 +211,6 @@ void Designfrm::opencmd_Click() {
     tp.setText(runtime::CStr(m.memberTp(i)));
     placeMemberLabel(i, labelCount);
   }
-  frame2d::WriteCoodFromSupportFile(set.sup);
   colourSupports(set.sup);
   deletebtn.setEnabled(true);
 }
@@ -302,6 +322,8 @@ void Designfrm::editMembers() {
     m.currentMember = static_cast<runtime::Integer>(i);
     r.pendingIp = runtime::CInt(m.memberIp(i));
     r.pendingTp = runtime::CInt(m.memberTp(i));
+    // Every member here has its width and depth to edit, whatever model the table served last.
+    r.noSectionSize = 0;
     ui::forms().show("PropertyTable", ui::vbModal, this);
   };
   if (ui::MsgBox("Do you want Select Member in serial?", ui::vbYesNo, "Select Edit Option") ==
@@ -333,8 +355,12 @@ void Designfrm::resave() {
   CommonDialog1.FilterIndex = 1;
   CommonDialog1.DialogTitle = "File Name to Save";
   CommonDialog1.ShowSave();
-  openedFramePath = CommonDialog1.FileName;
-  const FrameFileSet set = FrameFileSet::fromChosenPath(openedFramePath);
+  const std::string chosenPath = CommonDialog1.FileName;
+  const FrameFileSet set = FrameFileSet::fromChosenPath(chosenPath);
+  // Saving over the set that was opened asks nothing; over another frame's set, it asks first.
+  if (!confirmReplacingSet(set.base, FrameFileSet::suffixes(),
+                           FrameFileSet::fromChosenPath(openedFramePath).base))
+    return;
 
   frame2d::InputPair pair = frame2d::InputPair::Frame;
   if (ui::MsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?",
@@ -349,21 +375,25 @@ void Designfrm::resave() {
     savedModelKind = 3;
   }
   shared().memberDiagramRequest.frame2dKind = static_cast<runtime::Integer>(savedModelKind);
+
+  const int members = m.membersRead;
+  // A failed save (a full disk) is told first, naming the file and why, and the analysis is
+  // not offered: its input may not be this frame's.
+  if (!saveOrTell(set.dat, [&] {
+        frame2d::WriteXyFile(m, members, m.frameJointCount, set.xy);
+        frame2d::WriteMemberFiles(m, members, m.frameJointCount, set.dat,
+                                  frame2d::inputDatPath(pair));
+        frame2d::WriteLoadFiles(m, members, set.prop, frame2d::inputLodPath(pair));
+        // The supports go with the set too, or the re-saved frame would reopen without them.
+        shared().supportQuery.supportFilePath = set.sup;
+        frame2d::AppendCoordinateRows(frame2d::kCoodFromSaved);
+      }))
+    return;
+  openedFramePath = chosenPath;
   const char* messages[] = {"Please click 'Run Analysis' for 2D Truss/Flat Slab",
                             "Please click 'Run Analysis' for 2D Frame/Flat Slab/Folded Plates",
                             "Please click 'Run Analysis' for Continous Beam/Slab"};
   ui::MsgBox(messages[savedModelKind - 1], ui::vbOKOnly);
-
-  const int members = m.membersRead;
-  saveOrTell(set.dat, [&] {
-    frame2d::WriteXyFile(m, members, m.frameJointCount, set.xy, frame2d::XyEndRow::Long);
-    frame2d::WriteMemberFiles(m, members, m.frameJointCount, set.dat,
-                              frame2d::inputDatPath(pair));
-    frame2d::WriteLoadFiles(m, members, set.prop, frame2d::inputLodPath(pair));
-    // The supports go with the set too, or the re-saved frame would reopen without them.
-    shared().supportQuery.supportFilePath = set.sup;
-    frame2d::AppendCoordinateRows(frame2d::kCoodFromSaved);
-  });
 }
 
 void Designfrm::deletebtn_Click() {

@@ -141,23 +141,19 @@ void WriteLoadFiles(const FrameModel2D& model, int members, const std::string& s
   files.close();
 }
 
-void WriteXyFile(const FrameModel2D& m, int members, double frameJoints, const std::string& setXy,
-                 XyEndRow endRow) {
-  WriteXyFile(m, members, frameJoints, setXy, endRow, m.drawingScale);
+void WriteXyFile(const FrameModel2D& m, int members, double frameJoints, const std::string& setXy) {
+  WriteXyFile(m, members, frameJoints, setXy, m.drawingScale);
 }
 
 void WriteXyFile(const FrameModel2D& m, int members, double frameJoints, const std::string& setXy,
-                 XyEndRow endRow, double scaleColumn) {
+                 double scaleColumn) {
   OpenedFiles files;
   int xy = files.open(setXy, OpenMode::Output);
   runtime::Write(xy, frameJoints);
   for (int i = 0; i < members; ++i)
     runtime::Write(xy, m.memberX1(i), m.memberY1(i), m.memberX2(i), m.memberY2(i), m.memberIp(i),
                    m.memberTp(i), m.memberWidth(i), m.memberDepth(i), scaleColumn);
-  if (endRow == XyEndRow::Short)
-    runtime::Write(xy, kEnd);
-  else
-    runtime::Write(xy, kEnd, kZero, kZero, kZero, kZero, kZero);
+  runtime::Write(xy, kEnd);
   files.close();
 }
 
@@ -190,7 +186,7 @@ void SaveTrussFiles(const FrameModel2D& model, int members, const std::string& f
   const double frameJointValue = runtime::CDbl(frameJointText);
   WriteMemberFiles(model, members, frameJoints, set.dat, kTinput1Dat);
   WriteLoadFiles(model, members, set.prop, kTinput1Lod, allInputRows);
-  WriteXyFile(model, members, frameJointValue, set.xy, XyEndRow::Short, scaleFactor);
+  WriteXyFile(model, members, frameJointValue, set.xy, scaleFactor);
   shared().supportQuery.supportFilePath = set.sup;
   AppendCoordinateRows(kCoodSource);
 }

@@ -31,6 +31,8 @@ struct FrameFileSet {
     return fromBase(FrameBaseName(chosenPath));
   }
   std::vector<std::string> all() const { return {dat, prop, xy, sup}; }
+  // What follows the base in each file's name: a save over another set asks when any is there.
+  static std::vector<std::string> suffixes() { return {".dat", "prop.txt", "xy.txt", ".sup"}; }
 };
 
 // Which analysis input pair a set goes with: TINPUT2 for frames, beams, slabs and plates;
@@ -50,15 +52,14 @@ void WriteMemberFiles(const FrameModel2D& model, int members, runtime::Integer f
 void WriteLoadFiles(const FrameModel2D& model, int members, const std::string& setProp,
                     const std::string& inputLod, bool allInputRows = false);
 
-// How the coordinate file is closed: the editor writes the single value -1, the design workspace
-// a row of -1 and five zeros. Both read back the same.
-enum class XyEndRow { Short, Long };
-// Line 1 frameJoints, nine numbers per member (ends, joints, width, depth, drawingScale), end row.
+// Line 1 frameJoints, nine numbers per member (ends, joints, width, depth, drawingScale), then
+// the end row -1. Every save of a set writes it here, so a set saved again reads the same.
 void WriteXyFile(const FrameModel2D& model, int members, double frameJoints,
-                 const std::string& setXy, XyEndRow endRow = XyEndRow::Short);
-// The same with the ninth value of every row given (the truss editor keeps its own scale).
+                 const std::string& setXy);
+// The same with the ninth value of every row given (the truss and beam editors keep their own
+// scale).
 void WriteXyFile(const FrameModel2D& model, int members, double frameJoints,
-                 const std::string& setXy, XyEndRow endRow, double scaleColumn);
+                 const std::string& setXy, double scaleColumn);
 
 // The truss editor's model write: the whole set, TINPUT1.DAT and TINPUT1.LOD (all 21 rows of a
 // member with allInputRows, else its non-zero ones), then the support rows of c:\KVT\cood.dat

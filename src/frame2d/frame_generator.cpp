@@ -1,5 +1,8 @@
 #include "frame2d/frame_generator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -11,12 +14,9 @@ namespace kvt {
 
 namespace {
 
-// A cancelled box or an answer that is no number stops the generator at that prompt, through
-// the caller's trap, so that what was drawn stays; a slip is named first.
-double askNumber(const std::string& prompt) {
-  const std::optional<double> n = ui::InputNumber(prompt, "Please write a number.");
-  if (!n) runtime::raise(runtime::errTypeMismatch);
-  return *n;
+// The answer of one prompt as a number; none for a cancelled box or a slip (named first).
+std::optional<double> askNumber(const std::string& prompt) {
+  return ui::InputNumber(prompt, "Please write a number.");
 }
 
 }  // namespace
@@ -24,32 +24,52 @@ double askNumber(const std::string& prompt) {
 bool generateRegularFrame(const RegularFrameQuestions& questions,
                           const std::function<bool(int members)>& counted,
                           const std::function<void(double, double, double, double)>& member) {
-  const int bays = runtime::CInt(askNumber("write number of bays in the frame"));
-  const int storeys = runtime::CInt(askNumber(questions.storeys));
-  const double height = askNumber("write typical height of the storey");
+  const std::optional<double> bayAnswer = askNumber("write number of bays in the frame");
+  if (!bayAnswer) return false;
+  const std::optional<double> storeyAnswer = askNumber(questions.storeys);
+  if (!storeyAnswer) return false;
+  const std::optional<double> height = askNumber("write typical height of the storey");
+  if (!height) return false;
+  // A count past 16 bits is held at the bound: far too many members for any drawing to take.
+  auto whole = [](double v) {
+    return std::fabs(v) < 32767.5 ? runtime::CInt(v) : runtime::Integer(v < 0 ? -32768 : 32767);
+  };
+  const int bays = whole(*bayAnswer);
+  const int storeys = whole(*storeyAnswer);
   if (bays < 0 || storeys < 0) {
     ui::MsgBox("The numbers of bays and storeys cannot be less than zero");
     return false;
   }
-  const int columns = (bays + 1) * (storeys + 1);
-  const int members = columns + bays * (storeys + 1);
-  if (!counted(members)) return false;
+  const long long columns = (bays + 1LL) * (storeys + 1LL);
+  const long long planned = columns + 1LL * bays * (storeys + 1LL);
+  if (!counted(static_cast<int>(std::min<long long>(planned, std::numeric_limits<int>::max()))))
+    return false;
+  const int members = static_cast<int>(planned);
+
+  // Every width is asked before a line is drawn: a box given up half way leaves the drawing as
+  // it was, not a frame cut short.
+  std::vector<double> widths;
+  for (int line = 1; line <= bays; ++line) {
+    const std::optional<double> w = askNumber("WRITE WIDTH OF BAY" + std::to_string(line));
+    if (!w) return false;
+    widths.push_back(*w);
+  }
 
   // Tops of the columns by their number from 1, for the beams that join them.
   struct Point {
     double x = 0, y = 0;
   };
-  std::vector<Point> top(columns + 1);
+  std::vector<Point> top(static_cast<std::size_t>(columns) + 1);
   double x = 0;
   int n = 0;
   for (int line = 0; line <= bays; ++line) {
-    if (line > 0) x = x + askNumber("WRITE WIDTH OF BAY" + std::to_string(line));
+    if (line > 0) x = x + widths[line - 1];
     // Each storey starts where the one below ended: the heights are sums of repeated
     // additions, as the beams that meet them are.
     double y = 0;
     for (int s = 0; s <= storeys; ++s) {
       ++n;
-      double y2 = y + height;
+      double y2 = y + *height;
       top[n] = {x, y2};
       member(x, y, x, y2);
       y = y2;
@@ -57,7 +77,7 @@ bool generateRegularFrame(const RegularFrameQuestions& questions,
   }
 
   int floor = 1, bay = 1, current = 1;
-  for (int k = columns + 1; k <= members; ++k) {
+  for (int k = static_cast<int>(columns) + 1; k <= members; ++k) {
     if (bay > bays) {
       ++floor;
       current = floor;

@@ -12,12 +12,10 @@ struct RegularFrameQuestions {
   std::string storeys;  // the storey prompt differs between the two callers
 };
 
-// Asks the number of bays, of storeys and the storey height, then hands the member count to
-// `counted`, which may refuse the frame (nothing is drawn then). Every member is then handed
-// to `member` with its ends in metres, the widths of the bays asked as their first column
-// comes up. A cancelled or non-numeric answer (the latter named to the user) raises Type
-// mismatch at that prompt, so the caller's trap ends the command there and what was drawn
-// stays. False: the frame was refused.
+// Asks the number of bays, of storeys and the storey height, hands the member count to
+// `counted`, which may refuse the frame, and asks the width of every bay. Only then is every
+// member handed to `member` with its ends in metres. False, with nothing drawn: the frame was
+// refused, or a box was cancelled or answered with no number (that slip is named to the user).
 bool generateRegularFrame(const RegularFrameQuestions& questions,
                           const std::function<bool(int members)>& counted,
                           const std::function<void(double x1, double y1, double x2, double y2)>& member);

@@ -225,6 +225,9 @@ void Analisisfrm::Form_Load() {
   for (bool& f : entryFresh) f = false;
   m.drawingScale = 25;
   m.currentMember = m.memberCount = 0;
+  // A new drawing: sizes and loads of a frame drawn before in this session are not this one's.
+  m.clearMembers();
+  savedSetBase.clear();
   shared().memberDiagramRequest.frame2dKind = 2;
   noofjointstxt.setText("0");
   mouseMode = selectOn = 0;

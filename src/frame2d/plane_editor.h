@@ -68,7 +68,8 @@ class Analisisfrm : public ui::Form {
   Integer drawnMemberCount = 0;
   Integer membersToEnter = 0;
   Integer enteredMemberCount = 0;
-  runtime::FixedArray2D<Integer, 0, 3000, 0, 2> numberedJoints;  // Left, Top, joint number
+  // Left and top of each numbered box in twips (a frame may run far past 16-bit twips), its number.
+  runtime::FixedArray2D<double, 0, 3000, 0, 2> numberedJoints;
   Integer numberedJointCount = 0;
   Integer nextJointNumber = 1;
   double entryX1 = 0, entryY1 = 0, entryX2 = 0, entryY2 = 0;

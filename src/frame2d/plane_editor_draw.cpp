@@ -161,6 +161,7 @@ void Analisisfrm::Command3_Click() {
                                                             &x2txt, &y2txt, &drawlinecmd})
     c->setEnabled(false);
   for (bool& f : entryFresh) f = false;
+  const Integer membersBefore = membersToEnter;
   bool drawn = generateRegularFrame(
       {"write number of storey in the frame,(number of storey =0 if frame has only one floor)"},
       [this](int members) {
@@ -174,6 +175,7 @@ void Analisisfrm::Command3_Click() {
       [this](double x1, double y1, double x2, double y2) { drawGeneratedMember(x1, y1, x2, y2); });
   if (!drawn) {
     // Nothing was drawn: the editor is as it was before the button.
+    membersToEnter = membersBefore;
     Command3.setVisible(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdscalefactor, &x1txt, &y1txt,
                                                               &x2txt, &y2txt})

@@ -37,8 +37,8 @@ void Analisisfrm::positiontxt_Click(int index) {
   }
   auto& box = positiontxt(index);
   box.setText(runtime::CStr(nextJointNumber));
-  numberedJoints(numberedJointCount, 0) = runtime::CInt(box.left());
-  numberedJoints(numberedJointCount, 1) = runtime::CInt(box.top());
+  numberedJoints(numberedJointCount, 0) = box.left();
+  numberedJoints(numberedJointCount, 1) = box.top();
   numberedJoints(numberedJointCount, 2) = nextJointNumber;
   ++numberedJointCount;
   ++nextJointNumber;
@@ -81,28 +81,11 @@ void Analisisfrm::finishedbtn_Click() {
   const double nj = runtime::CDbl(joints);
 
   SupportQuery& q = shared().supportQuery;
-  const int fn = runtime::FreeFile();
-  runtime::Open(frame2d::kCoodFromFinish, runtime::OpenMode::Output, fn);
-  // The file is put in place by its close, also when a question is given up part way (it keeps
-  // the supports answered so far): a close that fails (a full disk) is told here, naming the
-  // file, and the file it was to replace stays. Left by an error, the file is given up.
-  struct SupportFile {
-    int fn;
-    bool ended = false;
-    bool close() {
-      ended = true;
-      try {
-        runtime::Close(fn);
-        return true;
-      } catch (const runtime::Error& e) {
-        tellSaveFailed(frame2d::kCoodFromFinish, e);
-        return false;
-      }
-    }
-    ~SupportFile() {
-      if (!ended) runtime::Abandon(fn);
-    }
-  } file{fn};
+  // Put in place by its close, also when a question is given up part way (it keeps the supports
+  // answered so far); a failure is told there, naming the file, and the old file stays.
+  frame2d::FinishSupportFile file;
+  if (!file.opened()) return;
+  const int fn = file.number();
   double k = 0, r = 0, u = 0, v = 0;
   const int n = membersToEnter;
   for (double j = nj + 1; j <= nj + ns; ++j) {
@@ -122,14 +105,14 @@ void Analisisfrm::finishedbtn_Click() {
     };
     if (!ask("supportfrm", q.supportType, [](Integer t) { return t >= 1 && t <= 3; },
              "support type")) {
-      file.close();
+      file.close(false);
       return;
     }
     ui::Color colour = 0;
     if (q.supportType == 1) {
       if (!ask("RollerSupport", q.rollerDirection,
                [](Integer d) { return d == 10 || d == 20; }, "roller direction")) {
-        file.close();
+        file.close(false);
         return;
       }
       r = 3 * nj + k + 1;
@@ -158,8 +141,7 @@ void Analisisfrm::finishedbtn_Click() {
     }
     runtime::Write(fn, runtime::CInt(j), runtime::CInt(r), u, v);
   }
-  runtime::Write(fn, Integer(-1), Integer(0), Integer(0), Integer(0));
-  if (!file.close()) return;
+  if (!file.close(true)) return;
   Option1.setEnabled(true);
   Option2.setEnabled(true);
   ui::MsgBox(

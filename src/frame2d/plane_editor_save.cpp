@@ -34,8 +34,7 @@ bool Analisisfrm::saveWholeSet(int members) {
   std::optional<std::string> path = askSavePath();
   if (!path) return false;
   const auto set = frame2d::FrameFileSet::fromChosenPath(*path);
-  if (!confirmReplacingSet(set.base, {".dat", "prop.txt", "xy.txt"},
-                           savedSetBase))
+  if (!confirmReplacingSet(set.base, frame2d::FrameFileSet::suffixes(), savedSetBase))
     return false;
   if (!saveOrTell(set.dat, [&] {
         frame2d::SaveFrameFiles(frameModel2D(), members, membernotxt.text(), set);

@@ -122,17 +122,10 @@ PropertyTable::PropertyTable()
   reapetcmd.setTabIndex(25);
   Command1.setTabIndex(26);
 
-  FrameModel2D& m = frameModel2D();
-  selectedmemberwidth.KeyPress = [this, &m](int& key) {
-    storeOnEnter(selectedmemberwidth, m.memberWidth(m.currentMember), &SelectedMemberDepth, key);
-  };
-  SelectedMemberDepth.KeyPress = [this, &m](int& key) {
-    storeOnEnter(SelectedMemberDepth, m.memberDepth(m.currentMember), loadprop[0].get(), key);
-  };
-  for (int k = 1; k <= loadRows; ++k) {
-    ui::TextBox* next = k < loadRows ? loadprop[k].get() : nullptr;
-    loadprop[k - 1]->KeyPress = [this, &m, k, next](int& key) {
-      storeOnEnter(*loadprop[k - 1], m.load(k, m.currentMember), next, key);
+  for (int i = 0; i < valueBoxes; ++i) {
+    ui::TextBox* next = i + 1 < valueBoxes ? &valueBox(i + 1) : nullptr;
+    valueBox(i).KeyPress = [this, i, next](int& key) {
+      storeOnEnter(valueBox(i), valueTarget(i), next, key);
     };
   }
   reapetcmd.Click = [this] { reapetcmd_Click(); };
@@ -181,6 +174,33 @@ void PropertyTable::Form_Load() {
       if (row <= 10000) loadprop[k - 1]->setText(shown(m.propFileImage(row, 1)));
     }
   }
+  settle();
+}
+
+ui::TextBox& PropertyTable::valueBox(int i) {
+  if (i == 0) return selectedmemberwidth;
+  if (i == 1) return SelectedMemberDepth;
+  return *loadprop[i - 2];
+}
+
+double& PropertyTable::valueTarget(int i) {
+  FrameModel2D& m = frameModel2D();
+  if (i == 0) return m.memberWidth(m.currentMember);
+  if (i == 1) return m.memberDepth(m.currentMember);
+  return m.load(i - 1, m.currentMember);
+}
+
+void PropertyTable::settle() {
+  for (int i = 0; i < valueBoxes; ++i) settledText[i] = valueBox(i).text();
+}
+
+void PropertyTable::Form_Unload(int& /*cancel*/) {
+  // Closed by its close box with a value typed but not confirmed: the member takes what the
+  // screen shows, as Enter would have stored it, rather than a number the user never saw.
+  for (int i = 0; i < valueBoxes; ++i) {
+    const std::string& typed = valueBox(i).text();
+    if (typed != settledText[i]) valueTarget(i) = typed.empty() ? 0 : runtime::Val(typed);
+  }
 }
 
 void PropertyTable::showStored(int slot) {
@@ -194,6 +214,8 @@ void PropertyTable::storeOnEnter(ui::TextBox& box, double& target, ui::TextBox* 
                                  int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
   target = box.text().empty() ? 0 : runtime::Val(box.text());
+  for (int i = 0; i < valueBoxes; ++i)
+    if (&valueBox(i) == &box) settledText[i] = box.text();
   if (next)
     next->setFocus();
   else
@@ -206,6 +228,7 @@ void PropertyTable::reapetcmd_Click() {
     const runtime::Integer n = runtime::CInt(answer);
     for (int i = 0; i < frameModel2D().currentMember; ++i) {
       if (i + 1 == n) {
+        // Copied, not stored: Enter confirms each value, or the close takes what is shown.
         showStored(i);
         break;
       }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "ui/control_array.h"
 
@@ -41,8 +42,17 @@ class PropertyTable : public ui::Form {
 
  private:
   void Form_Load() override;
+  void Form_Unload(int& cancel) override;
   void showStored(int slot);
   void storeOnEnter(ui::TextBox& box, double& target, ui::TextBox* next, int& keyAscii);
+  // The value boxes in entry order (width, depth, loads 1 to 21) and where each stores.
+  static constexpr int valueBoxes = 2 + loadRows;
+  ui::TextBox& valueBox(int i);
+  double& valueTarget(int i);
+  // What each value box held when the table opened or when Enter stored it: a box whose text
+  // differs (typed, or copied by Repeat) is stored when the table closes, Enter or not.
+  std::array<std::string, valueBoxes> settledText;
+  void settle();
   void reapetcmd_Click();
   void Command1_Click();
   void Command2_Click();

@@ -1,6 +1,10 @@
 #include "frame2d/support_dialogs.h"
 
+#include "app/save_failure.h"
 #include "app/shared_state.h"
+#include "frame2d/frame_files.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "ui/dialogs.h"
@@ -13,6 +17,42 @@ bool frame2d::jointAnswersAreNumbers(const std::string& joints, const std::strin
     ui::MsgBox("Please write the number of frame joints and the number of supports as numbers, "
                "then click Finish again.");
   return false;
+}
+
+frame2d::FinishSupportFile::FinishSupportFile() {
+  const int fn = runtime::FreeFile();
+  try {
+    runtime::Open(kCoodFromFinish, runtime::OpenMode::Output, fn);
+    number_ = fn;
+  } catch (const runtime::Error& e) {
+    tellSaveFailed(kCoodFromFinish, e);
+  }
+}
+
+frame2d::FinishSupportFile::~FinishSupportFile() {
+  if (number_ != 0) runtime::Abandon(number_);
+}
+
+bool frame2d::FinishSupportFile::close(bool endRow) {
+  const int fn = number_;
+  number_ = 0;
+  if (fn == 0) return false;
+  try {
+    if (endRow) {
+      try {
+        runtime::Write(fn, runtime::Integer(-1), runtime::Integer(0), runtime::Integer(0),
+                       runtime::Integer(0));
+      } catch (...) {
+        runtime::Abandon(fn);
+        throw;
+      }
+    }
+    runtime::Close(fn);
+    return true;
+  } catch (const runtime::Error& e) {
+    tellSaveFailed(kCoodFromFinish, e);
+    return false;
+  }
 }
 
 

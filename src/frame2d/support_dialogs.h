@@ -15,6 +15,25 @@ namespace frame2d {
 // true when both are numbers. A cancelled box ends Finish without a word; an answer that is no
 // number is named first.
 bool jointAnswersAreNumbers(const std::string& joints, const std::string& supports);
+
+// The support file Finish writes (C:\KVT\COOD.DAT) while the supports are asked. It is put in
+// place whole by close(); a file that cannot be opened or written (a full disk) is told with its
+// name and why, and the file it was to replace stays. Left without close (an error), it is
+// given up.
+class FinishSupportFile {
+ public:
+  FinishSupportFile();
+  ~FinishSupportFile();
+  FinishSupportFile(const FinishSupportFile&) = delete;
+  FinishSupportFile& operator=(const FinishSupportFile&) = delete;
+  bool opened() const { return number_ != 0; }
+  int number() const { return number_; }
+  // The end row -1,0,0,0, with `endRow`, then the close; false when a failure was told.
+  bool close(bool endRow);
+
+ private:
+  int number_ = 0;
+};
 }  // namespace frame2d
 
 class supportfrm : public ui::Form {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/result_set.h"
 #include "app/file_function.h"
 #include "host/fileops.h"
 #include "runtime/error.h"
@@ -61,11 +62,20 @@ std::optional<std::string> FirstUnwritable(const std::vector<std::string>& paths
   return std::nullopt;
 }
 
+void ClearLeftTemporaries(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    const auto slash = path.find_last_of('\\');
+    if (slash == std::string::npos) continue;
+    analysis::clearLeftTemporaries(path.substr(0, slash + 1), {path.substr(slash + 1)});
+  }
+}
+
 void WritePaperFileSet(const SpaceFrameFileSet& set, const PaperFileSet& files) {
   std::vector<std::string> targets = {kHandOverCounts, kHandOverMembers, set.ddg,
                                       set.mac,         set.max,          set.ang};
   if (files.writeScaleFile) targets.push_back(kScaleFile);
   if (auto bad = FirstUnwritable(targets)) runtime::raise(runtime::errPathFileAccess, *bad);
+  ClearLeftTemporaries(targets);
 
   {
     ScopedFile counts(kHandOverCounts, OpenMode::Output);

@@ -72,6 +72,10 @@ struct PaperFileSet {
 // or nothing when all can.
 std::optional<std::string> FirstUnwritable(const std::vector<std::string>& paths);
 
+// Removes what saves of these files that were cut short (the suite killed between writing a
+// file's temporary and putting it in place) left beside each: a save starts by clearing them.
+void ClearLeftTemporaries(const std::vector<std::string>& paths);
+
 // Writes the set and the hand-over files: the paths checked first, so that a set is written whole
 // or not at all. Raises the error of the first path that cannot be written.
 void WritePaperFileSet(const SpaceFrameFileSet& set, const PaperFileSet& files);

@@ -5,6 +5,7 @@
 #include "frame3d/frame_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/mod_file_functions.h"
 #include "app/shared_state.h"
 #include "frame2d/diagrams/member_statics.h"
+#include "frame3d/member_lines.h"
 #include "frame3d/member_results.h"
 #include "frame3d/view_fit.h"
 #include "runtime/error.h"
@@ -321,7 +323,8 @@ void HIFRM::drawFrame() {
 }
 
 void HIFRM::Form_MouseMove(int, int, float x, float y) {
-  if (!view.lastMemberNo) return;
+  // Once a member is picked the green member is the one whose values are shown.
+  if (!view.lastMemberNo || view.shownMember) return;
   FrameWindowState& v = view;
   const double last = *v.lastMemberNo;
   for (int i = 1; i <= last; ++i) {
@@ -343,6 +346,36 @@ void HIFRM::Form_MouseMove(int, int, float x, float y) {
   for (int i = 1; i <= last; ++i)
     Line(v.viewCoords(i, 0), v.viewCoords(i, 1), v.viewCoords(i, 2), v.viewCoords(i, 3),
          i == hit ? kGreen : kRed);
+}
+
+void HIFRM::showMember(int member) {
+  FrameWindowState& v = view;
+  v.shownMember = member;
+  Text36.setText("M" + std::to_string(member));
+  for (int i = 1; i <= *v.lastMemberNo; ++i)
+    Line(v.viewCoords(i, 0), v.viewCoords(i, 1), v.viewCoords(i, 2), v.viewCoords(i, 3),
+         i == member ? kGreen : kRed);
+}
+
+void HIFRM::Form_MouseDown(int, int, float x, float y) {
+  if (!view.lastMemberNo || view.drawingFrameType != 1) return;
+  // The nearest line within reach of the press.
+  const FrameWindowState& v = view;
+  int picked = 0;
+  double nearest = kPickReach;
+  for (int i = 1; i <= *v.lastMemberNo; ++i)
+    if (const double d = DistanceToLine(x, y, v.viewCoords(i, 0), v.viewCoords(i, 1),
+                                        v.viewCoords(i, 2), v.viewCoords(i, 3));
+        d <= nearest)
+      picked = i, nearest = d;
+  if (picked == 0) return;
+  Text1.setText(std::to_string(picked));
+  int enter = ui::vbKeyReturn;
+  Text1_KeyPress(enter);
+  // The values at the member's first end, so that the distance box is never left blank.
+  Text7.setText("0");
+  valuesAt(0);
+  Text7.setFocus();
 }
 
 void HIFRM::Command8_Click() {
@@ -443,6 +476,9 @@ void HIFRM::Text1_KeyPress(int& keyAscii) {
         }
         if (i == picked) placeJointLabels(i);
       }
+    if (view.lastMemberNo && picked >= 1 && picked <= *view.lastMemberNo &&
+        picked == std::floor(picked))
+      showMember(static_cast<int>(picked));
   }
   Text1.setFocus();
 }
@@ -455,6 +491,7 @@ void HIFRM::Text1_Change() {
   for (ui::CommandButton* b : {&Command28, &Command29, &Command30, &Command31})
     b->setEnabled(false);
   view.valuesReportedFor.reset();
+  view.shownMember.reset();
 }
 
 std::optional<long> HIFRM::pickedMember() const {

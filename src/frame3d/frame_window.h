@@ -51,6 +51,9 @@ struct FrameWindowState {
   Points diagramPointX, diagramPointY;
   // The member whose missing results the values at a distance have reported already.
   std::optional<long> valuesReportedFor;
+  // The member picked for the values and diagrams: green and named until the member box changes,
+  // whatever the pointer passes over.
+  std::optional<int> shownMember;
 };
 
 class HIFRM : public ui::Form {
@@ -99,6 +102,8 @@ class HIFRM : public ui::Form {
 
   void Form_Load() override;
   void Form_MouseMove(int button, int shift, float x, float y) override;
+  // A press on or near a member's line picks it for the values, as its number typed would.
+  void Form_MouseDown(int button, int shift, float x, float y) override;
   void Text1_KeyPress(int& keyAscii);
   void Text1_Change();
   void Text7_KeyPress(int& keyAscii);
@@ -123,6 +128,8 @@ class HIFRM : public ui::Form {
   void drawFrame();
   void placeMemberLabel(int index, double x1, double y1, double x2, double y2, bool atLoad);
   void placeJointLabels(int member);
+  // The member drawn green and named in the green member box, the others red.
+  void showMember(int member);
   void paneLabel(ui::Label& l, double left, double top, const std::string& caption);
   void valuesAt(double x);
   void preparePane();

@@ -51,12 +51,8 @@ void apmfrm::Command1_Click() {
   }
   // One count for the count lines and the member lines: the one the user gave, which the
   // analysis reads as the number of member records that follow.
+  if (!countsTaken()) return;
   const double given = runtime::Val(Text1.text());
-  if (given < 0 || given > kLastSpaceMember) {
-    ui::MsgBox("The frame has " + runtime::CStr(given) + " members: at most " +
-               std::to_string(kLastSpaceMember) + " members can be saved. Nothing was saved.");
-    return;
-  }
   prepareDialog(CommonDialog1);
   CommonDialog1.ShowSave();
   const std::string base = FrameBaseName(CommonDialog1.FileName);
@@ -66,6 +62,7 @@ void apmfrm::Command1_Click() {
     ui::MsgBox("The file " + *bad + " cannot be written. Nothing was saved.");
     return;
   }
+  frame3d::ClearLeftTemporaries({ccc, kApm14, kApm11, kApm12, kGeometrySet});
   const runtime::Integer count = runtime::CInt(given);
   state.spaceMemberCount = count;
 

@@ -1,9 +1,11 @@
 #include "frame3d/geometry_form.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
+#include "analysis/space_input.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
 #include "app/shared_state.h"
@@ -50,6 +52,74 @@ std::string fieldText(const std::optional<double>& v) {
 // handler.
 double strict(const ui::TextBox& box) {
   return runtime::CDbl(box.text());
+}
+
+// The box's number by the strict or the lenient reading; nothing when the text holds none the
+// reading takes, or a number beyond a Double.
+std::optional<double> strictValue(const ui::TextBox& box) {
+  if (!runtime::IsNumeric(box.text())) return std::nullopt;
+  try {
+    return runtime::CDbl(box.text());
+  } catch (const runtime::Error&) {
+    return std::nullopt;
+  }
+}
+std::optional<double> lenientValue(const ui::TextBox& box) {
+  try {
+    return runtime::Val(box.text());
+  } catch (const runtime::Error&) {
+    return std::nullopt;
+  }
+}
+
+// What a box of a member may hold. Joints are numbered up to the support number, one past the
+// frame joints the analysis can hold; 0 stays possible, as an empty box gives it, and the
+// analysis names a member without joints or section.
+struct BoxRange {
+  const char* what;  // as the messages name the box
+  double lo, hi;
+  bool whole;        // a count or a number, else metres
+};
+constexpr double kLongest = 1000, kThickest = 10;
+constexpr BoxRange kMemberNumberRange{"member number", 1, kLastSpaceMember, true};
+constexpr BoxRange kJointCountRange{"number of joints", 0, analysis::kMostFrameJoints, true};
+constexpr BoxRange kJointRange[] = {{"I.P joint number", 0, analysis::kMostFrameJoints + 1, true},
+                                    {"T.P joint number", 0, analysis::kMostFrameJoints + 1, true}};
+constexpr BoxRange kProjectionRange[] = {{"X-coordinate of the T.P", -kLongest, kLongest, false},
+                                         {"Y-coordinate of the T.P", -kLongest, kLongest, false},
+                                         {"Z-coordinate of the T.P", 0, kLongest, false}};
+constexpr BoxRange kSizeRange[] = {{"width of the member", 0, kThickest, false},
+                                   {"depth of the member", 0, kThickest, false}};
+
+bool inRange(const std::optional<double>& v, const BoxRange& r) {
+  return v && std::isfinite(*v) && *v >= r.lo && *v <= r.hi && (!r.whole || *v == std::floor(*v));
+}
+
+std::string refusal(const std::string& text, const BoxRange& r) {
+  return std::string("The ") + r.what + (text.empty() ? " is not given" : " cannot be " + text) +
+         ": give a " +
+         (r.whole ? "whole number" : "number of metres") + " from " + runtime::CStr(r.lo) +
+         " to " + runtime::CStr(r.hi) + ".";
+}
+
+// The range of each box of a member, in the order the boxes are filled.
+std::vector<std::pair<ui::TextBox*, const BoxRange*>> memberBoxRanges(apmfrm& f) {
+  return {{&f.Text3, &kMemberNumberRange},  {&f.Text4, &kJointRange[0]},
+          {&f.Text5, &kJointRange[1]},      {&f.Text6, &kProjectionRange[0]},
+          {&f.Text7, &kProjectionRange[1]}, {&f.Text8, &kProjectionRange[2]},
+          {&f.Text9, &kSizeRange[0]},       {&f.Text10, &kSizeRange[1]}};
+}
+
+// A box of a member whose value is beyond a Double or out of its range is refused with a message
+// naming it and keeps the focus: false.
+bool boxTakes(apmfrm& f, ui::TextBox& box) {
+  for (const auto& [b, range] : memberBoxRanges(f))
+    if (b == &box && !inRange(lenientValue(box), *range)) {
+      ui::MsgBox(refusal(box.text(), *range));
+      box.setFocus();
+      return false;
+    }
+  return true;
 }
 
 }  // namespace
@@ -243,10 +313,10 @@ apmfrm::apmfrm()
   const std::pair<ui::TextBox*, ui::TextBox*> chain[] = {
       {&Text4, &Text5}, {&Text5, &Text6}, {&Text6, &Text7}, {&Text7, &Text8}, {&Text9, &Text10}};
   for (auto [box, next] : chain)
-    box->KeyPress = [box, next](int& k) {
+    box->KeyPress = [this, box, next](int& k) {
       if (k != ui::vbKeyReturn) return;
       if (box->text().empty()) box->setText("0");
-      next->setFocus();
+      if (boxTakes(*this, *box)) next->setFocus();
     };
   Text8.KeyPress = [this](int& k) { Text8_KeyPress(k); };
   Text10.KeyPress = [this](int& k) { Text10_KeyPress(k); };
@@ -302,8 +372,8 @@ void apmfrm::Text1_KeyPress(int& keyAscii) {
     ui::MsgBox(kEnterValue);
     Text1.setFocus();
   } else {
-    // A text that is no number is refused like a count out of range.
-    const double typed = runtime::IsNumeric(Text1.text()) ? strict(Text1) : -1;
+    // A text that is no number, or one beyond a Double, is refused like a count out of range.
+    const double typed = strictValue(Text1).value_or(-1);
     if (!(typed >= 0 && typed <= kLastSpaceMember)) {
       // The table and the analysis hold members 1 to 1500.
       ui::MsgBox("A space frame can have at most " + std::to_string(kLastSpaceMember) +
@@ -321,6 +391,11 @@ void apmfrm::Text2_KeyPress(int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
   if (Text2.text().empty()) {
     ui::MsgBox(kEnterValue);
+    Text2.setFocus();
+    return;
+  }
+  if (!inRange(lenientValue(Text2), kJointCountRange)) {
+    ui::MsgBox(refusal(Text2.text(), kJointCountRange));
     Text2.setFocus();
     return;
   }
@@ -375,12 +450,17 @@ void apmfrm::Text8_KeyPress(int& keyAscii) {
   // The hints follow every key; until X and Y are numbers there are none, and Enter says which
   // co-ordinate is missing.
   for (auto [box, name] : {std::pair{&Text6, "X"}, std::pair{&Text7, "Y"}}) {
-    if (runtime::IsNumeric(box->text())) continue;
-    if (keyAscii == ui::vbKeyReturn) {
-      ui::MsgBox(std::string("Please write the ") + name + " co-ordinate as a number.");
-      box->setFocus();
+    if (!runtime::IsNumeric(box->text())) {
+      if (keyAscii == ui::vbKeyReturn) {
+        ui::MsgBox(std::string("Please write the ") + name + " co-ordinate as a number.");
+        box->setFocus();
+      }
+      return;
     }
-    return;
+    if (!strictValue(*box)) {  // beyond a Double
+      if (keyAscii == ui::vbKeyReturn) boxTakes(*this, *box);
+      return;
+    }
   }
   showHints(strict(Text6), strict(Text7));
   if (keyAscii != ui::vbKeyReturn) return;
@@ -391,13 +471,28 @@ void apmfrm::Text8_KeyPress(int& keyAscii) {
     Text8.setFocus();
     return;
   }
-  if (strict(Text8) < 0) {
+  if (strictValue(Text8).value_or(0) < 0) {
     ui::MsgBox("Z co-ordinate cannot have -ve value");
     Text8.setText("");
     Text8.setFocus();
     return;
   }
-  Text9.setFocus();
+  if (boxTakes(*this, Text8)) Text9.setFocus();
+}
+
+bool apmfrm::countsTaken() {
+  const char* nothingSaved = " Nothing was saved.";
+  const std::optional<double> count = lenientValue(Text1);
+  if (!count || !(*count >= 0 && *count <= kLastSpaceMember)) {
+    ui::MsgBox("The frame has " + Text1.text() + " members: at most " +
+               std::to_string(kLastSpaceMember) + " members can be saved." + nothingSaved);
+    return false;
+  }
+  if (!inRange(lenientValue(Text2), kJointCountRange)) {
+    ui::MsgBox(refusal(Text2.text(), kJointCountRange) + nothingSaved);
+    return false;
+  }
+  return true;
 }
 
 void apmfrm::storeRecord(int slot, bool fillEmptyDepth) {
@@ -417,7 +512,17 @@ void apmfrm::storeRecord(int slot, bool fillEmptyDepth) {
 void apmfrm::Text10_KeyPress(int& keyAscii) {
   resetHints();
   if (keyAscii != ui::vbKeyReturn) return;
+  if (!state.tableEditMode && Text10.text().empty()) Text10.setText("0");
+  // A member is stored whole or not at all: any box reached by mouse is checked here too.
+  for (const auto& [box, range] : memberBoxRanges(*this))
+    if (!boxTakes(*this, *box)) return;
   if (!state.tableEditMode) {
+    if (state.nextSpaceMember > kLastSpaceMember) {
+      ui::MsgBox("A space frame can have at most " + std::to_string(kLastSpaceMember) +
+                 " members: member " + runtime::CStr(state.nextSpaceMember) +
+                 " cannot be stored.");
+      return;
+    }
     storeRecord(state.nextSpaceMember, true);
     for (ui::TextBox* b : {&Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10})
       b->setText("");

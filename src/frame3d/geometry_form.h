@@ -176,6 +176,9 @@ class apmfrm : public ui::Form {
   std::string tableLine(int slot) const;
 
  private:
+  // The count boxes as "Finish" reads them: refused with a message when a count is beyond its
+  // range (changed without Enter).
+  bool countsTaken();
   void storeRecord(int slot, bool fillEmptyDepth);
   void fillRecordBoxes(int slot);
   void resetHints();

@@ -25,6 +25,7 @@ void WriteMemberLoadFiles(const std::string& cclPath, int rows,
   const std::string loadSet = std::string(R"(C:\KVT\)") + analysis::kLoadSetFile;
   if (auto bad = FirstUnwritable({cclPath, kMemberLoadFile, loadSet}))
     runtime::raise(runtime::errPathFileAccess, *bad);
+  ClearLeftTemporaries({cclPath, kMemberLoadFile, loadSet});
   // Both files are made in full first and then put in place together: a failure leaves the
   // files as they were, never one new and one old or either half written.
   std::string table, pairs;

@@ -331,12 +331,8 @@ void apmloadfrm::Form_Load() {
 }
 
 void apmloadfrm::Form_Unload(int&) {
-  // A slab panel list still open gets its end, so that its readers find where it stops.
-  if (state.panelFile != 0) {
-    runtime::Print(state.panelFile, "0");
-    runtime::Close(state.panelFile);
-    state.panelFile = 0;
-  }
+  // A slab panel list still open ends here: it is saved whole with its end already.
+  endPanelList();
 }
 
 int apmloadfrm::entrySlot() const {

@@ -60,7 +60,13 @@ struct LoadFormState {
   int panelMemberCount = 0, panelMemberTotal = 0, panelCount = 0;
   runtime::FixedArray<double, 0, kLastSpaceMember> panelMembers, panelMemberLengths;
   Numbers panelApex1X, panelApex1Y, panelApex2X, panelApex2Y;
-  int panelFile = 0;  // the file number of the open slab panel list, 0 when none is open
+  // The slab panel list being written: the panels applied since the list began, each saved
+  // whole (with its end) at every Apply, so that no half-written list is ever left.
+  bool panelListOpen = false;
+  std::string panelList;
+  // From the first press that asks about a slab's member until the list ends: every press
+  // picks, none opens a member's loads.
+  bool slabPicking = false;
 
   // ---- the load symbols ----
   Numbers symbolBaseX, symbolBaseY, symbolTipX, symbolTipY;
@@ -172,6 +178,11 @@ class apmloadfrm : public ui::Form {
   // The member whose hit box holds the point, the highest when boxes overlap; 0 when none.
   int memberAt(double x, double y);
   void askSlabMember(int member);
+  // The member whose line passes nearest the point, within a reach a hand can keep to; 0 when
+  // none does.
+  int slabMemberAt(double x, double y) const;
+  // The slab panel list ends: what was applied is saved already.
+  void endPanelList();
   bool mouseDownTookClick = false;  // a mouse-down of slab picking had this click
   std::string lastOpenedName;       // the name chosen in "Open existing file"
   MemberLines memberLines;          // the member lines as Picture1 shows them

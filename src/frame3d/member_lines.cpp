@@ -1,6 +1,8 @@
 #include "frame3d/member_lines.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace kvt {
 
@@ -21,6 +23,13 @@ void MemberLines::show(ui::Surface& picture, const LinesTable& t, int m, ui::Col
       at->y1 == t.y1(m) && at->x2 == t.x2(m) && at->y2 == t.y2(m))
     return;
   draw(picture, t, m, colour);
+}
+
+double DistanceToLine(double x, double y, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1, length2 = dx * dx + dy * dy;
+  if (length2 == 0) return std::numeric_limits<double>::infinity();
+  const double along = std::clamp(((x - x1) * dx + (y - y1) * dy) / length2, 0.0, 1.0);
+  return std::hypot(x - (x1 + along * dx), y - (y1 + along * dy));
 }
 
 }  // namespace kvt

@@ -11,6 +11,12 @@
 
 namespace kvt {
 
+// How far the point (x, y) lies from the line between its two ends, twips; a line whose ends
+// coincide is nowhere (infinitely far). A press within kPickReach of a member's line picks it:
+// about eight pixels, which a hand can keep to anywhere along the line.
+double DistanceToLine(double x, double y, double x1, double y1, double x2, double y2);
+inline constexpr double kPickReach = 120;
+
 class MemberLines {
  public:
   // Draws member m's line of `t` in `colour`, over what the picture shows.

@@ -68,10 +68,8 @@ void apmloadfrm::Command15_Click() {
   const double w = numberAnswer("WRITE TOTAL LOAD ON SLAB IN KN/MT2", "The load on the slab");
   // A list still open for further slabs ends here, as the answer No would end it: it is read
   // next.
-  if (state.panelFile != 0) {
-    runtime::Print(state.panelFile, "0");
-    runtime::Close(state.panelFile);
-    state.panelFile = 0;
+  if (state.panelListOpen) {
+    endPanelList();
     for (ui::CommandButton* b :
          {&Command8, &Command9, &Command10, &Command11, &Command12, &Command13})
       b->setEnabled(true);

@@ -1,13 +1,16 @@
 // Slab panels on the load drawing of apmloadfrm: picking the members that bound a panel, its
 // load distribution diagram, "Apply" that lists it in <base>.COR, and the redraw of every listed
 // panel after a pan or zoom.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
+#include "app/save_failure.h"
 #include "app/shared_state.h"
+#include "frame3d/frame_files.h"
 #include "frame3d/load_form.h"
 #include "host/fileops.h"
 #include "runtime/error.h"
@@ -113,12 +116,26 @@ void apmloadfrm::DrawSlabPanelDiagram(const std::vector<double>& panel, int apex
                 state.panelApex2X(apexSlot), state.panelApex2Y(apexSlot), kGreen);
 }
 
+int apmloadfrm::slabMemberAt(double x, double y) const {
+  const LinesTable& t = state.memberScreenCoords;
+  int nearest = 0;
+  double best = kPickReach;
+  for (int m = 1; m <= std::min<int>(state.drawingMemberCount, kLastSpaceMember); ++m)
+    if (const double d = DistanceToLine(x, y, t.x1(m), t.y1(m), t.x2(m), t.y2(m)); d <= best)
+      nearest = m, best = d;
+  return nearest;
+}
+
 void apmloadfrm::Picture1_MouseDown(int, int, float x, float y) {
   mouseDownTookClick = false;
   if (state.assignByMouse || state.editMode) return;
-  // Only a member under the pointer can join a panel: a press beside every member asks nothing.
-  const int member = memberAt(x, y);
-  if (member == 0) return;
+  // Only a member under the pointer can join a panel: a press beside every member asks nothing,
+  // and while a slab is being picked its click opens no member's loads either.
+  const int member = slabMemberAt(x, y);
+  if (member == 0) {
+    mouseDownTookClick = state.slabPicking;
+    return;
+  }
   // The click of a press that asks a question belongs to the question, not to the table.
   mouseDownTookClick = true;
   if (state.panelFileChecked != 1) {
@@ -152,6 +169,8 @@ void apmloadfrm::Picture1_MouseDown(int, int, float x, float y) {
       settleNew();
     }
   }
+  // A list kept from earlier work takes no panel: then there is no slab being picked.
+  state.slabPicking = state.panelFileKept != 1;
   askSlabMember(member);
 }
 
@@ -192,7 +211,7 @@ void apmloadfrm::Command14_Click() {
     return;
   }
   const std::string path = frameBase() + ".COR";
-  if (s.panelFile == 0 && PathExists(path)) {
+  if (!s.panelListOpen && PathExists(path)) {
     ui::MsgBox("FILE ALREADY EXIST");
     return;
   }
@@ -203,20 +222,33 @@ void apmloadfrm::Command14_Click() {
   if (s.panelMemberCount > 3) Command15.setEnabled(true);
   s.panelMemberCount = 0;
   DrawSlabPanelDiagram(panel, s.panelCount);
-  if (s.panelFile == 0) {
-    s.panelFile = runtime::FreeFile();
-    runtime::Open(path, runtime::OpenMode::Output, s.panelFile);
+  // The list is saved whole at every Apply, its end included: the user's folder never holds a
+  // list cut in the middle, nor the temporary of one.
+  if (!s.panelListOpen) {
+    s.panelList.clear();
+    frame3d::ClearLeftTemporaries({path});
   }
-  runtime::Print(s.panelFile, std::to_string(panel.size()));
-  for (double m : panel) runtime::Print(s.panelFile, runtime::writeNumberText(m));
+  std::string list = s.panelList + std::to_string(panel.size()) + "\r\n";
+  for (double m : panel) list += runtime::writeNumberText(m) + "\r\n";
+  if (!saveOrTell(path, [&] { runtime::SaveWholeFile(path, list + "0\r\n"); })) {
+    s.panelMemberCount = static_cast<int>(panel.size());  // the picks stay for another Apply
+    --s.panelCount;
+    return;
+  }
+  s.panelList = list;
+  s.panelListOpen = true;
   if (ui::MsgBox("IS FURTHER SLAB TO BE SLECTED?", ui::vbYesNo) == ui::vbYes) return;
   for (ui::CommandButton* b : {&Command8, &Command9, &Command10, &Command11, &Command12, &Command13})
     b->setEnabled(true);
   Command20.setVisible(true);
   Command14.setEnabled(false);
-  runtime::Print(s.panelFile, "0");
-  runtime::Close(s.panelFile);
-  s.panelFile = 0;
+  endPanelList();
+}
+
+void apmloadfrm::endPanelList() {
+  state.panelListOpen = false;
+  state.panelList.clear();
+  state.slabPicking = false;
 }
 
 void apmloadfrm::redrawSlabPanels() {

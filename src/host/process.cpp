@@ -37,6 +37,7 @@ struct Child {
 struct ProgramState {
   std::mutex mutex;
   std::optional<fs::path> folder;
+  std::optional<fs::path> settings;
   std::optional<std::string> name;
   std::vector<Child> children;
   std::vector<StartedProgram> started;  // the programs of startProgram, with their exits
@@ -164,6 +165,11 @@ fs::path programFolderPath() {
 }
 
 fs::path settingsFolderPath() {
+  {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.settings) return *s.settings;
+  }
   const char* config = std::getenv("XDG_CONFIG_HOME");
   if (config && *config && fs::path(config).is_absolute()) return fs::path(config) / "kvt";
   const char* home = std::getenv("HOME");
@@ -193,6 +199,13 @@ void setProgramFolder(std::optional<fs::path> folder) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
   s.folder = std::move(folder);
+}
+
+std::optional<fs::path> setSettingsFolder(std::optional<fs::path> folder) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  std::swap(s.settings, folder);
+  return folder;
 }
 
 void setExeName(std::optional<std::string> name) {

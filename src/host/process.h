@@ -17,8 +17,12 @@ std::string programFolder();
 std::filesystem::path programFolderPath();
 
 // The user's own settings folder for the suite ($XDG_CONFIG_HOME/kvt, else ~/.config/kvt): where
-// settings go when the program folder cannot be written. Paths in it are taken as real paths.
+// each user's settings live, since the program folder is shared by every user or read-only.
+// Paths in it are taken as real paths.
 std::filesystem::path settingsFolderPath();
+// Puts the settings folder elsewhere (tests keep their own), or back to the environment's with
+// nothing; returns the folder set before.
+std::optional<std::filesystem::path> setSettingsFolder(std::optional<std::filesystem::path> folder);
 
 // App.EXEName: the executable's file name without its extension ("kvt").
 std::string exeName();

@@ -21,12 +21,15 @@ TempDrive::TempDrive() {
   top_ = fs::canonical(pattern);
   root_ = top_ / "drive_c";
   program_ = top_ / "program";
+  // Made by the first settings written, as the user's own is.
+  settings_ = top_ / "config" / "kvt";
   fs::create_directories(root_);
   fs::create_directories(program_);
   if (Drive::isSet()) previousRoot_ = Drive::root();
   previousProgramFolder_ = programFolderPath();
   Drive::setRoot(root_);
   setProgramFolder(program_);
+  previousSettingsFolder_ = setSettingsFolder(settings_);
 }
 
 TempDrive::~TempDrive() {
@@ -40,6 +43,7 @@ TempDrive::~TempDrive() {
     Drive::clearRoot();
   }
   setProgramFolder(previousProgramFolder_);
+  setSettingsFolder(previousSettingsFolder_);
   std::error_code ec;
   // Read-only entries must not stop the clean-up of a test's drive.
   for (fs::recursive_directory_iterator it(top_, ec), end; !ec && it != end; it.increment(ec))

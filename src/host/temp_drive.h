@@ -1,6 +1,6 @@
-// A drive C: of its own for one test: a fresh temporary folder taken as C:\, and a second one as
-// the program folder (App.Path), both removed again when the fixture ends; the drive and program
-// folder in use before come back then.
+// A drive C: of its own for one test: a fresh temporary folder taken as C:\, a second one as
+// the program folder (App.Path) and a third as the user's settings folder, all removed again when
+// the fixture ends; the drive and folders in use before come back then.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +19,7 @@ class TempDrive {
 
   const std::filesystem::path& root() const { return root_; }
   const std::filesystem::path& programFolder() const { return program_; }
+  const std::filesystem::path& settingsFolder() const { return settings_; }
 
   // The real path of a program path spelled as given (no lookup), for setting up files.
   std::filesystem::path real(std::string_view programPath) const;
@@ -33,9 +34,10 @@ class TempDrive {
   bool exists(std::string_view programPath) const;
 
  private:
-  std::filesystem::path top_, root_, program_;
+  std::filesystem::path top_, root_, program_, settings_;
   std::optional<std::filesystem::path> previousRoot_;
   std::optional<std::filesystem::path> previousProgramFolder_;
+  std::optional<std::filesystem::path> previousSettingsFolder_;
 };
 
 }  // namespace host

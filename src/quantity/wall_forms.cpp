@@ -262,7 +262,8 @@ QTYMASONARYFRM::QTYMASONARYFRM()
   makeText(13, {1920, 6600, 1095, 285});
   makeCommand(9, {720, 7080, 1095, 375}, "EDIT", "Edit height/width table.");
   makeCommand(5, {1920, 7080, 1095, 375}, "END", "Store the data. ");
-  label(5520, 6240, 4000,
+  // On one line over the list of wall lines, across to the right edge of the row list.
+  label(3240, 6240, 11655,
         "Note:- For wall--> value of \"HEIGHT=+VE\" and \"WIDTH=+VE\"/ For deduction of "
         "door,window--> value of \"HEIGHT=-VE\" and \"WIDTH=+VE\"");
   RichTextBox2.move(3240, 6600, 2175, 3975);

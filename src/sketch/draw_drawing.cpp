@@ -465,6 +465,9 @@ void drawDrawing::mnuopen_Click() {
   }
   if (read.complete && read.note) writeBox.setText(*read.note);
   entityCount = read.count;
+  // A drawing read only in part would be saved cut: the user hears what is missing first.
+  const std::string shortfall = sketchReadShortfall(read, sketchPath);
+  if (!shortfall.empty()) ui::MsgBox(shortfall, ui::vbExclamation);
 }
 
 // ---- undo -------------------------------------------------------------------------------

@@ -76,27 +76,64 @@ std::string sketchFileText(const EntityTable& table, int count, const std::strin
 ReadSketch readSketchText(const std::string& text, EntityTable& table) {
   ReadSketch result;
   std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    std::size_t next = end == std::string::npos ? text.size() : end + 1;
-    std::string line = text.substr(pos, (end == std::string::npos ? text.size() : end) - pos);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    pos = next;
-    std::vector<double> fields = recordFields(line);
-    if (fields.size() < 4) return result;
-    if (fields[0] == 0 && fields[1] == 0 && fields[2] == 0 && fields[3] == 0) {
+  for (int lineNo = 1; pos < text.size(); ++lineNo) {
+    std::size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(pos, end - pos);
+    pos = end;
+    if (pos < text.size() && text[pos] == '\r') ++pos;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+    const std::vector<double> fields = recordFields(line);
+    const bool endRecord = fields.size() >= 4 && fields[0] == 0 && fields[1] == 0 &&
+                           fields[2] == 0 && fields[3] == 0;
+    if (endRecord) {
       result.complete = true;
+      result.stop = ReadSketch::Stop::EndRecord;
       std::size_t open = text.find('"', pos);
       std::size_t close = text.rfind('"');
       if (open != std::string::npos && close != std::string::npos && close > open)
         result.note = text.substr(open + 1, close - open - 1);
       return result;
     }
-    if (fields.size() < 8 || result.count >= kEntityRows) return result;
+    if (fields.size() < 8 || result.count >= kEntityRows) {
+      result.stop = fields.size() < 8 ? ReadSketch::Stop::NotAnEntity
+                                      : ReadSketch::Stop::TooManyEntities;
+      result.stopLine = lineNo;
+      result.stopFields = line.empty() ? 0 : static_cast<int>(fields.size());
+      return result;
+    }
     for (int f = 0; f < 8; ++f) table[result.count][f] = fields[f];
     ++result.count;
   }
   return result;
+}
+
+std::string sketchReadShortfall(const ReadSketch& read, const std::string& path) {
+  // "the 3 entities before it were read", "the 1 entity before it was read", "no entity ..."
+  auto wereRead = [&](const std::string& which) {
+    if (read.count == 0) return "no entity" + which + " was read";
+    if (read.count == 1) return "the 1 entity" + which + " was read";
+    return "the " + std::to_string(read.count) + " entities" + which + " were read";
+  };
+  const std::string keeps = ", and the note box keeps the note it held.";
+  switch (read.stop) {
+    case ReadSketch::Stop::EndRecord:
+      return {};
+    case ReadSketch::Stop::TooManyEntities:
+      return path + " holds more than " + std::to_string(kEntityRows) +
+             " drawing entities: the first " + std::to_string(read.count) +
+             " were read; the rest and the note were not" + keeps;
+    case ReadSketch::Stop::NotAnEntity:
+      return path + ": line " + std::to_string(read.stopLine) +
+             " is neither a drawing entity nor the end record (it holds " +
+             std::to_string(read.stopFields) + (read.stopFields == 1 ? " value" : " values") +
+             " where an entity has 8): " + wereRead(" before it") +
+             "; the lines after it and the note were not" + keeps;
+    case ReadSketch::Stop::EndOfFile:
+      break;
+  }
+  return path + " ends before its end record (a line of eight zeros): " + wereRead(" it holds") +
+         "; it has no note" + keeps;
 }
 
 }  // namespace kvt::sketch

@@ -50,11 +50,21 @@ struct ReadSketch {
   int count = 0;               // rows read into the table
   bool complete = false;       // the end record was found
   std::optional<std::string> note;  // the note record, when the file has one
+  // Where reading stopped short of the end record: at the 502nd entity, at a line that is
+  // neither an entity nor the end record (its number from 1 and how many values it holds), or
+  // at the end of the file.
+  enum class Stop { EndRecord, TooManyEntities, NotAnEntity, EndOfFile } stop = Stop::EndOfFile;
+  int stopLine = 0;
+  int stopFields = 0;
 };
 // Reads a sketch file's text into the table, row by row from row 0. Reading stops at the end
-// record, at a line that is neither an entity nor the end record, or after 501 entities. The
-// note runs from the first double quote after the end record to the last one of the file, so
-// that quotes inside it read back.
+// record, at a line that is neither an entity nor the end record, or after 501 entities. Lines
+// end in CR LF, LF or CR alike. The note runs from the first double quote after the end record
+// to the last one of the file, so that quotes inside it read back.
 ReadSketch readSketchText(const std::string& text, EntityTable& table);
+
+// What a reader who stopped short tells the user: what was read of the file at `path` and what
+// was not; empty when the file was read whole.
+std::string sketchReadShortfall(const ReadSketch& read, const std::string& path);
 
 }  // namespace kvt::sketch

@@ -1,6 +1,7 @@
-// The editor's settings file: an INI file beside the program named after it ("kvt.ini"), or,
-// when the program folder cannot be written, the same name in the user's settings folder
-// (~/.config/kvt). The colouring word lists live in a second file of the same name ("kvt.syn").
+// The editor's settings file: an INI file named after the program ("kvt.ini") in the user's
+// settings folder ($XDG_CONFIG_HOME/kvt, else ~/.config/kvt), since the program's folder is
+// shared by every user or cannot be written. The colouring word lists live in a second file of
+// the same name ("kvt.syn").
 #pragma once
 
 #include <string>
@@ -8,7 +9,8 @@
 namespace kvt {
 
 // The full path of the settings file with this extension, as a real path the profile calls
-// take. The user's settings folder is made when it is the one chosen.
+// take. The settings folder is made when missing; a file of that name beside the program, left
+// by an earlier version, is copied into it when the user has none of their own.
 std::string settingsFilePath(const std::string& extension);
 
 class clsIniFile {

@@ -84,6 +84,7 @@ TEST_F(BeamInput, InputThatCannotBeNumberedIsRefusedWithItsReason) {
       {"2", {"1,0,2,4,0,.3,.5"}, "MEMBER 1 HAS NO JOINT NUMBER AT ITS INITIAL END"},
       {"2", {"1,2,2,4,0,.3,.5"}, "MEMBER 1 STARTS AND ENDS AT JOINT 2"},
       {"2", {}, "THE BEAM HAS NO MEMBERS"},
+      {"2", {"1,1,2,4,0,0,0"}, "MEMBER 1 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH 0 M, DEPTH 0 M)"},
   };
   for (const Case& c : cases) {
     writeBeam(c.count, c.members, std::vector<std::vector<std::string>>(c.members.size()));

@@ -66,9 +66,48 @@ TEST(ParameterForm, FinishWritesTheChosenCodeWhateverCuudHolds) {
   }
 }
 
+// A modulus that is not above 0, or no number, is refused where it is typed and again at FINISH,
+// naming the box; nothing is written, so no frame of no stiffness reaches the analysis.
+TEST(ParameterForm, AModulusNotAboveZeroIsRefusedWhereTyped) {
+  const std::string named = "\"Modulus Of Elasticity In KN/M2 Of Material\"";
+  struct Case {
+    const char* typed;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"0", named + " must be greater than 0."},
+      {"-1", named + " must be greater than 0."},
+      {"nan", named + " holds \"nan\", which is no number: please write the modulus in kN/m2."},
+      {"abc", named + " holds \"abc\", which is no number: please write the modulus in kN/m2."},
+      {"1e400", named + " is far too large: please write a number below 100000000000."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Suite s;
+    auto& f = openParameters(s);
+    s->expectMsgBox(c.message);
+    enter(s, f.Text1, c.typed);
+    EXPECT_TRUE(f.Text1.hasFocus());
+    s->expectMsgBox(c.message);
+    s->click(f.Command1);
+    EXPECT_TRUE(f.loaded());
+    EXPECT_FALSE(s.drive().exists("C:\\KVT\\CONTI2D.CVL"));
+    EXPECT_EQ(f.Text1.text(), c.typed);
+    s->verifyAllShown();
+  }
+  // Never typed: FINISH names the box all the same.
+  Suite s;
+  auto& f = openParameters(s);
+  s->expectMsgBox(named + " is empty: please write the modulus in kN/m2.");
+  s->click(f.Command1);
+  EXPECT_TRUE(f.loaded());
+  EXPECT_FALSE(s.drive().exists("C:\\KVT\\CONTI2D.CVL"));
+}
+
 TEST(ParameterForm, IndividualFactorsKeepTheLeadingNumberOfTheVerticalOne) {
   Suite s;
   auto& f = openParameters(s);
+  enter(s, f.Text1, "2e7");
   s->click(f.Option3);
   EXPECT_TRUE(f.Text2.hasFocus());
   enter(s, f.Text2, "1.5 kN");
@@ -77,7 +116,7 @@ TEST(ParameterForm, IndividualFactorsKeepTheLeadingNumberOfTheVerticalOne) {
   enter(s, f.Text3, "-1");
   s->click(f.Command1);
   EXPECT_EQ(lines(s.drive(), "CONTI2D.CVL"),
-            (std::vector<std::string>{"0", "0", "2", "1.5", "-1"}));
+            (std::vector<std::string>{"0", "20000000", "2", "1.5", "-1"}));
 }
 
 TEST(ParameterForm, CombinationsAreEnteredOneByOneUpToFour) {
@@ -86,6 +125,7 @@ TEST(ParameterForm, CombinationsAreEnteredOneByOneUpToFour) {
   s->expectMsgBox("Please Enter the value");
   s->pressKey(f.Text1, ui::vbKeyReturn);
   EXPECT_TRUE(f.Text1.hasFocus());
+  enter(s, f.Text1, "2e7");
   s->click(f.Option4);
   s->expectMsgBox("value more then 4 is not allowed");
   enter(s, f.Text4, "5");
@@ -100,9 +140,10 @@ TEST(ParameterForm, CombinationsAreEnteredOneByOneUpToFour) {
   // The second pair is never entered: FINISH writes zeros for it.
   s->click(f.Command1);
   EXPECT_EQ(lines(s.drive(), "CONTI2D.CVL"),
-            (std::vector<std::string>{"0", "0", "3", "2", "1.5", "1", "0", "0"}));
+            (std::vector<std::string>{"0", "20000000", "3", "2", "1.5", "1", "0", "0"}));
 
   auto& g = openParameters(s);
+  enter(s, g.Text1, "2e7");
   s->click(g.Option4);
   enter(s, g.Text4, "4");
   for (int k = 1; k <= 4; ++k) {

@@ -182,6 +182,61 @@ TEST(SpaceInput, LoadsOfAnotherFrameAreRefused) {
   }
 }
 
+// The working files must be what the user's files they name hold: a save cut short between its
+// files (or a file changed since) is refused, never analysed as the other frame.
+TEST(SpaceInput, WorkingFilesOtherThanTheSavedFrameAreRefused) {
+  const std::string ccc = std::string("3\r\n2\r\n1,3,1,0,0,3,.3,.3\r\n2,1,2,4,0,0,.3,.45\r\n"
+                                      "3,3,2,0,0,3,.3,.3\r\n") +
+                          kZeroRows;
+  const std::string ccl = "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,10,0,0,0,0,0,0,0,0\r\n"
+                          "2,12.5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+                          "3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+                          "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+  auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::string geometryRefusal =
+      "THE GEOMETRY IN APM11.CVL AND APM12.CVL IS NOT THE FRAME SAVED IN "
+      "C:\\KVT\\QUBREN\\PORTAL.CCC (ITS SAVE DID NOT COMPLETE, OR THE FILE WAS CHANGED SINCE): "
+      "OPEN C:\\KVT\\QUBREN\\PORTAL.CCC IN THE GEOMETRY FORM AND FINISH IT AGAIN";
+  const std::string loadRefusal =
+      "THE MEMBER LOADS IN INPUT6.LOD ARE NOT THOSE SAVED IN C:\\KVT\\QUBREN\\PORTAL.CCL (ITS "
+      "SAVE DID NOT COMPLETE, OR THE FILE WAS CHANGED SINCE): OPEN C:\\KVT\\QUBREN\\PORTAL.CCL "
+      "IN THE LOAD FORM AND FINISH IT AGAIN";
+  struct Case {
+    std::string ccc, ccl;  // empty: no such file
+    std::string refusal;   // empty: prepared
+  } cases[] = {
+      {ccc, ccl, ""},
+      {"", "", ""},
+      // Line ends and a blank after a number read the same.
+      {replaced(ccc, "\r\n2\r\n", "\n2 \n"), ccl, ""},
+      {replaced(ccc, "0,0,3,.3,.3\r\n2", "0,0,9,.3,.3\r\n2"), ccl, geometryRefusal},
+      {replaced(ccc, "3\r\n2\r\n", "2\r\n2\r\n"), ccl, geometryRefusal},
+      {ccc, replaced(ccl, "2,12.5", "2,20"), loadRefusal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal.empty() ? "prepared" : c.refusal);
+    host::TempDrive d;
+    writeOneBay(d);
+    d.makeFolder("C:\\KVT\\QUBREN");
+    d.write("C:\\KVT\\GEOMETRY.SET", "C:\\KVT\\QUBREN\\portal\r\n");
+    d.write("C:\\KVT\\LOADS.SET", "C:\\KVT\\QUBREN\\portal\r\n");
+    if (!c.ccc.empty()) d.write("C:\\KVT\\QUBREN\\portal.CCC", c.ccc);
+    if (!c.ccl.empty()) d.write("C:\\KVT\\QUBREN\\portal.CCL", c.ccl);
+    // What a save killed before its rename left beside the working files goes.
+    d.write("C:\\KVT\\APM12.CVL~K3Q9ZA", "9\r\n");
+    const RunEnd end = prepareSpaceFrameInput();
+    EXPECT_FALSE(d.exists("C:\\KVT\\APM12.CVL~K3Q9ZA"));
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(end.completed()) << end.message;
+      continue;
+    }
+    EXPECT_EQ(end.status, RunEnd::BadInput);
+    EXPECT_EQ(end.message, "THE 3D FRAME INPUT WAS NOT PREPARED: " + c.refusal);
+  }
+}
+
 TEST(SpaceInput, TheAnalysisRefusesAnInputWhosePreparationFailed) {
   host::TempDrive d;
   writeOneBay(d);

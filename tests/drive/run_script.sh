@@ -21,8 +21,10 @@ failures=0
 run_case() {
   local title="$1" script_file="$2" expected_file="$3" prepared="${4:-}"
   local drive="$work/drive" prog="$work/prog" exe="$driver"
-  rm -rf "$drive" "$prog"
+  rm -rf "$drive" "$prog" "$work/config"
   mkdir -p "$drive"
+  # Each case keeps its settings (recent files, searches) to itself, never in the real home.
+  export XDG_CONFIG_HOME="$work/config"
   if [[ -n "$prepared" && -d "$prepared" ]]; then
     cp -r "$prepared/." "$drive/"
   fi

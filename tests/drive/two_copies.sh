@@ -17,6 +17,7 @@ if cmp -s "$work/a.drive" "$work/b.drive"; then
 fi
 mkdir -p "$work/elsewhere"
 export KVT_DRIVE_C="$work/elsewhere"
+export XDG_CONFIG_HOME="$work/config"  # settings stay out of the real home
 
 run() {  # run NAME DRIVE: the transcript in $work/NAME.out
   "$driver" --drive-c "$2" "$work/$1.drive" >"$work/$1.out" 2>"$work/$1.err"

@@ -126,14 +126,12 @@ TEST(DesignWorkspace, EditAndResaveLosesNothingAndTheCopyReopensTheSame) {
   editAndSave(R"(C:\copies\copy.dat)");
   EXPECT_EQ(shared().memberDiagramRequest.frame2dKind, 2);
   EXPECT_EQ(shared().propertyTableRequest.editFromLoadedFile, 0);
-  const std::string xy = s.drive().read(R"(C:\my.frames\portalxy.txt)");
-  const std::string longEnd = xy.substr(0, xy.size() - 4) + "-1,0,0,0,0,0\r\n";
   const struct {
     const char* copy;
     std::string expected;
   } files[] = {{R"(C:\copies\copy.dat)", s.drive().read(R"(C:\my.frames\portal.dat)")},
                {R"(C:\copies\copyprop.txt)", s.drive().read(R"(C:\my.frames\portalprop.txt)")},
-               {R"(C:\copies\copyxy.txt)", longEnd},
+               {R"(C:\copies\copyxy.txt)", s.drive().read(R"(C:\my.frames\portalxy.txt)")},
                {R"(C:\copies\copy.sup)", s.drive().read(R"(C:\my.frames\portal.sup)")},
                {R"(C:\KVT\TINPUT2.DAT)", originalInput},
                {R"(C:\KVT\TINPUT2.LOD)", originalLoads}};

@@ -108,15 +108,20 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
            s->expectMsgBox("Member no:" + std::to_string(i)).answer(ui::vbNo);
          s->expectMsgBox("Resave the Data File Name");
          s->expectFileDialog().answerPaths({R"(C:\Work\again.dat)"});
+         s->expectMsgBox(
+              "A frame named again is already saved (C:\\Work\\again.dat). Replace its files "
+              "with this frame?")
+             .answer(ui::vbYes);
          s->expectMsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?")
              .answer(ui::vbYes);
-         s->expectMsgBox("Please click 'Run Analysis' for 2D Truss/Flat Slab");
+         // The failure is told, and the analysis is not offered on input that may not be saved.
          s->expectMsgBox(
              "The file C:\\Work\\again.dat could not be saved: C:\\Work\\againxy.txt, a file "
              "saved with it, could not be written (Disk full). Every file not written is as it "
              "was before.");
          s->click(f.editcmd);
          EXPECT_TRUE(f.loaded());
+         EXPECT_EQ(f.openedFramePath, R"(C:\Work\portal.dat)");
        },
        [](Suite& s) {
          auto& editor = testing::portalByMouse(s);
@@ -129,6 +134,48 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
          f.Show();
          s->expectFileDialog().answerPaths({R"(C:\Work\portal.dat)"});
          s->click(f.opencmd);
+       }},
+      {"truss editor, Finish", R"(C:\KVT\COOD.dat)",
+       [](Suite& s) {
+         auto& f = s.form<Analisisfrmtruss>("Analisisfrmtruss");
+         s->expectMsgBox("Is Drawing Complete? No Futher Editing is to be Done?").answer(ui::vbYes);
+         s->expectAnyMsgBox().answer(ui::vbYes);
+         s->expectInputBox(
+              "Write Total number of frame joints excluding (Roller/Hinge/Fix) support joints ")
+             .answer("2");
+         s->expectInputBox("Write Total number of (Roller/Hinge/Fix) supports of the frame ")
+             .answer("2");
+         testing::answerSupports(s, {2, 1}, {10});
+         s->expectMsgBox(testing::diskFullText(R"(c:\KVT\COOD.dat)"));
+         s->click(f.finishedbtn);
+         // Finish can be asked again; the loads wait for a finished drawing.
+         EXPECT_TRUE(f.finishedbtn.enabled());
+         EXPECT_FALSE(f.Option1.enabled());
+         EXPECT_FALSE(f.Option2.enabled());
+       },
+       [](Suite& s) {
+         auto& f = testing::openTruss(s);
+         for (int i = 0; i < 3; ++i) testing::drawTrussMember(s, f, 3 * i, 0, 3 * i + 3, 0);
+         for (int box : {1, 3, 0, 5}) s->click(f.positiontxt(box));
+       }},
+      {"design workspace, Existing File", R"(C:\KVT\COOD.dat)",
+       [](Suite& s) {
+         auto& f = s.form<Designfrm>("Designfrm");
+         s->expectFileDialog().answerPaths({R"(C:\Work\portal.dat)"});
+         s->expectMsgBox(testing::diskFullText(R"(C:\KVT\COOD.dat)"));
+         s->click(f.opencmd);
+         // Nothing of the frame was taken: no drawing, no member, nothing to delete or edit.
+         EXPECT_TRUE(f.openedFramePath.empty());
+         EXPECT_EQ(frameModel2D().membersRead, 0);
+         EXPECT_FALSE(f.positiontxt(0).visible());
+         EXPECT_FALSE(f.deletebtn.enabled());
+       },
+       [](Suite& s) {
+         s.drive().write(R"(C:\Work\portal.dat)",
+                         "1,1,2,5,0,.3,.45\r\n0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0\r\n");
+         s.drive().write(R"(C:\Work\portalxy.txt)", "0\r\n0,30000,50000,30000,1,2,.3,.45,25\r\n-1\r\n");
+         s.drive().write(R"(C:\Work\portal.sup)", "1,0,0,0\r\n2,4,0,0\r\n-1,0,0,0\r\n");
+         s.form<Designfrm>("Designfrm").Show();
        }},
   });
 }

@@ -126,17 +126,16 @@ TEST(SaveFrameFiles, JointCountThatIsNoNumberLeavesMemberFilesEmpty) {
   EXPECT_FALSE(suite.drive().exists(set.xy));
 }
 
-TEST(DesignWorkspaceLayouts, TrussPairAndLongXyEndRow) {
+TEST(DesignWorkspaceLayouts, TrussPairAndTheOneXyEndRow) {
   Suite suite;
   suite.drive().makeFolder(R"(C:\KVT)");
   FrameModel2D& m = frameModel2D();
   portal(m);
   WriteMemberFiles(m, 1, 2, R"(C:\KVT\t.dat)", inputDatPath(InputPair::Truss));
-  WriteXyFile(m, 1, 2, R"(C:\KVT\txy.txt)", XyEndRow::Long);
+  WriteXyFile(m, 1, 2, R"(C:\KVT\txy.txt)");
   EXPECT_EQ(suite.drive().read(R"(C:\KVT\TINPUT1.DAT)"),
             "2\r\n1,3,1,0,3,.3,.45\r\n0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0\r\n");
-  EXPECT_EQ(suite.drive().read(R"(C:\KVT\txy.txt)"),
-            "2\r\n0,0,0,30000,3,1,.3,.45,25\r\n-1,0,0,0,0,0\r\n");
+  EXPECT_EQ(suite.drive().read(R"(C:\KVT\txy.txt)"), "2\r\n0,0,0,30000,3,1,.3,.45,25\r\n-1\r\n");
 }
 
 TEST(ReadFrameXyFile, ReadsMembersScaleAndJointCount) {

@@ -217,7 +217,8 @@ TEST(PlaneEditorDrawing, TheFiveHundredFirstMemberIsRefused) {
 TEST(FrameGenerator, ColumnsLineByLineThenBeamsFloorByFloor) {
   Suite s;
   auto& f = openEditor(s);
-  // The width of a bay is asked when its first column comes up.
+  // Every bay's width is asked before the first member is drawn, so that a Cancel at any
+  // question leaves the drawing as it was.
   int drawnAtBay1 = -1, drawnAtBay2 = -1;
   s->expectInputBox("write number of bays in the frame").answer("2");
   s->expectInputBox(
@@ -233,8 +234,8 @@ TEST(FrameGenerator, ColumnsLineByLineThenBeamsFloorByFloor) {
   s->expectMsgBox("Are there further member's to be drawn?").answer(ui::vbNo);
   s->expectMsgBox("Please click :Finish: command");
   s->click(f.Command3);
-  EXPECT_EQ(drawnAtBay1, 2);
-  EXPECT_EQ(drawnAtBay2, 4);
+  EXPECT_EQ(drawnAtBay1, 0);
+  EXPECT_EQ(drawnAtBay2, 0);
 
   const double ends[10][4] = {{0, 0, 0, 3},  {0, 3, 0, 6},  {4, 0, 4, 3},  {4, 3, 4, 6},
                               {10, 0, 10, 3}, {10, 3, 10, 6}, {0, 3, 4, 3},  {4, 3, 10, 3},
@@ -303,14 +304,29 @@ TEST(FrameGenerator, YesLetsMembersBeDrawnByCoordinatesAfterTheFrame) {
 }
 
 TEST(FrameGenerator, CancelOrATooLargeFrameDrawsNothing) {
-  {
+  // Cancel at the first question or at a bay's width leaves the editor as it was: nothing
+  // drawn, and the coordinates and the generator still there to use.
+  for (int cancelAt : {1, 4}) {
+    SCOPED_TRACE(cancelAt);
     Suite s;
     auto& f = openEditor(s);
-    s->expectInputBox("write number of bays in the frame").cancel();
+    const char* prompts[] = {
+        "write number of bays in the frame",
+        "write number of storey in the frame,(number of storey =0 if frame has only one floor)",
+        "write typical height of the storey", "WRITE WIDTH OF BAY1"};
+    const char* answers[] = {"2", "0", "3"};
+    for (int i = 0; i < cancelAt; ++i)
+      if (i + 1 == cancelAt)
+        s->expectInputBox(prompts[i]).cancel();
+      else
+        s->expectInputBox(prompts[i]).answer(answers[i]);
     s->click(f.Command3);
     EXPECT_EQ(f.drawnMemberCount, 0);
-    EXPECT_FALSE(f.Command3.visible());
-    EXPECT_FALSE(f.x1txt.enabled());
+    EXPECT_EQ(f.membersToEnter, 0);
+    EXPECT_TRUE(lines(f).empty());
+    EXPECT_TRUE(f.Command3.visible());
+    EXPECT_TRUE(f.x1txt.enabled());
+    EXPECT_TRUE(f.cmdscalefactor.enabled());
   }
   {
     Suite s;

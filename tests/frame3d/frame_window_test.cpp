@@ -302,6 +302,44 @@ TEST(FrameWindow, ValuesAtADistance) {
   EXPECT_EQ(f.Text4.text(), "");
 }
 
+// The member named green is the one whose values are shown: a number typed in the member box
+// makes that member green and names it, and the pointer passing over others does not take the
+// name away; a click on a member picks it for the values, which show at its first end at once.
+TEST(FrameWindow, TheGreenMemberIsTheOneWhoseValuesAreShownAndAClickPicksIt) {
+  Suite s;
+  writeFrame(s);
+  for (bool second : {false, true})
+    testing::writePlane(s, second, {{4, 0, 0, 2}, {5, 0, 0, 0, {{10, 2}}}}, 5);
+  auto& f = open(s);
+  f.userMouseMove(0, 0, 5000 + kDx, 3600);  // over the middle of M4
+  EXPECT_EQ(f.Text36.text(), "M4");
+  pick(s, f, "5");
+  EXPECT_EQ(f.Text36.text(), "M5");
+  EXPECT_EQ(lines(f)[4].color, kGreen);
+  EXPECT_EQ(count(lines(f), kGreen), 1);
+  f.userMouseMove(0, 0, 5000 + kDx, 3600);
+  EXPECT_EQ(f.Text36.text(), "M5");
+  EXPECT_EQ(lines(f)[4].color, kGreen);
+  // A press a few pixels off member 4's line, away from its middle, picks it.
+  f.userMouseDown(ui::vbLeftButton, 0, 3800 + kDx, 3690);
+  f.userMouseUp(ui::vbLeftButton, 0, 3800 + kDx, 3690);
+  EXPECT_EQ(f.Text1.text(), "4");
+  EXPECT_EQ(f.Text36.text(), "M4");
+  EXPECT_EQ(lines(f)[3].color, kGreen);
+  EXPECT_EQ(count(lines(f), kGreen), 1);
+  EXPECT_TRUE(f.Command7.visible());
+  EXPECT_EQ(f.Label3.caption(), "J1");
+  EXPECT_EQ(f.Text7.text(), "0");
+  EXPECT_EQ(f.Text2.text(), "0");
+  EXPECT_EQ(f.Text3.text(), "5");  // w L / 2 at the first end of the 5 m member
+  EXPECT_EQ(f.Text4.text(), "0");
+  EXPECT_TRUE(f.Text7.hasFocus());
+  // A press on no member changes nothing.
+  f.userMouseDown(ui::vbLeftButton, 0, 100, 100);
+  EXPECT_EQ(f.Text1.text(), "4");
+  EXPECT_EQ(f.Text36.text(), "M4");
+}
+
 TEST(FrameWindow, ElasticCurvesStraightUprightAndOblique) {
   Suite s;
   writeFrame(s);

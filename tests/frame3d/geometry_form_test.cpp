@@ -159,6 +159,87 @@ TEST(GeometryForm, EntryChecksAndMessages) {
   EXPECT_TRUE(f.Text6.hasFocus());
 }
 
+// A number beyond a Double, or beyond what a member can be, is refused where it is typed, by the
+// box's name, and nothing of the member is stored; the member then goes in as given once mended.
+TEST(GeometryForm, EveryBoxRefusesAValueOutOfItsRangeByName) {
+  const std::string joint = ": give a whole number from 0 to 5462.";
+  const std::string metres = ": give a number of metres from -1000 to 1000.";
+  const std::string size = ": give a number of metres from 0 to 10.";
+  struct Case {
+    int box;  // 0 to 6: I.P to depth
+    const char* text;
+    std::string refusal;
+  } cases[] = {
+      {0, "1e400", "The I.P joint number cannot be 1e400" + joint},
+      {1, "-2", "The T.P joint number cannot be -2" + joint},
+      {1, "2.5", "The T.P joint number cannot be 2.5" + joint},
+      {2, "1e400", "The X-coordinate of the T.P cannot be 1e400" + metres},
+      {3, "-1e6", "The Y-coordinate of the T.P cannot be -1e6" + metres},
+      {4, "1e400", "The Z-coordinate of the T.P cannot be 1e400: give a number of metres from 0 "
+                   "to 1000."},
+      {5, "1e400", "The width of the member cannot be 1e400" + size},
+      {6, "1e400", "The depth of the member cannot be 1e400" + size},
+      {6, "-0.3", "The depth of the member cannot be -0.3" + size},
+  };
+  const std::vector<std::string> good = {"3", "1", "0", "0", "3.5", "0.3", "0.45"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    Suite s;
+    auto& f = testing::openGeometryForm(s);
+    ui::TextBox* boxes[] = {&f.Text4, &f.Text5, &f.Text6, &f.Text7, &f.Text8, &f.Text9, &f.Text10};
+    enter(s, f.Text1, "1");
+    enter(s, f.Text2, "2");
+    std::vector<std::string> fields = good;
+    fields[c.box] = c.text;
+    typeMember(s, f, std::vector<std::string>(fields.begin(), fields.begin() + c.box));
+    s->expectMsgBox(c.refusal);
+    enter(s, *boxes[c.box], c.text);
+    EXPECT_NO_THROW(s->verifyAllShown());
+    EXPECT_TRUE(boxes[c.box]->hasFocus());
+    EXPECT_FALSE(f.state.spaceMemberNo(1).has_value());
+    // Reached by mouse, the box is refused again when the member is stored.
+    for (std::size_t k = c.box + 1; k < good.size(); ++k) boxes[k]->setText(good[k]);
+    s->expectMsgBox(c.refusal);
+    enter(s, f.Text10, c.box == 6 ? c.text : good[6]);
+    EXPECT_TRUE(boxes[c.box]->hasFocus());
+    EXPECT_FALSE(f.state.spaceMemberNo(1).has_value());
+    EXPECT_EQ(f.state.spaceMemberDepth(1), 0);
+    EXPECT_EQ(f.RichTextBox1.text(), "");
+    s->expectMsgBox(testing::allGiven());
+    for (std::size_t k = c.box; k < good.size(); ++k) enter(s, *boxes[k], good[k]);
+    EXPECT_EQ(f.RichTextBox1.text(), "1)3,1,0,0,3.5,0.3,0.45\r\n");
+  }
+}
+
+// The counts: a member count beyond a Double is refused where it is typed, and a count or a joint
+// count changed without Enter is refused by "Finish", which then writes nothing.
+TEST(GeometryForm, CountsBeyondTheirRangeAreRefusedAndNothingIsSaved) {
+  Suite s;
+  auto& f = testing::openGeometryForm(s);
+  s->expectMsgBox("A space frame can have at most 1500 members: 1e400 cannot be taken.");
+  enter(s, f.Text1, "1e400");
+  EXPECT_TRUE(f.Text1.hasFocus());
+  s->expectMsgBox("The number of joints cannot be 1e400: give a whole number from 0 to 5461.");
+  enter(s, f.Text2, "1e400");
+  EXPECT_TRUE(f.Text2.hasFocus());
+  typeTable(s, f, "1", "2", {{"3", "1", "0", "0", "3.5", "0.3", "0.45"}});
+  for (const auto& [box, refusal] :
+       {std::pair{&f.Text1, "The frame has 1e400 members: at most 1500 members can be saved. "
+                            "Nothing was saved."},
+        std::pair{&f.Text2, "The number of joints cannot be 1e400: give a whole number from 0 to "
+                            "5461. Nothing was saved."}}) {
+    const std::string kept = box->text();
+    box->setText("1e400");
+    s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+    s->expectMsgBox(refusal);
+    s->click(f.Command1);
+    EXPECT_NO_THROW(s->verifyAllShown());
+    EXPECT_FALSE(s.drive().exists(R"(C:\KVT\APM12.CVL)"));
+    EXPECT_TRUE(f.loaded());
+    box->setText(kept);
+  }
+}
+
 TEST(GeometryForm, ProjectionHintsFollowXAndY) {
   struct Case {
     const char *x, *y;

@@ -2,6 +2,8 @@
 // with the end labels, slab panels with their diagrams and loads, and the storey seismic loads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 
 #include "../support/drawn_lines.h"
@@ -279,6 +281,44 @@ TEST(SlabPanels, APressBesideEveryMemberAsksNothingAndClosingEndsAnOpenList) {
   s->click(f.Command14);
   f.Unload();
   EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.COR)"), "4\r\n1\r\n3\r\n5\r\n6\r\n0\r\n");
+}
+
+// While a slab is being picked, a press beside every member opens no member's loads and the next
+// press still asks; a press anywhere along a member's line, a few pixels off it, asks about
+// that member. The list is saved whole at every Apply: no temporary of it waits in the folder.
+TEST(SlabPanels, EveryPressWhilePickingAsksAboutTheMemberUnderThePointer) {
+  Suite s;
+  testing::saveFrame(s, twoBays());
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  pick(s, f, 1);
+  f.Picture1.userMouseMove(0, 0, kMiddles[1][0], kMiddles[1][1]);  // member 1 hovered
+  s->mouseDown(f.Picture1, ui::vbLeftButton, 0, 9000, 9000);
+  s->mouseUp(f.Picture1, ui::vbLeftButton, 0, 9000, 9000);
+  EXPECT_FALSE(f.state.editMode);
+  EXPECT_EQ(f.state.panelMemberCount, 1);
+  struct Press {
+    int member;
+    double x, y;
+  } presses[] = {{3, 1300, 2060}, {5, 1060, 2500}, {6, 2950, 3500}};
+  for (const Press& p : presses) {
+    s->expectMsgBox("DO YOU WANT TO SELECT MEMBER NO=" + std::to_string(p.member) +
+                    " FOR LOAD DISTRIBUTION FOR SELECTED SLAB")
+        .answer(ui::vbYes);
+    s->mouseDown(f.Picture1, ui::vbLeftButton, 0, p.x, p.y);
+    s->mouseUp(f.Picture1, ui::vbLeftButton, 0, p.x, p.y);
+  }
+  EXPECT_NO_THROW(s->verifyAllShown());
+  ASSERT_EQ(f.state.panelMemberCount, 4);
+  EXPECT_EQ(f.state.panelMembers(3), 6);
+  s->expectMsgBox("IS FURTHER SLAB TO BE SLECTED?").answer(ui::vbYes);
+  s->click(f.Command14);
+  const std::string list = "4\r\n1\r\n3\r\n5\r\n6\r\n0\r\n";
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.COR)"), list);
+  for (const auto& e : std::filesystem::directory_iterator(s.drive().real(R"(C:\KVT\QUBREN)")))
+    EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
+  f.Unload();
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.COR)"), list);
 }
 
 TEST(SlabPanels, OblongPanelGetsTrianglesOnItsShortSides) {

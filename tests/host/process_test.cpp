@@ -7,6 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "host/temp_drive.h"
@@ -154,4 +156,34 @@ TEST(Process, AStartedProgramIsGivenThisDriveWhateverTheEnvironmentSays) {
   ASSERT_TRUE(ran);
   EXPECT_EQ(drive.read(R"(C:\KVT\drive.txt)"), drive.root().string() + "\n");
   waitForStartedPrograms();
+}
+
+// The user's settings folder comes from the environment: $XDG_CONFIG_HOME/kvt when that names a
+// folder absolutely, else ~/.config/kvt; a folder set in its place wins until it is taken back.
+TEST(Process, SettingsFolderFollowsTheEnvironment) {
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  } saved[] = {{"XDG_CONFIG_HOME", {}}, {"HOME", {}}};
+  for (Saved& v : saved)
+    if (const char* now = std::getenv(v.name)) v.value = now;
+  const std::optional<fs::path> before = setSettingsFolder(std::nullopt);
+
+  ::setenv("HOME", "/home/someone", 1);
+  ::setenv("XDG_CONFIG_HOME", "/elsewhere/config", 1);
+  EXPECT_EQ(settingsFolderPath(), fs::path("/elsewhere/config/kvt"));
+  ::setenv("XDG_CONFIG_HOME", "relative/config", 1);
+  EXPECT_EQ(settingsFolderPath(), fs::path("/home/someone/.config/kvt"));
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(settingsFolderPath(), fs::path("/home/someone/.config/kvt"));
+  EXPECT_EQ(setSettingsFolder(fs::path("/tmp/own")), std::nullopt);
+  EXPECT_EQ(settingsFolderPath(), fs::path("/tmp/own"));
+
+  setSettingsFolder(before);
+  for (const Saved& v : saved) {
+    if (v.value)
+      ::setenv(v.name, v.value->c_str(), 1);
+    else
+      ::unsetenv(v.name);
+  }
 }

@@ -227,4 +227,16 @@ TEST(PageFigures, TheSp16DoublyReinforcedPageDerivesItsTables) {
     EXPECT_NE(all.find(relation), std::string::npos) << relation;
 }
 
+// IS 456 22.2 (b): an end span with one end free takes, besides half the effective depth, half
+// the width of the discontinuous support, not the whole width.
+TEST(PageFigures, TheEffectiveSpanOfAnEndSpanTakesHalfTheFreeSupport) {
+  Suite s;
+  const ui::PictureBox& figure = shown(s, "EFFECTIVESPANFRM").figure(0);
+  EXPECT_EQ(textsNamed(figure,
+                       "2) one end free and the other continuous : lesser of L-clear + d/2 and "
+                       "L-clear + b/2")
+                .size(),
+            1u);
+}
+
 }  // namespace

@@ -7,8 +7,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
@@ -125,6 +127,36 @@ void enter(ui::TextBox& box, const std::string& text) {
 
 class BeamWindows : public SuiteWindows {};
 
+// What a user does with the mouse and the keyboard: a press and release on a control's widget,
+// keys typed into a box's widget (Enter after them when asked).
+void press(ui::Control& c) {
+  QWidget* w = backend().widgetOf(c);
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &down);
+  QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                 Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &up);
+}
+
+void typeKeys(ui::TextBox& box, const std::string& text, bool enterAfter) {
+  QWidget* w = backend().widgetOf(box);
+  w->setFocus();
+  for (char ch : text) {
+    const int key = ch == '.' ? Qt::Key_Period : Qt::Key_0 + (ch - '0');
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(ch)));
+    QApplication::sendEvent(w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(ch)));
+    QApplication::sendEvent(w, &up);
+  }
+  if (!enterAfter) return;
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(w, &up);
+}
+
 TEST_F(BeamWindows, TheEditorAndItsRunPanelShowEveryControlAtItsPlace) {
   showAndCheck("frmCbeamframe");
   auto& f = static_cast<kvt::Analisisfrmbeam&>(showAndCheck("Analisisfrmbeam"));
@@ -186,6 +218,69 @@ TEST_F(BeamWindows, ABeamDrawnInRealWindowsIsSavedAsExactFiles) {
   showAndCheck("Analisisfrmbeam");
   a.message("Please Open *Program list* on *design form* to design elements of this frame");
   f.Unload();
+}
+
+// One beam of a 5 m span drawn, finished on two supports and saved as `path` in real windows,
+// its member table given what `width`, `depth` and `udl` say (empty: nothing typed) and closed
+// by its window's close box; then the editor closed.
+void beamSession(BeamWindows& t, ui::Form& editor, const std::string& width,
+                 const std::string& depth, const std::string& udl, bool confirmed,
+                 const std::string& realPath) {
+  auto& f = static_cast<kvt::Analisisfrmbeam&>(editor);
+  for (auto [box, value] : {std::pair{&f.x1txt, "0"}, {&f.y1txt, "0"}, {&f.x2txt, "5"},
+                            {&f.y2txt, "0"}})
+    typeKeys(*box, value, true);
+  press(f.drawlinecmd);
+  ASSERT_EQ(f.drawnMemberCount, 1);
+  press(f.positiontxt(0));
+  press(f.positiontxt(1));
+  ASSERT_EQ(f.positiontxt(1).text(), "2");
+  Answers a;
+  a.form("Demo1frm", [](ui::Form& page) { backend().windowOf(page)->close(); });
+  a.message(
+      "Is Drawing Complete? No Futher Editing is to be Done? Have u filled All Text box?.Textbox "
+      "for Simplysupport are to be numbered before Textbox for Fix supports if exist",
+      QMessageBox::Yes);
+  a.input(
+      "Write number of supports excluding fix supports and click 'OK' then press 'Enter key' to "
+      "Continue..",
+      "2");
+  press(f.finishedbtn);
+  ASSERT_TRUE(a.done()) << a.report();
+  a.message("Do you want to select member?", QMessageBox::Yes);
+  a.message("Fill the Property table and load table");
+  a.form("PropertyTable", [&](ui::Form& form) {
+    auto& table = static_cast<kvt::PropertyTable&>(form);
+    typeKeys(table.selectedmemberwidth, width, confirmed);
+    typeKeys(table.SelectedMemberDepth, depth, confirmed);
+    typeKeys(*table.loadprop[0], udl, confirmed);
+    backend().windowOf(table)->close();
+  });
+  a.message("Give Data File Name");
+  a.file(realPath);
+  typeKeys(f.membernotxt, "", true);
+  EXPECT_TRUE(a.done()) << a.report();
+  EXPECT_TRUE(a.wrong.empty()) << a.report();
+  a.message("Please Open *Program list* on *design form* to design elements of this frame");
+  backend().windowOf(f)->close();
+  EXPECT_TRUE(a.done()) << a.report();
+  EXPECT_FALSE(f.loaded());
+}
+
+// The editor closed and opened again: the second beam's table, given no width or depth, saves
+// none, and the UDL typed without Enter is saved as the box shows it.
+TEST_F(BeamWindows, ASecondBeamOfTheSessionTakesNoSizeOfTheFirst) {
+  drive_.makeFolder(R"(C:\beams)");
+  beamSession(*this, showAndCheck("Analisisfrmbeam"), "0.5", "0.6", "20", true,
+              drive_.real(R"(C:\beams\s1.dat)").string());
+  EXPECT_EQ(drive_.read(R"(C:\beams\s1.dat)").substr(0, 16), "1,1,2,5,0,.5,.6\r");
+  beamSession(*this, showAndCheck("Analisisfrmbeam"), "", "", "30", false,
+              drive_.real(R"(C:\beams\s2.dat)").string());
+  EXPECT_EQ(drive_.read(R"(C:\beams\s2.dat)"),
+            "1,1,2,5,0,0,0\r\n0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0\r\n");
+  EXPECT_EQ(drive_.read(R"(C:\KVT\TINPUT2.DAT)"),
+            "2\r\n1,1,2,5,0,0,0\r\n0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0\r\n");
+  EXPECT_EQ(drive_.read(R"(C:\beams\s2prop.txt)").substr(0, 6), "1,30\r\n");
 }
 
 }  // namespace

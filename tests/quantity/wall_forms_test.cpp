@@ -315,5 +315,18 @@ TEST(MasonryForm, TheBrickSketchStandsBetweenTheBoxesAndTheRowList) {
   }
 }
 
+// The sign rule for the wall lines stands where the form places it, over their list, on one
+// line that the list does not cover.
+TEST(MasonryForm, TheSignRuleStandsOverTheListOfWallLines) {
+  QuantitySuite s;
+  auto& f = s.show<QTYMASONARYFRM>("QTYMASONARYFRM");
+  const ui::Control* rule = f.controlNamed("Label21");
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(static_cast<const ui::Label*>(rule)->caption().rfind("Note:- For wall", 0), 0u);
+  EXPECT_EQ(rule->left(), 3240);
+  EXPECT_EQ(rule->top(), 6240);
+  EXPECT_LE(rule->top() + rule->height(), f.RichTextBox2.top());
+}
+
 }  // namespace
 }  // namespace kvt::quantity

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -309,21 +310,69 @@ TEST(SketchFile, SavedReopenedAndSavedAgainByteForByte) {
   EXPECT_EQ(e.s.drive().read(R"(C:\KVT\QUBREN\third.drg)"), expected);
 }
 
-TEST(SketchFile, ReadingStopsAtTheEndRecordOrAtADamagedLine) {
-  Editor e;
-  e.f.writeBox.setText("old note");
-  e.s.drive().write(R"(C:\KVT\QUBREN\bad.drg)",
-                    "100,100,125,125,125,125,3,1\r\n1,2,3\r\n200,200,225,225,225,225,3,1\r\n");
-  e.open(R"(C:\KVT\QUBREN\bad.drg)");
-  EXPECT_EQ(e.f.entityCount, 1);
-  EXPECT_EQ(e.f.writeBox.text(), "old note");
-
+// A file read only in part is told at once, with what was read and what was not, so that the
+// cut drawing is not saved over the whole one unknowingly.
+TEST(SketchFile, ReadingThatStopsShortSaysWhatWasReadAndWhatWasNot) {
+  const std::string dot = "100,100,125,125,125,125,3,1\r\n";
   std::string many;
-  for (int i = 0; i < 510; ++i) many += "100,100,125,125,125,125,3,1\r\n";
+  for (int i = 0; i < 510; ++i) many += dot;
   many += "0,0,0,0,0,0,0,0\r\n\"n\"\r\n";
-  e.s.drive().write(R"(C:\KVT\QUBREN\many.drg)", many);
-  e.open(R"(C:\KVT\QUBREN\many.drg)");
-  EXPECT_EQ(e.f.entityCount, 501);
+  const struct Case {
+    const char* name;
+    std::string text;
+    int count;
+    std::string message;  // after the path
+  } cases[] = {
+      {"short.drg", dot + "1,2,3\r\n" + dot, 1,
+       ": line 2 is neither a drawing entity nor the end record (it holds 3 values where an "
+       "entity has 8): the 1 entity before it was read; the lines after it and the note were "
+       "not, and the note box keeps the note it held."},
+      {"blank.drg", dot + dot + "\r\n" + dot + "0,0,0,0,0,0,0,0\r\n\"n\"\r\n", 2,
+       ": line 3 is neither a drawing entity nor the end record (it holds 0 values where an "
+       "entity has 8): the 2 entities before it were read; the lines after it and the note were "
+       "not, and the note box keeps the note it held."},
+      {"many.drg", many, 501,
+       " holds more than 501 drawing entities: the first 501 were read; the rest and the note "
+       "were not, and the note box keeps the note it held."},
+      {"cut.drg", dot + dot, 2,
+       " ends before its end record (a line of eight zeros): the 2 entities it holds were read; "
+       "it has no note, and the note box keeps the note it held."},
+      {"empty.drg", "", 0,
+       " ends before its end record (a line of eight zeros): no entity it holds was read; it "
+       "has no note, and the note box keeps the note it held."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editor e;
+    e.f.writeBox.setText("old note");
+    const std::string path = std::string(R"(C:\KVT\QUBREN\)") + c.name;
+    e.s.drive().write(path, c.text);
+    e.s->expectFileDialog().answerPaths({path});
+    e.s->expectMsgBox(path + c.message);
+    e.s->click(e.f.mnuopen);
+    e.s->verifyAllShown();
+    EXPECT_EQ(e.f.entityCount, c.count);
+    EXPECT_EQ(e.f.writeBox.text(), "old note");
+  }
+}
+
+// Files whose lines end otherwise, or that carry blanks or an end-of-file mark after the note,
+// read as the saved file does, and are read whole without a word.
+TEST(SketchFile, LineEndsAndTrailingMarksReadTheSame) {
+  const std::string saved =
+      "100,100,125,125,125,125,3,1\r\n1200,600,3000,600,0,0,1,2\r\n0,0,0,0,0,0,0,0\r\n\"n\"\r\n";
+  const std::string lf = "100,100,125,125,125,125,3,1\n1200,600,3000,600,0,0,1,2\n0,0,0,0,0,0,0,0\n\"n\"\n";
+  std::string cr = lf;
+  for (char& ch : cr)
+    if (ch == '\n') ch = '\r';
+  for (const std::string& text : {saved, lf, cr, saved + "  \r\n", saved + "\x1a"}) {
+    kvt::sketch::EntityTable table{};
+    const kvt::sketch::ReadSketch read = kvt::sketch::readSketchText(text, table);
+    EXPECT_EQ(read.count, 2);
+    EXPECT_EQ(read.note, std::optional<std::string>("n"));
+    EXPECT_EQ(table[1], (EntityRow{1200, 600, 3000, 600, 0, 0, 1, 2}));
+    EXPECT_EQ(kvt::sketch::sketchReadShortfall(read, "x"), "");
+  }
 }
 
 TEST(SketchFile, CancelledOpenKeepsTheSketchOnTheCanvas) {

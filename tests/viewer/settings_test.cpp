@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "host/process.h"
 #include "app/suite.h"
 #include "ui/menu.h"
+#include "viewer/colorizer.h"
 #include "viewer/ini_file.h"
 #include "viewer/mru.h"
 
@@ -22,11 +25,12 @@ std::string fileText(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(SettingsFile, LivesBesideTheProgramNamedAfterIt) {
+// Each user keeps settings of their own: the program's folder is shared by every user (or
+// cannot be written), so nothing is written there.
+TEST(SettingsFile, LivesInTheUsersSettingsFolderNamedAfterTheProgram) {
   Suite suite;
   clsIniFile ini;
-  EXPECT_EQ(fs::path(ini.filePath()),
-            host::programFolderPath() / (host::exeName() + ".ini"));
+  EXPECT_EQ(fs::path(ini.filePath()), suite.drive().settingsFolder() / (host::exeName() + ".ini"));
   EXPECT_FALSE(ini.Exists());
   EXPECT_EQ(ini.ReadFrom("Misc", "isColorizingEnabled", "1"), "1");
   EXPECT_TRUE(ini.WriteTo("Misc", "isColorizingEnabled", "0"));
@@ -34,35 +38,43 @@ TEST(SettingsFile, LivesBesideTheProgramNamedAfterIt) {
   EXPECT_TRUE(ini.Exists());
   EXPECT_EQ(clsIniFile().ReadFrom("Misc", "isColorizingEnabled", "1"), "0");
   EXPECT_NE(fileText(ini.filePath()).find("ReplaceString=\r\n"), std::string::npos);
+  EXPECT_EQ(fs::status(suite.drive().settingsFolder()).permissions() & fs::perms::all,
+            fs::perms::owner_all);
 
   clsIniFile syn;
   syn.setFileExtension("syn");
-  EXPECT_EQ(fs::path(syn.filePath()).extension(), ".syn");
+  EXPECT_EQ(fs::path(syn.filePath()), suite.drive().settingsFolder() / (host::exeName() + ".syn"));
+  clsColorizer colorizer;  // writes the word lists on first use
+  EXPECT_TRUE(syn.Exists());
+  clsMRU mru;
+  mru.AddEntry(R"(C:\KVT\APK12.DOC)");
+  for (const auto& entry : fs::directory_iterator(suite.drive().programFolder()))
+    EXPECT_NE(entry.path().extension(), ".ini") << entry.path();
+  EXPECT_FALSE(fs::exists(suite.drive().programFolder() / (host::exeName() + ".syn")));
 
   // A long value comes back cut to the reading buffer.
   ini.WriteTo("MRUs", "File1", std::string(6000, 'x'));
   EXPECT_EQ(ini.ReadFrom("MRUs", "File1", "").size(), 4999u);
 }
 
-TEST(SettingsFile, GoesToTheUserFolderWhenTheProgramFolderIsReadOnly) {
+// Settings an earlier version wrote beside the program are taken over by a user who has none
+// yet, once: what the user changes stays theirs, and the old file is not touched.
+TEST(SettingsFile, AnOlderFileBesideTheProgramIsReadOnce) {
   Suite suite;
-  fs::path config = fs::path(suite.drive().root()).parent_path() / "config";
-  const char* before = std::getenv("XDG_CONFIG_HOME");
-  std::string saved = before ? before : "";
-  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  // A program folder that cannot be written (installed by the system; made-up here, since a
-  // test may run with rights to write anywhere).
-  host::setProgramFolder(fs::path(suite.drive().root()).parent_path() / "not-writable");
-  clsIniFile ini;
-  ini.WriteTo("Misc", "isWordWrapEnabled", "1");
-  std::string readBack = clsIniFile().ReadFrom("Misc", "isWordWrapEnabled", "0");
-  host::setProgramFolder(suite.drive().programFolder());
-  if (before) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-  else ::unsetenv("XDG_CONFIG_HOME");
+  const fs::path older = suite.drive().programFolder() / (host::exeName() + ".ini");
+  const std::string olderText = "[MRUs]\r\nFile1=C:\\KVT\\OLD.DOC\r\n[Misc]\r\nisColorizingEnabled=0\r\n";
+  std::ofstream(older, std::ios::binary) << olderText;
+  clsMRU mru;
+  mru.LOAD();
+  EXPECT_EQ(mru.getAllItems(), std::vector<std::string>{R"(C:\KVT\OLD.DOC)"});
+  mru.AddEntry(R"(C:\KVT\NEW.DOC)");
+  EXPECT_EQ(fileText(older.string()), olderText);
 
-  EXPECT_EQ(fs::path(ini.filePath()), config / "kvt" / (host::exeName() + ".ini"));
-  EXPECT_NE(fileText(ini.filePath()).find("isWordWrapEnabled=1"), std::string::npos);
-  EXPECT_EQ(readBack, "1");
+  // A later change beside the program no longer reaches the user.
+  std::ofstream(older, std::ios::binary | std::ios::trunc) << "[Misc]\r\nisColorizingEnabled=1\r\n";
+  clsIniFile ini;
+  EXPECT_EQ(ini.ReadFrom("Misc", "isColorizingEnabled", "?"), "0");
+  EXPECT_EQ(ini.ReadFrom("MRUs", "File1", ""), R"(C:\KVT\NEW.DOC)");
 }
 
 class RecentFiles : public ::testing::Test {

@@ -1,5 +1,7 @@
 #include "analysis/forms/plane_frame_forms.h"
 
+#include <cmath>
+
 #include "analysis/plane_frame.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
@@ -8,6 +10,7 @@
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
 #include "ui/types.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -125,8 +128,33 @@ bool conti2dfrm::numberIn(ui::TextBox& box, const char* what) {
   return false;
 }
 
+bool conti2dfrm::modulusServes() {
+  // Every stiffness is the modulus times a section's property: 0, a negative value or no number
+  // would reach the analysis as a frame without stiffness.
+  const std::string& text = Text1.text();
+  const std::string named = "\"" + Label1.caption() + "\"";
+  std::string problem;
+  if (!runtime::IsNumeric(text)) {
+    problem = named +
+              (text.empty() ? std::string(" is empty")
+                            : " holds \"" + text + "\", which is no number") +
+              ": please write the modulus in kN/m2.";
+  } else {
+    double e = HUGE_VAL;
+    try {
+      e = runtime::CDbl(text);
+    } catch (const runtime::Error&) {
+    }
+    problem = ui::valueProblem(e, Label1.caption(), ui::Need::AboveZero);
+  }
+  if (problem.empty()) return true;
+  ui::MsgBox(problem);
+  Text1.setFocus();
+  return false;
+}
+
 void conti2dfrm::Text1_KeyPress(int& k) {
-  if (enteredIn(Text1, k)) Text1.setFocus();  // read at FINISH
+  if (enteredIn(Text1, k) && modulusServes()) Text1.setFocus();  // read at FINISH
 }
 
 void conti2dfrm::Text2_KeyPress(int& k) {
@@ -179,6 +207,7 @@ void conti2dfrm::Text7_KeyPress(int& k) {
 }
 
 void conti2dfrm::Command1_Click() {
+  if (!modulusServes()) return;
   const int count = runtime::CInt(runtime::Val(Text4.text()));
   if (factorCase == 4 && count > 4) {
     // The analysis keeps result files for four combinations only.

@@ -50,6 +50,8 @@ class conti2dfrm : public ui::Form {
   bool enteredIn(ui::TextBox& box, int keyAscii);
   // False, after naming `what` to the user, when the box holds no number.
   bool numberIn(ui::TextBox& box, const char* what);
+  // Whether the modulus is a number above 0; the user is told otherwise, naming the box.
+  bool modulusServes();
   void Text1_KeyPress(int& keyAscii);
   void Text2_KeyPress(int& keyAscii);
   void Text3_KeyPress(int& keyAscii);

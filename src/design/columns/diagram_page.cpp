@@ -21,7 +21,6 @@ constexpr ui::Color kBlack = ui::RGB(0, 0, 0);
 constexpr ui::Color kGreen = ui::RGB(0, 255, 0);
 constexpr ui::Color kOrange = ui::RGB(255, 128, 0);
 constexpr double kOriginX = 840, kOriginY = 9240, kRight = 10600, kTop = 450;
-constexpr double kBottom = 10560;  // the lowest the tension branch may reach
 
 // The number of steel layers a column of depth D (mm) is given, 0 beyond the table.
 double layersForDepth(double D) {
@@ -196,7 +195,7 @@ double DRAWINTERACTIONDIAGRAMFRM::x(double mu) const {
   return kOriginX + plotScale * mu * 1000000 / (fck * width * depth * depth);
 }
 double DRAWINTERACTIONDIAGRAMFRM::y(double pu) const {
-  return loadAxis.originY - loadAxis.scale * pu * 1000 / (fck * width * depth);
+  return kOriginY - 5000 * pu * 1000 / (fck * width * depth);
 }
 
 void DRAWINTERACTIONDIAGRAMFRM::Command1_Click() {
@@ -255,20 +254,12 @@ void DRAWINTERACTIONDIAGRAMFRM::Command1_Click() {
   for (int i = 0; i < plottedRows; ++i)
     largest = std::max(largest, rows[i].mu * 1000000 / (fck * width * D * D));
   plotScale = columns::plotScale(largest);
-  double lo = actualPu, hi = actualPu;
-  for (int i = 0; i < plottedRows; ++i) {
-    lo = std::min(lo, rows[i].pu);
-    hi = std::max(hi, rows[i].pu);
-  }
-  const double unit = fck * width * D / 1000;
-  loadAxis = unit > 0 ? columns::fitLoadAxis(lo / unit, hi / unit, kOriginY, kTop, kBottom)
-                      : columns::LoadAxis{kOriginY, 5000};
   for (int j = 0; j + 1 < plottedRows; ++j)
     Line(x(rows[j].mu), y(rows[j].pu), x(rows[j + 1].mu), y(rows[j + 1].pu), kBlue);
   Shape2.setVisible(true);
   Shape2.move(x(actualMu), y(actualPu));
-  Line(kOriginX, loadAxis.originY, kRight, loadAxis.originY, kRed);
-  Line(kOriginX, loadAxis.originY, kOriginX, kTop, kRed);
+  Line(kOriginX, kOriginY, kRight, kOriginY, kRed);
+  Line(kOriginX, kOriginY, kOriginX, kTop, kRed);
 
   // The balanced point: 0.0035 at the compressed face, the yield strain at the far layer.
   double xuBal =
@@ -279,8 +270,8 @@ void DRAWINTERACTIONDIAGRAMFRM::Command1_Click() {
   Text11.setText(runtime::CStr(bal.pu));
   Text12.setText(std::isinf(eBal) ? "infinite" : runtime::CStr(eBal * 1000));
   Text13.setText(runtime::CStr(xuBal));
-  Line(kOriginX, loadAxis.originY, x(runtime::Val(Text10.text())), y(runtime::Val(Text11.text())), kYellow);
-  Line(kOriginX, loadAxis.originY, x(eMinMu), y(eMinPu), kBlack);
+  Line(kOriginX, kOriginY, x(runtime::Val(Text10.text())), y(runtime::Val(Text11.text())), kYellow);
+  Line(kOriginX, kOriginY, x(eMinMu), y(eMinPu), kBlack);
   Command2.setEnabled(true);
   Command3.setEnabled(true);
   Command4.setEnabled(true);
@@ -290,23 +281,23 @@ void DRAWINTERACTIONDIAGRAMFRM::Command1_Click() {
 void DRAWINTERACTIONDIAGRAMFRM::drawPlot() {
   for (int j = 0; j + 1 < plottedRows; ++j)
     Line(x(rows[j].mu), y(rows[j].pu), x(rows[j + 1].mu), y(rows[j + 1].pu), kBlue);
-  Line(kOriginX, loadAxis.originY, kRight, loadAxis.originY, kRed);
-  Line(kOriginX, loadAxis.originY, kOriginX, kTop, kRed);
-  Line(kOriginX, loadAxis.originY, x(runtime::Val(Text10.text())), y(runtime::Val(Text11.text())), kYellow);
-  Line(kOriginX, loadAxis.originY, x(eMinMu), y(eMinPu), kBlack);
+  Line(kOriginX, kOriginY, kRight, kOriginY, kRed);
+  Line(kOriginX, kOriginY, kOriginX, kTop, kRed);
+  Line(kOriginX, kOriginY, x(runtime::Val(Text10.text())), y(runtime::Val(Text11.text())), kYellow);
+  Line(kOriginX, kOriginY, x(eMinMu), y(eMinPu), kBlack);
 }
 
 void DRAWINTERACTIONDIAGRAMFRM::Form_MouseMove(int, int, float mx, float my) {
   if (!readOut) return;
   Cls();
   Text8.setText(runtime::CStr((mx - kOriginX) / plotScale));
-  Text9.setText(runtime::CStr((loadAxis.originY - my) / loadAxis.scale));
+  Text9.setText(runtime::CStr((kOriginY - my) / 5000));
   // Inputs changed to 0 since the run leave nothing to scale the plot by.
   if (!(fck * width * depth != 0)) return;
   drawPlot();
-  if (mx >= kOriginX && mx <= kRight && my >= kTop && my <= loadAxis.originY) {
+  if (mx >= kOriginX && mx <= kRight && my >= kTop && my <= kOriginY) {
     Line(kOriginX, my, mx, my, kGreen);
-    Line(mx, loadAxis.originY, mx, my, kGreen);
+    Line(mx, kOriginY, mx, my, kGreen);
   }
 }
 

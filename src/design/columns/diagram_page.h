@@ -38,8 +38,6 @@ class DRAWINTERACTIONDIAGRAMFRM : public ui::Form {
   int plottedRows = 0;
   double eMinPu = 0, eMinMu = 0;
   double plotScale = 20000;
-  // Where the moment axis stands and the twips per unit of load, fitted to the last curve.
-  columns::LoadAxis loadAxis{9240, 5000};
   bool readOut = false;
 
   // The member table of the last plane frame and its columns.

@@ -17,23 +17,17 @@ double interactionScale(const InteractionPlot& plot, const InteractionRun& run) 
 double drawInteraction(ui::Form& page, const InteractionPlot& plot, const InteractionRun& run,
                        ui::Shape& dot, PuMu design, PuMu balanced) {
   double scale = interactionScale(plot, run);
-  double lo = plot.load(design.pu), hi = lo;
-  for (int i = 0; i < run.plotted(); ++i) {
-    lo = std::min(lo, plot.load(run.rows[i].pu));
-    hi = std::max(hi, plot.load(run.rows[i].pu));
-  }
-  const LoadAxis axis = fitLoadAxis(lo, hi, plot.originY, plot.top, plot.bottom);
   // Twips go to the drawing as single-precision numbers.
   auto x = [&](double mu) { return static_cast<float>(plot.moment(mu) * scale + plot.originX); };
-  auto y = [&](double pu) { return static_cast<float>(axis.originY - plot.load(pu) * axis.scale); };
+  auto y = [&](double pu) { return static_cast<float>(plot.originY - plot.load(pu) * 5000); };
   for (int i = 0; i + 1 < run.plotted(); ++i)
     page.Line(x(run.rows[i].mu), y(run.rows[i].pu), x(run.rows[i + 1].mu), y(run.rows[i + 1].pu),
               ui::RGB(0, 0, 255));
   dot.setVisible(true);
   dot.move(x(design.mu), y(design.pu));
-  page.Line(plot.originX, axis.originY, x(balanced.mu), y(balanced.pu), ui::RGB(0, 0, 0));
-  page.Line(plot.originX, axis.originY, plot.right, axis.originY, ui::RGB(255, 0, 0));
-  page.Line(plot.originX, axis.originY, plot.originX, plot.top, ui::RGB(255, 0, 0));
+  page.Line(plot.originX, plot.originY, x(balanced.mu), y(balanced.pu), ui::RGB(0, 0, 0));
+  page.Line(plot.originX, plot.originY, plot.right, plot.originY, ui::RGB(255, 0, 0));
+  page.Line(plot.originX, plot.originY, plot.originX, plot.top, ui::RGB(255, 0, 0));
   return scale;
 }
 

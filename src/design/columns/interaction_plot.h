@@ -18,8 +18,9 @@ struct InteractionPlot {
   std::function<double(double pu)> load;
   // The moment ratio that chooses the horizontal scale, when it differs from the plotted one.
   std::function<double(double mu)> scaleMoment;
+  // The axes stand where they stand for every run, 5000 twips to a unit of load, so that the
+  // curves of several runs left on the page compare.
   double originX = 840, originY = 9960, right = 10440, top = 2400;
-  double bottom = 10380;  // the lowest the tension branch may reach
 };
 
 // The scale from the plotted rows' largest moment ratio (0 when none is positive).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "design/columns/wall_sections.h"
 #include "design/core/is456_tables.h"
@@ -580,7 +581,17 @@ RECTSHWALLFRM::RECTSHWALLFRM()
     Text1.setFocus();
   };
   Command2.Click = [this] { Command2_Click(); };
-  Command3.Click = [this] { Unload(); };
+  Command3.Click = [this] {
+    if (mayClose()) Unload();
+  };
+}
+
+bool RECTSHWALLFRM::mayClose() {
+  return !finishRefused_ || askCloseAfterRefusedFinish() != ui::vbCancel;
+}
+
+void RECTSHWALLFRM::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == ui::vbFormControlMenu && !mayClose()) cancel = 1;
 }
 
 void RECTSHWALLFRM::clear() {
@@ -589,6 +600,7 @@ void RECTSHWALLFRM::clear() {
 }
 
 void RECTSHWALLFRM::Form_Load() {
+  finishRefused_ = false;
   clear();
   Text1.setFocus();
   loadProgramIcon();
@@ -597,7 +609,7 @@ void RECTSHWALLFRM::Form_Load() {
 void RECTSHWALLFRM::Command2_Click() {
   members::Results results(
       {&Text8, &Text9, &Text10, &Text11, &Text12, &Text14, &Text15, &Text18, &Text16, &Text17});
-  members::runCalculation(results, [&] {
+  finishRefused_ = !members::runCalculation(results, [&] {
     double fck = boxValue(Text1), fy = boxValue(Text2), ratio = boxValue(Text3);
     double L = boxValue(Text4), T = boxValue(Text5), P = boxValue(Text6), Mu = boxValue(Text7);
     double V = boxValue(Text13);

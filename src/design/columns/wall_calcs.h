@@ -71,8 +71,13 @@ class RECTSHWALLFRM : public ui::Form {
 
  private:
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Command2_Click();
   void clear();
+  // Whether the user may close the window now: after a FINISH of this showing that wrote no
+  // parameters, the user chooses whether the engine is to run on those written before.
+  bool mayClose();
+  bool finishRefused_ = false;
 };
 
 }  // namespace kvt

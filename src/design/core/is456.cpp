@@ -72,6 +72,29 @@ Flexure flexuralSteel(double mu, double b, double d, double dc, double fck, doub
   return f;
 }
 
+double limitingSteel(double b, double d, double fck, double fy) {
+  return 0.36 * fck * b * xuMaxRatio(fy) * d / (0.87 * fy);
+}
+
+double neutralAxisDepth(double ast, double asc, double fsc, double b, double fck, double fy) {
+  const double compression = asc > 0 ? (fsc - 0.446 * fck) * asc : 0;
+  return (0.87 * fy * ast - compression) / (0.36 * fck * b);
+}
+
+double compressionSteelForXuMax(double ast, double b, double d, double dc, double fck, double fy,
+                                double& fsc) {
+  const double xuMax = xuMaxRatio(fy) * d;
+  fsc = steelStress(fy, 0.0035 * (1 - dc / xuMax));
+  const double excess = 0.87 * fy * ast - 0.36 * fck * b * xuMax;  // N
+  if (!(excess > 0)) return 0;
+  const double net = fsc - 0.446 * fck;
+  if (!(dc < xuMax) || !(net > 0))
+    throw std::runtime_error("the compression steel at " + fixed(dc, 0) +
+                             " mm from the face cannot work in a section of effective depth " +
+                             fixed(d, 0) + " mm");
+  return excess / net;
+}
+
 double momentOfResistance(double ast, double b, double d, double fck, double fy) {
   const double xu = std::min(0.87 * fy * ast / (0.36 * fck * b), xuMaxRatio(fy) * d);
   return 0.36 * fck * b * xu * (d - 0.42 * xu) / 1e6;

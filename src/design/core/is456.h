@@ -41,6 +41,18 @@ struct Flexure {
   double xu = 0;        // depth of the neutral axis, mm
 };
 Flexure flexuralSteel(double mu, double b, double d, double dc, double fck, double fy);
+// 38.1: the most tension steel a singly reinforced section b x d takes, at xu,max:
+// Ast,lim = 0.36 fck b xu,max / 0.87 fy, mm2.
+double limitingSteel(double b, double d, double fck, double fy);
+// 38.1: the depth of the neutral axis (mm) of a rectangular section with the tension steel `ast`
+// placed, and compression steel `asc` at the stress `fsc` (none where asc is 0):
+// xu = (0.87 fy Ast - (fsc - 0.446 fck) Asc) / (0.36 fck b).
+double neutralAxisDepth(double ast, double asc, double fsc, double b, double fck, double fy);
+// The compression steel at `dc` (mm) from the compression face that keeps xu within xu,max with
+// the tension steel `ast` placed (0 where the section needs none), and its stress at the strain
+// of xu,max in `fsc`. Raises std::runtime_error where such steel cannot work (dc beyond xu,max).
+double compressionSteelForXuMax(double ast, double b, double d, double dc, double fck, double fy,
+                                double& fsc);
 // The moment of resistance of a singly reinforced section with `ast` (G-1.1(b)), kN.m.
 double momentOfResistance(double ast, double b, double d, double fck, double fy);
 

@@ -34,6 +34,9 @@ constexpr RangeRow kRanges[] = {
     {Range::MemberWidthM, "a member's width", 0.1, 10, "m"},
     {Range::SlabThickness, "a slab's thickness", 75, 1500, "mm"},
     {Range::WallThickness, "a wall's thickness", 50, 3000, "mm"},
+    // IS 456 32.5 (a): 0.0012 is the least vertical steel of any reinforced wall (a wall with
+    // less is plain concrete); 0.06 the most a compression member takes (26.5.3.1).
+    {Range::WallSteelRatio, "a wall's vertical steel ratio", 0.0012, 0.06, ""},
     {Range::SectionSize, "a section's width or depth", 100, 5000, "mm"},
     {Range::SteelThickness, "the thickness of a steel section's element", 1.5, 200, "mm"},
     {Range::Cover, "a clear cover", 15, 100, "mm"},

@@ -30,6 +30,7 @@ enum class Range {
   MemberWidthM,      // a member's width given in m
   SlabThickness,     // a slab's thickness, mm
   WallThickness,     // a wall's thickness, mm
+  WallSteelRatio,    // a wall's vertical steel ratio As/Ag
   SectionSize,       // a beam's, column's or pier's width or depth, mm
   SteelThickness,    // the thickness of an element of a steel section, mm
   Cover,             // the clear cover, mm

@@ -115,14 +115,26 @@ void Report::notChecked(const std::string& clause, const std::string& what,
        (why.empty() ? std::string() : " (" + why + ")"));
 }
 
+void Report::notDesigned(const std::string& what, const std::string& why) {
+  ++undesigned_;
+  line("  " + what + ": not designed" + (why.empty() ? std::string() : "; " + why));
+}
+
 void Report::summary() {
   line();
-  const std::string open =
+  std::string open =
       unchecked_ == 0 ? std::string()
                       : "; " + std::to_string(unchecked_) + (unchecked_ == 1 ? " is" : " are") +
                             " not checked (marked \"not checked\" above) and must be made "
                             "before the design is complete";
-  if (failures_ == 0 && unchecked_ == 0)
+  if (undesigned_ > 0)
+    open += "; " + std::to_string(undesigned_) +
+            (undesigned_ == 1 ? " member is" : " members are") +
+            " not designed (marked \"not designed\" above): the design is not complete without "
+            "them";
+  if (checks_ == 0 && failures_ == 0 && !open.empty())
+    line("  No check is made" + open + ".");
+  else if (failures_ == 0 && unchecked_ == 0 && undesigned_ == 0)
     line("  All " + std::to_string(checks_) + " checks PASS.");
   else if (failures_ == 0)
     line("  " + std::to_string(checks_) + " checks PASS" + open + ".");

@@ -51,14 +51,21 @@ class Report {
   // Counted apart, so that the summary never reads as all passing while one stands.
   void notChecked(const std::string& clause, const std::string& what, const std::string& why);
 
+  // A member this design leaves out, and what in the suite (or by hand) designs it: "  member 3:
+  // a slender column: not designed; design it with ...". Counted apart from failures and from
+  // checks not made, so that the summary never reads as a design of it.
+  void notDesigned(const std::string& what, const std::string& why);
+
   int failures() const { return failures_; }
   int unchecked() const { return unchecked_; }
-  // The closing rows: how many checks failed, or that all passed, and how many were not checked.
+  int undesigned() const { return undesigned_; }
+  // The closing rows: how many checks failed, or that all passed, how many were not checked and
+  // how many members were not designed.
   void summary();
 
  private:
   int file_;
-  int checks_ = 0, failures_ = 0, unchecked_ = 0;
+  int checks_ = 0, failures_ = 0, unchecked_ = 0, undesigned_ = 0;
 };
 
 }  // namespace kvt::design

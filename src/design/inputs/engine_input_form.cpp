@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/engine_launch.h"
+#include "design/core/is456.h"
+#include "design/core/ranges.h"
+#include "design/core/tanks/working_stress.h"
 #include "runtime/error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -93,14 +97,98 @@ std::string EngineInputForm::captionOf(const ui::TextBox& box) const {
   return box.name();
 }
 
-bool EngineInputForm::readable(ui::TextBox& box) {
+void EngineInputForm::check(ui::TextBox& box, Check c, bool atFinish) {
+  checks_[&box] = {c, atFinish};
+}
+
+std::string EngineInputForm::checkProblem(const ui::TextBox& box) const {
+  const auto found = checks_.find(&box);
+  if (found == checks_.end()) return {};
+  const Check& c = found->second.check;
+  const std::string named = "\"" + captionOf(box) + "\"";
+  const std::string& text = box.text();
+  double v = 0;
+  try {
+    v = LeadingNumber(text);
+  } catch (const runtime::Error&) {
+    return ui::valueProblem(HUGE_VAL, captionOf(box), ui::Need::AnySign);
+  }
+  std::string wanted;
+  bool serves = false;
+  bool zeroServes = false;  // an empty box is written as 0
+  switch (c.kind) {
+    case Check::Kind::InRange: {
+      const design::RangeRow& r = design::rangeOf(c.range);
+      serves = (v >= r.lo && v <= r.hi) || (c.zeroAllowed && v == 0);
+      zeroServes = c.zeroAllowed || (r.lo <= 0 && r.hi >= 0);
+      wanted = "a number within " + design::rangeText(c.range) + (c.zeroAllowed ? " (or 0)" : "");
+      break;
+    }
+    case Check::Kind::Whole:
+      serves = v >= c.lo && v <= c.hi && v == std::floor(v);
+      zeroServes = c.lo <= 0 && c.hi >= 0;
+      wanted = "a whole number from " + runtime::CStr(c.lo) + " to " + runtime::CStr(c.hi);
+      break;
+    case Check::Kind::Between:
+      serves = v >= c.lo && v <= c.hi;
+      zeroServes = c.lo <= 0 && c.hi >= 0;
+      wanted = "a number from " + runtime::CStr(c.lo) + " to " + runtime::CStr(c.hi);
+      break;
+    case Check::Kind::ConcreteGrade:
+      serves = design::isConcreteGrade(v);
+      wanted = std::string("a grade the design covers (") + design::kConcreteGrades + ")";
+      break;
+    case Check::Kind::SteelGrade:
+      serves = design::isSteelGrade(v);
+      wanted = std::string("a grade the design covers (") + design::kSteelGrades + ")";
+      break;
+    case Check::Kind::LiquidConcreteGrade:
+      // Liquid-retaining work also needs the grade's working stresses.
+      serves = design::isConcreteGrade(v) && design::tanks::findPermissibleStresses(v);
+      wanted = std::string("a grade the working stresses of liquid-retaining work are held for (") +
+               design::tanks::kTankConcreteGrades + ")";
+      break;
+    case Check::Kind::LiquidSteelGrade:
+      serves = design::tanks::isTankSteelGrade(v);
+      wanted = std::string("a grade the working stresses of liquid-retaining work are held for (") +
+               design::tanks::kTankSteelGrades + ")";
+      break;
+  }
+  if (text.find_first_of("0123456789") == std::string::npos) {
+    // An empty box, ".", "-" or a word would be written as 0 and refused by the engine only
+    // after every page is closed.
+    if (zeroServes && text.empty()) return {};
+    return named + (text.empty() ? " is empty" : " holds \"" + text + "\", which is no number") +
+           ": please write " + wanted + ".";
+  }
+  if (serves) return {};
+  return named + " " + runtime::CStr(v) + " is outside what the design takes: please write " +
+         wanted + ".";
+}
+
+bool EngineInputForm::readable(ui::TextBox& box, Reading reading) {
   double v = 0;
   try {
     v = LeadingNumber(box.text());
   } catch (const runtime::Error&) {
     v = HUGE_VAL;  // beyond what a number can hold: "far too large"
   }
-  return ui::valueServes(v, box, captionOf(box), ui::Need::AnySign);
+  if (!ui::valueServes(v, box, captionOf(box), ui::Need::AnySign)) return false;
+  if (const auto found = checks_.find(&box);
+      found == checks_.end() || (reading == Reading::Finish && !found->second.atFinish) ||
+      (reading == Reading::Typed && box.text().empty()))
+    return true;
+  const std::string problem = checkProblem(box);
+  if (problem.empty()) return true;
+  ui::MsgBox(problem, ui::vbOKOnly);
+  if (box.canHaveFocus() && box.effectivelyVisible() && box.effectivelyEnabled()) box.setFocus();
+  return false;
+}
+
+bool EngineInputForm::allServe(const std::vector<ui::TextBox*>& boxes) {
+  for (ui::TextBox* b : boxes)
+    if (!readable(*b, Reading::Stored)) return false;
+  return true;
 }
 
 bool EngineInputForm::allReadable() {
@@ -111,7 +199,7 @@ bool EngineInputForm::allReadable() {
       if (t.get() == c) boxes.push_back(t.get());
   // A hidden box is not the user's to fill now (a choice left it out) and writes nothing.
   for (ui::TextBox* b : boxes)
-    if (b->visible() && !readable(*b)) return false;
+    if (b->visible() && !readable(*b, Reading::Finish)) return false;
   return true;
 }
 
@@ -177,13 +265,19 @@ void EngineInputForm::finish() {
     declined();
     return;
   }
+  beginFinish();
   // Nothing is saved while a box cannot be read: the engine would run on the earlier input.
   if (!allReadable()) return;
   if (!readyToFinish()) return;
-  if (!saveAll(parameterFiles())) return;
+  if (!saveFinished(parameterFiles())) return;
   finished();
   Unload();
   afterUnload();
+}
+
+bool EngineInputForm::saveFinished(const std::vector<ParameterFile>& files) {
+  finishRefused_ = !saveAll(files);
+  return !finishRefused_;
 }
 
 void EngineInputForm::declined() {
@@ -193,7 +287,12 @@ void EngineInputForm::declined() {
 void EngineInputForm::bindClose(ui::CommandButton& button, const std::string& message) {
   closeButton_ = &button;
   button.Click = [this, message] {
-    ui::MsgBox(message, ui::vbOKOnly);
+    // "The last saved input" is what the user meant only when nothing was refused here.
+    if (finishRefused_) {
+      if (askCloseAfterRefusedFinish() == ui::vbCancel) return;
+    } else {
+      ui::MsgBox(message, ui::vbOKOnly);
+    }
     Unload();
   };
 }
@@ -205,7 +304,14 @@ void EngineInputForm::pageButton(int button, const std::string& page, int focusA
   };
 }
 
+void EngineInputForm::Form_QueryUnload(int& cancel, int unloadMode) {
+  // The close box after a refused Finish: the same choice as the Close button gives.
+  if (unloadMode != ui::vbFormControlMenu || !finishRefused_) return;
+  if (askCloseAfterRefusedFinish() == ui::vbCancel) cancel = 1;
+}
+
 void EngineInputForm::Form_Load() {
+  finishRefused_ = false;
   loadIconQuietly();
   onLoad();
 }
@@ -243,7 +349,7 @@ void RowTableForm::listRows(int lastRow) {
 }
 
 RowTableForm::Stored RowTableForm::storeRow(const std::vector<Value>& values) {
-  if (editMode == 0) {
+  if (editMode == 0 || (!rowChosen_ && wantsMoreRows())) {
     if (nextRow > kLastRow) {
       ui::MsgBox("The table holds " + std::to_string(kLastRow) +
                      " rows, so no further row can be stored.",

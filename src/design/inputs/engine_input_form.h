@@ -17,6 +17,10 @@
 #include "ui/controls.h"
 #include "ui/richtext.h"
 
+namespace kvt::design {
+enum class Range;
+}
+
 namespace kvt::inputs {
 
 extern const char* const kEnterValue;      // "Please Enter the value"
@@ -88,6 +92,42 @@ class EngineInputForm : public members::DesignForm {
   // Sizes the client area to hold every control with a margin.
   void fitClientArea();
 
+  // What a box must hold for its engine to take it, in the terms the engine's reader uses: a row
+  // of the engines' table of ranges (0 too where it stands for "not given"), a whole number from
+  // lo to hi, a grade the design covers (a grade the working stresses of liquid-retaining work
+  // are held for).
+  struct Check {
+    enum class Kind {
+      InRange,
+      Whole,
+      Between,
+      ConcreteGrade,
+      SteelGrade,
+      LiquidConcreteGrade,
+      LiquidSteelGrade
+    } kind = Kind::InRange;
+    design::Range range{};
+    bool zeroAllowed = false;
+    double lo = 0, hi = 0;
+  };
+  static Check inRange(design::Range r, bool zeroAllowed = false) {
+    return {Check::Kind::InRange, r, zeroAllowed};
+  }
+  static Check whole(double lo, double hi) { return {Check::Kind::Whole, {}, false, lo, hi}; }
+  static Check between(double lo, double hi) {
+    return {Check::Kind::Between, {}, false, lo, hi};
+  }
+  static Check concreteGrade() { return {Check::Kind::ConcreteGrade}; }
+  static Check steelGrade() { return {Check::Kind::SteelGrade}; }
+  static Check liquidConcreteGrade() { return {Check::Kind::LiquidConcreteGrade}; }
+  static Check liquidSteelGrade() { return {Check::Kind::LiquidSteelGrade}; }
+  // The box is checked where it is typed (its Enter) and, unless it is a table's entry row that
+  // is emptied once the row is stored, again at Finish.
+  void check(ui::TextBox& box, Check c, bool atFinish = true);
+  void check(int n, Check c) { check(Text(n), c); }
+  // Why the box's text cannot be taken ("" when it can); `caption` names the box.
+  std::string checkProblem(const ui::TextBox& box) const;
+
   // Whether the boxes may be written; a refusal tells the user why itself.
   virtual bool readyToFinish() { return true; }
   // After the files are saved, before the form unloads.
@@ -100,19 +140,37 @@ class EngineInputForm : public members::DesignForm {
   virtual void onLoad() {}
 
   void finish();
+  // A Finish past its question: until saveFinished() saves, the showing counts as refused, and
+  // closing the form then asks whether the engine is to run on the parameters saved before.
+  void beginFinish() { finishRefused_ = true; }
+  bool saveFinished(const std::vector<ParameterFile>& files);
+  bool finishRefused() const { return finishRefused_; }
   // What names the box to the user: its label, or the label beside or above it in a table.
   std::string captionOf(const ui::TextBox& box) const;
   // Whether the box's number can be read and is of a size a form takes (below 1E11); otherwise
   // the user is told which box, it takes the focus, and false.
-  bool readable(ui::TextBox& box);
+  bool readable(ui::TextBox& box) { return readable(box, Reading::Typed); }
   bool allReadable();
+  // Each box readable and as its check asks, in turn; false at the first that is not.
+  bool allServe(const std::vector<ui::TextBox*>& boxes);
   double value(int n) const { return LeadingNumber(Text(n).text()); }
   static double value(const ui::TextBox& box) { return LeadingNumber(box.text()); }
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 
   ui::CommandButton* closeButton_ = nullptr;
 
  private:
+  // Typed: the box's Enter (an empty box is the form's own to answer); Stored: a table row is
+  // stored; Finish: the boxes are written.
+  enum class Reading { Typed, Stored, Finish };
+  bool readable(ui::TextBox& box, Reading reading);
+  bool finishRefused_ = false;
+  struct BoxCheck {
+    Check check;
+    bool atFinish;
+  };
+  std::map<const ui::TextBox*, BoxCheck> checks_;
   std::map<std::string, std::unique_ptr<ui::TextBox>> texts_;
   std::map<std::string, std::string> captions_;  // the label of a box made with its label
   std::map<std::string, std::unique_ptr<ui::CommandButton>> commands_;
@@ -145,7 +203,8 @@ class RowTableForm : public EngineInputForm {
   enum class Stored { Appended, Replaced, Refused };
   // The last box's Enter: appends the row at nextRow (listing it), or in edit mode replaces
   // row editRow and lists the table again. Refuses, with a message, a 501st row and a row
-  // typed while editing before any row was chosen in this showing.
+  // typed while editing before any row was chosen in this showing (unless the table still
+  // wants rows: it is appended then).
   Stored storeRow(const std::vector<Value>& values);
   // "Edit data": asks "Enter member no"; a row of the table (1 to `lastRow`) becomes editRow
   // and edit mode starts. False when nothing was chosen.
@@ -158,6 +217,9 @@ class RowTableForm : public EngineInputForm {
   void listRows(int lastRow);
   // The last row the listing shows and "Finish" writes.
   virtual int lastListedRow() const { return nextRow - 1; }
+  // Whether the table still lacks rows the form asked for: a row typed in edit mode before any
+  // row was chosen is then the next row, not a change of one.
+  virtual bool wantsMoreRows() const { return false; }
   void Form_Load() override;
 
   std::vector<std::vector<Value>> rows_;

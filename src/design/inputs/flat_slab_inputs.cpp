@@ -211,6 +211,7 @@ bool contiflatfrm::firstLine(double& clearLength, double& height) {
 }
 
 void contiflatfrm::finishClicked() {
+  beginFinish();
   if (!allReadable()) return;
   // The engine and the run form read the load-factor code line from every file: a file without
   // it would be misread line by line.
@@ -220,7 +221,7 @@ void contiflatfrm::finishClicked() {
     return;
   }
   if (!firstLine(clearLength_, height_)) return;
-  if (!saveAll(parameterFiles())) return;
+  if (!saveFinished(parameterFiles())) return;
   Unload();
 }
 

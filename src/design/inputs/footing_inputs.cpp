@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/core/ranges.h"
 #include "design/inputs/palette.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -88,6 +89,16 @@ CMFFRM::CMFFRM()
   word(ex + 1320, ey + 1560, "Y", kLabel);
   word(ex + 3000, ey + 1560, "Z", kLabel);
   for (double x : {ex + 390, ex + 2550}) arrow(x, ey + 240, x, ey + 470, kBlue);
+  // What the combined footing engine takes from each box.
+  check(2, steelGrade());
+  check(3, concreteGrade());
+  check(4, inRange(design::Range::BearingCapacity));
+  check(5, inRange(design::Range::PlanSize));
+  for (int n = 6; n <= 10; ++n) check(n, inRange(design::Range::SectionSize));
+  check(17, inRange(design::Range::Offset));
+  check(18, inRange(design::Range::Offset));
+  for (int n = 11; n <= 12; ++n) check(n, between(0, 1e6));
+  for (int n = 13; n <= 16; ++n) check(n, between(-1e6, 1e6));
   enterChain({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 18, 11, 12, 13, 14, 15, 16}, true);
   bindFinish();
   bindClose();
@@ -145,6 +156,7 @@ void comfotfrm::onLoad() {
 }
 
 void comfotfrm::finishClicked() {
+  beginFinish();
   if (!allReadable()) return;
   // An empty file would leave the engine without its load case.
   if (loadFactorCase == 0) {
@@ -152,7 +164,7 @@ void comfotfrm::finishClicked() {
                ui::vbOKOnly);
     return;
   }
-  if (!saveAll(parameterFiles())) return;
+  if (!saveFinished(parameterFiles())) return;
   Unload();
 }
 
@@ -274,6 +286,13 @@ cbeamfrm::cbeamfrm()
     }
   }
   word(dx + dw - 1800, 4560, "K V T PROGRAMS", kNote, true);
+  // What the ring beam engine takes from each box.
+  check(1, inRange(design::Range::RingRadius));
+  check(2, whole(3, 360));
+  check(3, steelGrade());
+  check(4, concreteGrade());
+  check(5, inRange(design::Range::MemberWidthM));
+  check(7, inRange(design::Range::LineLoad));
   enterChain({1, 2, 3, 4, 5, 6, 7});
   bindFinish();
   bindClose();

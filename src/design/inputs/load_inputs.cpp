@@ -1,5 +1,6 @@
 #include "design/inputs/load_inputs.h"
 
+#include "design/core/ranges.h"
 #include "design/inputs/palette.h"
 #include "ui/dialogs.h"
 
@@ -59,6 +60,15 @@ earthldfrm::earthldfrm()
   arrow(fx + 1620, fy + storey * 4 + 480, fx, fy + storey * 4 + 480, kHint);
   arrow(fx + 1620, fy + storey * 4 + 480, fx + 3 * bay, fy + storey * 4 + 480, kHint);
   word(fx + 840, fy + storey * 4 + 600, "Total width of frame", kHint);
+  // What the seismic engine takes from each box; the codes are those the notes list.
+  check(1, inRange(design::Range::BuildingHeight));
+  check(2, whole(1, 500));
+  check(3, inRange(design::Range::StoreyHeight));
+  check(4, whole(1, 2));
+  check(5, whole(1, 5));
+  check(6, whole(1, 3));
+  check(7, inRange(design::Range::PlanSize));
+  check(8, whole(1, 3));
   enterChain({1, 2, 3, 4, 5, 6, 7, 8});
   bindFinish();
   bindClose();

@@ -6,6 +6,7 @@
 #include "app/file_function.h"
 #include "app/save_failure.h"
 #include "app/mod_file_functions.h"
+#include "design/core/ranges.h"
 #include "design/inputs/palette.h"
 #include "host/fileops.h"
 #include "runtime/error.h"
@@ -155,6 +156,17 @@ raftfrm::raftfrm()
       if (i == 0) Button("command20").setEnabled(false);
       Box(raft[i + 1]).setFocus();
     });
+  // What the raft engine takes from each box.
+  check(Box("length"), inRange(design::Range::PlanSize));
+  check(Box("widthtxt"), inRange(design::Range::PlanSize));
+  check(Box("sbc"), inRange(design::Range::BearingCapacity));
+  check(Text(1), whole(1, kLastRow));
+  check(Box("r1c4"), inRange(design::Range::PointLoad), false);
+  for (int t = 0; t < 3; ++t) {
+    check(2 + 4 * t, inRange(design::Range::PointLoad));
+    for (int c = 1; c <= 3; ++c) check(2 + 4 * t + c, inRange(design::Range::MemberWidthM, true));
+  }
+  check(14, between(1, 3));
   onEnter(Text(1), [this] { countEntered(); });
   for (int k = 2; k <= 4; ++k) onEnter(Box("r1c" + std::to_string(k)), [this, k] { rowEnter(k); });
   for (int n = 2; n <= 14; ++n) onEnter(n, [this, n] { gridEnter(n); });
@@ -220,9 +232,42 @@ bool raftfrm::raftSizesAreNumbers() {
   return true;
 }
 
+bool raftfrm::placeServes(int k) {
+  ui::TextBox& box = Box("r1c" + std::to_string(k));
+  if (!readable(box)) return false;
+  // The raft's side bounds the place; a side that is itself no size is refused in its own box.
+  double most = HUGE_VAL;
+  if (checkProblem(Box(k == 2 ? "length" : "widthtxt")).empty())
+    most = value(Box(k == 2 ? "length" : "widthtxt"));
+  const std::string named = "\"" + captionOf(box) + "\"";
+  const std::string& text = box.text();
+  std::string problem;
+  if (text.find_first_of("0123456789") == std::string::npos) {
+    // ".", "-" or a word would place the column at 0 and the table's count go wrong.
+    problem = named + (text.empty() ? std::string(" is empty") : " holds \"" + text + "\", which is no number") +
+              ": please write the column's distance in m.";
+  } else if (const double v = value(box); !(v >= 0 && v <= most)) {
+    problem = named + " " + runtime::CStr(v) + " m is outside the raft: please write a distance " +
+              (most == HUGE_VAL ? std::string("of 0 m or more")
+                                : "from 0 to " + runtime::CStr(most) + " m (the " +
+                                      (k == 2 ? "length" : "width") + " of the raft)") +
+              ".";
+  }
+  if (problem.empty()) return true;
+  ui::MsgBox(problem, ui::vbOKOnly);
+  if (box.effectivelyVisible() && box.effectivelyEnabled()) box.setFocus();
+  return false;
+}
+
+bool raftfrm::columnServes() {
+  return placeServes(2) && placeServes(3) && allServe({&Box("r1c4")});
+}
+
 void raftfrm::rowEnter(int k) {
   ui::TextBox& box = Box("r1c" + std::to_string(k));
   if (editMode != 0) {
+    if (k < 4 && !placeServes(k)) return;
+    if (k == 4 && !columnServes()) return;
     if (k < 4) {
       Box("r1c" + std::to_string(k + 1)).setFocus();
       return;
@@ -240,9 +285,12 @@ void raftfrm::rowEnter(int k) {
   }
   if (!filledOrAsk(box)) return;
   if (k < 4) {
+    if (!placeServes(k)) return;
     Box("r1c" + std::to_string(k + 1)).setFocus();
     return;
   }
+  // Nothing is stored until the whole row serves: a refused row is neither listed nor counted.
+  if (!columnServes()) return;
   if (nextRow > kLastRow) {
     ui::MsgBox("The table holds " + std::to_string(kLastRow) +
                    " columns, so no further column can be stored.",
@@ -254,7 +302,7 @@ void raftfrm::rowEnter(int k) {
   ++nextRow;
   RichTextBox1.setText(RichTextBox1.text() + Box("r1c1").text() + "," + Box("r1c2").text() + "," +
                        Box("r1c3").text() + "," + Box("r1c4").text() + "\r\n");
-  drawColumn(runtime::CDbl(Box("r1c2").text()), runtime::CDbl(Box("r1c3").text()));
+  drawColumn(value(Box("r1c2")), value(Box("r1c3")));
   for (int c = 1; c <= 4; ++c) Box("r1c" + std::to_string(c)).setText("");
   ++columnCounter;
   Box("r1c1").setText(std::to_string(columnCounter));
@@ -379,6 +427,7 @@ void raftfrm::finishClicked() {
     Command(1).setEnabled(true);
     return;
   }
+  beginFinish();
   if (!allReadable()) return;
   // The engine reads as many column rows as the count says: a table of another size would be
   // misread, and the user file could not be opened again.
@@ -405,7 +454,7 @@ void raftfrm::finishClicked() {
     }
   }
   files.push_back(user);
-  if (!saveAll(files)) return;
+  if (!saveFinished(files)) return;
   ui::forms().show("RAFTFOOTINGFRM", ui::vbModal, this);
   Unload();
 }
@@ -633,6 +682,7 @@ std::vector<ParameterFile> RAFTFOOTINGFRM::parameterFiles() {
 }
 
 void RAFTFOOTINGFRM::finishClicked() {
+  beginFinish();
   if (!allReadable()) return;
   int nl = 0, nw = 0;
   if (!bayCount(2, "length", nl) || !bayCount(4, "width", nw)) return;
@@ -643,7 +693,7 @@ void RAFTFOOTINGFRM::finishClicked() {
   for (const std::string& line : fileLines(files[0].bytes()))
     user.record({LeadingNumber(line)});
   files.push_back(user);
-  if (!saveAll(files)) return;
+  if (!saveFinished(files)) return;
   Unload();
 }
 

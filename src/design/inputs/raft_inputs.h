@@ -43,6 +43,10 @@ class raftfrm : public EngineInputForm {
   void onLoad() override;
   void countEntered();
   void rowEnter(int k);
+  // Whether the column's x (k = 2) or y (k = 3) is a distance within the raft, and the whole
+  // row one the engine takes; the user is told which box otherwise.
+  bool placeServes(int k);
+  bool columnServes();
   void gridEnter(int n);
   void chooseForEdit(int r);
   void editDataTable();

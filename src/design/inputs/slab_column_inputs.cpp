@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/core/ranges.h"
 #include "design/inputs/palette.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
@@ -92,6 +93,13 @@ cslabfrm::cslabfrm()
     cy += 1200;
   }
 
+  // What the circular slab engine takes from each box; the row's boxes are emptied once stored.
+  check(1, whole(1, kLastRow));
+  check(Text(3), inRange(design::Range::SlabSpan), false);
+  check(Text(4), inRange(design::Range::AreaLoad), false);
+  check(Text(5), steelGrade(), false);
+  check(Text(6), concreteGrade(), false);
+  check(Text(7), whole(1, 2), false);
   setEditButton(Command(3));
   onEnter(1, [this] {
     disableClose();
@@ -128,12 +136,13 @@ int cslabfrm::slabCount() const {
   }
 }
 
-int cslabfrm::lastListedRow() const {
-  return editMode == 0 ? nextRow - 1 : std::max(0, slabCount());
+bool cslabfrm::wantsMoreRows() const {
+  return nextRow <= slabCount();
 }
 
 void cslabfrm::lastBoxEnter() {
   if (Text(7).text().empty()) Text(7).setText("0");
+  if (!allServe({&Text(3), &Text(4), &Text(5), &Text(6), &Text(7)})) return;
   const Stored stored = storeRow(boxValues(*this, {2, 3, 4, 5, 6, 7}));
   if (stored == Stored::Refused) return;
   for (int n = 2; n <= 7; ++n) Text(n).setText("");
@@ -153,7 +162,8 @@ void cslabfrm::lastBoxEnter() {
 }
 
 void cslabfrm::editData() {
-  if (!chooseRow(std::max(slabCount(), nextRow - 1))) return;
+  // Only the rows given in this showing: a slot beyond them holds an earlier showing's row.
+  if (!chooseRow(nextRow - 1)) return;
   for (int n = 2; n <= 7; ++n) Text(n).setText(numberText(row(editRow)[n - 2]));
   Text(3).setFocus();
 }
@@ -205,6 +215,8 @@ CTSLABFRM::CTSLABFRM()
   text(5880, 240, 3000, "ALWAYS USE \"ENTER KEY\" TO STORE THE INPUT DATA", kHint, true);
   makeCommand(1, {240, y, 1215, 375}, "FINISH");
   makeCommand(2, {1560, y, 1215, 375}, "CLOSE");
+  check(1, steelGrade());
+  check(2, concreteGrade());
   onEnter(1, [this] {
     if (!filledOrAsk(1)) return;
     disableClose();
@@ -239,6 +251,7 @@ void CTSLABFRM::onLoad() {
 }
 
 void CTSLABFRM::finishClicked() {
+  beginFinish();
   if (!allReadable()) return;
   // The flag decides whether the engine reads a depth line: a flag that is no number would
   // leave the file without its line and the engine misreading it.
@@ -248,7 +261,7 @@ void CTSLABFRM::finishClicked() {
                ui::vbOKOnly);
     return;
   }
-  if (!saveAll(parameterFiles())) return;
+  if (!saveFinished(parameterFiles())) return;
   Unload();
 }
 
@@ -291,6 +304,10 @@ BEMFRM::BEMFRM()
   word(bx, by + bd + 120, "Width in mm", kLabel);
   word(bx + bw + 240, by + bd / 2 - 360, "Depth in mm", kLabel);
   text(bx + bw + 240, by + bd / 2, 2400, "Face bar if depth is > 750 mm", kLabel);
+  check(1, steelGrade());
+  check(2, concreteGrade());
+  check(3, inRange(design::Range::SectionSize));
+  check(4, whole(2, 3));  // the two conditions the notes list
   enterChain({1, 2, 3, 4});
   bindFinish();
   bindClose();
@@ -419,6 +436,16 @@ COLUMNFRM::COLUMNFRM()
   makeCommand(4, {4680, y, 1935, 375}, "Calculate Eff.length");
   makeCommand(5, {6720, y, 1215, 375}, "THEORY");
 
+  // What the short column engine takes from each box; the row's boxes are emptied once stored.
+  check(8, steelGrade());
+  check(9, concreteGrade());
+  check(Text(1), whole(1, 32767), false);
+  check(Text(2), steelGrade(), false);
+  check(Text(3), concreteGrade(), false);
+  check(Text(4), inRange(design::Range::PointLoad), false);
+  check(Text(5), inRange(design::Range::SectionSize), false);
+  check(Text(6), inRange(design::Range::EffectiveLength), false);
+  check(Text(7), inRange(design::Range::EffectiveLength), false);
   setEditButton(Command(2));
   Option(1).Click = [this] {
     inputSource = 1;
@@ -498,6 +525,7 @@ std::string COLUMNFRM::rowLine(int r) const {
 
 void COLUMNFRM::lastBoxEnter() {
   if (!filledOrAsk(7)) return;
+  if (!allServe({&Text(1), &Text(2), &Text(3), &Text(4), &Text(5), &Text(6), &Text(7)})) return;
   if (storeRow(boxValues(*this, {1, 2, 3, 4, 5, 6, 7})) != Stored::Appended) return;
   for (int n : {1, 4, 5, 6, 7}) Text(n).setText("");
   Text(1).setText(std::to_string(nextRow));

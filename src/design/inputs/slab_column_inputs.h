@@ -21,7 +21,7 @@ class cslabfrm : public RowTableForm {
  private:
   void onLoad() override;
   bool readyToFinish() override;
-  int lastListedRow() const override;
+  bool wantsMoreRows() const override;
   int slabCount() const;  // memberTotal as a whole number
   void lastBoxEnter();
   void editData();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/core/ranges.h"
 #include "design/inputs/palette.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -78,6 +79,17 @@ double PanelTableForm::listing(double top, const std::string& heading, const std
   return y + 2280;
 }
 
+void PanelTableForm::checkSlabBoxes(Check fck, Check fy) {
+  check(1, fck);
+  check(2, fy);
+  // The entry row is emptied once stored: its boxes are checked where typed, not at Finish.
+  check(r1c(2), inRange(design::Range::SlabSpan), false);
+  check(r1c(3), inRange(design::Range::SlabSpan), false);
+  check(r1c(4), inRange(design::Range::AreaLoad), false);
+  check(r1c(5), whole(1, 10), false);  // the conditions the form lists
+  check(r1c(6), inRange(design::Range::SlabThickness, true), false);
+}
+
 void PanelTableForm::wire() {
   setEditButton(Command(1));
   onEnter(1, [this] {
@@ -108,6 +120,11 @@ void PanelTableForm::onLoad() {
 void PanelTableForm::lastBoxEnter() {
   ui::TextBox& last = r1c(columns_);
   if (editMode == 0 && last.text().empty()) last.setText("0");
+  // A box left without its Enter is checked now: a row the engine would refuse is not stored.
+  // (While editing with no row chosen the row goes nowhere, which the store says first.)
+  std::vector<ui::TextBox*> entered;
+  for (int k = 2; k <= columns_; ++k) entered.push_back(&r1c(k));
+  if ((editMode == 0 || rowChosen_) && !allServe(entered)) return;
   std::vector<Value> values;
   for (int k = 1; k <= columns_; ++k) values.push_back(LeadingNumber(r1c(k).text()));
   if (storeRow(values) != Stored::Appended) return;
@@ -182,6 +199,7 @@ slabfrm::slabfrm()
     ny += text(sx - 240, ny, 3720, note, kLabel).height();
   pageButton(4, "SLABINFORMATIONFRM");
   pageButton(5, "DEPTHFRM");
+  checkSlabBoxes(concreteGrade(), steelGrade());
   wire();
 }
 
@@ -216,6 +234,8 @@ CTANKFRM::CTANKFRM()
        "reinforcement in base slab\" , to see the details. ",
        kNote);
   pageButton(4, "BASESLABREINFORCEMENTFRM", 1);
+  // The bottom slab holds the liquid: its concrete needs the working stresses of the tables.
+  checkSlabBoxes(liquidConcreteGrade(), steelGrade());
   wire();
 }
 
@@ -256,6 +276,11 @@ TANKFRM::TANKFRM()
   line(wx - 120, foot + 300, wx + 420, foot + 300, kHint, 3);
   text(wx - 600, foot + 420, 3600, "Wall with fixed or hinged joint with base slab", kNote);
   pageButton(4, "WALLMINIMUMREINFORCEMENTFRM", 1);
+  check(1, liquidConcreteGrade());
+  check(2, liquidSteelGrade());
+  check(r1c(2), inRange(design::Range::TankHeight), false);
+  check(r1c(3), inRange(design::Range::TankDiameter), false);
+  check(r1c(4), inRange(design::Range::UnitWeight), false);
   wire();
 }
 
@@ -294,6 +319,12 @@ FOOTFRM::FOOTFRM()
   text(left, slab + 1380, 5400,
        "NOTE :- IN CASE OF WATERPRESSURE ON BOTTOM SLAB IS NULIFFIED BY UPWARD SOIL PRESSURE",
        kNote, true);
+  check(1, inRange(design::Range::BearingCapacity));
+  check(2, inRange(design::Range::TankDiameter));
+  check(3, inRange(design::Range::TankDiameter));
+  check(4, concreteGrade());
+  check(5, steelGrade());
+  check(6, inRange(design::Range::TankHeight));
   enterChain({1, 2, 3, 4, 5, 6});
   bindFinish();
   bindClose();
@@ -364,6 +395,18 @@ intzfrm::intzfrm()
   word(cx + 2040, 5280, "G.L", kNote);
   rect(cx - 1440, 5880, 2880, 240, kFigure);
   word(cx - 1200, 6180, "Section fo circular raft", kLabel);
+  // What the Intz tank engine takes from each box.
+  check(1, inRange(design::Range::TankCapacity));
+  check(2, inRange(design::Range::UnitWeight));
+  check(3, liquidSteelGrade());
+  check(4, liquidConcreteGrade());
+  check(5, between(0, 50));
+  check(6, between(0, 5));
+  check(7, between(0, 50));
+  check(8, between(30, 60));
+  check(9, inRange(design::Range::BuildingHeight));
+  check(10, whole(1, 5));
+  check(11, inRange(design::Range::BearingCapacity));
   enterChain({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   bindFinish();
   bindClose();
@@ -456,6 +499,7 @@ void contiintzfrm::showGroup(bool yes) {
 }
 
 void contiintzfrm::finishClicked() {
+  beginFinish();
   if (!allReadable()) return;
   // Without an answer the engine would be told to assume the container and get two empty
   // values: the question must be answered first.
@@ -464,7 +508,7 @@ void contiintzfrm::finishClicked() {
     return;
   }
   containerFlag = containerOption == 1 ? 1 : 0;
-  if (!saveAll(parameterFiles())) return;
+  if (!saveFinished(parameterFiles())) return;
   Unload();
 }
 

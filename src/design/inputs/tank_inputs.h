@@ -43,6 +43,8 @@ class PanelTableForm : public RowTableForm {
 
   // The entry chain, "Edit data", "Finish" and "Close", once the form has made its buttons.
   void wire();
+  // What the slab engines take from the grade boxes and the panel row.
+  void checkSlabBoxes(Check fck, Check fy);
 
  private:
   void lastBoxEnter();

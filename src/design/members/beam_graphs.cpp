@@ -65,8 +65,9 @@ BEAMGRAPHFRM::BEAMGRAPHFRM()
                  "GRAPH FOR BEAM:- Mu/Bd2 vs Pt  (FOR SINGLY REINFORCED RECTANGULAR BEAM)  ",
                  15240, 10560),
       RichTextBox1(*this, "RichTextBox1", {9960, 4440, 5175, 5535}),
-      Command1(*this, "Command1", {11040, 3840, 1815, 435}, "DRAW GRAPH"),
-      Command2(*this, "Command2", {12960, 3840, 1815, 435}, "REFRESH"),
+      // Above the table's column heads, which they would otherwise hide.
+      Command1(*this, "Command1", {11040, 3660, 1815, 435}, "DRAW GRAPH"),
+      Command2(*this, "Command2", {12960, 3660, 1815, 435}, "REFRESH"),
       Command3(*this, "Command3", {7200, 5880, 2415, 375}, "BASIC INFORMATION"),
       Command4(*this, "Command4", {7200, 6300, 2415, 375}, "BASIC THEORY"),
       Command5(*this, "Command5", {7200, 6720, 2415, 375}, "Stress/Strain"),
@@ -113,12 +114,12 @@ BEAMGRAPHFRM::BEAMGRAPHFRM()
   word(8040, 2220, " B", kText);
   word(8880, 2040, "D1", kText);
 
-  // Inputs and limits.
+  // Inputs and limits, their captions clear of the sketch's "C.G of tensile steel".
   word(10080, 120, "Use Tab Key to fill the data in the Textbox.", kText, true);
   const char* inputs[] = {"D1 in MM", "B in MM", "D in MM", "FY in N/MM2", "FCK in N/MM2"};
   for (int n = 1; n <= 5; ++n) {
     double top = 480 + 360 * (n - 1);
-    text(10080, top, 2400, inputs[n - 1]);
+    text(10320, top, 2220, inputs[n - 1]);
     text_[n] = std::make_unique<ui::TextBox>(*this, "Text" + std::to_string(n),
                                              ui::Place{12600, top, 1215, 285});
     text_[n]->setTabIndex(n - 1);
@@ -127,7 +128,7 @@ BEAMGRAPHFRM::BEAMGRAPHFRM()
                           "Mu-LIMIT of section  KN-M"};
   for (int n = 6; n <= 8; ++n) {
     double top = 2400 + 420 * (n - 6);
-    text(10080, top, 2400, limits[n - 6]);
+    text(10320, top, 2220, limits[n - 6]);
     text_[n] = std::make_unique<ui::TextBox>(*this, "Text" + std::to_string(n),
                                              ui::Place{12600, top, 1575, 285});
     text_[n]->setLocked(true);

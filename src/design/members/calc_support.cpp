@@ -11,6 +11,21 @@ double boxValue(const ui::TextBox& box) {
   return runtime::Val(box.text());
 }
 
+double givenIn(const ui::TextBox& box, const std::string& caption) {
+  // An emptied box reads 0, and a design of a beam 0 mm wide would be printed as if given.
+  if (box.text().find_first_not_of(' ') == std::string::npos)
+    stopWith("\"" + caption + "\" is empty: please write a value.");
+  const double v = boxValue(box);
+  require(v, caption, ui::Need::AnySign);
+  return v;
+}
+
+double sizeIn(const ui::TextBox& box, const std::string& caption) {
+  const double v = givenIn(box, caption);
+  requirePositive(v, caption);
+  return v;
+}
+
 std::string num(double v) {
   return runtime::CStr(v);
 }

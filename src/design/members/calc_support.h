@@ -19,6 +19,10 @@ namespace kvt::members {
 
 // The number a box's text begins with; 0 when there is none.
 double boxValue(const ui::TextBox& box);
+// The same inside a calculation where an empty box has no meaning: "<caption> is empty" stops it.
+double givenIn(const ui::TextBox& box, const std::string& caption);
+// The same where 0 has no meaning either (a size, a span, a grade): a value not above 0 stops it.
+double sizeIn(const ui::TextBox& box, const std::string& caption);
 // The general text of a number: up to 15 significant digits, no trailing zeros.
 std::string num(double v);
 

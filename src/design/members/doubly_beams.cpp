@@ -117,9 +117,10 @@ void BEAMDOUBLYFRM::Form_Load() {
 }
 
 void BEAMDOUBLYFRM::calculate() {
-  double depth = boxValue(Text(1)), d1 = boxValue(Text(2)), d11 = boxValue(Text(3));
-  double b = boxValue(Text(4)), fy = boxValue(Text(5)), fck = boxValue(Text(6));
-  double mu = boxValue(Text(7));
+  double depth = sizeIn(Text(1), "D in MM"), d1 = givenIn(Text(2), "D1 in MM");
+  double d11 = givenIn(Text(3), "D11 in MM"), b = sizeIn(Text(4), "B IN MM");
+  double fy = sizeIn(Text(5), "FY in N/MM2"), fck = sizeIn(Text(6), "FCK in N/MM2");
+  double mu = givenIn(Text(7), "Design Mu KN-M");
   double d = depth - d1;
   std::optional<double> lim = limitingPercent(fy, fck, false);
   if (!lim)
@@ -229,8 +230,14 @@ void TBEAMDOUBLYFRM::Form_Load() {
 }
 
 void TBEAMDOUBLYFRM::calculate() {
+  // Every input is a size or a grade but the covers and the moment, which must be given.
+  const char* captions[] = {"",          "D in MM",  "Bf in MM",           "Df in MM",
+                            "Bw in MM",  "Dw in MM", "Effcover(D1) in MM", "Effcover(D11) in MM",
+                            "Fy in N /MM2", "FCK in N/MM2", "Design Mu in KN-M"};
   double v[11];
-  for (int n = 1; n <= 10; ++n) v[n] = boxValue(Text(n));
+  for (int n = 1; n <= 10; ++n)
+    v[n] = n == 6 || n == 7 || n == 10 ? givenIn(Text(n), captions[n])
+                                        : sizeIn(Text(n), captions[n]);
   const double depth = v[1], bf = v[2], df = v[3], bw = v[4], dw = v[5], d1 = v[6], d11 = v[7];
   const double fy = v[8], fck = v[9], mu = v[10];
   if (!isSteelGrade(fy)) refuseGrade("The steel grade Fy", fy, kFscGrades);

@@ -112,7 +112,6 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
     for (std::size_t i = 0; i < r.boxes.size(); ++i) {
       text(kColumns[i], r.top - 450, kColumns[i + 1] - kColumns[i] - 30, r.boxes[i].second,
            kText);
-      captions_[r.boxes[i].first] = runtime::Trim(r.boxes[i].second);
       box(r.boxes[i].first, kColumns[i], r.top);
     }
   }
@@ -504,87 +503,48 @@ void FIXEDMOMENTFRM::drawUdl2(bool rounded) {
   for (int j = 1; j <= m; ++j) loadArrow(at(udl2.a + udl2.c) + 120 * j, 5410, cyan);
 }
 
-bool FIXEDMOMENTFRM::loadsDrawable() {
-  // The loads stand on the member drawn to the chosen scale.
-  if (!(scaleFactor > 0)) {
-    ui::MsgBox("Please choose a scale in \"SCALE INDEX\" and draw the member with \"Draw "
-               "Member\" before the loads are shown.",
-               ui::vbOKOnly);
-    return false;
+// Every load is drawn where its numbers put it, to the chosen scale (with none chosen, all on
+// the left support's line) and past the member's end where a length runs beyond it. A fault in
+// a symbol (an offset past 16 bits, a band of negative width) ends the drawing where it stands:
+// what is drawn stays, the later loads are not drawn.
+void FIXEDMOMENTFRM::drawLoads(const std::function<void()>& loads) {
+  clearLines();
+  Shape8.setVisible(false);
+  Shape10.setVisible(false);
+  try {
+    drawMember();
+    loads();
+  } catch (const runtime::Error&) {
   }
-  if (!(memberSpan > 0)) {
-    ui::MsgBox("Please give the length of the member with \"Draw Member\" before the loads are "
-               "shown.",
-               ui::vbOKOnly);
-    return false;
-  }
-  // Every length that places a drawn load must lie on the member.
-  struct Along {
-    bool drawn;
-    double value;
-    int box;
-    const char* load;
-  };
-  const Along lengths[] = {{udl1.w > 0, udl1.a, 7, "U.D.L1 in KN/M"},
-                           {udl1.w > 0, udl1.c, 9, "U.D.L1 in KN/M"},
-                           {vdl.w > 0, vdl.a, 11, "V.D.L in KN/M"},
-                           {vdl.w > 0, vdl.c, 13, "V.D.L in KN/M"},
-                           {triangular.w > 0, triangular.a, 15, "Triangular Load KN/M"},
-                           {triangular.w > 0, triangular.b, 16, "Triangular Load KN/M"},
-                           {udl2.w > 0, udl2.a, 43, "U.D.L2 in KN/M"},
-                           {udl2.w > 0, udl2.c, 44, "U.D.L2 in KN/M"}};
-  for (const Along& l : lengths) {
-    if (!l.drawn || (l.value >= 0 && l.value <= memberSpan)) continue;
-    ui::MsgBox("\"" + captions_.at(l.box) + "\" of \"" + l.load +
-                   "\" must lie on the member: from 0 to " + num(memberSpan) + ".",
-               ui::vbOKOnly);
-    if (Text(l.box).effectivelyVisible() && Text(l.box).effectivelyEnabled())
-      Text(l.box).setFocus();
-    return false;
-  }
-  for (int i = 1; i <= pointLoadCount && i <= kMaxPointLoads; ++i) {
-    if (pointLoadA(i) >= 0 && pointLoadA(i) <= memberSpan) continue;
-    ui::MsgBox("\"a in M\" of point load " + std::to_string(i) +
-                   " must lie on the member: from 0 to " + num(memberSpan) + ".",
-               ui::vbOKOnly);
-    return false;
-  }
-  return true;
 }
 
 void FIXEDMOMENTFRM::showAllLoads() {
-  if (!loadsDrawable()) return;
-  clearLines();
-  Shape8.setVisible(false);
-  Shape10.setVisible(false);
-  drawMember();
-  drawParabolic1();
-  drawParabolic2();
-  drawPointLoads();
-  drawUdl1();
-  drawVdl();
-  drawUdl();
-  drawTriangular();
-  drawUdl2(true);
+  drawLoads([this] {
+    drawParabolic1();
+    drawParabolic2();
+    drawPointLoads();
+    drawUdl1();
+    drawVdl();
+    drawUdl();
+    drawTriangular();
+    drawUdl2(true);
+  });
 }
 
 void FIXEDMOMENTFRM::showOnly(int option) {
-  if (option != 9 && !loadsDrawable()) return;
-  clearLines();
-  Shape8.setVisible(false);
-  Shape10.setVisible(false);
-  drawMember();
-  switch (option) {
-    case 1: drawPointLoads(); break;
-    case 2: drawUdl1(); break;
-    case 3: drawVdl(); break;
-    case 4: drawTriangular(); break;
-    case 5: drawParabolic1(); break;
-    case 6: drawParabolic2(); break;
-    case 7: drawUdl(); break;
-    case 8: drawUdl2(false); break;
-    default: break;
-  }
+  drawLoads([this, option] {
+    switch (option) {
+      case 1: drawPointLoads(); break;
+      case 2: drawUdl1(); break;
+      case 3: drawVdl(); break;
+      case 4: drawTriangular(); break;
+      case 5: drawParabolic1(); break;
+      case 6: drawParabolic2(); break;
+      case 7: drawUdl(); break;
+      case 8: drawUdl2(false); break;
+      default: break;
+    }
+  });
 }
 
 }  // namespace kvt::members

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,7 +47,7 @@ class FIXEDMOMENTFRM : public DesignForm {
   void drawMember();
   // Whether the loads can be drawn: a scale and a span given, and every length that places a
   // drawn load on the member; otherwise the user is told what to give.
-  bool loadsDrawable();
+  void drawLoads(const std::function<void()>& loads);
   void showAllLoads();
   void showOnly(int option);
   void clearLines();
@@ -69,7 +69,6 @@ class FIXEDMOMENTFRM : public DesignForm {
   void listRow(int row);
 
   std::array<std::unique_ptr<ui::TextBox>, 45> text_;
-  std::map<int, std::string> captions_;  // the length boxes' captions
   Results results_;
 };
 

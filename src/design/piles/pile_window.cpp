@@ -1,7 +1,11 @@
 #include "design/piles/pile_window.h"
 
+#include <cmath>
+
+#include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::piles {
 
@@ -88,26 +92,46 @@ void PILEGRPFRM::showSoilHeadings() {
 }
 
 void PILEGRPFRM::ok() {
-  auto value = [](ui::TextBox& box) { return runtime::Val(box.text()); };
+  // Each box's number, or the box named and the window kept with what was typed: a number
+  // beyond what any number holds would otherwise end OK without a word.
+  bool serves = true;
+  auto value = [&serves](ui::TextBox& box, const std::string& caption) {
+    if (!serves) return 0.0;
+    double v = HUGE_VAL;
+    try {
+      v = runtime::Val(box.text());
+    } catch (const runtime::Error&) {
+    }
+    serves = ui::valueServes(v, box, caption, ui::Need::AnySign);
+    return v;
+  };
+  auto named = [&](int n) { return value(Text(n), kBoxes[n - 1].label); };
   design::PileGroupInput in;
-  in.load = value(Text(1));
-  in.momentX = value(Text(2));
-  in.momentY = value(Text(3));
-  in.columnX = value(Text(4));
-  in.columnY = value(Text(5));
-  in.fck = value(Text(6));
-  in.fy = value(Text(7));
-  in.diameter = value(Text(8));
-  in.length = value(Text(9));
-  const double count = value(Text(10));
-  in.count = count == static_cast<int>(count) ? static_cast<int>(count) : 0;
-  in.spacing = value(Text(11));
+  in.load = named(1);
+  in.momentX = named(2);
+  in.momentY = named(3);
+  in.columnX = named(4);
+  in.columnY = named(5);
+  in.fck = named(6);
+  in.fy = named(7);
+  in.diameter = named(8);
+  in.length = named(9);
+  const double count = named(10);
+  // Compared before it is converted: a count beyond an int has no conversion.
+  in.count = count >= 0 && count <= 1000 && count == std::floor(count) ? static_cast<int>(count)
+                                                                       : 0;
+  in.spacing = named(11);
   in.clay = Option1.value();
+  const std::string columns[] = {"Thickness in M", LayerHeading1.caption(),
+                                 LayerHeading2.caption()};
   for (int r = 0; r < kLayerRows; ++r) {
     if (Layer(r, 0).text().empty() && Layer(r, 1).text().empty() && Layer(r, 2).text().empty())
       continue;
-    in.layers.push_back({value(Layer(r, 0)), value(Layer(r, 1)), value(Layer(r, 2))});
+    design::SoilLayer layer{value(Layer(r, 0), columns[0]), value(Layer(r, 1), columns[1]),
+                            value(Layer(r, 2), columns[2])};
+    in.layers.push_back(layer);
   }
+  if (!serves) return;
   // Bad data keeps the window open with what was typed, and says what to mend.
   if (const std::string fault = design::pileGroupInputFault(in); !fault.empty()) {
     ui::MsgBox(fault, ui::vbOKOnly | ui::vbExclamation, "KVT");

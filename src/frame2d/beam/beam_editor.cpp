@@ -150,6 +150,7 @@ void Analisisfrmbeam::Form_Load() {
   beamDrawingScale = 25;
   tabledMemberCount = 0;
   labelsPlaced = 0;
+  savedSetBase.clear();
   drawnMemberCount = 0;
   pendingMemberCount = 0;
   enteredX1 = enteredY1 = enteredX2 = enteredY2 = 0;
@@ -158,6 +159,8 @@ void Analisisfrmbeam::Form_Load() {
   shared().memberDiagramRequest.frame2dKind = 2;
   m.currentMember = 0;
   m.memberCount = 0;
+  // A new beam: sizes and loads of a model drawn before in this session are not this one's.
+  m.clearMembers();
   for (auto& [i, b] : positiontxt) b->setVisible(false);
   for (auto& [i, l] : lblShow) l->setVisible(false);
   Editcmd.setEnabled(false);
@@ -307,8 +310,8 @@ void Analisisfrmbeam::positiontxt_Click(int index) {
   auto& b = positiontxt(index);
   const double number = nextJointNumber;
   b.setText(runtime::CStr(number));
-  clickedJoints(clickedJointCount, 0) = runtime::CInt(b.left());
-  clickedJoints(clickedJointCount, 1) = runtime::CInt(b.top());
+  clickedJoints(clickedJointCount, 0) = b.left();
+  clickedJoints(clickedJointCount, 1) = b.top();
   clickedJoints(clickedJointCount, 2) = runtime::CInt(number);
   ++clickedJointCount;
   nextJointNumber = number + 1;

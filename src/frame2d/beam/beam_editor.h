@@ -60,12 +60,14 @@ class Analisisfrmbeam : public ui::Form {
   Integer drawnMemberCount = 0;
   double pendingMemberCount = 0;
   double nextJointNumber = 1;
-  runtime::FixedArray2D<Integer, 0, 1000, 0, 2> clickedJoints;  // left, top, joint number
+  // Left and top of each clicked box in twips (a beam may run far past 16-bit twips), its number.
+  runtime::FixedArray2D<double, 0, 1000, 0, 2> clickedJoints;
   Integer clickedJointCount = 0;
   // Members given their table: also the slot the next one goes to and the count every save
   // writes, whichever slot "Edit Data" touched last.
   Integer tabledMemberCount = 0;
   Integer labelsPlaced = 0;
+  std::string savedSetBase;  // the set this editor saved last: saving it again asks nothing
 
   // The load view's screen ends of each member, pointer boxes and arrow scratch.
   frame2d::ViewSlots loadViewX1, loadViewY1, loadViewX2, loadViewY2;

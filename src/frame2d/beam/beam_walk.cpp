@@ -7,6 +7,7 @@
 #include "app/shared_state.h"
 #include "frame2d/beam/beam_editor.h"
 #include "frame2d/frame_files.h"
+#include "host/fileops.h"
 #include "runtime/error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -220,23 +221,25 @@ bool Analisisfrmbeam::saveBeam(int members) {
     throw;
   }
   const frame2d::FrameFileSet set = frame2d::FrameFileSet::fromChosenPath(CommonDialog1.FileName);
+  // Another frame's set under this name is replaced only when the user says so.
+  if (!confirmReplacingSet(set.base, frame2d::FrameFileSet::suffixes(), savedSetBase))
+    return false;
   FrameModel2D& m = frameModel2D();
   const std::string count = membernotxt.text();
   const Integer joints = runtime::CInt(runtime::CDbl(count));
   // A save that fails (a full disk) is told with the file and why; the files stay as they were.
-  return saveOrTell(set.dat, [&] {
+  const bool saved = saveOrTell(set.dat, [&] {
     frame2d::WriteMemberFiles(m, members, joints, set.dat, frame2d::kTinput2Dat);
     frame2d::WriteLoadFiles(m, members, set.prop, frame2d::kTinput2Lod);
     frame2d::ClearSupportRows();
     // The coordinate file carries the beam's own scale.
-    struct ScaleBack {
-      FrameModel2D& m;
-      double kept;
-      ~ScaleBack() { m.drawingScale = kept; }
-    } back{m, m.drawingScale};
-    m.drawingScale = beamDrawingScale;
-    frame2d::WriteXyFile(m, members, runtime::CDbl(count), set.xy);
+    frame2d::WriteXyFile(m, members, runtime::CDbl(count), set.xy, beamDrawingScale);
+    // A beam's set has no support file (its supports follow from its numbering): one left by a
+    // frame saved before under this name would come back with the beam, so it goes.
+    if (host::fileExists(set.sup)) host::deleteFile(set.sup);
   });
+  if (saved) savedSetBase = set.base;
+  return saved;
 }
 
 void Analisisfrmbeam::Editcmd_Click() {

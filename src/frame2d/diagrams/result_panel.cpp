@@ -202,11 +202,17 @@ void ResultPanel::memberDiagram(const Record& r, double L, double dx, double dy,
   if (lie == Lie::Sloped && dx == 0) lie = Lie::None;  // no slope to follow
   const double screenStep = lie == Lie::VerticalUp ? (Y1 - Y2) / 300 : (X2 - X1) / 300;
   double lastX = X1, lastY = Y1;
-  double x = 0, step = 0, s = 0;
-  for (;;) {
+  double x = 0, step = 0, s = 0, reached = 0;
+  for (bool atEnd = false; !atEnd;) {
     x = x + step;
     step = L / 300;
-    if (editorShear ? x > L : x > L + L / 300) break;
+    if (editorShear ? x > L : x > L + L / 300) {
+      // The sums can pass L by a hair at the last step, leaving the last station a whole step
+      // short: the editor's shear diagram still gets the far end's value.
+      if (!editorShear || !(reached < L - step / 2)) break;
+      x = L, atEnd = true;
+    }
+    reached = x;
     const double wax = (L - x) * wa / L;
     const double wbx = wb * x / L;
     double wx;

@@ -166,8 +166,8 @@ void Analisisfrmtruss::positiontxt_Click(int index) {
   }
   auto& box = positiontxt(index);
   box.setText(runtime::CStr(nextJointNumber));
-  jointBoxTable(jointsNumbered, 0) = runtime::CInt(box.left());
-  jointBoxTable(jointsNumbered, 1) = runtime::CInt(box.top());
+  jointBoxTable(jointsNumbered, 0) = box.left();
+  jointBoxTable(jointsNumbered, 1) = box.top();
   jointBoxTable(jointsNumbered, 2) = nextJointNumber;
   ++jointsNumbered;
   ++nextJointNumber;
@@ -185,6 +185,7 @@ void Analisisfrmtruss::Command3_Click() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdscalefactor, &x1txt, &y1txt,
                                                             &x2txt, &y2txt, &drawlinecmd})
     c->setEnabled(false);
+  const Integer drawnBefore = membersDrawn;
   const bool drawn = generateRegularFrame(
       {"write number of storey in the frame(number of storey =0 if frame has only one floor)"},
       [this](int members) {
@@ -202,7 +203,8 @@ void Analisisfrmtruss::Command3_Click() {
                     std::sqrt(dx * dx + dy * dy));
       });
   if (!drawn) {
-    // A refused frame leaves the editor as it was before the button.
+    // A refused or cancelled frame leaves the editor as it was before the button.
+    membersDrawn = drawnBefore;
     Command3.setVisible(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdscalefactor, &x1txt, &y1txt,
                                                               &x2txt, &y2txt})

@@ -228,6 +228,9 @@ void Analisisfrmtruss::Form_Load() {
   boxOffset = 0;
   m.currentMember = 0;
   m.memberCount = 0;
+  // A new truss: sizes and loads of a model drawn before in this session are not this one's.
+  m.clearMembers();
+  savedSetBase.clear();
   membersStored = 0;
   shared().memberDiagramRequest.frame2dKind = 1;
   membersDrawn = 0;

@@ -69,7 +69,8 @@ class Analisisfrmtruss : public ui::Form {
   Integer membersDrawn = 0;
   Integer nextJointNumber = 1;
   Integer jointsNumbered = 0;
-  runtime::FixedArray2D<Integer, 0, 3000, 0, 2> jointBoxTable;  // Left, Top, joint number
+  // Left and top of each numbered box in twips (a truss may run far past 16-bit twips), its number.
+  runtime::FixedArray2D<double, 0, 3000, 0, 2> jointBoxTable;
   runtime::FixedArray2D<double, 0, 1500, 0, 3> memberScreenEnds;
   runtime::FixedArray<double, 0, 1500> memberX1m, memberY1m, memberX2m, memberY2m;
   double x1Value = 0, y1Value = 0, x2Value = 0, y2Value = 0;

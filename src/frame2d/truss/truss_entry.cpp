@@ -50,38 +50,12 @@ void Analisisfrmtruss::finishedbtn_Click() {
   const double J = runtime::CDbl(joints);
   const int S = runtime::CInt(runtime::CDbl(supportText));
 
-  const int fn = runtime::FreeFile();
-  runtime::Open(frame2d::kCoodFromFinish, runtime::OpenMode::Output, fn);
-  // However Finish ends, the file ends with its end row, so a reader never runs past it.
-  struct EndRow {
-    int fn;
-    bool written = false;
-    // Ends and closes the file; a write that failed (a full disk) is raised here.
-    void write() {
-      written = true;
-      try {
-        runtime::Write(fn, Integer(-1), Integer(0), Integer(0), Integer(0));
-      } catch (...) {
-        runtime::Abandon(fn);
-        throw;
-      }
-      runtime::Close(fn);
-    }
-    // Left by an error: the file still gets its end row where it can; nothing is raised.
-    ~EndRow() {
-      if (written) return;
-      try {
-        write();
-      } catch (...) {
-      }
-    }
-  };
-  {
-    EndRow ender{fn};
-    const bool answered = askSupports(fn, J, S);
-    ender.write();
-    if (!answered) return;
-  }
+  // However the questions end, the file ends with its end row, so a reader never runs past it;
+  // a failure to put it in place (a full disk) is told naming the file, and the old file stays.
+  frame2d::FinishSupportFile file;
+  if (!file.opened()) return;
+  const bool answered = askSupports(file.number(), J, S);
+  if (!file.close(true) || !answered) return;
   Option1.setEnabled(true);
   Option2.setEnabled(true);
   ui::MsgBox("Select the load option on your Top Right", ui::vbOKOnly);

@@ -39,8 +39,7 @@ bool Analisisfrmtruss::writeModel(int members, bool allLoadRows, bool newSection
     throw;
   }
   const auto set = frame2d::FrameFileSet::fromChosenPath(CommonDialog1.FileName);
-  if (!confirmReplacingSet(set.base, {".dat", "prop.txt", "xy.txt"},
-                           savedSetBase))
+  if (!confirmReplacingSet(set.base, frame2d::FrameFileSet::suffixes(), savedSetBase))
     return false;
   SectionInputRequest& sections = shared().sectionInputRequest;
   sections.sectionFile1 = set.base + "1.cvl";

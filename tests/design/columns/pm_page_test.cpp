@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -155,14 +156,11 @@ TEST(PmPage, CrossSectionFindsItsBalancedRowAndPlotsIt) {
   double b = (2 * 150 * 150 + 300 * 450) / 450.0;
   double m = f.curveMu(19) * 1e6 / (25 * b * 450 * 450);
   EXPECT_NEAR(balanced.x2, 840 + m * 20000, 0.01);
-  // The moment axis rises from 9960 so that the tension branch stays above 10380; the scale
-  // stays 5000 twips a unit.
-  const double axis = ops[ops.size() - 2].y1;
-  EXPECT_LT(axis, 9960);
-  for (const ui::DrawOp& op : ops) EXPECT_LE(std::max(op.y1, op.y2), 10380 + 0.01);
-  EXPECT_NEAR(balanced.y2, axis - f.curvePu(19) * 1000 / (25 * b * 450) * 5000, 0.01);
+  // The axes stay at 9960, 5000 twips a unit of load, whatever the tension branch reaches.
+  EXPECT_EQ(ops[ops.size() - 2].y1, 9960);
+  EXPECT_NEAR(balanced.y2, 9960 - f.curvePu(19) * 1000 / (25 * b * 450) * 5000, 0.01);
   EXPECT_TRUE(f.Shape15.visible());
-  EXPECT_NEAR(f.Shape15.top(), axis - 1200 * 1000 / (25 * b * 450) * 5000, 0.01);
+  EXPECT_NEAR(f.Shape15.top(), 9960 - 1200 * 1000 / (25 * b * 450) * 5000, 0.01);
   // Red axes come last.
   EXPECT_EQ(ops.back().color, ui::RGB(255, 0, 0));
   EXPECT_EQ(ops.back().y2, 2400);
@@ -171,6 +169,35 @@ TEST(PmPage, CrossSectionFindsItsBalancedRowAndPlotsIt) {
   enter(p.s, f.Text21, "500");
   EXPECT_EQ(f.steelLayerArea(3), 500);
   EXPECT_EQ(f.layerCursor, 4);
+}
+
+// Two runs left on the page compare: the second, of a stronger concrete, is drawn on the same
+// axes and to the same vertical scale as the first.
+TEST(PmPage, TwoRunsLeftOnThePageShareTheirAxes) {
+  Page p;
+  auto& f = p.f;
+  const double b = (2 * 150 * 150 + 300 * 450) / 450.0;
+  p.section(f.Option8,
+            {{&f.Text16, "450"}, {&f.Text17, "300"}, {&f.Text26, "150"}, {&f.Text27, "150"}}, "50",
+            {{"50", "982"}, {"400", "982"}}, "415", "25", "1200", "100");
+  for (double fck : {25.0, 40.0}) {
+    SCOPED_TRACE(fck);
+    if (fck != 25) enter(p.s, f.Text23, "40");
+    p.s->click(f.Command5);
+    int axes = 0, firstRow = 0;
+    const double y1 = 9960 - f.curvePu(1) * 1000 / (fck * b * 450) * 5000;
+    for (const ui::DrawOp& op : f.displayList()) {
+      if (op.color == ui::RGB(255, 0, 0)) {
+        ++axes;
+        EXPECT_EQ(op.x1, 840);
+        EXPECT_EQ(op.y1, 9960);
+      }
+      firstRow += op.color == ui::RGB(0, 0, 255) && std::abs(op.y1 - y1) < 0.01;
+    }
+    EXPECT_GE(axes, 2);
+    EXPECT_EQ(firstRow, 1);  // the curve starts at its first row's load on the one scale
+    EXPECT_NEAR(f.Shape15.top(), 9960 - 1200 * 1000 / (fck * b * 450) * 5000, 0.01);
+  }
 }
 
 TEST(PmPage, CircularSectionByStripsAndBySegment) {

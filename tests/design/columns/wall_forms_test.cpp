@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_launch.h"
 #include "design/columns/wall_calcs.h"
 #include "design/columns/wall_page.h"
 #include "page_fixture.h"
@@ -60,13 +61,13 @@ TEST(WallPage, ChannelSectionRunsToItsNegativeRowAndPlotsTheRest) {
   const ui::DrawOp& balanced = ops[166];
   EXPECT_EQ(balanced.color, ui::RGB(0, 0, 0));
   double pu695 = f.rowPu((695 - 15) / 10 + 1);
-  // The first row's tension (-2253 kN, 0.143 below the axis) would have run off the window
-  // at the axis' usual 9960: the axis rises so that it ends at 10380, 5000 twips a unit.
-  const double axis = ops[167].y1;
-  EXPECT_NEAR(axis, 10380 - 2253.48 * 1000 / (25 * 630000.0) * 5000, 0.1);
-  EXPECT_NEAR(balanced.y2, axis - pu695 * 1000 / (25 * 630000.0) * 5000, 0.01);
+  // The axes stay at 9960, 5000 twips a unit: the first row's tension (-2253 kN) lies 715
+  // twips below them.
+  EXPECT_EQ(ops[167].y1, 9960);
+  EXPECT_NEAR(ops[0].y1, 9960 + 2253.48 * 1000 / (25 * 630000.0) * 5000, 0.1);
+  EXPECT_NEAR(balanced.y2, 9960 - pu695 * 1000 / (25 * 630000.0) * 5000, 0.01);
   EXPECT_TRUE(f.Shape15.visible());
-  EXPECT_NEAR(f.Shape15.top(), axis - 3000 * 1000 / (25 * 630000.0) * 5000, 0.01);
+  EXPECT_NEAR(f.Shape15.top(), 9960 - 3000 * 1000 / (25 * 630000.0) * 5000, 0.01);
 
   // The concrete's shear strength from Hw and Lw.
   enter(s, f.Text13, "6");
@@ -302,7 +303,8 @@ TEST(RectangularWall, FinishShowsTheCheckAndWritesTheEngineFile) {
   EXPECT_EQ(f.Text17.text(), "");
   EXPECT_EQ(s.drive().read(R"(C:\KVT\shw.cvl)"), "20,415,0.01,200,3000\r\n");
 
-  // The output button closes the window.
+  // The output button closes the window; after a refused FINISH it asks first.
+  s->expectMsgBox(kNotSavedQuestion).answer(ui::vbYes);
   s->click(f.Command3);
   EXPECT_FALSE(f.loaded());
 }

@@ -26,20 +26,20 @@ TEST(FootingAndLoadInputs, FilesAreWrittenAsTheirLayoutsSay) {
        {{1, "12"}, {2, "2"}, {3, "4"}, {4, "3"}, {5, "5"}},
        "wind1.cvl",
        "12\r\n2\r\n4,3\r\n5\r\n"},
-      // The number of supports is taken as typed.
       {"cbeamfrm",
-       {{1, "6"}, {2, "7.5"}, {3, "415"}, {4, "25"}, {5, "0.4"}, {6, "0.5"}, {7, "80"}},
+       {{1, "6"}, {2, "8"}, {3, "415"}, {4, "25"}, {5, "0.4"}, {6, "0.5"}, {7, "80"}},
        "rbm.cvl",
-       "6,7.5,415,25,.4,.5,80\r\n"},
-      // X and Y (boxes 17 and 18) end the first record; a unit after a number is ignored, a
-      // text starting with a letter reads 0.
+       "6,8,415,25,.4,.5,80\r\n"},
+      // X and Y (boxes 17 and 18) end the first record; a unit after a number is ignored.
       {"CMFFRM",
        {{1, "3"}, {2, "415"}, {3, "20"}, {4, "200"}, {5, "6.5 m"}, {6, "400"}, {7, "450"},
-        {8, "300"}, {9, "300"}, {10, "x"}, {17, "1"}, {18, "4.5"}},
+        {8, "300"}, {9, "300"}, {10, "250"}, {17, "1"}, {18, "4.5"}},
        "cmf.cvl",
-       "3,415,20,200,6.5,400,450,300,300,0,1,4.5\r\n0,0,0,0,0,0,0,0,0,0,0,0\r\n"},
+       "3,415,20,200,6.5,400,450,300,300,250,1,4.5\r\n0,0,0,0,0,0,0,0,0,0,0,0\r\n"},
       {"CMFFRM",
-       {{11, "900"}, {12, "1200"}, {13, "-15"}, {14, "20"}, {15, ""}, {16, "30"}},
+       {{1, "3"}, {2, "415"}, {3, "20"}, {4, "200"}, {5, "6.5"}, {6, "400"}, {7, "450"},
+        {8, "300"}, {9, "300"}, {10, "250"}, {17, "1"}, {18, "4.5"},
+        {11, "900"}, {12, "1200"}, {13, "-15"}, {14, "20"}, {15, "0"}, {16, "30"}},
        "cmf1.cvl",
        "900,1200,-15,20,0,30\r\n0,0,0,0,0,0\r\n"},
   };
@@ -140,7 +140,13 @@ TEST(FootingAndLoadInputs, EngineButtonsRunTheirChains) {
     std::vector<std::string> shown;
     s->onModal("CMFFRM", [&](ui::Form& f) {
       shown.push_back(f.name());
-      s.finish(static_cast<EngineInputForm&>(f).Command(1));
+      auto& form = static_cast<EngineInputForm&>(f);
+      const std::pair<int, const char*> footing[] = {
+          {2, "415"}, {3, "20"},  {4, "200"},  {5, "6.5"}, {6, "400"},  {7, "450"},
+          {8, "300"}, {9, "300"}, {10, "250"}, {17, "1"},  {18, "4.5"}, {11, "900"},
+          {12, "1200"}};
+      for (auto [n, text] : footing) form.Text(n).setText(text);
+      s.finish(form.Command(1));
     });
     s->onModal("comfotfrm", [&](ui::Form& f) {
       shown.push_back(f.name());
@@ -161,6 +167,9 @@ TEST(FootingAndLoadInputs, EngineButtonsRunTheirChains) {
     });
     s->onModal("earthldfrm", [&](ui::Form& f) {
       shown.push_back(f.name());
+      const char* building[] = {"12", "4", "3", "1", "3", "1", "10", "2"};
+      for (int n = 1; n <= 8; ++n)
+        static_cast<EngineInputForm&>(f).Text(n).setText(building[n - 1]);
       s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
       s->expectAnyMsgBox();  // the reminder to give R to the engine
       s->click(static_cast<EngineInputForm&>(f).Command(1));

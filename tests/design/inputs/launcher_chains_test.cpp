@@ -43,6 +43,16 @@ TEST(LauncherChains, EachButtonRunsItsPagesAndStartsItsEngine) {
             s->click(f.Option(page == "contiflatfrm" ? 1 : 2));
             s->click(f.Command(1));
           } else {
+            // The boxes the engines take only as grades and sizes they design.
+            if (page == "slabfrm") {
+              f.Text(1).setText("25");
+              f.Text(2).setText("415");
+            }
+            if (page == "intzfrm") {
+              const char* tank[] = {"500000", "9.81", "415", "30", "1.5", "1",
+                                    "3",      "45",   "16",  "3",  "200"};
+              for (int n = 1; n <= 11; ++n) f.Text(n).setText(tank[n - 1]);
+            }
             s.finish(f.Command(page == "slabfrm" ? 2 : 1));  // the slab's 1 is "Edit data"
           }
         });

@@ -99,26 +99,26 @@ TEST(RaftInput, FinishIsRefusedWhenTheTableAndTheCountDisagree) {
   s->expectMsgBox("Are you sure no editing is to be done?").answer(ui::vbNo);
   s->click(f.Button("okbtn"));
   EXPECT_TRUE(f.Command(1).visible());
+  typeRaft(s, f);
   f.Text(1).setText("2");
   s->expectMsgBox("Are you sure no editing is to be done?").answer(ui::vbYes);
-  s->expectMsgBox("The number of columns on the raft is 2 but the data table holds 0 columns: "
+  s->expectMsgBox("The number of columns on the raft is 2 but the data table holds 3 columns: "
                   "please make them agree before Finish.");
   s->click(f.Button("okbtn"));
   EXPECT_TRUE(f.loaded());
-  // A fresh table with no columns: zeros, an empty ra.cvl; Cancel in the save dialog first.
-  f.Text(1).setText("");
+  // Cancel in the save dialog writes nothing; a name then saves the set.
+  f.Text(1).setText("3");
   s->expectMsgBox("Are you sure no editing is to be done?").answer(ui::vbYes);
   s->expectFileDialog().cancel();
   s->click(f.Button("okbtn"));
   EXPECT_FALSE(s.exists("tfl.cvl"));
   s->expectMsgBox("Are you sure no editing is to be done?").answer(ui::vbYes);
-  s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\empty"});
+  s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\three"});
   s->click(f.Button("okbtn"));
-  EXPECT_EQ(s.file("tfl.cvl"), "0\r\n");
-  EXPECT_EQ(s.file("raft.cvl"), "0,0,0,0\r\n");
-  EXPECT_EQ(s.file("ra.cvl"), "");
-  EXPECT_EQ(s.file("raf.cvl"), "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n");
-  EXPECT_TRUE(s.drive().exists("C:\\KVT\\QUBREN\\empty.CCR"));
+  EXPECT_EQ(s.file("tfl.cvl"), "1.5\r\n");
+  EXPECT_EQ(s.file("raft.cvl"), "12,9,150,3\r\n");
+  EXPECT_EQ(s.file("ra.cvl"), "1,1,1,600\r\n2,6,1,900\r\n3,6,8,750\r\n");
+  EXPECT_TRUE(s.drive().exists("C:\\KVT\\QUBREN\\three.CCR"));
 }
 
 TEST(RaftInput, OpeningReplacesTheTableAndRefusesAFileShortOfItsRows) {
@@ -186,7 +186,7 @@ TEST(RaftInput, PlanScaleFollowsTheLongerSide) {
     auto& f = s.show<raftfrm>("raftfrm");
     f.Box("length").setText(side);
     f.Box("widthtxt").setText("5");
-    s.enter(f.Text(1), "0");
+    s.enter(f.Text(1), "1");
     EXPECT_EQ(f.planScale, scale) << side;
   }
 }
@@ -271,6 +271,7 @@ TEST(RaftInput, TheRaftButtonRunsBothPagesAndStartsTheEngine) {
       shown.push_back(form.name());
       if (close) return;  // left open: closed with its close box
       auto& f = static_cast<raftfrm&>(form);
+      typeRaft(s, f);
       s->expectMsgBox("Are you sure no editing is to be done?").answer(ui::vbYes);
       s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\r1"});
       s->click(f.Button("okbtn"));

@@ -2,6 +2,7 @@
 // short column input: their rows, refusals and files, and the launcher buttons that show them.
 #include <gtest/gtest.h>
 
+#include "app/engine_launch.h"
 #include "design/inputs/slab_column_inputs.h"
 #include "input_fixture.h"
 #include "ui/richtext.h"
@@ -26,16 +27,21 @@ TEST(CircularSlabInput, RowsUpToTheTotalAreWrittenWithoutAnEndRow) {
   s.enter(f.Text(1), "2");
   EXPECT_FALSE(f.Command(2).enabled());
   EXPECT_EQ(f.Text(2).text(), "1");
-  typeBoxes(s, f, {{3, "4"}, {4, "12.5"}, {5, "415"}, {6, "20"}, {7, ""}});  // empty condition: 0
+  // An empty condition reads 0, which is no condition: refused, the row not stored.
+  s->expectMsgBox("\"Condition number\" 0 is outside what the design takes: please write a whole "
+                  "number from 1 to 2.");
+  typeBoxes(s, f, {{3, "4"}, {4, "12.5"}, {5, "415"}, {6, "20"}, {7, ""}});
+  EXPECT_EQ(f.Text(2).text(), "1");
+  s.enter(f.Text(7), "1");
   EXPECT_EQ(f.Text(2).text(), "2");
   typeBoxes(s, f, {{3, "3"}, {4, "10"}, {5, "415"}, {6, "25"}});
   s->expectMsgBox("As all member data are given now click 'Finish':");
   s.enter(f.Text(7), "2");
   EXPECT_TRUE(f.Text(1).hasFocus());
-  EXPECT_EQ(listing(f), "1,4,12.5,415,20,0\r\n2,3,10,415,25,2\r\n");
+  EXPECT_EQ(listing(f), "1,4,12.5,415,20,1\r\n2,3,10,415,25,2\r\n");
   s.finish(f.Command(1));
   EXPECT_EQ(s.file("csl.cvl"), "2\r\n");
-  EXPECT_EQ(s.file("csl1.cvl"), "1,4,12.5,415,20,0\r\n2,3,10,415,25,2\r\n");
+  EXPECT_EQ(s.file("csl1.cvl"), "1,4,12.5,415,20,1\r\n2,3,10,415,25,2\r\n");
 }
 
 TEST(CircularSlabInput, FinishIsRefusedWhileRowsAreMissingOrTheTotalWasNotConfirmed) {
@@ -126,16 +132,23 @@ TEST(ContinuousSlabInput, AFlagThatIsNoNumberIsRefusedAndCloseWritesNothing) {
     s->click(f.Command(1));
     EXPECT_TRUE(f.loaded());
   }
-  s->expectMsgBox("As no fresh form is filled 'program.exe' will take the last saved values");
+  // Closed after the refusals: the user is asked before the saved values stand.
+  s->expectMsgBox(kNotSavedQuestion).answer(ui::vbYes);
   s->click(f.Command(2));
   EXPECT_EQ(s.file("ctslab1.cvl"), "old\r\n");
 }
 
 TEST(FrameMemberInputs, BeamParametersAndTheBiaxialMomentTable) {
   InputSuite s;
+  // Empty boxes are no grades: Finish names the first and writes nothing.
   auto& beam = s.show("BEMFRM");
-  s.finish(beam.Command(1));
-  EXPECT_EQ(s.file("bem.cvl"), "0,0,0,0\r\n");
+  s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
+  s->expectMsgBox("\"Fy  in  N/mm2\" is empty: please write a grade the design covers (Fe 250, "
+                  "Fe 415 or Fe 500 (fy 250, 415 or 500 N/mm2)).");
+  s->click(beam.Command(1));
+  EXPECT_FALSE(s.exists("bem.cvl"));
+  s->expectMsgBox(kNotSavedQuestion).answer(ui::vbNo);
+  s->click(beam.Command(2));
   s.show("BEMFRM");
   typeBoxes(s, beam, {{1, "415"}, {2, "20"}, {3, "600"}, {4, "3"}});
   EXPECT_TRUE(beam.Text(4).hasFocus());
@@ -179,9 +192,10 @@ TEST(ShortColumnInput, TheSourceDecidesTheLayoutAndIsRequired) {
   s->click(f.Option(1));
   EXPECT_TRUE(f.Text(8).visible());
   EXPECT_TRUE(f.Text(8).hasFocus());
+  typeBoxes(s, f, {{8, "415"}, {9, "20"}});
   s.finish(f.Command(1));
   EXPECT_EQ(s.file("COLUMN1.cvl"), "1\r\n");
-  EXPECT_EQ(s.file("COLUMN2.cvl"), "0,0\r\n");
+  EXPECT_EQ(s.file("COLUMN2.cvl"), "415,20\r\n");
 
   s.show<COLUMNFRM>("COLUMNFRM");
   s->click(f.Option(2));
@@ -237,8 +251,19 @@ TEST(FrameMemberInputs, EngineButtonsRunTheirForms) {
           s->click(f.Command(1));
         } else if (std::string(c.form) == "COLUMNFRM") {
           s->click(f.Option(1));
+          f.Text(8).setText("415");
+          f.Text(9).setText("20");
+          s.finish(f.Command(1));
+        } else if (std::string(c.form) == "cslabfrm") {
+          s.enter(f.Text(1), "1");
+          const char* slab[] = {"4", "10", "415", "20"};
+          for (int n = 3; n <= 6; ++n) f.Text(n).setText(slab[n - 3]);
+          s->expectAnyMsgBox();  // all the slabs are given
+          s.enter(f.Text(7), "1");
           s.finish(f.Command(1));
         } else {
+          const char* beam[] = {"415", "20", "600", "3"};
+          for (int n = 1; n <= 4; ++n) f.Text(n).setText(beam[n - 1]);
           s.finish(f.Command(1));
         }
       });

@@ -36,16 +36,22 @@ TEST(SlabInput, RowsAreListedAndWrittenWithTheEndRecord) {
   typeRow(s, f, {"4.5", "3", "12.5", "4", ""});
   EXPECT_EQ(listing(f), "1,4.5,3,12.5,4,0\r\n");
   EXPECT_TRUE(f.r1c(2).hasFocus());
-  // An empty box reads 0; a condition outside 1 to 10 is kept as typed.
-  typeRow(s, f, {"6", "", "10", "11", "150"});
+  // A condition outside 1 to 10 is refused where it is typed; the row waits for a right one.
+  s->expectMsgBox("\"Condition number\" 11 is outside what the design takes: please write a "
+                  "whole number from 1 to 10.");
+  typeRow(s, f, {"6", "4", "10", "11"});
+  EXPECT_EQ(f.r1c(1).text(), "2");
+  typeRow(s, f, {"6", "4", "10", "9", "150"});
   EXPECT_EQ(f.r1c(1).text(), "3");
   s.finish(f.Command(2));
   EXPECT_EQ(s.file("sb.cvl"), "20,415\r\n");
-  EXPECT_EQ(s.file("sbs.cvl"), "1,4.5,3,12.5,4,0\r\n2,6,0,10,11,150\r\n0,0,0,0,0,0\r\n");
+  EXPECT_EQ(s.file("sbs.cvl"), "1,4.5,3,12.5,4,0\r\n2,6,4,10,9,150\r\n0,0,0,0,0,0\r\n");
   // A new showing with no row: the end record alone; the grades as the boxes stand.
   auto& again = s.show<slabfrm>("slabfrm");
+  again.Text(1).setText("25");
+  again.Text(2).setText("500");
   s.finish(again.Command(2));
-  EXPECT_EQ(s.file("sb.cvl"), "0,0\r\n");
+  EXPECT_EQ(s.file("sb.cvl"), "25,500\r\n");
   EXPECT_EQ(s.file("sbs.cvl"), "0,0,0,0,0,0\r\n");
 }
 
@@ -96,9 +102,18 @@ TEST(SlabInput, EditingAfterNoNeedsARowChosenFirst) {
 TEST(SlabInput, TheTableHoldsFiveHundredRows) {
   InputSuite s;
   auto& f = s.show<slabfrm>("slabfrm");
-  for (int r = 1; r <= 500; ++r) s.pressEnter(f.r1c(6));
+  f.Text(1).setText("20");
+  f.Text(2).setText("415");
+  auto panel = [&] {
+    const char* values[] = {"4", "3", "10", "1"};
+    for (int k = 2; k <= 5; ++k) f.r1c(k).setText(values[k - 2]);
+  };
+  for (int r = 1; r <= 500; ++r) {
+    panel();
+    s.pressEnter(f.r1c(6));
+  }
   EXPECT_EQ(f.nextRow, 501);
-  f.r1c(2).setText("4");
+  panel();
   s->expectMsgBox("The table holds 500 rows, so no further row can be stored.");
   s.pressEnter(f.r1c(6));
   EXPECT_EQ(f.nextRow, 501);
@@ -110,22 +125,16 @@ TEST(SlabInput, TheTableHoldsFiveHundredRows) {
 TEST(TankInputs, WallTableAndStripFootingFiles) {
   InputSuite s;
   auto& wall = s.show<TANKFRM>("TANKFRM");
-  s.finish(wall.Command(2));
-  EXPECT_EQ(s.file("sb2.cvl"), "0,0\r\n");
-  EXPECT_EQ(s.file("sbs2.cvl"), "0,0,0,0\r\n");
-  s.show<TANKFRM>("TANKFRM");
   s.enter(wall.Text(1), "25");
   s.enter(wall.Text(2), "415");
   typeRow(s, wall, {"3", "6", "9.81"});
-  typeRow(s, wall, {"4", "", ""});
-  EXPECT_EQ(listing(wall), "1,3,6,9.81\r\n2,4,0,0\r\n");
+  typeRow(s, wall, {"4", "5", "10"});
+  EXPECT_EQ(listing(wall), "1,3,6,9.81\r\n2,4,5,10\r\n");
   s.finish(wall.Command(2));
-  EXPECT_EQ(s.file("sbs2.cvl"), "1,3,6,9.81\r\n2,4,0,0\r\n0,0,0,0\r\n");
+  EXPECT_EQ(s.file("sb2.cvl"), "25,415\r\n");
+  EXPECT_EQ(s.file("sbs2.cvl"), "1,3,6,9.81\r\n2,4,5,10\r\n0,0,0,0\r\n");
 
   auto& footing = s.show("FOOTFRM");
-  s.finish(footing.Command(1));
-  EXPECT_EQ(s.file("fbt.cvl"), "0,0,0,0,0,0\r\n");
-  s.show("FOOTFRM");
   const char* values[] = {"150", "4", "6", "25", "415", "3.5"};
   for (int n = 1; n <= 6; ++n) footing.Text(n).setText(values[n - 1]);
   s.finish(footing.Command(1));
@@ -151,7 +160,10 @@ TEST(TankInputs, EachTankButtonRunsItsChainAndStartsItsEngine) {
     std::vector<std::string> shown;
     s->onModal("slabfrm", [&](ui::Form& f) {
       shown.push_back(f.name());
-      s.finish(static_cast<slabfrm&>(f).Command(2));
+      auto& page = static_cast<slabfrm&>(f);
+      page.Text(1).setText("25");
+      page.Text(2).setText("415");
+      s.finish(page.Command(2));
     });
     s->onModal("CTANKFRM", [&](ui::Form& f) {
       shown.push_back(f.name());
@@ -211,8 +223,11 @@ TEST(IntzInputs, TwoPagesWriteTheTankAndTheContainerChoice) {
       s->click(p.Command(1));
     });
     auto& first = s.show("intzfrm");
+    const char* tank[] = {"500000", "9.81", "415", "30", "1.5", "1", "3", "45", "16", "3", "200"};
+    for (int n = 1; n <= 11; ++n) first.Text(n).setText(tank[n - 1]);
     s.finish(first.Command(1));
-    EXPECT_EQ(s.file("intz1.cvl"), "0,0,0,0\r\n0\r\n0,0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(s.file("intz1.cvl"),
+              "500000,9.81,415,30\r\n1.5\r\n1,3\r\n45\r\n16\r\n3\r\n200\r\n");
     EXPECT_EQ(s.file("INTZ2.CVL"), c.flag);
     EXPECT_EQ(s.file("INTZ3.CVL"), c.values);
   }

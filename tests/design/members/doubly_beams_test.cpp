@@ -70,5 +70,43 @@ TEST(DoublyBeams, TSectionUsesTwoDepths) {
   EXPECT_EQ(f.Text(16).text(), "");
 }
 
+// An emptied box where 0 means nothing is named and no design is shown: a beam 0 mm wide once
+// gave Mu,lim 0 and steel areas as if designed.
+TEST(DoublyBeams, AnEmptiedBoxIsNamedAndNothingIsDesigned) {
+  struct Case {
+    int box;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {4, "", "\"B IN MM\" is empty: please write a value."},
+      {4, "0", "\"B IN MM\" must be greater than 0."},
+      {1, "", "\"D in MM\" is empty: please write a value."},
+      {6, " ", "\"FCK in N/MM2\" is empty: please write a value."},
+      {7, "", "\"Design Mu KN-M\" is empty: please write a value."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Suite s;
+    auto& f = s.form<BEAMDOUBLYFRM>("BEAMDOUBLYFRM");
+    f.Show();
+    const char* v[] = {"500", "50", "50", "300", "415", "20", "250"};
+    for (int n = 1; n <= 7; ++n) f.Text(n).setText(v[n - 1]);
+    f.Text(c.box).setText(c.text);
+    s->expectMsgBox(c.message);
+    s->click(f.Command1);
+    for (int n : {8, 9, 10, 11, 12, 13}) EXPECT_EQ(f.Text(n).text(), "") << n;
+    s->verifyAllShown();
+  }
+  Suite s;
+  auto& t = s.form<TBEAMDOUBLYFRM>("TBEAMDOUBLYFRM");
+  t.Show();
+  const char* v[] = {"500", "", "100", "300", "400", "50", "50", "415", "20", "600"};
+  for (int n = 1; n <= 10; ++n) t.Text(n).setText(v[n - 1]);
+  s->expectMsgBox("\"Bf in MM\" is empty: please write a value.");
+  s->click(t.Command1);
+  EXPECT_EQ(t.Text(11).text(), "");
+}
+
 }  // namespace
 }  // namespace kvt::members

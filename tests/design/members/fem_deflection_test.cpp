@@ -127,6 +127,42 @@ TEST_F(FixedMomentFixture, LoadsDrawnToScale) {
   EXPECT_EQ(f.displayList().size(), 3u + 2 * 3);
 }
 
+// The drawing shows the numbers as they stand: with no scale chosen every load stands on the
+// left support's line, a load running past the span is drawn past it, and a symbol that cannot
+// be drawn ends the drawing where it stands, all without a word.
+TEST_F(FixedMomentFixture, LoadsDrawnWithoutAScaleAndPastTheSpan) {
+  span("6");
+  enter(s, f.Text(1), "1");
+  enter(s, f.Text(3), "50");
+  enter(s, f.Text(4), "3");
+  enter(s, f.Text(5), "3");
+  s->click(f.Option1);  // the point load, no scale: all at x 480
+  int heads = 0;
+  for (const ui::DrawOp& op : f.displayList()) {
+    EXPECT_EQ(op.x1, 480);
+    heads += op.x2 == 360 || op.x2 == 600;
+  }
+  EXPECT_EQ(heads, 2);
+  const std::size_t pointLoadDrawing = f.displayList().size();
+  enter(s, f.Text(21), "10");  // a U.D.L band of width -40 ends the drawing after the point load
+  s->click(f.Command3);
+  EXPECT_EQ(f.displayList().size(), pointLoadDrawing);
+  EXPECT_FALSE(f.Shape10.visible());
+
+  s->select(f.Combo1, 1);  // 1unit:1Mt, 480 twips a metre: the member runs to 3360
+  f.udl = 0;
+  enter(s, f.Text(10), "10");
+  enter(s, f.Text(11), "5");
+  enter(s, f.Text(12), "0");
+  enter(s, f.Text(13), "4");  // 5 + 4 m on a 6 m span
+  s->click(f.Option3);
+  ASSERT_EQ(f.displayList().size(), 3u + 4);
+  const ui::DrawOp& slope = f.displayList().back();
+  EXPECT_EQ(slope.x1, 480 + 480 * 5);
+  EXPECT_EQ(slope.x2, 480 + 480 * 9);  // past the right support at 3360
+  EXPECT_EQ(slope.color, ui::RGB(255, 0, 0));
+}
+
 struct DeflectionFixture : ::testing::Test {
   Suite s;
   DEFLECTIONFRM& f = s.form<DEFLECTIONFRM>("DEFLECTIONFRM");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -83,6 +84,33 @@ TEST(CombinedFooting, ReportCarriesTheHandValues) {
                                   "assumed 10 % self weight at the centre)"));
   EXPECT_TRUE(testing::has(lines, "ks = min(0.5 + beta_c, 1) = 1.000 (beta_c = short / long "
                                   "side = 1.000)"));
+}
+
+// The largest moments are read where they stand, at a column's centre or where the shear is
+// zero, whatever the spacing of the stations: a 7 m footing with its columns at 1 m and 5 m
+// (neither on a station L k / 4000) peaks under the second column.
+TEST(CombinedFooting, TheLargestMomentsAreThoseAtTheColumnsAndAtZeroShear) {
+  TwoColumnBeam b;
+  b.length = 7;
+  b.p[0] = 900, b.p[1] = 1200;
+  b.x[0] = 1, b.x[1] = 5;
+  // Between the columns the shear falls through zero once: found by halving.
+  double lo = 1, hi = 5;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (lo + hi) / 2;
+    (b.shear(mid) > 0 ? hi : lo) = mid;
+  }
+  const double zeroShear = (lo + hi) / 2;
+  ASSERT_LT(b.shear(1), 0);
+  const double sag = std::max(b.moment(1), b.moment(5)), hog = b.moment(zeroShear);
+  host::TempDrive d;
+  writeFooting(d, "1,415,25,210,7,400,400,400,400,450,1,4\r\n0,0,0,0,0,0,0,0,0,0,0,0\r\n", kCmf1,
+               "1\r\n");
+  ASSERT_TRUE(runCombinedFooting().completed());
+  const auto lines = reportLines(d, "Comfot.DOC");
+  EXPECT_NEAR(reported(lines, "Largest sagging moment (tension at the bottom)"), sag, 0.005);
+  EXPECT_NEAR(reported(lines, "Largest hogging moment (tension at the top)"), hog, 0.005);
+  EXPECT_NEAR(sag, b.moment(5), 1e-9);
 }
 
 TEST(CombinedFooting, TheLoadFactorCodesAndAResultantBeyondTheKern) {

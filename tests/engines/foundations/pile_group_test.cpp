@@ -180,6 +180,21 @@ TEST(PileGroup, CapBarGapsAreCheckedAndADepthSearchAtItsLimitSaysSo) {
   }
 }
 
+// Two piles stand in one row along x: a moment My about that row cannot be shared by them. It is
+// counted apart from the checks made, so the summary never reads as all passing.
+TEST(PileGroup, AMomentTheRowCannotShareIsCountedApart) {
+  PileGroupInput two = twentyOne();
+  two.count = 2, two.load = 900, two.momentX = 0, two.momentY = 50;
+  host::TempDrive d;
+  d.makeFolder("C:\\KVT");
+  ASSERT_TRUE(runPileGroup(two).completed());
+  const auto lines = reportLines(d, "Dspile.DOC");
+  EXPECT_TRUE(testing::has(lines, "  the moment My on the group: not checked (the piles stand in "
+                                  "one row along x and cannot share it"));
+  EXPECT_TRUE(testing::has({lines.back()}, "1 is not checked")) << lines.back();
+  EXPECT_FALSE(testing::has({lines.back()}, "All ")) << lines.back();
+}
+
 TEST(PileGroup, NoDataOrBadDataStopsTheRun) {
   host::TempDrive d;
   d.makeFolder("C:\\KVT");
@@ -237,6 +252,50 @@ TEST(PileWindow, OkGivesTheDataAndCancelGivesNone) {
   // The close box is Cancel too.
   s->onModal("PILEGRPFRM", [](ui::Form&) {});
   EXPECT_FALSE(piles::askPileGroup().has_value());
+}
+
+// A number beyond what any number holds, in any box, is named by its label and the window stays
+// with what was typed; a count far beyond an int is refused as a count, not converted.
+TEST(PileWindow, AnUnreadableNumberIsNamedAndTheWindowStays) {
+  ui::headless::Session s;
+  struct Case {
+    int box;  // 1 to 11, or 0 for the first layer's thickness
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {1, "1e400",
+       "\"Column load P (service) in KN\" is far too large: please write a number below "
+       "100000000000."},
+      {9, "1e400",
+       "\"Pile length in M\" is far too large: please write a number below 100000000000."},
+      {0, "1e400",
+       "\"Thickness in M\" is far too large: please write a number below 100000000000."},
+      {10, "3e9",
+       "The number of piles must be one of 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 18 or 21."},
+      {10, "-4294967292",
+       "The number of piles must be one of 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 18 or 21."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    s->onModal("PILEGRPFRM", [&](ui::Form& f) {
+      auto& w = static_cast<piles::PILEGRPFRM&>(f);
+      const char* values[] = {"4200", "378", "0", "600", "600", "25", "415", "500", "15", "4", "0"};
+      for (int n = 1; n <= 11; ++n) w.Text(n).setText(values[n - 1]);
+      w.Layer(0, 0).setText("20");
+      w.Layer(0, 1).setText("60");
+      w.Layer(0, 2).setText("0.6");
+      ui::TextBox& bad = c.box ? w.Text(c.box) : w.Layer(0, 0);
+      bad.setText(c.text);
+      s->expectMsgBox(c.message);
+      s->click(w.Command1);
+      EXPECT_TRUE(w.visible());
+      EXPECT_EQ(bad.text(), c.text);
+      s->click(w.Command2);
+    });
+    EXPECT_FALSE(piles::askPileGroup().has_value());
+    s->verifyAllShown();
+  }
 }
 
 TEST(PileWindow, TheProgramWithoutAWindowSystemReportsNoData) {

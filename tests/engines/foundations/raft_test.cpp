@@ -55,8 +55,73 @@ TEST(Raft, SymmetricRaftByHand) {
   EXPECT_TRUE(testing::has(lines, "column at 6.000 m: factored load 2100.00 kN"));
   EXPECT_TRUE(testing::has(lines, "Cl. 31.6.3.1  interior column"));
   EXPECT_TRUE(testing::has(lines, "Assumed: fy = 415 N/mm2 (Fe 415): no form gives the steel grade"));
-  EXPECT_TRUE(testing::has(lines, "modulus of subgrade reaction, which no input gives"));
+  // The rigidity condition asks what no input gives: it is counted apart, never passed over.
+  EXPECT_TRUE(testing::has(lines, "Cl. IS 2950  the rigidity condition, column spacing within "
+                                  "1.75 / lambda: not checked (it needs the modulus of subgrade "
+                                  "reaction, which no input gives"));
+  EXPECT_TRUE(testing::has({lines.back()}, "; 1 is not checked")) << lines.back();
   EXPECT_NEAR(reported(lines, "Overall thickness D"), reported(lines, "d") + 75, 0.5);
+}
+
+// A light raft on long bays: 15 x 15 m, nine columns on 6 m bays with 1.5 m cantilevers (corners
+// 250, edges 400, the middle 650 kN; 1.2 m square columns), M20. qu = 1.5 x 3250 / 225 = 21.67
+// kN/m2 and the middle strips carry qu (l^2 / 8 - a^2 / 4) = 21.67 x 3.9375 = 85.31 kN.m/m over
+// the middle column. Punching and shear pass at d = 175 mm, where Mu,lim along the width (d =
+// 155 mm) is 2.758 x 155^2 = 66.2 kN.m/m: the raft must be deeper for its moments. At d = 200
+// mm (180 along the width) 85.31 needs 1613 mm2/m there, 16 mm @ 120 (1676) within Ast,lim =
+// 0.36 x 20 x 1000 x 0.479 x 180 / 361.05 = 1720 mm2/m.
+TEST(Raft, TheDepthCarriesTheMomentsSinglyReinforcedWithTheBarsWithinXuMax) {
+  host::TempDrive d;
+  Raft r;
+  r.raft = "15,15,400,9\r\n";
+  r.ra = "1,1.5,1.5,250\r\n2,7.5,1.5,400\r\n3,13.5,1.5,250\r\n"
+         "4,1.5,7.5,400\r\n5,7.5,7.5,650\r\n6,13.5,7.5,400\r\n"
+         "7,1.5,13.5,250\r\n8,7.5,13.5,400\r\n9,13.5,13.5,250\r\n";
+  r.raf = "250,1.2,1.2,0\r\n400,1.2,1.2,0\r\n650,1.2,1.2,0\r\n";
+  r.rg1 = "20\r\n2\r\n1\r\n6\r\n6\r\n1\r\n2\r\n1\r\n6\r\n6\r\n1\r\n";
+  r.write(d);
+  ASSERT_TRUE(runRaft().completed());
+  const auto lines = reportLines(d, "Raft.DOC");
+  EXPECT_NEAR(reported(lines, "Largest moment at the columns along the width"), 85.31, 0.005);
+  EXPECT_NEAR(reported(lines, "d"), 200, 1e-9);
+  EXPECT_TRUE(testing::has(lines, "Provided: 16 mm dia @ 120 mm c/c (1676 mm2/m)"));
+  EXPECT_EQ(testing::failingChecks(lines).count, 0);
+  // Each face's bars, as provided, within the steel of xu,max on that face's depth.
+  const double xuMax = 0.0035 / (0.0055 + 0.87 * 415 / 2e5);
+  int faces = 0;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const auto at = lines[i].find("    d = ");
+    if (at == std::string::npos) continue;
+    const double depth = std::strtod(lines[i].c_str() + at + 8, nullptr);
+    for (std::size_t j = i + 1; j < lines.size() && j < i + 8; ++j) {
+      const auto p = lines[j].find("Provided: ");
+      if (p == std::string::npos) continue;
+      const auto open = lines[j].find('(', p);
+      const double area = std::strtod(lines[j].c_str() + open + 1, nullptr);
+      EXPECT_LE(area, 0.36 * 20 * 1000 * xuMax * depth / (0.87 * 415)) << lines[j];
+      ++faces;
+      break;
+    }
+  }
+  EXPECT_EQ(faces, 4);
+
+  // Where no depth up to the search's limit passes, the report says so and never calls the
+  // deepest one the least that passes: 100000 kN on 0.2 m columns punches through 3 m.
+  host::TempDrive deep;
+  Raft heavy;
+  heavy.raft = "12,8,5000,9\r\n";
+  heavy.ra = "1,.5,.5,60000\r\n2,6,.5,90000\r\n3,11.5,.5,60000\r\n"
+             "4,.5,4,90000\r\n5,6,4,100000\r\n6,11.5,4,90000\r\n"
+             "7,.5,7.5,60000\r\n8,6,7.5,90000\r\n9,11.5,7.5,60000\r\n";
+  heavy.raf = "60000,.2,.2,0\r\n90000,.2,.2,0\r\n100000,.2,.2,0\r\n";
+  heavy.write(deep);
+  ASSERT_TRUE(runRaft().completed());
+  const auto limit = reportLines(deep, "Raft.DOC");
+  EXPECT_NEAR(reported(limit, "d"), 3000, 1e-9);
+  EXPECT_TRUE(testing::has(limit, "No effective depth (from 150 mm in steps of 25 mm, at most "
+                                  "3000 mm) passes punching"));
+  EXPECT_FALSE(testing::has(limit, "The least effective depth"));
+  EXPECT_GT(testing::failingChecks(limit).count, 0);
 }
 
 // The raft form measures y from the top, the load page counts bays from the bottom: a single

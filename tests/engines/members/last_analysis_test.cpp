@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "analysed_folders.h"
 #include "analysis/result_set.h"
@@ -53,6 +54,37 @@ TEST(MemberStaticsExact, SimpleSpansByHand) {
   ASSERT_TRUE(at);
   EXPECT_NEAR(at->M, (30 - 30 * 8 / 3.0 / 6) * 2 - 10.0 * 2 / 2 * 2 / 3, 1e-9);
   EXPECT_NEAR(analysis::valuesAtDistance(atIp, 6, 3)->M, 24 * 3 - 12 * 3 - 4 * 9 / 2.0, 1e-9);
+}
+
+// The walk the designs read stands at i L / 300 and ends at L itself, for lengths whose steps of
+// L / 300 added up pass L by a hair: a symmetric fixed beam of 7 m under 30.495 kN/m (20.33
+// factored by 1.5) hogs w L^2 / 12 = 124.52 kN.m at both ends, not 122.04 at the last station
+// short of the end.
+TEST(MemberStaticsExact, TheWalkEndsAtTheFarEndForEveryLength) {
+  for (double L : {1.2, 3.5, 7.0, 7.5, 6.0}) {
+    SCOPED_TRACE(L);
+    MemberLoading r;
+    r.w = 30.495;
+    r.M1 = -r.w * L * L / 12, r.M2 = r.w * L * L / 12;
+    std::vector<analysis::Station> s;
+    analysis::walkMemberStations(r, L, false,
+                                 [&](const analysis::Station& st) { s.push_back(st); });
+    ASSERT_EQ(s.size(), 301u);
+    EXPECT_EQ(s.front().x, 0);
+    EXPECT_EQ(s.back().x, L);
+    EXPECT_EQ(s[150].x, L / 2);
+    EXPECT_EQ(s[100].x, L * 100 / 300);
+    EXPECT_NEAR(s.back().M, -r.w * L * L / 12, 1e-9);
+    analysis::AnalysedMember m;
+    m.length = L;
+    m.cases.push_back({});
+    m.cases[0].plane1 = r;
+    const design::BendingEnvelope e = design::bendingEnvelope(m);
+    EXPECT_NEAR(e.hogLeft.value, r.w * L * L / 12, 1e-9);
+    EXPECT_NEAR(e.hogRight.value, r.w * L * L / 12, 1e-9);
+    EXPECT_NEAR(e.sagging.value, r.w * L * L / 24, 1e-9);
+  }
+  EXPECT_NEAR(30.495 * 49 / 12, 124.52, 0.005);
 }
 
 // Three equal spans on four simple supports under w: the three-moment equation gives 0.1 w L^2

@@ -89,17 +89,19 @@ TEST(RectBeam, DoublyReinforcedAndSimplySupported) {
   // 0.1 x 120 x 25 = 300 kN.m over the support, in 32 mm bars inside the 12 mm stirrups its
   // shear takes: d = 500 - 30 - 12 - 16 = 442 mm. Mu,lim = 0.1378 x 20 x 300 x 442^2 =
   // 161.49 kN.m, xu,max = 0.479 d = 211.8 mm; the bottom 25 mm bars (at 54.5 mm) strain 0.00260
-  // (fsc 347.7 N/mm2), Asc = 138.51e6 / ((347.7 - 8.9) x 387.5) = 1055 mm2.
+  // (fsc 347.7 N/mm2), Asc = 138.51e6 / ((347.7 - 8.9) x 387.5) = 1055 mm2 for Mu; the 3 - 32 mm
+  // bars placed (2413 mm2) pull harder, and keep xu within xu,max only with Asc = (0.87 x 415 x
+  // 2413 - 0.36 x 20 x 300 x 211.8) / (347.7 - 8.9) = 1221 mm2.
   EXPECT_TRUE(g.topRight.flexure.doubly);
   EXPECT_EQ(g.topRight.bars.dia, 32);
   EXPECT_DOUBLE_EQ(g.stirrupDia, 12);
   EXPECT_DOUBLE_EQ(g.topRight.d, 442);
   EXPECT_NEAR(g.topRight.flexure.mulim, 161.49, 0.01);
-  EXPECT_NEAR(g.topRight.flexure.asc, 1055, 2);
+  EXPECT_NEAR(g.topRight.flexure.asc, 1221, 2);
   EXPECT_GE(g.bottom.bars.area, g.topRight.flexure.asc);
   ASSERT_EQ(runEngine(d, "RECTBEAM.EXE"), 0);
   const std::string report = d.read("C:\\KVT\\Desbm.DOC");
-  EXPECT_NE(report.find("Cl. 26.2.3.3(c)  Ld <= 1.3 M1 / V + L0"), std::string::npos);
+  EXPECT_NE(report.find("Cl. 26.2.3.3(c)  at IP: Ld <= 1.3 M1 / V + L0"), std::string::npos);
   EXPECT_NE(report.find("A singly reinforced section would need D = "), std::string::npos);
 }
 
@@ -126,8 +128,8 @@ TEST(RectBeam, DeflectionOnTheSpanBetweenSupports) {
   const std::string report = d.read("C:\\KVT\\Desbm.DOC");
   for (const char* row : {"Span: 10.000 m between supports (members 1 and 2)",
                           "Cl. 23.2.1  span / d: 24.88 <= 22.57  FAILS",
-                          "Anchorage at the simple support at IP: Ld = ",
-                          "Anchorage at the simple support at TP: Ld = "})
+                          "Simple support at IP (no moment there in the analysis): Ld = ",
+                          "Simple support at TP (no moment there in the analysis): Ld = "})
     EXPECT_NE(report.find(row), std::string::npos) << row << "\n" << report;
   EXPECT_EQ(report.find("span / d: 12.44"), std::string::npos);
   const auto chart = lines(d, "CHART.DOC");
@@ -161,11 +163,176 @@ TEST(RectBeam, CantileverRules) {
        {"Span: a cantilever of 4.500 m (member 1) from its support to a free end",
         "basic span/d 7.00 (a cantilever, 23.2.1 a)", "On this member's top steel at the support",
         "Cl. 23.2.1  span / d: 9.96 <= 8.85  FAILS",
-        "Anchorage of the cantilever's top bars (26.2.1): they run to the free end and extend Ld "
-        "= 752 mm (16 mm bars) beyond the face of the support at IP",
+        "the cantilever's tension steel, from the support over the whole 4.500 m to the free end",
+        "no beam runs on in line beyond the support: they are anchored Ld = 752 mm (26.2.1) "
+        "beyond the face of the support",
         "Cl. 26.2.1  room for Ld of the top bars in the support at IP: not checked"})
     EXPECT_NE(report.find(row), std::string::npos) << row << "\n" << report;
   EXPECT_EQ(report.find("26.2.3.3(c)"), std::string::npos);
+}
+
+// Where the bars end. A 3.5 m cantilever beyond a 5 m span on a pin (joint 2) and a roller
+// (joint 3), 300 x 600, 20 kN/m on both, factored by 1.5: 30 x 3.5^2 / 2 = 183.75 kN.m over the
+// roller; the pin's reaction (30 x 5 x 2.5 - 183.75) / 5 = 38.25 kN, so the span hogs back from
+// the roller to 38.25 / 15 = 2.550 m from the pin, 2.450 m from the roller. The top bars (6 - 16
+// mm, d = 600 - 30 - 8 - 10 = 552 mm) run past it by max(552, 12 x 16, 5000 / 16) = 552 mm: 3.002
+// m, where Ld = 16 x 0.87 x 415 / (4 x 1.92) = 752 mm alone left them in the hogging (-108 kN.m
+// 0.752 m in). The pin's end is a simple support although bem.cvl says continuous: V = 38.25 kN,
+// M1 of 3 - 12 mm = 0.87 x 415 x 339 x (552 - 0.42 x 56.7) = 64.7 kN.m, 1.3 M1 / V = 2199 mm.
+TEST(RectBeam, BarLengthsPastContraflexure) {
+  host::TempDrive d;
+  testing::PlaneFrameFiles f{{"1", "1,2,3,5,0,.3,.6", "2,3,1,3.5,0,.3,.6"},
+                             {"2,4,0,0", "3,5,6,0"},
+                             {"1,20", "0,0", "1,20"}};
+  f.write(d);
+  testing::analysePlane(d, "PREP2DF.EXE", {"1"});
+  d.write("C:\\KVT\\bem.cvl", "415,20,600,3\r\n");
+  const analysis::LastAnalysis a = analysis::readLastAnalysis();
+  const design::BeamParameters p = design::readBeamParameters("C:\\KVT\\");
+  const design::BeamDesign back = design::designBeam(a.members[0], a, p, nullptr);
+  ASSERT_TRUE(back.designed);
+  EXPECT_NEAR(back.topRight.mu, 183.75, 1e-3);
+  EXPECT_EQ(back.topRight.bars.text(), "6 - 16 mm dia (1206 mm2)");
+  const design::TopBarRun& top = back.runSpan.ends[1].top;
+  EXPECT_NEAR(top.contraflexure, 2.45, 1e-3);
+  EXPECT_DOUBLE_EQ(top.past, 0.552);
+  EXPECT_NEAR(top.length, 3.002, 1e-9);
+  EXPECT_EQ(back.runSpan.ends[0].hogs, false);
+  ASSERT_EQ(runEngine(d, "RECTBEAM.EXE"), 0);
+  const std::string report = d.read("C:\\KVT\\Desbm.DOC");
+  for (const char* row :
+       {"Top bars at TP (6 - 16 mm dia (1206 mm2)): run 3.002 m (contraflexure 2.450 m from the "
+        "support + 0.552 m; Ld = 0.752 m) from the support into the span",
+        "Top bars at IP (6 - 16 mm dia (1206 mm2)): the cantilever's tension steel, from the "
+        "support over the whole 3.500 m to the free end",
+        "and on over the support into member 1 behind it, 3.002 m (contraflexure 2.450 m",
+        "TP: the free end", "Simple support at IP (no moment there in the analysis): Ld = ",
+        "V = 38.25 kN", "Cl. 26.2.3.3(c)  at IP: Ld <= 1.3 M1 / V + L0: 564 mm <= 2199 mm  PASS",
+        "past the face of each support"})
+    EXPECT_NE(report.find(row), std::string::npos) << row << "\n" << report;
+  EXPECT_EQ(report.find("extend Ld"), std::string::npos);
+  EXPECT_EQ(report.find("26.2.3.3(c)  at TP"), std::string::npos);
+}
+
+// A beam resting on a simple support is not held down by it. A 5 m back span from a pin (joint 2)
+// to a roller (joint 3) and a cantilever of 6 m beyond, 300 x 600, 20 kN/m (x 1.5 = 30): over
+// the roller 30 x 6^2 / 2 = 540 kN.m, so the pin's reaction is (30 x 5^2 / 2 - 540) / 5 =
+// -33.00 kN, a pull; the roller carries 30 x 11 + 33 = 363.00 kN. Built in at joint 2 instead,
+// the back span's fixed end turns sagging (540 / 2 - 30 x 25 / 8 = 176.25 kN.m) and pulls
+// (-540 - 176.25 + 375) / 5 = -68.25 kN: a force the support must take, left open. The two spans
+// of 5 m and a 2 m cantilever on a pin and two rollers rest on all three: 59.25, 169.50 and
+// 131.25 kN (three moments: M over the middle support -78.75 kN.m, -60 over the last).
+TEST(RectBeam, ASupportThatWouldHoldTheBeamDownIsTold) {
+  struct Case {
+    testing::PlaneFrameFiles frame;
+    std::vector<const char*> rows;
+    int failures;
+  } cases[] = {
+      {{{"1", "1,2,3,5,0,.3,.6", "2,3,1,6,0,.3,.6"}, {"2,4,0,0", "3,5,6,0"}, {"1,20", "0,0", "1,20"}},
+       {"At IP of member 1 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): -33.00 kN >= 0.00 kN  FAILS",
+        "-> hold the beam down at the support at IP of member 1 with 33.00 kN",
+        "At TP of member 1 and IP of member 2 (simple support, free to turn): reaction >= 0 (the "
+        "beam rests on it, nothing holds it down): 363.00 kN >= 0.00 kN  PASS",
+        "The design above is for the beam held down at every support"},
+       1},
+      {{{"1", "1,2,3,5,0,.3,.6", "2,3,1,6,0,.3,.6"}, {"2,0,0,0", "3,4,5,0"}, {"1,20", "0,0", "1,20"}},
+       {"At IP of member 1 (built in): the support holds the beam down with 68.25 kN: not checked "
+        "(the column, wall or beam it is built into"},
+       0},
+      {{{"1", "1,2,3,5,0,.3,.5", "2,3,4,5,0,.3,.5", "3,4,1,2,0,.3,.5"},
+        {"2,4,0,0", "3,5,6,0", "4,7,8,0"},
+        {"1,20", "0,0", "1,20", "0,0", "1,20"}},
+       {"At IP of member 1 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): 59.25 kN >= 0.00 kN  PASS",
+        "At TP of member 1 and IP of member 2 (simple support, free to turn): reaction >= 0 (the "
+        "beam rests on it, nothing holds it down): 169.50 kN >= 0.00 kN  PASS",
+        "At TP of member 2 and IP of member 3 (simple support, free to turn): reaction >= 0 (the "
+        "beam rests on it, nothing holds it down): 131.25 kN >= 0.00 kN  PASS"},
+       0},
+      // Spans of 2 + 6 + 2 m: three moments give -76.36 kN.m over the inner supports, so each
+      // end lifts by 30 x 2 / 2 - 76.36 / 2 = -8.18 kN.
+      {{{"0", "1,1,2,2,0,.3,.5", "2,2,3,6,0,.3,.5", "3,3,4,2,0,.3,.5"},
+        {"1,1,0,0", "2,2,3,0", "3,4,5,0", "4,6,7,0"},
+        {"1,20", "0,0", "1,20", "0,0", "1,20"}},
+       {"At IP of member 1 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): -8.18 kN >= 0.00 kN  FAILS",
+        "At TP of member 3 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): -8.18 kN >= 0.00 kN  FAILS",
+        "-> hold the beam down at the support at TP of member 3 with 8.18 kN",
+        // Pulled, the support presses nothing on the bar ends: 564 <= 52.45e6 / 8.18e3.
+        "V = 8.18 kN; the support pulls, so nothing confines the bar ends: M1 / V is not raised",
+        "Cl. 26.2.3.3(c)  at IP: Ld <= M1 / V + L0: 564 mm <= 6411 mm  PASS"},
+       2},
+      // The same with the end spans given right to left: the same pulls.
+      {{{"0", "1,2,1,-2,0,.3,.5", "2,2,3,6,0,.3,.5", "3,4,3,-2,0,.3,.5"},
+        {"1,1,0,0", "2,2,3,0", "3,4,5,0", "4,6,7,0"},
+        {"1,20", "0,0", "1,20", "0,0", "1,20"}},
+       {"At TP of member 1 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): -8.18 kN >= 0.00 kN  FAILS",
+        "At IP of member 3 (simple support, free to turn): reaction >= 0 (the beam rests on it, "
+        "nothing holds it down): -8.18 kN >= 0.00 kN  FAILS"},
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows.front());
+    host::TempDrive d;
+    c.frame.write(d);
+    testing::analysePlane(d, "PREP2DF.EXE", {"1"});
+    d.write("C:\\KVT\\bem.cvl", "415,20,700,3\r\n");
+    ASSERT_EQ(runEngine(d, "RECTBEAM.EXE"), 0);
+    const std::string report = d.read("C:\\KVT\\Desbm.DOC");
+    for (const char* row : c.rows) EXPECT_NE(report.find(row), std::string::npos) << row << "\n" << report;
+    int fails = 0;
+    for (const std::string& l : lines(d, "Desbm.DOC"))
+      fails += l.find("nothing holds it down") != std::string::npos &&
+               l.size() > 5 && l.substr(l.size() - 5) == "FAILS";
+    EXPECT_EQ(fails, c.failures);
+  }
+  // A frame's supports are its columns' feet: no reaction is formed there.
+  host::TempDrive d;
+  testing::portal(d);
+  d.write("C:\\KVT\\bem.cvl", "415,20,700,3\r\n");
+  ASSERT_EQ(runEngine(d, "RECTBEAM.EXE"), 0);
+  EXPECT_EQ(d.read("C:\\KVT\\Desbm.DOC").find("Supports that only beams meet"), std::string::npos);
+}
+
+// An over-reinforced section never reads PASS. 230 x 750, M30, Fe 415, 6 m simply supported
+// under 60 x 1.5 = 90 kN/m: Mu = 405 kN.m needs 2083 mm2; the fewest bars that give it in the
+// 154 mm between the stirrups are 4 - 32 mm (3217 mm2) in two layers (d = 750 - 86 = 664 mm),
+// beyond Ast,lim = 0.36 x 30 x 230 x 318 / (0.87 x 415) = 2189 mm2: alone they would put xu at
+// 0.87 x 415 x 3217 / (0.36 x 30 x 230) = 468 mm > xu,max = 0.479 x 664 = 318 mm. Compression
+// steel at the top keeps xu within xu,max, and the check is printed.
+TEST(RectBeam, OverReinforcedBarsAreMadeDoubly) {
+  host::TempDrive d;
+  testing::PlaneFrameFiles f{{"0", "1,1,2,6,0,.23,.75"}, {"1,1,0,0", "2,2,3,0"}, {"1,60"}};
+  f.write(d);
+  testing::analysePlane(d, "PREP2DF.EXE", {"1"});
+  d.write("C:\\KVT\\bem.cvl", "415,30,800,2\r\n");
+  const analysis::LastAnalysis a = analysis::readLastAnalysis();
+  const design::BeamDesign g =
+      design::designBeam(a.members[0], a, design::readBeamParameters("C:\\KVT\\"), nullptr);
+  ASSERT_TRUE(g.designed);
+  EXPECT_NEAR(g.bottom.mu, 405, 1e-3);
+  EXPECT_EQ(g.bottom.bars.text(), "4 - 32 mm dia in 2 layers (3217 mm2)");
+  EXPECT_TRUE(g.bottom.overBars);
+  const double xuMax = design::xuMaxRatio(415) * g.bottom.d;
+  EXPECT_GT(design::neutralAxisDepth(g.bottom.bars.area, 0, 0, 230, 30, 415), xuMax);
+  // The top bars carry the compression steel, and with them xu stays within xu,max.
+  EXPECT_GE(g.topLeft.bars.area, g.bottom.flexure.asc);
+  EXPECT_LE(design::neutralAxisDepth(g.bottom.bars.area, g.topLeft.bars.area, g.bottom.flexure.fsc,
+                                     230, 30, 415),
+            xuMax);
+  ASSERT_EQ(runEngine(d, "RECTBEAM.EXE"), 0);
+  const std::string report = d.read("C:\\KVT\\Desbm.DOC");
+  for (const char* row : {"These bars exceed Ast,lim = 0.36 fck b xu,max / 0.87 fy = ",
+                          "alone they would put the neutral axis at xu = 468 mm, beyond xu,max",
+                          "Cl. 38.1  bottom steel in the span: 0.87 fy Ast (3217 mm2) <= ",
+                          "Cl. 38.1  top steel at IP: xu <= xu,max"})
+    EXPECT_NE(report.find(row), std::string::npos) << row << "\n" << report;
+  for (const std::string& row : lines(d, "Desbm.DOC"))
+    if (row.find("Cl. 38.1") != std::string::npos)
+      EXPECT_EQ(row.substr(row.size() - 4), "PASS") << row;
 }
 
 // Bars in two layers sit deeper than one layer of 20 mm: a 250 x 600 beam of 6 m simply
@@ -173,7 +340,8 @@ TEST(RectBeam, CantileverRules) {
 // inside the 10 mm stirrups its shear takes) and one 32 mm above it: the centroid (3 x 56 +
 // 120) / 4 = 72 mm from the face, d = 528 mm, where 552 mm was taken. On d = 528: Mu,lim =
 // 0.1378 x 20 x 250 x 528^2 = 192.0 kN.m, xu,max = 0.479 d = 253.0 mm, fsc = 352.2 N/mm2 at
-// d' = 50 mm, Asc = 280.5e6 / ((352.2 - 8.9) x 478) = 1709 mm2.
+// d' = 50 mm, Asc = 280.5e6 / ((352.2 - 8.9) x 478) = 1709 mm2 for Mu; the 3217 mm2 placed need
+// (0.87 x 415 x 3217 - 0.36 x 20 x 250 x 253.0) / (352.2 - 8.9) = 2057 mm2 to hold xu at xu,max.
 TEST(RectBeam, EffectiveDepthOfTwoLayers) {
   host::TempDrive d;
   testing::continuousBeam(d, "2", {"1,1,2,6,0,.25,.6"}, {"1,70"});
@@ -189,7 +357,7 @@ TEST(RectBeam, EffectiveDepthOfTwoLayers) {
   EXPECT_DOUBLE_EQ(g.stirrupDia, 10);
   EXPECT_NEAR(g.bottom.d, 528, 1e-9);
   EXPECT_NEAR(g.bottom.flexure.mulim, 192.04, 0.01);
-  EXPECT_NEAR(g.bottom.flexure.asc, 1709, 2);
+  EXPECT_NEAR(g.bottom.flexure.asc, 2057, 2);
   EXPECT_NEAR(g.spanDepth, 6000 / 528.0, 1e-9);
   ASSERT_EQ(runEngine(d, "RECTBEAM.EXE"), 0);
   const std::string report = d.read("C:\\KVT\\Desbm.DOC");
@@ -249,7 +417,8 @@ TEST(RectBeam, DeepBeamsAreNotDesigned) {
   const std::string report = d.read("C:\\KVT\\Desbm.DOC");
   EXPECT_NE(report.find("member 1: a deep beam (IS 456 29.1): span 6.000 m (member 1, centre to "
                         "centre of supports) / D 4.000 m = 1.50 < 2.0 for a simply supported "
-                        "beam (condition 2 of bem.cvl): not designed here"),
+                        "beam (condition 2 of bem.cvl): not designed; this suite has no design "
+                        "of deep beams: design it by hand as a deep beam by IS 456 29.2 and 29.3"),
             std::string::npos)
       << report;
   EXPECT_EQ(report.find("Beam 1:"), std::string::npos);
@@ -257,7 +426,7 @@ TEST(RectBeam, DeepBeamsAreNotDesigned) {
   EXPECT_NE(d.read("C:\\KVT\\CHART.DOC").find("member 1: a deep beam"), std::string::npos);
   // The rest passes, but the design is not complete while the deep beam is not designed.
   EXPECT_EQ(report.find("All "), std::string::npos);
-  EXPECT_NE(lastLine(d, "Desbm.DOC").find("; 1 is not checked"), std::string::npos)
+  EXPECT_NE(lastLine(d, "Desbm.DOC").find("; 1 member is not designed"), std::string::npos)
       << lastLine(d, "Desbm.DOC");
 
   const analysis::LastAnalysis a = analysis::readLastAnalysis();
@@ -282,13 +451,14 @@ TEST(RectBeam, EveryMemberNotDesignedIsNamed) {
   EXPECT_NE(d.read("C:\\KVT\\CHART.DOC").find(flight), std::string::npos);
   // No beam design covers the flight, so the summary leaves it open; the portal's columns are
   // the column design's, and leave nothing open here.
-  EXPECT_NE(lastLine(d, "Desbm.DOC").find("1 is not checked"), std::string::npos)
+  EXPECT_NE(lastLine(d, "Desbm.DOC").find("1 member is not designed"), std::string::npos)
       << lastLine(d, "Desbm.DOC");
+  EXPECT_NE(d.read("C:\\KVT\\Desbm.DOC").find("(DRAWINTERACTIONDIAGRAMFRM)"), std::string::npos);
   host::TempDrive p;
   testing::portal(p);
   p.write("C:\\KVT\\bem.cvl", "415,20,600,3\r\n");
   ASSERT_EQ(runEngine(p, "RECTBEAM.EXE"), 0);
-  for (const char* column : {"member 1: vertical: a column, designed by \"Short-Column\"",
+  for (const char* column : {"member 1: vertical: a column, not a beam: \"Short-Column\"",
                              "member 3: vertical: a column"})
     EXPECT_NE(p.read("C:\\KVT\\Desbm.DOC").find(column), std::string::npos) << column;
   EXPECT_EQ(lastLine(p, "Desbm.DOC").find("not checked"), std::string::npos)
@@ -404,9 +574,31 @@ TEST(ShortColumn, ColumnsOfTheLastAnalysis) {
   EXPECT_NE(report.find("Column 1: b x D = 300 x 500 mm"), std::string::npos);
   EXPECT_NE(report.find("Column 3: b x D = 300 x 500 mm"), std::string::npos);
   EXPECT_EQ(report.find("Column 2:"), std::string::npos);  // the beam
-  EXPECT_NE(report.find("eccentricity of the analysed end moments <= 0.05 D"), std::string::npos);
-  EXPECT_NE(report.find("Not designed here: the column belongs to the general column design"),
-            std::string::npos);
+  // Columns in bending are not designed here: no check of theirs FAILS, the summary counts them
+  // apart, and the report names what of the suite checks them.
+  for (const char* row :
+       {"Column 1: not designed; bending with axial load, beyond 39.3; this suite does not design "
+        "columns in bending with axial load",
+        "check the column on \"Interaction Table\" of the program list "
+        "(DRAWINTERACTIONDIAGRAMFRM), whose \"Columns of last run 2d frame\" takes its axial "
+        "force and larger end moment from the last plane analysis",
+        "\"Bi-Axial Column\" (BIAXIALCOLFRM)", "Column 3: not designed; ",
+        "2 members are not designed (marked \"not designed\" above)"})
+    EXPECT_NE(report.find(row), std::string::npos) << row << "\n" << report;
+  EXPECT_EQ(report.find("FAILS"), std::string::npos) << report;
+  EXPECT_EQ(report.find("general column design"), std::string::npos);
+  // On 4 m the columns are slender about their 300 mm side: the slender column calculator.
+  f.tinput2 = {"2", "1,3,1,0,4,.3,.5", "2,1,2,6,0,.3,.5", "3,4,2,0,4,.3,.5"};
+  f.write(d);
+  testing::analysePlane(d, "PREP2DF.EXE", {"1"});
+  ASSERT_EQ(runEngine(d, "SHORTCOL.EXE"), 0);
+  const std::string slender = d.read("C:\\KVT\\Colunm.DOC");
+  EXPECT_NE(slender.find("Column 1: not designed; this program designs short columns only: "
+                         "design it on \"Design Slender  Column\" of the program list "
+                         "(slendercolfrm)"),
+            std::string::npos)
+      << slender;
+  EXPECT_EQ(slender.find("FAILS"), std::string::npos);
 }
 
 // A symmetric portal of two bays under (1.5, 0) and (1.2, 1.2): by symmetry the interior column
@@ -437,15 +629,13 @@ TEST(ShortColumn, EveryCombinationsEccentricityIsChecked) {
   const std::string column = report.substr(from, to - from);
   for (const char* row :
        {"Pu = 245.15 kN (the largest compression, combination 1)",
-        "Cl. 39.3  ex,min <= 0.05 D: 21.4 mm <= 22.5 mm  PASS",
-        "Combination 1: Pu = 245.15 kN, larger end moment M = 0.00 kN.m, e = M / Pu = 0.0 mm",
-        "Cl. 39.3  combination 1: eccentricity of the analysed end moments <= 0.05 D: 0.0 mm <= "
-        "22.5 mm  PASS",
-        "Combination 2: Pu = 196.12 kN, larger end moment M = 47.84 kN.m, e = M / Pu = 243.9 mm",
-        "Cl. 39.3  combination 2: eccentricity of the analysed end moments <= 0.05 D: 243.9 mm <= "
-        "22.5 mm  FAILS",
-        "Not designed here: the column belongs to the general column design (bending with axial "
-        "load), not to 39.3 (its load in combination 2 lies beyond 0.05 D)."})
+        "ex,min 21.4 mm <= 22.5 mm (0.05 D)",
+        "Combination 1: Pu = 245.15 kN, larger end moment M = 0.00 kN.m, e = M / Pu 0.0 mm <= "
+        "22.5 mm (0.05 D)",
+        "Combination 2: Pu = 196.12 kN, larger end moment M = 47.84 kN.m, e = M / Pu 243.9 mm > "
+        "22.5 mm (0.05 D)",
+        "Column 2: not designed; bending with axial load (its load in combination 2 lies beyond "
+        "0.05 D), beyond 39.3"})
     EXPECT_NE(column.find(row), std::string::npos) << row << "\n" << column;
   EXPECT_EQ(column.find("Bars:"), std::string::npos);
   // The beams are named among the members not designed.
@@ -482,8 +672,8 @@ TEST(ShortColumn, AFrameWithoutColumnsNamesEveryMember) {
       << lastLine(d, "Colunm.DOC");
 }
 
-// A pitched portal: its two columns are designed (or sent to the general column design) and its
-// rafters, which no column or beam design covers, leave the design open in the summary.
+// A pitched portal: its two columns and its rafters, which no column or beam design covers,
+// leave the design open in the summary.
 TEST(ShortColumn, SlopingMembersLeaveTheDesignOpen) {
   host::TempDrive d;
   testing::PlaneFrameFiles f{{"3", "1,5,1,0,4,.3,.45", "2,1,2,5,1.5,.3,.5", "3,2,3,5,-1.5,.3,.5",
@@ -498,8 +688,10 @@ TEST(ShortColumn, SlopingMembersLeaveTheDesignOpen) {
   const std::string report = d.read("C:\\KVT\\Colunm.DOC");
   for (const char* rafter : {"member 2: inclined (rising 1.500 m over 5.000 m)", "member 3: inclined"})
     EXPECT_NE(report.find(rafter), std::string::npos) << rafter << "\n" << report;
-  EXPECT_NE(lastLine(d, "Colunm.DOC").find("; 2 are not checked"), std::string::npos)
-      << lastLine(d, "Colunm.DOC");
+  // Both columns, 4 m on 300 mm, are slender: nothing here is a design.
+  EXPECT_EQ(lastLine(d, "Colunm.DOC"),
+            "  No check is made; 4 members are not designed (marked \"not designed\" above): the "
+            "design is not complete without them.");
 }
 
 // The stair by hand (per metre, loads x 1.5): the roller takes By = 13.5 kN, the flight's
@@ -569,6 +761,48 @@ TEST(WaistSlab, SteelIsWorkedOnTheDepthToTheBarsPlaced) {
   EXPECT_EQ(report.find("1183 mm2/m"), std::string::npos);
 }
 
+// A landing of 1.2 m from a pin to the knee sags most at the knee, its far end: the stations of
+// its walk end there, not a step short of it.
+TEST(WaistSlab, ALandingReadsTheMomentAtTheKnee) {
+  host::TempDrive d;
+  testing::PlaneFrameFiles f{{"1", "1,2,1,1.2,0,1,.15", "2,1,3,3,1.5,1,.15"},
+                             {"2,4,0,0", "3,5,6,0"},
+                             {"1,4.8", "0,0", "1,6"}};
+  f.write(d);
+  testing::analysePlane(d, "PREP2DF.EXE", {"1"});
+  d.write("C:\\KVT\\ctslab1.cvl", "415,20\r\n0\r\n");
+  const analysis::LastAnalysis a = analysis::readLastAnalysis();
+  const design::StairMember landing =
+      design::designStairMember(a.members[0], design::readStairParameters("C:\\KVT\\"));
+  ASSERT_FALSE(landing.flight);
+  const double knee = -a.members[0].cases[0].plane1.M2;  // sagging at the landing's TP
+  ASSERT_GT(knee, 1);
+  EXPECT_NEAR(landing.sagging, knee, 1e-9);
+}
+
+// One flight of a dog-legged stair: a 1 m landing from a pin, the flight 3 m on plan rising 1.6 m,
+// and a 1.25 m landing built into the wall (joint 4), 200 mm restrained; 9 and 12 kN/m (x 1.5).
+// The top landing sags 7.53 kN.m/m at the knee and hogs 75.38 at the wall; its IP half hogs most
+// at its middle, 7.53 - 57.89 x 0.625 - 13.5 x 0.625^2 / 2 = -31.29 (V at the knee (-75.38 -
+// 7.53 + 13.5 x 1.25^2 / 2) / 1.25 = -57.89): that is the hogging of the IP half, not a moment at
+// the knee, and the report says so.
+TEST(WaistSlab, HoggingIsNamedByTheHalfOfTheMemberItIsIn) {
+  host::TempDrive d;
+  testing::PlaneFrameFiles f{{"2", "1,3,1,1,0,1,.18", "2,1,2,3,1.6,1,.18", "3,2,4,1.25,0,1,.18"},
+                             {"3,7,0,0", "4,0,0,0"},
+                             {"1,9", "0,0", "1,12", "0,0", "1,9"}};
+  f.write(d);
+  testing::analysePlane(d, "PREP2DF.EXE", {"1"});
+  d.write("C:\\KVT\\ctslab1.cvl", "415,20\r\n1\r\n220\r\n");
+  ASSERT_EQ(runEngine(d, "WAISTSLB.EXE"), 0);
+  const std::string report = d.read("C:\\KVT\\CTslab.DOC");
+  EXPECT_NE(report.find("sagging moment 7.53 kN.m/m, largest hogging in the IP half 31.29 kN.m/m "
+                        "(top steel at IP), in the TP half 75.38 kN.m/m (top steel at TP)"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("hogging at IP"), std::string::npos);
+}
+
 // A waist beyond its limiting moment gets no steel: the stair's 30 kN/m (x 1.5) gives the
 // flight 136 kN.m/m against Mu,lim = 43.05 kN.m/m on d = 125 mm. Printing the least steel as
 // its main steel, and a deflection check on it, would read as a design.
@@ -622,6 +856,25 @@ TEST(TrussDesign, TriangularTrussByHand) {
   EXPECT_NE(report.find("slenderness l / r min: 225.4 <= 180.0  FAILS"), std::string::npos);
   EXPECT_NE(report.find("allowable compression (Merchant-Rankine) = 41.0 N/mm2"),
             std::string::npos);
+}
+
+// 4.63 times the load: each rafter takes 65.4 kN, fa = 65400 / 1376 = 47.5 N/mm2, just beyond
+// 0.6 fcc = 0.6 x 77.68 = 46.6 N/mm2, where the amplifier 1 - fa / 0.6 fcc turns negative (-0.02)
+// and the bending term with it: fa/Fa + Cm fb / ((1 - fa / 0.6 fcc) Fb) = 1.16 - 1.9 read as a
+// PASS. The rafter fails in compression, and no negative ratio is printed.
+TEST(TrussDesign, CompressionBeyondTheAmplifierFails) {
+  host::TempDrive d;
+  testing::truss(d);
+  d.write("C:\\KVT\\TINPUT1.LOD", testing::crlf({"0,0", "3,65.42", "11,2.82842712474619",
+                                                    "0,0", "3,65.42", "11,0", "0,0"}));
+  testing::analysePlane(d, "PREPTRUS.EXE", {"1"});
+  ASSERT_EQ(runEngine(d, "TRUSSDES.EXE"), 0);
+  const std::string report = d.read("C:\\KVT\\Truss.DOC");
+  EXPECT_NE(report.find("axial and bending: fa = 47.5 N/mm2 >= 0.6 fcc = 46.6 N/mm2, so 1 - fa / "
+                        "0.6 fcc is not positive: the member fails in compression"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("fa/Fa + fb/Fb: -"), std::string::npos);
 }
 
 // A rafter of a shape that is no steel section is listed, not designed.

@@ -125,7 +125,7 @@ TEST(IntzTank, ReportsGivenAndProportionedTanks) {
         "stored volume against the capacity: 454.70 m3 >= 450.00 m3  PASS",
         "Hoop tension at the foot gamma H R = 250.00 kN/m",
         "Meridional = hoop force at the crown q r1 / 2 = 18.17 kN/m",
-        "Seismic: single-mass model", "Wind loads"}},
+        "Seismic: single-mass model", "wind on the container and the shaft: not checked"}},
       {"0\r\n", crlf({"2", "1"}),
        {"The container is proportioned by the program (INTZ2.CVL = 0).",
         "rules of practice and not of a code", "Stored volume = cylinder + frustum - cap = 450.0"}},
@@ -163,10 +163,10 @@ std::vector<std::string> proportioned(const host::TempDrive& d, const std::strin
 
 // Every bar arrangement of the tank (domes, rings, wall, cone, gallery, shaft, raft) is followed
 // by the check of its clear gap with its clause; the raft's bars go into two layers vertically
-// in line when one layer cannot keep the gap: 16586 mm2/m in two layers of 32 mm at
-// 1000 x 804.2 / 8293 = 97 -> 95 mm, 63 mm clear, d = 3170 - 75 - (32 + 32) / 2 = 3063 mm. The
-// middle ring's 11947 mm2 are 39 - 20 mm round its 1800 x 600 mm section: the bars' centres go
-// round 2 (1800 + 600 - 4 x 38 - 40) = 4416 mm, 113 mm apart, 93 mm clear.
+// in line when one layer cannot keep the gap: the 2 000 m3 raft's 23979 mm2/m in two layers of
+// 32 mm at 1000 x 804.2 / 11990 = 67 -> 65 mm, 33 mm clear, d = 4000 - 75 - (32 + 32) / 2 =
+// 3893 mm. The middle ring's 11947 mm2 are 39 - 20 mm round its 1800 x 600 mm section: the
+// bars' centres go round 2 (1800 + 600 - 4 x 38 - 40) = 4416 mm, 113 mm apart, 93 mm clear.
 TEST(IntzTank, EveryBarArrangementKeepsTheClearGapWithItsClause) {
   struct Case {
     const char* what;
@@ -175,13 +175,15 @@ TEST(IntzTank, EveryBarArrangementKeepsTheClearGapWithItsClause) {
   };
   const Case cases[] = {
       {"1 000 m3", kIntz1000,
-       {"Bottom steel 7236 mm2/m: 32 mm dia @ 110 mm c/c (7311 mm2/m) each way",
-        "clear gap between 32 mm bars, at least max(bar, 20 mm aggregate + 5) (the tightest, @ "
-        "110 mm): 78 mm >= 32 mm  PASS"}},
+       {"Bottom steel 3407 mm2/m, at least 0.12 % (IS 456 26.5.2.1) 2292 mm2/m: 25 mm dia @ "
+        "140 mm c/c (3506 mm2/m) each way",
+        "clear gap between 25 mm bars, at least max(bar, 20 mm aggregate + 5) (the tightest, @ "
+        "140 mm): 115 mm >= 25 mm  PASS"}},
       {"2 000 m3", kIntz2000,
-       {"Effective depth d = 3063 mm",
-        "Bottom steel 16586 mm2/m: 32 mm dia @ 95 mm c/c in 2 layers (16932 mm2/m) each way",
-        "(the tightest, @ 95 mm): 63 mm >= 32 mm  PASS",
+       {"Bottom face effective depth d = 3893 mm",
+        "raised to 23979 mm2/m so that tau c carries the shear below: 32 mm dia @ 65 mm c/c in 2 "
+        "layers (24746 mm2/m) each way",
+        "(the tightest, @ 65 mm): 33 mm >= 32 mm  PASS",
         "Section 1800 x 600 mm, hoop steel 11947 mm2: 39 - 20 mm dia round the section (12252 "
         "mm2)",
         "Cl. IS 456 26.3.2  clear gap between 20 mm bars, at least max(bar, 20 mm aggregate + 5) "
@@ -200,7 +202,8 @@ TEST(IntzTank, EveryBarArrangementKeepsTheClearGapWithItsClause) {
           << r[i] << " / " << r[i + 1];
       EXPECT_EQ(r[i].find("FAILS"), std::string::npos) << r[i];
     }
-    EXPECT_EQ(arrangements, 12);  // dome, 3 rings, wall 2, gallery, cone, dome, shaft 2, raft
+    // dome, 3 rings, wall 2, gallery 2, cone, dome, shaft 2, raft 2
+    EXPECT_EQ(arrangements, 14);
   }
 }
 
@@ -227,9 +230,9 @@ TEST(IntzTank, TheEmptyTankIsCheckedUnderEarthquakeToo) {
           "uniaxial (tank empty): 0.300 <= 0.250  FAILS",
           "design it as a cracked section (IS 456 B-4.2)",
           "Cl. IS 456 B-4.2  the stresses of the shaft as a cracked section: not checked",
-          "least pressure with the earthquake (no uplift), tank empty: 55.83 kN/m2 >= 0.00 kN/m2  "
+          "least pressure with the earthquake (no uplift), tank empty: 80.11 kN/m2 >= 0.00 kN/m2  "
           "PASS",
-          "2 of 30 checks FAIL"})
+          "2 of 39 checks FAIL"})
       EXPECT_TRUE(hasLine(r, l)) << l;
     EXPECT_FALSE(hasLine(r, "Cl. B-2.3"));
   }
@@ -239,15 +242,77 @@ TEST(IntzTank, TheEmptyTankIsCheckedUnderEarthquakeToo) {
                         "uniaxial (tank full): 0.076 <= 0.250  PASS",
                         "Extreme fibre P / A - M / Z (tank empty) = -0.254 N/mm2",
                         "least pressure with the earthquake (no uplift), tank empty:",
-                        "All 30 checks PASS."})
+                        "39 checks PASS; 5 are not checked"})
     EXPECT_TRUE(hasLine(r, l)) << l;
-  EXPECT_FALSE(hasLine(r, "not checked ("));
+  EXPECT_FALSE(hasLine(r, "cracked section: not checked"));
+}
+
+// The raft is an axisymmetric plate on the shaft's ring, not a straight cantilever, and its shear
+// and punching are checked. 1 000 m3 on a 20 m shaft in zone III: a raft 19.40 m across and
+// 1400 mm thick, designed for p a^2 / 2 = 2273 kN.m/m, once read "All 30 checks PASS" with
+// "shear and punching of the raft" left under "Not checked here"; at d = 1325 mm from the
+// shaft's face (r = 5.514 m) it shears q (a^2 - r^2) / (2 r) = 864 kN/m, 0.652 N/mm2 against
+// 1.33 x 0.343 = 0.458 for pt 0.64 % (IS 456 Table 23, M30): it fails. The design now thickens
+// the raft until it passes, 2210 mm (and so 17.90 m across is clear of uplift):
+//   q = 243.74 - 25 x 2.21 = 188.49 kN/m2 (the tank full with the earthquake governs: 188.49 /
+//   1.33 = 141.4 > 67.33 without it); plate on a pinned ring at 4.188 m, b = 8.95 m, nu 0.2:
+//   Mr = 2260.7, Mt = 1930.1 at the ring, 1599.5 at the centre (Timoshenko's closed forms);
+//   d = 2210 - 75 = 2135 mm; r = 4.188 + 2.135 = 6.323 m: V = 188.49 (80.10 - 39.98) / 12.646
+//   = 598.0 kN/m, tau v = 0.280 N/mm2; pt = 3927 / 2135 000 = 0.184 %, tau c = 1.333 x (0.20 +
+//   0.03 x 0.034 / 0.10) = 0.280; punching at r = 5.255 m: 188.49 (80.10 - 27.62) / (10.511 x
+//   2135) = 0.441 <= 1.333 x 0.16 sqrt(30) = 1.168 N/mm2. What stays unmade is counted apart.
+TEST(IntzTank, TheRaftIsAPlateOnTheShaftsRingCheckedForShearAndPunching) {
+  host::TempDrive d;
+  const std::vector<std::string> r =
+      proportioned(d, crlf({"1000000,10,415,30", "1.5", "1,3", "45", "20", "3", "200"}));
+  for (const char* l :
+       {"Diameter = 17.90 m", "Thickness = 2210 mm",
+        "tank full, with the earthquake, at 1.33 x the permissible stresses (IS 456 B-2.3) = "
+        "188.49 kN/m2",
+        "tank full, no earthquake, at the permissible stresses = 67.33 kN/m2",
+        "on a line support round the shaft's outer face, r = 4.188 m, its edge free; the shaft is "
+        "taken to give it no rotational restraint",
+        "Radial moment at the ring Mr, bottom in tension = 2260.75 kN.m/m",
+        "Tangential moment at the ring Mt, bottom in tension = 1930.17 kN.m/m",
+        "Moment at the centre Mr = Mt, bottom in tension = 1599.58 kN.m/m",
+        "Bottom steel 3821 mm2/m, at least 0.12 % (IS 456 26.5.2.1) 2652 mm2/m: 25 mm dia @ 125 "
+        "mm c/c (3927 mm2/m) each way",
+        "One-way shear at d from the shaft's outer face, r = 6.323 m: V = q (b^2 - r^2) / (2 r) = "
+        "598.06 kN/m, tau v = V / d = 0.280 N/mm2",
+        "Cl. IS 456 B-5.2.1.1  tau v <= k tau c (Table 23, pt = 0.18 % of the bottom bars placed; "
+        "k = 1, the raft 300 mm or more thick) x 1.33 (B-2.3), outside the shaft: 0.280 N/mm2 <= "
+        "0.280 N/mm2  PASS",
+        "inside the shaft: 0.082 N/mm2 <= 0.280 N/mm2  PASS",
+        "Cl. IS 456 31.6.3.1  punching at r = 5.255 m, outside the shaft: tau v <= ks tau c x 1.33 "
+        "(B-2.3): 0.441 N/mm2 <= 1.168 N/mm2  PASS",
+        "Cl. IS 875 (Part 3)  wind on the container and the shaft: not checked",
+        "39 checks PASS; 5 are not checked (marked \"not checked\" above) and must be made before "
+        "the design is complete."})
+    EXPECT_TRUE(hasLine(r, l)) << l;
+  EXPECT_FALSE(hasLine(r, "All "));
+  EXPECT_FALSE(hasLine(r, "shear and punching of the raft"));
+  EXPECT_FALSE(hasLine(r, "p a^2 / 2"));
+}
+
+// The gallery widens outward from its root: as an annulus built in at the wall's outer face
+// (r = 6.631 m for the 1 000 m3 tank, 1 m wide, q = 25 x 0.1 + 3 = 5.5 kN/m2) its root carries
+// 1.085 x q l^2 / 2 = 2.98 kN.m/m radially and nu times that, 0.60, round it; the straight
+// cantilever's 2.75 fell short.
+TEST(IntzTank, TheGalleryIsAnAnnulusBuiltInAtItsRoot) {
+  host::TempDrive d;
+  const std::vector<std::string> r = proportioned(d, kIntz1000);
+  for (const char* l : {"Radial moment at the root, top in tension = 2.98 kN.m/m",
+                        "Tangential moment at the root, top in tension = 0.60 kN.m/m",
+                        "Radial top steel 205 mm2/m: 8 mm dia @ 245 mm c/c (205 mm2/m)",
+                        "Hoop top steel 46 mm2/m, under the radial bars: 8 mm dia @ 300 mm c/c"})
+    EXPECT_TRUE(hasLine(r, l)) << l;
+  EXPECT_FALSE(hasLine(r, "Cantilever moment = 2.75"));
 }
 
 // A search that passes nowhere says that it reached its limit, that the part fails and what
 // else to change: a wide flat bottom dome (D 30 m, R0 14 m, rise 0.3 m) needs more than 600 mm,
-// the shaft more than 1000 mm, the raft more than 60 m across; its bars, even in two layers of
-// 32 mm at 40 mm, keep 8 mm between them.
+// the shaft more than 1000 mm, the raft more than 60 m across and 5000 mm thick; its bars, even
+// in two layers of 32 mm at 35 mm, keep 3 mm between them.
 TEST(IntzTank, SearchesThatPassNowhereSaySo) {
   host::TempDrive d;
   d.write("C:\\KVT\\intz1.cvl", crlf({"450000,10,415,25", "1.5", "1,3", "45", "15", "3", "200"}));
@@ -260,14 +325,19 @@ TEST(IntzTank, SearchesThatPassNowhereSaySo) {
         "sigma cc: the search reached its limit and the dome FAILS below",
         "largest compressive stress: 48.060 N/mm2 <= 6.000 N/mm2  FAILS",
         "no shaft thickness from 200 mm to 1000 mm (25 mm steps) passes IS 456 B-4.1 (a) full and "
-        "empty: the search reached its limit",
+        "empty and the direct stress without the earthquake: the search reached its limit",
+        "direct stress P / A without the earthquake (tank full) against sigma cc: 9.096 N/mm2 <= "
+        "6.000 N/mm2  FAILS",
         "Shaft thickness = 1000 mm", "(tank full): 1.531 <= 1.000  FAILS",
         "no raft up to 60.0 m across keeps the pressures within the SBC and clear of uplift, full "
         "and empty: the search reached its limit and the raft FAILS below; what else to change: "
         "piles",
         "Diameter = 60.00 m",
-        "32 mm dia @ 40 mm c/c in 2 layers (40212 mm2/m) - clear gap 8 mm < 32 mm: FAILS",
-        "8 of 28 checks FAIL"})
+        "no thickness up to 5000 mm passes the raft's depth, bars, shear and punching below: the "
+        "search reached its limit and the raft FAILS below",
+        "Thickness = 5000 mm",
+        "32 mm dia @ 35 mm c/c in 2 layers (45957 mm2/m) - clear gap 3 mm < 32 mm: FAILS",
+        "12 of 37 checks FAIL"})
     EXPECT_TRUE(hasLine(r, l)) << l;
 }
 

@@ -100,7 +100,15 @@ TEST(ShearWall, BadFilesStopWithTheReason) {
        "shw.cvl holds a row of ten values"},
       {"25,450,.0025,200,3000\r\n", "Only Fe 415 and Fe 500"},
       {"25,415,.0025,200\r\n", "not 4"},
-      {"25,415,0,200,3000\r\n", "the steel ratio As/Ag 0 must be above 0"},
+      // The steel ratio has a real least, that of any reinforced wall: a ratio that vanishes
+      // (the least numbers a file can hold) is refused before it divides anything.
+      {"25,415,0,200,3000\r\n",
+       "shw.cvl line 1: the steel ratio As/Ag 0 is outside the range of a wall's vertical steel "
+       "ratio, 0.0012 to 0.06"},
+      {"40,415,.00251E-308,201,3000\r\n", "shw.cvl line 1: the steel ratio As/Ag 2.5"},
+      {"40,415,5E-324,201,3000\r\n", "shw.cvl line 1: the steel ratio As/Ag 4.9"},
+      {"25,415,.001,200,3000\r\n", "the steel ratio As/Ag 0.001 is outside"},
+      {"25,415,.07,200,3000\r\n", "the steel ratio As/Ag 0.07 is outside"},
       {"25,415,.0025,400,300\r\n", "give the longer side as L"},
       {"10,415,.0025,200,3000\r\n", "fck in N/mm2 10 is outside 15 to 60"},
   };

@@ -90,9 +90,12 @@ TEST(SlabRect, PanelsDesignedScheduledAndHandedToTheBeamLoads) {
   EXPECT_FALSE(has(report, "FAILS"));
   // What the design leaves to the engineer is listed, not passed over.
   EXPECT_TRUE(has(report, "Not checked here\r\n"));
-  EXPECT_TRUE(has(report, "Pattern loading and unlike neighbours"));
+  // and counted apart: the summary never reads "All N checks PASS" while it stands.
+  EXPECT_TRUE(has(report, "  pattern loading and unlike neighbours: not checked (each panel is "
+                          "designed alone"));
   EXPECT_TRUE(has(report, "Cl. 26.3.2  clear gap between 8 mm bars"));
-  EXPECT_TRUE(has(lastLine(d, "SLAB.DOC"), "checks PASS"));
+  EXPECT_TRUE(has(lastLine(d, "SLAB.DOC"), "checks PASS; 1 is not checked"))
+      << lastLine(d, "SLAB.DOC");
   const std::vector<std::string> chart = lines(d, "CHARTS.DOC");
   int rows = 0;
   for (const std::string& l : chart) rows += l.rfind("1 ", 0) == 0 || l.rfind("2 ", 0) == 0 ||
@@ -300,6 +303,24 @@ TEST(SlabDisc, PlateMomentsOfEachSlab) {
   EXPECT_FALSE(has(r, "FAILS"));
 }
 
+// Top bars at a clamped edge run past the circle where the radial moment changes sign by the
+// greatest of d, 12 dia and the span / 16, not by Ld alone. 10 m across, clamped, 12 kN/m2: the
+// circle lies at 5 sqrt(1.2 / 3.2) = 3.062 m, 1.938 m in from the edge; 10 / 16 = 0.625 m exceeds
+// d and 12 dia, so the bars run 2.5631 m, rounded up to 2.564 m (Ld of 10 mm bars, 0.470 m, gave
+// 2.408 m).
+TEST(SlabDisc, ClampedEdgeTopBarsRunPastContraflexure) {
+  host::TempDrive d;
+  d.write("C:\\KVT\\csl.cvl", crlf({"1"}));
+  d.write("C:\\KVT\\csl1.cvl", crlf({"1,10,12,415,20,1"}));
+  ASSERT_EQ(runProgram(d, "SLABDISC.EXE"), 0);
+  const std::string r = d.read("C:\\KVT\\SLABC.DOC");
+  EXPECT_TRUE(has(r, "changes sign at r = 3.062 m, 1.938 m in from the edge: top bars run 2.564 m "
+                     "in from the edge (past that circle by the greatest of d, 12 dia and the "
+                     "diameter / 16, 0.625 m, 26.2.3.4"))
+      << r;
+  EXPECT_FALSE(has(r, "2.408 m"));
+}
+
 TEST(SlabDisc, LongSpanRatioIsPrintedAsUsedAndASearchAtItsLimitSaysSo) {
   host::TempDrive d;
   // Slab 1, 12 m simply supported: basic 20 x 10 / 12 = 16.67 (23.2.1 b). Slab 2, the same at
@@ -321,7 +342,10 @@ TEST(SlabDisc, LongSpanRatioIsPrintedAsUsedAndASearchAtItsLimitSaysSo) {
   ASSERT_EQ(deflection.size(), 2u);
   EXPECT_TRUE(has(deflection[0], "PASS")) << deflection[0];
   expectDeflectionNotChecked(deflection[1]);
-  EXPECT_TRUE(has(lastLine(d, "SLABC.DOC"), "; 1 is not checked")) << lastLine(d, "SLABC.DOC");
+  // Nor is the anchorage of a mesh that is not designed.
+  EXPECT_TRUE(has(r, "Cl. 26.2.3.3(c)  the edge: anchorage of the bottom bars: not checked (no "
+                     "steel is designed for this section"));
+  EXPECT_TRUE(has(lastLine(d, "SLABC.DOC"), "; 2 are not checked")) << lastLine(d, "SLABC.DOC");
   EXPECT_FALSE(has(r, "span / effective depth (23.2.1)"));
 }
 
@@ -446,7 +470,8 @@ TEST(Slab1Way, TopBarsRunPastTheContraflexureByASixteenthOfTheSpan) {
     EXPECT_TRUE(has(j3, "right " + c.outer)) << j3;
     const std::string r = d.read("C:\\KVT\\CTSLAB.DOC");
     EXPECT_TRUE(has(r, "Not checked here\r\n"));
-    EXPECT_TRUE(has(r, "Pattern loading (22.4.1)"));
+    EXPECT_TRUE(has(r, "Cl. 22.4.1  pattern loading: not checked (every span carries"));
+    EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 1 is not checked")) << lastLine(d, "CTSLAB.DOC");
     EXPECT_TRUE(has(r, "Cl. 26.3.2  clear gap between"));
   }
 }
@@ -469,7 +494,10 @@ TEST(Slab1Way, RestrainedDepthIsCheckedAndReportedFailing) {
   const std::vector<std::string> deflection = deflectionRows(d, "CTSLAB.DOC");
   ASSERT_EQ(deflection.size(), 1u);
   expectDeflectionNotChecked(deflection[0]);
-  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 1 is not checked")) << lastLine(d, "CTSLAB.DOC");
+  // Deflection, pattern loading and the anchorage at both ends of steel not designed.
+  EXPECT_TRUE(has(r, "Cl. 26.2.3.3(c)  Joint 2 (simple support), span 1's bars: anchorage of the "
+                     "bottom bars: not checked"));
+  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 4 are not checked")) << lastLine(d, "CTSLAB.DOC");
 }
 
 TEST(Slab1Way, ASearchAtItsLimitSaysSoAndNamesWhatFails) {
@@ -565,7 +593,78 @@ TEST(Slab1Way, ABuiltInSupportHoldingTheSlabDownIsStatedAndLeftOpen) {
         "joint 3: hogging moment 43.00 kN.m/m (40.00 kN.m/m held down, +7 %)"})
     EXPECT_TRUE(has(r, t)) << t << "\n" << r;
   EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "checks FAIL")) << lastLine(d, "CTSLAB.DOC");
-  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "1 is not checked")) << lastLine(d, "CTSLAB.DOC");
+  // The pull and pattern loading are the two left open.
+  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "2 are not checked")) << lastLine(d, "CTSLAB.DOC");
+}
+
+// Bottom bars at a simple edge are held to a size whose Ld fits within 1.3 M1 / V (26.2.3.3 c),
+// all of them running into the support. A one-way strip of 1.4 m, 150 mm restrained, under 60
+// kN/m (x 1.5 = 90): Mu = 90 x 1.4^2 / 8 = 22.05 kN.m/m on d = 122 mm needs 553 mm2/m, 10 mm @ 140
+// (561); M1 = 0.87 x 415 x 561 (122 - 0.42 x 28.1) = 22.32 kN.m/m, V = 63.00 kN/m, 1.3 M1 / V =
+// 461 mm < Ld = 0.87 x 415 x 10 / (4 x 1.2 x 1.6) = 470 mm at both ends. Where the slab would
+// lift (end spans of 3 m beside a 7 m span that is loaded far more) nothing presses on the bar
+// ends: M1 / V is not raised. Each simple edge of a rectangular panel and the edge of a simply
+// supported disc are checked alike, and a clamped or continuous edge is not.
+TEST(SlabEngines, SimpleEdgesHoldTheBottomBarsToTheirAnchorage) {
+  struct Case {
+    const char* engine;
+    std::vector<std::pair<const char*, std::string>> files;
+    std::vector<const char*> rows;  // each in the report
+    int checks;                     // 26.2.3.3(c) rows
+  } cases[] = {
+      {"SLAB1WAY.EXE",
+       {{"ctslab1.cvl", crlf({"415,20", "1", "150"})},
+        {"TINPUT2.DAT", crlf({"2", "1,1,2,1.4,0,1,.15", "0,0,0,0,0,0,0"})},
+        {"TINPUT2.LOD", crlf({"1,60", "0,0"})}},
+       {"Joint 1 (simple support), span 1's bars: all the bottom bars (10 mm dia @ 140 mm c/c "
+        "(561 mm2/m)) run into the support; Ld = 470 mm (26.2.1), M1 = 22.32 kN.m/m (G-1.1 b, d "
+        "= 122 mm), V = 63.00 kN/m",
+        "Cl. 26.2.3.3(c)  Joint 1 (simple support), span 1's bars: Ld <= 1.3 M1 / V + L0: 470 mm "
+        "<= 461 mm  FAILS",
+        "Cl. 26.2.3.3(c)  Joint 2 (simple support), span 1's bars: Ld <= 1.3 M1 / V + L0: 470 mm "
+        "<= 461 mm  FAILS",
+        "-> use smaller bars, or bend or hook them beyond the support's centre line"},
+       2},
+      {"SLAB1WAY.EXE",
+       {{"ctslab1.cvl", crlf({"415,20", "0"})},
+        {"TINPUT2.DAT", crlf({"4", "1,1,2,3,0,1,.15", "2,2,3,7,0,1,.15", "3,3,4,3,0,1,.15",
+                              "0,0,0,0,0,0,0"})},
+        {"TINPUT2.LOD", crlf({"1,4", "0,0", "1,14", "0,0", "1,4", "0,0"})}},
+       {"V = 13.73 kN/m; the support pulls, so nothing confines the bar ends: M1 / V is not raised",
+        "Cl. 26.2.3.3(c)  Joint 4 (simple support), span 3's bars: Ld <= M1 / V + L0: "},
+       2},
+      {"SLABRECT.EXE",
+       {{"sb.cvl", crlf({"20,415"})}, {"sbs.cvl", crlf({"1,5,4,10,9,0", "2,5,4,10,1,0",
+                                                        "3,9,4,10,4,0", "0,0,0,0,0,0"})}},
+       {"Cl. 26.2.3.3(c)  short-span bars at a discontinuous long edge: Ld <= 1.3 M1 / V + L0: ",
+        "Cl. 26.2.3.3(c)  long-span bars at a discontinuous short edge: Ld <= 1.3 M1 / V + L0: ",
+        "V = 20.00 kN/m", "V = 16.00 kN/m"},
+       3},
+      {"SLABDISC.EXE",
+       {{"csl.cvl", crlf({"2"})}, {"csl1.cvl", crlf({"1,4,10,415,20,2", "2,5,12,415,25,1"})}},
+       {"V = 10.00 kN/m", "Cl. 26.2.3.3(c)  the edge: Ld <= 1.3 M1 / V + L0: "},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.engine + std::string(" ") + c.rows.front());
+    host::TempDrive d;
+    for (const auto& [name, text] : c.files) d.write("C:\\KVT\\" + std::string(name), text);
+    ASSERT_EQ(runProgram(d, c.engine), 0);
+    const std::string report = std::string(c.engine) == "SLAB1WAY.EXE" ? "CTSLAB.DOC"
+                               : std::string(c.engine) == "SLABRECT.EXE" ? "SLAB.DOC"
+                                                                         : "SLABC.DOC";
+    const std::string text = d.read("C:\\KVT\\" + report);
+    for (const char* row : c.rows) EXPECT_TRUE(has(text, row)) << row << "\n" << text;
+    int checks = 0;
+    for (const std::string& l : lines(d, report)) {
+      if (!has(l, "Cl. 26.2.3.3(c)")) continue;
+      ++checks;
+      // The limit printed is 1.3 M1 / V (M1 / V where unconfined) of the row above it.
+      EXPECT_TRUE(has(l, "PASS") || has(l, "FAILS")) << l;
+    }
+    EXPECT_EQ(checks, c.checks) << text;
+    EXPECT_TRUE(has(text, "all the bottom bars run into the support")) << text;
+  }
 }
 
 TEST(Slab1Way, BadFoldersEndWithTheReason) {

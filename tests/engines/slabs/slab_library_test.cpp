@@ -14,6 +14,22 @@
 namespace kvt::design {
 namespace {
 
+// A slab layer just inside Mu,lim: d = 100 mm, M20 / Fe 415, Mu,lim = 0.1378 x 20 x 1000 x 100^2
+// = 27.55 kN.m/m; 27.5 kN.m/m needs 949 mm2/m, and the bars that give it (12 mm @ 115, 10 @ 80,
+// 8 @ 50: 982 to 1005 mm2/m) all exceed Ast,lim = 0.36 x 20 x 1000 x 47.9 / (0.87 x 415) = 955
+// mm2/m, leaving xu beyond xu,max: the layer does not hold, and a thicker slab is asked for. At
+// 27.3 kN.m/m (940 mm2/m) 12 mm @ 120 (942 mm2/m) keeps within it.
+TEST(SlabLayer, BarsBeyondTheLimitingSteelDoNotHold) {
+  const SlabLayer over = designSlabLayer(27.5, 100, 0, 300, 20, 415, {8, 10, 12});
+  EXPECT_NEAR(limitingSteel(1000, 100, 20, 415), 955.4, 0.1);
+  EXPECT_LT(over.moment, limitingMoment(1000, 100, 20, 415));
+  EXPECT_GT(over.bars.area, limitingSteel(1000, 100, 20, 415));
+  EXPECT_FALSE(slabFlexureHolds(over, 20, 415));
+  const SlabLayer within = designSlabLayer(27.3, 100, 0, 300, 20, 415, {8, 10, 12});
+  EXPECT_EQ(within.bars.text(), "12 mm dia @ 120 mm c/c (942 mm2/m)");
+  EXPECT_TRUE(slabFlexureHolds(within, 20, 415));
+}
+
 TEST(Table26, CoefficientsAsPrintedAndInterpolatedInLyOverLx) {
   struct Case {
     int panel;

@@ -118,8 +118,8 @@ TEST(CircularTanks, BaseForcesMeetShellTheorysClosedForms) {
       const auto row = tableRow(r, point, second);
       EXPECT_NEAR(row[2], w * row[0] * R2, 0.01 * row[2]) << point;
     }
-    EXPECT_NE(lineWith(r, "All "), r.size());
-    EXPECT_EQ(r.back(), r[lineWith(r, "checks PASS.")]);
+    // Each wall's crack width is left to the calculator, and counted apart.
+    EXPECT_NE(r.back().find("checks PASS; 2 are not checked"), std::string::npos) << r.back();
   }
 }
 
@@ -253,7 +253,7 @@ TEST(RectangularTanks, ApproximateMethodMomentsAndPulls) {
     EXPECT_EQ(valueOf(r, "Height of the cantilever zone h = greater of H/4 and 1 m (at most H)"),
               1);
     for (const auto& [label, v] : c.values) EXPECT_NEAR(valueOf(r, label), v, 0.001) << label;
-    EXPECT_EQ(r.back(), r[lineWith(r, "checks PASS.")]);
+    EXPECT_EQ(r.back(), r[lineWith(r, "checks PASS; 1 is not checked")]);
   }
   // The pulls beside the moments: long wall pB/2 = 15, short wall pL/2 = 20 (L/B < 2).
   const auto a = approximateActions(4, 3, 2, 10, "tank full", false);
@@ -317,7 +317,7 @@ TEST(RectangularTanks, UndergroundTankTakesTheEarthAndSitsOnItsStripFooting) {
               1e-6);
   const double a = (width - t) / 2, qu = 1.5 * (total / 1.1) / width;
   EXPECT_NEAR(valueOf(r, "Moment at the wall face qu a^2 / 2"), qu * a * a / 2, 0.002);
-  EXPECT_NE(lineWith(r, "uplift cannot be checked"), r.size());
+  EXPECT_NE(lineWith(r, "uplift of the empty tank (flotation): not checked"), r.size());
 }
 
 TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
@@ -351,8 +351,49 @@ TEST(TankEngines, MissingCoverSlabIsSaidAndTheRestDesigned) {
   f.write(d);
   ASSERT_EQ(runCircularTank(BaseJoint::Hinged).status, RunEnd::Completed);
   const auto r = reportLines(d, "CTank.DOC");
-  EXPECT_NE(lineWith(r, "the cover slab is not designed"), r.size());
+  EXPECT_NE(lineWith(r, "the cover slab: not checked (sb.cvl or sbs.cvl is missing"), r.size());
   EXPECT_NE(lineWith(r, "Wall 1 (line 1 of sbs2.cvl)"), r.size());
+}
+
+// What a tank design leaves to the engineer is counted apart from the checks it made, so that
+// no summary reads "All N checks PASS" while a check stands undone: the crack width in every
+// tank, the uplift of the tank in the ground, a cover slab whose files are missing.
+TEST(TankEngines, WhatIsLeftUncheckedIsCountedApart) {
+  struct Case {
+    const char* what;
+    bool underground, cover;
+    const char* report;
+    std::vector<std::string> rows;
+    const char* summary;
+  };
+  const Case cases[] = {
+      {"overhead", false, true, "OHTank.DOC",
+       {"Cl. IS 3370 (Part 2)  crack width, at most 0.2 mm: not checked (work it with the crack "
+        "width calculator)"},
+       "checks PASS; 1 is not checked (marked \"not checked\" above) and must be made before "
+       "the design is complete."},
+      {"underground", true, true, "UGtank.DOC",
+       {"crack width, at most 0.2 mm: not checked",
+        "  uplift of the empty tank (flotation): not checked (no form gives the level of the "
+        "water table"},
+       "checks PASS; 2 are not checked"},
+      {"no cover slab", false, false, "OHTank.DOC",
+       {"crack width, at most 0.2 mm: not checked", "  the cover slab: not checked"},
+       "checks PASS; 2 are not checked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    Folder f;
+    if (!c.cover) f.cover = "-", f.coverRows = "-";
+    f.wallRows = "1,2,4,10\r\n2,2,3,10\r\n0,0,0,0\r\n";
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(c.underground).status, RunEnd::Completed);
+    const auto r = reportLines(d, c.report);
+    for (const std::string& row : c.rows) EXPECT_NE(lineWith(r, row), r.size());
+    EXPECT_NE(r.back().find(c.summary), std::string::npos) << r.back();
+    EXPECT_EQ(r.back().find("All "), std::string::npos) << r.back();
+  }
 }
 
 TEST(TankEngines, BadFoldersAreRefusedWithTheReason) {

@@ -91,6 +91,11 @@ TEST(WorkingStress, PermissibleShearStressOfTable23) {
   EXPECT_NEAR(permissibleShearStress(30, 1.0), 0.41, 1e-9);
   EXPECT_NEAR(permissibleShearStress(50, 0.5), 0.32, 1e-9);  // M40 and above
   EXPECT_NEAR(permissibleShearStress(35, 4.0), 0.62, 1e-9);
+  // Read back: the least pt that carries a stress, nil below the first row, none past the last.
+  EXPECT_NEAR(*steelForShearStress(25, 0.335), 0.625, 1e-9);
+  EXPECT_NEAR(*steelForShearStress(30, 0.48), 1.5, 1e-9);
+  EXPECT_EQ(*steelForShearStress(30, 0.15), 0);
+  EXPECT_FALSE(steelForShearStress(30, 0.61).has_value());
 }
 
 }  // namespace

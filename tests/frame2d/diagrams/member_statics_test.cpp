@@ -66,10 +66,18 @@ TEST(MemberStatics, StationsComeByRepeatedAddition) {
   EXPECT_NEAR(bm.back().M, -0.6, 1e-2);
   EXPECT_EQ(walk(udl(10), 7, true).size(), 301u);
 
+  // At 7.5 m the sums pass L by a hair at the last step: the drawing keeps its points and still
+  // reaches the far end, with the end's shear.
+  for (double L : {1.2, 3.5, 7.0, 7.5}) {
+    const auto sf7 = walk(udl(4), L, false);
+    ASSERT_EQ(sf7.size(), 301u) << L;
+    EXPECT_EQ(sf7.back().x, L);
+    EXPECT_EQ(sf7.back().index, 301);
+    EXPECT_NEAR(sf7.back().V, -2 * L, 1e-12) << L;
+  }
   const auto long_ = walk(udl(4), 7.5, false);
-  ASSERT_EQ(long_.size(), 300u);
-  EXPECT_EQ(long_.back().x, 7.475000000000039);
-  EXPECT_NEAR(long_.back().V, -14.9, 1e-12);
+  EXPECT_EQ(long_[299].x, 7.475000000000039);
+  EXPECT_NEAR(long_[299].V, -14.9, 1e-12);
 }
 
 TEST(MemberStatics, MomentsAlongTheMember) {

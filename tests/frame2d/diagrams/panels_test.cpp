@@ -55,10 +55,10 @@ class EditorPanels : public ::testing::Test {
 
 TEST_F(EditorPanels, SwayDrawsTheFrameAndItsDisplacedShape) {
   // A portal: columns 1 (support 3 to joint 1) and 3 (support 4 to joint 2), beam 2.
+  auto& f = editor(3, "2");
   member(0, 0, 0, 0, 3, 3, 1);
   member(1, 0, 3, 5, 3, 1, 2);
   member(2, 5, 0, 5, 3, 4, 2);
-  auto& f = editor(3, "2");
   // Joint 1 moves 1 mm to the right, joint 2 as much and 1 mm up.
   s.drive().write(R"(C:\KVT\DISPL.CVL)", "0,0\r\n1,.001\r\n2,0\r\n3,0\r\n4,.001\r\n5,.001\r\n");
   s->click(f.Command6);
@@ -89,10 +89,10 @@ TEST_F(EditorPanels, SwayDrawsTheFrameAndItsDisplacedShape) {
 }
 
 TEST_F(EditorPanels, BendingMomentsOfTheWholeFrame) {
+  auto& f = editor(3);
   member(0, 0, 0, 4, 0, 1, 2);  // level, left to right
   member(1, 6, 0, 6, 4, 3, 4);  // upright
   member(2, 9, 4, 9, 0, 5, 6);  // drawn downwards: its red line only
-  auto& f = editor(3);
   MemberResult w;
   w.w = 10, w.L = 4;
   testing::writeResults(s, {w, w, w});
@@ -114,8 +114,8 @@ TEST_F(EditorPanels, BendingMomentsOfTheWholeFrame) {
 }
 
 TEST_F(EditorPanels, ShearAtATerminalPointLoadDiffersBetweenTheForms) {
-  member(0, 0, 0, 6, 0, 1, 2);
   auto& f = editor(1);
+  member(0, 0, 0, 6, 0, 1, 2);
   MemberResult p;
   p.P[0] = 20, p.a[0] = 6;
   testing::writeResults(s, {p});
@@ -161,8 +161,8 @@ TEST_F(EditorPanels, InitialShearOfEachLoadKind) {
   const Case cases[] = {{"end moments", ends, -5},    {"uniform", w, 30},
                         {"varying from IP", wa, 23.976}, {"varying to TP", wb, 11.952},
                         {"triangle", tri, 15},        {"point load at IP", p0, 6 - 6}};
-  member(0, 0, 0, 6, 0, 1, 2);
   auto& f = editor(1);
+  member(0, 0, 0, 6, 0, 1, 2);
   s->click(f.Command6);
   for (const Case& c : cases) {
     testing::writeResults(s, {c.r});
@@ -174,11 +174,11 @@ TEST_F(EditorPanels, InitialShearOfEachLoadKind) {
 }
 
 TEST_F(EditorPanels, OneMemberNeverStopsTheDiagrams) {
+  auto& f = editor(4);
   member(0, 0, 0, 4, 0, 1, 2);
   member(1, 4, 0, 4, 0, 2, 2);  // no length
   member(2, 4, 0, 8, 0, 2, 3);  // triangle peaking at its terminal end
   member(3, 8, 0, 12, 0, 3, 4);
-  auto& f = editor(4);
   MemberResult w, t;
   w.w = 10, w.L = 4;
   t.wt = 10, t.c = 4, t.L = 4;
@@ -194,8 +194,8 @@ TEST_F(EditorPanels, OneMemberNeverStopsTheDiagrams) {
 }
 
 TEST_F(EditorPanels, LoadCombinationsAndMissingResults) {
-  member(0, 0, 0, 4, 0, 1, 2);
   auto& f = editor(1);
+  member(0, 0, 0, 4, 0, 1, 2);
   s->click(f.Command6);
   s->click(f.Command105);  // no result files yet: the frame alone, no message
   EXPECT_EQ(lines(f.Picture1, kRed).size(), 1u);
@@ -209,8 +209,8 @@ TEST_F(EditorPanels, LoadCombinationsAndMissingResults) {
 }
 
 TEST_F(EditorPanels, TheLoadViewShowsTheFrameAtTheEditorsScale) {
-  member(0, 0, 0, 0, 3, 3, 1);
   auto& f = editor(1);
+  member(0, 0, 0, 0, 3, 3, 1);
   frameModel2D().memberUdl(0) = 10;
   s->click(f.Command16);
   EXPECT_TRUE(f.Picture2.visible());

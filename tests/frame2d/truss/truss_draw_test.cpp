@@ -2,6 +2,8 @@
 // UNDO, the regular frame generator and the joint numbering.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "truss_fixture.h"
 
 namespace kvt {
@@ -163,6 +165,34 @@ TEST(TrussGenerator, ColumnsLineByLineThenBeamsFloorByFloor) {
   EXPECT_FALSE(f.positiontxt(20).visible());
   EXPECT_FALSE(f.Command3.visible());
   EXPECT_FALSE(f.x1txt.enabled());
+}
+
+TEST(TrussGenerator, CancelAtAnyQuestionLeavesTheEditorAsItWas) {
+  for (int cancelAt : {1, 4}) {
+    SCOPED_TRACE(cancelAt);
+    Suite s;
+    auto& f = testing::openTruss(s);
+    const char* prompts[] = {
+        "write number of bays in the frame",
+        "write number of storey in the frame(number of storey =0 if frame has only one floor)",
+        "write typical height of the storey", "WRITE WIDTH OF BAY1"};
+    const char* answers[] = {"1", "0", "3"};
+    for (int i = 0; i < cancelAt; ++i)
+      if (i + 1 == cancelAt)
+        s->expectInputBox(prompts[i]).cancel();
+      else
+        s->expectInputBox(prompts[i]).answer(answers[i]);
+    s->click(f.Command3);
+    EXPECT_EQ(f.membersStored, 0);
+    EXPECT_EQ(f.membersDrawn, 0);
+    EXPECT_TRUE(f.Command3.visible());
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.x1txt, &f.y1txt, &f.x2txt,
+                                                              &f.y2txt, &f.cmdscalefactor})
+      EXPECT_TRUE(c->enabled()) << c->name();
+    // The drawing goes on by coordinates, as before the button.
+    testing::drawTrussMember(s, f, 0, 0, 3, 0);
+    EXPECT_EQ(f.membersStored, 1);
+  }
 }
 
 TEST(TrussGenerator, AFrameBeyondTheJointBoxesIsRefusedBeforeDrawing) {

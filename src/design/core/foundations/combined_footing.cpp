@@ -40,6 +40,35 @@ double TwoColumnBeam::moment(double at) const {
   return m;
 }
 
+std::vector<double> TwoColumnBeam::peakPlaces() const {
+  const double L = length, a = total() / L, k = 12 * eccentricMoment() / (L * L * L);
+  std::vector<double> at{0, L};
+  for (int i = 0; i < 2; ++i)
+    if (x[i] >= 0 && x[i] <= L) at.insert(at.end(), {x[i], std::nextafter(x[i], 0.0)});
+  // Between breaks the shear is k t^2 / 2 + (a - k L / 2) t - (the column loads passed).
+  std::vector<double> breaks{0, L};
+  for (double b : x)
+    if (b > 0 && b < L) breaks.push_back(b);
+  std::sort(breaks.begin(), breaks.end());
+  for (std::size_t s = 0; s + 1 < breaks.size(); ++s) {
+    const double from = breaks[s], to = breaks[s + 1];
+    double passed = 0;
+    for (int i = 0; i < 2; ++i)
+      if (x[i] <= from) passed += p[i];
+    const double qa = k / 2, qb = a - k * L / 2, qc = -passed;
+    std::vector<double> roots;
+    if (std::abs(qa) * L < 1e-12 * std::abs(qb)) {
+      if (qb != 0) roots.push_back(-qc / qb);
+    } else if (const double disc = qb * qb - 4 * qa * qc; disc >= 0) {
+      roots.push_back((-qb + std::sqrt(disc)) / (2 * qa));
+      roots.push_back((-qb - std::sqrt(disc)) / (2 * qa));
+    }
+    for (double r : roots)
+      if (r > from && r < to) at.push_back(r);
+  }
+  return at;
+}
+
 namespace {
 
 constexpr double kEffectiveCover = 75;  // mm: 50 mm clear (footings), bar and stirrup
@@ -272,14 +301,15 @@ void CombinedDesign::beamActions() {
     r_.line("  " + fixed(x, 3) + std::string(std::max<std::size_t>(1, 12 - fixed(x, 3).size()), ' ') +
             fixed(beam_.shear(x), 2) + std::string(std::max<std::size_t>(1, 16 - fixed(beam_.shear(x), 2).size()), ' ') +
             fixed(beam_.moment(x), 2));
+  // The peaks stand at the columns and where the shear is zero; a search by stations alone
+  // would read a column's moment a step off its centre.
+  std::vector<double> search = beam_.peakPlaces();
   const int steps = 4000;
-  for (int k = 0; k <= steps; ++k) {
-    const double x = L * k / steps;
-    for (double at : {x, std::nextafter(x, 0.0)}) {
-      const double m = beam_.moment(at);
-      if (m < hog_) hog_ = m, hogAt_ = at;
-      if (m > sag_) sag_ = m, sagAt_ = at;
-    }
+  for (int k = 0; k <= steps; ++k) search.push_back(k == steps ? L : L * k / steps);
+  for (double at : search) {
+    const double m = beam_.moment(at);
+    if (m < hog_) hog_ = m, hogAt_ = at;
+    if (m > sag_) sag_ = m, sagAt_ = at;
   }
   for (int i = 0; i < 2; ++i) {
     const double h = in.depth[i] / 2000;
@@ -315,35 +345,42 @@ void CombinedDesign::designBeam() {
   };
   const double start = std::max(300.0, roundUp(dFlexure + kEffectiveCover, 25));
   const double deepest = std::max(start, kDeepestBeam);
-  bool carried = false;
-  for (Db_ = start; Db_ <= deepest && !carried; Db_ += 25) {
-    const double d = Db_ - kEffectiveCover;
-    const double pt = 100 * std::min(steelFor(-hog_, d), steelFor(sag_, d)) / (b * d);
-    const Stirrups s = designStirrups(vFace_, b, d, pt, in.fck, in.fy, 2, 10);
-    carried = s.sectionAdequate && s.spacing >= 100;
-  }
-  Db_ = carried ? Db_ - 25 : deepest;
-  const double d = Db_ - kEffectiveCover;
-  if (carried) {
-    r_.line("  Overall depth of beam D: from what the moment needs, the least multiple of 25 mm"
-            " (at least 300 mm) whose shear 2-legged 10 mm stirrups carry at 100 mm or more:");
-    r_.value("D", Db_, 0, "mm");
-  } else {
-    depthSearchAtItsLimit(r_, Db_,
-                          "No multiple of 25 mm from " + withUnit(start, 0, "mm") + " to " +
-                              withUnit(deepest, 0, "mm") +
-                              " lets 2-legged 10 mm stirrups carry the shear at 100 mm or more",
-                          "beam",
-                          "widen the beam (W), give the shear more stirrup legs, or spread the"
-                          " column loads (larger columns, a longer footing)");
-  }
-  r_.value("d", d, 0, "mm");
   // Each face's steel on the depth to the bars it places: worked on d first, and again where
   // its bars sit deeper than the effective cover taken (32 mm bars, two layers).
   auto face = [&](double moment) {
     return steelOnPlacedBars(Db_, kEffectiveCover, b, 50, 10,
                              [&](double depth) { return steelFor(moment, depth); });
   };
+  // Bars beyond the steel at xu,max leave the section over-reinforced (38.1).
+  auto withinXuMax = [&](const PlacedSteel& f) {
+    return f.bars.area <= limitingSteel(b, f.d, in.fck, in.fy);
+  };
+  bool carried = false;
+  for (Db_ = start; Db_ <= deepest && !carried; Db_ += 25) {
+    const double d = Db_ - kEffectiveCover;
+    const double pt = 100 * std::min(steelFor(-hog_, d), steelFor(sag_, d)) / (b * d);
+    const Stirrups s = designStirrups(vFace_, b, d, pt, in.fck, in.fy, 2, 10);
+    carried = s.sectionAdequate && s.spacing >= 100 && withinXuMax(face(-hog_)) &&
+              withinXuMax(face(sag_));
+  }
+  Db_ = carried ? Db_ - 25 : deepest;
+  const double d = Db_ - kEffectiveCover;
+  if (carried) {
+    r_.line("  Overall depth of beam D: from what the moment needs, the least multiple of 25 mm"
+            " (at least 300 mm) whose shear 2-legged 10 mm stirrups carry at 100 mm or more,"
+            " its bars keeping xu <= xu,max:");
+    r_.value("D", Db_, 0, "mm");
+  } else {
+    depthSearchAtItsLimit(r_, Db_,
+                          "No multiple of 25 mm from " + withUnit(start, 0, "mm") + " to " +
+                              withUnit(deepest, 0, "mm") +
+                              " lets 2-legged 10 mm stirrups carry the shear at 100 mm or more"
+                              " with bars that keep xu <= xu,max",
+                          "beam",
+                          "widen the beam (W), give the shear more stirrup legs, or spread the"
+                          " column loads (larger columns, a longer footing)");
+  }
+  r_.value("d", d, 0, "mm");
   const PlacedSteel top = face(-hog_), bottom = face(sag_);
   r_.check("38.1, G-1.1", "largest moment within Mu,lim", mmax, "<=",
            limitingMoment(b, -hog_ >= sag_ ? top.d : bottom.d, in.fck, in.fy), 2, "kN.m",
@@ -360,12 +397,20 @@ void CombinedDesign::designBeam() {
   };
   placedDepth("top", top);
   r_.value("Top steel for the hogging moment (at least 0.85 b d / fy)", top.steel, 0, "mm2");
+  auto checkXu = [&](const std::string& name, const PlacedSteel& f) {
+    r_.check("38.1", name + " bars: xu = 0.87 fy Ast / (0.36 fck b) <= xu,max = " +
+                         fixed(xuMaxRatio(in.fy), 3) + " d",
+             neutralAxisDepth(f.bars.area, 0, 0, b, in.fck, in.fy), "<=",
+             xuMaxRatio(in.fy) * f.d, 0, "mm", "an over-reinforced section: deepen the beam");
+  };
   r_.line("  Top bars: " + top.bars.text());
   checkClearGap(r_, top.bars, "widen the beam (W)");
+  checkXu("top", top);
   placedDepth("bottom", bottom);
   r_.value("Bottom steel for the sagging moment (at least 0.85 b d / fy)", bottom.steel, 0, "mm2");
   r_.line("  Bottom bars: " + bottom.bars.text());
   checkClearGap(r_, bottom.bars, "widen the beam (W)");
+  checkXu("bottom", bottom);
   r_.check("26.5.1.1", "steel at a face within 0.04 b D", std::max(top.bars.area, bottom.bars.area),
            "<=", maxBeamSteel(b, Db_), 0, "mm2", "deepen or widen the beam");
   // The shear on the lesser depth of the two faces' bars.
@@ -419,7 +464,8 @@ void CombinedDesign::designSlab() {
     tv = v * 1000 / (1000 * d);
     tc = tauC(in.fck, 100 * ast / (1000 * d));
     // Bars that cannot keep their clear gap fail the depth as the shear would.
-    if (tv <= tc && chooseSlabBars(ast, slabMainSpacingLimit(d)).gapOk) {
+    const SlabBars bars = chooseSlabBars(ast, slabMainSpacingLimit(d));
+    if (tv <= tc && bars.gapOk && bars.area <= limitingSteel(1000, d, in.fck, in.fy)) {
       carried = true;
       break;
     }
@@ -428,13 +474,13 @@ void CombinedDesign::designSlab() {
   d = Ds_ - kEffectiveCover;
   if (carried) {
     r_.line("  Depth D: the least multiple of 25 mm from 150 mm carrying the moment and the"
-            " one-way shear without stirrups, its bars at their clear gap:");
+            " one-way shear without stirrups, its bars at their clear gap and within xu,max:");
     r_.value("D", Ds_, 0, "mm");
   } else {
     depthSearchAtItsLimit(r_, Ds_,
                           "No multiple of 25 mm from 150 mm to " + withUnit(kDeepestSlab, 0, "mm") +
                               " carries the moment and the one-way shear without stirrups, its"
-                              " bars at their clear gap",
+                              " bars at their clear gap and within xu,max",
                           "slab",
                           "a wider beam (shorter cantilevers), a larger safe bearing capacity or"
                           " a higher concrete grade");
@@ -452,6 +498,10 @@ void CombinedDesign::designSlab() {
            "mm2/m");
   r_.line("  Main bars: " + main.text());
   checkClearGap(r_, main, "a deeper slab (less steel) or larger bars");
+  r_.check("38.1", "main bars: xu = 0.87 fy Ast / (0.36 fck b) <= xu,max = " +
+                       fixed(xuMaxRatio(in.fy), 3) + " d",
+           neutralAxisDepth(main.area, 0, 0, 1000, in.fck, in.fy), "<=", xuMaxRatio(in.fy) * d, 0,
+           "mm", "an over-reinforced section: deepen the slab");
   const double dist = minSlabSteel(1000, Ds_, in.fy);
   r_.value("Distribution steel along the footing (0.12 % of b D)", dist, 0, "mm2/m");
   const SlabBars distribution = chooseSlabBars(dist, slabDistributionSpacingLimit(d));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "analysis/run_end.h"
 
@@ -23,6 +24,11 @@ struct TwoColumnBeam {
   double lineLoad(double at) const;  // kN/m
   double shear(double at) const;     // kN, just right of `at`
   double moment(double at) const;    // kN.m
+  // Where the moment can peak: the ends, each column's centre and the point just before it
+  // (the moment has a kink there, and a jump where the column has a moment), and each point of
+  // zero shear between them. Every peak stands on one of these, whatever the spacing of a
+  // search.
+  std::vector<double> peakPlaces() const;
 };
 
 // FOOT2COL: reads cmf.cvl, cmf1.cvl and COMFOT1.CVL of `folder` and writes Comfot.DOC there.

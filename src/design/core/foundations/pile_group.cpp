@@ -369,8 +369,9 @@ void PileDesign::write() {
   factored_.clear();
   for (double s : service_) factored_.push_back(kLoadFactor * s);
   if (in.momentY != 0 && sy2 == 0)
-    r_.note("the piles stand in one row along x: My cannot be shared by them and needs ties or a"
-            " second row");
+    r_.notChecked("", "the moment My on the group",
+                  "the piles stand in one row along x and cannot share it: it needs ties or a "
+                  "second row");
   r_.assume("the cap's own weight adds equally to every pile (service); the factored pile loads"
             " for the cap's design leave it out (it bends nothing)");
   while (D < kDeepestCap && !capPasses(D, false)) D += 50;

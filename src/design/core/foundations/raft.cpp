@@ -13,6 +13,7 @@
 #include "design/core/params.h"
 #include "design/core/report.h"
 #include "design/core/ranges.h"
+#include "design/core/slabs/panel.h"
 #include "runtime/numbers.h"
 
 namespace kvt::design {
@@ -24,6 +25,7 @@ constexpr double kEffectiveCover = 75;   // mm to the outer layer's centre
 constexpr double kBarDia = 20;           // mm: the inner layer lies one bar deeper
 constexpr double kUnitWeight = 25;       // kN/m3, reinforced concrete
 constexpr double kMaxDepth = 3000;       // mm
+const std::vector<double> kBarSizes = {8, 10, 12, 16, 20};  // mm, the bars offered
 
 const char* const kRaftForm = "the raft form (launcher button Raft-foundation)";
 const char* const kLoadForm = "the raft load page that follows the raft form";
@@ -188,11 +190,11 @@ class RaftDesign {
   void reportStrips(const std::vector<Strip>& s, const std::string& title);
   bool punchingPasses(double d, bool print);
   bool shearPasses(const std::vector<Strip>& s, double d, bool print, const std::string& name);
-  double slabSteel(double m, double d) const;
+  SlabLayer face(const std::vector<Strip>& s, double d, bool bottom) const;
   double bottomSteel(const std::vector<Strip>& s, double d) const;
   double topSteel(const std::vector<Strip>& s, double d) const;
+  bool flexureHolds(const std::vector<Strip>& s, double d) const;
   void steel(const std::vector<Strip>& s, double d, const std::string& name);
-  void bars(const std::string& what, double ast, double spacingLimit);
 
   RaftInput in_;
   Report& r_;
@@ -385,31 +387,53 @@ bool RaftDesign::punchingPasses(double d, bool print) {
   return all;
 }
 
-// The tension steel of a metre strip for `m`. Where the moment is so far past Mu,lim that no
-// compression steel could work at the cover, the steel at Mu,lim: the Mu,lim check then fails and
-// says to thicken the raft.
-double RaftDesign::slabSteel(double m, double d) const {
-  try {
-    return flexuralSteel(m, 1000, d, kEffectiveCover, in_.fck, kFy).ast;
-  } catch (const std::runtime_error&) {
-    return flexuralSteel(limitingMoment(1000, d, in_.fck, kFy), 1000, d, kEffectiveCover, in_.fck,
-                         kFy)
-        .ast;
-  }
+// The largest moment a metre of the strips carries at the columns (bottom steel, `bottom`) or in
+// the spans (top steel), kN.m/m.
+double largestMoment(const std::vector<Strip>& s, bool bottom) {
+  double m = 0;
+  for (const Strip& st : s)
+    if (!st.supports.empty())
+      m = std::max(m, (bottom ? st.result.maxSagging : -st.result.maxHogging) / (st.to - st.from));
+  return m;
+}
+
+// One face's steel per metre, as every slab of the suite is given it: for the moment up to
+// Mu,lim (a raft is made thicker, not given compression steel), at least 0.12 % of b D, in bars
+// that keep the neutral axis within xu,max where a size allows.
+SlabLayer RaftDesign::face(const std::vector<Strip>& s, double d, bool bottom) const {
+  return designSlabLayer(largestMoment(s, bottom), d, minSlabSteel(1000, d + kEffectiveCover, kFy),
+                         slabMainSpacingLimit(d), in_.fck, kFy, kBarSizes);
+}
+
+// The steel a face needs per metre (before bars are chosen), as `face` works it.
+double neededSteel(double m, double d, double fck) {
+  const double flexure =
+      m > 0 ? flexuralSteel(std::min(m, limitingMoment(1000, d, fck, kFy)), 1000, d, 0, fck, kFy)
+                  .ast
+            : 0.0;
+  return std::max(flexure, minSlabSteel(1000, d + kEffectiveCover, kFy));
 }
 
 double RaftDesign::bottomSteel(const std::vector<Strip>& s, double d) const {
-  double m = 0;
-  for (const Strip& st : s)
-    if (!st.supports.empty()) m = std::max(m, st.result.maxSagging / (st.to - st.from));
-  return std::max(slabSteel(m, d), minSlabSteel(1000, d + kEffectiveCover, kFy));
+  return neededSteel(largestMoment(s, true), d, in_.fck);
 }
 
 double RaftDesign::topSteel(const std::vector<Strip>& s, double d) const {
-  double m = 0;
-  for (const Strip& st : s)
-    if (!st.supports.empty()) m = std::max(m, -st.result.maxHogging / (st.to - st.from));
-  return std::max(slabSteel(m, d), minSlabSteel(1000, d + kEffectiveCover, kFy));
+  return neededSteel(largestMoment(s, false), d, in_.fck);
+}
+
+// Both faces carry their moments singly reinforced, in bars within Ast,lim (38.1) that leave
+// their clear gaps (26.3.2).
+bool RaftDesign::flexureHolds(const std::vector<Strip>& s, double d) const {
+  try {
+    for (bool bottom : {true, false}) {
+      const SlabLayer l = face(s, d, bottom);
+      if (!slabFlexureHolds(l, in_.fck, kFy) || !l.bars.gapOk) return false;
+    }
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;  // no bar size gives the steel: deeper
+  }
 }
 
 bool RaftDesign::shearPasses(const std::vector<Strip>& s, double d, bool print,
@@ -433,32 +457,20 @@ bool RaftDesign::shearPasses(const std::vector<Strip>& s, double d, bool print,
   return worst <= tc;
 }
 
-void RaftDesign::bars(const std::string& what, double ast, double spacingLimit) {
-  try {
-    r_.line("  " + what + ": " + chooseSlabBars(ast, spacingLimit).text());
-  } catch (const std::runtime_error& e) {
-    // More steel than the largest bars give at the closest spacing: the raft is too thin.
-    r_.verdict("26.3.3", what + ": " + e.what(), false, "thicken the raft");
-  }
-}
-
 void RaftDesign::steel(const std::vector<Strip>& s, double d, const std::string& name) {
-  const double bottom = bottomSteel(s, d), top = topSteel(s, d);
-  double mb = 0, mt = 0;
-  for (const Strip& st : s)
-    if (!st.supports.empty()) {
-      mb = std::max(mb, st.result.maxSagging / (st.to - st.from));
-      mt = std::max(mt, -st.result.maxHogging / (st.to - st.from));
+  r_.value("Largest moment at the columns " + name, largestMoment(s, true), 2, "kN.m/m");
+  r_.value("Largest moment in the spans " + name, largestMoment(s, false), 2, "kN.m/m");
+  r_.line("  Main bars at most " + withUnit(slabMainSpacingLimit(d), 0, "mm") +
+          " apart (26.3.3 b); least steel 0.12 % of b D (26.5.2.1)");
+  for (bool bottom : {true, false}) {
+    const std::string what = std::string(bottom ? "Bottom" : "Top") + " steel " + name;
+    try {
+      reportSlabLayer(r_, what, face(s, d, bottom), in_.fck, kFy, "");
+    } catch (const std::runtime_error& e) {
+      // More steel than the largest bars give at the closest spacing: the raft is too thin.
+      r_.verdict("26.3.3", what + ": " + e.what(), false, "thicken the raft");
     }
-  r_.value("Largest moment at the columns " + name, mb, 2, "kN.m/m");
-  r_.value("Largest moment in the spans " + name, mt, 2, "kN.m/m");
-  r_.check("38.1, G-1.1", "moment within Mu,lim " + name, std::max(mb, mt), "<=",
-           limitingMoment(1000, d, in_.fck, kFy), 2, "kN.m/m", "thicken the raft");
-  const double limit = slabMainSpacingLimit(d);
-  r_.value("Bottom steel " + name + " (at least 0.12 % of b D, 26.5.2.1)", bottom, 0, "mm2/m");
-  bars("Bottom bars " + name, bottom, limit);
-  r_.value("Top steel " + name + " (at least 0.12 % of b D)", top, 0, "mm2/m");
-  bars("Top bars " + name, top, limit);
+  }
 }
 
 void RaftDesign::write() {
@@ -477,9 +489,9 @@ void RaftDesign::write() {
              "the rigid method does not cover such uneven spans: analyse the raft as a flexible"
              " plate");
   }
-  r_.note("the rigidity condition of IS 2950 (column spacing within 1.75 / lambda) needs the"
-          " modulus of subgrade reaction, which no input gives: confirm it before using this"
-          " design");
+  r_.notChecked("IS 2950", "the rigidity condition, column spacing within 1.75 / lambda",
+                "it needs the modulus of subgrade reaction, which no input gives: confirm it "
+                "before using this design");
 
   reportStrips(alongL, "Strips along the length (on the bay lines across the width)");
   reportStrips(alongB, "Strips along the width (on the bay lines along the length)");
@@ -489,13 +501,24 @@ void RaftDesign::write() {
             " the layer along the width lies " + fixed(kBarDia, 0) + " mm deeper");
   r_.assume("corner and edge columns stand with their outer faces on the raft's edges; round"
             " columns at an edge or a corner are taken as the square of equal area");
+  auto passes = [&](double d) {
+    return punchingPasses(d, false) && shearPasses(alongL, d, false, "") &&
+           shearPasses(alongB, d - kBarDia, false, "") && flexureHolds(alongL, d) &&
+           flexureHolds(alongB, d - kBarDia);
+  };
   double d = 150;
-  while (d < kMaxDepth && !(punchingPasses(d, false) && shearPasses(alongL, d, false, "") &&
-                            shearPasses(alongB, d - kBarDia, false, "")))
-    d += 25;
+  while (d < kMaxDepth && !passes(d)) d += 25;
   const double D = d + kEffectiveCover;
-  r_.line("  The least effective depth (from 150 mm in steps of 25 mm) passing punching and"
-          " one-way shear:");
+  const std::string searched = "from 150 mm in steps of 25 mm, at most " +
+                               withUnit(kMaxDepth, 0, "mm");
+  const std::string tried =
+      "punching, one-way shear and flexure singly reinforced (Mu <= Mu,lim, the bars placed "
+      "within xu,max, 38.1, with their clear gaps, 26.3.2)";
+  if (passes(d))
+    r_.line("  The least effective depth (" + searched + ") passing " + tried + ":");
+  else
+    r_.line("  No effective depth (" + searched + ") passes " + tried + ": the raft is shown at " +
+            "the deepest, and the checks below that FAIL say what to change");
   r_.value("d", d, 0, "mm");
   r_.value("Overall thickness D", D, 0, "mm");
   punchingPasses(d, true);

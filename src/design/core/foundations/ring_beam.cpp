@@ -101,6 +101,9 @@ struct RingSteel {
   double top = 0, bottom = 0;  // mm2
   BeamBars topBars, bottomBars;
   bool carried = true;  // every section within Mu,lim
+  // The bars of both faces keep xu within xu,max (38.1): bars beyond the steel at xu,max would
+  // leave a singly reinforced section over-reinforced.
+  bool withinXuMax = true;
 };
 
 class RingDesign {
@@ -116,6 +119,14 @@ class RingDesign {
   bool depthCarries(double D) const;
   void designSection(const Section& s, double D, const FaceCovers& dc);
   void placedDepth(const std::string& face, const BeamBars& bars, double D, double dc);
+  // 38.1: the face's bars, singly reinforced, keep the neutral axis within xu,max.
+  void checkXu(const std::string& face, const BeamBars& bars, double d) {
+    r_.check("38.1", face + " bars: xu = 0.87 fy Ast / (0.36 fck b) <= xu,max = " +
+                         fixed(xuMaxRatio(in_.fy), 3) + " d",
+             neutralAxisDepth(bars.area, 0, 0, b(), in_.fck, in_.fy), "<=",
+             xuMaxRatio(in_.fy) * d, 0, "mm",
+             "an over-reinforced section: deepen or widen the ring beam");
+  }
 
   RingInput in_;
   Report& r_;
@@ -168,6 +179,9 @@ RingSteel RingDesign::steel(double D) const {
     if (bottom > rs.dc.bottom + 0.05) rs.dc.bottom = bottom, deeper = true;
     if (!deeper) break;
   }
+  for (auto [bars, dc] : {std::pair{&rs.topBars, rs.dc.top}, std::pair{&rs.bottomBars, rs.dc.bottom}})
+    if (neutralAxisDepth(bars->area, 0, 0, b(), in_.fck, in_.fy) > xuMaxRatio(in_.fy) * (D - dc))
+      rs.withinXuMax = false;
   return rs;
 }
 
@@ -178,7 +192,7 @@ double shearDepth(double D, const FaceCovers& dc) {
 
 bool RingDesign::depthCarries(double D) const {
   const RingSteel rs = steel(D);
-  if (!rs.carried) return false;
+  if (!rs.carried || !rs.withinXuMax) return false;
   const double d = shearDepth(D, rs.dc);
   for (const Section& s : sections_)
     if (equivalentShear(s.a.shear, s.a.torsion, b()) * 1000 / (b() * d) > tauCMax(in_.fck))
@@ -315,14 +329,15 @@ void RingDesign::write() {
   if (D <= kMaxDepth) {
     r_.line("  Overall depth D, the least multiple of 25 mm (at least 300 mm and b) for which Me1"
             " <=");
-    r_.line("  Mu,lim and tau,ve <= tau,c,max at every section:");
+    r_.line("  Mu,lim and tau,ve <= tau,c,max at every section, and the bars keep xu <= xu,max:");
     r_.value("D", D, 0, "mm");
   } else {
     D = std::max(start, kMaxDepth);
     depthSearchAtItsLimit(r_, D,
                           "No multiple of 25 mm from " + withUnit(start, 0, "mm") + " to " +
                               withUnit(kMaxDepth, 0, "mm") +
-                              " keeps Me1 <= Mu,lim and tau,ve <= tau,c,max at every section",
+                              " keeps Me1 <= Mu,lim and tau,ve <= tau,c,max at every section, "
+                              "with bars that keep xu <= xu,max",
                           "beam", "a wider beam (b), more supports (shorter spans) or a higher"
                                   " concrete grade");
   }
@@ -346,9 +361,11 @@ void RingDesign::write() {
   r_.value("Top steel required", rs.top, 0, "mm2");
   r_.line("  Top bars: " + rs.topBars.text());
   checkClearGap(r_, rs.topBars, "widen the ring beam");
+  checkXu("top", rs.topBars, D - rs.dc.top);
   r_.value("Bottom steel required", rs.bottom, 0, "mm2");
   r_.line("  Bottom bars: " + rs.bottomBars.text());
   checkClearGap(r_, rs.bottomBars, "widen the ring beam");
+  checkXu("bottom", rs.bottomBars, D - rs.dc.bottom);
   r_.check("26.5.1.1", "steel at a face within 0.04 b D",
            std::max(rs.topBars.area, rs.bottomBars.area), "<=", maxBeamSteel(b(), D), 0, "mm2",
            "widen or deepen the ring beam");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "design/core/engine_run.h"
@@ -10,6 +12,7 @@
 #include "design/core/params.h"
 #include "design/core/report.h"
 #include "design/core/seismic/is1893.h"
+#include "design/core/slabs/ring_plate.h"
 #include "design/core/tanks/tank_report.h"
 #include "design/core/tanks/working_stress.h"
 #include "design/core/ranges.h"
@@ -102,7 +105,7 @@ struct Analysis {
   IntzForces f;
   double topRingWeight = 0, wallWeight = 0, galleryWeight = 0, middleRingWeight = 0;
   double bottomRingWeight = 0, coneWeight = 0, topDomeWeight = 0, bottomDomeWeight = 0;
-  double galleryMoment = 0;
+  double galleryMoment = 0, galleryHoop = 0;  // kN.m/m at the root, radial and tangential
   double topLiveLoad = 0, galleryLiveLoad = 0;  // kN, the live loads on the top dome and gallery
 };
 
@@ -137,18 +140,25 @@ Analysis analyse(const IntzInput& in, const Geometry& g, const tanks::Permissibl
   t.wall = shellThickness(f.wallHoop, s, 150);
   a.wallWeight = kConcrete * t.wall / 1000 * g.H;
 
-  // The gallery: a cantilever slab round the middle ring.
+  // The gallery: a slab round the middle ring, built in at the wall's outer face. It widens
+  // outward, so its root carries more than a straight cantilever's q l^2 / 2: it is bent as an
+  // annulus.
   if (in.galleryWidth > 0) {
     const tanks::DesignConstants dc = tanks::designConstants(s.sigmaCbc, drySt, s.modularRatio);
+    const double outer = R + t.wall / 1000;
+    auto moments = [&](double thickness) {
+      const double q = kConcrete * thickness / 1000 + in.galleryLive;
+      const RingSupportedPlate plate(q, outer + in.galleryWidth, outer, RingHold::Clamped);
+      // Hogging at the root: the top in tension.
+      a.galleryMoment = -plate.radialMoment(outer);
+      a.galleryHoop = -plate.tangentialMoment(outer);
+    };
     t.gallery = 100;
     for (int i = 0; i < 3; ++i) {
-      a.galleryMoment =
-          (kConcrete * t.gallery / 1000 + in.galleryLive) * in.galleryWidth * in.galleryWidth / 2;
+      moments(t.gallery);
       t.gallery = std::max(100.0, roundUp(tanks::requiredDepth(a.galleryMoment, dc) + 30, 10));
     }
-    a.galleryMoment =
-        (kConcrete * t.gallery / 1000 + in.galleryLive) * in.galleryWidth * in.galleryWidth / 2;
-    const double outer = R + t.wall / 1000;
+    moments(t.gallery);
     a.galleryWeight = (kConcrete * t.gallery / 1000 + in.galleryLive) * in.galleryWidth *
                       (outer + in.galleryWidth / 2) / R;
     a.galleryLiveLoad = in.galleryLive * in.galleryWidth * (outer + in.galleryWidth / 2) * 2 * pi;
@@ -329,7 +339,8 @@ struct ShaftCase {
 struct Shaft {
   double thickness = 0, radius = 0, area = 0, weight = 0, stiffness = 0;
   ShaftCase full, empty;
-  bool found = false;  // a thickness up to the limit passes B-4.1 (a) full and empty
+  bool found = false;  // a thickness up to the limit passes B-4.1 (a) full and empty, and P / A
+                       // within sigma cc without the earthquake
 };
 
 constexpr double kShaftLimit = 1000;  // mm: no thicker shaft is tried
@@ -422,28 +433,63 @@ Shaft designShaft(const IntzInput& in, const Analysis& a, const tanks::Permissib
     sh.stiffness = 3 * e * inertia / std::pow(hs, 3);
     sh.full = shaftCase(in, s, sh, a.f.containerWeight, zFull);
     sh.empty = shaftCase(in, s, sh, emptyWeight(a), zEmpty);
-    sh.found = sh.full.ratio <= 1 && sh.empty.ratio <= 1;
+    sh.found = sh.full.ratio <= 1 && sh.empty.ratio <= 1 && sh.full.direct <= s.sigmaCc;
     if (sh.found || sh.thickness >= kShaftLimit) break;
   }
   return sh;
 }
 
-// The raft's pressures in one state of the tank (kN/m2) and the net upward pressure at the
-// shaft's face that bends its cantilever.
+// The raft's pressures in one state of the tank (kN/m2): on the soil, and the net upward
+// pressure that bends the raft (its own weight bears on the soil directly), with the
+// earthquake's moment taken as a uniform pressure at its greatest, P / A + M / Z.
 struct RaftPressures {
   double moment = 0, pMean = 0, pMax = 0, pMin = 0, net = 0;
+  double still = 0;  // P / A, the same state without the earthquake
+};
+
+// One state the raft is designed for: its net upward pressure and the factor on the permissible
+// stresses (the 33 % increase of IS 456 B-2.3 with the earthquake).
+struct RaftState {
+  const char* name;
+  double net, factor;
+};
+
+// One face's steel each way for the greatest moment that puts it in tension.
+struct RaftFace {
+  double moment = 0, at = 0;  // kN.m/m, and the radius (m) where it is greatest
+  bool radial = true;         // the radial moment is the greater there, else the tangential
+  double depth = 0, steel = 0, required = 0;  // mm, mm2/m, the least depth for the moment (mm)
+  double forShear = 0;  // mm2/m: the steel whose pt lets tau c carry the shear, where more
+  SlabBars bars;
+  bool placed = true;  // some bars give the steel
+};
+
+// A shear section: the circle of radius `at` (m), the force across it per m of the circle and
+// its stress on d.
+struct RaftShear {
+  bool exists = false;  // the circle lies inside the raft, off its centre
+  double at = 0, force = 0, stress = 0;
 };
 
 struct Raft {
   double diameter = 0, thickness = 0, weight = 0;
   RaftPressures full, empty;
-  double projection = 0, cantilever = 0, depth = 0, steel = 0;
-  SlabBars bars;
-  bool fits = false;
+  RaftState design{"", 0, 1};            // the state that governs the raft's strength
+  double outerFace = 0, innerFace = 0;    // m, the shaft's faces; the ring at the outer one
+  double ringRadial = 0, ringTangential = 0, centre = 0;  // kN.m/m, bottom in tension positive
+  RaftFace bottom, top;
+  RaftShear outside, inside, punchOutside, punchInside;
+  double tauC = 0, punchAllowed = 0;      // permissible, with the design state's factor
+  double pt = 0;                          // % of the bottom bars placed, on d
+  bool fits = false;    // the soil pressures pass, full and empty
+  bool strong = false;  // depth, bars, shear and punching pass at this thickness
 };
 
-constexpr double kRaftLimit = 60;     // m: no wider raft is tried
-constexpr double kRaftCover = 75;     // mm to the centre of the bottom layer
+constexpr double kRaftLimit = 60;             // m: no wider raft is tried
+constexpr double kRaftThicknessLimit = 5000;  // mm: no thicker raft is tried
+constexpr double kRaftCover = 75;             // mm to the centre of the outer layer, each face
+constexpr double kRaftSteel = 0.0012;         // IS 456 26.5.2.1, the least steel each way
+constexpr int kRaftScan = 100;                // points across the disc and the annulus each
 
 RaftPressures raftPressures(const ShaftCase& c, double diameter, double thickness, double weight) {
   RaftPressures p;
@@ -453,44 +499,166 @@ RaftPressures raftPressures(const ShaftCase& c, double diameter, double thicknes
   p.pMean = (c.axial + weight) / area;
   p.pMax = p.pMean + p.moment / modulus;
   p.pMin = p.pMean - p.moment / modulus;
-  p.net = c.axial / area + p.moment / modulus;
+  p.still = c.axial / area;
+  p.net = p.still + p.moment / modulus;
   return p;
 }
 
-Raft designRaft(const IntzInput& in, const Shaft& sh, const tanks::PermissibleStresses& s) {
-  Raft r;
-  const double outer = sh.radius + sh.thickness / 2000;
-  const double drySt = drySteelStress(in.fy);
-  const tanks::DesignConstants dc = tanks::designConstants(s.sigmaCbc, drySt, s.modularRatio);
-  r.thickness = 300;
-  for (r.diameter = roundUp(2 * outer + 0.5, 0.1); r.diameter <= kRaftLimit + 1e-9;
-       r.diameter += 0.1) {
-    for (int i = 0; i < 4; ++i) {
-      r.weight = kConcrete * pi * r.diameter * r.diameter / 4 * r.thickness / 1000;
-      r.full = raftPressures(sh.full, r.diameter, r.thickness, r.weight);
-      r.empty = raftPressures(sh.empty, r.diameter, r.thickness, r.weight);
-      r.projection = r.diameter / 2 - outer;
-      r.cantilever = std::max(r.full.net, r.empty.net) * r.projection * r.projection / 2;
-      r.depth = tanks::requiredDepth(r.cantilever, dc);
-      r.thickness = std::max(300.0, roundUp(r.depth + kRaftCover, 10));
-    }
-    if (r.full.pMean <= in.sbc && r.full.pMax <= 1.25 * in.sbc && r.empty.pMax <= 1.25 * in.sbc &&
-        r.full.pMin >= 0 && r.empty.pMin >= 0) {
-      r.fits = true;
-      break;
-    }
-  }
-  r.diameter = std::min(r.diameter, kRaftLimit);
-  // The bars each way at the bottom: in two layers vertically in line when one layer cannot
-  // keep the clear gap, the effective depth then to the layers' centroid.
+// The three states of the raft: the tank full without the earthquake at the plain permissible
+// stresses, and full and empty with it at the stresses raised by a third.
+std::vector<RaftState> raftStates(const Raft& r) {
+  return {{"tank full, no earthquake", r.full.still, 1},
+          {"tank full, with the earthquake", r.full.net, kSeismicIncrease},
+          {"tank empty, with the earthquake", r.empty.net, kSeismicIncrease}};
+}
+
+// The bars of one face for its moment at `sigmaSt` (the design state's): the steel each way, at
+// least the least steel and what the shear asks, in two layers vertically in line when one
+// layer cannot keep the clear gap, the effective depth then to the layers' centroid. A raft too
+// thin for any bars is refused by the search, not the run: `placed` is false; the raft adopted
+// is worked again outside the search, where that stops the run with why.
+void raftFace(RaftFace& f, double thickness, double sigmaSt, const tanks::DesignConstants& dc,
+              bool searching) {
   static const std::vector<double> sizes{12, 16, 20, 25, 32};
-  r.depth = r.thickness - kRaftCover;
+  f.required = tanks::requiredDepth(std::max(0.0, f.moment), dc);
+  f.depth = thickness - kRaftCover;
   for (int pass = 0; pass < 2; ++pass) {
-    r.steel = tanks::bendingSteel(r.cantilever, drySt, dc.j, r.depth);
-    r.bars = chooseLayeredSlabBars(std::max(r.steel, 0.0012 * 1000 * r.thickness), 300, sizes);
-    r.depth = r.thickness - kRaftCover - r.bars.centroidShift();
+    f.steel = tanks::bendingSteel(std::max(0.0, f.moment), sigmaSt, dc.j, f.depth);
+    const double need = std::max({f.steel, kRaftSteel * 1000 * thickness, f.forShear});
+    try {
+      f.bars = chooseLayeredSlabBars(need, 300, sizes);
+    } catch (const std::runtime_error&) {
+      if (!searching) throw;
+      f.placed = false;
+      return;
+    }
+    f.depth = thickness - kRaftCover - f.bars.centroidShift();
   }
+}
+
+// The raft at one diameter and thickness: its pressures, and its strength as an axisymmetric
+// plate on the shaft's ring in the state that governs.
+Raft raftAt(const IntzInput& in, const Shaft& sh, const tanks::PermissibleStresses& s,
+            double diameter, double thickness, bool raiseForShear, bool searching = true) {
+  Raft r;
+  r.diameter = diameter, r.thickness = thickness;
+  r.weight = kConcrete * pi * diameter * diameter / 4 * thickness / 1000;
+  r.full = raftPressures(sh.full, diameter, thickness, r.weight);
+  r.empty = raftPressures(sh.empty, diameter, thickness, r.weight);
+  r.fits = r.full.pMean <= in.sbc && r.full.pMax <= 1.25 * in.sbc &&
+           r.empty.pMax <= 1.25 * in.sbc && r.full.pMin >= 0 && r.empty.pMin >= 0;
+
+  // Moments and shears are proportional to the pressure and the permissible stresses to the
+  // factor: the state with the greatest pressure over its factor governs every check alike.
+  for (const RaftState& st : raftStates(r))
+    if (st.net / st.factor > r.design.net / r.design.factor) r.design = st;
+  const double q = r.design.net, f = r.design.factor;
+  r.outerFace = sh.radius + sh.thickness / 2000;
+  r.innerFace = sh.radius - sh.thickness / 2000;
+  const double b = diameter / 2;
+  const RingSupportedPlate plate(q, b, r.outerFace, RingHold::Pinned);
+  // The plate's moments are positive with the face away from the load (the top) in tension.
+  r.ringRadial = -plate.radialMoment(r.outerFace);
+  r.ringTangential = -plate.tangentialMoment(r.outerFace);
+  r.centre = -plate.radialMoment(0);
+  auto consider = [](RaftFace& face, double m, double at, bool radial) {
+    if (m > face.moment) face.moment = m, face.at = at, face.radial = radial;
+  };
+  for (int i = 0; i <= 2 * kRaftScan; ++i) {
+    const double at = i <= kRaftScan
+                          ? r.outerFace * i / kRaftScan
+                          : r.outerFace + (b - r.outerFace) * (i - kRaftScan) / kRaftScan;
+    const double mr = plate.radialMoment(at), mt = plate.tangentialMoment(at);
+    consider(r.bottom, -mr, at, true), consider(r.bottom, -mt, at, false);
+    consider(r.top, mr, at, true), consider(r.top, mt, at, false);
+  }
+
+  const double drySt = drySteelStress(in.fy);
+  const tanks::DesignConstants dc =
+      tanks::designConstants(f * s.sigmaCbc, f * drySt, s.modularRatio);
+  raftFace(r.top, thickness, f * drySt, dc, searching);
+  if (!r.top.placed) return r;
+
+  // One-way shear at d from each face of the shaft, punching at d/2 (each perimeter with the
+  // force that crosses it), on the bottom bars' depth. Where the bars for the moment leave tau c
+  // short of the shear they are raised to the pt that carries it, the depth then to them.
+  auto section = [&](double at, double d) {
+    RaftShear v;
+    v.exists = at > 0 && at < b;
+    v.at = at;
+    if (v.exists) v.force = plate.shear(at), v.stress = v.force / d;
+    return v;
+  };
+  for (int pass = 0; pass < 3; ++pass) {
+    raftFace(r.bottom, thickness, f * drySt, dc, searching);
+    if (!r.bottom.placed) return r;
+    const double d = r.bottom.depth;
+    r.outside = section(r.outerFace + d / 1000, d);
+    r.inside = section(r.innerFace - d / 1000, d);
+    if (!raiseForShear) break;
+    const std::optional<double> pt =
+        tanks::steelForShearStress(in.fck, std::max(r.outside.stress, r.inside.stress) / f);
+    if (!pt || *pt / 100 * 1000 * d <= r.bottom.bars.area) break;
+    r.bottom.forShear = *pt / 100 * 1000 * d;
+  }
+  const double d = r.bottom.depth;
+  r.punchOutside = section(r.outerFace + d / 2000, d);
+  r.punchInside = section(r.innerFace - d / 2000, d);
+  r.pt = 100 * r.bottom.bars.area / (1000 * d);
+  r.tauC = f * tanks::permissibleShearStress(in.fck, r.pt);
+  r.punchAllowed = f * 0.16 * std::sqrt(in.fck);
+  auto holds = [](const RaftShear& v, double limit) { return !v.exists || v.stress <= limit; };
+  r.strong = r.bottom.depth >= r.bottom.required && r.top.depth >= r.top.required &&
+             r.bottom.bars.gapOk && r.top.bars.gapOk && holds(r.outside, r.tauC) &&
+             holds(r.inside, r.tauC) && holds(r.punchOutside, r.punchAllowed) &&
+             holds(r.punchInside, r.punchAllowed);
   return r;
+}
+
+// The least thickness in 10 mm steps, from what the greatest moment needs, that passes every
+// check of the raft's strength at this diameter, or the limit. A thicker raft needs less steel
+// for more depth and shears less on it, so the checks pass from some thickness on: it is found
+// by halving the range. Concrete is cheaper than steel, so the bars are those of the moment and
+// the raft thickens for the shear; only where no thickness up to the limit passes so are the
+// bottom bars raised to the pt whose tau c carries it.
+Raft thicknessNeeded(const IntzInput& in, const Shaft& sh, const tanks::PermissibleStresses& s,
+                     double diameter) {
+  double start = 300;
+  for (int i = 0; i < 4; ++i)
+    start = std::max(300.0, roundUp(raftAt(in, sh, s, diameter, start, false).bottom.required +
+                                        kRaftCover, 10));
+  start = std::min(start, kRaftThicknessLimit);
+  Raft high;
+  for (bool raise : {false, true}) {
+    Raft r = raftAt(in, sh, s, diameter, start, raise);
+    if (r.strong) return r;
+    high = raftAt(in, sh, s, diameter, kRaftThicknessLimit, raise);
+    if (!high.strong) continue;
+    // r fails, high passes: narrow the steps between them.
+    long lo = std::lround(start / 10), hi = std::lround(kRaftThicknessLimit / 10);
+    while (hi - lo > 1) {
+      const long mid = (lo + hi) / 2;
+      Raft m = raftAt(in, sh, s, diameter, 10.0 * mid, raise);
+      (m.strong ? hi : lo) = mid;
+      if (m.strong) high = m;
+    }
+    return high;
+  }
+  return high;
+}
+
+// The least diameter (0.1 m steps) whose pressures pass, full and empty, each at the thickness
+// its strength needs (the raft's weight changes the pressures on the soil).
+Raft designRaft(const IntzInput& in, const Shaft& sh, const tanks::PermissibleStresses& s) {
+  const double outer = sh.radius + sh.thickness / 2000;
+  Raft r;
+  for (double diameter = roundUp(2 * outer + 0.5, 0.1); diameter <= kRaftLimit + 1e-9;
+       diameter += 0.1) {
+    r = thicknessNeeded(in, sh, s, diameter);
+    if (r.fits) break;
+  }
+  if (!r.fits) r = thicknessNeeded(in, sh, s, kRaftLimit);
+  return raftAt(in, sh, s, r.diameter, r.thickness, r.bottom.forShear > 0, false);
 }
 
 constexpr double kRingStirrup = 8;  // mm, the links of a ring beam
@@ -549,6 +717,115 @@ SlabBars faceBars(Report& out, const std::string& lead, double need, double maxS
   out.line(lead + b.text() + tail);
   tanks::reportClearGap(out, {&b}, remedy);
   return b;
+}
+
+// The raft's strength: the states it is designed for, the plate's moments on the shaft's ring,
+// the steel of each face, one-way shear at d and punching at d/2 from the shaft's faces.
+void reportRaftStrength(Report& out, const IntzInput& in, const tanks::PermissibleStresses& s,
+                        const Shaft& sh, const Raft& r) {
+  if (r.strong)
+    out.assume("the least thickness (10 mm steps) at which the depth, the bars, the one-way shear "
+               "and the punching below all pass; concrete costing less than steel, the raft "
+               "thickens for the shear before its bottom bars are raised for it");
+  else
+    out.note("no thickness up to " + withUnit(kRaftThicknessLimit, 0, "mm") +
+             " passes the raft's depth, bars, shear and punching below: the search reached its "
+             "limit and the raft FAILS below; what else to change: a wider shaft (a larger "
+             "radius R0 of the bottom ring), so that the raft projects less beyond it, or piles");
+  out.line("  Net upward pressure that bends the raft (its own weight bears on the soil "
+           "directly); with the earthquake its moment is taken as a uniform pressure at its "
+           "greatest, P / A + M / Z:");
+  for (const RaftState& st : raftStates(r))
+    out.value("  " + std::string(st.name) +
+                  (st.factor > 1 ? ", at 1.33 x the permissible stresses (IS 456 B-2.3)"
+                                 : ", at the permissible stresses"),
+              st.net, 2, "kN/m2");
+  const double q = r.design.net, f = r.design.factor;
+  out.assume("moments and shears are proportional to the pressure: the state with the greatest "
+             "pressure over its factor on the permissible stresses governs every check of the "
+             "raft, here the " + std::string(r.design.name) + ", q = " +
+             withUnit(q, 2, "kN/m2") +
+             (f > 1 ? ", the permissible stresses raised by 33 1/3 % (IS 456 B-2.3)" : ""));
+  out.assume("the raft as an axisymmetric thin plate (Timoshenko), nu = " +
+             fixed(kSlabPoisson, 1) + ", under q on a line support round the shaft's outer face, "
+             "r = " + withUnit(r.outerFace, 3, "m") + ", its edge free; the shaft is taken to "
+             "give it no rotational restraint (its wall, " + withUnit(sh.thickness, 0, "mm") +
+             ", is far thinner than the raft, " + withUnit(r.thickness, 0, "mm") +
+             "): the disc inside the ring and the annulus outside bend as one plate over it");
+  out.value("Radial moment at the ring Mr, bottom in tension", r.ringRadial, 2, "kN.m/m");
+  out.value("Tangential moment at the ring Mt, bottom in tension", r.ringTangential, 2, "kN.m/m");
+  out.value("Moment at the centre Mr = Mt, bottom in tension", r.centre, 2, "kN.m/m");
+
+  const double drySt = drySteelStress(in.fy);
+  const tanks::DesignConstants dc =
+      tanks::designConstants(f * s.sigmaCbc, f * drySt, s.modularRatio);
+  out.line("  Each face one mesh alike both ways, for the greater of its radial and tangential "
+           "moments (such a mesh carries the same moment in every direction); sigma st = " +
+           withUnit(f * drySt, 1, "N/mm2") + ", Q = " + withUnit(dc.Q, 3, "N/mm2"));
+  const std::pair<const char*, const RaftFace*> faces[] = {{"Bottom", &r.bottom},
+                                                           {"Top", &r.top}};
+  for (const auto& [name, face] : faces) {
+    out.line("  " + std::string(name) + " face: the greatest moment with it in tension " +
+             withUnit(face->moment, 2, "kN.m/m") + " (" +
+             (face->radial ? "radial" : "tangential") + ") at r = " +
+             withUnit(face->at, 3, "m"));
+    out.value(std::string(name) + " face effective depth d", face->depth, 0, "mm");
+    out.check("IS 456 Annex B", "effective depth for that moment d >= sqrt(M / (Q b))",
+              face->depth, ">=", face->required, 0, "mm", "a thicker raft");
+    const double least = kRaftSteel * 1000 * r.thickness;
+    out.line("  " + std::string(name) + " steel " + withUnit(face->steel, 0, "mm2/m") +
+             ", at least " + fixed(100 * kRaftSteel, 2) + " % (IS 456 26.5.2.1) " +
+             withUnit(least, 0, "mm2/m") +
+             (face->forShear > std::max(face->steel, least)
+                  ? ", raised to " + withUnit(face->forShear, 0, "mm2/m") +
+                        " so that tau c carries the shear below"
+                  : std::string()) +
+             ": " + face->bars.text() + " each way");
+    tanks::reportClearGap(out, {&face->bars}, "a thicker raft (less steel)");
+  }
+
+  const std::string factor = f > 1 ? " x 1.33 (B-2.3)" : "";
+  const std::string tauWhat = "tau v <= k tau c (Table 23, pt = " + fixed(r.pt, 2) +
+                              " % of the bottom bars placed; k = 1, the raft 300 mm or more "
+                              "thick)" + factor;
+  const char* const shearRemedy =
+      "a thicker raft, or more bottom steel (tau c rises with pt), or a wider shaft";
+  if (r.outside.exists) {
+    out.line("  One-way shear at d from the shaft's outer face, r = " +
+             withUnit(r.outside.at, 3, "m") + ": V = q (b^2 - r^2) / (2 r) = " +
+             withUnit(r.outside.force, 2, "kN/m") + ", tau v = V / d = " +
+             withUnit(r.outside.stress, 3, "N/mm2"));
+    out.check("IS 456 B-5.2.1.1", tauWhat + ", outside the shaft", r.outside.stress, "<=",
+              r.tauC, 3, "N/mm2", shearRemedy);
+  } else {
+    out.line("  The raft's edge lies within d of the shaft's outer face: no one-way shear section "
+             "outside it");
+  }
+  if (r.inside.exists) {
+    out.line("  One-way shear at d inside the shaft's inner face, r = " +
+             withUnit(r.inside.at, 3, "m") + ": V = q r / 2 = " +
+             withUnit(r.inside.force, 2, "kN/m") + ", tau v = V / d = " +
+             withUnit(r.inside.stress, 3, "N/mm2"));
+    out.check("IS 456 B-5.2.1.1", tauWhat + ", inside the shaft", r.inside.stress, "<=", r.tauC,
+              3, "N/mm2", shearRemedy);
+  } else {
+    out.line("  The shaft's inner face lies within d of the centre: no one-way shear section "
+             "inside it");
+  }
+  out.assume("punching at d/2 from the shaft's faces, each circle with the net pressure beyond "
+             "it (outside the outer circle, inside the inner): V / (2 pi r d) = q (b^2 - r^2) / "
+             "(2 r d) and q r / (2 d); ks = 0.5 + beta c = 1 for a circle, tau c = 0.16 "
+             "sqrt(fck) = " + withUnit(0.16 * std::sqrt(in.fck), 3, "N/mm2") +
+             " by working stress");
+  const std::pair<const char*, const RaftShear*> punches[] = {
+      {"outside the shaft", &r.punchOutside}, {"inside the shaft", &r.punchInside}};
+  for (const auto& [where, v] : punches) {
+    if (!v->exists) continue;
+    out.check("IS 456 31.6.3.1",
+              "punching at r = " + withUnit(v->at, 3, "m") + ", " + where + ": tau v <= ks tau c" +
+                  factor,
+              v->stress, "<=", r.punchAllowed, 3, "N/mm2", shearRemedy);
+  }
 }
 
 const std::vector<double> kShellBars{8, 10, 12, 16, 20, 25};
@@ -664,11 +941,24 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
   if (in.galleryWidth > 0) {
     out.heading("Gallery (cantilever slab at the middle ring)");
     out.value("Thickness", t.gallery, 0, "mm");
-    out.value("Cantilever moment", a.galleryMoment, 2, "kN.m/m");
+    out.assume("the gallery as an annulus built in at the wall's outer face, r = " +
+               withUnit(g.R + t.wall / 1000, 3, "m") + ", by the middle ring, and free at its "
+               "edge (axisymmetric thin plate, nu = " + fixed(kSlabPoisson, 1) +
+               "): it widens outward, so its root carries more than a straight cantilever's "
+               "q l^2 / 2");
+    out.value("Radial moment at the root, top in tension", a.galleryMoment, 2, "kN.m/m");
+    out.value("Tangential moment at the root, top in tension", a.galleryHoop, 2, "kN.m/m");
     const tanks::DesignConstants dc = tanks::designConstants(s.sigmaCbc, drySt, s.modularRatio);
     const double gs = tanks::bendingSteel(a.galleryMoment, drySt, dc.j, t.gallery - 30);
-    faceBars(out, "  Top steel " + withUnit(gs, 0, "mm2/m") + ": ",
-             std::max(gs, 0.0012 * 1000 * t.gallery), 300, kShellBars, t.gallery, "",
+    const SlabBars radial =
+        faceBars(out, "  Radial top steel " + withUnit(gs, 0, "mm2/m") + ": ",
+                 std::max(gs, 0.0012 * 1000 * t.gallery), 300, kShellBars, t.gallery, "",
+                 "a deeper gallery slab (less steel)");
+    // The hoops lie under the radial bars.
+    const double hs =
+        tanks::bendingSteel(a.galleryHoop, drySt, dc.j, t.gallery - 30 - radial.dia);
+    faceBars(out, "  Hoop top steel " + withUnit(hs, 0, "mm2/m") + ", under the radial bars: ",
+             std::max(hs, 0.0012 * 1000 * t.gallery), 300, kShellBars, t.gallery, "",
              "a deeper gallery slab (less steel)");
   }
 
@@ -770,7 +1060,8 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
   out.heading("Shaft");
   if (!sh.found)
     out.note("no shaft thickness from 200 mm to " + withUnit(kShaftLimit, 0, "mm") +
-             " (25 mm steps) passes IS 456 B-4.1 (a) full and empty: the search reached its "
+             " (25 mm steps) passes IS 456 B-4.1 (a) full and empty and the direct stress "
+             "without the earthquake: the search reached its "
              "limit and the shaft FAILS below; what else to change: a higher grade, or a wider "
              "shaft (a larger radius R0 of the bottom ring)");
   bool cracked = false;
@@ -796,6 +1087,9 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
       tensionSteel = std::max(tensionSteel, c->tensionSteel);
     }
   }
+  out.check("IS 456 Table 21",
+            "direct stress P / A without the earthquake (tank full) against sigma cc",
+            sh.full.direct, "<=", s.sigmaCc, 3, "N/mm2", "thicken the shaft or use a higher grade");
   const double vertical = 0.0012 * sh.thickness * 1000;
   if (tensionSteel > 0)
     out.line("  The extreme fibre is in tension: vertical steel " +
@@ -833,18 +1127,20 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
     out.check("", "least pressure with the earthquake (no uplift)" + state, p->pMin, ">=", 0, 2,
               "kN/m2", "a larger or heavier raft");
   }
-  out.value("Projection beyond the shaft", r.projection, 3, "m");
-  out.value("Cantilever moment p a^2 / 2 (the greater net pressure, full or empty)",
-            r.cantilever, 2, "kN.m/m");
-  out.value("Effective depth d", r.depth, 0, "mm");
-  out.line("  Bottom steel " + withUnit(r.steel, 0, "mm2/m") + ": " + r.bars.text() +
-           " each way");
-  tanks::reportClearGap(out, {&r.bars}, "a thicker raft (less steel)");
+  reportRaftStrength(out, in, s, sh, r);
 
   out.heading("Not checked here");
-  out.line("  Wind loads; the bending of the shells at their joints with the rings; the "
-           "separate impulsive and convective masses of the liquid; shear and punching of the "
-           "raft; crack widths; the staircase and the openings of the shaft.");
+  out.notChecked("IS 875 (Part 3)", "wind on the container and the shaft",
+                 "no form gives the wind; where it exceeds the earthquake it governs the shaft "
+                 "and the raft");
+  out.notChecked("IS 3370 (Part 2)",
+                 "the bending of the shells at their joints with the rings (the domes, the wall "
+                 "and the cone)",
+                 "membrane forces only");
+  out.notChecked("IS 1893 (Part 2)", "the impulsive and convective masses of the liquid",
+                 "the liquid is taken to move with the container as one mass");
+  tanks::notCheckedCrackWidth(out);
+  out.notChecked("", "the staircase and the openings of the shaft", "none is given");
   if (cracked)
     out.notChecked("IS 456 B-4.2", "the stresses of the shaft as a cracked section",
                    "the shaft's section is taken uncracked; where its tension exceeds B-4.1 (b) "

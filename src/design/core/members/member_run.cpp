@@ -17,10 +17,11 @@ BendingEnvelope bendingEnvelope(const analysis::AnalysedMember& m, bool plane2) 
     double hogL = 0, hogR = 0, sag = 0, atEnd = 0;
     const analysis::EndShears ends =
         analysis::walkMemberStations(loads, L, false, [&](const analysis::Station& s) {
-          if (s.x <= L / 2)
-            hogL = std::max(hogL, -s.M);
-          else
-            hogR = std::max(hogR, -s.M);
+          // The station at mid-span bounds both halves, so a member reads alike from either
+          // end.
+          const int mid = analysis::kStations / 2 + 1;
+          if (s.index <= mid) hogL = std::max(hogL, -s.M);
+          if (s.index >= mid) hogR = std::max(hogR, -s.M);
           sag = std::max(sag, s.M);
           atEnd = s.M;
         });
@@ -113,6 +114,7 @@ BeamRuns beamRuns(const analysis::LastAnalysis& a) {
     bool fromIp = firstIp;
     for (;;) {
       run.members.push_back(at);
+      run.forward.push_back(fromIp);
       run.length += a.members[at].length;
       r.placed[at] = true;
       BeamPlace& place = r.place[at];
@@ -131,6 +133,12 @@ BeamRuns beamRuns(const analysis::LastAnalysis& a) {
   }
   return r;
 }
+
+const char* const kInteractionDiagramReferral =
+    "check its section for the bending with axial force on \"Interaction Table\" of the "
+    "program list (DRAWINTERACTIONDIAGRAMFRM), whose \"Columns of last run 2d frame\" takes "
+    "the member's axial force and larger end moment from the last plane analysis, for the bars "
+    "you give";
 
 std::string governingText(const Governing& g, int combinations) {
   if (combinations <= 1) return {};

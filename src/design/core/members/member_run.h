@@ -40,6 +40,7 @@ enum class BeamEnd { Joined, Supported, Free };
 // the next, or to a free end.
 struct BeamRun {
   std::vector<std::size_t> members;  // indices into LastAnalysis::members, in order along the span
+  std::vector<bool> forward;         // by place in `members`: the member's IP is toward the start
   double length = 0;                 // m, joint centre to joint centre
   bool cantilever = false;           // one end is free
   // "member 3", "members 1 and 2", "members 1, 2 and 3"
@@ -56,6 +57,10 @@ struct BeamRuns {
 };
 // The spans of the horizontal members of `a`, found from the joints the analysis numbered.
 BeamRuns beamRuns(const analysis::LastAnalysis& a);
+
+// What of the suite checks a member of the last plane analysis in bending with axial force, for
+// the reports that leave one out: "check its section ... on \"Interaction Table\" ...".
+extern const char* const kInteractionDiagramReferral;
 
 // "combination 2" or "" when the run had one combination.
 std::string governingText(const Governing& g, int combinations);

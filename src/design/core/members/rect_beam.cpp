@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "design/core/engine_run.h"
 #include "design/core/members/member_run.h"
@@ -38,11 +42,12 @@ namespace {
 // Why a member of the last analysis that is not horizontal is no beam of this program.
 std::string notABeam(const analysis::AnalysedMember& m) {
   if (m.vertical())
-    return "vertical: a column, designed by \"Short-Column\" (SHORTCOL), not a beam";
+    return "vertical: a column, not a beam: \"Short-Column\" (SHORTCOL) designs it while it is "
+           "short and its load stays within 0.05 D of its axis; \"Interaction Table\" "
+           "(DRAWINTERACTIONDIAGRAMFRM) checks it in bending";
   return "inclined (rising " + withUnit(std::abs(m.rise()), 3, "m") + " over " +
          withUnit(m.run(), 3, "m") +
-         "): neither a beam nor a column; a sloping member carries bending with its axial force "
-         "and is not designed by this program";
+         "): neither a beam nor a column; a sloping member carries bending with its axial force";
 }
 
 // The steel of one face for `mu`, worked on the effective depth to the bars it places: the depth
@@ -63,6 +68,20 @@ BeamZone designZone(double mu, int combination, double b, double D, double dcCom
   z.d = s.d;
   z.astRequired = s.steel;
   z.bars = s.bars;
+  // Bars of more area than the steel at xu,max would leave the section over-reinforced, failing
+  // in the concrete before the steel yields (38.1): compression steel keeps xu within xu,max.
+  double fsc = 0;
+  const double asc =
+      compressionSteelForXuMax(z.bars.area, b, z.d, dcCompression, p.fck, p.fy, fsc);
+  if (asc > 0) {
+    if (!z.flexure.doubly) {
+      z.overBars = true;
+      z.flexure.doubly = true;
+      z.flexure.xu = xuMaxRatio(p.fy) * z.d;
+      z.flexure.fsc = fsc;
+    }
+    z.flexure.asc = std::max(z.flexure.asc, asc);
+  }
   return z;
 }
 
@@ -78,7 +97,7 @@ void reportZone(Report& r, const std::string& where, const BeamZone& z, double b
            placedDepthText(z.bars, barLayers(z.bars, b, cover, stirrupDia), z.dc, z.d));
   }
   r.line("    Mu,lim = " + withUnit(z.flexure.mulim, 2, "kN.m") + " (38.1, Annex G-1.1)");
-  if (!z.flexure.doubly) {
+  if (!z.flexure.doubly || z.overBars) {
     r.line("    Singly reinforced: Ast = " + withUnit(z.flexure.ast, 0, "mm2"));
   } else {
     const double dSingly = std::sqrt(z.mu * 1e6 / (limitingMomentFactor(p.fck, p.fy) * b)) + z.dc;
@@ -96,6 +115,17 @@ void reportZone(Report& r, const std::string& where, const BeamZone& z, double b
   r.check("26.5.1.1(a)", "Ast >= 0.85 b d / fy", z.astRequired, ">=", minBeamSteel(b, z.d, p.fy), 0,
           "mm2", "");
   r.line("    Bars: " + z.bars.text());
+  if (z.overBars) {
+    const double xuMax = xuMaxRatio(p.fy) * z.d;
+    r.line("    These bars exceed Ast,lim = 0.36 fck b xu,max / 0.87 fy = " +
+           withUnit(0.36 * p.fck * b * xuMax / (0.87 * p.fy), 0, "mm2") +
+           ": alone they would put the neutral axis at xu = " +
+           withUnit(neutralAxisDepth(z.bars.area, 0, 0, b, p.fck, p.fy), 0, "mm") +
+           ", beyond xu,max = " + withUnit(xuMax, 0, "mm") +
+           " (38.1), an over-reinforced section; compression steel Asc = " +
+           withUnit(z.flexure.asc, 0, "mm2") + " at d' = " + withUnit(dcCompression, 0, "mm") +
+           " (fsc = " + withUnit(z.flexure.fsc, 1, "N/mm2") + ") keeps xu within xu,max");
+  }
   if (z.bars.layers > 1) {
     const BarLayers l = barLayers(z.bars, b, cover, stirrupDia);
     r.check("26.3.2",
@@ -114,11 +144,100 @@ std::string endName(bool ip) {
   return ip ? "IP" : "TP";
 }
 
+// The bending moment along a span in combination k, sagging positive: (m from the span's
+// start, kN.m) at the stations of each of its members in turn.
+std::vector<std::pair<double, double>> spanMoments(const BeamRun& run,
+                                                   const analysis::LastAnalysis& a,
+                                                   std::size_t k) {
+  std::vector<std::pair<double, double>> out;
+  double start = 0;
+  for (std::size_t i = 0; i < run.members.size(); ++i) {
+    const analysis::AnalysedMember& m = a.members[run.members[i]];
+    std::vector<std::pair<double, double>> own;
+    if (k < m.cases.size())
+      analysis::walkMemberStations(m.cases[k].plane1, m.length, false,
+                                   [&](const analysis::Station& st) {
+                                     own.push_back({std::min(st.x, m.length), st.M});
+                                   });
+    if (!run.forward[i]) {
+      std::reverse(own.begin(), own.end());
+      for (auto& st : own) st.first = m.length - st.first;
+    }
+    for (const auto& st : own) out.push_back({start + st.first, st.second});
+    start += m.length;
+  }
+  return out;
+}
+
+// A moment within this of zero is none: the analysis writes its results to a few decimals, so a
+// pinned end reads a trace of moment.
+double momentTolerance(double largest) {
+  return std::max(0.005, 1e-3 * largest);
+}
+
+// How far the hogging moment at each end of a span reaches into it, the farthest over every
+// combination (m from that end; 0 where the end never hogs, the span's length where it hogs
+// throughout).
+struct HoggingReach {
+  double fromStart = 0, fromEnd = 0;
+};
+HoggingReach hoggingReach(const BeamRun& run, const analysis::LastAnalysis& a) {
+  HoggingReach r;
+  const std::size_t combinations = a.members[run.members.front()].cases.size();
+  for (std::size_t k = 0; k < combinations; ++k) {
+    const auto st = spanMoments(run, a, k);
+    if (st.empty()) continue;
+    double largest = 0;
+    for (const auto& x : st) largest = std::max(largest, std::abs(x.second));
+    const double tolerance = momentTolerance(largest);
+    const std::size_t n = st.size();
+    const auto reach = [&](bool fromStart) {
+      const auto at = [&](std::size_t i) {
+        return fromStart ? st[i] : std::pair{run.length - st[n - 1 - i].first, st[n - 1 - i].second};
+      };
+      if (!(at(0).second < -tolerance)) return 0.0;
+      for (std::size_t i = 1; i < n; ++i) {
+        const auto [s1, m1] = at(i);
+        if (m1 >= 0) {
+          // The zero between two stations, on a straight line between them.
+          const auto [s0, m0] = at(i - 1);
+          return s0 + (s1 - s0) * (-m0) / (m1 - m0);
+        }
+      }
+      return run.length;
+    };
+    r.fromStart = std::max(r.fromStart, reach(true));
+    r.fromEnd = std::max(r.fromEnd, reach(false));
+  }
+  return r;
+}
+
+// The beam in line with member i across the support under its end `ip`, and that beam's end
+// there. A joint is known by the numbers of its free movements: ends whose movements are all
+// restrained cannot be told apart, and are taken to have no beam across.
+std::optional<std::pair<std::size_t, bool>> beamAcross(const analysis::LastAnalysis& a,
+                                                       std::size_t i, bool ip) {
+  const analysis::AnalysedMember& m = a.members[i];
+  const std::vector<int>& f = ip ? m.ipFreedoms : m.tpFreedoms;
+  if (std::all_of(f.begin(), f.end(), [&](int x) { return x == a.restrained; })) return {};
+  for (std::size_t j = 0; j < a.members.size(); ++j) {
+    const analysis::AnalysedMember& o = a.members[j];
+    if (j == i || !o.horizontal()) continue;
+    for (bool oip : {true, false}) {
+      if ((oip ? o.ipFreedoms : o.tpFreedoms) != f) continue;
+      const double s = (ip ? 1 : -1) * (oip ? 1 : -1) / (m.length * o.length);
+      if (s * (m.dx * o.dx + m.dy * o.dy + m.dz * o.dz) < -0.999) return std::pair{j, oip};
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<BeamSpan> beamSpans(const analysis::LastAnalysis& a, const BeamParameters& p) {
   const BeamRuns runs = beamRuns(a);
   std::vector<BeamSpan> spans(a.members.size());
+  std::vector<BeamDesign> designs(a.members.size());
   for (const BeamRun& run : runs.runs) {
     BeamSpan s;
     s.length = run.length;
@@ -131,6 +250,7 @@ std::vector<BeamSpan> beamSpans(const analysis::LastAnalysis& a, const BeamParam
       own.ip = runs.place[i].ip, own.tp = runs.place[i].tp;
       spans[i] = own;
       const BeamDesign g = designBeam(a.members[i], a, p, nullptr, &own);
+      designs[i] = g;
       if (!g.designed) continue;
       if (!run.cantilever) {
         if (g.bottom.mu > largest) {
@@ -159,11 +279,267 @@ std::vector<BeamSpan> beamSpans(const analysis::LastAnalysis& a, const BeamParam
       spans[i] = s;
       spans[i].ip = ip, spans[i].tp = tp;
     }
+    // The bars at each end: top bars from a support past the point where its hogging ends.
+    const HoggingReach reach = hoggingReach(run, a);
+    for (std::size_t k = 0; k < run.members.size(); ++k) {
+      const std::size_t i = run.members[k];
+      for (bool ip : {true, false}) {
+        BeamSpan::EndBars& e = spans[i].ends[ip ? 0 : 1];
+        const bool towardStart = ip == run.forward[k];
+        const BeamEnd how = ip ? spans[i].ip : spans[i].tp;
+        if (how == BeamEnd::Joined) {
+          const std::size_t next = towardStart ? k - 1 : k + 1;
+          if (next < run.members.size()) e.joinedTo = a.members[run.members[next]].number;
+          continue;
+        }
+        if (how != BeamEnd::Supported || !designs[i].designed) continue;
+        const double c = towardStart ? reach.fromStart : reach.fromEnd;
+        const BeamZone& z = ip ? designs[i].topLeft : designs[i].topRight;
+        e.hogs = c > 0;
+        e.top = topBarRun(c, z.d, z.bars.dia, run.length, p.fck, p.fy, 0, run.length);
+      }
+    }
   }
+  // What the top bars over a support do in the beam across it.
+  for (std::size_t i = 0; i < a.members.size(); ++i)
+    for (bool ip : {true, false}) {
+      if ((ip ? spans[i].ip : spans[i].tp) != BeamEnd::Supported || !designs[i].designed) continue;
+      const auto across = beamAcross(a, i, ip);
+      if (!across || !designs[across->first].designed) continue;
+      BeamSpan::EndBars& e = spans[i].ends[ip ? 0 : 1];
+      e.behind = a.members[across->first].number;
+      e.behindTop = spans[across->first].ends[across->second ? 0 : 1].top;
+    }
   return spans;
 }
 
 namespace {
+
+// The least reaction (upward +) over the combinations at the support with freedoms `f`, from
+// the end shears of the beams on it, and the combination that gives it. None where a column or
+// a sloping member meets the support: it is then the frame's own, and the analysis keeps only
+// the larger end axial force of a member, so that reaction is not formed here.
+struct LeastReaction {
+  double value = 0;  // kN
+  int combination = 0;
+};
+std::optional<LeastReaction> leastReaction(const analysis::LastAnalysis& a,
+                                           const std::vector<int>& f) {
+  std::vector<std::pair<std::size_t, bool>> ends;  // member index, IP
+  for (std::size_t i = 0; i < a.members.size(); ++i)
+    for (bool ip : {true, false})
+      if ((ip ? a.members[i].ipFreedoms : a.members[i].tpFreedoms) == f) ends.push_back({i, ip});
+  if (ends.empty() || !a.heldUp(f) ||
+      !std::all_of(ends.begin(), ends.end(), [&](const auto& e) {
+        return a.members[e.first].horizontal() && !a.members[e.first].cases.empty();
+      }))
+    return std::nullopt;
+  LeastReaction s;
+  std::size_t combinations = 0;
+  for (const auto& e : ends)
+    combinations = std::max(combinations, a.members[e.first].cases.size());
+  for (std::size_t k = 0; k < combinations; ++k) {
+    double reaction = 0, largest = 0;
+    for (const auto& [i, ip] : ends) {
+      const analysis::AnalysedMember& m = a.members[i];
+      if (k >= m.cases.size()) continue;
+      const analysis::EndShears v = analysis::walkMemberStations(
+          m.cases[k].plane1, m.length, false, [](const analysis::Station&) {});
+      const double up = ip ? v.V1 : v.V2;
+      reaction += up;
+      largest = std::max(largest, std::abs(up));
+    }
+    // The analysis writes its results to a few decimals: a trace of force is none.
+    if (std::abs(reaction) <= std::max(0.005, 1e-3 * largest)) reaction = 0;
+    if (k == 0 || reaction < s.value) s.value = reaction, s.combination = static_cast<int>(k) + 1;
+  }
+  return s;
+}
+
+// Where the bars of the member end, as placed: the top bars from each support past the point
+// of contraflexure (26.2.3.4), the bottom bars into the supports (26.2.3.3 a), and the check of
+// 26.2.3.3 (c) at every simple support, whether bem.cvl calls the beam simply supported or the
+// analysis leaves no moment at the support.
+void reportBarEnds(Report& r, const BeamDesign& g, const analysis::AnalysedMember& m,
+                   const analysis::LastAnalysis& a, const BeamParameters& p,
+                   const BendingEnvelope& env) {
+  const BeamSpan& span = g.runSpan;
+  r.line("  Bar lengths (26.2.3) along the span of " + withUnit(span.length, 3, "m") +
+         ", from the support centre lines; lengths rounded up to the next mm. The supports' "
+         "widths are not known here: where a support is wide, the bars must also reach Ld "
+         "beyond its face");
+  const auto runText = [](const TopBarRun& t) {
+    return withUnit(t.length, 3, "m") + " (" + t.why() + "; Ld = " + withUnit(t.ld, 3, "m") + ")";
+  };
+  bool supported = false;
+  for (bool ip : {true, false}) {
+    const std::string at = endName(ip);
+    const BeamEnd how = ip ? span.ip : span.tp;
+    const BeamSpan::EndBars& e = span.ends[ip ? 0 : 1];
+    const BeamZone& z = ip ? g.topLeft : g.topRight;
+    if (how == BeamEnd::Joined) {
+      r.line("    " + at + ": joined in line to member " + std::to_string(e.joinedTo) +
+             " (no support there): the span's bars run on through the joint");
+      continue;
+    }
+    if (how == BeamEnd::Free) {
+      r.line("    " + at + ": the free end; the top bars run out to it (26.2.3.1 asks no run "
+             "beyond the end of a cantilever)");
+      continue;
+    }
+    supported = true;
+    const std::string head = "    Top bars at " + at + " (" + z.bars.text() + "): ";
+    if (span.cantilever) {
+      r.line(head + "the cantilever's tension steel, from the support over the whole " +
+             withUnit(span.length, 3, "m") + " to the free end");
+      if (e.behind > 0) {
+        r.line("      and on over the support into member " + std::to_string(e.behind) +
+               " behind it, " +
+               (e.behindTop.hogsThroughout()
+                    ? "over its whole " + withUnit(e.behindTop.whole, 3, "m")
+                    : runText(e.behindTop)) +
+               ", as that member's design gives at the support");
+      } else {
+        r.line("      no beam runs on in line beyond the support: they are anchored Ld = " +
+               withUnit(e.top.ld * 1000, 0, "mm") +
+               " (26.2.1) beyond the face of the support, into the column or the support");
+        r.notChecked("26.2.1", "room for Ld of the top bars in the support at " + at,
+                     "the support's size is not known to this design");
+      }
+      continue;
+    }
+    if (!e.hogs)
+      r.line(head + "no hogging moment at the support in any combination");
+    else if (e.top.hogsThroughout())
+      r.line(head + "through the whole span (it hogs from end to end)");
+    else
+      r.line(head + "run " + runText(e.top) + " from the support into the span" +
+             (e.top.length > m.length + 1e-9
+                  ? ", on past this member's " + withUnit(m.length, 3, "m") +
+                        " into the next member of the span"
+                  : std::string()));
+  }
+  // Compression steel works only where it is: it runs the length of the face it is needed on.
+  const BeamZone& held = span.ip == BeamEnd::Free ? g.topRight : g.topLeft;
+  if (span.cantilever && held.flexure.doubly)
+    r.line("    Bottom bars (" + g.bottom.bars.text() +
+           "): the cantilever's compression steel (Asc = " + withUnit(held.flexure.asc, 0, "mm2") +
+           "), over its whole length to the support, held by the stirrups (26.5.1.2)");
+  if (!span.cantilever && g.bottom.flexure.doubly)
+    r.line("    The span's compression steel (Asc = " + withUnit(g.bottom.flexure.asc, 0, "mm2") +
+           "): at least that much of the top bars runs the whole member, held by the stirrups "
+           "(26.5.1.2)");
+  if (span.cantilever || !supported) return;
+  const BottomBarAnchorage into =
+      bottomBarAnchorage(g.bottom.bars.dia, g.bottom.bars.area, g.b, g.bottom.d, p.fck, p.fy,
+                         p.condition == 2, 0);
+  r.line("    Bottom bars (" + g.bottom.bars.text() +
+         "): all run the member's length, none cut short, and at least Ld / 3 = " +
+         withUnit(into.into, 0, "mm") +
+         " past the face of each support (26.2.3.3 a asks it of a third of them at a simple "
+         "support, a quarter at a continuous one)");
+  // A support the analysis leaves without moment is a simple one whatever bem.cvl says.
+  const double tolerance =
+      momentTolerance(std::max({env.hogLeft.value, env.hogRight.value, env.sagging.value}));
+  bool assumed = false;
+  for (bool ip : {true, false}) {
+    if ((ip ? span.ip : span.tp) != BeamEnd::Supported) continue;
+    const bool free = (ip ? env.momentIp.value : env.momentTp.value) <= tolerance;
+    if (!free && p.condition != 2) continue;
+    if (!assumed)
+      r.assume(
+          "all bottom bars run into the simple supports, their ends confined by the support's "
+          "reaction (M1 / V raised by 30 %); their anchorage beyond the support centre line, "
+          "L0, is not counted");
+    assumed = true;
+    const double v = ip ? env.shearLeft.value : env.shearRight.value;
+    // A support that would pull the beam down presses nothing on the bar ends.
+    const std::optional<LeastReaction> least = leastReaction(a, ip ? m.ipFreedoms : m.tpFreedoms);
+    const bool confined = !least || least->value >= 0;
+    const BottomBarAnchorage anchorage = bottomBarAnchorage(
+        g.bottom.bars.dia, g.bottom.bars.area, g.b, g.bottom.d, p.fck, p.fy, true, v, 0, confined);
+    r.line("    Simple support at " + endName(ip) +
+           (free ? " (no moment there in the analysis)" : " (condition 2 of bem.cvl)") +
+           ": Ld = " + withUnit(anchorage.ld, 0, "mm") + " (26.2.1, " +
+           mm(g.bottom.bars.dia) + " mm bars), M1 = " + withUnit(anchorage.m1, 2, "kN.m") +
+           " of all the bottom bars, V = " + withUnit(anchorage.v, 2, "kN") +
+           (confined ? std::string()
+                     : "; the support pulls, so nothing confines the bar ends: M1 / V is not "
+                       "raised"));
+    checkBottomAnchorage(r, "at " + endName(ip), anchorage,
+                         "use smaller bars at the support, or bend or hook them beyond the "
+                         "support centre");
+  }
+}
+
+// The supports that only beams meet, each with its least reaction over the combinations, from
+// the end shears of the beams on it. A beam resting on a simple support (a wall, a bearing) is not
+// held down by it: a pull there FAILS, with the force that would hold it down. A built-in
+// support's pull is a force its wall or beam must take, left open. Where a column or a sloping
+// member meets a support, the support is the frame's own: the analysis keeps only the larger end
+// axial force of a member, so that reaction is not formed here.
+void reportSupportReactions(Report& r, const analysis::LastAnalysis& a) {
+  std::map<std::vector<int>, std::vector<std::pair<std::size_t, bool>>> joints;
+  for (std::size_t i = 0; i < a.members.size(); ++i)
+    for (bool ip : {true, false}) {
+      const std::vector<int>& f = ip ? a.members[i].ipFreedoms : a.members[i].tpFreedoms;
+      if (a.heldUp(f)) joints[f].push_back({i, ip});
+    }
+  struct Support {
+    std::string name;
+    bool builtIn = false;
+    double least = 0;
+    int combination = 0;
+  };
+  std::vector<Support> supports;
+  for (const auto& [f, ends] : joints) {
+    const std::optional<LeastReaction> least = leastReaction(a, f);
+    if (!least) continue;
+    Support s;
+    const std::size_t rotations = a.kind == analysis::FrameKind::Space ? 3 : 1;
+    s.builtIn = std::all_of(f.begin(), f.begin() + rotations,
+                            [&](int x) { return x == a.restrained; });
+    std::vector<std::pair<int, bool>> named;  // member number, IP
+    for (const auto& [i, ip] : ends) named.push_back({a.members[i].number, ip});
+    std::sort(named.begin(), named.end());
+    for (std::size_t k = 0; k < named.size(); ++k)
+      s.name += std::string(k == 0 ? "" : k + 1 == named.size() ? " and " : ", ") +
+                endName(named[k].second) + " of member " + std::to_string(named[k].first);
+    s.least = least->value;
+    s.combination = least->combination;
+    supports.push_back(s);
+  }
+  if (supports.empty()) return;
+  r.heading("Supports that only beams meet: reactions (upward +, the least over the "
+            "combinations)");
+  bool pulls = false;
+  for (const Support& s : supports) {
+    const std::string at = "the support at " + s.name;
+    const std::string in = a.combinations > 1
+                               ? " (combination " + std::to_string(s.combination) + ")"
+                               : std::string();
+    if (!s.builtIn) {
+      if (!r.check("", "At " + s.name + " (simple support, free to turn): reaction" + in +
+                           " >= 0 (the beam rests on it, nothing holds it down)",
+                   s.least, ">=", 0, 2, "kN",
+                   "hold the beam down at " + at + " with " + withUnit(-s.least, 2, "kN") +
+                       " (anchored into the support), or change the supports and analyse "
+                       "again: lifted off, the beam carries moments other than those designed "
+                       "here"))
+        pulls = true;
+    } else if (s.least < 0) {
+      r.notChecked("", "At " + s.name + " (built in): the support holds the beam down with " +
+                           withUnit(-s.least, 2, "kN") + in,
+                   "the column, wall or beam it is built into, and the top bars' anchorage "
+                   "there, must take this pull");
+    } else {
+      r.line("  At " + s.name + " (built in): least reaction " + withUnit(s.least, 2, "kN") + in);
+    }
+  }
+  if (pulls)
+    r.line("  The design above is for the beam held down at every support; this program does "
+           "not analyse the frame again with a support lifted off.");
+}
 
 // The design of a beam found designable, its bars placed inside stirrups of `barStirrup` mm.
 void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
@@ -268,6 +644,7 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
     // A moment so far past Mu,lim that even compression steel cannot carry it: the section,
     // not the steel, must change.
     g.designed = false;
+    g.sectionFails = true;
     g.why = std::string(e.what()) + " (the moment is far beyond Mu,lim " +
             withUnit(limitingMoment(g.b, g.d, p.fck, p.fy), 2, "kN.m") +
             "): deepen the beam";
@@ -318,6 +695,39 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
         const Flexure f = flexuralSteel(me2, g.b, top->d, dc, p.fck, p.fy);
         if (f.ast > top->bars.area) top->bars = chooseBeamBars(f.ast, g.b, cover, barStirrup);
       }
+  }
+
+  // The depth of the neutral axis with the bars as finally placed (38.1): the compression steel
+  // of a face designed doubly reinforced is the other face's bars.
+  if (writing) {
+    r.line("  Neutral axis with the bars provided (38.1), xu,max = " + fixed(xuMaxRatio(p.fy), 3) +
+           " d: a singly reinforced face by xu = 0.87 fy Ast / (0.36 fck b); a doubly "
+           "reinforced one by its forces at xu,max, the other face's bars its compression steel "
+           "Asc at fsc");
+    const std::string remedy = "an over-reinforced section: deepen the beam or add compression "
+                               "steel";
+    const double topAsc = std::min(g.topLeft.bars.area, g.topRight.bars.area);
+    for (auto [z, name, asc] : {std::tuple{&g.topLeft, "top steel at IP", g.bottom.bars.area},
+                                std::tuple{&g.bottom, "bottom steel in the span", topAsc},
+                                std::tuple{&g.topRight, "top steel at TP", g.bottom.bars.area}}) {
+      const double xuMax = xuMaxRatio(p.fy) * z->d;
+      if (!z->flexure.doubly) {
+        r.check("38.1", std::string(name) + ": xu <= xu,max",
+                neutralAxisDepth(z->bars.area, 0, 0, g.b, p.fck, p.fy), "<=", xuMax, 0, "mm",
+                remedy);
+        continue;
+      }
+      // Both sides of the balance at xu = xu,max: while the concrete and compression steel
+      // there carry the pull of the bars placed, the neutral axis lies within xu,max.
+      r.check("38.1",
+              std::string(name) + ": 0.87 fy Ast (" + fixed(z->bars.area, 0) +
+                  " mm2) <= 0.36 fck b xu,max + (fsc - 0.446 fck) Asc (" + fixed(asc, 0) +
+                  " mm2, fsc " + fixed(z->flexure.fsc, 1) + " N/mm2): xu within xu,max = " +
+                  fixed(xuMax, 0) + " mm",
+              0.87 * p.fy * z->bars.area / 1000, "<=",
+              (0.36 * p.fck * g.b * xuMax + (z->flexure.fsc - 0.446 * p.fck) * asc) / 1000, 1,
+              "kN", remedy);
+    }
   }
 
   // Shear (40.4) or shear with torsion (41.3, 41.4.3), on the depth of the support steel.
@@ -441,42 +851,7 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
     }
   }
 
-  if (writing && span.cantilever) {
-    // A cantilever's tension steel is at the top: it runs to the free end and is anchored into
-    // the support.
-    const BeamZone& top = span.ip == BeamEnd::Free ? g.topRight : g.topLeft;
-    const bool ipHeld = span.ip == BeamEnd::Supported, tpHeld = span.tp == BeamEnd::Supported;
-    if (ipHeld || tpHeld) {
-      const double ld = developmentLength(top.bars.dia, p.fck, p.fy);
-      r.line(
-          "  Anchorage of the cantilever's top bars (26.2.1): they run to the free end and "
-          "extend Ld = " +
-          withUnit(ld, 0, "mm") + " (" + mm(top.bars.dia) +
-          " mm bars) beyond the face of the support at " + endName(ipHeld) +
-          " into the column or the span behind it");
-      r.notChecked("26.2.1", "room for Ld of the top bars in the support at " + endName(ipHeld),
-                   "the support's size is not known to this design");
-    }
-  } else if (writing && p.condition == 2) {
-    // Anchorage at the simple supports the member stands on (26.2.3.3 c).
-    const bool ipHeld = span.ip == BeamEnd::Supported, tpHeld = span.tp == BeamEnd::Supported;
-    if (ipHeld || tpHeld) {
-      const double v =
-          std::max(ipHeld ? env.shearLeft.value : 0.0, tpHeld ? env.shearRight.value : 0.0);
-      const double ld = developmentLength(g.bottom.bars.dia, p.fck, p.fy);
-      const double m1 = momentOfResistance(g.bottom.bars.area, g.b, g.bottom.d, p.fck, p.fy);
-      const double limit = 1.3 * m1 * 1e6 / (std::max(v, 1e-9) * 1e3);
-      r.assume(
-          "all bottom bars run into the simple supports; their anchorage beyond the support "
-          "centre line L0 is not counted");
-      r.line("  Anchorage at the simple support" +
-             std::string(ipHeld && tpHeld ? "s" : " at " + endName(ipHeld)) +
-             ": Ld = " + withUnit(ld, 0, "mm") + " (26.2.1, " + mm(g.bottom.bars.dia) +
-             " mm bars), M1 = " + withUnit(m1, 2, "kN.m") + ", V = " + withUnit(v, 2, "kN"));
-      r.check("26.2.3.3(c)", "Ld <= 1.3 M1 / V + L0", ld, "<=", limit, 0, "mm",
-              "use smaller bars at the supports, or bend or hook them beyond the support centre");
-    }
-  }
+  if (writing) reportBarEnds(r, g, m, a, p, env);
   g.designed = true;
 }
 
@@ -488,11 +863,17 @@ BeamDesign designBeam(const analysis::AnalysedMember& m, const analysis::LastAna
   g.member = m.number;
   if (m.cases.empty() || !m.horizontal()) {
     g.why = notABeam(m);
+    if (!m.vertical())
+      g.referral = "this suite does not design a sloping member: " +
+                   std::string(kInteractionDiagramReferral) +
+                   "; a stair's flight is designed by \"Waist slab stair\" (WAISTSLB)";
     return g;
   }
   if (!m.rectangular()) {
-    g.why = "its section is a " + analysis::sectionShapeName(m.condition) +
-            ", not a rectangle: not designed by this program";
+    g.why = "its section is a " + analysis::sectionShapeName(m.condition) + ", not a rectangle";
+    g.referral = "this suite designs the beams of an analysis of rectangular section only: design "
+                 "it by hand for the moments and shears of the analysis (a T-section on the "
+                 "\"T-BEAM\" calculator, TBEAMFRM)";
     return g;
   }
   if (given) {
@@ -512,6 +893,7 @@ BeamDesign designBeam(const analysis::AnalysedMember& m, const analysis::LastAna
   g.d = g.D - dc;
   if (!(g.d > 2 * dc) || !(g.b > 2 * (cover + 8) + 2 * 12)) {
     g.why = "its section " + mm(g.b) + " x " + mm(g.D) + " mm is too small for bars and cover";
+    g.referral = "give it a larger section and analyse the frame again";
     return g;
   }
   // 29.1: a deep beam is designed by 29, not as an ordinary beam.
@@ -522,8 +904,9 @@ BeamDesign designBeam(const analysis::AnalysedMember& m, const analysis::LastAna
               span.members + ", centre to centre of supports) / D " + withUnit(g.D / 1000, 3, "m") +
               " = " + fixed(ratio, 2) + " < " + fixed(limit, 1) +
               (p.condition == 2 ? " for a simply supported beam" : " for a continuous beam") +
-              " (condition " + std::to_string(p.condition) +
-              " of bem.cvl): not designed here; design it as a deep beam by 29.2 and 29.3";
+              " (condition " + std::to_string(p.condition) + " of bem.cvl)";
+      g.referral = "this suite has no design of deep beams: design it by hand as a deep beam by "
+                   "IS 456 29.2 and 29.3";
       return g;
     }
   }
@@ -573,8 +956,8 @@ analysis::RunEnd runRectBeam(const std::string& folder) {
         r.assume(kModificationFitNote);
         const std::vector<BeamSpan> spans = beamSpans(a, p);
         std::vector<BeamDesign> designs;
+        std::vector<BeamDesign> left;  // the members not designed
         std::vector<std::string> notDesigned;
-        std::vector<bool> open;  // no beam or column design of the suite covers it
         bool anyHorizontal = false;
         for (std::size_t i = 0; i < a.members.size(); ++i) {
           const analysis::AnalysedMember& m = a.members[i];
@@ -587,16 +970,19 @@ analysis::RunEnd runRectBeam(const std::string& folder) {
             designs.push_back(g);
           } else {
             notDesigned.push_back("member " + std::to_string(m.number) + ": " + g.why);
-            open.push_back(!m.vertical());
+            left.push_back(g);
           }
         }
+        reportSupportReactions(r, a);
         if (!notDesigned.empty()) {
           r.heading("Members not designed");
-          // A member no design of the suite covers leaves this one open; a column is the column
-          // design's.
+          // A column is the column designs' and leaves nothing open here; a beam whose section
+          // cannot carry its moment fails; any other is a beam this design leaves out.
           for (std::size_t i = 0; i < notDesigned.size(); ++i)
-            if (open[i])
-              r.notChecked("", notDesigned[i], "");
+            if (left[i].sectionFails)
+              r.verdict("38.1", notDesigned[i], false, "");
+            else if (!left[i].referral.empty())
+              r.notDesigned(notDesigned[i], left[i].referral);
             else
               r.line("  " + notDesigned[i]);
         }

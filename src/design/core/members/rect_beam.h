@@ -8,6 +8,7 @@
 
 #include "analysis/last_analysis.h"
 #include "analysis/run_end.h"
+#include "design/core/bar_lengths.h"
 #include "design/core/is456.h"
 #include "design/core/members/member_run.h"
 #include "design/core/report.h"
@@ -31,6 +32,9 @@ struct BeamZone {
   int combination = 0;
   double d = 0;   // mm, effective depth the steel was worked with: to the bars placed
   double dc = 0;  // mm, from the tension face to the centroid of those bars (as taken)
+  // The bars placed exceed the steel of a singly reinforced section at xu,max: the face is made
+  // doubly reinforced so that xu stays within xu,max (38.1).
+  bool overBars = false;
 };
 
 // The span a beam member is part of (support to support, or support to a free end), and the
@@ -46,11 +50,22 @@ struct BeamSpan {
   double b = 0, d = 0;              // mm
   double ast = 0, astRequired = 0;  // mm2 of tension steel placed, needed there
   double compressionSteel = 0;      // mm2 on the other face, where it is needed (kc)
+  // How the bars end at each end of this member (IP, then TP).
+  struct EndBars {
+    int joinedTo = 0;     // the member of the span it is joined to in line (a joined end)
+    bool hogs = false;    // a supported end with a hogging moment in some combination
+    TopBarRun top;        // the top bars from a supported end into the span
+    int behind = 0;       // the beam in line on the far side of the support (0: none)
+    TopBarRun behindTop;  // the top bars it runs from that support
+  };
+  EndBars ends[2];
 };
 struct BeamDesign {
   int member = 0;
   bool designed = false;
   std::string why;                       // when not designed
+  std::string referral;                  // what in the suite, or by hand, designs it then
+  bool sectionFails = false;             // not designed because the section cannot carry Mu
   double b = 0, D = 0, d = 0, span = 0;  // d of the span steel; span of the member's run
   BeamSpan runSpan;
   BeamZone topLeft, bottom, topRight;

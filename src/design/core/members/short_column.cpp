@@ -20,21 +20,38 @@ constexpr double kColumnCover = 40;  // 26.4.2.1
 constexpr double kBarSizes[] = {12, 16, 20, 25, 32};
 const char* const kForm = "the form of \"Short-Column\" (COLUMNFRM)";
 
+// What of the suite designs the columns this program leaves out, by the buttons of the program
+// list: the slender column calculator, and for bending with axial load the interaction diagram
+// (which takes the forces of the last plane analysis for a column chosen) and the biaxial one.
+const char* const kSlenderReferral =
+    "this program designs short columns only: design it on \"Design Slender  Column\" of the "
+    "program list (slendercolfrm), by the additional moments of 39.7";
+std::string generalReferral(bool fromAnalysis) {
+  return std::string(
+             "this suite does not design columns in bending with axial load (its general column "
+             "button, \"Regular- Column\", stays disabled): check the column on "
+             "\"Interaction Table\" of the program list (DRAWINTERACTIONDIAGRAMFRM), ") +
+         (fromAnalysis ? "whose \"Columns of last run 2d frame\" takes its axial force and "
+                         "larger end moment from the last plane analysis, for the bars you give"
+                       : "with its section, bars, Pu and Mu typed there") +
+         "; for moments about both axes on \"Bi-Axial Column\" (BIAXIALCOLFRM)";
+}
+
 // Why a member of the last analysis that is not vertical is no column of this program.
 std::string notAColumn(const analysis::AnalysedMember& m) {
   if (m.horizontal())
     return "horizontal: a beam, designed by \"Rectangle beam\" (RECTBEAM), not a column";
   return "inclined (rising " + withUnit(std::abs(m.rise()), 3, "m") + " over " +
          withUnit(m.run(), 3, "m") +
-         "): neither a column nor a beam; a sloping member carries bending with its axial force "
-         "and is not designed by this program";
+         "): neither a column nor a beam; a sloping member carries bending with its axial force";
 }
 
-// A member of the last analysis this design leaves out, with why; `open` when no column or beam
-// design of the suite covers it, so that the design is not complete without it.
+// A member of the last analysis this design leaves out, with why; `referral` says what designs it
+// where it is a column no design of the suite covers, so that the design is not complete without
+// it (empty for a beam: the beam design's).
 struct Skipped {
   std::string why;
-  bool open = true;
+  std::string referral;
 };
 
 // The columns of the last plane analysis: its vertical members, each with its load in every
@@ -52,13 +69,19 @@ std::vector<ShortColumn> columnsOfAnalysis(const std::string& folder, double fy,
   for (const analysis::AnalysedMember& m : a.members) {
     const std::string member = "member " + std::to_string(m.number) + ": ";
     if (!m.vertical()) {
-      skipped.push_back({member + notAColumn(m), !m.horizontal()});
+      skipped.push_back(
+          {member + notAColumn(m),
+           m.horizontal() ? std::string()
+                          : "this suite does not design a sloping member: " +
+                                std::string(kInteractionDiagramReferral)});
       continue;
     }
     if (!m.rectangular()) {
       skipped.push_back({member + "a column whose section is a " +
-                         analysis::sectionShapeName(m.condition) +
-                         ", not a rectangle: not designed by this program"});
+                             analysis::sectionShapeName(m.condition) + ", not a rectangle",
+                         "this program designs rectangular columns only: design it by hand; "
+                         "\"Design I/T/H/L\" of the program list (PMDIAFRM) draws the P - M "
+                         "diagram of such sections"});
       continue;
     }
     ShortColumn c;
@@ -76,8 +99,11 @@ std::vector<ShortColumn> columnsOfAnalysis(const std::string& folder, double fy,
     }
     if (!(c.pu > 0)) {
       skipped.push_back({member + "a column in tension (" + withUnit(-c.pu, 2, "kN") +
-                         (a.combinations > 1 ? " at the least" : "") +
-                         "), not an axially loaded column: not designed here"});
+                             (a.combinations > 1 ? " at the least" : "") +
+                             "), not a column in compression",
+                         "this suite does not design a column in tension: give it steel for the "
+                         "whole pull at 0.87 fy by hand, and " +
+                             std::string(kInteractionDiagramReferral)});
       continue;
     }
     columns.push_back(c);
@@ -205,39 +231,45 @@ analysis::RunEnd runShortColumn(const std::string& folder) {
                                      : std::string()) +
                  ", Lex = " + withUnit(c.lex, 3, "m") + ", Ley = " + withUnit(c.ley, 3, "m"));
           const bool shortX = c.lex * 1000 / c.D < 12, shortY = c.ley * 1000 / c.b < 12;
-          r.check("25.1.2", "Lex / D", c.lex * 1000 / c.D, "<", 12, 2, "",
-                  "a slender column: design it as a slender column (\"Design Slender Column\")");
-          r.check("25.1.2", "Ley / b", c.ley * 1000 / c.b, "<", 12, 2, "",
-                  "a slender column: design it as a slender column (\"Design Slender Column\")");
+          const auto against = [](double v, double limit, int decimals, const std::string& unit,
+                                  bool within) {
+            return withUnit(v, decimals, unit) + (within ? " <= " : " > ") +
+                   withUnit(limit, decimals, unit);
+          };
           if (!shortX || !shortY) {
-            r.line("  Not designed here: a slender column (25.1.2).");
+            r.line("  Lex / D = " + fixed(c.lex * 1000 / c.D, 2) + ", Ley / b = " +
+                   fixed(c.ley * 1000 / c.b, 2) +
+                   ": 12 or more is a slender column (25.1.2), beyond 39.3");
+            r.notDesigned("Column " + std::to_string(c.member),
+                          std::string(kSlenderReferral));
             continue;
           }
+          r.check("25.1.2", "Lex / D", c.lex * 1000 / c.D, "<", 12, 2, "", "");
+          r.check("25.1.2", "Ley / b", c.ley * 1000 / c.b, "<", 12, 2, "", "");
           r.line("  e,min = l / 500 + D / 30, at least 20 mm (25.4): ex,min = " +
                  withUnit(g.exMin, 1, "mm") + ", ey,min = " + withUnit(g.eyMin, 1, "mm"));
-          const std::string general =
-              "the column belongs to the general column design (bending with axial load), not "
-              "to 39.3";
-          r.check("39.3", "ex,min <= 0.05 D", g.exMin, "<=", 0.05 * c.D, 1, "mm", general);
-          r.check("39.3", "ey,min <= 0.05 b", g.eyMin, "<=", 0.05 * c.b, 1, "mm", general);
-          for (const ColumnCase& k : c.cases) {
-            const bool several = a.combinations > 1;
-            const std::string n = std::to_string(k.combination);
-            const std::string label = several ? "Combination " + n + ": " : std::string();
-            const std::string which = several ? "combination " + n + ": " : std::string();
-            if (!(k.pu > 0)) {
-              r.line("  " + label + "in tension, " + withUnit(-k.pu, 2, "kN") +
-                     ", with M = " + withUnit(k.moment, 2, "kN.m"));
-              r.verdict("39.3", which + "the column is in compression", false, general);
-              continue;
-            }
-            r.line("  " + label + "Pu = " + withUnit(k.pu, 2, "kN") +
-                   ", larger end moment M = " + withUnit(k.moment, 2, "kN.m") +
-                   ", e = M / Pu = " + withUnit(k.eccentricity(), 1, "mm"));
-            r.check("39.3", which + "eccentricity of the analysed end moments <= 0.05 D",
-                    k.eccentricity(), "<=", 0.05 * c.D, 1, "mm", general);
-          }
           if (g.general) {
+            // The load beyond 0.05 D of the axis puts the column in bending with axial load:
+            // each figure shown against its limit, none of them a check of a design.
+            r.line("  ex,min " + against(g.exMin, 0.05 * c.D, 1, "mm", g.exMin <= 0.05 * c.D) +
+                   " (0.05 D), ey,min " +
+                   against(g.eyMin, 0.05 * c.b, 1, "mm", g.eyMin <= 0.05 * c.b) + " (0.05 b)");
+            for (const ColumnCase& k : c.cases) {
+              const std::string label = a.combinations > 1
+                                            ? "Combination " + std::to_string(k.combination) + ": "
+                                            : std::string();
+              if (!(k.pu > 0)) {
+                r.line("  " + label + "in tension, " + withUnit(-k.pu, 2, "kN") +
+                       ", with M = " + withUnit(k.moment, 2, "kN.m"));
+                continue;
+              }
+              r.line("  " + label + "Pu = " + withUnit(k.pu, 2, "kN") +
+                     ", larger end moment M = " + withUnit(k.moment, 2, "kN.m") +
+                     ", e = M / Pu " +
+                     against(k.eccentricity(), 0.05 * c.D, 1, "mm",
+                             k.eccentricity() <= 0.05 * c.D) +
+                     " (0.05 D)");
+            }
             std::string why;
             if (g.generalCase && a.combinations > 1) {
               const std::string n = std::to_string(g.generalCase);
@@ -245,8 +277,23 @@ analysis::RunEnd runShortColumn(const std::string& folder) {
                         ? " (its load in combination " + n + " lies beyond 0.05 D)"
                         : " (it is in tension in combination " + n + ")";
             }
-            r.line("  Not designed here: " + general + why + ".");
+            r.notDesigned("Column " + std::to_string(c.member),
+                          "bending with axial load" + why + ", beyond 39.3; " +
+                              generalReferral(from == 1));
             continue;
+          }
+          r.check("39.3", "ex,min <= 0.05 D", g.exMin, "<=", 0.05 * c.D, 1, "mm", "");
+          r.check("39.3", "ey,min <= 0.05 b", g.eyMin, "<=", 0.05 * c.b, 1, "mm", "");
+          for (const ColumnCase& k : c.cases) {
+            const bool several = a.combinations > 1;
+            const std::string n = std::to_string(k.combination);
+            const std::string label = several ? "Combination " + n + ": " : std::string();
+            const std::string which = several ? "combination " + n + ": " : std::string();
+            r.line("  " + label + "Pu = " + withUnit(k.pu, 2, "kN") +
+                   ", larger end moment M = " + withUnit(k.moment, 2, "kN.m") +
+                   ", e = M / Pu = " + withUnit(k.eccentricity(), 1, "mm"));
+            r.check("39.3", which + "eccentricity of the analysed end moments <= 0.05 D",
+                    k.eccentricity(), "<=", 0.05 * c.D, 1, "mm", "");
           }
           r.line(
               "  Ag = " + withUnit(g.ag, 0, "mm2") +
@@ -273,8 +320,8 @@ analysis::RunEnd runShortColumn(const std::string& folder) {
           r.heading("Members not designed");
           // A member no design of the suite covers leaves this one open.
           for (const Skipped& s : skipped)
-            if (s.open)
-              r.notChecked("", s.why, "");
+            if (!s.referral.empty())
+              r.notDesigned(s.why, s.referral);
             else
               r.line("  " + s.why);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -146,6 +147,10 @@ TrussMemberDesign designTrussMember(const analysis::AnalysedMember& m, int combi
          ": fy = " + withUnit(fy, 0, "N/mm2"));
   double tension = 0, compression = 0, moment = 0, worst = 0;
   int worstCase = 1;
+  // A compression fa at or above 0.6 fcc leaves no moment amplifier (1 - fa / 0.6 fcc is not
+  // positive): the member buckles under its axial force alone, and no ratio can say otherwise.
+  int bucklingCase = 0;
+  double bucklingStress = 0;
   for (std::size_t k = 0; k < m.cases.size(); ++k) {
     const auto& f = m.cases[k];
     const double factor = f.loadFactor == 0 ? 1 : std::abs(f.loadFactor);
@@ -157,9 +162,14 @@ TrussMemberDesign designTrussMember(const analysis::AnalysedMember& m, int combi
     const double fa = std::abs(n) * 1000 / s.area;
     const double fbc = mo * 1e6 / s.zBending;
     double ratio;
-    if (n < 0 && fa / fac > 0.15)
-      ratio = fa / fac + kCm * fbc / ((1 - fa / (0.6 * fcc)) * fb);
-    else
+    if (n < 0 && fa / fac > 0.15) {
+      const double amplifier = 1 - fa / (0.6 * fcc);
+      if (!(amplifier > 0)) {
+        if (fa > bucklingStress) bucklingStress = fa, bucklingCase = static_cast<int>(k) + 1;
+        continue;
+      }
+      ratio = fa / fac + kCm * fbc / (amplifier * fb);
+    } else
       ratio = fa / (n < 0 ? fac : fat) + fbc / fb;
     if (ratio > worst || k == 0) worst = ratio, worstCase = static_cast<int>(k) + 1;
   }
@@ -179,11 +189,23 @@ TrussMemberDesign designTrussMember(const analysis::AnalysedMember& m, int combi
     r.check("", "axial compression stress <= allowable", compression * 1000 / s.area, "<=", fac, 1,
             "N/mm2", "choose a section of larger area or radius of gyration");
   }
-  r.check(
-      "",
-      "axial and bending: fa/Fa + fb/Fb" +
-          (combinations > 1 ? " (combination " + std::to_string(worstCase) + ")" : std::string()),
-      worst, "<=", 1, 3, "", "choose a larger section");
+  if (bucklingCase > 0) {
+    r.verdict("",
+              "axial and bending" +
+                  (combinations > 1 ? " (combination " + std::to_string(bucklingCase) + ")"
+                                    : std::string()) +
+                  ": fa = " + withUnit(bucklingStress, 1, "N/mm2") + " >= 0.6 fcc = " +
+                  withUnit(0.6 * fcc, 1, "N/mm2") +
+                  ", so 1 - fa / 0.6 fcc is not positive: the member fails in compression "
+                  "(it buckles under its axial force alone)",
+              false, "choose a section of larger area or radius of gyration");
+  } else {
+    r.check(
+        "",
+        "axial and bending: fa/Fa + fb/Fb" +
+            (combinations > 1 ? " (combination " + std::to_string(worstCase) + ")" : std::string()),
+        worst, "<=", 1, 3, "", "choose a larger section");
+  }
   // Fillet weld to the gusset for the larger service force.
   const double force = std::max(tension, compression);
   const double gusset = std::max(kGussetThickness, s.thickness);
@@ -197,7 +219,8 @@ TrussMemberDesign designTrussMember(const analysis::AnalysedMember& m, int combi
          " (thinner part - 1.5 mm" + (m.condition == 8 ? ", 3/4 of the angle's thickness" : "") +
          ")");
   g.designed = true;
-  g.fy = fy, g.slenderness = lambda, g.allowed = fac, g.interaction = worst;
+  g.fy = fy, g.slenderness = lambda, g.allowed = fac, g.interaction =
+      bucklingCase > 0 ? std::numeric_limits<double>::infinity() : worst;
   g.force = tension > 0 ? tension : -compression;
   g.moment = moment;
   g.loadFactor = factor0;

@@ -48,7 +48,7 @@ struct TrussMemberDesign {
   double stress = 0;   // N/mm2 axial
   double allowed = 0;  // N/mm2
   double slenderness = 0;
-  double interaction = 0;
+  double interaction = 0;  // fa/Fa + fb/Fb; infinite where fa >= 0.6 fcc (it fails in compression)
   double weldSize = 0, weldLength = 0;  // mm: size and effective length
 };
 // Designs member `m` of the last truss analysis, writing its rows to `r`.

@@ -163,8 +163,9 @@ analysis::RunEnd runWaistSlab(const std::string& folder) {
             continue;
           }
           r.line("  Per metre width: sagging moment " + withUnit(s.sagging, 2, "kN.m/m") +
-                 ", hogging at IP " + withUnit(s.hogIp, 2, "kN.m/m") + ", at TP " +
-                 withUnit(s.hogTp, 2, "kN.m/m") + ", shear " + withUnit(s.shear, 2, "kN/m"));
+                 ", largest hogging in the IP half " + withUnit(s.hogIp, 2, "kN.m/m") +
+                 " (top steel at IP), in the TP half " + withUnit(s.hogTp, 2, "kN.m/m") +
+                 " (top steel at TP), shear " + withUnit(s.shear, 2, "kN/m"));
           // The face nearest its limit, each on the depth to its own bars.
           struct Face {
             const char* name;

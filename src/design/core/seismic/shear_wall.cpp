@@ -91,7 +91,7 @@ ShearWall readWall(const std::string& folder) {
   w.fck = number(line, 0, "fck in N/mm2", 15, 60);
   w.fy = number(line, 1, "fy in N/mm2", 250, 550);
   if (!columns::hasSteelCurve(w.fy)) line.fault(columns::kGradeMessage);
-  w.ratio = positive(line, 2, "the steel ratio As/Ag", 0.06);
+  w.ratio = measured(line, 2, "the steel ratio As/Ag", Range::WallSteelRatio);
   w.thickness = measured(line, 3, "the thickness T in mm", Range::WallThickness);
   w.length = number(line, 4, "the length L in mm", 300, 30000);
   if (w.length < w.thickness)

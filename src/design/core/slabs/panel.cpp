@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "design/core/bar_lengths.h"
 #include "design/core/slabs/slab_to_beam.h"
 #include "design/core/slabs/table26.h"
 #include "runtime/numbers.h"
@@ -77,11 +78,9 @@ SlabPanelDesign compute(const SlabPanelInput& in, double D) {
       // The span fully loaded with that moment at its continuous edges: the moment is zero
       // Lx / 3 from each with both continuous, 2 Lx / 9 from the one with one.
       s.contraflexure = (s.continuousEdges == 2 ? 1.0 / 3 : 2.0 / 9) * s.lx;
-      const double past =
-          std::max({dx / 1000, 12 * s.shortTop.bars.dia / 1000, s.lx / 16});
-      const double ld = developmentLength(s.shortTop.bars.dia, in.fck, in.fy) / 1000;
-      s.topRun = std::ceil(1000 * std::max({s.contraflexure + past, ld, 0.3 * s.lx}) - 1e-6) /
-                 1000;
+      s.topRun = topBarRun(s.contraflexure, dx, s.shortTop.bars.dia, s.lx, in.fck, in.fy,
+                           0.3 * s.lx, s.lx)
+                     .length;
     } else {
       s.shortTop = ruleLayer(0.5 * s.shortBottom.bars.area, dx, slabMainSpacingLimit(dx), in);
     }
@@ -283,9 +282,10 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
     reportLayer(r, "Long-span top steel at the short edges", s.longTop, in,
                 "discontinuous short edges: half the mid-span steel, 0.1 Lx into the span "
                 "(D-1.6)");
-    r.line("  Bottom bars stop within 0.25 L of a continuous edge and 0.15 L of a "
-           "discontinuous one (D-1.4); top bars at continuous edges run 0.15 L, half of them "
-           "0.3 L, into the span (D-1.5)");
+    r.line("  Bottom bars stop within 0.25 L of a continuous edge (D-1.4); at a discontinuous "
+           "edge all of them run on into the support (26.2.3.3 c, checked below; D-1.4 would "
+           "let them stop within 0.15 L of it); top bars at continuous edges run 0.15 L, half "
+           "of them 0.3 L, into the span (D-1.5)");
     reportLayer(r, "Edge strips, both ways (D-1.7, 26.5.2.1)", s.edgeStrip, in,
                 "the least steel: 0.12 % of b D for deformed bars, 0.15 % for mild steel");
     r.line("  Corner torsion steel (D-1.8 to D-1.10): " + std::to_string(s.fullCorners) +
@@ -325,6 +325,26 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
           "increase the slab thickness");
   r.check("40.2.3.1", "tau v <= 0.5 tau c,max", s.tauV, "<=", 0.5 * s.tauCMax, 3, "N/mm2",
           "increase the slab thickness");
+
+  // The bottom bars that end at a discontinuous edge, which rests on its support.
+  const int simpleLong = s.oneWay ? 2 - s.continuousEdges
+                                  : 2 - table26Edges(s.condition).continuousLong;
+  const int simpleShort = s.oneWay ? 0 : 2 - table26Edges(s.condition).continuousShort;
+  if (simpleLong + simpleShort > 0) {
+    r.line("  Anchorage of the bottom bars at the discontinuous edges (26.2.3.3 c), V = " +
+           std::string(s.oneWay ? "the edge's share of w Lx (IS 456 Table 13)"
+                                : "w Lx / 2 at every edge (the greatest edge shear, on the safe "
+                                  "side)") +
+           ":");
+    r.assume(kSlabEdgeAnchorageAssumption);
+    if (simpleLong > 0)
+      checkSlabEdgeAnchorage(
+          r, "short-span bars at a discontinuous long edge", s.shortBottom, in.fck, in.fy,
+          (s.oneWay ? oneWayEdgeCoefficient(s.continuousEdges, false) : 0.5) * in.load * s.lx);
+    if (simpleShort > 0)
+      checkSlabEdgeAnchorage(r, "long-span bars at a discontinuous short edge", s.longBottom,
+                             in.fck, in.fy, 0.5 * in.load * s.lx);
+  }
 
   r.line("  Span / effective depth (23.2.1) on Lx with the short-span bottom steel:");
   const bool continuous = !s.oneWay && table26Edges(s.condition).continuousLong == 2;
@@ -383,7 +403,24 @@ SlabLayer designSlabLayer(double moment, double d, double minimum, double maxSpa
     const double mulim = limitingMoment(1000, d, fck, fy);
     l.required = flexuralSteel(std::min(moment, mulim), 1000, d, 0, fck, fy).ast;
   }
-  l.bars = chooseSlabBars(std::max(l.required, l.minimum), maxSpacing, sizes);
+  const double need = std::max(l.required, l.minimum);
+  l.bars = chooseSlabBars(need, maxSpacing, sizes);
+  // Bars beyond the steel of xu,max would leave the slab over-reinforced (38.1): another size
+  // whose spacing keeps within it is taken where one does; else the slab must be thicker.
+  const double most = limitingSteel(1000, d, fck, fy);
+  if (moment > 0 && l.bars.area > most)
+    for (double dia : sizes) {
+      SlabBars b;
+      try {
+        b = chooseSlabBars(need, maxSpacing, {dia});
+      } catch (const std::runtime_error&) {
+        continue;  // this size cannot give the steel at any spacing
+      }
+      if (b.area >= need && b.area <= most && b.gapOk) {
+        l.bars = b;
+        break;
+      }
+    }
   return l;
 }
 
@@ -398,7 +435,34 @@ SlabLayer ruleSlabLayer(double area, double d, double maxSpacing,
 }
 
 bool slabFlexureHolds(const SlabLayer& l, double fck, double fy) {
-  return !l.present || l.moment <= 0 || l.moment <= limitingMoment(1000, l.d, fck, fy);
+  return !l.present || l.moment <= 0 ||
+         (l.moment <= limitingMoment(1000, l.d, fck, fy) &&
+          l.bars.area <= limitingSteel(1000, l.d, fck, fy));
+}
+
+const char* const kSlabEdgeAnchorageAssumption =
+    "at a simple edge all the bottom bars run into the support, their ends confined by its "
+    "reaction (M1 / V raised by 30 %, 26.2.3.3 c); their anchorage beyond the support's centre "
+    "line, L0, is not counted: the support's width is not known here";
+
+void checkSlabEdgeAnchorage(Report& r, const std::string& where, const SlabLayer& l, double fck,
+                            double fy, double vPerM, bool confined) {
+  if (!l.present) return;
+  if (!slabFlexureHolds(l, fck, fy)) {
+    r.notChecked("26.2.3.3(c)", where + ": anchorage of the bottom bars",
+                 "no steel is designed for this section: its section fails 38.1");
+    return;
+  }
+  const BottomBarAnchorage a =
+      bottomBarAnchorage(l.bars.dia, l.bars.area, 1000, l.d, fck, fy, true, vPerM, 0, confined);
+  r.line("    " + where + ": all the bottom bars (" + l.bars.text() + ") run into the support; "
+         "Ld = " + withUnit(a.ld, 0, "mm") + " (26.2.1), M1 = " + withUnit(a.m1, 2, "kN.m/m") +
+         " (G-1.1 b, d = " + withUnit(l.d, 0, "mm") + "), V = " + withUnit(a.v, 2, "kN/m") +
+         (confined ? std::string()
+                   : "; the support pulls, so nothing confines the bar ends: M1 / V is not "
+                     "raised"));
+  checkBottomAnchorage(r, where, a,
+                       "use smaller bars, or bend or hook them beyond the support's centre line");
 }
 
 void reportSlabLayer(Report& r, const std::string& name, const SlabLayer& l, double fck,
@@ -425,6 +489,13 @@ void reportSlabLayer(Report& r, const std::string& name, const SlabLayer& l, dou
   if (l.minimum > 0 && l.moment > 0)
     r.value("    Ast least (26.5.2.1)", l.minimum, 0, "mm2/m");
   r.line("    Provided: " + l.bars.text());
+  // Printed where it fails only: the bars are chosen within Ast,lim wherever a size allows.
+  if (l.moment > 0 && l.bars.area > limitingSteel(1000, l.d, fck, fy))
+    r.check("38.1", "xu = 0.87 fy Ast / (0.36 fck b) with the bars provided <= xu,max",
+            neutralAxisDepth(l.bars.area, 0, 0, 1000, fck, fy), "<=", xuMaxRatio(fy) * l.d, 0,
+            "mm",
+            "increase the slab thickness: the bars provided leave it over-reinforced, and a slab "
+            "is not given compression steel");
   checkClearGap(r, l.bars, "a thicker slab (less steel) or larger bars");
   const double need = std::max(l.required, l.minimum);
   // A layer set by a moment needs its flexural steel and the least steel; one set by a rule

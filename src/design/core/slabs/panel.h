@@ -79,8 +79,18 @@ SlabLayer ruleSlabLayer(double area, double d, double maxSpacing,
 // section past Mu,lim prints no steel: it cannot be singly reinforced.
 void reportSlabLayer(Report& r, const std::string& name, const SlabLayer& l, double fck,
                      double fy, const std::string& rule);
-// Whether Mu <= Mu,lim holds for a layer (true for one without a moment).
+// Whether Mu <= Mu,lim holds for a layer, and its bars keep xu within xu,max (true for one
+// without a moment).
 bool slabFlexureHolds(const SlabLayer& l, double fck, double fy);
+
+// 26.2.3.3 (c) at a simple edge of a slab, as a counted row of `r`: all the bottom bars of `l`
+// run into the support, so M1 is theirs (per metre); `vPerM` the shear there (kN/m); the bars'
+// ends are confined by the support's reaction unless it pulls (`confined` false). L0 is not
+// counted (the support's width is not known). A layer with no steel designed leaves it open.
+void checkSlabEdgeAnchorage(Report& r, const std::string& where, const SlabLayer& l, double fck,
+                            double fy, double vPerM, bool confined = true);
+// The assumption the rows above rest on, stated once where they are first used.
+extern const char* const kSlabEdgeAnchorageAssumption;
 
 // The basic span / effective depth ratio of 23.2.1 as used: "20" or, for a span above 10 m,
 // "20 x 10 / 12.000 = 16.67 (23.2.1 b, span above 10 m)".

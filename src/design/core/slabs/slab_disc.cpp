@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/result_set.h"
+#include "design/core/bar_lengths.h"
 #include "design/core/engine_run.h"
 #include "design/core/is456.h"
 #include "design/core/params.h"
@@ -161,12 +162,17 @@ void report(Report& out, const Disc& s, const DiscDesign& r) {
   if (s.clamped) {
     reportSlabLayer(out, "Radial top bars at the clamped edge (spacing along the edge)",
                     r.edgeTop, s.fck, s.fy, "");
-    const double ld = developmentLength(r.edgeTop.bars.dia, s.fck, s.fy) / 1000;
+    // The diameter is the span the bars' L / 16 is taken on.
+    const TopBarRun run = topBarRun(a - r.m.contraflexureRadius, r.dOuter, r.edgeTop.bars.dia,
+                                    s.diameter, s.fck, s.fy, 0, a);
     out.line("    The radial moment changes sign at r = " +
-             withUnit(r.m.contraflexureRadius, 3, "m") + ": top bars run " +
-             withUnit(a - r.m.contraflexureRadius + ld, 3, "m") +
-             " in from the edge (to that circle plus Ld = " + withUnit(ld, 3, "m") +
-             ", 26.2.1); circumferential top bars of the least steel tie them");
+             withUnit(r.m.contraflexureRadius, 3, "m") + ", " +
+             withUnit(run.contraflexure, 3, "m") + " in from the edge: top bars run " +
+             withUnit(run.length, 3, "m") +
+             " in from the edge (past that circle by the greatest of d, 12 dia and the diameter / "
+             "16, " + withUnit(run.past, 3, "m") + ", 26.2.3.4; at least Ld = " +
+             withUnit(run.ld, 3, "m") + ", 26.2.1; rounded up to the next mm); circumferential "
+             "top bars of the least steel tie them");
   }
   out.line("  Shear at the edge: Vu = q a / 2 = " + withUnit(r.vu, 2, "kN/m"));
   out.value("  tau v", r.tauV, 3, "N/mm2");
@@ -174,6 +180,12 @@ void report(Report& out, const Disc& s, const DiscDesign& r) {
             r.k * r.tauC, 3, "N/mm2", "increase the slab thickness");
   out.check("40.2.3.1", "tau v <= 0.5 tau c,max", r.tauV, "<=", 0.5 * r.tauCMax, 3, "N/mm2",
             "increase the slab thickness");
+  if (!s.clamped) {
+    out.line("  Anchorage of the bottom mesh at the simply supported edge (26.2.3.3 c), V = q a "
+             "/ 2:");
+    out.assume(kSlabEdgeAnchorageAssumption);
+    checkSlabEdgeAnchorage(out, "the edge", r.mesh, s.fck, s.fy, r.vu);
+  }
   // kt of a mesh past Mu,lim would be worked on steel that is not provided.
   if (!slabFlexureHolds(r.mesh, s.fck, s.fy)) {
     out.notChecked("23.2.1",

@@ -10,6 +10,7 @@
 #include "analysis/plane_frame.h"
 #include "analysis/result_set.h"
 #include "analysis/solver.h"
+#include "design/core/bar_lengths.h"
 #include "design/core/engine_run.h"
 #include "design/core/is456.h"
 #include "design/core/params.h"
@@ -680,7 +681,6 @@ void design(const std::string& folder, analysis::ResultSet& results) {
   for (std::size_t j = 0; j < s.joints.size(); ++j) {
     const SlabLayer& t = x.top[j];
     const double ld = developmentLength(t.bars.dia, g.fck, g.fy) / 1000;
-    const double beyond = std::max(x.d, 12 * t.bars.dia) / 1000;
     std::string sides;
     for (int side : {0, 1}) {
       const std::size_t span = side == 0 ? j - 1 : j;
@@ -692,31 +692,42 @@ void design(const std::string& folder, analysis::ResultSet& results) {
         sides += "through the whole span " + withUnit(l, 3, "m") + " (it hogs from end to end)";
         continue;
       }
-      const double past = std::max(beyond, l / 16);
-      const double length =
-          std::min(l, std::max({hogs > 0 ? hogs + past : 0.0, ld, 0.15 * l}));
-      // Rounded up to the next mm, never down: a bar cut short is the unsafe side.
-      sides += withUnit(std::ceil(length * 1000 - 1e-6) / 1000, 3, "m");
-      std::string why = hogs > 0 ? "contraflexure " + withUnit(hogs, 3, "m") +
-                                       " from the support + " + withUnit(past, 3, "m")
-                                 : std::string("no hogging moment on this side");
-      if (length >= l) why += "; to the far support";
-      else if (length > hogs + past && length == ld) why += "; Ld governs";
-      else if (length > hogs + past) why += "; 0.15 L governs";
-      sides += " (" + why + ")";
+      const TopBarRun run = topBarRun(hogs, x.d, t.bars.dia, l, g.fck, g.fy, 0.15 * l, l);
+      sides += withUnit(run.length, 3, "m") + " (" + run.why("0.15 L") + ")";
     }
     out.line("  Joint " + std::to_string(s.joints[j]) + ": top bars run from the support" +
              sides + "; Ld = " + withUnit(ld, 3, "m"));
   }
   out.line("  Bottom bars: at least a quarter run into each continuous support and a third into "
            "each end support, anchored Ld / 3 (26.2.3.3 a); the rest may stop 0.15 L from a "
-           "support");
+           "support, except at a simple support without moment, where all of them run in "
+           "(26.2.3.3 c, below)");
+  // A simple support the slab merely rests on: no moment over it, the bars' ends pressed by its
+  // reaction unless the slab would lift there.
+  const std::vector<double> reaction = reactions(r);
+  bool assumed = false;
+  for (std::size_t j = 0; j < s.joints.size(); ++j) {
+    if (!isSimpleSupport(s, s.joints[j]) || x.top[j].moment > 0) continue;
+    if (!assumed) out.assume(kSlabEdgeAnchorageAssumption);
+    assumed = true;
+    for (int side : {0, 1}) {
+      if ((side == 0 && j == 0) || (side == 1 && j + 1 == s.joints.size())) continue;
+      const std::size_t span = side == 0 ? j - 1 : j;
+      const double v = side == 0 ? r[span].vRight : r[span].vLeft;
+      checkSlabEdgeAnchorage(out,
+                             "Joint " + std::to_string(s.joints[j]) + " (simple support), span " +
+                                 std::to_string(span + 1) + "'s bars",
+                             x.bottom[span], g.fck, g.fy, v,
+                             reaction[j] >= -pullTolerance(r));
+    }
+  }
   out.heading("Not checked here");
-  out.line("  Pattern loading (22.4.1): every span carries its whole load at once, as 22.4.1 (a) "
-           "allows only where the imposed load is at most three-fourths of the dead load. The "
-           "beam data give one load per span, not the two apart, so the larger span and support "
-           "moments of the imposed load on alternate and on adjacent spans (22.4.1 b) are not "
-           "found: check them where the imposed load is larger.");
+  out.notChecked("22.4.1", "pattern loading",
+                 "every span carries its whole load at once, as 22.4.1 (a) allows only where "
+                 "the imposed load is at most three-fourths of the dead load; the beam data give "
+                 "one load per span, not the two apart, so the larger span and support moments "
+                 "of the imposed load on alternate and on adjacent spans (22.4.1 b) are not "
+                 "found: check them where the imposed load is larger");
   out.summary();
 }
 

@@ -134,10 +134,11 @@ RunEnd design(const std::string& folder, analysis::ResultSet& results,
   std::vector<SlabPanelDesign> designs;
   for (const Panel& p : in.panels) designs.push_back(designRectangularPanel(p.input, r));
   r.heading("Not checked here");
-  r.line("  Pattern loading and unlike neighbours: each panel is designed alone for its whole "
-         "load on Table 26's coefficients (Table 12's for a one-way panel). The loads of the "
-         "panels around it are not varied, and where two panels meeting at an edge differ in "
-         "span, load or edge conditions their moments at that edge are not made equal here.");
+  r.notChecked("", "pattern loading and unlike neighbours",
+               "each panel is designed alone for its whole load on Table 26's coefficients "
+               "(Table 12's for a one-way panel); the loads of the panels around it are not "
+               "varied, and where two panels meeting at an edge differ in span, load or edge "
+               "conditions their moments at that edge are not made equal here");
   r.summary();
 
   const int chart = results.open("CHARTS.DOC");

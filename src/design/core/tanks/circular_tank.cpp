@@ -271,7 +271,7 @@ void reportCircularWall(const CircularWallDesign& w, const WallRow& row,
            " and the shear " + withUnit(w.baseShear, 2, "kN/m") +
            ": anchor the liquid-face vertical bars into the base slab by a full development "
            "length");
-  r.note("check the crack width (at most 0.2 mm) with the crack width calculator");
+  notCheckedCrackWidth(r);
 }
 
 analysis::RunEnd runCircularTank(BaseJoint base, const std::string& folder) {

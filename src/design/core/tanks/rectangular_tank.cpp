@@ -307,7 +307,7 @@ void designWalls(const Walls& walls, bool underground, Report& r, double* wallTh
   const auto sw =
       designRectangularWall("Short wall", plan.B, shortActions, walls.stresses, plan.H, largest);
   reportWall(r, sw, shortActions, walls.stresses, largest);
-  r.note("check the crack width (at most 0.2 mm) with the crack width calculator");
+  notCheckedCrackWidth(r);
   if (wallThickness) *wallThickness = std::max(lw.thickness, sw.thickness);
 }
 

@@ -32,7 +32,9 @@ StripFootingDesign designStripFooting(const StripFootingInput& f, double wallThi
     s.vu = std::max(0.0, s.qu * (s.projection - s.d / 1000));
     s.tauV = s.vu * 1000 / (1000 * s.d);
     s.tauC = tauC(f.fck, 100 * s.bars.area / (1000 * s.d));
-    s.adequate = !s.flexure.doubly && s.tauV <= s.tauC && s.bars.gapOk && s.distribution.gapOk;
+    // Bars beyond the steel at xu,max would leave the footing over-reinforced (IS 456 38.1).
+    s.adequate = !s.flexure.doubly && s.bars.area <= limitingSteel(1000, s.d, f.fck, f.fy) &&
+                 s.tauV <= s.tauC && s.bars.gapOk && s.distribution.gapOk;
     if (s.adequate) break;
   }
   s.D = std::min(s.D, 1500.0);
@@ -111,6 +113,11 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
   r.value("Steel across the strip, Annex G", s.flexure.ast, 0, "mm2/m");
   r.check("IS 456 26.5.2.1", "steel provided " + s.bars.text() + " against the least", s.bars.area,
           ">=", s.minSteel, 0, "mm2/m", "use closer bars");
+  if (!s.flexure.doubly && s.bars.area > limitingSteel(1000, s.d, f.fck, f.fy))
+    r.check("IS 456 38.1", "xu = 0.87 fy Ast / (0.36 fck b) with the bars provided <= xu,max",
+            neutralAxisDepth(s.bars.area, 0, 0, 1000, f.fck, f.fy), "<=",
+            xuMaxRatio(f.fy) * s.d, 0, "mm",
+            "deepen the footing: the bars leave it over-reinforced");
   r.line("  Distribution steel along the strip: " + s.distribution.text());
   reportClearGap(r, {&s.bars, &s.distribution}, "deepen the footing (less steel)");
   r.check("IS 456 34.2.4.1(a)",
@@ -119,9 +126,9 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
   r.check("IS 456 26.2.1",
           "anchorage beyond the wall face for the bar stress 0.87 fy x As,req / As,prov", s.ld,
           "<=", s.available, 0, "mm", "use smaller bars, hook them, or widen the footing");
-  r.note(
-      "uplift cannot be checked: no form gives the level of the water table; when the ground "
-      "water can rise above the base, check the empty tank against flotation");
+  r.notChecked("", "uplift of the empty tank (flotation)",
+               "no form gives the level of the water table; when the ground water can rise "
+               "above the base, check the empty tank against it");
 }
 
 }  // namespace kvt::design::tanks

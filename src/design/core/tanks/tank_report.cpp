@@ -10,6 +10,11 @@
 
 namespace kvt::design::tanks {
 
+void notCheckedCrackWidth(Report& r) {
+  r.notChecked("IS 3370 (Part 2)", "crack width, at most 0.2 mm",
+               "work it with the crack width calculator");
+}
+
 void reportMaterials(Report& r, const Walls& walls) {
   const auto& s = walls.stresses;
   r.heading("Container walls: materials (sb2.cvl), working stress to IS 3370");

@@ -85,6 +85,10 @@ void reportThicknessChoice(Report& r, const ThicknessChoice& c);
 // The grades and the permissible stresses of the walls, with k, j and Q.
 void reportMaterials(Report& r, const Walls& walls);
 
+// The crack width the walls' design leaves to the crack width calculator, counted apart from the
+// checks made.
+void notCheckedCrackWidth(Report& r);
+
 // Each face's bars against the least steel of the surface zones, and their spacing.
 void reportLeastSteelAndSpacing(Report& r, double minPerFace, double D, double largestDimension,
                                 std::initializer_list<const SlabBars*> bars, double spacingLimit);

@@ -115,10 +115,9 @@ void validateSlabRows(const Slabs& s, bool bottom) {
 void reportCoverSlab(Report& r, const std::optional<Slabs>& cover) {
   r.heading("Cover slab (sb.cvl, sbs.cvl)");
   if (!cover) {
-    r.note(
-        "sb.cvl or sbs.cvl is missing from the working folder: the cover slab is not "
-        "designed (fill in the cover slab form and press its Finish button); the rest of the "
-        "tank is designed below");
+    r.notChecked("", "the cover slab",
+                 "sb.cvl or sbs.cvl is missing from the working folder: fill in the cover slab "
+                 "form and press its Finish button; the rest of the tank is designed below");
     return;
   }
   echo(r, *cover, "sbs.cvl");

@@ -114,23 +114,43 @@ double minimumSteelPerFace(double D, double largestDimensionM) {
   return minimumSteelPercent(largestDimensionM) / 100 * 1000 * surfaceZone(D);
 }
 
+namespace {
+
+// IS 456 Table 23 for M25, M30, M35 and M40 and above.
+constexpr std::array<double, 13> kShearPt{0.15, 0.25, 0.5,  0.75, 1.0,  1.25, 1.5,
+                                          1.75, 2.0,  2.25, 2.5,  2.75, 3.0};
+constexpr std::array<std::array<double, 13>, 4> kShearTau{{
+    {0.19, 0.23, 0.31, 0.36, 0.40, 0.44, 0.46, 0.49, 0.51, 0.53, 0.55, 0.56, 0.57},
+    {0.20, 0.23, 0.31, 0.37, 0.41, 0.45, 0.48, 0.50, 0.53, 0.55, 0.57, 0.58, 0.60},
+    {0.20, 0.23, 0.31, 0.37, 0.42, 0.45, 0.49, 0.52, 0.54, 0.56, 0.58, 0.60, 0.62},
+    {0.20, 0.23, 0.32, 0.38, 0.42, 0.46, 0.49, 0.52, 0.55, 0.57, 0.60, 0.62, 0.63},
+}};
+
+// Grades below M25 are not used for liquid-retaining work; they read as M25 (the lowest).
+const std::array<double, 13>& shearRow(double fck) {
+  return kShearTau[fck >= 40 ? 3 : fck >= 35 ? 2 : fck >= 30 ? 1 : 0];
+}
+
+}  // namespace
+
 double permissibleShearStress(double fck, double pt) {
-  static constexpr std::array<double, 13> kPt{0.15, 0.25, 0.5,  0.75, 1.0,  1.25, 1.5,
-                                              1.75, 2.0,  2.25, 2.5,  2.75, 3.0};
-  static constexpr std::array<std::array<double, 13>, 4> kTau{{
-      {0.19, 0.23, 0.31, 0.36, 0.40, 0.44, 0.46, 0.49, 0.51, 0.53, 0.55, 0.56, 0.57},
-      {0.20, 0.23, 0.31, 0.37, 0.41, 0.45, 0.48, 0.50, 0.53, 0.55, 0.57, 0.58, 0.60},
-      {0.20, 0.23, 0.31, 0.37, 0.42, 0.45, 0.49, 0.52, 0.54, 0.56, 0.58, 0.60, 0.62},
-      {0.20, 0.23, 0.32, 0.38, 0.42, 0.46, 0.49, 0.52, 0.55, 0.57, 0.60, 0.62, 0.63},
-  }};
-  // Grades below M25 are not used for liquid-retaining work; they read as M25 (the lowest).
-  const auto& row = kTau[fck >= 40 ? 3 : fck >= 35 ? 2 : fck >= 30 ? 1 : 0];
-  if (!(pt > kPt.front())) return row.front();
-  if (pt >= kPt.back()) return row.back();
+  const auto& row = shearRow(fck);
+  if (!(pt > kShearPt.front())) return row.front();
+  if (pt >= kShearPt.back()) return row.back();
   std::size_t i = 1;
-  while (kPt[i] < pt) ++i;
-  const double f = (pt - kPt[i - 1]) / (kPt[i] - kPt[i - 1]);
+  while (kShearPt[i] < pt) ++i;
+  const double f = (pt - kShearPt[i - 1]) / (kShearPt[i] - kShearPt[i - 1]);
   return row[i - 1] + f * (row[i] - row[i - 1]);
+}
+
+std::optional<double> steelForShearStress(double fck, double tau) {
+  const auto& row = shearRow(fck);
+  if (!(tau > row.front())) return 0.0;
+  if (tau > row.back()) return std::nullopt;
+  std::size_t i = 1;
+  while (row[i] < tau) ++i;
+  const double f = (tau - row[i - 1]) / (row[i] - row[i - 1]);
+  return kShearPt[i - 1] + f * (kShearPt[i] - kShearPt[i - 1]);
 }
 
 }  // namespace kvt::design::tanks

@@ -75,5 +75,8 @@ double minimumSteelPerFace(double D, double largestDimensionM);
 // Permissible shear stress of concrete by working stress (IS 456 Table 23), by pt = 100 As/bd
 // (%), for M25, M30, M35 and M40 and above, straight lines between the table's rows.
 double permissibleShearStress(double fck, double pt);
+// The least pt (%) whose permissible shear stress is at least `tau` (N/mm2), along the same
+// lines; nothing when even the table's last row (3 %) falls short.
+std::optional<double> steelForShearStress(double fck, double tau);
 
 }  // namespace kvt::design::tanks
