@@ -89,31 +89,14 @@ struct LineIndex {
   std::vector<Slot> slots;
   std::size_t used = 0;
 
-  std::vector<SurfaceState::PendingLine> sorted;  // room for sortBySlot
-
-  // Puts lines about to be looked up in the order of the slots they start from, keeping the
-  // order of drawing among lines of one slot, and makes room for all of them first: looked up
-  // in that order, the table is read from one end to the other instead of at random.
-  void sortBySlot(std::vector<SurfaceState::PendingLine>& lines) {
-    while (2 * (used + lines.size()) > slots.size()) grow();
-    if (lines.size() < 256) return;
-    constexpr int kDigit = 11;
-    const std::size_t mask = slots.size() - 1;
-    const int bits = std::countr_zero(slots.size());
-    sorted.resize(lines.size());
-    for (int shift = 0; shift < bits; shift += kDigit) {
-      std::vector<std::size_t> start(std::size_t{1} << kDigit, 0);
-      auto digit = [&](const SurfaceState::PendingLine& l) {
-        return ((l.hash & mask) >> shift) & ((std::size_t{1} << kDigit) - 1);
-      };
-      for (const auto& l : lines) ++start[digit(l)];
-      std::size_t at = 0;
-      for (std::size_t& n : start) at += std::exchange(n, at);
-      for (const auto& l : lines) sorted[start[digit(l)]++] = l;
-      lines.swap(sorted);
-    }
+  // Makes room for `count` more keys at once, so that no slot moves while a batch is looked up.
+  void reserve(std::size_t count) {
+    while (2 * (used + count) > slots.size()) grow();
   }
 
+  void prefetch(std::uint64_t hash) const {
+    __builtin_prefetch(&slots[hash & (slots.size() - 1)], 1);
+  }
   Slot& slotFor(std::uint64_t hash) {
     if (2 * (used + 1) > slots.size()) grow();
     const std::size_t mask = slots.size() - 1;
@@ -267,12 +250,12 @@ void Surface::add(DrawOp op) {
     const Color background = resolveColor(surfaceBackColor());
     if (!ss_.pending.empty() && background != ss_.pendingBackground) lookUpPending();
     ss_.pendingBackground = background;
-    ss_.pending.push_back({hashOf(keyOf(op)), ss_.ops.size()});
+    ss_.pending.push_back({hashOf(keyOf(op)), ss_.ops.size(), op.serial});
   }
   ss_.ops.push_back(std::move(op));
   // Looked up in batches that double with the list, so that a line redrawn over and over does
-  // not grow the list without end and the batches cost what the lines do; and that fill a fair
-  // part of the index, so that it is read from end to end, not a line here and there.
+  // not grow the list without end and the batches cost what the lines do; and that are long,
+  // so that the index is asked for slots well ahead of the lines looked up.
   if (ss_.pending.size() >= std::max({std::size_t{4096}, ss_.ops.size() / 2,
                                       ss_.lineIndex ? ss_.lineIndex->slots.size() / 4 : 0}))
     lookUpPending();
@@ -292,13 +275,22 @@ void Surface::lookUpPending() {
   if (ss_.pending.empty()) return;
   if (!ss_.lineIndex) ss_.lineIndex = std::make_shared<LineIndex>();
   LineIndex& index = *ss_.lineIndex;
-  index.sortBySlot(ss_.pending);
+  const std::size_t count = ss_.pending.size();
+  index.reserve(count);
   const Color background = ss_.pendingBackground;
-  for (const SurfaceState::PendingLine& p : ss_.pending) {
-    DrawOp& op = ss_.ops[p.at];
+  // In the order drawn. A line is read only when its slot names an earlier one, so that a
+  // drawing of lines all its own reads the table and not the list. The slots a few lines ahead
+  // are asked of memory while these are looked up, so that a table larger than the cache is not
+  // waited on slot by slot; ordering the lines by slot first would cost more than it saves,
+  // since a large drawing touches nearly every part of the table either way.
+  const SurfaceState::PendingLine* const lines = ss_.pending.data();
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t n = 0; n < count; ++n) {
+    if (n + kAhead < count) index.prefetch(lines[n + kAhead].hash);
+    const SurfaceState::PendingLine& p = lines[n];
     LineIndex::Slot& slot = index.slotFor(p.hash);
-    bool erasedOne = false;
     if (slot.serial != 0) {
+      DrawOp& op = ss_.ops[p.at];
       const auto before = ss_.ops.begin() + static_cast<std::ptrdiff_t>(p.at);
       auto pos =
           std::lower_bound(ss_.ops.begin(), before, slot.serial,
@@ -306,19 +298,19 @@ void Surface::lookUpPending() {
       if (pos != before && pos->serial == slot.serial && replaceable(*pos) && !pos->erased &&
           keyOf(*pos) == keyOf(op)) {
         // The same line again covers every pixel of the earlier one.
-        erasedOne = pos->color != background;
+        const bool erasedOne = pos->color != background;
         pos->erased = true;
         ++ss_.erased;
+        // Drawn in the background over a line of its own ends: both are gone from the picture.
+        if (erasedOne && op.color == background) {
+          slot.serial = 0;
+          op.erased = true;
+          ++ss_.erased;
+          continue;
+        }
       }
     }
-    // Drawn in the background over a line of its own ends: both are gone from the picture.
-    if (erasedOne && op.color == background) {
-      slot.serial = 0;
-      op.erased = true;
-      ++ss_.erased;
-      continue;
-    }
-    slot.serial = op.serial;
+    slot.serial = p.serial;
   }
   ss_.pending.clear();
 }

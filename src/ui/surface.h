@@ -81,11 +81,13 @@ struct SurfaceState {
   std::shared_ptr<LineIndex> lineIndex;
   std::size_t erased = 0;  // ops marked erased and not yet dropped
   // Lines kept in the list but not yet looked up in the index, in the order drawn. They are
-  // looked up together, in the order of their slots, before the list is read (or when they
-  // become many): one at a time, a long drawing would wait on memory for every line.
+  // looked up together, before the list is read (or when they become many), each slot asked
+  // of memory a few lines ahead: one at a time, a long drawing would wait on memory for every
+  // line.
   struct PendingLine {
     std::uint64_t hash = 0;
-    std::size_t at = 0;  // place in ops
+    std::size_t at = 0;         // place in ops
+    std::uint64_t serial = 0;   // the line's own, so that a line no other shares is not read
   };
   std::vector<PendingLine> pending;
   Color pendingBackground = 0;  // the surface's background while they were drawn

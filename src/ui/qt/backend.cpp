@@ -1133,13 +1133,21 @@ void Backend::controlChanged(Control& c, Prop p) {
 }
 
 void Backend::surfaceChanged(Surface& s) {
-  if (auto* f = dynamic_cast<Form*>(&s)) {
-    if (FormPeer* fp = impl_->peerOf(*f); fp && fp->client)
-      static_cast<Canvas*>(fp->client.data())->updateOnce();
-  } else if (auto* pb = dynamic_cast<PictureBox*>(&s)) {
-    if (ControlPeer* p = impl_->peerOf(*pb); p && p->canvas)
-      if (auto* canvas = dynamic_cast<Canvas*>(p->canvas.data())) canvas->updateOnce();
+  // The canvas knows its own surface, so the one last told is checked without a search.
+  auto* canvas = static_cast<Canvas*>(impl_->lastChangedCanvas.data());
+  if (!canvas || canvas->surface() != &s) {
+    canvas = nullptr;
+    if (auto* f = dynamic_cast<Form*>(&s)) {
+      if (FormPeer* fp = impl_->peerOf(*f); fp && fp->client)
+        canvas = static_cast<Canvas*>(fp->client.data());
+    } else if (auto* pb = dynamic_cast<PictureBox*>(&s)) {
+      if (ControlPeer* p = impl_->peerOf(*pb); p && p->canvas)
+        canvas = dynamic_cast<Canvas*>(p->canvas.data());
+    }
+    if (!canvas) return;
+    impl_->lastChangedCanvas = canvas;
   }
+  canvas->updateOnce();
 }
 
 void Backend::focusChanged(Control* c) {

@@ -185,6 +185,9 @@ class Impl : public QObject {
   QHash<QObject*, FormPeer*> formOf;
   std::unordered_set<ControlPeer*> pending;
   bool flushQueued = false;
+  // The canvas last told that its surface changed: a drawing tells of every line it draws, and
+  // the next line is nearly always on the same surface.
+  QPointer<QWidget> lastChangedCanvas;
   std::map<Form*, QEventLoop*> modalLoops;
   bool settingFocus = false;
   // Dialogs and modal forms run so far: a key whose handling ran one was taken by it.

@@ -32,7 +32,7 @@ QPen penOf(const DrawOp& op) {
 }
 
 // DrawMode: the raster operation between pen and screen.
-void setDrawMode(QPainter& p, int mode, bool rasterOps) {
+QPainter::CompositionMode compositionOf(int mode, bool rasterOps) {
   QPainter::CompositionMode m = QPainter::CompositionMode_SourceOver;
   if (rasterOps) {
     switch (mode) {
@@ -58,7 +58,11 @@ void setDrawMode(QPainter& p, int mode, bool rasterOps) {
         break;
     }
   }
-  p.setCompositionMode(m);
+  return m;
+}
+
+void setDrawMode(QPainter& p, int mode, bool rasterOps) {
+  p.setCompositionMode(compositionOf(mode, rasterOps));
 }
 
 QBrush fillOf(const DrawOp& op) {
@@ -67,9 +71,69 @@ QBrush fillOf(const DrawOp& op) {
   return QBrush(rgb(op.fillColor), style);
 }
 
+// To the nearest pixel, halves away from zero, as std::lround, without a call for each end of
+// each line: a diagram has hundreds of thousands of them.
+int toPixel(double v) {
+  if (!(std::abs(v) < 2147483647.0)) return static_cast<int>(std::lround(v));
+  const long whole = static_cast<long>(v);  // towards zero, exactly
+  const double rest = v - static_cast<double>(whole);
+  return static_cast<int>(rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole);
+}
+
 QStringList linesOf(const std::string& text) {
   return toQtLines(text).split('\n');
 }
+
+// Lines and points of one thin solid pen, in one colour and one raster operation, gathered so
+// that Qt is asked once for a run of them: set pen by pen and drawn one by one, a diagram of
+// hundreds of thousands of short lines spends most of its painting on the pen. In a run every
+// operation has the same source, so that the order within it changes no pixel, whatever the
+// operation; and Qt draws each line of a thin pen on its own, as it would were it alone.
+// Painted over the screen (not combined with it), a line or point drawn again at once adds
+// nothing and is left out: lines shorter than a pixel fall on one pixel many times in a row.
+class ThinRun {
+ public:
+  ThinRun(QPainter& p, bool rasterOps) : p_(p), rasterOps_(rasterOps) {}
+
+  // A line or point of one pixel's width drawn solid (a point has no style).
+  static bool takes(const DrawOp& op) {
+    if (op.drawWidth > 1) return false;
+    return op.kind == DrawOp::Kind::Point || (op.kind == DrawOp::Kind::Line && op.drawStyle == 0);
+  }
+  void add(const DrawOp& op, QPoint a, QPoint b) {
+    if (op.color != color_ || op.drawMode != mode_) {
+      flush();
+      color_ = op.color;
+      mode_ = op.drawMode;
+      over_ = compositionOf(mode_, rasterOps_) == QPainter::CompositionMode_SourceOver;
+    }
+    if (a == b) {
+      if (!over_ || points_.empty() || points_.back() != a) points_.push_back(a);
+    } else {
+      const QLine line(a, b);
+      if (!over_ || lines_.empty() || lines_.back() != line) lines_.push_back(line);
+    }
+  }
+  void flush() {
+    if (lines_.empty() && points_.empty()) return;
+    setDrawMode(p_, mode_, rasterOps_);
+    p_.setPen(QPen(rgb(color_), 0));
+    p_.setBrush(Qt::NoBrush);
+    if (!lines_.empty()) p_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    if (!points_.empty()) p_.drawPoints(points_.data(), static_cast<int>(points_.size()));
+    lines_.clear();
+    points_.clear();
+  }
+
+ private:
+  QPainter& p_;
+  bool rasterOps_;
+  Color color_ = 0;
+  int mode_ = 13;
+  bool over_ = true;
+  std::vector<QLine> lines_;
+  std::vector<QPoint> points_;
+};
 }  // namespace
 
 Qt::BrushStyle brushOfFillStyle(int fillStyle) {
@@ -113,13 +177,20 @@ Qt::PenStyle penOfStyle(int style) {
 void paintDisplayList(QPainter& p, const std::vector<DrawOp>& ops, const PaintScale& scale,
                       Color backColor) {
   const double k = scale.pixelsPerTwip;
-  auto X = [k](double t) { return static_cast<int>(std::lround(t * k)); };
+  auto X = [k](double t) { return toPixel(t * k); };
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, true);
+  ThinRun thin(p, scale.rasterOps);
   for (const DrawOp& op : ops) {
-    setDrawMode(p, op.drawMode, scale.rasterOps);
     if (op.drawMode == 11) continue;  // Nop
+    if (ThinRun::takes(op)) {
+      const QPoint a(X(op.x1), X(op.y1));
+      thin.add(op, a, op.kind == DrawOp::Kind::Point ? a : QPoint(X(op.x2), X(op.y2)));
+      continue;
+    }
+    thin.flush();
+    setDrawMode(p, op.drawMode, scale.rasterOps);
     switch (op.kind) {
       case DrawOp::Kind::Line: {
         p.setPen(penOf(op));
@@ -214,6 +285,7 @@ void paintDisplayList(QPainter& p, const std::vector<DrawOp>& ops, const PaintSc
       }
     }
   }
+  thin.flush();
   p.restore();
 }
 

@@ -342,6 +342,15 @@ void Canvas::updateOnce() {
   update();
 }
 
+const Surface* Canvas::surface() const {
+  // A canvas its peer has replaced paints nothing that is asked of it.
+  if (formPeer && formPeer->form && formPeer->client == this) return formPeer->form;
+  if (controlPeer && controlPeer->c && controlPeer->canvas == this &&
+      controlPeer->c->kind() == ControlKind::PictureBox)
+    return static_cast<const PictureBox*>(controlPeer->c);
+  return nullptr;
+}
+
 void Canvas::paintEvent(QPaintEvent*) {
   updateAsked_ = false;
   const Surface* surface = nullptr;

@@ -75,6 +75,8 @@ class Canvas : public QWidget {
   // Asks for a repaint unless one is on its way already: a drawing of thousands of lines asks
   // once, not once a line.
   void updateOnce();
+  // The form or picture box this canvas paints (none once its control or window has gone).
+  const Surface* surface() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
