@@ -41,18 +41,16 @@ Note& note() {
   return n;
 }
 
-void syncFile(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Puts a file, or a folder's entries (`flags` O_DIRECTORY), on the disk.
+void syncPath(const fs::path& path, int flags = 0) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
 void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  syncPath(folder, O_DIRECTORY);
 }
 
 // Adds a line to the note and puts it on the disk before the save goes on.
@@ -123,7 +121,7 @@ bool SaveTogether::deferPlacement(const fs::path& temporary, const fs::path& tar
     return false;
   try {
     openNote(group->noteFolder_);
-    syncFile(temporary);
+    syncPath(temporary);
     noteLine("T\t" + programPath + "\t" + temporary.filename().string());
   } catch (...) {
     removeQuietly(temporary);

@@ -169,9 +169,9 @@ std::vector<std::pair<double, double>> spanMoments(const BeamRun& run,
   return out;
 }
 
-// A moment within this of zero is none: the analysis writes its results to a few decimals, so a
-// pinned end reads a trace of moment.
-double momentTolerance(double largest) {
+// A moment or force within this of zero is none: the analysis writes its results to a few
+// decimals, so a pinned end reads a trace of moment and a support a trace of reaction.
+double traceTolerance(double largest) {
   return std::max(0.005, 1e-3 * largest);
 }
 
@@ -189,7 +189,7 @@ HoggingReach hoggingReach(const BeamRun& run, const analysis::LastAnalysis& a) {
     if (st.empty()) continue;
     double largest = 0;
     for (const auto& x : st) largest = std::max(largest, std::abs(x.second));
-    const double tolerance = momentTolerance(largest);
+    const double tolerance = traceTolerance(largest);
     const std::size_t n = st.size();
     const auto reach = [&](bool fromStart) {
       const auto at = [&](std::size_t i) {
@@ -349,8 +349,7 @@ std::optional<LeastReaction> leastReaction(const analysis::LastAnalysis& a,
       reaction += up;
       largest = std::max(largest, std::abs(up));
     }
-    // The analysis writes its results to a few decimals: a trace of force is none.
-    if (std::abs(reaction) <= std::max(0.005, 1e-3 * largest)) reaction = 0;
+    if (std::abs(reaction) <= traceTolerance(largest)) reaction = 0;
     if (k == 0 || reaction < s.value) s.value = reaction, s.combination = static_cast<int>(k) + 1;
   }
   return s;
@@ -440,7 +439,7 @@ void reportBarEnds(Report& r, const BeamDesign& g, const analysis::AnalysedMembe
          "support, a quarter at a continuous one)");
   // A support the analysis leaves without moment is a simple one whatever bem.cvl says.
   const double tolerance =
-      momentTolerance(std::max({env.hogLeft.value, env.hogRight.value, env.sagging.value}));
+      traceTolerance(std::max({env.hogLeft.value, env.hogRight.value, env.sagging.value}));
   bool assumed = false;
   for (bool ip : {true, false}) {
     if ((ip ? span.ip : span.tp) != BeamEnd::Supported) continue;
