@@ -6,6 +6,7 @@
 #include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "host/fileops.h"
+#include "host/path.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/save_together.h"
@@ -62,6 +63,24 @@ std::optional<std::string> FirstUnwritable(const std::vector<std::string>& paths
       return path;
   }
   return std::nullopt;
+}
+
+std::string WhyUnwritable(const std::string& path) {
+  try {
+    host::locate(path);
+  } catch (const runtime::Error& e) {
+    if (e.number() == runtime::errPathFileAccess)
+      return "it lies outside drive C:, where the suite keeps every file it writes";
+    if (e.number() == runtime::errPathNotFound) return "it is not on drive C:";
+    return "it is no usable file name (" + e.description() + ")";
+  }
+  const std::string folder = folderOf(path);
+  if (!folder.empty() && folder.size() > 2 && !host::folderExists(folder))
+    return "its folder " + folder + " does not exist";
+  if (host::folderExists(path)) return "it is a folder";
+  if (host::fileExists(path) && GetFileAttributeLetters(path).find('R') != std::string::npos)
+    return "it is read-only";
+  return "it cannot be opened for writing";
 }
 
 void ClearLeftTemporaries(const std::vector<std::string>& paths) {

@@ -71,6 +71,9 @@ struct PaperFileSet {
 // The first of the paths that cannot be written (a folder, a read-only file, a missing folder),
 // or nothing when all can.
 std::optional<std::string> FirstUnwritable(const std::vector<std::string>& paths);
+// Why `path` (one FirstUnwritable gave) cannot be written, as the end of a sentence: "it lies
+// outside drive C:", "its folder C:\X does not exist", "it is a folder", "it is read-only".
+std::string WhyUnwritable(const std::string& path);
 
 // Removes what saves of these files that were cut short (the suite killed between writing a
 // file's temporary and putting it in place) left beside each: a save starts by clearing them.

@@ -61,7 +61,8 @@ void apmfrm::Command1_Click() {
   const std::string ccc = base + ".CCC";
   if (!confirmReplacingSet(base, {".CCC"}, FrameBaseName(lastOpenedName))) return;
   if (auto bad = frame3d::FirstUnwritable({kApm14, ccc, kApm11, kApm12, kGeometrySet})) {
-    ui::MsgBox("The file " + *bad + " cannot be written. Nothing was saved.");
+    ui::MsgBox("The file " + *bad + " cannot be written: " + frame3d::WhyUnwritable(*bad) +
+               ". Nothing was saved.");
     return;
   }
   frame3d::ClearLeftTemporaries({ccc, kApm14, kApm11, kApm12, kGeometrySet});

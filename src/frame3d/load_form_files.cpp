@@ -6,11 +6,14 @@
 
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
+#include "app/save_failure.h"
 #include "app/shared_state.h"
+#include "frame3d/frame_files.h"
 #include "frame3d/load_files.h"
 #include "frame3d/load_form.h"
 #include "host/fileops.h"
 #include "runtime/error.h"
+#include "runtime/text.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
@@ -29,6 +32,17 @@ void apmloadfrm::Command1_Click() {
   CommonDialog1.DialogTitle = "GIVE THE DATA FILE NAME";
   CommonDialog1.ShowSave();
   const std::string ccl = FrameBaseName(CommonDialog1.FileName) + ".CCL";
+  // The loads of the frame being worked on (its geometry saved or opened last), or of the load
+  // file opened, are this frame's own; any other existing load file is another frame's, replaced only when asked.
+  const auto isOwn = [&ccl](const std::string& base) {
+    return !base.empty() && runtime::equalsText(base + ".CCL", ccl);
+  };
+  if (!isOwn(spaceFrameProject().frameBaseName) && !isOwn(frame3d::CurrentGeometryBase()) &&
+      !confirmReplacingFile(ccl,
+                            lastOpenedName.empty() ? std::string()
+                                                   : FrameBaseName(lastOpenedName) + ".CCL",
+                            "A load file", "the loads of this frame"))
+    return;
   const int rows = state.loadFormMemberCount;
   try {
     frame3d::WriteMemberLoadFiles(ccl, rows, [this](int i) {
@@ -42,7 +56,8 @@ void apmloadfrm::Command1_Click() {
     const auto* error = dynamic_cast<const runtime::Error*>(&e);
     ui::MsgBox("The loads were not saved: " +
                (error && error->number() == runtime::errPathFileAccess
-                    ? error->description() + " cannot be written"
+                    ? error->description() + " cannot be written: " +
+                          frame3d::WhyUnwritable(error->description())
                     : std::string(e.what())) +
                ". The load files are as they were.");
     return;

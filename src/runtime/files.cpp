@@ -749,6 +749,14 @@ void LineInput(int fileNumber, std::string& line) {
   f.afterComma = false;
 }
 
+std::string InputRest(int fileNumber) {
+  OpenFile& f = table().get(fileNumber);
+  if (f.mode != OpenMode::Input) raise(errBadFileMode);
+  std::string out = f.data.substr(f.pos);
+  f.pos = f.data.size();
+  return out;
+}
+
 std::string InputString(Long count, int fileNumber) {
   if (count < 0) raise(errInvalidCall);
   OpenFile& f = table().get(fileNumber);

@@ -144,6 +144,10 @@ void LineInput(int fileNumber, std::string& line);
 
 // Input$(n, #fn): the next n bytes as they are (line ends included); 62 when fewer remain.
 std::string InputString(Long count, int fileNumber);
+// What is left of a file open for Input, as its readers take it (a byte-order mark and whatever
+// follows a Ctrl-Z are not there): for a reader that takes a user's file whole, where
+// InputString(Lof(n), n) would ask for the bytes that were dropped.
+std::string InputRest(int fileNumber);
 
 // Get and Put of Binary (position: byte, 1-based) and Random (position: record) files; position 0
 // means the current one. A text is written as its bytes, in Random files too (no length

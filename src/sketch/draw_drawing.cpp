@@ -7,6 +7,7 @@
 #include "app/file_function.h"
 #include "host/fileops.h"
 #include "runtime/files.h"
+#include "runtime/text.h"
 #include "sketch/printing.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -426,9 +427,13 @@ void drawDrawing::savebtn_Click() {
   CommonDialog1.FileName = "*.drg";
   CommonDialog1.ShowSave();
   const std::string path = CommonDialog1.FileName;
+  // Another drawing already under that name is replaced only when the user says so.
+  if (!runtime::equalsText(path, savedPath) &&
+      !confirmReplacingFile(path, sketchPath, "A drawing", "this drawing"))
+    return;
   const std::string text = sketchFileText(entityTable, entityCount, writeBox.text());
   // Whole or not at all: a failed save says why and the drawing saved before stays as it was.
-  saveOrTell(path, [&] { runtime::SaveWholeFile(path, text); });
+  if (saveOrTell(path, [&] { runtime::SaveWholeFile(path, text); })) savedPath = path;
 }
 
 void drawDrawing::mnuopen_Click() {
@@ -446,7 +451,14 @@ void drawDrawing::mnuopen_Click() {
   sketchPath = CommonDialog1.FileName;
   const int fn = runtime::FreeFile();
   runtime::Open(sketchPath, runtime::OpenMode::Input, fn);
-  const std::string text = runtime::InputString(runtime::Lof(fn), fn);
+  std::string text;
+  try {
+    text = runtime::InputRest(fn);
+  } catch (...) {
+    // Never left open: a later save over the same drawing would be refused as "already open".
+    runtime::Close(fn);
+    throw;
+  }
   runtime::Close(fn);
   const ReadSketch read = readSketchText(text, entityTable);
   ui::Color colour = 0;

@@ -46,6 +46,7 @@ class drawDrawing : public ui::Form {
   Single lineStartX = 0, lineStartY = 0;
   bool lineClicked = false;
   std::string sketchPath;
+  std::string savedPath;  // the file this sketch was last saved to: saving there again asks nothing
 
   void ResetArcState();
 

@@ -71,9 +71,14 @@ struct FileDialogResult {
   bool lostLetters = false;
 };
 // The backend's file dialog, asked again after a name the drive cannot take (too long, a tab, a
-// quote, letters outside the code page), each refusal told with its reason; none when the user
-// cancels.
+// quote, letters outside the code page), each refusal told with its reason, and after a No to
+// replacing an existing file where the request asks first (cdlOFNOverwritePrompt); none when the
+// user cancels.
 std::optional<FileDialogResult> AskFileDialog(const FileDialogRequest& request);
+// Asks whether the existing file a save dialog chose may be replaced; true on Yes. The question is
+// the suite's own rather than the platform dialog's, so every backend asks it the same way and a
+// script can answer it.
+bool ReplaceAsked(const std::string& programPath, const std::string& title = {});
 // Why a chosen program path cannot name a file ("" when it can).
 std::string UnusableFileName(const std::string& programPath, bool lostLetters = false);
 struct ColorDialogRequest {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/fileops.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -69,6 +70,13 @@ std::string UnusableFileName(const std::string& programPath, bool lostLetters) {
   return "";
 }
 
+bool ReplaceAsked(const std::string& programPath, const std::string& title) {
+  std::string name = programPath.substr(programPath.find_last_of("\\/") + 1);
+  return MsgBox(shown(name) + " already exists.\nDo you want to replace it?",
+                vbYesNo + vbExclamation + vbDefaultButton2,
+                title.empty() ? std::string("Save As") : title) == vbYes;
+}
+
 std::optional<FileDialogResult> AskFileDialog(const FileDialogRequest& request) {
   for (;;) {
     std::optional<FileDialogResult> result = app().backend().fileDialog(request);
@@ -81,8 +89,15 @@ std::optional<FileDialogResult> AskFileDialog(const FileDialogRequest& request) 
         break;
       }
     }
-    if (refusal.empty()) return result;
-    MsgBox(refusal, vbOKOnly + vbExclamation);
+    if (!refusal.empty()) {
+      MsgBox(refusal, vbOKOnly + vbExclamation);
+      continue;
+    }
+    if (request.kind == FileDialogKind::Save && (request.flags & cdlOFNOverwritePrompt) &&
+        !result->paths.empty() && host::fileExists(result->paths.front()) &&
+        !ReplaceAsked(result->paths.front(), request.title))
+      continue;  // the dialog stays open for another name, as after a refusal
+    return result;
   }
 }
 

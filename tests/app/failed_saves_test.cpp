@@ -42,6 +42,7 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          auto& f = showViewer(s);
          s->type(f.rtbMain.rtbBody, "new text ");
          s->expectFileDialog().answerPaths({R"(C:\Work\notes.txt)"});
+         s->expectMsgBox("notes.txt already exists.\nDo you want to replace it?").answer(ui::vbYes);
          s->expectMsgBox(testing::diskFullText(R"(C:\Work\notes.txt)"));
          s->click(f.mnuFile_SaveAs);
          EXPECT_TRUE(f.loaded());
@@ -54,6 +55,10 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          s->mouseDown(f.picCanvas, 1, 0, 1000, 1000);
          s->mouseDown(f.picCanvas, 1, 0, 3000, 1000);
          s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\house.drg)"});
+         s->expectMsgBox(
+              "A drawing named house is already saved (C:\\KVT\\QUBREN\\house.drg). Replace its "
+              "files with this drawing?")
+             .answer(ui::vbYes);
          s->expectMsgBox(testing::diskFullText(R"(C:\KVT\QUBREN\house.drg)"));
          s->click(f.savebtn);
          EXPECT_TRUE(f.loaded());

@@ -11,7 +11,9 @@
 #include "frame2d/frame_files.h"
 #include "frame3d/frame_files.h"
 #include "quantity/records.h"
+#include "sketch/draw_drawing.h"
 #include "suite.h"
+#include "ui/headless/headless.h"
 
 namespace kvt {
 namespace {
@@ -113,6 +115,33 @@ TEST(ReaderVariants, AnEstimateReadsTheSame) {
           text += "|";
         }
         return text;
+      });
+}
+
+// The sketch editor opens a drawing through its own menu: a mark or a Ctrl-Z must neither end the
+// open with an error nor leave the file open.
+TEST(ReaderVariants, ASketchReadsTheSame) {
+  expectTheSameInEveryVariant(
+      "plan.drg",
+      {"100,100,125,125,125,125,3,1", "1200,600,3000,600,0,0,1,2", "0,0,0,0,0,0,0,0",
+       "\"the note\""},
+      [](const std::string& path) {
+        auto& ui = static_cast<ui::headless::Backend&>(ui::app().backend());
+        auto& f = static_cast<sketch::drawDrawing&>(*ui::forms().find("drawDrawing"));
+        f.Show();
+        f.writeBox.setText("");
+        ui.expectFileDialog().answerPaths({path});
+        ui.click(f.mnuopen);
+        ui.verifyAllShown();
+        std::string text = numbers({double(f.entityCount)});
+        for (int r = 0; r < f.entityCount; ++r)
+          for (double v : f.entityTable[r]) text += numbers({v});
+        text += f.writeBox.text();
+        // The file was closed again: the drawing saves over itself.
+        ui.expectFileDialog().answerPaths({path});
+        ui.click(f.savebtn);
+        ui.verifyAllShown();
+        return text + "|" + quantity::readWholeFile(path).value_or("none");
       });
 }
 

@@ -113,12 +113,27 @@ TEST(LoadForm, AFileThatCannotBeWrittenLeavesBothFilesAsTheyWere) {
   s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
   s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
   s->expectMsgBox(
-      "The loads were not saved: C:\\KVT\\input6.lod cannot be written. The load files are as "
-      "they were.");
+      "The loads were not saved: C:\\KVT\\input6.lod cannot be written: it is read-only. The "
+      "load files are as they were.");
   s->click(f.Command1);
   EXPECT_TRUE(f.loaded());
   EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.CCL)"), "old table\r\n");
   EXPECT_EQ(s.drive().read(R"(C:\KVT\input6.lod)"), "old pairs\r\n");
+}
+
+// A name that leads out of the drive is refused with that reason, not only as unwritable.
+TEST(LoadForm, ANameOutsideTheDriveIsToldAsSuch) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  enterLoads(s, f, {{1, "12.5"}});
+  s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+  s->expectFileDialog().answerPaths({R"(C:\..\..\tmp\frame.CCL)"});
+  s->expectMsgBox(
+      "The loads were not saved: C:\\..\\..\\tmp\\frame.CCL cannot be written: it lies outside "
+      "drive C:, where the suite keeps every file it writes. The load files are as they were.");
+  s->click(f.Command1);
+  EXPECT_TRUE(f.loaded());
 }
 
 TEST(LoadForm, AllMembersGivenIsSaidAndEditDataTakesOver) {

@@ -60,6 +60,19 @@ TEST(EditorControl, OpensEditsAndSavesPlainText) {
   EXPECT_EQ(s.drive().read("C:\\Work\\copy.txt"), "Xfirst line\r\nsecond <?php $x ?>\r\n");
 }
 
+// A byte-order mark another editor left is no letter of the document: it neither shows as an
+// unseen first character nor goes back into the file on a save.
+TEST(EditorControl, AByteOrderMarkIsNeitherShownNorWrittenBack) {
+  Suite s;
+  s.drive().write("C:\\Work\\marked.txt", "\xEF\xBB\xBF" "first line\r\n");
+  auto& e = openEditor(s).rtbMain;
+  e.FileOpen("C:\\Work\\marked.txt");
+  EXPECT_EQ(e.Text(), "first line\r\n");
+  s->type(e.rtbBody, "X");
+  EXPECT_EQ(e.FileSave(), 1);
+  EXPECT_EQ(s.drive().read("C:\\Work\\marked.txt"), "Xfirst line\r\n");
+}
+
 TEST(EditorControl, SavingOverAReadOnlyFileAsksAndWritesNothing) {
   Suite s;
   s.drive().write("C:\\ro.txt", "keep");

@@ -151,6 +151,7 @@ TEST_F(Viewer, ReadOnlyTargets) {
   EXPECT_EQ(panel(4), "");
   // Save As onto it, answered OK: the dialog comes again.
   s->expectFileDialog().answerPaths({R"(C:\Work\locked.txt)"});
+  s->expectMsgBox("locked.txt already exists.\nDo you want to replace it?").answer(ui::vbYes);
   s->expectMsgBox("This file is read only. You must save to a different filename.").answer(ui::vbOK);
   s->expectFileDialog().answerPaths({R"(C:\Work\free.txt)"});
   s->click(f.mnuFile_SaveAs);

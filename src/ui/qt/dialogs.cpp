@@ -280,8 +280,9 @@ std::optional<FileDialogResult> Backend::fileDialog(const FileDialogRequest& r) 
       dlg.setFileMode(QFileDialog::ExistingFile);
     else
       dlg.setFileMode(QFileDialog::AnyFile);
-    if (save && !(r.flags & cdlOFNOverwritePrompt))
-      dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    // Replacing an existing file is asked by the forms layer after the dialog closes, the same
+    // in every backend.
+    if (save) dlg.setOption(QFileDialog::DontConfirmOverwrite);
     if (!filters.isEmpty()) {
       dlg.setNameFilters(filters);
       int index = std::clamp(r.filterIndex, 1, static_cast<int>(filters.size())) - 1;
