@@ -39,7 +39,9 @@ class Report {
   void note(const std::string& text);  // "  Note: text"
 
   // One check: "  Cl. 26.5.1.1  what: 402.12 mm2 >= 180.00 mm2  PASS". `relation` is one of
-  // "<=", ">=", "<", ">". A failure prints `remedy` on the next row and is counted.
+  // "<=", ">=", "<", ">". A failure prints `remedy` on the next row and is counted. Where the
+  // figures at `decimals` places would read as the other verdict (equal when rounded), they are
+  // printed with up to three places more, so that a failure never reads as a pass.
   bool check(const std::string& clause, const std::string& what, double actual,
              const std::string& relation, double limit, int decimals, const std::string& unit,
              const std::string& remedy);
