@@ -542,11 +542,22 @@ void CombinedDesign::punchingAndBearing() {
                  fixed(std::min(0.5 + beta, 1.0), 3) + " (beta_c = short / long side = " +
                  fixed(beta, 3) + ")",
              tv, "<=", punchingShearStrength(in.fck, beta), 3, "N/mm2", "deepen the beam");
+    // The column stands on the beam: a column wider than the beam's web would overhang its
+    // sides, and bears only on the part of it over the web.
+    const bool overhangs = !r_.check(
+        "", c + " width W" + std::to_string(i + 1) + " within the beam's width W (the column "
+            "stands on the beam)",
+        Wc, "<=", in.beamWidth, 0, "mm",
+        "widen the beam to at least the column's width: the column would overhang the beam's "
+        "sides");
+    const double bearing = std::min(Wc, in.beamWidth);
     const double room = std::min(x, L * 1000 - x) * 2 / T;
-    const double k = std::clamp(std::min(in.beamWidth / Wc, room), 1.0, 2.0);
-    const double a2 = T * Wc, a1 = k * k * a2;
+    const double k = std::clamp(std::min(in.beamWidth / bearing, room), 1.0, 2.0);
+    const double a2 = T * bearing, a1 = k * k * a2;
     const double stress = in.pu[i] * 1000 / a2;
-    r_.value(c + " bearing stress Pu / (T W)", stress, 3, "N/mm2");
+    r_.value(c + (overhangs ? " bearing stress Pu / (T W), on the beam's width W only"
+                            : " bearing stress Pu / (T W)"),
+             stress, 3, "N/mm2");
     r_.check("34.4", c + " bearing within 0.45 fck sqrt(A1/A2), sqrt(A1/A2) = " + fixed(k, 3),
              stress, "<=", bearingStrength(in.fck, a1, a2), 3, "N/mm2",
              "carry the excess by dowels or column bars taken into the footing (34.4.1)");

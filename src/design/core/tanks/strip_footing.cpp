@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/core/tanks/rectangular_tank.h"
 #include "design/core/tanks/tank_report.h"
 
 namespace kvt::design::tanks {
@@ -129,6 +130,17 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
   r.notChecked("", "uplift of the empty tank (flotation)",
                "no form gives the level of the water table; when the ground water can rise "
                "above the base, check the empty tank against it");
+  // The walls were designed for dry soil outside; ground water adds its own full pressure and
+  // leaves the soil only its submerged weight.
+  const double dry = kActivePressureCoefficient * kSoilDensity;
+  const double wet = kActivePressureCoefficient * (kSoilDensity - kWaterDensity) + kWaterDensity;
+  r.notChecked("", "the walls of the empty tank under ground water",
+               "the walls are designed for dry soil outside, Ka gamma = " +
+                   withUnit(dry, 2, "kN/m3") +
+                   "; with the ground water near the top, the submerged soil and the water press "
+                   "Ka (gamma - gamma w) + gamma w = " + withUnit(wet, 2, "kN/m3") + ", " +
+                   fixed(wet / dry, 1) +
+                   " times as hard: where the water table can rise, design the walls for it");
 }
 
 }  // namespace kvt::design::tanks
