@@ -21,6 +21,11 @@ inline std::string mm(double value) {
 // `value` with `decimals` places and its unit: "12.50 kN.m".
 std::string withUnit(double value, int decimals, const std::string& unit);
 
+// The places to print a comparison's figures with: `decimals`, or up to three more where at
+// `decimals` they would read as the other verdict (equal when rounded, "376 <= 376" for 376.3
+// against 375.7). `relation` is one of "<=", ">=", "<", ">".
+int placesToShow(double actual, const std::string& relation, double limit, int decimals);
+
 // `text` right-aligned in `width` columns: a table heading.
 std::string cell(const std::string& text, int width);
 
