@@ -1053,7 +1053,8 @@ TEST(MemberEngines, BadFoldersAreRefused) {
 //    1473 / (230 x 349.5) = 1.83 %: 0.764 N/mm2.
 //  - Fixed 3 m, 230 x 350, M20, 90 kN/m factored: 67.5 kN.m at the supports on d = 302 mm past
 //    Mu,lim 57.80 kN.m; the 4 - 12 bottom bars are the supports' compression steel and run Ld
-//    in compression = 12 x 0.87 x 415 / (4 x 1.2 x 1.6 x 1.25) = 451 mm past the faces.
+//    in compression = 12 x 0.87 x 415 / (4 x 1.2 x 1.6 x 1.25) = 451 mm past the faces; each
+//    fixed end is its own support (the analysis cannot tell fully restrained joints apart).
 //  - 10 m, 1000 x 3000, 2933 kN/m (55,000 kN.m): tauv 7.611 beyond tauc,max 2.8: no stirrups.
 //  - The stair (landing 1.5 m, flight 4.5 m rising 3 m, landing 1.5 m; 10 / 12 / 10 kN/m, 250 mm
 //    waist, M25): at the roller V = 73.80 kN/m on d = 222 mm, tauv = 0.332 N/mm2; the bottom
@@ -1098,8 +1099,11 @@ TEST(MemberEngines, ReviewFramesByHand) {
         "  Cl. 26.2.2.2  room for Ld in compression of the bottom bars in the support at TP: not "
         "checked",
         "Asc raised from the 115 mm2 that G-1.2 gives for Mu to 153 mm2",
-        "pt = 1.16 % of the top bars: the end hogs"},
-       {}},
+        "pt = 1.16 % of the top bars: the end hogs",
+        // Each fixed end is a support of its own, with its own wL/2 = 135 kN.
+        "  At IP of member 1 (built in): least reaction 135.00 kN",
+        "  At TP of member 1 (built in): least reaction 135.00 kN"},
+       {"TP of member 1 and IP of member 1"}},
       {"a section beyond its shear",
        {{"0", "1,1,2,10,0,1,3"}, {"1,1,0,0", "2,2,3,0"}, {"1,2933"}},
        "bem.cvl",

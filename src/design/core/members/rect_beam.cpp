@@ -338,12 +338,10 @@ struct LeastReaction {
   double value = 0;  // kN
   int combination = 0;
 };
-std::optional<LeastReaction> leastReaction(const analysis::LastAnalysis& a,
-                                           const std::vector<int>& f) {
-  std::vector<std::pair<std::size_t, bool>> ends;  // member index, IP
-  for (std::size_t i = 0; i < a.members.size(); ++i)
-    for (bool ip : {true, false})
-      if ((ip ? a.members[i].ipFreedoms : a.members[i].tpFreedoms) == f) ends.push_back({i, ip});
+// The same from the member ends (member index, IP) that stand on the support.
+std::optional<LeastReaction> leastReactionOf(
+    const analysis::LastAnalysis& a, const std::vector<std::pair<std::size_t, bool>>& ends,
+    const std::vector<int>& f) {
   if (ends.empty() || !a.heldUp(f) ||
       !std::all_of(ends.begin(), ends.end(), [&](const auto& e) {
         return a.members[e.first].horizontal() && !a.members[e.first].cases.empty();
@@ -368,6 +366,15 @@ std::optional<LeastReaction> leastReaction(const analysis::LastAnalysis& a,
     if (k == 0 || reaction < s.value) s.value = reaction, s.combination = static_cast<int>(k) + 1;
   }
   return s;
+}
+
+std::optional<LeastReaction> leastReaction(const analysis::LastAnalysis& a,
+                                           const std::vector<int>& f) {
+  std::vector<std::pair<std::size_t, bool>> ends;  // member index, IP
+  for (std::size_t i = 0; i < a.members.size(); ++i)
+    for (bool ip : {true, false})
+      if ((ip ? a.members[i].ipFreedoms : a.members[i].tpFreedoms) == f) ends.push_back({i, ip});
+  return leastReactionOf(a, ends, f);
 }
 
 // Where the bars of the member end, as placed: the top bars from each support past the point
@@ -521,11 +528,24 @@ void reportBarEnds(Report& r, const BeamDesign& g, const analysis::AnalysedMembe
 // member meets a support, the support is the frame's own: the analysis keeps only the larger end
 // axial force of a member, so that reaction is not formed here.
 void reportSupportReactions(Report& r, const analysis::LastAnalysis& a) {
-  std::map<std::vector<int>, std::vector<std::pair<std::size_t, bool>>> joints;
+  // A joint is known by the numbers of its free movements; ends whose movements are all
+  // restrained cannot be told apart, so each such end is a support of its own (the two ends of a
+  // beam fixed at both are two supports, not one carrying both reactions).
+  std::vector<std::pair<std::vector<int>, std::vector<std::pair<std::size_t, bool>>>> joints;
+  std::map<std::vector<int>, std::size_t> byFreedoms;
   for (std::size_t i = 0; i < a.members.size(); ++i)
     for (bool ip : {true, false}) {
       const std::vector<int>& f = ip ? a.members[i].ipFreedoms : a.members[i].tpFreedoms;
-      if (a.heldUp(f)) joints[f].push_back({i, ip});
+      if (!a.heldUp(f)) continue;
+      const bool fixedAll =
+          std::all_of(f.begin(), f.end(), [&](int x) { return x == a.restrained; });
+      const auto known = byFreedoms.find(f);
+      if (fixedAll || known == byFreedoms.end()) {
+        if (!fixedAll) byFreedoms[f] = joints.size();
+        joints.push_back({f, {{i, ip}}});
+      } else {
+        joints[known->second].second.push_back({i, ip});
+      }
     }
   struct Support {
     std::string name;
@@ -535,7 +555,7 @@ void reportSupportReactions(Report& r, const analysis::LastAnalysis& a) {
   };
   std::vector<Support> supports;
   for (const auto& [f, ends] : joints) {
-    const std::optional<LeastReaction> least = leastReaction(a, f);
+    const std::optional<LeastReaction> least = leastReactionOf(a, ends, f);
     if (!least) continue;
     Support s;
     const std::size_t rotations = a.kind == analysis::FrameKind::Space ? 3 : 1;
