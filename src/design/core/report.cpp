@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "runtime/files.h"
 
@@ -77,23 +78,40 @@ void Report::note(const std::string& text) {
   line("  Note: " + text);
 }
 
+namespace {
+
+bool holds(double a, const std::string& relation, double l) {
+  if (relation == "<=") return a <= l;
+  if (relation == ">=") return a >= l;
+  if (relation == "<") return a < l;
+  if (relation == ">") return a > l;
+  throw std::logic_error("unknown relation " + relation);
+}
+
+}  // namespace
+
+int placesToShow(double actual, const std::string& relation, double limit, int decimals) {
+  const bool pass = holds(actual, relation, limit);
+  // Figures rounded to the same text would read as the other verdict ("376 mm <= 376 mm
+  // FAILS" for 376.3 against 375.7): more decimals, up to three, until the printed figures
+  // themselves say what the verdict says.
+  int shown = std::max(decimals, 0);
+  const auto asPrinted = [&](double v) { return std::stod(fixed(v, shown)); };
+  while (shown < std::max(decimals, 0) + 3 &&
+         holds(asPrinted(actual), relation, asPrinted(limit)) != pass)
+    ++shown;
+  return shown;
+}
+
 bool Report::check(const std::string& clause, const std::string& what, double actual,
                    const std::string& relation, double limit, int decimals, const std::string& unit,
                    const std::string& remedy) {
-  bool pass = false;
-  if (relation == "<=")
-    pass = actual <= limit;
-  else if (relation == ">=")
-    pass = actual >= limit;
-  else if (relation == "<")
-    pass = actual < limit;
-  else if (relation == ">")
-    pass = actual > limit;
-  else
-    throw std::logic_error("unknown relation " + relation);
-  const std::string text = what + ": " + withUnit(actual, decimals, unit) + " " + relation + " " +
-                           withUnit(limit, decimals, unit);
-  return verdict(clause, text, pass, remedy);
+  const bool pass = holds(actual, relation, limit);
+  const int shown = placesToShow(actual, relation, limit, decimals);
+  return verdict(clause,
+                 what + ": " + withUnit(actual, shown, unit) + " " + relation + " " +
+                     withUnit(limit, shown, unit),
+                 pass, remedy);
 }
 
 bool Report::verdict(const std::string& clause, const std::string& what, bool pass,

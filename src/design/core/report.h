@@ -21,6 +21,11 @@ inline std::string mm(double value) {
 // `value` with `decimals` places and its unit: "12.50 kN.m".
 std::string withUnit(double value, int decimals, const std::string& unit);
 
+// The places to print a comparison's figures with: `decimals`, or up to three more where at
+// `decimals` they would read as the other verdict (equal when rounded, "376 <= 376" for 376.3
+// against 375.7). `relation` is one of "<=", ">=", "<", ">".
+int placesToShow(double actual, const std::string& relation, double limit, int decimals);
+
 // `text` right-aligned in `width` columns: a table heading.
 std::string cell(const std::string& text, int width);
 
@@ -39,7 +44,9 @@ class Report {
   void note(const std::string& text);  // "  Note: text"
 
   // One check: "  Cl. 26.5.1.1  what: 402.12 mm2 >= 180.00 mm2  PASS". `relation` is one of
-  // "<=", ">=", "<", ">". A failure prints `remedy` on the next row and is counted.
+  // "<=", ">=", "<", ">". A failure prints `remedy` on the next row and is counted. Where the
+  // figures at `decimals` places would read as the other verdict (equal when rounded), they are
+  // printed with up to three places more, so that a failure never reads as a pass.
   bool check(const std::string& clause, const std::string& what, double actual,
              const std::string& relation, double limit, int decimals, const std::string& unit,
              const std::string& remedy);

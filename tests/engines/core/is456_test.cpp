@@ -158,6 +158,38 @@ TEST(DesignReport, ChecksCarryClauseVerdictAndRemedy) {
             "  1 of 2 checks FAIL: revise the design as noted beside each.\r\n");
 }
 
+// Figures that round to the same text would read as the other verdict: the row carries as
+// many more places (up to three) as it takes for the printed figures to agree with it; other
+// rows keep their places.
+TEST(DesignReport, RoundedFiguresNeverReadAsTheOtherVerdict) {
+  struct Case {
+    double actual;
+    const char* relation;
+    double limit;
+    int decimals;
+    const char* row;
+  };
+  const Case cases[] = {
+      {376.3, "<=", 375.7, 0, "d: 376.3 mm <= 375.7 mm  FAILS"},
+      {375.6, "<", 376, 0, "d: 375.6 mm < 376.0 mm  PASS"},
+      {0.33245, "<=", 0.3321, 3, "d: 0.3325 mm <= 0.3321 mm  FAILS"},
+      {165.96, ">=", 166.04, 0, "d: 165.96 mm >= 166.04 mm  FAILS"},
+      {166, ">=", 166, 0, "d: 166 mm >= 166 mm  PASS"},
+      {402.12, ">=", 180, 0, "d: 402 mm >= 180 mm  PASS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    host::TempDrive d;
+    d.makeFolder("C:\\KVT");
+    const int n = runtime::FreeFile();
+    runtime::Open("C:\\KVT\\R.DOC", runtime::OpenMode::Output, n);
+    Report r(n);
+    r.check("", "d", c.actual, c.relation, c.limit, c.decimals, "mm", "");
+    runtime::Close(n);
+    EXPECT_EQ(d.read("C:\\KVT\\R.DOC"), "  " + std::string(c.row) + "\r\n");
+  }
+}
+
 // A large value is printed whole up to fifteen digits and in exponent form beyond, never cut to
 // a number of another magnitude.
 TEST(DesignReport, LargeValuesKeepTheirMagnitude) {

@@ -86,6 +86,38 @@ TEST(CombinedFooting, ReportCarriesTheHandValues) {
                                   "side = 1.000)"));
 }
 
+// Each column stands on the beam: a column 500 mm wide on the 450 mm beam overhangs it, which
+// FAILS, and its bearing is taken on the 400 x 450 mm it has under it: 900e3 / 180000 = 5.000
+// N/mm2. A column within the beam's width passes and bears on its own area (1200e3 / 160000).
+TEST(CombinedFooting, AColumnWiderThanTheBeamIsTold) {
+  host::TempDrive d;
+  writeFooting(d, "1,415,25,210,5,400,400,500,400,450,1,3\r\n0,0,0,0,0,0,0,0,0,0,0,0\r\n", kCmf1,
+               "1\r\n");
+  ASSERT_TRUE(runCombinedFooting().completed());
+  const auto lines = reportLines(d, "Comfot.DOC");
+  EXPECT_TRUE(testing::has(lines, "  Column 1 width W1 within the beam's width W (the column "
+                                  "stands on the beam): 500 mm <= 450 mm  FAILS"));
+  EXPECT_NEAR(reported(lines, "Column 1 bearing stress Pu / (T W), on the beam's width W only"),
+              5.0, 5e-4);
+  EXPECT_TRUE(testing::has(lines, "  Column 2 width W2 within the beam's width W (the column "
+                                  "stands on the beam): 400 mm <= 450 mm  PASS"));
+  EXPECT_NEAR(reported(lines, "Column 2 bearing stress Pu / (T W)"), 7.5, 5e-4);
+}
+
+// 30000 kN on each column of a 300 mm beam: even 3000 mm deep, tau,v is far beyond tau,c,max,
+// and no stirrups are printed as though they carried it.
+TEST(CombinedFooting, ABeamBeyondItsShearGetsNoStirrups) {
+  host::TempDrive d;
+  writeFooting(d, "1,415,25,300,5,400,400,400,400,300,1,3\r\n0,0,0,0,0,0,0,0,0,0,0,0\r\n",
+               "30000,30000,0,0,0,0\r\n0,0,0,0,0,0\r\n", "1\r\n");
+  ASSERT_TRUE(runCombinedFooting().completed());
+  const auto lines = reportLines(d, "Comfot.DOC");
+  EXPECT_TRUE(testing::has(lines, "Cl. 40.2.3, Table 20  tau,v within tau,c,max: 18.072 N/mm2 <= "
+                                  "3.100 N/mm2  FAILS"));
+  EXPECT_TRUE(testing::has(lines, "  Cl. 40.4  stirrups: none designed: tau,v beyond tau,c,max"));
+  EXPECT_FALSE(testing::has(lines, "mm stirrups @ "));
+}
+
 // The largest moments are read where they stand, at a column's centre or where the shear is
 // zero, whatever the spacing of the stations: a 7 m footing with its columns at 1 m and 5 m
 // (neither on a station L k / 4000) peaks under the second column.

@@ -328,7 +328,9 @@ TEST(RectBeam, OverReinforcedBarsAreMadeDoubly) {
   for (const char* row : {"These bars exceed Ast,lim = 0.36 fck b xu,max / 0.87 fy = ",
                           "alone they would put the neutral axis at xu = 468 mm, beyond xu,max",
                           "Cl. 38.1  bottom steel in the span: 0.87 fy Ast (3217 mm2) <= ",
-                          "Cl. 38.1  top steel at IP: xu <= xu,max"})
+                          // The pinned ends carry no moment: their top bars are never in
+                          // tension and have no neutral axis to check.
+                          "top steel at IP: carries no moment in any combination"})
     EXPECT_NE(report.find(row), std::string::npos) << row << "\n" << report;
   for (const std::string& row : lines(d, "Desbm.DOC"))
     if (row.find("Cl. 38.1") != std::string::npos)
@@ -1037,6 +1039,105 @@ TEST(MemberEngines, BadFoldersAreRefused) {
     EXPECT_EQ(runEngine(d, c.engine), 1) << c.what;
     const std::string last = lastLine(d, c.report);
     EXPECT_NE(last.find(c.says), std::string::npos) << c.what << ": " << last;
+  }
+}
+
+
+// The third review's frames, each designed by the engine that failed it, against rows worked by
+// hand. Each case's frame is analysed as the 2D road leaves it (load code 1, factor 1.5).
+//  - Simply supported 3 m, 230 x 400, M20, 70 kN/m: 118.13 kN.m in the span on d = 349.5 mm
+//    (25 mm bars) is past Mu,lim 77.41: G-1.2 gives Asc = 40.72e6 / ((345.0 - 8.9) x 301.5) =
+//    402 mm2, raised to (531.7 - 277.3) kN / 336.1 = 757 mm2 by the 3 - 25 bars (1473 mm2)
+//    placed; the top bars raised to 4 - 16 carry no moment at the ends and have no neutral axis
+//    to check. The shear at the pins takes tauc of the bottom bars in tension there, pt =
+//    1473 / (230 x 349.5) = 1.83 %: 0.764 N/mm2.
+//  - Fixed 3 m, 230 x 350, M20, 90 kN/m factored: 67.5 kN.m at the supports on d = 302 mm past
+//    Mu,lim 57.80 kN.m; the 4 - 12 bottom bars are the supports' compression steel and run Ld
+//    in compression = 12 x 0.87 x 415 / (4 x 1.2 x 1.6 x 1.25) = 451 mm past the faces; each
+//    fixed end is its own support (the analysis cannot tell fully restrained joints apart).
+//  - 10 m, 1000 x 3000, 2933 kN/m (55,000 kN.m): tauv 7.611 beyond tauc,max 2.8: no stirrups.
+//  - The stair (landing 1.5 m, flight 4.5 m rising 3 m, landing 1.5 m; 10 / 12 / 10 kN/m, 250 mm
+//    waist, M25): at the roller V = 73.80 kN/m on d = 222 mm, tauv = 0.332 N/mm2; the bottom
+//    16 @ 155 (1297 mm2/m, 0.58 %) in tension there give k tauc = 1.10 x 0.521 = 0.573.
+TEST(MemberEngines, ReviewFramesByHand) {
+  struct Case {
+    const char* what;
+    testing::PlaneFrameFiles frame;
+    const char* parameterFile;
+    const char* parameters;
+    const char* engine;
+    const char* report;
+    std::vector<std::string> says, never;
+  };
+  const Case cases[] = {
+      {"a face without moment",
+       {{"0", "1,1,2,3,0,.23,.4"}, {"1,1,0,0", "2,2,3,0"}, {"1,70"}},
+       "bem.cvl",
+       "415,20,600,3\r\n",
+       "RECTBEAM.EXE",
+       "Desbm.DOC",
+       {"    top steel at IP: carries no moment in any combination (Mu = 0.00 kN.m): its bars "
+        "are never in tension, so it has no neutral axis to check",
+        "    Asc raised from the 402 mm2 that G-1.2 gives for Mu to 757 mm2: the bars placed "
+        "(1473 mm2, more than Ast = 1142 mm2) pull 0.87 fy Ast = 531.7 kN",
+        "tauc (Table 19, pt = 1.83 % of the bottom bars: no hogging moment at the end) = "
+        "0.764 N/mm2",
+        "  Cl. 38.1  bottom steel in the span: 0.87 fy Ast (1473 mm2) <= 0.36 fck b xu,max + "
+        "(fsc - 0.446 fck) Asc (804 mm2"},
+       {"top steel at IP: xu <= xu,max", "top steel at TP: xu <= xu,max", "of the support bars"}},
+      {"compression steel at fixed supports",
+       {{"0", "1,1,2,3,0,.23,.35"}, {"1,0,0,0", "2,0,0,0"}, {"1,60"}},
+       "bem.cvl",
+       "415,20,600,3\r\n",
+       "RECTBEAM.EXE",
+       "Desbm.DOC",
+       {"    Bottom bars at IP: the compression steel of the support section (Asc = 153 mm2 "
+        "needed; the check of 38.1 counts all 4 - 12 mm dia (452 mm2)): bars relied on in "
+        "compression run their development length in compression Ld = 0.87 fy dia / (4 x 1.25 "
+        "tau,bd) = 451 mm (26.2.2.2, 26.2.1.1: tau,bd raised 25 %, 12 mm bars) beyond the face "
+        "of the support, into the support",
+        "  Cl. 26.2.2.2  room for Ld in compression of the bottom bars in the support at TP: not "
+        "checked",
+        "Asc raised from the 115 mm2 that G-1.2 gives for Mu to 153 mm2",
+        "pt = 1.16 % of the top bars: the end hogs",
+        // Each fixed end is a support of its own, with its own wL/2 = 135 kN.
+        "  At IP of member 1 (built in): least reaction 135.00 kN",
+        "  At TP of member 1 (built in): least reaction 135.00 kN"},
+       {"TP of member 1 and IP of member 1"}},
+      {"a section beyond its shear",
+       {{"0", "1,1,2,10,0,1,3"}, {"1,1,0,0", "2,2,3,0"}, {"1,2933"}},
+       "bem.cvl",
+       "415,20,3000,3\r\n",
+       "RECTBEAM.EXE",
+       "Desbm.DOC",
+       {"  Cl. 40.2.3  tauv <= tauc,max (Table 20): 7.611 N/mm2 <= 2.800 N/mm2  FAILS",
+        "    Stirrups: none designed: tauv beyond tauc,max"},
+       {"mm c/c", "Vus = "}},
+      {"the landing at the roller",
+       {{"2", "1,3,1,1.5,0,1,.22", "2,1,2,4.5,3,1,.22", "3,2,4,1.5,0,1,.22"},
+        {"3,7,0,0", "4,8,9,0"},
+        {"1,10", "0,0", "1,12", "0,0", "1,10"}},
+       "ctslab1.cvl",
+       "415,25\r\n1\r\n250\r\n",
+       "WAISTSLB.EXE",
+       "CTslab.DOC",
+       {"  Shear at TP: V = 73.80 kN/m on d = 222 mm of the bottom bars (no hogging moment at "
+        "the end), pt = 0.58 %: tauv = 0.332 N/mm2, k tauc (Table 19, 40.2.1.1, k = 1.10) = "
+        "0.573 N/mm2",
+        "  Cl. 40.2.1  at TP: tauv <= k tauc (no shear steel in the slab): 0.332 N/mm2 <= "
+        "0.573 N/mm2  PASS"},
+       {"give a deeper waist\r\n  Least", "0.332 N/mm2 <= 0.320"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    c.frame.write(d);
+    testing::analysePlane(d, "PREP2DF.EXE", {"1"});
+    d.write(std::string("C:\\KVT\\") + c.parameterFile, c.parameters);
+    ASSERT_EQ(runEngine(d, c.engine), 0);
+    const std::string report = d.read(std::string("C:\\KVT\\") + c.report);
+    for (const std::string& s : c.says) EXPECT_NE(report.find(s), std::string::npos) << s;
+    for (const std::string& s : c.never) EXPECT_EQ(report.find(s), std::string::npos) << s;
   }
 }
 

@@ -70,12 +70,23 @@ TEST(ShearWall, ReportWithDetailingOfClauseNine) {
         "(IS 456:2000, IS 13920:1993)", "  Cl. 9.2  shear: tau,v = Vu / (T x 0.8 L)",
         "  Cl. 9.4  boundary elements: needed where the extreme fibre compressive stress",
         "exceeds 0.2 fck = 5.00 N/mm2", "  Cl. 9.3  flexural strength",
-        "5 checks PASS; 7 are not checked"}},
+        "  Cl. 26.3.2  clear gap between 8 mm bars, at least max(bar, 20 mm aggregate + 5): "
+        "92 mm >= 25 mm  PASS",
+        "6 checks PASS; 7 are not checked"}},
       // 250 thick: two curtains of 250 mm2/m, 8 mm at 201, so 200 mm; 0.2 % fails the minimum.
       {"30,500,.002,250,2000\r\n",
        {"two curtains of bars", "8 mm dia @ 200 mm c/c in each of 2 curtains",
         "Cl. 9.1.4  vertical steel ratio: 0.0020 >= 0.0025  FAILS",
-        "give at least 0.25 % vertical steel", "1 of 5 checks FAIL"}},
+        "give at least 0.25 % vertical steel", "1 of 6 checks FAIL"}},
+      // 6 % in 300 mm: 9000 mm2/m in each curtain, which even 25 mm bars give only at 491 x
+      // 1000 / 9000 = 54.5, so 50 mm: the rule of 100 mm is not met, and the gap is printed.
+      {"20,415,.06,300,3000\r\n",
+       {"Vertical bars: 25 mm dia @ 50 mm c/c in each of 2 curtains",
+        "  bar spacing at least 100 mm (the rule of the bars above): no bar up to 25 mm meets "
+        "it at this ratio: 50 mm >= 100 mm  FAILS",
+        "  Cl. 26.3.2  clear gap between 25 mm bars, at least max(bar, 20 mm aggregate + 5): "
+        "25 mm >= 25 mm  PASS",
+        "1 of 7 checks FAIL"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -397,6 +397,7 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
     const char* what;
     Beam beam;
     std::vector<std::string> rows;  // span rows of the moment table
+    std::string shear;              // a row of the shear checks, where one is looked for
   };
   // Loads as the beam data give them, factored by 1.5.
   const Case cases[] = {
@@ -406,7 +407,13 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
        {crlf({"3", "1,1,2,4,0,1,0.15", "2,2,3,4,0,1,0.15", "0,0,0,0,0,0,0"}),
         crlf({"1,8", "0,0", "1,8", "0,0"})},
        {"     1             0.00            13.50   1.500            -24.00         18.00          -30.00",
-        "     2           -24.00            13.50   2.500              0.00         30.00          -18.00"}},
+        "     2           -24.00            13.50   2.500              0.00         30.00          -18.00"},
+       // Shear at the middle support with tau c of the top bars in tension there, 10 @ 115
+       // (683 mm2/m on d = 112 mm, 0.61 %), not the end supports' nominal top bars: 30 / 112 =
+       // 0.268 N/mm2 against 1.3 x 0.517.
+       "  Span 1: at its support at joint 2 (the end nearer its limit), V = 30.00 kN/m, tau c "
+       "with pt = 0.61 % of the bars in tension there, the top bars over the support: tau c = "
+       "0.517 N/mm2"},
       // One span fixed at both ends (no simple supports): -wL2/12 = -20, +wL2/24 = 10.
       {"fixed ends",
        {crlf({"0", "1,1,2,4,0,1,0.15", "0,0,0,0,0,0,0"}), crlf({"1,10", "0,0"})},
@@ -425,6 +432,7 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
     for (std::size_t i = 0; i < c.rows.size(); ++i)
       EXPECT_EQ(momentsRow(d, static_cast<int>(i + 1)), c.rows[i]);
     EXPECT_FALSE(has(d.read("C:\\KVT\\CTSLAB.DOC"), "FAILS"));
+    if (!c.shear.empty()) EXPECT_TRUE(has(d.read("C:\\KVT\\CTSLAB.DOC"), c.shear));
   }
 }
 

@@ -375,8 +375,13 @@ TEST(TankEngines, WhatIsLeftUncheckedIsCountedApart) {
       {"underground", true, true, "UGtank.DOC",
        {"crack width, at most 0.2 mm: not checked",
         "  uplift of the empty tank (flotation): not checked (no form gives the level of the "
-        "water table"},
-       "checks PASS; 2 are not checked"},
+        "water table",
+        // Dry soil outside, Ka gamma = 18 / 3 = 6; under water (18 - 9.81) / 3 + 9.81 = 12.54.
+        "  the walls of the empty tank under ground water: not checked (the walls are designed "
+        "for dry soil outside, Ka gamma = 6.00 kN/m3; with the ground water near the top, the "
+        "submerged soil and the water press Ka (gamma - gamma w) + gamma w = 12.54 kN/m3, 2.1 "
+        "times as hard"},
+       "checks PASS; 3 are not checked"},
       {"no cover slab", false, false, "OHTank.DOC",
        {"crack width, at most 0.2 mm: not checked", "  the cover slab: not checked"},
        "checks PASS; 2 are not checked"},

@@ -253,12 +253,16 @@ bool CombinedDesign::sizeAndPressures() {
   r_.value("P/A", f.mean, 2, "kN/m2");
   r_.value("qmax = P/A + M/Z (both ways)", f.qmax, 2, "kN/m2");
   r_.value("qmin = P/A - M/Z (both ways)", f.qmin, 2, "kN/m2");
+  // Near the kern's edge the ratio is printed with the places that show its verdict.
+  const double kernRatio = std::abs(f.eL) / L + std::abs(f.eB) / B;
+  const int places = placesToShow(kernRatio, "<=", f.noTension ? kernRatio : 1.0 / 6, 4);
   const bool kern = r_.verdict("34.1",
                                "no tension under the base (gross load, with the assumed " +
                                    fixed(100 * kSelfWeight, 0) +
                                    " % self weight at the centre): |e|/XL + |eB|/B = " +
-                                   fixed(std::abs(f.eL) / L + std::abs(f.eB) / B, 4) +
-                                   " <= 1/6 (e < L/6)",
+                                   fixed(kernRatio, places) + " <= 1/6" +
+                                   (places > 4 ? " = " + fixed(1.0 / 6, places) : "") +
+                                   " (e < L/6)",
                                f.noTension, "move the footing so that the resultant is nearer "
                                             "its centre (change X or XL)");
   r_.check("", "qmax within the safe bearing capacity", f.qmax, "<=", in.sbc, 2, "kN/m2",
@@ -423,11 +427,21 @@ void CombinedDesign::designBeam() {
   r_.value("Table 19  tau,c at pt = " + fixed(pt, 2) + " %", s.tauC, 3, "N/mm2");
   r_.check("40.2.3, Table 20", "tau,v within tau,c,max", s.tauV, "<=", s.tauCMax, 3, "N/mm2",
            "widen or deepen the beam");
-  r_.line("  Cl. 40.4  2-legged " + fixed(s.dia, 0) + " mm stirrups @ " + fixed(s.spacing, 0) +
-          " mm c/c" + (s.nominalOnly ? " (least steel of 26.5.1.6 governs)" : "") +
-          " (26.5.1.5 limit " + fixed(s.maxSpacing, 0) + " mm)");
-  r_.check("40.4", "stirrup spacing at least 75 mm", s.spacing, ">=", 75, 0, "mm",
-           "use more legs or larger stirrups, or widen the beam");
+  // Stirrups for a section that cannot carry its shear, or closer than any can be placed, would
+  // read as a design: none is given.
+  if (!s.sectionAdequate) {
+    r_.line("  Cl. 40.4  stirrups: none designed: tau,v beyond tau,c,max, no shear steel makes "
+            "the section carry the shear; the section must change");
+  } else if (!(s.spacing >= 5)) {
+    r_.verdict("40.4", "2-legged " + fixed(s.dia, 0) + " mm stirrups would be closer than 5 mm: "
+               "none can be placed", false, "use more legs or larger stirrups, or widen the beam");
+  } else {
+    r_.line("  Cl. 40.4  2-legged " + fixed(s.dia, 0) + " mm stirrups @ " + fixed(s.spacing, 0) +
+            " mm c/c" + (s.nominalOnly ? " (least steel of 26.5.1.6 governs)" : "") +
+            " (26.5.1.5 limit " + fixed(s.maxSpacing, 0) + " mm)");
+    r_.check("40.4", "stirrup spacing at least 75 mm", s.spacing, ">=", 75, 0, "mm",
+             "use more legs or larger stirrups, or widen the beam");
+  }
   if (Db_ > 750)
     r_.value("Cl. 26.5.1.3  side face steel 0.1 % of the web, each face", 0.001 * b * Db_ / 2, 0,
              "mm2");
@@ -542,11 +556,22 @@ void CombinedDesign::punchingAndBearing() {
                  fixed(std::min(0.5 + beta, 1.0), 3) + " (beta_c = short / long side = " +
                  fixed(beta, 3) + ")",
              tv, "<=", punchingShearStrength(in.fck, beta), 3, "N/mm2", "deepen the beam");
+    // The column stands on the beam: a column wider than the beam's web would overhang its
+    // sides, and bears only on the part of it over the web.
+    const bool overhangs = !r_.check(
+        "", c + " width W" + std::to_string(i + 1) + " within the beam's width W (the column "
+            "stands on the beam)",
+        Wc, "<=", in.beamWidth, 0, "mm",
+        "widen the beam to at least the column's width: the column would overhang the beam's "
+        "sides");
+    const double bearing = std::min(Wc, in.beamWidth);
     const double room = std::min(x, L * 1000 - x) * 2 / T;
-    const double k = std::clamp(std::min(in.beamWidth / Wc, room), 1.0, 2.0);
-    const double a2 = T * Wc, a1 = k * k * a2;
+    const double k = std::clamp(std::min(in.beamWidth / bearing, room), 1.0, 2.0);
+    const double a2 = T * bearing, a1 = k * k * a2;
     const double stress = in.pu[i] * 1000 / a2;
-    r_.value(c + " bearing stress Pu / (T W)", stress, 3, "N/mm2");
+    r_.value(c + (overhangs ? " bearing stress Pu / (T W), on the beam's width W only"
+                            : " bearing stress Pu / (T W)"),
+             stress, 3, "N/mm2");
     r_.check("34.4", c + " bearing within 0.45 fck sqrt(A1/A2), sqrt(A1/A2) = " + fixed(k, 3),
              stress, "<=", bearingStrength(in.fck, a1, a2), 3, "N/mm2",
              "carry the excess by dowels or column bars taken into the footing (34.4.1)");

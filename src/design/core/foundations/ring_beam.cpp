@@ -240,15 +240,28 @@ void RingDesign::designSection(const Section& s, double D, const FaceCovers& dc)
   const double pt = 100 * st.ast1 / (B * st.dMain);
   const double tc = tauC(in_.fck, pt);
   if (st.carried()) r_.value("Table 19  tau,c at pt = " + fixed(pt, 2) + " %", tc, 3, "N/mm2");
-  r_.check("41.3.2, Table 20", "tau,ve within tau,c,max", tauVe, "<=", tauCMax(in_.fck), 3,
-           "N/mm2", "widen or deepen the ring beam");
+  const bool adequate = r_.check("41.3.2, Table 20", "tau,ve within tau,c,max", tauVe, "<=",
+                                 tauCMax(in_.fck), 3, "N/mm2", "widen or deepen the ring beam");
   if (!st.carried()) return;  // no stirrups for a section that has no steel designed
+  // No shear steel makes a section beyond tau,c,max carry its shear: stirrups there would read
+  // as a design.
+  if (!adequate) {
+    r_.line("  Cl. 41.4.3  stirrups: none designed: tau,ve beyond tau,c,max; the section must "
+            "change");
+    return;
+  }
   const double asv = 2 * barArea(kStirrupDia);
   const double x1 = B - 2 * kCover - kStirrupDia, y1 = D - 2 * kCover - kStirrupDia;
   const double b1 = x1 - kMainDia, d1 = y1 - kMainDia;
   const TorsionStirrups ts = designTorsionStirrups(s.a.torsion, s.a.shear, B, b1, d1, x1, y1,
                                                    asv, tauVe, tc, in_.fy);
   const bool acted = s.a.torsion != 0 || s.a.shear != 0;
+  if (!(ts.spacing >= 5)) {
+    r_.verdict("41.4.3", "closed 2-legged " + fixed(kStirrupDia, 0) +
+                             " mm stirrups would be closer than 5 mm: none can be placed",
+               false, "use 12 mm stirrups or widen the section");
+    return;
+  }
   r_.line("  Cl. 41.4.3  closed 2-legged " + fixed(kStirrupDia, 0) + " mm stirrups @ " +
           fixed(ts.spacing, 0) + " mm c/c (" +
           (acted ? "Tu and Vu need <= " + fixed(ts.spacingForForces, 0) + " mm, " : std::string()) +

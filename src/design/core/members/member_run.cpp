@@ -1,5 +1,7 @@
 #include "design/core/members/member_run.h"
 
+#include <vector>
+
 #include <cmath>
 #include <map>
 #include <set>
@@ -14,7 +16,8 @@ BendingEnvelope bendingEnvelope(const analysis::AnalysedMember& m, bool plane2) 
   for (std::size_t k = 0; k < m.cases.size(); ++k) {
     const int c = static_cast<int>(k) + 1;
     const analysis::MemberLoading& loads = plane2 ? m.cases[k].plane2 : m.cases[k].plane1;
-    double hogL = 0, hogR = 0, sag = 0, atEnd = 0;
+    double hogL = 0, hogR = 0, sag = 0, largest = 0;
+    std::vector<double> moments;
     const analysis::EndShears ends =
         analysis::walkMemberStations(loads, L, false, [&](const analysis::Station& s) {
           // The station at mid-span bounds both halves, so a member reads alike from either
@@ -23,7 +26,8 @@ BendingEnvelope bendingEnvelope(const analysis::AnalysedMember& m, bool plane2) 
           if (s.index <= mid) hogL = std::max(hogL, -s.M);
           if (s.index >= mid) hogR = std::max(hogR, -s.M);
           sag = std::max(sag, s.M);
-          atEnd = s.M;
+          largest = std::max(largest, std::abs(s.M));
+          moments.push_back(s.M);
         });
     e.hogLeft.take(hogL, c);
     e.hogRight.take(hogR, c);
@@ -32,7 +36,21 @@ BendingEnvelope bendingEnvelope(const analysis::AnalysedMember& m, bool plane2) 
     e.shearRight.take(std::abs(ends.V2), c);
     e.momentIp.take(std::abs(loads.M1), c);
     e.momentTp.take(std::abs(loads.M2), c);
-    (void)atEnd;
+    // The sense at an end: its own moment, or where that is a trace (a pinned end, a free
+    // end), the moment just inside it, whose face is the one in tension next to the end.
+    const double trace = std::max(0.005, 1e-3 * largest);
+    const auto sense = [&](bool ip) {
+      if (moments.empty()) return 0.0;
+      const std::size_t n = moments.size();
+      const double end = ip ? moments.front() : moments.back();
+      if (std::abs(end) > trace || n < 2) return end;
+      return ip ? moments[1] : moments[n - 2];
+    };
+    const double atIp = sense(true), atTp = sense(false);
+    e.hogAtIp.take(std::max(0.0, -atIp), c);
+    e.hogAtTp.take(std::max(0.0, -atTp), c);
+    e.sagAtIp.take(std::max(0.0, atIp), c);
+    e.sagAtTp.take(std::max(0.0, atTp), c);
   }
   return e;
 }

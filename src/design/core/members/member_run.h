@@ -26,6 +26,10 @@ struct BendingEnvelope {
   Governing sagging;                // largest sagging moment anywhere along the member
   Governing shearLeft, shearRight;  // end shears (sizes)
   Governing momentIp, momentTp;     // moments at the ends as sizes
+  // The moment at each end by its sense, largest over the combinations (positive numbers; where
+  // the end's own moment is a trace, as at a pin or a free end, the moment just inside it):
+  // which face is in tension there, for the steel ratio of the shear there.
+  Governing hogAtIp, hogAtTp, sagAtIp, sagAtTp;
 };
 // Walks the member in every combination of `m`; `plane2` takes the space frame's plane 2-2.
 BendingEnvelope bendingEnvelope(const analysis::AnalysedMember& m, bool plane2 = false);

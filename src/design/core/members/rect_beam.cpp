@@ -70,6 +70,7 @@ BeamZone designZone(double mu, int combination, double b, double D, double dcCom
   z.bars = s.bars;
   // Bars of more area than the steel at xu,max would leave the section over-reinforced, failing
   // in the concrete before the steel yields (38.1): compression steel keeps xu within xu,max.
+  z.ascForMoment = z.flexure.doubly ? z.flexure.asc : 0;
   double fsc = 0;
   const double asc =
       compressionSteelForXuMax(z.bars.area, b, z.d, dcCompression, p.fck, p.fy, fsc);
@@ -115,6 +116,20 @@ void reportZone(Report& r, const std::string& where, const BeamZone& z, double b
   r.check("26.5.1.1(a)", "Ast >= 0.85 b d / fy", z.astRequired, ">=", minBeamSteel(b, z.d, p.fy), 0,
           "mm2", "");
   r.line("    Bars: " + z.bars.text());
+  // The bars placed pull harder than the Ast worked for Mu: the compression steel that balances
+  // them at xu,max is more than G-1.2 gives for the moment, and the report says why.
+  if (z.flexure.doubly && !z.overBars && z.flexure.asc > z.ascForMoment + 0.5) {
+    const double xuMax = xuMaxRatio(p.fy) * z.d;
+    r.line("    Asc raised from the " + withUnit(z.ascForMoment, 0, "mm2") +
+           " that G-1.2 gives for Mu to " + withUnit(z.flexure.asc, 0, "mm2") +
+           ": the bars placed (" + withUnit(z.bars.area, 0, "mm2") + ", more than Ast = " +
+           withUnit(z.flexure.ast, 0, "mm2") + ") pull 0.87 fy Ast = " +
+           withUnit(0.87 * p.fy * z.bars.area / 1000, 1, "kN") +
+           ", which the concrete at xu,max = " + withUnit(xuMax, 0, "mm") + " (" +
+           withUnit(0.36 * p.fck * b * xuMax / 1000, 1, "kN") +
+           ") and (fsc - 0.446 fck) Asc balance only with Asc = (0.87 fy Ast - 0.36 fck b xu,max) "
+           "/ (fsc - 0.446 fck) (38.1: xu within xu,max)");
+  }
   if (z.overBars) {
     const double xuMax = xuMaxRatio(p.fy) * z.d;
     r.line("    These bars exceed Ast,lim = 0.36 fck b xu,max / 0.87 fy = " +
@@ -323,12 +338,10 @@ struct LeastReaction {
   double value = 0;  // kN
   int combination = 0;
 };
-std::optional<LeastReaction> leastReaction(const analysis::LastAnalysis& a,
-                                           const std::vector<int>& f) {
-  std::vector<std::pair<std::size_t, bool>> ends;  // member index, IP
-  for (std::size_t i = 0; i < a.members.size(); ++i)
-    for (bool ip : {true, false})
-      if ((ip ? a.members[i].ipFreedoms : a.members[i].tpFreedoms) == f) ends.push_back({i, ip});
+// The same from the member ends (member index, IP) that stand on the support.
+std::optional<LeastReaction> leastReactionOf(
+    const analysis::LastAnalysis& a, const std::vector<std::pair<std::size_t, bool>>& ends,
+    const std::vector<int>& f) {
   if (ends.empty() || !a.heldUp(f) ||
       !std::all_of(ends.begin(), ends.end(), [&](const auto& e) {
         return a.members[e.first].horizontal() && !a.members[e.first].cases.empty();
@@ -353,6 +366,15 @@ std::optional<LeastReaction> leastReaction(const analysis::LastAnalysis& a,
     if (k == 0 || reaction < s.value) s.value = reaction, s.combination = static_cast<int>(k) + 1;
   }
   return s;
+}
+
+std::optional<LeastReaction> leastReaction(const analysis::LastAnalysis& a,
+                                           const std::vector<int>& f) {
+  std::vector<std::pair<std::size_t, bool>> ends;  // member index, IP
+  for (std::size_t i = 0; i < a.members.size(); ++i)
+    for (bool ip : {true, false})
+      if ((ip ? a.members[i].ipFreedoms : a.members[i].tpFreedoms) == f) ends.push_back({i, ip});
+  return leastReactionOf(a, ends, f);
 }
 
 // Where the bars of the member end, as placed: the top bars from each support past the point
@@ -420,10 +442,33 @@ void reportBarEnds(Report& r, const BeamDesign& g, const analysis::AnalysedMembe
   }
   // Compression steel works only where it is: it runs the length of the face it is needed on.
   const BeamZone& held = span.ip == BeamEnd::Free ? g.topRight : g.topLeft;
-  if (span.cantilever && held.flexure.doubly)
+  // Bars relied on in compression at a support section are anchored as bars in compression:
+  // their development length with the bond stress raised 25 % (26.2.2.2, 26.2.1.1) beyond the
+  // face, not the tension rule's Ld / 3.
+  const double ldCompression = developmentLength(g.bottom.bars.dia, p.fck, p.fy, true);
+  const auto compressionAnchorage = [&](bool ip, const BeamZone& z) {
+    const BeamSpan::EndBars& e = span.ends[ip ? 0 : 1];
+    r.line("    Bottom bars at " + endName(ip) + ": the compression steel of the support "
+           "section (Asc = " + withUnit(z.flexure.asc, 0, "mm2") + " needed; the check of 38.1 "
+           "counts all " + g.bottom.bars.text() + "): bars relied on in compression run their "
+           "development length in compression Ld = 0.87 fy dia / (4 x 1.25 tau,bd) = " +
+           withUnit(ldCompression, 0, "mm") + " (26.2.2.2, 26.2.1.1: tau,bd raised 25 %, " +
+           mm(g.bottom.bars.dia) + " mm bars) beyond the face of the support" +
+           (e.behind > 0 ? ", into the support or on into member " +
+                               std::to_string(e.behind) + " beyond it"
+                         : ", into the support"));
+    if (e.behind == 0)
+      r.notChecked("26.2.2.2",
+                   "room for Ld in compression of the bottom bars in the support at " +
+                       endName(ip),
+                   "the support's size is not known to this design");
+  };
+  if (span.cantilever && held.flexure.doubly) {
     r.line("    Bottom bars (" + g.bottom.bars.text() +
            "): the cantilever's compression steel (Asc = " + withUnit(held.flexure.asc, 0, "mm2") +
            "), over its whole length to the support, held by the stirrups (26.5.1.2)");
+    compressionAnchorage(span.ip != BeamEnd::Free, held);
+  }
   if (!span.cantilever && g.bottom.flexure.doubly)
     r.line("    The span's compression steel (Asc = " + withUnit(g.bottom.flexure.asc, 0, "mm2") +
            "): at least that much of the top bars runs the whole member, held by the stirrups "
@@ -437,6 +482,11 @@ void reportBarEnds(Report& r, const BeamDesign& g, const analysis::AnalysedMembe
          withUnit(into.into, 0, "mm") +
          " past the face of each support (26.2.3.3 a asks it of a third of them at a simple "
          "support, a quarter at a continuous one)");
+  for (bool ip : {true, false}) {
+    const BeamZone& z = ip ? g.topLeft : g.topRight;
+    if ((ip ? span.ip : span.tp) == BeamEnd::Supported && z.flexure.doubly)
+      compressionAnchorage(ip, z);
+  }
   // A support the analysis leaves without moment is a simple one whatever bem.cvl says.
   const double tolerance =
       traceTolerance(std::max({env.hogLeft.value, env.hogRight.value, env.sagging.value}));
@@ -478,11 +528,24 @@ void reportBarEnds(Report& r, const BeamDesign& g, const analysis::AnalysedMembe
 // member meets a support, the support is the frame's own: the analysis keeps only the larger end
 // axial force of a member, so that reaction is not formed here.
 void reportSupportReactions(Report& r, const analysis::LastAnalysis& a) {
-  std::map<std::vector<int>, std::vector<std::pair<std::size_t, bool>>> joints;
+  // A joint is known by the numbers of its free movements; ends whose movements are all
+  // restrained cannot be told apart, so each such end is a support of its own (the two ends of a
+  // beam fixed at both are two supports, not one carrying both reactions).
+  std::vector<std::pair<std::vector<int>, std::vector<std::pair<std::size_t, bool>>>> joints;
+  std::map<std::vector<int>, std::size_t> byFreedoms;
   for (std::size_t i = 0; i < a.members.size(); ++i)
     for (bool ip : {true, false}) {
       const std::vector<int>& f = ip ? a.members[i].ipFreedoms : a.members[i].tpFreedoms;
-      if (a.heldUp(f)) joints[f].push_back({i, ip});
+      if (!a.heldUp(f)) continue;
+      const bool fixedAll =
+          std::all_of(f.begin(), f.end(), [&](int x) { return x == a.restrained; });
+      const auto known = byFreedoms.find(f);
+      if (fixedAll || known == byFreedoms.end()) {
+        if (!fixedAll) byFreedoms[f] = joints.size();
+        joints.push_back({f, {{i, ip}}});
+      } else {
+        joints[known->second].second.push_back({i, ip});
+      }
     }
   struct Support {
     std::string name;
@@ -492,7 +555,7 @@ void reportSupportReactions(Report& r, const analysis::LastAnalysis& a) {
   };
   std::vector<Support> supports;
   for (const auto& [f, ends] : joints) {
-    const std::optional<LeastReaction> least = leastReaction(a, f);
+    const std::optional<LeastReaction> least = leastReactionOf(a, ends, f);
     if (!least) continue;
     Support s;
     const std::size_t rotations = a.kind == analysis::FrameKind::Space ? 3 : 1;
@@ -705,83 +768,174 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
            "Asc at fsc");
     const std::string remedy = "an over-reinforced section: deepen the beam or add compression "
                                "steel";
-    const double topAsc = std::min(g.topLeft.bars.area, g.topRight.bars.area);
-    for (auto [z, name, asc] : {std::tuple{&g.topLeft, "top steel at IP", g.bottom.bars.area},
-                                std::tuple{&g.bottom, "bottom steel in the span", topAsc},
-                                std::tuple{&g.topRight, "top steel at TP", g.bottom.bars.area}}) {
+    const BeamBars& topBars =
+        g.topLeft.bars.area <= g.topRight.bars.area ? g.topLeft.bars : g.topRight.bars;
+    // A face is the tension face only under the moment it carries: where it carries none (a
+    // simple support's top bars, raised only as the span's compression steel) its bars are never
+    // in tension and it has no neutral axis of its own to check.
+    const double carried = traceTolerance(
+        std::max({g.topLeft.mu, g.bottom.mu, g.topRight.mu}));
+    const BeamBars* bottomBars = &g.bottom.bars;
+    for (auto [z, name, other] : {std::tuple{&g.topLeft, "top steel at IP", bottomBars},
+                                  std::tuple{&g.bottom, "bottom steel in the span", &topBars},
+                                  std::tuple{&g.topRight, "top steel at TP", bottomBars}}) {
       const double xuMax = xuMaxRatio(p.fy) * z->d;
-      if (!z->flexure.doubly) {
-        r.check("38.1", std::string(name) + ": xu <= xu,max",
-                neutralAxisDepth(z->bars.area, 0, 0, g.b, p.fck, p.fy), "<=", xuMax, 0, "mm",
+      if (!(z->mu > carried)) {
+        r.line("    " + std::string(name) + ": carries no moment in any combination (Mu = " +
+               withUnit(z->mu, 2, "kN.m") + "): its bars are never in tension, so it has no "
+               "neutral axis to check");
+        continue;
+      }
+      const double xuSingly = neutralAxisDepth(z->bars.area, 0, 0, g.b, p.fck, p.fy);
+      if (!z->flexure.doubly && xuSingly <= xuMax) {
+        r.check("38.1", std::string(name) + ": xu <= xu,max", xuSingly, "<=", xuMax, 0, "mm",
                 remedy);
         continue;
       }
       // Both sides of the balance at xu = xu,max: while the concrete and compression steel
-      // there carry the pull of the bars placed, the neutral axis lies within xu,max.
+      // there carry the pull of the bars placed, the neutral axis lies within xu,max. A face
+      // designed singly whose bars were raised afterwards (as the other face's compression
+      // steel) has the other face's bars as its compression steel too, at their own depth.
+      const double asc = other->area;
+      double fsc = z->flexure.fsc;
+      if (!z->flexure.doubly) {
+        const double dPrime = barLayers(*other, g.b, cover, barStirrup).centroid;
+        fsc = dPrime < xuMax ? steelStress(p.fy, 0.0035 * (1 - dPrime / xuMax)) : 0;
+        r.line("    " + std::string(name) + ": the bars placed (" +
+               withUnit(z->bars.area, 0, "mm2") + ") alone would put xu at " +
+               withUnit(xuSingly, 0, "mm") + ", beyond xu,max; the other face's bars (" +
+               other->text() + ", d' = " + withUnit(dPrime, 1, "mm") +
+               ") are its compression steel");
+      }
       r.check("38.1",
               std::string(name) + ": 0.87 fy Ast (" + fixed(z->bars.area, 0) +
                   " mm2) <= 0.36 fck b xu,max + (fsc - 0.446 fck) Asc (" + fixed(asc, 0) +
-                  " mm2, fsc " + fixed(z->flexure.fsc, 1) + " N/mm2): xu within xu,max = " +
+                  " mm2, fsc " + fixed(fsc, 1) + " N/mm2): xu within xu,max = " +
                   fixed(xuMax, 0) + " mm",
               0.87 * p.fy * z->bars.area / 1000, "<=",
-              (0.36 * p.fck * g.b * xuMax + (z->flexure.fsc - 0.446 * p.fck) * asc) / 1000, 1,
+              (0.36 * p.fck * g.b * xuMax + std::max(0.0, fsc - 0.446 * p.fck) * asc) / 1000, 1,
               "kN", remedy);
     }
   }
 
-  // Shear (40.4) or shear with torsion (41.3, 41.4.3), on the depth of the support steel.
-  // At a simple support the bottom bars are the tension steel there: the shear takes the
-  // lesser depth.
-  const double dShear = p.condition == 2 ? std::min({g.topLeft.d, g.topRight.d, g.bottom.d})
-                                         : std::min(g.topLeft.d, g.topRight.d);
+  // Shear (40.4) or shear with torsion (41.3, 41.4.3) at each support centre line, with tauc of
+  // the bars in tension there (Table 19 counts the tension steel at the section): the top bars
+  // where the end hogs, the bottom bars where it sags or has no moment (all of them run into the
+  // support), the lesser where the combinations give both; on the depth of those bars. The end
+  // that asks the closer stirrups sets them for the member.
+  struct ShearEnd {
+    bool ip = true;
+    double vu = 0, d = 0, pt = 0;
+    std::string bars;  // which bars tauc is taken with
+  };
+  const auto shearEnd = [&](bool ip) {
+    ShearEnd e;
+    e.ip = ip;
+    e.vu = ip ? env.shearLeft.value : env.shearRight.value;
+    const bool hogs = (ip ? env.hogAtIp.value : env.hogAtTp.value) > 0;
+    const bool sags = (ip ? env.sagAtIp.value : env.sagAtTp.value) > 0 || !hogs;
+    const BeamZone& top = ip ? g.topLeft : g.topRight;
+    const double topRatio = top.bars.area / top.d, bottomRatio = g.bottom.bars.area / g.bottom.d;
+    const bool useTop = hogs && (!sags || topRatio <= bottomRatio);
+    const BeamZone& z = useTop ? top : g.bottom;
+    e.d = z.d;
+    e.pt = 100 * z.bars.area / (g.b * z.d);
+    e.bars = useTop ? (hogs && sags ? "the top bars, the lesser of the two faces: the end hogs "
+                                      "and sags in turn"
+                                    : "the top bars: the end hogs")
+                    : (hogs && sags ? "the bottom bars, the lesser of the two faces: the end "
+                                      "hogs and sags in turn"
+                                    : "the bottom bars: no hogging moment at the end");
+    return e;
+  };
+  const ShearEnd ends[] = {shearEnd(true), shearEnd(false)};
+  ShearEnd shear = ends[0];
   g.vu = std::max(env.shearLeft.value, env.shearRight.value);
-  const double ptSupport =
-      100 * std::min(g.topLeft.bars.area, g.topRight.bars.area) / (g.b * dShear);
-  const double ve = torsion ? equivalentShear(g.vu, g.tu, g.b) : g.vu;
   for (double dia : kStirrupDias) {
     g.stirrupDia = dia;
-    g.stirrups = designStirrups(ve, g.b, dShear, ptSupport, p.fck, p.fy, 2, dia);
-    g.stirrupSpacing = g.stirrups.spacing;
-    if (torsion) {
-      const double b1 = g.b - 2 * (cover + dia) - kAssumedBar;
-      const double d1 = g.D - 2 * (cover + dia) - kAssumedBar;
-      const TorsionStirrups t =
-          designTorsionStirrups(g.tu, g.vu, g.b, b1, d1, g.b - 2 * cover, g.D - 2 * cover,
-                                2 * barArea(dia), g.stirrups.tauV, g.stirrups.tauC, p.fy);
-      g.stirrupSpacing = t.spacing;
-      if (writing && (g.stirrupSpacing >= 100 || dia == 12)) {
-        r.line("  Shear with torsion (41.3.1): Ve = Vu + 1.6 Tu / b = " + withUnit(ve, 2, "kN"));
-        r.line("    Closed stirrups (41.4.3), corner bars " + mm(b1) + " x " + mm(d1) +
-               " mm apart: spacing for the forces " + withUnit(t.spacingForForces, 0, "mm") +
-               ", for (tauve - tauc) b sv / 0.87 fy " + withUnit(t.spacingForMinimum, 0, "mm") +
-               ", at most x1, (x1 + y1)/4 and 300 mm = " + withUnit(t.maxSpacing, 0, "mm"));
+    bool firstEnd = true;
+    for (const ShearEnd& e : ends) {
+      const double ve = torsion ? equivalentShear(e.vu, g.tu, g.b) : e.vu;
+      Stirrups st = designStirrups(ve, g.b, e.d, e.pt, p.fck, p.fy, 2, dia);
+      double spacing = st.spacing;
+      if (torsion) {
+        const double b1 = g.b - 2 * (cover + dia) - kAssumedBar;
+        const double d1 = g.D - 2 * (cover + dia) - kAssumedBar;
+        const TorsionStirrups t = designTorsionStirrups(g.tu, e.vu, g.b, b1, d1, g.b - 2 * cover, g.D - 2 * cover,
+                                  2 * barArea(dia), st.tauV, st.tauC, p.fy);
+        spacing = t.spacing;
       }
+      // The end with the closer stirrups governs; at equal spacing the one less adequate.
+      if (firstEnd || spacing < g.stirrupSpacing ||
+          (spacing == g.stirrupSpacing && st.tauV - st.tauC > g.stirrups.tauV - g.stirrups.tauC)) {
+        g.stirrups = st;
+        g.stirrupSpacing = spacing;
+        shear = e;
+      }
+      firstEnd = false;
     }
     if (g.stirrupSpacing >= 100) break;
   }
+  const double ve = torsion ? equivalentShear(shear.vu, g.tu, g.b) : shear.vu;
+  if (writing && torsion) {
+    const double dia = g.stirrupDia;
+    const double b1 = g.b - 2 * (cover + dia) - kAssumedBar;
+    const double d1 = g.D - 2 * (cover + dia) - kAssumedBar;
+    const TorsionStirrups t =
+        designTorsionStirrups(g.tu, shear.vu, g.b, b1, d1, g.b - 2 * cover, g.D - 2 * cover,
+                              2 * barArea(dia), g.stirrups.tauV, g.stirrups.tauC, p.fy);
+    r.line("  Shear with torsion (41.3.1) at " + endName(shear.ip) +
+           ": Ve = Vu + 1.6 Tu / b = " + withUnit(ve, 2, "kN"));
+    r.line("    Closed stirrups (41.4.3), corner bars " + mm(b1) + " x " + mm(d1) +
+           " mm apart: spacing for the forces " + withUnit(t.spacingForForces, 0, "mm") +
+           ", for (tauve - tauc) b sv / 0.87 fy " + withUnit(t.spacingForMinimum, 0, "mm") +
+           ", at most x1, (x1 + y1)/4 and 300 mm = " + withUnit(t.maxSpacing, 0, "mm"));
+  }
   if (writing) {
     const Stirrups& s = g.stirrups;
-    r.line("  Shear: Vu = " + withUnit(g.vu, 2, "kN") +
-           " at the support centre line (taken there, on the safe side)" +
-           (dShear < g.d - 0.05 ? ", on d = " + withUnit(dShear, 0, "mm") + " of the support steel"
-                                : std::string()));
+    const ShearEnd& other = shear.ip ? ends[1] : ends[0];
+    const bool atSupport = (shear.ip ? span.ip : span.tp) == BeamEnd::Supported;
+    r.line("  Shear: Vu = " + withUnit(shear.vu, 2, "kN") +
+           (atSupport ? " at the support centre line at " : " at the joint at ") +
+           endName(shear.ip) + " (taken there, on the safe side), on d = " +
+           withUnit(shear.d, 0, "mm") + " of the bars in tension there" +
+           (withUnit(other.vu, 2, "kN") != withUnit(shear.vu, 2, "kN") ||
+                    fixed(other.pt, 2) != fixed(shear.pt, 2)
+                ? ": of the two ends, the one that asks the closer stirrups (at " +
+                      endName(other.ip) + ": Vu = " + withUnit(other.vu, 2, "kN") + ", pt " +
+                      fixed(other.pt, 2) + " %)"
+                : std::string()));
     const std::string tau = torsion ? "tauve" : "tauv";
     r.line("    " + tau + " = " + withUnit(s.tauV, 3, "N/mm2") + ", tauc (Table 19, pt = " +
-           fixed(ptSupport, 2) + " % of the support bars) = " + withUnit(s.tauC, 3, "N/mm2"));
-    r.check(torsion ? "41.3.2, 40.2.3" : "40.2.3", tau + " <= tauc,max (Table 20)", s.tauV,
-            "<=", s.tauCMax, 3, "N/mm2", "widen or deepen the beam");
+           fixed(shear.pt, 2) + " % of " + shear.bars + ") = " + withUnit(s.tauC, 3, "N/mm2"));
+    const bool adequate = r.check(torsion ? "41.3.2, 40.2.3" : "40.2.3",
+                                  tau + " <= tauc,max (Table 20)", s.tauV, "<=", s.tauCMax, 3,
+                                  "N/mm2", "widen or deepen the beam");
     if (s.nominalOnly && !torsion)
       r.line("    tauv <= tauc: the least stirrups of 26.5.1.6 govern");
-    else if (!torsion)
+    else if (!torsion && adequate)
       r.line("    Vus = Vu - tauc b d = " + withUnit(s.vus, 2, "kN") +
              " by vertical stirrups (40.4 a)");
-    r.line("    Stirrups: " + mm(g.stirrupLegs) + "-legged " + mm(g.stirrupDia) + " mm dia" +
-           (torsion ? " closed" : "") + " @ " + mm(g.stirrupSpacing) + " mm c/c");
-    r.check("26.5.1.5", "stirrup spacing <= 0.75 d and 300 mm", g.stirrupSpacing,
-            "<=", s.maxSpacing, 0, "mm", "");
-    r.check("", "stirrup spacing at least 75 mm (room to place and compact)", g.stirrupSpacing,
-            ">=", 75, 0, "mm", "widen or deepen the beam, or use four-legged stirrups");
+    // Stirrups for a section that cannot carry its shear, or closer than any spacing can be
+    // placed, would read as a design: none is given.
+    if (!adequate) {
+      r.line("    Stirrups: none designed: tauv beyond tauc,max, no shear steel makes the "
+             "section carry Vu; the section must change");
+    } else if (!(g.stirrupSpacing >= 5)) {
+      r.verdict("40.4", "Stirrups: " + mm(g.stirrupLegs) + "-legged " + mm(g.stirrupDia) +
+                            " mm dia" + (torsion ? " closed" : "") +
+                            " stirrups would be closer than 5 mm: none can be placed",
+                false, "widen or deepen the beam");
+    } else {
+      r.line("    Stirrups: " + mm(g.stirrupLegs) + "-legged " + mm(g.stirrupDia) + " mm dia" +
+             (torsion ? " closed" : "") + " @ " + mm(g.stirrupSpacing) + " mm c/c");
+      r.check("26.5.1.5", "stirrup spacing <= 0.75 d and 300 mm", g.stirrupSpacing, "<=",
+              s.maxSpacing, 0, "mm", "");
+      r.check("", "stirrup spacing at least 75 mm (room to place and compact)", g.stirrupSpacing,
+              ">=", 75, 0, "mm", "widen or deepen the beam, or use four-legged stirrups");
+    }
   }
+  g.stirrupsDesigned = g.stirrups.sectionAdequate && g.stirrupSpacing >= 5;
 
   // Side-face steel (26.5.1.3; 26.5.1.7 b with torsion).
   if (g.D > 750 || (torsion && g.D > 450)) {
@@ -1016,8 +1170,11 @@ analysis::RunEnd runRectBeam(const std::string& folder) {
                                     pad(fixed(g.b, 0) + " x " + fixed(g.D, 0), 13) +
                                     pad(bars(g.topLeft.bars), 17) + pad(bars(g.bottom.bars), 17) +
                                     pad(bars(g.topRight.bars), 17) +
-                                    pad(fixed(g.stirrupLegs, 0) + "L " + fixed(g.stirrupDia, 0) +
-                                            " @ " + fixed(g.stirrupSpacing, 0),
+                                    pad(g.stirrupsDesigned
+                                            ? fixed(g.stirrupLegs, 0) + "L " +
+                                                  fixed(g.stirrupDia, 0) + " @ " +
+                                                  fixed(g.stirrupSpacing, 0)
+                                            : std::string("none (section fails)"),
                                         21) +
                                     (g.failures > 0    ? "FAILS (see Desbm.DOC)"
                                      : g.unchecked > 0 ? "not checked in part (see Desbm.DOC)"

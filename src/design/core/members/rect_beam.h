@@ -35,6 +35,7 @@ struct BeamZone {
   // The bars placed exceed the steel of a singly reinforced section at xu,max: the face is made
   // doubly reinforced so that xu stays within xu,max (38.1).
   bool overBars = false;
+  double ascForMoment = 0;  // mm2, the compression steel Annex G-1.2 gives for mu alone
 };
 
 // The span a beam member is part of (support to support, or support to a free end), and the
@@ -72,6 +73,7 @@ struct BeamDesign {
   double vu = 0, tu = 0, plane2Moment = 0;
   Stirrups stirrups;
   double stirrupSpacing = 0;  // mm, the one given
+  bool stirrupsDesigned = false;  // false where the section cannot carry its shear
   double stirrupDia = 8, stirrupLegs = 2;
   double spanDepth = 0, spanDepthAllowed = 0;
   double sideFaceSteel = 0;  // mm2 each face

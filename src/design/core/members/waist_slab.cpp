@@ -67,12 +67,24 @@ StairMember designStairMember(const analysis::AnalysedMember& m, const StairPara
   s.astTopTp = face(s.hogTp, s.dTopTp, s.topTp);
   s.astDistribution = least;
   s.distribution = chooseSlabBars(s.astDistribution, slabDistributionSpacingLimit(s.d), {8, 10});
-  s.dShear = std::min({s.d, s.dTopIp, s.dTopTp});
-  s.tauV = s.shear * 1000 / (1000 * s.dShear);
-  // tau c with the least steel ratio of the faces, each on its own depth.
-  const double pt = 100 * std::min({s.bottom.area / s.d, s.topIp.area / s.dTopIp,
-                                    s.topTp.area / s.dTopTp}) / 1000;
-  s.tauCk = slabShearFactor(s.D) * tauC(p.fck, pt);
+  // Table 19 counts the tension steel at the section: at each end the bars in tension there.
+  for (bool ip : {true, false}) {
+    StairMember::EndShear& x = s.ends[ip ? 0 : 1];
+    x.v = (ip ? e.shearLeft.value : e.shearRight.value) * perMetre;
+    const bool hogs = (ip ? e.hogAtIp.value : e.hogAtTp.value) > 0;
+    const bool sags = (ip ? e.sagAtIp.value : e.sagAtTp.value) > 0 || !hogs;
+    const SlabBars& top = ip ? s.topIp : s.topTp;
+    const double dTop = ip ? s.dTopIp : s.dTopTp;
+    x.both = hogs && sags;
+    x.top = hogs && (!sags || top.area / dTop <= s.bottom.area / s.d);
+    x.d = x.top ? dTop : s.d;
+    x.pt = 100 * (x.top ? top.area : s.bottom.area) / (1000 * x.d);
+    x.tauV = x.v * 1000 / (1000 * x.d);
+    x.tauCk = slabShearFactor(s.D) * tauC(p.fck, x.pt);
+  }
+  const StairMember::EndShear& worse =
+      s.ends[0].tauV / s.ends[0].tauCk >= s.ends[1].tauV / s.ends[1].tauCk ? s.ends[0] : s.ends[1];
+  s.tauV = worse.tauV, s.tauCk = worse.tauCk;
   return s;
 }
 
@@ -211,12 +223,25 @@ analysis::RunEnd runWaistSlab(const std::string& folder) {
           checkClearGap(r, s.distribution, "larger bars");
           r.check("26.3.3(b)", "distribution bar spacing <= 5 d and 450 mm", s.distribution.spacing,
                   "<=", slabDistributionSpacingLimit(s.d), 0, "mm", "");
-          r.line("  Shear on d = " + withUnit(s.dShear, 0, "mm") + ", the least of the faces' "
-                 "depths, tau c at their least pt: tauv = " + withUnit(s.tauV, 3, "N/mm2") +
-                 ", k tauc (40.2.1.1, k = " +
-                 fixed(slabShearFactor(s.D), 2) + ") = " + withUnit(s.tauCk, 3, "N/mm2"));
-          r.check("40.2.1", "tauv <= k tauc (no shear steel in the slab)", s.tauV, "<=", s.tauCk, 3,
-                  "N/mm2", "give a deeper waist");
+          // Each end with tau c of the bars in tension there (Table 19: the tension steel at
+          // the section), on their depth.
+          for (bool ip : {true, false}) {
+            const StairMember::EndShear& x = s.ends[ip ? 0 : 1];
+            const std::string bars =
+                std::string(x.top ? "top" : "bottom") +
+                (x.both ? " bars (the lesser face: the end hogs and sags in turn)"
+                        : x.top ? " bars (the end hogs)"
+                                : " bars (no hogging moment at the end)");
+            r.line("  Shear at " + std::string(ip ? "IP" : "TP") + ": V = " +
+                   withUnit(x.v, 2, "kN/m") + " on d = " + withUnit(x.d, 0, "mm") + " of the " +
+                   bars + ", pt = " + fixed(x.pt, 2) + " %: tauv = " +
+                   withUnit(x.tauV, 3, "N/mm2") + ", k tauc (Table 19, 40.2.1.1, k = " +
+                   fixed(slabShearFactor(s.D), 2) + ") = " + withUnit(x.tauCk, 3, "N/mm2"));
+            r.check("40.2.1",
+                    std::string("at ") + (ip ? "IP" : "TP") +
+                        ": tauv <= k tauc (no shear steel in the slab)",
+                    x.tauV, "<=", x.tauCk, 3, "N/mm2", "give a deeper waist");
+          }
           if (!governing || s.sagging > governing->sagging) governing = &members[i];
         }
         // 33.1: the span of the stair measured on plan.

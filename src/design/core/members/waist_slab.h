@@ -23,12 +23,23 @@ struct StairMember {
   bool flight = false;                                  // inclined
   double width = 0, D = 0;                              // mm
   // mm, the effective depths to the bars placed: the main (bottom) bars, the top bars at IP
-  // and TP; shear is taken on the least of them.
-  double d = 0, dTopIp = 0, dTopTp = 0, dShear = 0;
+  // and TP.
+  double d = 0, dTopIp = 0, dTopTp = 0;
   double sagging = 0, hogIp = 0, hogTp = 0, shear = 0;  // per metre width: kN.m/m, kN/m
   double astBottom = 0, astTopIp = 0, astTopTp = 0, astDistribution = 0;  // mm2/m
   SlabBars bottom, topIp, topTp, distribution;
-  double tauV = 0, tauCk = 0;  // N/mm2
+  // Shear at each end (IP, then TP), on the depth and the steel ratio of the bars in tension
+  // there: the top bars where the end hogs, the bottom bars where it does not (the lesser where
+  // the combinations give both).
+  struct EndShear {
+    double v = 0;              // kN/m
+    double d = 0, pt = 0;      // mm, %
+    bool top = false;          // tauc taken with the top bars
+    bool both = false;         // the end hogs and sags in turn: the lesser face taken
+    double tauV = 0, tauCk = 0;  // N/mm2
+  };
+  EndShear ends[2];
+  double tauV = 0, tauCk = 0;  // N/mm2, at the end nearer its limit
 };
 StairMember designStairMember(const analysis::AnalysedMember& m, const StairParameters& p);
 

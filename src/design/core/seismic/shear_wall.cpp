@@ -204,6 +204,14 @@ void reportWall(const ShearWall& w, Report& out) {
            " mm c/c in each of " + std::to_string(curtains) + " curtain" +
            (curtains == 2 ? "s" : "") + " (" + withUnit(bars.area, 0, "mm2/m") +
            " each, ratio " + fixed(provided, 5) + ")");
+  // The largest bar offered is taken when none keeps 100 mm: the rule is then not met, and the
+  // report says so beside the bars rather than showing them as chosen by it.
+  if (!(spacing >= 100))
+    out.check("", "bar spacing at least 100 mm (the rule of the bars above): no bar up to " +
+                      fixed(sizes.back(), 0) + " mm meets it at this ratio",
+              spacing, ">=", 100, 0, "mm",
+              "thicken the wall or give a smaller steel ratio (or bundle bars by hand)");
+  checkClearGap(out, bars, "thicken the wall or give a smaller steel ratio");
   out.check("9.1.6", "bar diameter", dia, "<=", maxDia, 1, "mm",
             "the wall is too thin for 8 mm bars: thicken it");
   out.check("9.1.7", "bar spacing (least of L/5, 3T, 450 mm)", spacing, "<=", maxSpacing, 0,

@@ -397,6 +397,10 @@ struct Design {
   std::vector<SlabLayer> bottom;  // per span
   SlabLayer distribution;
   std::vector<double> tauV, tauC, basic, kt, allowed, actual;  // per span
+  // Per span, the end whose shear is checked (the nearer its limit), with tau c of the bars in
+  // tension there: the top bars over a support that hogs, else the span's bottom bars.
+  std::vector<bool> shearAtRight, shearOnTop;
+  std::vector<double> shearV, shearPt;
   double k = 0, tauCMax = 0;
   bool continuous = false;  // 23.2.1's basic ratio for continuous spans
 };
@@ -432,11 +436,27 @@ Design compute(const Strip& s, const std::vector<SpanResult>& r, const Grades& g
   const bool continuous = s.spans.size() > 1 || s.simpleSupports < static_cast<int>(joints);
   x.continuous = continuous;
   for (std::size_t i = 0; i < s.spans.size(); ++i) {
-    const double v = std::max(std::abs(r[i].vLeft), std::abs(r[i].vRight));
-    x.tauV.push_back(v * 1000 / (1000 * x.d));
-    const double steel = std::min({x.bottom[i].bars.area, x.top[i].bars.area,
-                                   x.top[i + 1].bars.area});
-    x.tauC.push_back(tauC(g.fck, 100 * steel / (1000 * x.d)));
+    // Table 19 counts the tension steel at the section: at each end of the span the bars in
+    // tension there.
+    double worst = -1;
+    for (bool right : {false, true}) {
+      const double v = std::abs(right ? r[i].vRight : r[i].vLeft);
+      const double hogging = -(right ? r[i].mRight : r[i].mLeft);
+      const bool top = hogging > 1e-9 * std::max(1.0, r[i].mSpan);
+      const double pt = 100 * (top ? x.top[right ? i + 1 : i] : x.bottom[i]).bars.area /
+                        (1000 * x.d);
+      const double tv = v * 1000 / (1000 * x.d), tc = tauC(g.fck, pt);
+      if (tv / tc > worst) {
+        worst = tv / tc;
+        if (right) {
+          x.tauV.back() = tv, x.tauC.back() = tc, x.shearAtRight.back() = true;
+          x.shearOnTop.back() = top, x.shearV.back() = v, x.shearPt.back() = pt;
+        } else {
+          x.tauV.push_back(tv), x.tauC.push_back(tc), x.shearAtRight.push_back(false);
+          x.shearOnTop.push_back(top), x.shearV.push_back(v), x.shearPt.push_back(pt);
+        }
+      }
+    }
     x.basic.push_back(basicSpanDepthRatio(continuous ? Support::Continuous : Support::Simple,
                                           s.spans[i].length));
     const SlabLayer& b = x.bottom[i];
@@ -651,8 +671,13 @@ void design(const std::string& folder, analysis::ResultSet& results) {
             "use a thicker slab");
   out.heading("Shear (40.2, k of 40.2.1.1 = " + fixed(x.k, 2) + ")");
   for (std::size_t i = 0; i < s.spans.size(); ++i) {
-    out.line("  Span " + std::to_string(i + 1) + ": tau c with pt of the least tension steel at "
-             "its supports and mid-span");
+    const std::size_t joint = x.shearAtRight[i] ? i + 1 : i;
+    out.line("  Span " + std::to_string(i + 1) + ": at its support at joint " +
+             std::to_string(s.joints[joint]) + " (the end nearer its limit), V = " +
+             withUnit(x.shearV[i], 2, "kN/m") + ", tau c with pt = " + fixed(x.shearPt[i], 2) +
+             " % of the bars in tension there, the " +
+             (x.shearOnTop[i] ? "top bars over the support" : "span's bottom bars") + ": tau c = " +
+             withUnit(x.tauC[i], 3, "N/mm2"));
     out.check("40.2.1.1", "tau v <= k tau c", x.tauV[i], "<=", x.k * x.tauC[i], 3, "N/mm2",
               "increase the slab thickness");
     out.check("40.2.3.1", "tau v <= 0.5 tau c,max", x.tauV[i], "<=", 0.5 * x.tauCMax, 3,

@@ -21,6 +21,8 @@ namespace kvt::design::tanks {
 constexpr double kSoilDensity = 18;                     // kN/m3
 constexpr double kSoilFrictionAngle = 30;               // degrees
 constexpr double kActivePressureCoefficient = 1.0 / 3;  // Rankine, (1 - sin 30) / (1 + sin 30)
+// Ground water about the tank: its own pressure, and the soil's submerged weight beside it.
+constexpr double kWaterDensity = 9.81;  // kN/m3
 
 // The plan of the tank from the wall rows: the longest wall as the long wall, the shortest as
 // the short wall (one row: a square tank). Every wall is designed for the tallest row and the
