@@ -131,7 +131,11 @@ double between(const std::vector<std::pair<double, double>>& points, double x) {
 
 double tauC(double fck, double pt) {
   const double f = std::min(fck, 40.0);  // Table 19 stops at M40
-  const double p = std::clamp(pt, 0.15, 3.0);
+  // The table's first row is printed below its fit (which gives 0.2875 for M20 at 0.15 %):
+  // with so little steel the row itself is the strength.
+  if (!(pt > 0.15))
+    return between({{15, 0.28}, {20, 0.28}, {25, 0.29}, {35, 0.29}, {40, 0.30}}, f);
+  const double p = std::min(pt, 3.0);
   const double beta = std::max(1.0, 0.8 * f / (6.89 * p));
   return 0.85 * std::sqrt(0.8 * f) * (std::sqrt(1 + 5 * beta) - 1) / (6 * beta);
 }

@@ -63,7 +63,8 @@ double maxBeamSteel(double b, double D);
 // mild steel (fy 250).
 double minSlabSteel(double b, double D, double fy);
 
-// 40.2.1, Table 19 by its formula (pt in %, taken from 0.15 to 3.0), N/mm2.
+// 40.2.1, Table 19: its first row (0.28 to 0.30) for pt up to 0.15 %, above it the table's fit
+// (pt held at 3.0 above 3 %), straight lines between the grades; N/mm2.
 double tauC(double fck, double pt);
 // Table 20, straight lines between the grades, N/mm2.
 double tauCMax(double fck);
