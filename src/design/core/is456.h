@@ -63,8 +63,9 @@ double maxBeamSteel(double b, double D);
 // mild steel (fy 250).
 double minSlabSteel(double b, double D, double fy);
 
-// 40.2.1, Table 19: its first row (0.28 to 0.30) for pt up to 0.15 %, above it the table's fit
-// (pt held at 3.0 above 3 %), straight lines between the grades; N/mm2.
+// 40.2.1, Table 19: its first row (0.28 to 0.30) for pt up to 0.15 %, a straight line from it
+// to the table's fit at 0.25 %, the fit above (pt held at 3.0 above 3 %), straight lines between
+// the grades; N/mm2.
 double tauC(double fck, double pt);
 // Table 20, straight lines between the grades, N/mm2.
 double tauCMax(double fck);

@@ -57,7 +57,9 @@ TEST(Is456, ShearBondAndColumns) {
       {tauC(45, 0.15), 0.30, 1e-12},
       {tauC(22.5, 0.15), 0.285, 1e-12},
       {tauC(20, 0.0), 0.28, 1e-12},
-      {tauC(20, 0.25), 0.36, 0.005},  // the fit above the first row
+      {tauC(20, 0.25), 0.36, 0.005},  // the fit from the second row on
+      {tauC(20, 0.20), (0.28 + tauC(20, 0.25)) / 2, 1e-12},  // and a straight line to it
+      {tauC(20, 0.1501), 0.28, 1e-4},
       {tauCMax(25), 3.1, 1e-9},                // Table 20
       {tauCMax(22.5), 2.95, 1e-9},
       {slabShearFactor(160), 1.28, 1e-9},      // 40.2.1.1
