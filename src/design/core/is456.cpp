@@ -379,7 +379,7 @@ SlabBars chooseSlabBars(double astPerM, double maxSpacing, const std::vector<dou
     }
   }
   if (!(bars.spacing > 0))
-    throw std::runtime_error("no bar size up to " + fixed(sizes.back(), 0) + " mm can give " +
+    throw NoBarFits("no bar size up to " + fixed(sizes.back(), 0) + " mm can give " +
                              fixed(astPerM, 0) + " mm2 per metre");
   bars.gapOk = bars.clearGap() >= leastClearGap(bars.dia);
   return bars;

@@ -3,6 +3,7 @@
 // forces in kN; areas in mm2. Bar areas use pi, not a rounded value.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,13 @@ struct SlabBars {
   double centroidShift() const;
   std::string text() const;  // "10 mm dia @ 150 mm c/c (524 mm2/m)"
 };
+// No size offered gives the steel even at the closest spacing: a design that fails (the member is
+// too thin for its steel), never a fault of the program. Its text says so: "no bar size up to 32
+// mm can give 188878 mm2 per metre".
+struct NoBarFits : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// Raises NoBarFits where no size gives the steel.
 SlabBars chooseSlabBars(double astPerM, double maxSpacing,
                         const std::vector<double>& sizes = {8, 10, 12, 16, 20});
 // The clear distance between layers of bars vertically in line (26.3.2 (c)): the greatest of

@@ -180,6 +180,7 @@ struct Strip {
   double raftLow = 0, raftHigh = 0, soil = 0, columns = 0;
   double scale = 1;        // (Q + R) / 2Q: the column loads as the strip carries them
   bool designed = false;   // balanced by a pressure that stays in compression
+  std::string why;         // else why not
   BalancedStrip result;
   double width() const { return to - from; }
 };
@@ -326,10 +327,21 @@ std::vector<Strip> RaftDesign::strips(const Direction& d, bool alongLength) {
     // the difference): both are taken at their mean, and the soil's pressure as the line that
     // balances the columns so taken, force and moment.
     st.scale = (st.columns + st.soil) / (2 * st.columns);
+    if (!(st.soil > 0)) {
+      st.why = "the rigid raft's pressure under it is a pull on the whole, R = " +
+               withUnit(st.soil, 2, "kN") + ": the raft lifts off the soil here; bring the "
+               "raft's centre nearer the resultant of the loads";
+      continue;
+    }
     std::vector<double> loads;
     for (double p : st.columnLoads) loads.push_back(p * st.scale);
     st.result = balanceStrip(length, st.supports, loads);
     st.designed = st.result.low >= 0 && st.result.high >= 0;
+    if (!st.designed)
+      st.why = "its columns' resultant lies outside the middle third of the strip, so only a "
+               "pull of the soil at one end could balance them; the rigid method does not carry "
+               "this strip: analyse the raft as a flexible plate, or bring the columns' resultant "
+               "nearer the strip's middle (a wider cantilever)";
   }
   (void)d;
   return s;
@@ -357,6 +369,10 @@ void RaftDesign::reportStrips(const std::vector<Strip>& s, const std::string& ti
     r_.line("    column loads Q = " + withUnit(st.columns, 2, "kN") + "; (Q + R) / 2 = " +
             withUnit(st.columns * st.scale, 2, "kN") + ", the column loads x " +
             fixed(st.scale, 4));
+    if (!(st.soil > 0)) {
+      r_.notDesigned("the strip on the bay line at " + fixed(st.line, 3) + " m", st.why);
+      continue;
+    }
     for (std::size_t k = 0; k < st.supports.size(); ++k)
       r_.line("    column at " + withUnit(st.supports[k], 3, "m") + ": factored load " +
               withUnit(st.columnLoads[k], 2, "kN") + ", carried by the strip as " +
@@ -365,11 +381,7 @@ void RaftDesign::reportStrips(const std::vector<Strip>& s, const std::string& ti
             " at 0 m to " + withUnit(st.result.high / w, 2, "kN/m2") + " at " +
             withUnit(st.length, 3, "m"));
     if (!st.designed) {
-      r_.notDesigned("the strip on the bay line at " + fixed(st.line, 3) + " m",
-                     "its columns' resultant lies outside the middle third of the strip, so "
-                     "only a pull of the soil at one end could balance them; the rigid method "
-                     "does not carry this strip: analyse the raft as a flexible plate, or bring "
-                     "the columns' resultant nearer the strip's middle (a wider cantilever)");
+      r_.notDesigned("the strip on the bay line at " + fixed(st.line, 3) + " m", st.why);
       continue;
     }
     r_.line("    free-body check at the strip's high end: shear " +
@@ -528,7 +540,7 @@ bool RaftDesign::flexureHolds(const std::vector<Strip>& s, double d) const {
       if (!slabFlexureHolds(l, in_.fck, kFy) || !l.bars.gapOk) return false;
     }
     return true;
-  } catch (const std::runtime_error&) {
+  } catch (const NoBarFits&) {
     return false;  // no bar size gives the steel: deeper
   }
 }
@@ -568,7 +580,7 @@ void RaftDesign::steel(const std::vector<Strip>& s, double d, const std::string&
     const std::string what = std::string(bottom ? "Bottom" : "Top") + " steel " + name;
     try {
       reportSlabLayer(r_, what, face(s, d, bottom), in_.fck, kFy, "");
-    } catch (const std::runtime_error& e) {
+    } catch (const NoBarFits& e) {
       // More steel than the largest bars give at the closest spacing: the raft is too thin.
       r_.verdict("26.3.3", what + ": " + e.what(), false, "thicken the raft");
     }
