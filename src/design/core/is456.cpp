@@ -131,9 +131,17 @@ double between(const std::vector<std::pair<double, double>>& points, double x) {
 
 double tauC(double fck, double pt) {
   const double f = std::min(fck, 40.0);  // Table 19 stops at M40
-  const double p = std::clamp(pt, 0.15, 3.0);
-  const double beta = std::max(1.0, 0.8 * f / (6.89 * p));
-  return 0.85 * std::sqrt(0.8 * f) * (std::sqrt(1 + 5 * beta) - 1) / (6 * beta);
+  const auto fit = [f](double p) {
+    const double beta = std::max(1.0, 0.8 * f / (6.89 * p));
+    return 0.85 * std::sqrt(0.8 * f) * (std::sqrt(1 + 5 * beta) - 1) / (6 * beta);
+  };
+  // The table's first row is printed below its fit (which gives 0.2875 for M20 at 0.15 %):
+  // with so little steel the row itself is the strength, and up to the next row (0.25 %) a
+  // straight line from it to the fit, so that a little more steel never reads as a jump.
+  const double row = between({{15, 0.28}, {20, 0.28}, {25, 0.29}, {35, 0.29}, {40, 0.30}}, f);
+  if (!(pt > 0.15)) return row;
+  if (pt < 0.25) return row + (fit(0.25) - row) * (pt - 0.15) / 0.10;
+  return fit(std::min(pt, 3.0));
 }
 
 double tauCMax(double fck) {
@@ -371,7 +379,7 @@ SlabBars chooseSlabBars(double astPerM, double maxSpacing, const std::vector<dou
     }
   }
   if (!(bars.spacing > 0))
-    throw std::runtime_error("no bar size up to " + fixed(sizes.back(), 0) + " mm can give " +
+    throw NoBarFits("no bar size up to " + fixed(sizes.back(), 0) + " mm can give " +
                              fixed(astPerM, 0) + " mm2 per metre");
   bars.gapOk = bars.clearGap() >= leastClearGap(bars.dia);
   return bars;

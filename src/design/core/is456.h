@@ -3,6 +3,7 @@
 // forces in kN; areas in mm2. Bar areas use pi, not a rounded value.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,9 @@ double maxBeamSteel(double b, double D);
 // mild steel (fy 250).
 double minSlabSteel(double b, double D, double fy);
 
-// 40.2.1, Table 19 by its formula (pt in %, taken from 0.15 to 3.0), N/mm2.
+// 40.2.1, Table 19: its first row (0.28 to 0.30) for pt up to 0.15 %, a straight line from it
+// to the table's fit at 0.25 %, the fit above (pt held at 3.0 above 3 %), straight lines between
+// the grades; N/mm2.
 double tauC(double fck, double pt);
 // Table 20, straight lines between the grades, N/mm2.
 double tauCMax(double fck);
@@ -165,6 +168,13 @@ struct SlabBars {
   double centroidShift() const;
   std::string text() const;  // "10 mm dia @ 150 mm c/c (524 mm2/m)"
 };
+// No size offered gives the steel even at the closest spacing: a design that fails (the member is
+// too thin for its steel), never a fault of the program. Its text says so: "no bar size up to 32
+// mm can give 188878 mm2 per metre".
+struct NoBarFits : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// Raises NoBarFits where no size gives the steel.
 SlabBars chooseSlabBars(double astPerM, double maxSpacing,
                         const std::vector<double>& sizes = {8, 10, 12, 16, 20});
 // The clear distance between layers of bars vertically in line (26.3.2 (c)): the greatest of

@@ -45,7 +45,21 @@ TEST(Is456, ShearBondAndColumns) {
   } cases[] = {
       {tauC(20, 0.5), 0.48, 0.005},  // Table 19
       {tauC(25, 1.0), 0.64, 0.005},
-      {tauC(20, 0.1), tauC(20, 0.15), 1e-12},  // below the table's first row
+      // Table 19's first row (pt <= 0.15) as the table prints it, not the fit held at 0.15
+      // (0.2875, 0.2909, 0.2936 for M20, M25, M30); between the grades a straight line.
+      {tauC(20, 0.13), 0.28, 1e-12},
+      {tauC(20, 0.15), 0.28, 1e-12},
+      {tauC(15, 0.05), 0.28, 1e-12},
+      {tauC(25, 0.1), 0.29, 1e-12},
+      {tauC(30, 0.15), 0.29, 1e-12},
+      {tauC(35, 0.12), 0.29, 1e-12},
+      {tauC(40, 0.15), 0.30, 1e-12},
+      {tauC(45, 0.15), 0.30, 1e-12},
+      {tauC(22.5, 0.15), 0.285, 1e-12},
+      {tauC(20, 0.0), 0.28, 1e-12},
+      {tauC(20, 0.25), 0.36, 0.005},  // the fit from the second row on
+      {tauC(20, 0.20), (0.28 + tauC(20, 0.25)) / 2, 1e-12},  // and a straight line to it
+      {tauC(20, 0.1501), 0.28, 1e-4},
       {tauCMax(25), 3.1, 1e-9},                // Table 20
       {tauCMax(22.5), 2.95, 1e-9},
       {slabShearFactor(160), 1.28, 1e-9},      // 40.2.1.1

@@ -73,5 +73,43 @@ TEST(RaftStrip, ContinuousBeamsByTheStiffnessMethod) {
   EXPECT_THROW(analyseStrip(6, {4, 2}, 10), std::invalid_argument);
 }
 
+// A raft's strip as a free body: the soil's pressure is the straight line that balances the
+// columns, force and moment, and shear and moment close to nothing at the far end.
+TEST(RaftStrip, AFreeBodyBalancedByAStraightLineOfPressure) {
+  // 100 kN at 2 m and 8 m of 10 m: 20 kN/m throughout; 20 x 2^2 / 2 = 40 kN.m sagging at the
+  // columns, 20 x 5^2 / 2 - 100 x 3 = -50 kN.m between them.
+  BalancedStrip s = balanceStrip(10, {2, 8}, {100, 100});
+  EXPECT_NEAR(s.low, 20, 1e-9);
+  EXPECT_NEAR(s.high, 20, 1e-9);
+  EXPECT_NEAR(s.maxSagging, 40, 1e-9);
+  EXPECT_NEAR(s.maxHogging, -50, 1e-9);
+  EXPECT_NEAR(s.shearAt(2, true), 40, 1e-9);
+  EXPECT_NEAR(s.shearAt(2, false), -60, 1e-9);
+
+  // 100 kN at 4 m of 10 m: e = -1 m, q = 10 (1 -+ 6 e / 10) = 16 and 4 kN/m. At the column the
+  // 4 m on the left give 16 x 4^2 / 2 - 12 x 4^3 / 60 = 115.2 kN.m, and the 6 m on the right
+  // the same: a trapezoid of 11.2 and 4 kN/m, 45.6 kN at 2.526 m.
+  s = balanceStrip(10, {4}, {100});
+  EXPECT_NEAR(s.low, 16, 1e-9);
+  EXPECT_NEAR(s.high, 4, 1e-9);
+  EXPECT_NEAR(s.momentAt(4), 115.2, 1e-9);
+  EXPECT_NEAR(s.maxSagging, 115.2, 1e-9);
+  EXPECT_NEAR(s.maxHogging, 0, 1e-9);
+
+  // Uneven columns: whatever the loads, nothing is left at the far end, and the largest moment
+  // lies where the shear changes sign (found in closed form, here checked against a fine walk).
+  s = balanceStrip(13, {0.5, 6, 12.5}, {1866.21, 1148.44, 717.77});
+  EXPECT_NEAR(s.shearAt(13, false), 0, 1e-9);
+  EXPECT_NEAR(s.momentAt(13), 0, 1e-8);
+  double least = 0;
+  for (int i = 0; i <= 130000; ++i) least = std::min(least, s.momentAt(i * 1e-4));
+  EXPECT_NEAR(s.maxHogging, least, 1e-3);
+  EXPECT_LE(s.maxHogging, least);
+
+  EXPECT_THROW(balanceStrip(6, {}, {}), std::invalid_argument);
+  EXPECT_THROW(balanceStrip(6, {4, 2}, {1, 1}), std::invalid_argument);
+  EXPECT_THROW(balanceStrip(6, {2}, {0}), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace kvt::design

@@ -1,4 +1,5 @@
-// The raft by the rigid method: pressures and strip moments of a symmetric raft by hand, the
+// The raft by the rigid method: pressures and strip moments of a symmetric raft by hand, each strip
+// a free body on its own columns, the conditions of the method, punching on the raft as given, the
 // reconciliation of the two forms' y directions, and bad folders.
 #include "design/core/foundations/raft.h"
 
@@ -44,15 +45,31 @@ TEST(Raft, SymmetricRaftByHand) {
   EXPECT_NEAR(reported(lines, "Pressure at the top right corner P/A + Mx y/Ix + My x/Iy"),
               7400.0 / 96, 0.005);
   EXPECT_NEAR(reported(lines, "Factored mean net pressure qu = factor P / A"), 115.625, 0.005);
-  // Two spans l with overhangs a under an upward q: q (l^2/8 - a^2/4) a metre over the middle
-  // column (bottom steel): 115.625 (5.5^2/8 - 0.25/4) = 429.98 along the length and
-  // 115.625 (3.5^2/8 - 0.25/4) = 169.82 along the width.
-  EXPECT_NEAR(reported(lines, "Largest moment at the columns along the length"), 429.98, 0.01);
-  EXPECT_NEAR(reported(lines, "Largest moment at the columns along the width"), 169.82, 0.01);
-  // The middle strip along the length is 3.5 m wide: its middle column's reaction is
-  // 5/4 ... of two propped spans with overhangs: by statics the strip carries 12 x 404.69.
+  // Each strip a free body under a uniform pressure here. The edge strips along the length, 2.25
+  // m wide: Q = 1.5 x 2100 = 3150 kN, R = 115.625 x 2.25 x 12 = 3121.875 kN, (Q + R) / 2 =
+  // 3135.94 kN: the columns x 0.99554 (895.98, 1343.97 kN), 261.33 kN/m (116.15 kN/m2). The
+  // shear is nought at 895.98 / 261.33 = 3.4286 m: 261.33 x 3.4286^2 / 2 - 895.98 x 2.9286 =
+  // -1087.98 kN.m = -483.55 kN.m/m (top steel); 116.15 x 0.5^2 / 2 = 14.52 kN.m/m at the edge
+  // columns (bottom steel). Along the width the edge strips, 3.25 m wide, at 118.39 kN/m2:
+  // -565.37 kN.m = -173.96 kN.m/m and 118.39 / 8 = 14.80 kN.m/m.
+  EXPECT_NEAR(reported(lines, "Largest hogging moment (top steel) along the length"), 483.55,
+              0.01);
+  EXPECT_NEAR(reported(lines, "Largest sagging moment (bottom steel) along the length"), 14.52,
+              0.01);
+  EXPECT_NEAR(reported(lines, "Largest hogging moment (top steel) along the width"), 173.96, 0.01);
+  EXPECT_NEAR(reported(lines, "Largest sagging moment (bottom steel) along the width"), 14.80,
+              0.01);
+  // The middle strip along the length, 3.5 m wide: Q = 4800, R = 4856.25, the columns x 1.00586.
   EXPECT_TRUE(testing::has(lines, "Strip on the bay line at 4.000 m, width 3.500 m"));
-  EXPECT_TRUE(testing::has(lines, "column at 6.000 m: factored load 2100.00 kN"));
+  EXPECT_TRUE(testing::has(lines, "column at 6.000 m: factored load 2100.00 kN, carried by the "
+                                  "strip as 2112.30 kN"));
+  EXPECT_TRUE(testing::has(lines, "largest hogging moment (top steel) -1612.52 kN.m = -460.72 "
+                                  "kN.m/m"));
+  // 900 kN beside 1400 kN differ by more than the rigid method's 20 %: it FAILS, counted.
+  EXPECT_TRUE(testing::has(lines, "Cl. IS 2950  adjacent column loads along the length differ "
+                                  "by, of the larger (900 kN and 1400 kN on the bay line at "
+                                  "4.000 m): 35.7 % <= 20.0 %  FAILS"));
+  EXPECT_EQ(testing::failingChecks(lines).count, 2);
   EXPECT_TRUE(testing::has(lines, "Cl. 31.6.3.1  interior column"));
   EXPECT_TRUE(testing::has(lines, "Assumed: fy = 415 N/mm2 (Fe 415): no form gives the steel grade"));
   // The rigidity condition asks what no input gives: it is counted apart, never passed over.
@@ -63,28 +80,32 @@ TEST(Raft, SymmetricRaftByHand) {
   EXPECT_NEAR(reported(lines, "Overall thickness D"), reported(lines, "d") + 75, 0.5);
 }
 
-// A light raft on long bays: 15 x 15 m, nine columns on 6 m bays with 1.5 m cantilevers (corners
-// 250, edges 400, the middle 650 kN; 1.2 m square columns), M20. qu = 1.5 x 3250 / 225 = 21.67
-// kN/m2 and the middle strips carry qu (l^2 / 8 - a^2 / 4) = 21.67 x 3.9375 = 85.31 kN.m/m over
-// the middle column. Punching and shear pass at d = 175 mm, where Mu,lim along the width (d =
-// 155 mm) is 2.758 x 155^2 = 66.2 kN.m/m: the raft must be deeper for its moments. At d = 200
-// mm (180 along the width) 85.31 needs 1613 mm2/m there, 16 mm @ 120 (1676) within Ast,lim =
-// 0.36 x 20 x 1000 x 0.479 x 180 / 361.05 = 1720 mm2/m.
+// A raft on long bays with nearly even loads: 15 x 15 m, nine columns on 6 m bays with 1.5 m
+// cantilevers (corners 600, edges 650, the middle 750 kN, within 20 % of each other; 1.2 m square
+// columns), M20. qu = 1.5 x 5750 / 225 = 38.33 kN/m2. The edge strips, 4.5 m wide: Q = 2775 kN,
+// R = 38.33 x 4.5 x 15 = 2587.5 kN, (Q + R) / 2 = 2681.25 kN, 178.75 kN/m: 178.75 x 1.5^2 / 2 =
+// 201.09 kN.m = 44.69 kN.m/m sagging at the columns; the columns x 0.96622 (869.59 kN), nought
+// shear at 4.8648 m: 178.75 x 4.8648^2 / 2 - 869.59 x 3.3648 = -810.9 kN.m = -180.19 kN.m/m.
+// The middle strips (6 m, 217.5 kN/m) carry less a metre: 40.78 and -151.4 kN.m/m.
 TEST(Raft, TheDepthCarriesTheMomentsSinglyReinforcedWithTheBarsWithinXuMax) {
   host::TempDrive d;
   Raft r;
   r.raft = "15,15,400,9\r\n";
-  r.ra = "1,1.5,1.5,250\r\n2,7.5,1.5,400\r\n3,13.5,1.5,250\r\n"
-         "4,1.5,7.5,400\r\n5,7.5,7.5,650\r\n6,13.5,7.5,400\r\n"
-         "7,1.5,13.5,250\r\n8,7.5,13.5,400\r\n9,13.5,13.5,250\r\n";
-  r.raf = "250,1.2,1.2,0\r\n400,1.2,1.2,0\r\n650,1.2,1.2,0\r\n";
+  r.ra = "1,1.5,1.5,600\r\n2,7.5,1.5,650\r\n3,13.5,1.5,600\r\n"
+         "4,1.5,7.5,650\r\n5,7.5,7.5,750\r\n6,13.5,7.5,650\r\n"
+         "7,1.5,13.5,600\r\n8,7.5,13.5,650\r\n9,13.5,13.5,600\r\n";
+  r.raf = "600,1.2,1.2,0\r\n650,1.2,1.2,0\r\n750,1.2,1.2,0\r\n";
   r.rg1 = "20\r\n2\r\n1\r\n6\r\n6\r\n1\r\n2\r\n1\r\n6\r\n6\r\n1\r\n";
   r.write(d);
   ASSERT_TRUE(runRaft().completed());
   const auto lines = reportLines(d, "Raft.DOC");
-  EXPECT_NEAR(reported(lines, "Largest moment at the columns along the width"), 85.31, 0.005);
-  EXPECT_NEAR(reported(lines, "d"), 200, 1e-9);
-  EXPECT_TRUE(testing::has(lines, "Provided: 16 mm dia @ 120 mm c/c (1676 mm2/m)"));
+  EXPECT_NEAR(reported(lines, "Largest sagging moment (bottom steel) along the width"), 44.69,
+              0.005);
+  EXPECT_NEAR(reported(lines, "Largest hogging moment (top steel) along the width"), 180.19,
+              0.005);
+  EXPECT_TRUE(testing::has(lines, "adjacent column loads along the length differ by, of the "
+                                  "larger (650 kN and 750 kN on the bay line at 7.500 m): 13.3 % "
+                                  "<= 20.0 %  PASS"));
   EXPECT_EQ(testing::failingChecks(lines).count, 0);
   // Each face's bars, as provided, within the steel of xu,max on that face's depth.
   const double xuMax = 0.0035 / (0.0055 + 0.87 * 415 / 2e5);
@@ -122,6 +143,96 @@ TEST(Raft, TheDepthCarriesTheMomentsSinglyReinforcedWithTheBarsWithinXuMax) {
                                   "3000 mm) passes punching"));
   EXPECT_FALSE(testing::has(limit, "The least effective depth"));
   EXPECT_GT(testing::failingChecks(limit).count, 0);
+}
+
+// Rafts whose strips the rigid supports of a continuous beam misread, each with the rows its
+// report must hold (and must not).
+//  - 13 x 9.8 m, one heavy corner column (1300 kN, 1950 factored) on bays of 5.5 + 6.5 by 4.8 +
+//    4.0 with 0.5 m cantilevers, M25. P = 7200 kN, ex = -0.861, ey = 0.644 m. The strip along
+//    the length on the line at 9.3 m, 2.5 m wide (7.3 to 9.8 m): the raft's factored pressure on
+//    its centre line 143.38 to 76.00 kN/m2, R = 2.5 x 13 x 109.69 = 3564.84 kN; Q = 1950 + 1200
+//    + 750 = 3900 kN; (Q + R) / 2 = 3732.42 kN, the columns x 0.9570 (1866.21, 1148.44, 717.77
+//    kN). Their resultant at 17550 / 3900 = 4.5 m, e = -2.0 m: 287.11 (1 +- 12 / 13) = 552.13 and
+//    22.08 kN/m, 220.85 and 8.83 kN/m2. V = 552.13 x - 20.387 x^2 - 1866.21 is nought at 3.959 m:
+//    M = 4327.0 - 421.7 - 6455.2 = -2549.9 kN.m = -1019.97 kN.m/m, where rigid supports gave 349.
+//    Adjacent loads 1300 and 800 kN differ by 38.5 % of the larger: the rigid method's 20 % FAILS.
+//    Punching at the corner column on the raft given: 275 mm of raft beyond each outer face, less
+//    than d/2, so the section runs to the edges: b0 = 2 x (450 + 275 + d/2) at d = 1300 mm = 2750.
+//  - 19 x 19 m, M20, 3000 kN columns and 4000 kN in the middle: one-way shear with 0.12 % steel
+//    against Table 19's first row, 0.28 N/mm2 (the fit held at 0.15 % gave 0.288).
+//  - Two columns on one line 1 m from the bottom of an 8 m wide raft: across it, each strip's one
+//    column stands 1 m from its low end, beyond the middle third, so only a pull of the soil
+//    could balance it: not designed, counted, and no shear check passes on no strip.
+TEST(Raft, EachStripIsAFreeBodyOnItsOwnColumns) {
+  Raft corner;
+  corner.raft = "13.0,9.8,150,9\r\n";
+  corner.ra = "1,0.5,0.5,1300\r\n2,6.0,0.5,800\r\n3,12.5,0.5,500\r\n4,0.5,4.5,800\r\n"
+              "5,6.0,4.5,1200\r\n6,12.5,4.5,800\r\n7,0.5,9.3,500\r\n8,6.0,9.3,800\r\n"
+              "9,12.5,9.3,500\r\n";
+  corner.raf = "1300,.45,.45,0\r\n800,.4,.4,0\r\n1200,.45,.45,0\r\n";
+  corner.rg1 = "25\r\n2\r\n1\r\n5.5\r\n6.5\r\n1\r\n2\r\n1\r\n4.8\r\n4.0\r\n1\r\n";
+  Raft wide;
+  wide.raft = "19,19,300,9\r\n";
+  wide.ra = "1,.5,.5,3000\r\n2,9.5,.5,3000\r\n3,18.5,.5,3000\r\n4,.5,9.5,3000\r\n"
+            "5,9.5,9.5,4000\r\n6,18.5,9.5,3000\r\n7,.5,18.5,3000\r\n8,9.5,18.5,3000\r\n"
+            "9,18.5,18.5,3000\r\n";
+  wide.raf = "3000,.6,.6,0\r\n3000,.6,.6,0\r\n4000,.7,.7,0\r\n";
+  wide.rg1 = "20\r\n2\r\n1\r\n9\r\n9\r\n1\r\n2\r\n1\r\n9\r\n9\r\n1\r\n";
+  Raft line;
+  line.raft = "12,8,150,2\r\n";
+  line.ra = "1,1,7,500\r\n2,11,7,500\r\n";
+  line.rg1 = "25\r\n1\r\n1\r\n10\r\n1\r\n1\r\n0\r\n1\r\n1\r\n";
+  struct Case {
+    const char* name;
+    Raft raft;
+    std::vector<std::string> holds, lacks;
+  } cases[] = {
+      {"corner column",
+       corner,
+       {"the raft's pressure on it 143.38 kN/m2 at 0 m to 76.00 kN/m2 at 13.000 m: R = 3564.84 kN",
+        "column loads Q = 3900.00 kN; (Q + R) / 2 = 3732.42 kN, the column loads x 0.9570",
+        "column at 0.500 m: factored load 1950.00 kN, carried by the strip as 1866.21 kN",
+        "soil pressure balancing them 220.85 kN/m2 at 0 m to 8.83 kN/m2 at 13.000 m",
+        "largest hogging moment (top steel) -2549.92 kN.m = -1019.97 kN.m/m",
+        "Largest hogging moment (top steel) along the length = 1019.97 kN.m/m",
+        "Cl. IS 2950  adjacent column loads along the length differ by, of the larger (1300 kN "
+        "and 800 kN on the bay line at 9.300 m): 38.5 % <= 20.0 %  FAILS",
+        "Cl. IS 2950  adjacent spans along the width differ by: 16.7 % <= 20.0 %  PASS",
+        "corner column (column 1 governs): critical perimeter b0 = 2750 mm",
+        "  2 of 23 checks FAIL"},
+       {"reaction of the strip", "for the engineer to judge", "outer faces on the raft's edges",
+        "not designed"}},
+      {"Table 19's first row",
+       wide,
+       {"Table 19  tau,c at pt = 0.12 % (the lesser steel) = 0.280 N/mm2"},
+       {"= 0.288 N/mm2"}},
+      {"a strip the soil cannot balance",
+       line,
+       {"the strip on the bay line at 11.000 m: not designed; its columns' resultant lies outside "
+        "the middle third of the strip",
+        "One-way shear of the strips along the width: no strip of them is designed, so none is "
+        "checked",
+        "2 members are not designed"},
+       {"one-way shear of the strips along the width, at d"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::TempDrive d;
+    c.raft.write(d);
+    const analysis::RunEnd end = runRaft();
+    ASSERT_TRUE(end.completed()) << end.message;
+    const auto lines = reportLines(d, "Raft.DOC");
+    for (const std::string& t : c.holds) EXPECT_TRUE(testing::has(lines, t)) << t;
+    for (const std::string& t : c.lacks) EXPECT_FALSE(testing::has(lines, t)) << t;
+    // Every strip designed closes: nothing is left at its far end.
+    int open = 0, closed = 0;
+    for (const std::string& l : lines) {
+      if (l.find("free-body check at the strip's high end") == std::string::npos) continue;
+      ++(l.find("shear 0.00 kN, moment 0.00 kN.m") != std::string::npos ? closed : open);
+    }
+    EXPECT_EQ(open, 0);
+    EXPECT_GT(closed, 0);
+  }
 }
 
 // The raft form measures y from the top, the load page counts bays from the bottom: a single

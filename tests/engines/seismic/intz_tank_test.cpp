@@ -341,6 +341,29 @@ TEST(IntzTank, SearchesThatPassNowhereSaySo) {
     EXPECT_TRUE(hasLine(r, l)) << l;
 }
 
+// A 52 m tank on a 2 m radius and a 7 m shaft: the shaft's tension steel (188878 mm2/m a face)
+// is more than any bar gives. That is a failing check of the design, counted, with what to
+// change, and the rest of the tank (the raft) is still designed; the run completes.
+TEST(IntzTank, AShaftNoBarCanReinforceFailsAndTheRestIsDesigned) {
+  host::TempDrive d;
+  d.write("C:\\KVT\\intz1.cvl", crlf({"450000,10,415,30", "1.5", "1,3", "45", "7", "3", "200"}));
+  d.write("C:\\KVT\\INTZ2.CVL", "1\r\n");
+  d.write("C:\\KVT\\INTZ3.CVL", crlf({"52", "1.5", "4", "1.2", "2", "2", "1"}));
+  const RunEnd end = runIntzTank();
+  ASSERT_EQ(end.status, RunEnd::Completed) << end.message;
+  const std::vector<std::string> r = reportLines(d);
+  for (const char* l :
+       {"Vertical bars in two faces: no bar size up to 32 mm can give 188878 mm2 per metre each "
+        "face  FAILS",
+        "-> thicken the shaft", "Circular raft", "Diameter = "})
+    EXPECT_TRUE(hasLine(r, l)) << l;
+  int failing = 0;
+  for (const std::string& l : r)
+    failing += l.size() >= 7 && l.compare(l.size() - 7, 7, "  FAILS") == 0;
+  EXPECT_GT(failing, 0);
+  EXPECT_TRUE(hasLine(r, std::to_string(failing) + " of ")) << failing;
+}
+
 TEST(IntzTank, BadFoldersStopWithTheReason) {
   struct Bad {
     std::string intz1, choice, intz3;  // empty: the file is missing

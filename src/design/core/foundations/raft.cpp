@@ -169,13 +169,20 @@ RaftInput readRaftInput(const std::string& folder) {
   return in;
 }
 
-// A strip along one bay line: its place, width, the columns on it and its analysis.
+// A strip along one bay line: its place, width, the columns on it and its free body.
 struct Strip {
   double line = 0, from = 0, to = 0;  // the line and the strip's edges, m
+  double length = 0;                  // m, the raft's length or width
   std::vector<double> supports;       // m along the strip
   std::vector<double> columnLoads;    // factored, kN
-  double pressure = 0;                // factored, kN/m2
-  StripResult result;
+  // The rigid raft's factored pressure on the strip's centre line at its two ends (kN/m2), the
+  // soil's force on the strip by it (R) and the strip's column loads (Q), kN.
+  double raftLow = 0, raftHigh = 0, soil = 0, columns = 0;
+  double scale = 1;        // (Q + R) / 2Q: the column loads as the strip carries them
+  bool designed = false;   // balanced by a pressure that stays in compression
+  std::string why;         // else why not
+  BalancedStrip result;
+  double width() const { return to - from; }
 };
 
 class RaftDesign {
@@ -286,7 +293,13 @@ std::vector<Strip> RaftDesign::strips(const Direction& d, bool alongLength) {
     s[best].columnLoads.push_back(in_.factor * c.load);
   }
   const double L = in_.length, B = in_.width, length = alongLength ? L : B;
+  // The rigid raft's factored pressure at a point, x from the left and y from the bottom edge.
+  auto raftPressure = [&](double x, double y) {
+    return in_.factor * (P_ / (L * B) + 12 * P_ * ex_ * (x - L / 2) / (B * L * L * L) +
+                         12 * P_ * ey_ * (y - B / 2) / (L * B * B * B));
+  };
   for (Strip& st : s) {
+    st.length = length;
     // Columns in order along the strip; two at one place act as one.
     std::vector<std::pair<double, double>> cols;
     for (std::size_t k = 0; k < st.supports.size(); ++k)
@@ -302,13 +315,33 @@ std::vector<Strip> RaftDesign::strips(const Direction& d, bool alongLength) {
         st.columnLoads.push_back(p);
       }
     }
-    // The strip's mean soil pressure: the pressure at its middle, on its centre line.
+    // The raft's pressure varies linearly across the strip, so its centre line carries the
+    // mean of its width; along the strip it is a straight line too.
     const double mid = (st.from + st.to) / 2;
-    const double q = alongLength ? P_ / (L * B) + 12 * P_ * ey_ * (mid - B / 2) / (L * B * B * B)
-                                 : P_ / (L * B) + 12 * P_ * ex_ * (mid - L / 2) / (B * L * L * L);
-    st.pressure = in_.factor * q;
-    if (!st.supports.empty())
-      st.result = analyseStrip(length, st.supports, -st.pressure * (st.to - st.from));
+    st.raftLow = alongLength ? raftPressure(0, mid) : raftPressure(mid, 0);
+    st.raftHigh = alongLength ? raftPressure(L, mid) : raftPressure(mid, B);
+    st.soil = (st.raftLow + st.raftHigh) / 2 * length * st.width();
+    if (st.supports.empty()) continue;
+    for (double p : st.columnLoads) st.columns += p;
+    // The strip's columns and the soil under it do not balance (the strips beside it share
+    // the difference): both are taken at their mean, and the soil's pressure as the line that
+    // balances the columns so taken, force and moment.
+    st.scale = (st.columns + st.soil) / (2 * st.columns);
+    if (!(st.soil > 0)) {
+      st.why = "the rigid raft's pressure under it is a pull on the whole, R = " +
+               withUnit(st.soil, 2, "kN") + ": the raft lifts off the soil here; bring the "
+               "raft's centre nearer the resultant of the loads";
+      continue;
+    }
+    std::vector<double> loads;
+    for (double p : st.columnLoads) loads.push_back(p * st.scale);
+    st.result = balanceStrip(length, st.supports, loads);
+    st.designed = st.result.low >= 0 && st.result.high >= 0;
+    if (!st.designed)
+      st.why = "its columns' resultant lies outside the middle third of the strip, so only a "
+               "pull of the soil at one end could balance them; the rigid method does not carry "
+               "this strip: analyse the raft as a flexible plate, or bring the columns' resultant "
+               "nearer the strip's middle (a wider cantilever)";
   }
   (void)d;
   return s;
@@ -316,68 +349,144 @@ std::vector<Strip> RaftDesign::strips(const Direction& d, bool alongLength) {
 
 void RaftDesign::reportStrips(const std::vector<Strip>& s, const std::string& title) {
   r_.heading(title);
-  r_.note("each strip is a continuous beam on its columns (plane-frame stiffness analysis) under"
-          " the factored soil pressure at its middle; moments sagging positive (tension at the"
-          " bottom of the raft)");
+  r_.note("each strip is a free body: its factored column loads Q and the soil's force R under it"
+          " by the rigid raft's pressure are both taken at their mean (Q + R) / 2, the columns'"
+          " loads scaled by (Q + R) / 2Q, and the soil's pressure as the straight line along the"
+          " strip whose resultant is the columns' (force and moment), so the strip carries its"
+          " own columns and nothing else; shear and moment by statics from its low end, moments"
+          " sagging positive (tension at the bottom of the raft)");
   for (const Strip& st : s) {
-    r_.line("  Strip on the bay line at " + fixed(st.line, 3) + " m, width " +
-            fixed(st.to - st.from, 3) + " m (" + fixed(st.from, 3) + " to " + fixed(st.to, 3) +
-            " m), pressure " + withUnit(st.pressure, 2, "kN/m2"));
+    const double w = st.width();
+    r_.line("  Strip on the bay line at " + fixed(st.line, 3) + " m, width " + fixed(w, 3) +
+            " m (" + fixed(st.from, 3) + " to " + fixed(st.to, 3) + " m)");
+    r_.line("    the raft's pressure on it " + withUnit(st.raftLow, 2, "kN/m2") + " at 0 m to " +
+            withUnit(st.raftHigh, 2, "kN/m2") + " at " + withUnit(st.length, 3, "m") +
+            ": R = " + withUnit(st.soil, 2, "kN"));
     if (st.supports.empty()) {
       r_.line("    no column on this line: the strip spans to the strips beside it");
       continue;
     }
+    r_.line("    column loads Q = " + withUnit(st.columns, 2, "kN") + "; (Q + R) / 2 = " +
+            withUnit(st.columns * st.scale, 2, "kN") + ", the column loads x " +
+            fixed(st.scale, 4));
+    if (!(st.soil > 0)) {
+      r_.notDesigned("the strip on the bay line at " + fixed(st.line, 3) + " m", st.why);
+      continue;
+    }
     for (std::size_t k = 0; k < st.supports.size(); ++k)
       r_.line("    column at " + withUnit(st.supports[k], 3, "m") + ": factored load " +
-              withUnit(st.columnLoads[k], 2, "kN") + ", reaction of the strip " +
-              withUnit(-st.result.reactions[k], 2, "kN"));
-    const double w = st.to - st.from;
-    r_.line("    largest moment at the columns (bottom steel) " +
+              withUnit(st.columnLoads[k], 2, "kN") + ", carried by the strip as " +
+              withUnit(st.result.loads[k], 2, "kN"));
+    r_.line("    soil pressure balancing them " + withUnit(st.result.low / w, 2, "kN/m2") +
+            " at 0 m to " + withUnit(st.result.high / w, 2, "kN/m2") + " at " +
+            withUnit(st.length, 3, "m"));
+    if (!st.designed) {
+      r_.notDesigned("the strip on the bay line at " + fixed(st.line, 3) + " m", st.why);
+      continue;
+    }
+    r_.line("    free-body check at the strip's high end: shear " +
+            withUnit(std::abs(st.result.shearAt(st.length, false)) < 5e-3
+                         ? 0.0
+                         : st.result.shearAt(st.length, false),
+                     2, "kN") +
+            ", moment " +
+            withUnit(std::abs(st.result.momentAt(st.length)) < 5e-3
+                         ? 0.0
+                         : st.result.momentAt(st.length),
+                     2, "kN.m"));
+    r_.line("    largest sagging moment (bottom steel) " +
             withUnit(st.result.maxSagging, 2, "kN.m") + " = " +
             withUnit(st.result.maxSagging / w, 2, "kN.m/m"));
-    r_.line("    largest moment in the spans (top steel) " +
+    r_.line("    largest hogging moment (top steel) " +
             withUnit(st.result.maxHogging, 2, "kN.m") + " = " +
             withUnit(st.result.maxHogging / w, 2, "kN.m/m"));
   }
-  r_.note("the rigid method's column reactions differ from the column loads where the loads are"
-          " uneven; the difference is shown above for the engineer to judge");
 }
 
-double punchingPerimeterOf(const ColumnType& t, int kind, double d, double& area, double& beta) {
-  double a = t.width * 1000, b = t.depth * 1000;
-  beta = 1;
-  if (t.dia > 0) {
-    if (kind == 2) {
-      area = std::numbers::pi * std::pow(t.dia * 1000 + d, 2) / 4;
-      return std::numbers::pi * (t.dia * 1000 + d);
+// The critical section of punching round one column at d/2 from its faces (31.6.1), where the
+// raft given lets it close: on a side whose face stands nearer than d/2 to the raft's edge, the
+// section runs out to the edge and is open there. The column's width lies along the length.
+struct PunchingSection {
+  double perimeter = 0, area = 0, beta = 1;  // mm, mm2
+  bool round = false;
+};
+
+PunchingSection punchingSection(const ColumnType& t, const RaftColumn& c, double L, double B,
+                                double d) {
+  PunchingSection p;
+  bool closed[4];
+  double reach[4];
+  // Face to edge on the left, right, bottom and top, mm, of a column a x b.
+  auto sides = [&](double a, double b) {
+    const double gaps[4] = {c.x * 1000 - a / 2, (L - c.x) * 1000 - a / 2, c.y * 1000 - b / 2,
+                            (B - c.y) * 1000 - b / 2};
+    bool all = true;
+    for (int k = 0; k < 4; ++k) {
+      closed[k] = gaps[k] >= d / 2;
+      reach[k] = closed[k] ? d / 2 : std::max(0.0, gaps[k]);
+      all = all && closed[k];
     }
-    a = b = 0.886 * t.dia * 1000;  // the square of equal area at an edge or a corner
+    return all;
+  };
+  double a = t.width * 1000, b = t.depth * 1000;
+  if (t.dia > 0) {
+    a = b = t.dia * 1000;
+    if (sides(a, b)) {
+      p.round = true;
+      p.area = std::numbers::pi * std::pow(a + d, 2) / 4;
+      p.perimeter = std::numbers::pi * (a + d);
+      return p;
+    }
+    a = b = 0.886 * t.dia * 1000;  // the square of equal area where an edge cuts the section
   } else {
-    beta = std::min(a, b) / std::max(a, b);
+    p.beta = std::min(a, b) / std::max(a, b);
   }
-  if (kind == 2) {
-    area = (a + d) * (b + d);
-    return punchingPerimeter(a, b, d);
-  }
-  if (kind == 1) {
-    area = (a + d / 2) * (b + d);
-    return std::min(2 * (a + d / 2) + (b + d), 2 * (b + d / 2) + (a + d));
-  }
-  area = (a + d / 2) * (b + d / 2);
-  return (a + d / 2) + (b + d / 2);
+  sides(a, b);
+  const double along = a + reach[0] + reach[1], across = b + reach[2] + reach[3];
+  p.area = along * across;
+  p.perimeter = (closed[0] ? across : 0) + (closed[1] ? across : 0) +
+                (closed[2] ? along : 0) + (closed[3] ? along : 0);
+  return p;
+}
+
+// Which kind a column is by where it stands: on an outer bay line both ways (corner), one way
+// (exterior) or neither (interior).
+int kindOf(const RaftColumn& c, const RaftInput& in) {
+  auto outer = [](const std::vector<double>& lines, double at) {
+    std::size_t best = 0;
+    for (std::size_t j = 1; j < lines.size(); ++j)
+      if (std::abs(at - lines[j]) < std::abs(at - lines[best])) best = j;
+    return best == 0 || best + 1 == lines.size();
+  };
+  const int edges = outer(in.along.lines, c.x) + outer(in.across.lines, c.y);
+  return 2 - edges;
 }
 
 bool RaftDesign::punchingPasses(double d, bool print) {
   bool all = true;
   for (int k = 0; k < 3; ++k) {
     const ColumnType& t = in_.types[k];
-    double area = 0, beta = 1;
-    const double b0 = punchingPerimeterOf(t, k, d, area, beta);
-    const double v = in_.factor * t.load - qu_ * area / 1e6;
-    const double tv = v * 1000 / (b0 * d);
-    const double allowed = punchingShearStrength(in_.fck, beta);
+    // Each column of the kind at the kind's largest load: the one whose section is the least
+    // governs.
+    const RaftColumn* worst = nullptr;
+    PunchingSection ps;
+    double v = 0, tv = -1;
+    for (const RaftColumn& c : in_.columns) {
+      if (kindOf(c, in_) != k) continue;
+      const PunchingSection s = punchingSection(t, c, in_.length, in_.width, d);
+      const double vu = in_.factor * t.load - qu_ * s.area / 1e6;
+      const double stress = s.perimeter > 0 ? vu * 1000 / (s.perimeter * d) : 0;
+      if (stress > tv) worst = &c, ps = s, v = vu, tv = stress;
+    }
+    if (!worst) {
+      if (print) r_.line("  No " + t.name + " column stands on the raft: its punching is not needed");
+      continue;
+    }
+    const double allowed = punchingShearStrength(in_.fck, ps.beta);
     if (print) {
-      r_.value(t.name + " column: critical perimeter b0", b0, 0, "mm");
+      r_.value(t.name + " column (column " + fixed(worst->number, 0) +
+                   " governs): critical perimeter b0",
+               ps.perimeter, 0, "mm");
       r_.value(t.name + " column: Vu = factor x largest load - qu x area inside", v, 2, "kN");
       r_.check("31.6.3.1", t.name + " column: tau,v = Vu / (b0 d) within ks 0.25 sqrt(fck)", tv,
                "<=", allowed, 3, "N/mm2", "thicken the raft or enlarge the column");
@@ -387,13 +496,13 @@ bool RaftDesign::punchingPasses(double d, bool print) {
   return all;
 }
 
-// The largest moment a metre of the strips carries at the columns (bottom steel, `bottom`) or in
-// the spans (top steel), kN.m/m.
+// The largest sagging (bottom steel, `bottom`) or hogging moment (top steel) a metre of the
+// designed strips carries, kN.m/m.
 double largestMoment(const std::vector<Strip>& s, bool bottom) {
   double m = 0;
   for (const Strip& st : s)
-    if (!st.supports.empty())
-      m = std::max(m, (bottom ? st.result.maxSagging : -st.result.maxHogging) / (st.to - st.from));
+    if (st.designed)
+      m = std::max(m, (bottom ? st.result.maxSagging : -st.result.maxHogging) / st.width());
   return m;
 }
 
@@ -431,7 +540,7 @@ bool RaftDesign::flexureHolds(const std::vector<Strip>& s, double d) const {
       if (!slabFlexureHolds(l, in_.fck, kFy) || !l.bars.gapOk) return false;
     }
     return true;
-  } catch (const std::runtime_error&) {
+  } catch (const NoBarFits&) {
     return false;  // no bar size gives the steel: deeper
   }
 }
@@ -442,12 +551,17 @@ bool RaftDesign::shearPasses(const std::vector<Strip>& s, double d, bool print,
   const double tc = tauC(in_.fck, pt);
   double worst = 0;
   for (const Strip& st : s) {
-    if (st.supports.empty()) continue;
+    if (!st.designed) continue;
     for (double x : st.supports)
       for (double at : {x - d / 1000, x + d / 1000}) {
         const double v = std::abs(st.result.shearAt(at, at < x));
-        worst = std::max(worst, v * 1000 / ((st.to - st.from) * 1000 * d));
+        worst = std::max(worst, v * 1000 / (st.width() * 1000 * d));
       }
+  }
+  const bool any = std::any_of(s.begin(), s.end(), [](const Strip& st) { return st.designed; });
+  if (print && !any) {
+    r_.line("  One-way shear " + name + ": no strip of them is designed, so none is checked");
+    return true;
   }
   if (print) {
     r_.value("Table 19  tau,c at pt = " + fixed(pt, 2) + " % (the lesser steel)", tc, 3, "N/mm2");
@@ -458,15 +572,15 @@ bool RaftDesign::shearPasses(const std::vector<Strip>& s, double d, bool print,
 }
 
 void RaftDesign::steel(const std::vector<Strip>& s, double d, const std::string& name) {
-  r_.value("Largest moment at the columns " + name, largestMoment(s, true), 2, "kN.m/m");
-  r_.value("Largest moment in the spans " + name, largestMoment(s, false), 2, "kN.m/m");
+  r_.value("Largest sagging moment (bottom steel) " + name, largestMoment(s, true), 2, "kN.m/m");
+  r_.value("Largest hogging moment (top steel) " + name, largestMoment(s, false), 2, "kN.m/m");
   r_.line("  Main bars at most " + withUnit(slabMainSpacingLimit(d), 0, "mm") +
           " apart (26.3.3 b); least steel 0.12 % of b D (26.5.2.1)");
   for (bool bottom : {true, false}) {
     const std::string what = std::string(bottom ? "Bottom" : "Top") + " steel " + name;
     try {
       reportSlabLayer(r_, what, face(s, d, bottom), in_.fck, kFy, "");
-    } catch (const std::runtime_error& e) {
+    } catch (const NoBarFits& e) {
       // More steel than the largest bars give at the closest spacing: the raft is too thin.
       r_.verdict("26.3.3", what + ": " + e.what(), false, "thicken the raft");
     }
@@ -489,6 +603,29 @@ void RaftDesign::write() {
              "the rigid method does not cover such uneven spans: analyse the raft as a flexible"
              " plate");
   }
+  // Neighbouring columns along each strip: the rigid method's soil pressure holds only where
+  // their loads are nearly even.
+  for (const auto* set : {&alongL, &alongB}) {
+    double worst = 0;
+    std::string where;
+    for (const Strip& st : *set)
+      for (std::size_t k = 1; k < st.columnLoads.size(); ++k) {
+        const double a = st.columnLoads[k - 1], b = st.columnLoads[k];
+        const double diff = std::abs(a - b) / std::max(a, b);
+        if (diff > worst + 1e-12) {
+          worst = diff;
+          where = " (" + withUnit(a / in_.factor, 0, "kN") + " and " +
+                  withUnit(b / in_.factor, 0, "kN") + " on the bay line at " +
+                  fixed(st.line, 3) + " m)";
+        }
+      }
+    r_.check("IS 2950", "adjacent column loads " +
+                            std::string(set == &alongL ? in_.along.name : in_.across.name) +
+                            " differ by, of the larger" + where,
+             100 * worst, "<=", 20, 1, "%",
+             "the rigid method does not cover such uneven loads: analyse the raft as a flexible"
+             " plate, or even out the loads");
+  }
   r_.notChecked("IS 2950", "the rigidity condition, column spacing within 1.75 / lambda",
                 "it needs the modulus of subgrade reaction, which no input gives: confirm it "
                 "before using this design");
@@ -499,8 +636,11 @@ void RaftDesign::write() {
   r_.heading("Thickness");
   r_.assume("effective cover " + fixed(kEffectiveCover, 0) + " mm to the outer layer (50 mm clear);"
             " the layer along the width lies " + fixed(kBarDia, 0) + " mm deeper");
-  r_.assume("corner and edge columns stand with their outer faces on the raft's edges; round"
-            " columns at an edge or a corner are taken as the square of equal area");
+  r_.assume("punching at d/2 from each column's faces where it stands on the raft given: a"
+            " section whose side lies beyond the raft's edge runs out to the edge and is open"
+            " there; each column is taken at its kind's largest load and size (corner and exterior"
+            " by where it stands on the bay lines), its width along the length; a round column"
+            " whose section is cut by an edge is taken as the square of equal area");
   auto passes = [&](double d) {
     return punchingPasses(d, false) && shearPasses(alongL, d, false, "") &&
            shearPasses(alongB, d - kBarDia, false, "") && flexureHolds(alongL, d) &&

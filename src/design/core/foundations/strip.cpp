@@ -128,4 +128,73 @@ double StripResult::momentAt(double x) const {
   return 0;
 }
 
+BalancedStrip balanceStrip(double length, const std::vector<double>& at,
+                           const std::vector<double>& loads) {
+  if (at.empty() || at.size() != loads.size())
+    throw std::invalid_argument("a strip needs at least one column, each with its load");
+  double total = 0, moment = 0;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    if (at[i] < 0 || at[i] > length || (i > 0 && !(at[i] > at[i - 1])))
+      throw std::invalid_argument("the columns of a strip must lie in order within it");
+    if (!(loads[i] > 0)) throw std::invalid_argument("a column load of a strip is not above 0");
+    total += loads[i];
+    moment += loads[i] * at[i];
+  }
+  BalancedStrip s;
+  s.length = length;
+  s.at = at;
+  s.loads = loads;
+  // A straight line q0 + (q1 - q0) x / L with q0 + q1 = 2 Q / L and its centroid at the loads'
+  // resultant xbar: q0, q1 = Q / L (1 -+ 6 e / L), e = xbar - L / 2.
+  const double e = moment / total - length / 2;
+  s.low = total / length * (1 - 6 * e / length);
+  s.high = total / length * (1 + 6 * e / length);
+
+  // The moment peaks at the ends, at the columns, or where the shear changes sign between
+  // them: there V = low x + (high - low) x^2 / 2L - (the loads to the left) is zero.
+  std::vector<double> places{0, length};
+  const double a = (s.high - s.low) / (2 * length), b = s.low;
+  double left = 0;
+  for (std::size_t i = 0; i <= at.size(); ++i) {
+    const double from = i == 0 ? 0 : at[i - 1], to = i == at.size() ? length : at[i];
+    if (i > 0) left += loads[i - 1];
+    auto keep = [&](double x) {
+      if (x > from && x < to) places.push_back(x);
+    };
+    if (std::abs(a) < 1e-12 * std::max(1.0, std::abs(b) / length)) {
+      if (b != 0) keep(left / b);
+    } else {
+      const double disc = b * b + 4 * a * left;
+      if (disc >= 0) {
+        const double r = std::sqrt(disc);
+        keep((-b + r) / (2 * a));
+        keep((-b - r) / (2 * a));
+      }
+    }
+    if (i < at.size()) places.push_back(at[i]);
+  }
+  for (double x : places) {
+    const double m = s.momentAt(x);
+    s.maxSagging = std::max(s.maxSagging, m);
+    s.maxHogging = std::min(s.maxHogging, m);
+  }
+  return s;
+}
+
+double BalancedStrip::shearAt(double x, bool leftSide) const {
+  if (x < 0 || x > length) return 0;  // beyond the strip's ends nothing is carried
+  double v = low * x + (high - low) * x * x / (2 * length);
+  for (std::size_t i = 0; i < at.size(); ++i)
+    if (leftSide ? at[i] < x : at[i] <= x) v -= loads[i];
+  return v;
+}
+
+double BalancedStrip::momentAt(double x) const {
+  x = std::clamp(x, 0.0, length);
+  double m = low * x * x / 2 + (high - low) * x * x * x / (6 * length);
+  for (std::size_t i = 0; i < at.size(); ++i)
+    if (at[i] < x) m -= loads[i] * (x - at[i]);
+  return m;
+}
+
 }  // namespace kvt::design

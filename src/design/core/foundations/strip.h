@@ -34,4 +34,25 @@ struct StripResult {
 StripResult analyseStrip(double length, const std::vector<double>& supports, double load,
                          int samplesPerMember = 40);
 
+// A strip of a rigid raft as a free body: its column loads (downward, kN, at `at` m from its low
+// end, ascending) and under it the soil's upward pressure, a straight line along the strip whose
+// resultant equals the loads' and acts through their resultant, so that the strip is in
+// equilibrium with its own columns and carries nothing to any other support. Shear (upward
+// forces left of the point) and moment (sagging positive) follow by statics from the low end.
+struct BalancedStrip {
+  double length = 0;
+  std::vector<double> at, loads;
+  double low = 0, high = 0;  // the soil's upward line load at the two ends, kN/m
+  double maxSagging = 0, maxHogging = 0;  // kN.m; hogging as a negative number
+
+  double pressureAt(double x) const { return low + (high - low) * x / length; }
+  double shearAt(double x, bool leftSide) const;
+  double momentAt(double x) const;
+};
+
+// Raises when there is no column, a load is not above 0 or the places are out of order or
+// outside the strip.
+BalancedStrip balanceStrip(double length, const std::vector<double>& at,
+                           const std::vector<double>& loads);
+
 }  // namespace kvt::design

@@ -462,6 +462,7 @@ struct RaftFace {
   double forShear = 0;  // mm2/m: the steel whose pt lets tau c carry the shear, where more
   SlabBars bars;
   bool placed = true;  // some bars give the steel
+  std::string why;     // else what no bar can give
 };
 
 // A shear section: the circle of radius `at` (m), the force across it per m of the circle and
@@ -515,10 +516,9 @@ std::vector<RaftState> raftStates(const Raft& r) {
 // The bars of one face for its moment at `sigmaSt` (the design state's): the steel each way, at
 // least the least steel and what the shear asks, in two layers vertically in line when one
 // layer cannot keep the clear gap, the effective depth then to the layers' centroid. A raft too
-// thin for any bars is refused by the search, not the run: `placed` is false; the raft adopted
-// is worked again outside the search, where that stops the run with why.
-void raftFace(RaftFace& f, double thickness, double sigmaSt, const tanks::DesignConstants& dc,
-              bool searching) {
+// thin for any bars is refused by the search: `placed` is false; where the raft adopted is so,
+// its report fails that face and says why.
+void raftFace(RaftFace& f, double thickness, double sigmaSt, const tanks::DesignConstants& dc) {
   static const std::vector<double> sizes{12, 16, 20, 25, 32};
   f.required = tanks::requiredDepth(std::max(0.0, f.moment), dc);
   f.depth = thickness - kRaftCover;
@@ -527,9 +527,9 @@ void raftFace(RaftFace& f, double thickness, double sigmaSt, const tanks::Design
     const double need = std::max({f.steel, kRaftSteel * 1000 * thickness, f.forShear});
     try {
       f.bars = chooseLayeredSlabBars(need, 300, sizes);
-    } catch (const std::runtime_error&) {
-      if (!searching) throw;
+    } catch (const NoBarFits& e) {
       f.placed = false;
+      f.why = e.what();
       return;
     }
     f.depth = thickness - kRaftCover - f.bars.centroidShift();
@@ -576,8 +576,8 @@ Raft raftAt(const IntzInput& in, const Shaft& sh, const tanks::PermissibleStress
   const double drySt = drySteelStress(in.fy);
   const tanks::DesignConstants dc =
       tanks::designConstants(f * s.sigmaCbc, f * drySt, s.modularRatio);
-  raftFace(r.top, thickness, f * drySt, dc, searching);
-  if (!r.top.placed) return r;
+  raftFace(r.top, thickness, f * drySt, dc);
+  if (!r.top.placed && searching) return r;
 
   // One-way shear at d from each face of the shaft, punching at d/2 (each perimeter with the
   // force that crosses it), on the bottom bars' depth. Where the bars for the moment leave tau c
@@ -590,7 +590,7 @@ Raft raftAt(const IntzInput& in, const Shaft& sh, const tanks::PermissibleStress
     return v;
   };
   for (int pass = 0; pass < 3; ++pass) {
-    raftFace(r.bottom, thickness, f * drySt, dc, searching);
+    raftFace(r.bottom, thickness, f * drySt, dc);
     if (!r.bottom.placed) return r;
     const double d = r.bottom.depth;
     r.outside = section(r.outerFace + d / 1000, d);
@@ -710,10 +710,20 @@ void ringRows(Report& out, double tension, double width, double depth, double si
 // Bars of one face of a shell or slab `thickness` mm thick: one layer, or two vertically in
 // line (IS 456 26.3.2 (c)) when one cannot keep the clear gap and both faces' layers fit inside
 // the covers; their row and the check of the gap with its clause.
+// Where no size gives the steel, a failing row says so and what to thicken (`member`), and the
+// rest of the tank is still designed, with the largest size where a bar's size is needed.
 SlabBars faceBars(Report& out, const std::string& lead, double need, double maxSpacing,
                   const std::vector<double>& sizes, double thickness, const std::string& tail,
-                  const std::string& remedy) {
-  const SlabBars b = tanks::chooseFaceBars(need, maxSpacing, sizes, thickness);
+                  const std::string& remedy, const std::string& member) {
+  SlabBars b;
+  try {
+    b = tanks::chooseFaceBars(need, maxSpacing, sizes, thickness);
+  } catch (const NoBarFits& e) {
+    out.verdict("", lead.substr(lead.find_first_not_of(' ')) + e.what() + tail, false,
+                "thicken " + member);
+    b.dia = sizes.back();
+    return b;
+  }
   out.line(lead + b.text() + tail);
   tanks::reportClearGap(out, {&b}, remedy);
   return b;
@@ -769,6 +779,11 @@ void reportRaftStrength(Report& out, const IntzInput& in, const tanks::Permissib
              withUnit(face->moment, 2, "kN.m/m") + " (" +
              (face->radial ? "radial" : "tangential") + ") at r = " +
              withUnit(face->at, 3, "m"));
+    if (!face->placed) {
+      out.verdict("", std::string(name) + " steel: " + face->why + " each way", false,
+                  "thicken the raft");
+      continue;
+    }
     out.value(std::string(name) + " face effective depth d", face->depth, 0, "mm");
     out.check("IS 456 Annex B", "effective depth for that moment d >= sqrt(M / (Q b))",
               face->depth, ">=", face->required, 0, "mm", "a thicker raft");
@@ -784,6 +799,11 @@ void reportRaftStrength(Report& out, const IntzInput& in, const tanks::Permissib
     tanks::reportClearGap(out, {&face->bars}, "a thicker raft (less steel)");
   }
 
+  if (!r.bottom.placed) {
+    out.notChecked("IS 456 B-5.2.1.1, 31.6.3.1", "the raft's one-way shear and punching",
+                   "tau c follows the bottom bars, and none can be placed");
+    return;
+  }
   const std::string factor = f > 1 ? " x 1.33 (B-2.3)" : "";
   const std::string tauWhat = "tau v <= k tau c (Table 23, pt = " + fixed(r.pt, 2) +
                               " % of the bottom bars placed; k = 1, the raft 300 mm or more "
@@ -905,7 +925,7 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
             "<=", s.sigmaCc, 3, "N/mm2", "give the top dome more rise or thickness");
   faceBars(out, "  Steel: IS 456 Cl. 26.5.2.1 least steel 0.12 % each way = ",
            0.0012 * 1000 * t.topDome, 3 * t.topDome, kShellBars, t.topDome, "",
-           "smaller bars, closer");
+           "smaller bars, closer", "the top dome");
   if (f.topEdgeHoop < 0)
     out.note("the hoop force at the edge is a tension: the steel above carries " +
              withUnit(-f.topEdgeHoop * 1000 / drySt, 0, "mm2/m") + " of it");
@@ -925,7 +945,7 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
   out.value("Thickness by the uncracked check", t.wall, 0, "mm");
   faceBars(out, "  Hoop steel at the foot " + withUnit(wallSteel, 0, "mm2/m") + " in two faces: ",
            wallSteel / 2, 300, kShellBars, t.wall, " each face",
-           "a thicker wall, to hold two layers of hoops on each face (IS 456 26.3.2 (c))");
+           "a thicker wall, to hold two layers of hoops on each face (IS 456 26.3.2 (c))", "the wall");
   out.check("", "IS 3370 (Part 2) Table 1, direct tension, uncracked",
             tanks::directTensionStress(f.wallHoop, t.wall, wallSteel, s.modularRatio), "<=",
             s.sigmaCt, 3, "N/mm2", "thicken the wall");
@@ -934,7 +954,7 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
                withUnit(tanks::minimumSteelPerFace(t.wall, largest), 0, "mm2/m") + " each face (" +
                fixed(tanks::minimumSteelPercent(largest), 2) + " % of the surface zone): ",
            tanks::minimumSteelPerFace(t.wall, largest), 300, kShellBars, t.wall, " each face",
-           "smaller bars, closer");
+           "smaller bars, closer", "the wall");
   out.assume("membrane hoop tension only; the bending at the joints with the rings is not "
              "computed");
 
@@ -953,13 +973,13 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
     const SlabBars radial =
         faceBars(out, "  Radial top steel " + withUnit(gs, 0, "mm2/m") + ": ",
                  std::max(gs, 0.0012 * 1000 * t.gallery), 300, kShellBars, t.gallery, "",
-                 "a deeper gallery slab (less steel)");
+                 "a deeper gallery slab (less steel)", "the gallery slab");
     // The hoops lie under the radial bars.
     const double hs =
         tanks::bendingSteel(a.galleryHoop, drySt, dc.j, t.gallery - 30 - radial.dia);
     faceBars(out, "  Hoop top steel " + withUnit(hs, 0, "mm2/m") + ", under the radial bars: ",
              std::max(hs, 0.0012 * 1000 * t.gallery), 300, kShellBars, t.gallery, "",
-             "a deeper gallery slab (less steel)");
+             "a deeper gallery slab (less steel)", "the gallery slab");
   }
 
   out.heading("Middle ring beam");
@@ -978,7 +998,7 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
                                     2 * tanks::minimumSteelPerFace(t.cone, largest));
   faceBars(out, "  Hoop steel " + withUnit(coneSteel, 0, "mm2/m") + " in two faces: ",
            coneSteel / 2, 300, kShellBars, t.cone, " each face",
-           "a thicker cone, to hold two layers of hoops on each face (IS 456 26.3.2 (c))");
+           "a thicker cone, to hold two layers of hoops on each face (IS 456 26.3.2 (c))", "the cone");
   out.check("", "IS 3370 (Part 2) Table 1, direct tension, uncracked",
             tanks::directTensionStress(coneHoop, t.cone, coneSteel, s.modularRatio), "<=",
             s.sigmaCt, 3, "N/mm2", "thicken the cone");
@@ -1007,7 +1027,7 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
            "  Steel: the least steel " +
                withUnit(tanks::minimumSteelPerFace(t.bottomDome, largest), 0, "mm2/m") + ": ",
            tanks::minimumSteelPerFace(t.bottomDome, largest), 300, kShellBars, t.bottomDome,
-           " each face, each way", "smaller bars, closer");
+           " each face, each way", "smaller bars, closer", "the bottom dome");
 
   out.heading("Bottom ring beam (on the shaft)");
   out.value("Inward thrust of the cone N cos(theta)", f.coneThrust, 2, "kN/m");
@@ -1100,11 +1120,11 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
              "Cl. 32.5, 0.12 %, " + withUnit(vertical, 0, "mm2/m"));
   faceBars(out, "  Vertical bars in two faces: ", std::max(vertical, tensionSteel) / 2, 300,
            kHeavyBars, sh.thickness, " each face",
-           "a thicker shaft, to hold two layers on each face (IS 456 26.3.2 (c))");
+           "a thicker shaft, to hold two layers on each face (IS 456 26.3.2 (c))", "the shaft");
   faceBars(out, "  Horizontal steel: IS 456 Cl. 32.5, 0.20 %, " +
                     withUnit(0.002 * sh.thickness * 1000, 0, "mm2/m") + " in two faces: ",
            0.001 * sh.thickness * 1000, 300, kShellBars, sh.thickness, " each face",
-           "smaller bars, closer");
+           "smaller bars, closer", "the shaft");
 
   const Raft r = designRaft(in, sh, s);
   out.heading("Circular raft");

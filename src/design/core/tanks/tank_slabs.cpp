@@ -86,10 +86,16 @@ bool liquidChecks(Report* report, const SlabPanelDesign& d, const PermissibleStr
       r.check("IS 3370-2", std::string("steel for sigma st 130 N/mm2 and the least, ") + l.name,
               l.layer->bars.area, ">=", need, 0, "mm2/m", "use closer bars");
     } else {
-      const SlabBars more =
-          chooseSlabBars(need, slabMainSpacingLimit(l.layer->d), {8, 10, 12, 16, 20});
       r.line("      the limit-state bars " + l.layer->bars.text() + " are less than the " +
              withUnit(need, 0, "mm2/m") + " for sigma st 130 N/mm2 and the least steel:");
+      SlabBars more;
+      try {
+        more = chooseSlabBars(need, slabMainSpacingLimit(l.layer->d), {8, 10, 12, 16, 20});
+      } catch (const NoBarFits& e) {
+        r.verdict("IS 3370-2", std::string("steel provided, ") + l.name + ": " + e.what(), false,
+                  "thicken the slab");
+        continue;
+      }
       r.line("      provide " + more.text() + " instead");
       r.check("IS 3370-2", std::string("steel provided, ") + l.name, more.area, ">=", need, 0,
               "mm2/m", "use closer bars");
