@@ -95,12 +95,14 @@ TEST(CombinedFooting, AColumnWiderThanTheBeamIsTold) {
                "1\r\n");
   ASSERT_TRUE(runCombinedFooting().completed());
   const auto lines = reportLines(d, "Comfot.DOC");
-  EXPECT_TRUE(testing::has(lines, "  Column 1 width W1 within the beam's width W (the column "
-                                  "stands on the beam): 500 mm <= 450 mm  FAILS"));
+  EXPECT_TRUE(testing::has(lines,
+                           "  Column 1 width W1 within the beam's width W (the column "
+                           "stands on the beam): 500 mm <= 450 mm  FAILS"));
   EXPECT_NEAR(reported(lines, "Column 1 bearing stress Pu / (T W), on the beam's width W only"),
               5.0, 5e-4);
-  EXPECT_TRUE(testing::has(lines, "  Column 2 width W2 within the beam's width W (the column "
-                                  "stands on the beam): 400 mm <= 450 mm  PASS"));
+  EXPECT_TRUE(testing::has(lines,
+                           "  Column 2 width W2 within the beam's width W (the column "
+                           "stands on the beam): 400 mm <= 450 mm  PASS"));
   EXPECT_NEAR(reported(lines, "Column 2 bearing stress Pu / (T W)"), 7.5, 5e-4);
 }
 
@@ -112,8 +114,9 @@ TEST(CombinedFooting, ABeamBeyondItsShearGetsNoStirrups) {
                "30000,30000,0,0,0,0\r\n0,0,0,0,0,0\r\n", "1\r\n");
   ASSERT_TRUE(runCombinedFooting().completed());
   const auto lines = reportLines(d, "Comfot.DOC");
-  EXPECT_TRUE(testing::has(lines, "Cl. 40.2.3, Table 20  tau,v within tau,c,max: 18.072 N/mm2 <= "
-                                  "3.100 N/mm2  FAILS"));
+  EXPECT_TRUE(testing::has(lines,
+                           "Cl. 40.2.3, Table 20  tau,v within tau,c,max: 18.072 N/mm2 <= "
+                           "3.100 N/mm2  FAILS"));
   EXPECT_TRUE(testing::has(lines, "  Cl. 40.4  stirrups: none designed: tau,v beyond tau,c,max"));
   EXPECT_FALSE(testing::has(lines, "mm stirrups @ "));
 }

@@ -1042,7 +1042,6 @@ TEST(MemberEngines, BadFoldersAreRefused) {
   }
 }
 
-
 // The third review's frames, each designed by the engine that failed it, against rows worked by
 // hand. Each case's frame is analysed as the 2D road leaves it (load code 1, factor 1.5).
 //  - Simply supported 3 m, 230 x 400, M20, 70 kN/m: 118.13 kN.m in the span on d = 349.5 mm

@@ -406,8 +406,10 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
       {"two spans",
        {crlf({"3", "1,1,2,4,0,1,0.15", "2,2,3,4,0,1,0.15", "0,0,0,0,0,0,0"}),
         crlf({"1,8", "0,0", "1,8", "0,0"})},
-       {"     1             0.00            13.50   1.500            -24.00         18.00          -30.00",
-        "     2           -24.00            13.50   2.500              0.00         30.00          -18.00"},
+       {"     1             0.00            13.50   1.500            -24.00         18.00          "
+        "-30.00",
+        "     2           -24.00            13.50   2.500              0.00         30.00          "
+        "-18.00"},
        // Shear at the middle support with tau c of the top bars in tension there, 10 @ 115
        // (683 mm2/m on d = 112 mm, 0.61 %), not the end supports' nominal top bars: 30 / 112 =
        // 0.268 N/mm2 against 1.3 x 0.517.
@@ -417,12 +419,14 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
       // One span fixed at both ends (no simple supports): -wL2/12 = -20, +wL2/24 = 10.
       {"fixed ends",
        {crlf({"0", "1,1,2,4,0,1,0.15", "0,0,0,0,0,0,0"}), crlf({"1,10", "0,0"})},
-       {"     1           -20.00            10.00   2.000            -20.00         30.00          -30.00"}},
+       {"     1           -20.00            10.00   2.000            -20.00         30.00          "
+        "-30.00"}},
       // Propped cantilever drawn right to left (joint 2 simple, joint 1 fixed), 2 m wide: the
       // load per metre is 7.5 kN/m, -wL2/8 = -15 at the fixed end, 9wL2/128 = 8.44.
       {"propped, mirrored, 2 m wide",
        {crlf({"1", "1,2,1,-4,0,2,0.15", "0,0,0,0,0,0,0"}), crlf({"1,10", "0,0"})},
-       {"     1             0.00             8.44   1.500            -15.00         11.25          -18.75"}},
+       {"     1             0.00             8.44   1.500            -15.00         11.25          "
+        "-18.75"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -367,12 +367,18 @@ TEST(TankEngines, WhatIsLeftUncheckedIsCountedApart) {
     const char* summary;
   };
   const Case cases[] = {
-      {"overhead", false, true, "OHTank.DOC",
+      {"overhead",
+       false,
+       true,
+       "OHTank.DOC",
        {"Cl. IS 3370 (Part 2)  crack width, at most 0.2 mm: not checked (work it with the crack "
         "width calculator)"},
        "checks PASS; 1 is not checked (marked \"not checked\" above) and must be made before "
        "the design is complete."},
-      {"underground", true, true, "UGtank.DOC",
+      {"underground",
+       true,
+       true,
+       "UGtank.DOC",
        {"crack width, at most 0.2 mm: not checked",
         "  uplift of the empty tank (flotation): not checked (no form gives the level of the "
         "water table",
@@ -382,7 +388,10 @@ TEST(TankEngines, WhatIsLeftUncheckedIsCountedApart) {
         "submerged soil and the water press Ka (gamma - gamma w) + gamma w = 12.54 kN/m3, 2.1 "
         "times as hard"},
        "checks PASS; 3 are not checked"},
-      {"no cover slab", false, false, "OHTank.DOC",
+      {"no cover slab",
+       false,
+       false,
+       "OHTank.DOC",
        {"crack width, at most 0.2 mm: not checked", "  the cover slab: not checked"},
        "checks PASS; 2 are not checked"},
   };

@@ -256,15 +256,14 @@ bool CombinedDesign::sizeAndPressures() {
   // Near the kern's edge the ratio is printed with the places that show its verdict.
   const double kernRatio = std::abs(f.eL) / L + std::abs(f.eB) / B;
   const int places = placesToShow(kernRatio, "<=", f.noTension ? kernRatio : 1.0 / 6, 4);
-  const bool kern = r_.verdict("34.1",
-                               "no tension under the base (gross load, with the assumed " +
-                                   fixed(100 * kSelfWeight, 0) +
-                                   " % self weight at the centre): |e|/XL + |eB|/B = " +
-                                   fixed(kernRatio, places) + " <= 1/6" +
-                                   (places > 4 ? " = " + fixed(1.0 / 6, places) : "") +
-                                   " (e < L/6)",
-                               f.noTension, "move the footing so that the resultant is nearer "
-                                            "its centre (change X or XL)");
+  const bool kern = r_.verdict(
+      "34.1",
+      "no tension under the base (gross load, with the assumed " + fixed(100 * kSelfWeight, 0) +
+          " % self weight at the centre): |e|/XL + |eB|/B = " + fixed(kernRatio, places) +
+          " <= 1/6" + (places > 4 ? " = " + fixed(1.0 / 6, places) : "") + " (e < L/6)",
+      f.noTension,
+      "move the footing so that the resultant is nearer "
+      "its centre (change X or XL)");
   r_.check("", "qmax within the safe bearing capacity", f.qmax, "<=", in.sbc, 2, "kN/m2",
            "increase the footing size");
   if (!kern) {
@@ -430,11 +429,15 @@ void CombinedDesign::designBeam() {
   // Stirrups for a section that cannot carry its shear, or closer than any can be placed, would
   // read as a design: none is given.
   if (!s.sectionAdequate) {
-    r_.line("  Cl. 40.4  stirrups: none designed: tau,v beyond tau,c,max, no shear steel makes "
-            "the section carry the shear; the section must change");
+    r_.line(
+        "  Cl. 40.4  stirrups: none designed: tau,v beyond tau,c,max, no shear steel makes "
+        "the section carry the shear; the section must change");
   } else if (!(s.spacing >= 5)) {
-    r_.verdict("40.4", "2-legged " + fixed(s.dia, 0) + " mm stirrups would be closer than 5 mm: "
-               "none can be placed", false, "use more legs or larger stirrups, or widen the beam");
+    r_.verdict("40.4",
+               "2-legged " + fixed(s.dia, 0) +
+                   " mm stirrups would be closer than 5 mm: "
+                   "none can be placed",
+               false, "use more legs or larger stirrups, or widen the beam");
   } else {
     r_.line("  Cl. 40.4  2-legged " + fixed(s.dia, 0) + " mm stirrups @ " + fixed(s.spacing, 0) +
             " mm c/c" + (s.nominalOnly ? " (least steel of 26.5.1.6 governs)" : "") +
@@ -559,7 +562,9 @@ void CombinedDesign::punchingAndBearing() {
     // The column stands on the beam: a column wider than the beam's web would overhang its
     // sides, and bears only on the part of it over the web.
     const bool overhangs = !r_.check(
-        "", c + " width W" + std::to_string(i + 1) + " within the beam's width W (the column "
+        "",
+        c + " width W" + std::to_string(i + 1) +
+            " within the beam's width W (the column "
             "stands on the beam)",
         Wc, "<=", in.beamWidth, 0, "mm",
         "widen the beam to at least the column's width: the column would overhang the beam's "

@@ -240,14 +240,16 @@ void RingDesign::designSection(const Section& s, double D, const FaceCovers& dc)
   const double pt = 100 * st.ast1 / (B * st.dMain);
   const double tc = tauC(in_.fck, pt);
   if (st.carried()) r_.value("Table 19  tau,c at pt = " + fixed(pt, 2) + " %", tc, 3, "N/mm2");
-  const bool adequate = r_.check("41.3.2, Table 20", "tau,ve within tau,c,max", tauVe, "<=",
-                                 tauCMax(in_.fck), 3, "N/mm2", "widen or deepen the ring beam");
+  const bool adequate =
+      r_.check("41.3.2, Table 20", "tau,ve within tau,c,max", tauVe, "<=", tauCMax(in_.fck), 3,
+               "N/mm2", "widen or deepen the ring beam");
   if (!st.carried()) return;  // no stirrups for a section that has no steel designed
   // No shear steel makes a section beyond tau,c,max carry its shear: stirrups there would read
   // as a design.
   if (!adequate) {
-    r_.line("  Cl. 41.4.3  stirrups: none designed: tau,ve beyond tau,c,max; the section must "
-            "change");
+    r_.line(
+        "  Cl. 41.4.3  stirrups: none designed: tau,ve beyond tau,c,max; the section must "
+        "change");
     return;
   }
   const double asv = 2 * barArea(kStirrupDia);
@@ -257,8 +259,9 @@ void RingDesign::designSection(const Section& s, double D, const FaceCovers& dc)
                                                    asv, tauVe, tc, in_.fy);
   const bool acted = s.a.torsion != 0 || s.a.shear != 0;
   if (!(ts.spacing >= 5)) {
-    r_.verdict("41.4.3", "closed 2-legged " + fixed(kStirrupDia, 0) +
-                             " mm stirrups would be closer than 5 mm: none can be placed",
+    r_.verdict("41.4.3",
+               "closed 2-legged " + fixed(kStirrupDia, 0) +
+                   " mm stirrups would be closer than 5 mm: none can be placed",
                false, "use 12 mm stirrups or widen the section");
     return;
   }

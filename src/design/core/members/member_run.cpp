@@ -1,10 +1,9 @@
 #include "design/core/members/member_run.h"
 
-#include <vector>
-
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "runtime/numbers.h"
 

@@ -122,9 +122,9 @@ void reportZone(Report& r, const std::string& where, const BeamZone& z, double b
     const double xuMax = xuMaxRatio(p.fy) * z.d;
     r.line("    Asc raised from the " + withUnit(z.ascForMoment, 0, "mm2") +
            " that G-1.2 gives for Mu to " + withUnit(z.flexure.asc, 0, "mm2") +
-           ": the bars placed (" + withUnit(z.bars.area, 0, "mm2") + ", more than Ast = " +
-           withUnit(z.flexure.ast, 0, "mm2") + ") pull 0.87 fy Ast = " +
-           withUnit(0.87 * p.fy * z.bars.area / 1000, 1, "kN") +
+           ": the bars placed (" + withUnit(z.bars.area, 0, "mm2") +
+           ", more than Ast = " + withUnit(z.flexure.ast, 0, "mm2") +
+           ") pull 0.87 fy Ast = " + withUnit(0.87 * p.fy * z.bars.area / 1000, 1, "kN") +
            ", which the concrete at xu,max = " + withUnit(xuMax, 0, "mm") + " (" +
            withUnit(0.36 * p.fck * b * xuMax / 1000, 1, "kN") +
            ") and (fsc - 0.446 fck) Asc balance only with Asc = (0.87 fy Ast - 0.36 fck b xu,max) "
@@ -339,9 +339,9 @@ struct LeastReaction {
   int combination = 0;
 };
 // The same from the member ends (member index, IP) that stand on the support.
-std::optional<LeastReaction> leastReactionOf(
-    const analysis::LastAnalysis& a, const std::vector<std::pair<std::size_t, bool>>& ends,
-    const std::vector<int>& f) {
+std::optional<LeastReaction> leastReactionOf(const analysis::LastAnalysis& a,
+                                             const std::vector<std::pair<std::size_t, bool>>& ends,
+                                             const std::vector<int>& f) {
   if (ends.empty() || !a.heldUp(f) ||
       !std::all_of(ends.begin(), ends.end(), [&](const auto& e) {
         return a.members[e.first].horizontal() && !a.members[e.first].cases.empty();
@@ -448,19 +448,18 @@ void reportBarEnds(Report& r, const BeamDesign& g, const analysis::AnalysedMembe
   const double ldCompression = developmentLength(g.bottom.bars.dia, p.fck, p.fy, true);
   const auto compressionAnchorage = [&](bool ip, const BeamZone& z) {
     const BeamSpan::EndBars& e = span.ends[ip ? 0 : 1];
-    r.line("    Bottom bars at " + endName(ip) + ": the compression steel of the support "
-           "section (Asc = " + withUnit(z.flexure.asc, 0, "mm2") + " needed; the check of 38.1 "
-           "counts all " + g.bottom.bars.text() + "): bars relied on in compression run their "
-           "development length in compression Ld = 0.87 fy dia / (4 x 1.25 tau,bd) = " +
+    r.line("    Bottom bars at " + endName(ip) + ": the compression steel of the support section" +
+           " (Asc = " + withUnit(z.flexure.asc, 0, "mm2") + " needed; the check of 38.1 counts" +
+           " all " + g.bottom.bars.text() + "): bars relied on in compression run their" +
+           " development length in compression Ld = 0.87 fy dia / (4 x 1.25 tau,bd) = " +
            withUnit(ldCompression, 0, "mm") + " (26.2.2.2, 26.2.1.1: tau,bd raised 25 %, " +
            mm(g.bottom.bars.dia) + " mm bars) beyond the face of the support" +
-           (e.behind > 0 ? ", into the support or on into member " +
-                               std::to_string(e.behind) + " beyond it"
-                         : ", into the support"));
+           (e.behind > 0
+                ? ", into the support or on into member " + std::to_string(e.behind) + " beyond it"
+                : ", into the support"));
     if (e.behind == 0)
       r.notChecked("26.2.2.2",
-                   "room for Ld in compression of the bottom bars in the support at " +
-                       endName(ip),
+                   "room for Ld in compression of the bottom bars in the support at " + endName(ip),
                    "the support's size is not known to this design");
   };
   if (span.cantilever && held.flexure.doubly) {
@@ -773,17 +772,16 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
     // A face is the tension face only under the moment it carries: where it carries none (a
     // simple support's top bars, raised only as the span's compression steel) its bars are never
     // in tension and it has no neutral axis of its own to check.
-    const double carried = traceTolerance(
-        std::max({g.topLeft.mu, g.bottom.mu, g.topRight.mu}));
+    const double carried = traceTolerance(std::max({g.topLeft.mu, g.bottom.mu, g.topRight.mu}));
     const BeamBars* bottomBars = &g.bottom.bars;
     for (auto [z, name, other] : {std::tuple{&g.topLeft, "top steel at IP", bottomBars},
                                   std::tuple{&g.bottom, "bottom steel in the span", &topBars},
                                   std::tuple{&g.topRight, "top steel at TP", bottomBars}}) {
       const double xuMax = xuMaxRatio(p.fy) * z->d;
       if (!(z->mu > carried)) {
-        r.line("    " + std::string(name) + ": carries no moment in any combination (Mu = " +
-               withUnit(z->mu, 2, "kN.m") + "): its bars are never in tension, so it has no "
-               "neutral axis to check");
+        r.line("    " + std::string(name) +
+               ": carries no moment in any combination (Mu = " + withUnit(z->mu, 2, "kN.m") +
+               "): its bars are never in tension, so it has no neutral axis to check");
         continue;
       }
       const double xuSingly = neutralAxisDepth(z->bars.area, 0, 0, g.b, p.fck, p.fy);
@@ -810,11 +808,11 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
       r.check("38.1",
               std::string(name) + ": 0.87 fy Ast (" + fixed(z->bars.area, 0) +
                   " mm2) <= 0.36 fck b xu,max + (fsc - 0.446 fck) Asc (" + fixed(asc, 0) +
-                  " mm2, fsc " + fixed(fsc, 1) + " N/mm2): xu within xu,max = " +
-                  fixed(xuMax, 0) + " mm",
-              0.87 * p.fy * z->bars.area / 1000, "<=",
-              (0.36 * p.fck * g.b * xuMax + std::max(0.0, fsc - 0.446 * p.fck) * asc) / 1000, 1,
-              "kN", remedy);
+                  " mm2, fsc " + fixed(fsc, 1) + " N/mm2): xu within xu,max = " + fixed(xuMax, 0) +
+                  " mm",
+              0.87 * p.fy * z->bars.area / 1000,
+              "<=", (0.36 * p.fck * g.b * xuMax + std::max(0.0, fsc - 0.446 * p.fck) * asc) / 1000,
+              1, "kN", remedy);
     }
   }
 
@@ -861,7 +859,8 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
       if (torsion) {
         const double b1 = g.b - 2 * (cover + dia) - kAssumedBar;
         const double d1 = g.D - 2 * (cover + dia) - kAssumedBar;
-        const TorsionStirrups t = designTorsionStirrups(g.tu, e.vu, g.b, b1, d1, g.b - 2 * cover, g.D - 2 * cover,
+        const TorsionStirrups t =
+            designTorsionStirrups(g.tu, e.vu, g.b, b1, d1, g.b - 2 * cover, g.D - 2 * cover,
                                   2 * barArea(dia), st.tauV, st.tauC, p.fy);
         spacing = t.spacing;
       }
@@ -895,22 +894,22 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
     const Stirrups& s = g.stirrups;
     const ShearEnd& other = shear.ip ? ends[1] : ends[0];
     const bool atSupport = (shear.ip ? span.ip : span.tp) == BeamEnd::Supported;
-    r.line("  Shear: Vu = " + withUnit(shear.vu, 2, "kN") +
-           (atSupport ? " at the support centre line at " : " at the joint at ") +
-           endName(shear.ip) + " (taken there, on the safe side), on d = " +
-           withUnit(shear.d, 0, "mm") + " of the bars in tension there" +
-           (withUnit(other.vu, 2, "kN") != withUnit(shear.vu, 2, "kN") ||
-                    fixed(other.pt, 2) != fixed(shear.pt, 2)
-                ? ": of the two ends, the one that asks the closer stirrups (at " +
-                      endName(other.ip) + ": Vu = " + withUnit(other.vu, 2, "kN") + ", pt " +
-                      fixed(other.pt, 2) + " %)"
-                : std::string()));
+    r.line(
+        "  Shear: Vu = " + withUnit(shear.vu, 2, "kN") +
+        (atSupport ? " at the support centre line at " : " at the joint at ") + endName(shear.ip) +
+        " (taken there, on the safe side), on d = " + withUnit(shear.d, 0, "mm") +
+        " of the bars in tension there" +
+        (withUnit(other.vu, 2, "kN") != withUnit(shear.vu, 2, "kN") ||
+                 fixed(other.pt, 2) != fixed(shear.pt, 2)
+             ? ": of the two ends, the one that asks the closer stirrups (at " + endName(other.ip) +
+                   ": Vu = " + withUnit(other.vu, 2, "kN") + ", pt " + fixed(other.pt, 2) + " %)"
+             : std::string()));
     const std::string tau = torsion ? "tauve" : "tauv";
     r.line("    " + tau + " = " + withUnit(s.tauV, 3, "N/mm2") + ", tauc (Table 19, pt = " +
            fixed(shear.pt, 2) + " % of " + shear.bars + ") = " + withUnit(s.tauC, 3, "N/mm2"));
-    const bool adequate = r.check(torsion ? "41.3.2, 40.2.3" : "40.2.3",
-                                  tau + " <= tauc,max (Table 20)", s.tauV, "<=", s.tauCMax, 3,
-                                  "N/mm2", "widen or deepen the beam");
+    const bool adequate =
+        r.check(torsion ? "41.3.2, 40.2.3" : "40.2.3", tau + " <= tauc,max (Table 20)", s.tauV,
+                "<=", s.tauCMax, 3, "N/mm2", "widen or deepen the beam");
     if (s.nominalOnly && !torsion)
       r.line("    tauv <= tauc: the least stirrups of 26.5.1.6 govern");
     else if (!torsion && adequate)
@@ -919,18 +918,20 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
     // Stirrups for a section that cannot carry its shear, or closer than any spacing can be
     // placed, would read as a design: none is given.
     if (!adequate) {
-      r.line("    Stirrups: none designed: tauv beyond tauc,max, no shear steel makes the "
-             "section carry Vu; the section must change");
+      r.line(
+          "    Stirrups: none designed: tauv beyond tauc,max, no shear steel makes the "
+          "section carry Vu; the section must change");
     } else if (!(g.stirrupSpacing >= 5)) {
-      r.verdict("40.4", "Stirrups: " + mm(g.stirrupLegs) + "-legged " + mm(g.stirrupDia) +
-                            " mm dia" + (torsion ? " closed" : "") +
-                            " stirrups would be closer than 5 mm: none can be placed",
+      r.verdict("40.4",
+                "Stirrups: " + mm(g.stirrupLegs) + "-legged " + mm(g.stirrupDia) + " mm dia" +
+                    (torsion ? " closed" : "") +
+                    " stirrups would be closer than 5 mm: none can be placed",
                 false, "widen or deepen the beam");
     } else {
       r.line("    Stirrups: " + mm(g.stirrupLegs) + "-legged " + mm(g.stirrupDia) + " mm dia" +
              (torsion ? " closed" : "") + " @ " + mm(g.stirrupSpacing) + " mm c/c");
-      r.check("26.5.1.5", "stirrup spacing <= 0.75 d and 300 mm", g.stirrupSpacing, "<=",
-              s.maxSpacing, 0, "mm", "");
+      r.check("26.5.1.5", "stirrup spacing <= 0.75 d and 300 mm", g.stirrupSpacing,
+              "<=", s.maxSpacing, 0, "mm", "");
       r.check("", "stirrup spacing at least 75 mm (room to place and compact)", g.stirrupSpacing,
               ">=", 75, 0, "mm", "widen or deepen the beam, or use four-legged stirrups");
     }
@@ -1166,19 +1167,18 @@ analysis::RunEnd runRectBeam(const std::string& folder) {
           return s + " ";
         };
         for (const BeamDesign& g : designs)
-          runtime::Print(chart, pad(std::to_string(g.member), 7) +
-                                    pad(fixed(g.b, 0) + " x " + fixed(g.D, 0), 13) +
-                                    pad(bars(g.topLeft.bars), 17) + pad(bars(g.bottom.bars), 17) +
-                                    pad(bars(g.topRight.bars), 17) +
-                                    pad(g.stirrupsDesigned
-                                            ? fixed(g.stirrupLegs, 0) + "L " +
-                                                  fixed(g.stirrupDia, 0) + " @ " +
-                                                  fixed(g.stirrupSpacing, 0)
-                                            : std::string("none (section fails)"),
-                                        21) +
-                                    (g.failures > 0    ? "FAILS (see Desbm.DOC)"
-                                     : g.unchecked > 0 ? "not checked in part (see Desbm.DOC)"
-                                                       : "PASS"));
+          runtime::Print(
+              chart,
+              pad(std::to_string(g.member), 7) + pad(fixed(g.b, 0) + " x " + fixed(g.D, 0), 13) +
+                  pad(bars(g.topLeft.bars), 17) + pad(bars(g.bottom.bars), 17) +
+                  pad(bars(g.topRight.bars), 17) +
+                  pad(g.stirrupsDesigned ? fixed(g.stirrupLegs, 0) + "L " + fixed(g.stirrupDia, 0) +
+                                               " @ " + fixed(g.stirrupSpacing, 0)
+                                         : std::string("none (section fails)"),
+                      21) +
+                  (g.failures > 0    ? "FAILS (see Desbm.DOC)"
+                   : g.unchecked > 0 ? "not checked in part (see Desbm.DOC)"
+                                     : "PASS"));
         for (const std::string& s : notDesigned) runtime::Print(chart, s);
       });
 }

@@ -229,14 +229,15 @@ analysis::RunEnd runWaistSlab(const std::string& folder) {
             const StairMember::EndShear& x = s.ends[ip ? 0 : 1];
             const std::string bars =
                 std::string(x.top ? "top" : "bottom") +
-                (x.both ? " bars (the lesser face: the end hogs and sags in turn)"
-                        : x.top ? " bars (the end hogs)"
-                                : " bars (no hogging moment at the end)");
-            r.line("  Shear at " + std::string(ip ? "IP" : "TP") + ": V = " +
-                   withUnit(x.v, 2, "kN/m") + " on d = " + withUnit(x.d, 0, "mm") + " of the " +
-                   bars + ", pt = " + fixed(x.pt, 2) + " %: tauv = " +
-                   withUnit(x.tauV, 3, "N/mm2") + ", k tauc (Table 19, 40.2.1.1, k = " +
-                   fixed(slabShearFactor(s.D), 2) + ") = " + withUnit(x.tauCk, 3, "N/mm2"));
+                (x.both  ? " bars (the lesser face: the end hogs and sags in turn)"
+                 : x.top ? " bars (the end hogs)"
+                         : " bars (no hogging moment at the end)");
+            r.line("  Shear at " + std::string(ip ? "IP" : "TP") +
+                   ": V = " + withUnit(x.v, 2, "kN/m") + " on d = " + withUnit(x.d, 0, "mm") +
+                   " of the " + bars + ", pt = " + fixed(x.pt, 2) +
+                   " %: tauv = " + withUnit(x.tauV, 3, "N/mm2") +
+                   ", k tauc (Table 19, 40.2.1.1, k = " + fixed(slabShearFactor(s.D), 2) +
+                   ") = " + withUnit(x.tauCk, 3, "N/mm2"));
             r.check("40.2.1",
                     std::string("at ") + (ip ? "IP" : "TP") +
                         ": tauv <= k tauc (no shear steel in the slab)",

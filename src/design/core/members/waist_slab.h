@@ -32,10 +32,10 @@ struct StairMember {
   // there: the top bars where the end hogs, the bottom bars where it does not (the lesser where
   // the combinations give both).
   struct EndShear {
-    double v = 0;              // kN/m
-    double d = 0, pt = 0;      // mm, %
-    bool top = false;          // tauc taken with the top bars
-    bool both = false;         // the end hogs and sags in turn: the lesser face taken
+    double v = 0;                // kN/m
+    double d = 0, pt = 0;        // mm, %
+    bool top = false;            // tauc taken with the top bars
+    bool both = false;           // the end hogs and sags in turn: the lesser face taken
     double tauV = 0, tauCk = 0;  // N/mm2
   };
   EndShear ends[2];

@@ -207,8 +207,9 @@ void reportWall(const ShearWall& w, Report& out) {
   // The largest bar offered is taken when none keeps 100 mm: the rule is then not met, and the
   // report says so beside the bars rather than showing them as chosen by it.
   if (!(spacing >= 100))
-    out.check("", "bar spacing at least 100 mm (the rule of the bars above): no bar up to " +
-                      fixed(sizes.back(), 0) + " mm meets it at this ratio",
+    out.check("",
+              "bar spacing at least 100 mm (the rule of the bars above): no bar up to " +
+                  fixed(sizes.back(), 0) + " mm meets it at this ratio",
               spacing, ">=", 100, 0, "mm",
               "thicken the wall or give a smaller steel ratio (or bundle bars by hand)");
   checkClearGap(out, bars, "thicken the wall or give a smaller steel ratio");

@@ -443,8 +443,8 @@ Design compute(const Strip& s, const std::vector<SpanResult>& r, const Grades& g
       const double v = std::abs(right ? r[i].vRight : r[i].vLeft);
       const double hogging = -(right ? r[i].mRight : r[i].mLeft);
       const bool top = hogging > 1e-9 * std::max(1.0, r[i].mSpan);
-      const double pt = 100 * (top ? x.top[right ? i + 1 : i] : x.bottom[i]).bars.area /
-                        (1000 * x.d);
+      const double pt =
+          100 * (top ? x.top[right ? i + 1 : i] : x.bottom[i]).bars.area / (1000 * x.d);
       const double tv = v * 1000 / (1000 * x.d), tc = tauC(g.fck, pt);
       if (tv / tc > worst) {
         worst = tv / tc;
@@ -676,8 +676,8 @@ void design(const std::string& folder, analysis::ResultSet& results) {
              std::to_string(s.joints[joint]) + " (the end nearer its limit), V = " +
              withUnit(x.shearV[i], 2, "kN/m") + ", tau c with pt = " + fixed(x.shearPt[i], 2) +
              " % of the bars in tension there, the " +
-             (x.shearOnTop[i] ? "top bars over the support" : "span's bottom bars") + ": tau c = " +
-             withUnit(x.tauC[i], 3, "N/mm2"));
+             (x.shearOnTop[i] ? "top bars over the support" : "span's bottom bars") +
+             ": tau c = " + withUnit(x.tauC[i], 3, "N/mm2"));
     out.check("40.2.1.1", "tau v <= k tau c", x.tauV[i], "<=", x.k * x.tauC[i], 3, "N/mm2",
               "increase the slab thickness");
     out.check("40.2.3.1", "tau v <= 0.5 tau c,max", x.tauV[i], "<=", 0.5 * x.tauCMax, 3,

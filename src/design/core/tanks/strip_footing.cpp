@@ -111,8 +111,7 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
             "singly reinforced: Mu " +
                 withUnit(s.mu, placesToShow(s.mu, "<=", s.flexure.mulim, 3), "kN.m/m") +
                 " <= Mu,lim " +
-                withUnit(s.flexure.mulim, placesToShow(s.mu, "<=", s.flexure.mulim, 3),
-                         "kN.m/m"),
+                withUnit(s.flexure.mulim, placesToShow(s.mu, "<=", s.flexure.mulim, 3), "kN.m/m"),
             !s.flexure.doubly, "deepen the footing");
   r.value("Steel across the strip, Annex G", s.flexure.ast, 0, "mm2/m");
   r.check("IS 456 26.5.2.1", "steel provided " + s.bars.text() + " against the least", s.bars.area,
@@ -137,13 +136,13 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
   // leaves the soil only its submerged weight.
   const double dry = kActivePressureCoefficient * kSoilDensity;
   const double wet = kActivePressureCoefficient * (kSoilDensity - kWaterDensity) + kWaterDensity;
-  r.notChecked("", "the walls of the empty tank under ground water",
-               "the walls are designed for dry soil outside, Ka gamma = " +
-                   withUnit(dry, 2, "kN/m3") +
-                   "; with the ground water near the top, the submerged soil and the water press "
-                   "Ka (gamma - gamma w) + gamma w = " + withUnit(wet, 2, "kN/m3") + ", " +
-                   fixed(wet / dry, 1) +
-                   " times as hard: where the water table can rise, design the walls for it");
+  r.notChecked(
+      "", "the walls of the empty tank under ground water",
+      "the walls are designed for dry soil outside, Ka gamma = " + withUnit(dry, 2, "kN/m3") +
+          "; with the ground water near the top, the submerged soil and the water press "
+          "Ka (gamma - gamma w) + gamma w = " +
+          withUnit(wet, 2, "kN/m3") + ", " + fixed(wet / dry, 1) +
+          " times as hard: where the water table can rise, design the walls for it");
 }
 
 }  // namespace kvt::design::tanks
