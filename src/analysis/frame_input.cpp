@@ -232,8 +232,8 @@ constexpr const char* kLoadNames[21] = {"UDL (KN/M)",
                                         "P7 AT (M)",
                                         "VARYING AT IP (KN/M)",
                                         "VARYING AT TP (KN/M)",
-                                        "MOMENT AT IP (KN-M)",
-                                        "MOMENT AT TP (KN-M)"};
+                                        "MOMENT AT IP (KN-M, CLOCKWISE +VE, IP ON THE LEFT)",
+                                        "MOMENT AT TP (KN-M, CLOCKWISE +VE, IP ON THE LEFT)"};
 
 std::string formatNumber(int value, int width) {
   std::string text = std::to_string(value);

@@ -128,10 +128,12 @@ FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& v,
   f.n2 = (p3 * x3 - p4 * x4) / l;
   // The actions are the member's own, seen with its initial point on the left; a member given
   // right to left is seen from the frame's other face, so its moments turn the other way in the
-  // frame's axes and its transverse loads still act downward.
+  // frame's axes and its transverse loads still act downward. The couples typed at its ends are
+  // clockwise positive, as the load table's captions say, and go to its joints as they are; the
+  // fixed-end moments are reversed into joint loads (M1 acts anticlockwise on the member's IP).
   const double m = memberSense(dx);
-  f.jointLoads = {m * (m1 - v[kMomentIp]),  m * s * f.v1 - c * f.n1, -m * c * f.v1 - s * f.n1,
-                  -m * (m2 + v[kMomentTp]), m * s * f.v2 - c * f.n2, -m * c * f.v2 - s * f.n2};
+  f.jointLoads = {m * (m1 + v[kMomentIp]),  m * s * f.v1 - c * f.n1, -m * c * f.v1 - s * f.n1,
+                  m * (v[kMomentTp] - m2),  m * s * f.v2 - c * f.n2, -m * c * f.v2 - s * f.n2};
   return f;
 }
 

@@ -81,7 +81,9 @@ void factorMemberLoads(MemberLoads& loads, int loadCode, double vertical, double
                        double& loadFactor);
 
 // Actions at the ends of the member held fixed at both ends, and the equivalent joint loads
-// in global axes in the order of the member's freedoms.
+// in global axes in the order of the member's freedoms. The couples at the member's ends
+// (kMomentIp, kMomentTp, clockwise positive in the member's own view) reach its joints as they
+// stand and take no part in m1, m2 or the end shears.
 struct FixedEndActions {
   double m1 = 0, m2 = 0, v1 = 0, v2 = 0, n1 = 0, n2 = 0;
   double triTotal = 0;

@@ -126,5 +126,58 @@ TEST_F(BeamInput, APlaneFrameEditorSetIsRefusedNamingTheRightRoad) {
   EXPECT_NEAR(std::abs(endForces(1)[3]), 10 * 25 / 8.0, 1e-9);
 }
 
+// A cantilever replaced by the moment it puts on its support, typed as the last span's "Moment @
+// TP" clockwise positive as the cantilever page gives it (1.5 m under 20 kN/m: 22.5 kN.m), holds
+// that support as the cantilever itself does. Spans 4, 5, 5, 4 m on simple supports, 20 kN/m
+// throughout, 50 kN at 2.5 m on span 2, all times 1.5. By the three-moment equation (one
+// section) the hogging moments over the inner supports B, C, D solve
+//   18 B + 5 C = 30 (4^3 + 5^3) / 4 + 75 (2.5)(2.5)(7.5) / 5 = 2120.625
+//   5 B + 20 C + 5 D = 30 (5^3 + 5^3) / 4 + 703.125 = 2578.125
+//   5 C + 18 D = 30 (5^3 + 4^3) / 4 - 4 (33.75) = 1282.5
+// B = 91.4768, C = 94.8085, D = 44.9143, with 33.75 hogging over the last support.
+TEST_F(BeamInput, ACantileverReplacedByItsSupportMomentHoldsThatSupportAsTheCantileverDoes) {
+  const double B = 91.47681451612902, C = 94.80846774193549, D = 44.91431451612903;
+  EXPECT_NEAR(18 * B + 5 * C, 2120.625, 1e-9);
+  EXPECT_NEAR(5 * B + 20 * C + 5 * D, 2578.125, 1e-9);
+  EXPECT_NEAR(5 * C + 18 * D, 1282.5, 1e-9);
+  const std::vector<std::vector<std::string>> loads = {
+      {"1,20"}, {"1,20", "3,50", "11,2.5"}, {"1,20"}, {"1,20", "21,22.5"}};
+  writeBeam("5", {"1,1,2,4,0,.3,.5", "2,2,3,5,0,.3,.5", "3,3,4,5,0,.3,.5", "4,4,5,4,0,.3,.5"},
+            loads);
+  ASSERT_TRUE(prepareBeamInput().completed());
+  const std::vector<std::string> input = lines(drive, "INPUT.DOC");
+  EXPECT_NE(std::find(input.begin(), input.end(),
+                      "     4  MOMENT AT TP (KN-M, CLOCKWISE +VE, IP ON THE LEFT) = 22.5"),
+            input.end());
+  testing::writeParameters(drive, {"1"});
+  ASSERT_EQ(runPlaneFrameAnalysis().status, PlaneRunOutcome::Completed);
+  // End moments clockwise positive: hogging is clockwise at a span's TP, anticlockwise at its IP.
+  const double hogging[] = {B, C, D, 33.75};
+  for (int span = 1; span <= 4; ++span) {
+    SCOPED_TRACE(span);
+    EXPECT_NEAR(endForces(span)[3], hogging[span - 1], 1e-9);
+    if (span > 1) {
+      EXPECT_NEAR(endForces(span)[2], -hogging[span - 2], 1e-9);
+    }
+  }
+  EXPECT_NEAR(endForces(1)[2], 0, 1e-9);
+
+  // The plane frame with the cantilever as its fifth member, to the free joint 1.
+  writeBeam("1", {"1,2,3,4,0,.3,.5", "2,3,4,5,0,.3,.5", "3,4,5,5,0,.3,.5", "4,5,6,4,0,.3,.5",
+                  "5,6,1,1.5,0,.3,.5"},
+            {{"1,20"}, {"1,20", "3,50", "11,2.5"}, {"1,20"}, {"1,20"}, {"1,20"}});
+  drive.write("C:\\KVT\\COOD.DAT",
+              crlf({"2,4,0,0", "3,5,0,0", "4,6,0,0", "5,7,0,0", "6,8,0,0", "-1,0,0,0"}));
+  ASSERT_TRUE(prepareFrameInput().completed());
+  testing::writeParameters(drive, {"1"});
+  ASSERT_EQ(runPlaneFrameAnalysis().status, PlaneRunOutcome::Completed);
+  for (int span = 1; span <= 4; ++span) {
+    SCOPED_TRACE(span);
+    EXPECT_NEAR(endForces(span)[3], hogging[span - 1], 1e-9);
+  }
+  EXPECT_NEAR(endForces(5)[2], -33.75, 1e-9);  // the cantilever's root
+  EXPECT_NEAR(endForces(5)[3], 0, 1e-9);
+}
+
 }  // namespace
 }  // namespace kvt::analysis

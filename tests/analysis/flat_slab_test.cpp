@@ -75,6 +75,7 @@ struct FlatFrame {
   std::vector<std::string> shear = {"0,0,0,0,0"};
   bool withColumns = true;
   double columnArea = 0.25, slabArea = 1.25;
+  double outerCouple = 0;  // kN.m clockwise at joint 1 and anticlockwise at the last slab joint
 
   static constexpr double kSlabI = 5 * 0.25 * 0.25 * 0.25 / 12, kColumnI = 0.5 * 0.5 * 0.5 * 0.5 / 12;
 
@@ -102,17 +103,19 @@ struct FlatFrame {
     };
     int member = 0;
     auto add = [&](int from, int to, double dx, double dy, double a, double i, double load,
-                   double flag) {
+                   double flag, double atIp = 0, double atTp = 0) {
       ++member;
       const std::string head = std::to_string(member) + "," + dofs(from) + "," + dofs(to) + "," +
                                text(dx) + "," + text(dy) + "," + text(a) + "," + text(i);
       section1.push_back(head);
       section2.insert(section2.end(), {head, text(load) + ",0,0,0", "0,0,0,0", "0,0,0,0",
-                                       "0,0,0,0", "0,0,0,0", "0,5000"});
+                                       "0,0,0,0", "0,0,0," + text(atIp), text(atTp) + ",5000"});
       p.push_back(std::to_string(from) + "," + std::to_string(to));
       selct.push_back(text(flag));
     };
-    for (int b = 1; b <= bays; ++b) add(b, b + 1, span, 0, slabArea, kSlabI, w, 0);
+    for (int b = 1; b <= bays; ++b)
+      add(b, b + 1, span, 0, slabArea, kSlabI, w, 0, b == 1 ? outerCouple : 0,
+          b == bays ? -outerCouple : 0);
     if (withColumns)
       for (int j = 1; j <= joints(); ++j) add(joints() + j, j, 0, 4, columnArea, kColumnI, 0, 1);
     section1.push_back("0,0,0,0,0,0,0,0,0,0,0");
@@ -230,6 +233,27 @@ TEST(FlatSlabFrame, TwoBaysAgreeWithTheHandCalculationAtTheOuterSupport) {
     ASSERT_TRUE(runFlatSlabFrame().completed());
     EXPECT_EQ(d.read("C:\\KVT\\FLAT.DOC"), first);
   }
+}
+
+// Couples at the outer joints, clockwise positive as the load table gives them: 20 kN.m (30
+// factored) clockwise at joint 1 and anticlockwise at joint 3 keep the frame symmetric, and the
+// outer joint turns by (FEM + 30) / (Ks + Kc), clockwise, the couple adding to the slab-beam's
+// reversed fixed-end moment there.
+TEST(FlatSlabFrame, CouplesAtTheOuterJointsTurnThemClockwiseWhenPositive) {
+  host::TempDrive d;
+  FlatFrame frame;
+  frame.columnArea = frame.slabArea = 1000;
+  frame.outerCouple = 20;
+  frame.write(d);
+  ASSERT_TRUE(runFlatSlabFrame().completed());
+  const double fem = 0.088 * 1.5 * 10 * 5 * 36;
+  const double ks = 2e7 * FlatFrame::kSlabI / 6 * 4.78, kc = 2e7 * FlatFrame::kColumnI / 4 * 8.60;
+  const double theta = (fem + 30) / (ks + kc);
+  const auto doc = report(d);
+  EXPECT_NEAR(std::stod(doc[5].substr(20, 15)), theta, 1e-3 * theta);
+  EXPECT_NEAR(std::stod(doc[8].substr(20, 15)), 0, 1e-12);
+  const auto m = memberRows(doc);
+  EXPECT_NEAR(m.at(3).m2, kc * theta, 0.02);  // the outer column's head
 }
 
 TEST(FlatSlabFrame, StripDesignOfEachSlabBeam) {

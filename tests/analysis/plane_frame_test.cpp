@@ -179,6 +179,7 @@ TEST(FixedEndActions, MatchTheClosedFormsOfEachLoadKind) {
        5.01,
        0,
        0},
+      // Clockwise positive, as the load table's captions give them, like the joint rotations.
       {"applied end moments reach the joints only",
        4,
        0,
@@ -186,7 +187,7 @@ TEST(FixedEndActions, MatchTheClosedFormsOfEachLoadKind) {
        2,
        1,
        1,
-       {-3, 0, 0, -5, 0, 0},
+       {3, 0, 0, 5, 0, 0},
        0,
        0,
        0,

@@ -96,8 +96,9 @@ bool SINGLESTATICMEMBERFRM::endMoments() {
     for (auto [P, x] : points) Mc = Mc + P * x;
     Mc = Mc + 0.166 * q1 * L * L + 0.333 * q2 * L * L + (R * a / 2) * 0.666666666 * a +
          (a + 0.333333333 * (L - a)) * R * (L - a) / 2;
-    // An applied moment at the free tip stays in the member all along.
-    endMomentIp = MA - Mc - MB;
+    // The couples are clockwise positive, as the plane analysis takes them: one at the free tip
+    // stays in the member all along; one at the wall goes into the wall.
+    endMomentIp = -Mc - MB;
     endMomentTp = MB;
     return true;
   }
@@ -120,12 +121,15 @@ bool SINGLESTATICMEMBERFRM::endMoments() {
   const double triangle = runtime::divide(R * L / 2, 30 * L2);
   FA = FA + triangle * (3 * b * b * (b + 4 * a) + 2 * a * a * (4 * b + a));
   FB = FB + triangle * (2 * b * b * (b + 4 * a) + 3 * a * a * (4 * b + a));
+  // A couple at a fixed end goes into the support. At the propped end the member's end moment
+  // is the couple there (clockwise positive): the change from the fixed-end moment is carried
+  // over by half, in the same sense, to the fixed end.
   if (kind == 3) {
-    endMomentIp = MA - FA;
-    endMomentTp = MB + FB;
+    endMomentIp = -FA;
+    endMomentTp = FB;
   } else {
-    endMomentIp = MA - FA - (MB + FB) / 2;
-    endMomentTp = 0;
+    endMomentIp = -FA + (MB - FB) / 2;
+    endMomentTp = MB;
   }
   return true;
 }

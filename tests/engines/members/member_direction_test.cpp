@@ -159,6 +159,15 @@ std::vector<Frame> frames() {
       // shift its end shears by up to 0.001 w L: its two ways differ by that (about 1 % here),
       // not by its direction (ends swapped wrongly would differ by half).
       {"varying load", 1, {{2, 1, 4, 0, {{18, 12}, {19, 3}}}}, {"2,0,0,0"}, {1}, 0.02},
+      // End couples, clockwise positive as the member sees itself: one at the IP of a simply
+      // supported 4 m beam; one at the TP of a span over a support, whose next span is given
+      // right to left with a couple at its own IP (the beam's far end).
+      {"a couple at IP", 0, {{1, 2, 4, 0, {{20, 10}}}}, {"1,1,0,0", "2,2,3,0"}, {1}},
+      {"a couple at TP over a support; the next span right to left with one at its IP",
+       0,
+       {{1, 2, 4, 0, {{1, 10}, {21, 15}}}, {3, 2, -5, 0, {{1, 10}, {20, 8}}}},
+       {"1,1,0,0", "2,2,0,0", "3,3,4,0"},
+       {1, 2}},
   };
 }
 
@@ -228,6 +237,58 @@ TEST(MemberDirection, FramesGivenRightToLeftMatchTheHandValues) {
   EXPECT_NEAR(e.hogLeft.value, w * 1.75 * 1.75 / 2, 1e-9);  // the free half's largest, at mid-span
   EXPECT_NEAR(e.sagging.value, 0, 1e-9);
   EXPECT_NEAR(cantilever.displacements[2], -w * std::pow(3.5, 4) / (8 * kEI), 1e-12);
+}
+
+// A couple typed at a member's end turns clockwise when positive, as the load table's captions
+// say, and the analysis reports it so. By hand, with the 1.5 factor (15 kN.m) on the 4 m beam,
+// EI 78125 kN.m2: simply supported, the loaded end turns M L / 3 EI = 0.000256 clockwise and the
+// other M L / 6 EI = 0.000128 back, the end moment is the couple; propped (the far end fixed),
+// the near end turns M L / 4 EI = 0.000192 and half the couple is carried over, in the same
+// sense, to the fixed end; a couple at a fixed end goes into its support.
+TEST(MemberDirection, EndCouplesTurnClockwiseWhenPositive) {
+  const double M = 15, L = 4;
+  EXPECT_NEAR(M * L / (3 * kEI), 0.000256, 1e-15);
+  EXPECT_NEAR(M * L / (4 * kEI), 0.000192, 1e-15);
+  struct Case {
+    Frame frame;
+    double ip, tp;        // rotations of joints 1 and 2, clockwise positive
+    double m1, m2;        // end moments on the member, clockwise positive
+    double sagging, hogLeft, hogRight;  // as the beam design reads them
+  } cases[] = {
+      {{"simply supported, at IP", 0, {{1, 2, 4, 0, {{20, 10}}}}, {"1,1,0,0", "2,2,3,0"}, {}},
+       0.000256, -0.000128, 15, 0, 15, 0, 0},
+      {{"simply supported, at TP", 0, {{1, 2, 4, 0, {{21, 10}}}}, {"1,1,0,0", "2,2,3,0"}, {}},
+       -0.000128, 0.000256, 0, 15, 0, 7.5, 15},  // the left half's largest at mid-span
+      {{"propped, at the turning IP", 0, {{1, 2, 4, 0, {{20, 10}}}}, {"1,1,0,0", "2,0,0,0"}, {}},
+       0.000192, 0, 15, 7.5, 15, 0, 7.5},
+      {{"propped, at the fixed TP", 0, {{1, 2, 4, 0, {{21, 10}}}}, {"1,1,0,0", "2,0,0,0"}, {}},
+       0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame.what);
+    const Results r = analyse(c.frame, false);
+    ASSERT_GE(r.displacements.size(), 1u);
+    EXPECT_NEAR(r.displacements[0], c.ip, 1e-12);
+    if (r.displacements.size() > 2) {
+      EXPECT_NEAR(r.displacements[1], c.tp, 1e-12);
+    }
+    EXPECT_NEAR(r.ends[0][1], c.m1, 1e-9);
+    EXPECT_NEAR(r.ends[0][2], c.m2, 1e-9);
+    // A clockwise couple sags the beam at IP and hogs it at TP.
+    const design::BendingEnvelope e = design::bendingEnvelope(r.last.members[0]);
+    EXPECT_NEAR(e.sagging.value, c.sagging, 1e-9);
+    EXPECT_NEAR(e.hogLeft.value, c.hogLeft, 1e-9);
+    EXPECT_NEAR(e.hogRight.value, c.hogRight, 1e-9);
+  }
+  // The report of the first: the joint turning clockwise, the end moment the couple's.
+  const Results r = analyse(cases[0].frame, false);
+  auto has = [&](const std::string& text) {
+    return std::any_of(r.report.begin(), r.report.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(has("      1    .0002560000000  IS ROTATIONAL DISPLACEMENT-MT , CLOCKWISE IF +VE"));
+  EXPECT_TRUE(has("      2   -.0001280000000  IS ROTATIONAL DISPLACEMENT-MT , CLOCKWISE IF +VE"));
+  EXPECT_TRUE(has("                1              15.00                   .00"));
 }
 
 // The report says which members it took as given right to left, and in what sense it signs

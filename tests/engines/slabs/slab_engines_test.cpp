@@ -397,7 +397,8 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
     const char* what;
     Beam beam;
     std::vector<std::string> rows;  // span rows of the moment table
-    std::string shear;              // a row of the shear checks, where one is looked for
+    std::string shear = "";         // a row of the shear checks, where one is looked for
+    std::string echo = "";          // a text of the echoed loads
   };
   // Loads as the beam data give them, factored by 1.5.
   const Case cases[] = {
@@ -427,6 +428,20 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
        {crlf({"1", "1,2,1,-4,0,2,0.15", "0,0,0,0,0,0,0"}), crlf({"1,10", "0,0"})},
        {"     1             0.00             8.44   1.500            -15.00         11.25          "
         "-18.75"}},
+      // A 4 m span on two simple supports, 10 kN/m (15 factored), with a cantilever's moment of
+      // 10 kN.m (15 factored) clockwise on its right end, hogging there: R = 30 - 15/4 = 26.25
+      // and 33.75, the peak 26.25^2 / (2 x 15) = 22.97 at 1.75 m (the table's station 1.76 m).
+      // Given right to left, the same
+      // couple is anticlockwise as that span sees itself, at its IP: -10.
+      {"a couple at TP",
+       {crlf({"2", "1,1,2,4,0,1,0.15", "0,0,0,0,0,0,0"}), crlf({"1,10", "21,10", "0,0"})},
+       {"     1             0.00            22.97   1.760            -15.00         26.25          -33.75"},
+       "couples at the left and right ends 0.00 and 15.00 kN.m (clockwise +, the span seen from its left support)"},
+      {"a couple at the IP of a span given right to left",
+       {crlf({"2", "1,2,1,-4,0,1,0.15", "0,0,0,0,0,0,0"}), crlf({"1,10", "20,-10", "0,0"})},
+       {"     1             0.00            22.97   1.760            -15.00         26.25          -33.75"},
+       "couples at the left and right ends 0.00 and 15.00 kN.m (clockwise +, the span seen from its left support)"},
+>>>>>>> sign
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -437,6 +452,7 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
       EXPECT_EQ(momentsRow(d, static_cast<int>(i + 1)), c.rows[i]);
     EXPECT_FALSE(has(d.read("C:\\KVT\\CTSLAB.DOC"), "FAILS"));
     if (!c.shear.empty()) EXPECT_TRUE(has(d.read("C:\\KVT\\CTSLAB.DOC"), c.shear));
+    EXPECT_TRUE(has(d.read("C:\\KVT\\CTSLAB.DOC"), c.echo));
   }
 }
 

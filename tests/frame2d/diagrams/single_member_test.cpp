@@ -117,6 +117,15 @@ TEST_F(SingleMember, EndMomentsBySupportKind) {
        22.5, 0},
       // A tip moment on a cantilever stays in the member all along.
       {"cantilever, MB", &SINGLESTATICMEMBERFRM::Option1, {{21, 10}}, -10, 10, -1},
+      // Couples clockwise positive, as the plane analysis takes them: one at a fixed end goes
+      // into its support; one at a propped end stays in the member there and carries half over,
+      // in the same sense, to the fixed end (-45 + 10 / 2).
+      {"cantilever, MA at the wall", &SINGLESTATICMEMBERFRM::Option1, {{20, 10}}, 0, 0, -1},
+      {"fixed, MA MB", &SINGLESTATICMEMBERFRM::Option3, {{1, 10}, {20, 10}, {21, -3}}, -30, 30,
+       0},
+      {"propped, MB at the prop", &SINGLESTATICMEMBERFRM::Option4, {{21, 10}}, 5, 10, 0},
+      {"propped, w and MB", &SINGLESTATICMEMBERFRM::Option4, {{1, 10}, {21, 10}}, -40, 10, 0},
+      {"propped, MA at the wall", &SINGLESTATICMEMBERFRM::Option4, {{20, 10}}, 0, 0, 0},
       {"fixed, axial only", &SINGLESTATICMEMBERFRM::Option3, {{5, 50}, {13, 2}}, 0, 0, 0},
   };
   for (const Case& c : cases) {

@@ -71,7 +71,9 @@ Grades readGrades(const std::string& folder) {
   return g;
 }
 
-// The member's loads as seen from its other end.
+// The member's loads as seen from its other end: its loads keep their sense (downward), its end
+// couples trade ends and turn the other way, since a clockwise couple seen from behind is an
+// anticlockwise one.
 MemberLoads mirror(const MemberLoads& v, double l) {
   using namespace analysis;
   MemberLoads m = v;
@@ -80,7 +82,7 @@ MemberLoads mirror(const MemberLoads& v, double l) {
     if (v[load] != 0) m[at] = l - v[at];
   if (v[kTriPeak] != 0) m[kTriApex] = l - v[kTriApex];
   m[kVdlIp] = v[kVdlTp], m[kVdlTp] = v[kVdlIp];
-  m[kMomentIp] = v[kMomentTp], m[kMomentTp] = v[kMomentIp];
+  m[kMomentIp] = -v[kMomentTp], m[kMomentTp] = -v[kMomentIp];
   return m;
 }
 
@@ -623,7 +625,11 @@ void design(const std::string& folder, analysis::ResultSet& results) {
       if (sp.loads[p] != 0) loads += "P " + withUnit(sp.loads[p], 2, "kN") + " ";
     if (sp.loads[analysis::kVdlIp] != 0 || sp.loads[analysis::kVdlTp] != 0)
       loads += "varying " + fixed(sp.loads[analysis::kVdlIp], 2) + " to " +
-               withUnit(sp.loads[analysis::kVdlTp], 2, "kN/m");
+               withUnit(sp.loads[analysis::kVdlTp], 2, "kN/m") + " ";
+    if (sp.loads[analysis::kMomentIp] != 0 || sp.loads[analysis::kMomentTp] != 0)
+      loads += "couples at the left and right ends " + fixed(sp.loads[analysis::kMomentIp], 2) +
+               " and " + withUnit(sp.loads[analysis::kMomentTp], 2, "kN.m") +
+               " (clockwise +, the span seen from its left support)";
     out.line("  " + fixedColumn(static_cast<double>(i + 1), 0, 4) +
              fixedColumn(sp.member, 0, 8) + "  " +
              fixedColumn(sp.left, 0, 4) + " -" + fixedColumn(sp.right, 0, 4) +
