@@ -436,12 +436,13 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
       {"a couple at TP",
        {crlf({"2", "1,1,2,4,0,1,0.15", "0,0,0,0,0,0,0"}), crlf({"1,10", "21,10", "0,0"})},
        {"     1             0.00            22.97   1.760            -15.00         26.25          -33.75"},
+       "",
        "couples at the left and right ends 0.00 and 15.00 kN.m (clockwise +, the span seen from its left support)"},
       {"a couple at the IP of a span given right to left",
        {crlf({"2", "1,2,1,-4,0,1,0.15", "0,0,0,0,0,0,0"}), crlf({"1,10", "20,-10", "0,0"})},
        {"     1             0.00            22.97   1.760            -15.00         26.25          -33.75"},
+       "",
        "couples at the left and right ends 0.00 and 15.00 kN.m (clockwise +, the span seen from its left support)"},
->>>>>>> sign
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
