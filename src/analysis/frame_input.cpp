@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/input_stamp.h"
 #include "analysis/plane_frame.h"
+#include "analysis/sections.h"
 #include "analysis/record_lines.h"
 #include "analysis/result_set.h"
 #include "host/fileops.h"
@@ -52,6 +54,14 @@ InputMember readMember(const RecordLine& row) {
     row.fault("THE SECTION OF " + member + " IS TOO LARGE (WIDTH " + runtime::CStr(m.width) +
               ", DEPTH " + runtime::CStr(m.depth) + ")");
   return m;
+}
+
+// The files the input was made from, so that the analysis never takes this input for a frame
+// whose files were written after it.
+void stampPlaneInput(ResultSet& results, const std::string& folder,
+                     const std::vector<std::string>& sources) {
+  results.close("INP.DOC");
+  writeInputStamp(results, folder, "INP.DOC", "", sources);
 }
 
 // A member whose section comes from its own width and depth: without both there is no stiffness,
@@ -290,8 +300,8 @@ FrameInputOutcome prepareFrameInput(const std::string& folder) {
 }
 
 FrameInputOutcome prepareFrameInput(const std::string& folder, const PlaneInputSource& source) {
-  ResultSet results(folder, {"INP.DOC", "P.CVL", "CUUD.DAT", "INPUT.DOC"}, "INPUT.DOC",
-                    ResultSet::ReportRows::Plain);
+  ResultSet results(folder, {"INP.DOC", "P.CVL", "CUUD.DAT", "INPUT.DOC", inputStampName("INP.DOC")},
+                    "INPUT.DOC", ResultSet::ReportRows::Plain);
   std::optional<RunMark> mark;
   const FrameInputOutcome end = guardedRun(
       [&] {
@@ -319,6 +329,11 @@ FrameInputOutcome prepareFrameInput(const std::string& folder, const PlaneInputS
           dofs.push_back({*ip, *tp});
         }
         writeAnalysisInput(results, frame.members, dofs);
+        stampPlaneInput(results, folder,
+                        source.section ? std::vector<std::string>{source.memberFile, source.loadFile,
+                                                                  "COOD.DAT", kSectionResults}
+                                       : std::vector<std::string>{source.memberFile, source.loadFile,
+                                                                  "COOD.DAT"});
         // The highest joint number, so that the report lists the free movements of supports.
         int highestJoint = frame.frameJoints;
         if (!frame.supports.empty())
@@ -451,8 +466,8 @@ ContinuousBeamInput readContinuousBeam(const std::string& folder) {
 }
 
 FrameInputOutcome prepareBeamInput(const std::string& folder) {
-  ResultSet results(folder, {"INP.DOC", "P.CVL", "CUUD.DAT", "INPUT.DOC"}, "INPUT.DOC",
-                    ResultSet::ReportRows::Plain);
+  ResultSet results(folder, {"INP.DOC", "P.CVL", "CUUD.DAT", "INPUT.DOC", inputStampName("INP.DOC")},
+                    "INPUT.DOC", ResultSet::ReportRows::Plain);
   std::optional<RunMark> mark;
   const FrameInputOutcome end = guardedRun(
       [&] {
@@ -462,6 +477,7 @@ FrameInputOutcome prepareBeamInput(const std::string& folder) {
         for (const InputMember& m : beam.members)
           dofs.push_back({beamFreedoms(beam, m.ip), beamFreedoms(beam, m.tp)});
         writeAnalysisInput(results, beam.members, dofs);
+        stampPlaneInput(results, folder, {"TINPUT2.DAT", "TINPUT2.LOD", "COOD.DAT"});
         runtime::Write(results.open("CUUD.DAT"), beam.highestJoint);
         writeBeamReport(results.open("INPUT.DOC"), beam);
         results.commit();

@@ -1,5 +1,9 @@
 #include "analysis/result_set.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -9,6 +13,7 @@
 #include "host/engine_table.h"
 #include "host/path.h"
 #include "host/temporary.h"
+#include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 
@@ -237,13 +242,43 @@ void ResultSet::fail(const std::string& line) noexcept {
   done_ = true;
 }
 
+namespace {
+
+// Writes the mark's one line into the mark itself, made if absent: there is a mark at every
+// moment from here on (a rename through a temporary would leave none between the old mark's
+// going and the new one's coming, and a run killed then would read as completed). A mark cut
+// short by a kill is still a mark, and one left empty says only that the run did not finish.
+void writeMarkInPlace(const std::string& programPath, const std::string& line) {
+  const host::Located at = host::locate(programPath);
+  if (at.presence == host::Presence::FolderMissing) runtime::raise(runtime::errPathNotFound);
+  const fs::path where = entryOf(at);
+  std::error_code ec;
+  if (fs::is_directory(where, ec)) runtime::raise(runtime::errPathFileAccess);
+  // Also when someone made it read-only.
+  if (at.presence == host::Presence::Found)
+    fs::permissions(where, fs::perms::owner_write, fs::perm_options::add, ec);
+  const int fd = ::open(where.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) runtime::raise(runtime::errPathFileAccess);
+  const std::string bytes = line + "\r\n";
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      runtime::raise(runtime::errDeviceIo);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
 RunMark::RunMark(std::string folder, const std::string& engine)
     : path_(std::move(folder) + engine + ".RUN") {
-  removeFile(path_);  // also when someone made it read-only
-  const int n = runtime::FreeFile();
-  runtime::Open(path_, runtime::OpenMode::Output, n);
-  runtime::Print(n, engine + " HAS NOT COMPLETED");
-  runtime::Close(n);
+  writeMarkInPlace(path_, engine + " HAS NOT COMPLETED");
 }
 
 void RunMark::clear() {
@@ -252,11 +287,7 @@ void RunMark::clear() {
 
 void RunMark::fail(const std::string& line) noexcept {
   try {
-    removeFile(path_);
-    const int n = runtime::FreeFile();
-    runtime::Open(path_, runtime::OpenMode::Output, n);
-    runtime::Print(n, line);
-    runtime::Close(n);
+    writeMarkInPlace(path_, line);
   } catch (...) {
   }
 }
