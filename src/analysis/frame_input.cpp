@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "analysis/input_stamp.h"
@@ -17,6 +18,7 @@
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace kvt::analysis {
 
@@ -159,7 +161,46 @@ void readMemberFile(const std::string& path, Frame& f,
       count.whole(0, 0, 2 * std::ssize(f.members), "THE NUMBER OF FRAME JOINTS"));
 }
 
+// The rows of a record file as their numbers, from line `from` (1 first) to the end.
+std::vector<std::vector<double>> rowValues(const std::string& path, std::size_t from) {
+  RecordLines in(path);
+  std::vector<std::vector<double>> rows;
+  while (!in.atEnd()) {
+    const RecordLine row = in.next();
+    if (row.number() < from) continue;
+    std::vector<double>& values = rows.emplace_back();
+    for (std::size_t i = 0; i < row.size(); ++i) values.push_back(row.value(i));
+  }
+  return rows;
+}
+
+// The working files are of the set the last save named: supports given but the frame's save
+// cancelled, a set opened but not saved again, or a save cut short would leave the members of
+// one frame beside the supports of another, which must never be analysed as one frame.
+void refuseFilesOfTwoFrames(const std::string& folder, const std::string& memberFile) {
+  if (!host::fileExists(folder + kPlaneSetFile)) return;
+  std::string base;
+  {
+    runtime::ScopedFile in(folder + kPlaneSetFile, runtime::OpenMode::Input);
+    if (!runtime::Eof(in)) base = runtime::Trim(runtime::LineInput(in));
+  }
+  if (base.empty()) return;
+  const auto differs = [&](const std::string& working, std::size_t from, const std::string& saved) {
+    return host::fileExists(folder + working) && host::fileExists(saved) &&
+           rowValues(folder + working, from) != rowValues(saved, 1);
+  };
+  for (const auto& [working, from, saved] :
+       {std::tuple<std::string, std::size_t, std::string>{memberFile, 2, base + ".dat"},
+        {"COOD.DAT", 1, base + ".sup"}})
+    if (differs(working, from, saved))
+      throw InputFault(runtime::UCase(working) + " IS NOT OF THE FRAME SAVED IN " + base +
+                       " (" + runtime::UCase(saved.substr(saved.find_last_of('\\') + 1)) +
+                       "): THE WORKING FILES HOLD PARTS OF TWO FRAMES (A SAVE CANCELLED OR CUT "
+                       "SHORT); SAVE THE FRAME, OR OPEN " + base + ".dat AND SAVE IT AGAIN");
+}
+
 Frame readFrame(const std::string& folder, const PlaneInputSource& source) {
+  refuseFilesOfTwoFrames(folder, source.memberFile);
   Frame f;
   readMemberFile(folder + source.memberFile, f, source.section, true);
   readSupports(folder, f);
