@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "host/temporary.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/save_together.h"
 #include "runtime/text.h"
 
 namespace kvt::analysis {
@@ -113,6 +115,25 @@ void appendLine(const std::string& programPath, const std::string& line,
       runtime::Print(n, line);
   } catch (...) {
     runtime::Close(n);
+    throw;
+  }
+  runtime::Close(n);
+}
+
+// The working folder, where the save note of a Finish's files is kept while they go in place.
+constexpr const char* kNoteFolder = "C:\\KVT\\";
+
+// The whole of a staged temporary, written where it stands (no temporary of the temporary).
+void writeStaged(const std::string& programPath, const std::string& bytes) {
+  const int n = runtime::FreeFile();
+  runtime::OpenStagedOutput(programPath, n);
+  try {
+    runtime::Print(n, bytes, runtime::Semi);
+  } catch (...) {
+    try {
+      runtime::Close(n);
+    } catch (...) {
+    }
     throw;
   }
   runtime::Close(n);
@@ -307,19 +328,34 @@ std::string RunMark::reason(const std::string& folder, const std::string& engine
 }
 
 void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& files) {
+  for (const auto& [path, bytes] : files)
+    if (std::string why = blocked(path); !why.empty()) throw std::runtime_error(why);
+  // The files are put in place in one burst told in the save note of the working folder: a save
+  // cut short (the suite killed between two renames) is finished at the next start, so that a
+  // Finish's files are never a mixture of two Finishes. Without a working folder (no suite has
+  // started on this drive) they are still written whole before any is put in place.
+  std::optional<runtime::SaveTogether> together;
+  if (host::locate(kNoteFolder).presence == host::Presence::Found) together.emplace(kNoteFolder);
   std::vector<std::string> written;
   try {
     for (const auto& [path, bytes] : files) {
-      if (std::string why = blocked(path); !why.empty()) throw std::runtime_error(why);
-      written.push_back(host::makeUniqueTemporary(path));
       try {
-        runtime::SaveWholeFile(written.back(), bytes);
+        if (together) {
+          runtime::SaveWholeFile(path, bytes);
+        } else {
+          written.push_back(host::makeUniqueTemporary(path));
+          writeStaged(written.back(), bytes);
+        }
       } catch (const runtime::Error& e) {
         // Which file, and why (a full disk, most often).
         throw std::runtime_error(nameOf(path) + " could not be written (" + e.description() + ")");
       }
     }
-    for (std::size_t i = 0; i < files.size(); ++i) putInPlace(written[i], files[i].first);
+    if (together) {
+      together->commit();
+    } else {
+      for (std::size_t i = 0; i < files.size(); ++i) putInPlace(written[i], files[i].first);
+    }
   } catch (...) {
     for (const std::string& t : written) removeFile(t);
     throw;
