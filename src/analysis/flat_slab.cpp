@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/input_stamp.h"
 #include "analysis/plane_frame.h"
 #include "analysis/record_lines.h"
 #include "analysis/result_set.h"
@@ -596,6 +597,7 @@ struct Run {
   RunEnd execute() {
     readParameters();
     readSize();
+    refusePlaneInputChangedSince(folder);
     inp = RecordLines(folder + "INP.DOC");
     report = results.open("FLAT.DOC");
     momentFix = results.open("MOMENT.FIX");

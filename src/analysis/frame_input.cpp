@@ -6,15 +6,19 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
+#include "analysis/input_stamp.h"
 #include "analysis/plane_frame.h"
+#include "analysis/sections.h"
 #include "analysis/record_lines.h"
 #include "analysis/result_set.h"
 #include "host/fileops.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace kvt::analysis {
 
@@ -52,6 +56,14 @@ InputMember readMember(const RecordLine& row) {
     row.fault("THE SECTION OF " + member + " IS TOO LARGE (WIDTH " + runtime::CStr(m.width) +
               ", DEPTH " + runtime::CStr(m.depth) + ")");
   return m;
+}
+
+// The files the input was made from, so that the analysis never takes this input for a frame
+// whose files were written after it.
+void stampPlaneInput(ResultSet& results, const std::string& folder,
+                     const std::vector<std::string>& sources) {
+  results.close("INP.DOC");
+  writeInputStamp(results, folder, "INP.DOC", "", sources);
 }
 
 // A member whose section comes from its own width and depth: without both there is no stiffness,
@@ -149,7 +161,46 @@ void readMemberFile(const std::string& path, Frame& f,
       count.whole(0, 0, 2 * std::ssize(f.members), "THE NUMBER OF FRAME JOINTS"));
 }
 
+// The rows of a record file as their numbers, from line `from` (1 first) to the end.
+std::vector<std::vector<double>> rowValues(const std::string& path, std::size_t from) {
+  RecordLines in(path);
+  std::vector<std::vector<double>> rows;
+  while (!in.atEnd()) {
+    const RecordLine row = in.next();
+    if (row.number() < from) continue;
+    std::vector<double>& values = rows.emplace_back();
+    for (std::size_t i = 0; i < row.size(); ++i) values.push_back(row.value(i));
+  }
+  return rows;
+}
+
+// The working files are of the set the last save named: supports given but the frame's save
+// cancelled, a set opened but not saved again, or a save cut short would leave the members of
+// one frame beside the supports of another, which must never be analysed as one frame.
+void refuseFilesOfTwoFrames(const std::string& folder, const std::string& memberFile) {
+  if (!host::fileExists(folder + kPlaneSetFile)) return;
+  std::string base;
+  {
+    runtime::ScopedFile in(folder + kPlaneSetFile, runtime::OpenMode::Input);
+    if (!runtime::Eof(in)) base = runtime::Trim(runtime::LineInput(in));
+  }
+  if (base.empty()) return;
+  const auto differs = [&](const std::string& working, std::size_t from, const std::string& saved) {
+    return host::fileExists(folder + working) && host::fileExists(saved) &&
+           rowValues(folder + working, from) != rowValues(saved, 1);
+  };
+  for (const auto& [working, from, saved] :
+       {std::tuple<std::string, std::size_t, std::string>{memberFile, 2, base + ".dat"},
+        {"COOD.DAT", 1, base + ".sup"}})
+    if (differs(working, from, saved))
+      throw InputFault(runtime::UCase(working) + " IS NOT OF THE FRAME SAVED IN " + base +
+                       " (" + runtime::UCase(saved.substr(saved.find_last_of('\\') + 1)) +
+                       "): THE WORKING FILES HOLD PARTS OF TWO FRAMES (A SAVE CANCELLED OR CUT "
+                       "SHORT); SAVE THE FRAME, OR OPEN " + base + ".dat AND SAVE IT AGAIN");
+}
+
 Frame readFrame(const std::string& folder, const PlaneInputSource& source) {
+  refuseFilesOfTwoFrames(folder, source.memberFile);
   Frame f;
   readMemberFile(folder + source.memberFile, f, source.section, true);
   readSupports(folder, f);
@@ -290,8 +341,8 @@ FrameInputOutcome prepareFrameInput(const std::string& folder) {
 }
 
 FrameInputOutcome prepareFrameInput(const std::string& folder, const PlaneInputSource& source) {
-  ResultSet results(folder, {"INP.DOC", "P.CVL", "CUUD.DAT", "INPUT.DOC"}, "INPUT.DOC",
-                    ResultSet::ReportRows::Plain);
+  ResultSet results(folder, {"INP.DOC", "P.CVL", "CUUD.DAT", "INPUT.DOC", inputStampName("INP.DOC")},
+                    "INPUT.DOC", ResultSet::ReportRows::Plain);
   std::optional<RunMark> mark;
   const FrameInputOutcome end = guardedRun(
       [&] {
@@ -319,6 +370,11 @@ FrameInputOutcome prepareFrameInput(const std::string& folder, const PlaneInputS
           dofs.push_back({*ip, *tp});
         }
         writeAnalysisInput(results, frame.members, dofs);
+        stampPlaneInput(results, folder,
+                        source.section ? std::vector<std::string>{source.memberFile, source.loadFile,
+                                                                  "COOD.DAT", kSectionResults}
+                                       : std::vector<std::string>{source.memberFile, source.loadFile,
+                                                                  "COOD.DAT"});
         // The highest joint number, so that the report lists the free movements of supports.
         int highestJoint = frame.frameJoints;
         if (!frame.supports.empty())
@@ -451,8 +507,8 @@ ContinuousBeamInput readContinuousBeam(const std::string& folder) {
 }
 
 FrameInputOutcome prepareBeamInput(const std::string& folder) {
-  ResultSet results(folder, {"INP.DOC", "P.CVL", "CUUD.DAT", "INPUT.DOC"}, "INPUT.DOC",
-                    ResultSet::ReportRows::Plain);
+  ResultSet results(folder, {"INP.DOC", "P.CVL", "CUUD.DAT", "INPUT.DOC", inputStampName("INP.DOC")},
+                    "INPUT.DOC", ResultSet::ReportRows::Plain);
   std::optional<RunMark> mark;
   const FrameInputOutcome end = guardedRun(
       [&] {
@@ -462,6 +518,7 @@ FrameInputOutcome prepareBeamInput(const std::string& folder) {
         for (const InputMember& m : beam.members)
           dofs.push_back({beamFreedoms(beam, m.ip), beamFreedoms(beam, m.tp)});
         writeAnalysisInput(results, beam.members, dofs);
+        stampPlaneInput(results, folder, {"TINPUT2.DAT", "TINPUT2.LOD", "COOD.DAT"});
         runtime::Write(results.open("CUUD.DAT"), beam.highestJoint);
         writeBeamReport(results.open("INPUT.DOC"), beam);
         results.commit();

@@ -20,6 +20,11 @@ using FrameInputOutcome = RunEnd;
 
 FrameInputOutcome prepareFrameInput(const std::string& folder = "C:\\KVT\\");
 
+// The base name of the set (<base>.dat, <base>.sup) the plane editor, the truss editor or the
+// design workspace last saved the working files with: one line in the working folder. The input
+// is refused when the working member or support file is not that set's.
+inline constexpr const char* kPlaneSetFile = "PLANE.SET";
+
 // The area (m2) and the second moment about the bending axis (m4) of one member.
 struct MemberSection {
   double area = 0, inertia = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "analysis/frame_input.h"
+#include "analysis/input_stamp.h"
 #include "analysis/record_lines.h"
 #include "analysis/result_set.h"
 #include "runtime/error.h"
@@ -486,6 +487,7 @@ struct Run {
         throw InputFault("INP.DOC IS NOT CURRENT: THE LAST RUN OF " + std::string(preparer) +
                          " DID NOT COMPLETE (" + runtime::UCase(RunMark::reason(folder, preparer)) +
                          "); RUN INPUT AGAIN");
+    refusePlaneInputChangedSince(folder);
     for (int k = 0; k < kFiles; ++k) out[k] = results.open(kResultFiles[k]);
     inp = RecordLines(folder + "INP.DOC");
     conti = RecordLines(folder + "CONTI2D.CVL");

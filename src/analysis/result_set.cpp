@@ -1,6 +1,11 @@
 #include "analysis/result_set.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -9,7 +14,9 @@
 #include "host/engine_table.h"
 #include "host/path.h"
 #include "host/temporary.h"
+#include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/save_together.h"
 #include "runtime/text.h"
 
 namespace kvt::analysis {
@@ -108,6 +115,25 @@ void appendLine(const std::string& programPath, const std::string& line,
       runtime::Print(n, line);
   } catch (...) {
     runtime::Close(n);
+    throw;
+  }
+  runtime::Close(n);
+}
+
+// The working folder, where the save note of a Finish's files is kept while they go in place.
+constexpr const char* kNoteFolder = "C:\\KVT\\";
+
+// The whole of a staged temporary, written where it stands (no temporary of the temporary).
+void writeStaged(const std::string& programPath, const std::string& bytes) {
+  const int n = runtime::FreeFile();
+  runtime::OpenStagedOutput(programPath, n);
+  try {
+    runtime::Print(n, bytes, runtime::Semi);
+  } catch (...) {
+    try {
+      runtime::Close(n);
+    } catch (...) {
+    }
     throw;
   }
   runtime::Close(n);
@@ -237,13 +263,43 @@ void ResultSet::fail(const std::string& line) noexcept {
   done_ = true;
 }
 
+namespace {
+
+// Writes the mark's one line into the mark itself, made if absent: there is a mark at every
+// moment from here on (a rename through a temporary would leave none between the old mark's
+// going and the new one's coming, and a run killed then would read as completed). A mark cut
+// short by a kill is still a mark, and one left empty says only that the run did not finish.
+void writeMarkInPlace(const std::string& programPath, const std::string& line) {
+  const host::Located at = host::locate(programPath);
+  if (at.presence == host::Presence::FolderMissing) runtime::raise(runtime::errPathNotFound);
+  const fs::path where = entryOf(at);
+  std::error_code ec;
+  if (fs::is_directory(where, ec)) runtime::raise(runtime::errPathFileAccess);
+  // Also when someone made it read-only.
+  if (at.presence == host::Presence::Found)
+    fs::permissions(where, fs::perms::owner_write, fs::perm_options::add, ec);
+  const int fd = ::open(where.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) runtime::raise(runtime::errPathFileAccess);
+  const std::string bytes = line + "\r\n";
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      runtime::raise(runtime::errDeviceIo);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
 RunMark::RunMark(std::string folder, const std::string& engine)
     : path_(std::move(folder) + engine + ".RUN") {
-  removeFile(path_);  // also when someone made it read-only
-  const int n = runtime::FreeFile();
-  runtime::Open(path_, runtime::OpenMode::Output, n);
-  runtime::Print(n, engine + " HAS NOT COMPLETED");
-  runtime::Close(n);
+  writeMarkInPlace(path_, engine + " HAS NOT COMPLETED");
 }
 
 void RunMark::clear() {
@@ -252,11 +308,7 @@ void RunMark::clear() {
 
 void RunMark::fail(const std::string& line) noexcept {
   try {
-    removeFile(path_);
-    const int n = runtime::FreeFile();
-    runtime::Open(path_, runtime::OpenMode::Output, n);
-    runtime::Print(n, line);
-    runtime::Close(n);
+    writeMarkInPlace(path_, line);
   } catch (...) {
   }
 }
@@ -276,19 +328,34 @@ std::string RunMark::reason(const std::string& folder, const std::string& engine
 }
 
 void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& files) {
+  for (const auto& [path, bytes] : files)
+    if (std::string why = blocked(path); !why.empty()) throw std::runtime_error(why);
+  // The files are put in place in one burst told in the save note of the working folder: a save
+  // cut short (the suite killed between two renames) is finished at the next start, so that a
+  // Finish's files are never a mixture of two Finishes. Without a working folder (no suite has
+  // started on this drive) they are still written whole before any is put in place.
+  std::optional<runtime::SaveTogether> together;
+  if (host::locate(kNoteFolder).presence == host::Presence::Found) together.emplace(kNoteFolder);
   std::vector<std::string> written;
   try {
     for (const auto& [path, bytes] : files) {
-      if (std::string why = blocked(path); !why.empty()) throw std::runtime_error(why);
-      written.push_back(host::makeUniqueTemporary(path));
       try {
-        runtime::SaveWholeFile(written.back(), bytes);
+        if (together) {
+          runtime::SaveWholeFile(path, bytes);
+        } else {
+          written.push_back(host::makeUniqueTemporary(path));
+          writeStaged(written.back(), bytes);
+        }
       } catch (const runtime::Error& e) {
         // Which file, and why (a full disk, most often).
         throw std::runtime_error(nameOf(path) + " could not be written (" + e.description() + ")");
       }
     }
-    for (std::size_t i = 0; i < files.size(); ++i) putInPlace(written[i], files[i].first);
+    if (together) {
+      together->commit();
+    } else {
+      for (std::size_t i = 0; i < files.size(); ++i) putInPlace(written[i], files[i].first);
+    }
   } catch (...) {
     for (const std::string& t : written) removeFile(t);
     throw;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "analysis/input_stamp.h"
 #include "analysis/result_set.h"
 #include "host/find.h"
 #include "runtime/error.h"
@@ -233,6 +234,13 @@ void runInOrder(SpaceRunModel& model, ResultSet& results, SpaceRunOutcome& outco
   if (RunMark::present(folder, "PREP3DF"))
     throw InputFault("INPUT4.DOC is not current: the last run of PREP3DF did not complete (" +
                      RunMark::reason(folder, "PREP3DF") + ").");
+  // An input prepared before the frame's files last changed is the previous frame's.
+  if (const auto changed = inputChangedSince(folder, "INPUT4.DOC"))
+    throw InputFault("INPUT4.DOC is not current: it was prepared" +
+                     (changed->frame.empty() ? std::string() : " for " + changed->frame) +
+                     " before " + changed->file +
+                     " was last written (a save since, not yet prepared): finish the load form of "
+                     "the frame to prepare its input again, then run the analysis.");
   model.input4.open(folder + "INPUT4.DOC");
   model.apm11.open(folder + "APM11.CVL");
   model.apm12.open(folder + "APM12.CVL");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/input_stamp.h"
 #include "analysis/record_lines.h"
 #include "analysis/result_set.h"
 #include "host/fileops.h"
@@ -331,8 +332,8 @@ RectangleSection rectangleSection(double width, double depth) {
 }
 
 RunEnd prepareSpaceFrameInput(const std::string& folder) {
-  ResultSet results(folder, {"INPUT4.DOC", "DISP.CVL", "INPUT3.DOC"}, "INPUT3.DOC",
-                    ResultSet::ReportRows::Plain);
+  ResultSet results(folder, {"INPUT4.DOC", "DISP.CVL", "INPUT3.DOC", inputStampName("INPUT4.DOC")},
+                    "INPUT3.DOC", ResultSet::ReportRows::Plain);
   std::optional<RunMark> mark;
   const RunEnd end = guardedRun(
       [&] {
@@ -346,6 +347,11 @@ RunEnd prepareSpaceFrameInput(const std::string& folder) {
         readLoads(folder, frame);
         refuseLoadsOtherThanSaved(folder, frame);
         writeInput(results.open("INPUT4.DOC"), frame);
+        results.close("INPUT4.DOC");
+        // The frame and the files the input was made from, so that the analysis never takes
+        // this input for a frame saved after it.
+        writeInputStamp(results, folder, "INPUT4.DOC", setNameOf(folder + kGeometrySetFile),
+                        {"APM11.CVL", "APM12.CVL", kGeometrySetFile, "input6.lod", kLoadSetFile});
         // Freedoms, members and load cases; the one load case; joints and the restrained
         // freedom number.
         const int disp = results.open("DISP.CVL");

@@ -390,6 +390,7 @@ void Designfrm::resave() {
         // The supports go with the set too, or the re-saved frame would reopen without them.
         shared().supportQuery.supportFilePath = set.sup;
         frame2d::AppendCoordinateRows(frame2d::kCoodFromSaved);
+        frame2d::WritePlaneSetNote(set.base);
         together.commit();
       }))
     return;

@@ -6,6 +6,7 @@
 #include "app/file_function.h"
 #include "app/engine_launch.h"
 #include "app/mod_file_functions.h"
+#include "host/fileops.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/save_together.h"
@@ -97,7 +98,36 @@ void copySupportRows(const std::string& source, const std::string& target) {
   files.close();
 }
 
+// The supports of the frame saved: those Finish asked, when it asked any since the last save,
+// into the set and the working COOD.DAT; else the working COOD.DAT's into the set. Then the note
+// naming the set the working files are of.
+void SaveSupportsWithSet(runtime::SaveTogether& together, const FrameFileSet& set) {
+  shared().supportQuery.supportFilePath = set.sup;
+  if (host::fileExists(kCoodFromFinish)) {
+    copySupportRows(kCoodFromFinish, set.sup);
+    copySupportRows(kCoodFromFinish, kCoodFromSaved);
+    together.remove(kCoodFromFinish);
+  } else {
+    copySupportRows(kCoodSource, set.sup);
+  }
+  WritePlaneSetNote(set.base);
+}
+
 }  // namespace
+
+void WritePlaneSetNote(const std::string& base) {
+  OpenedFiles files;
+  runtime::Print(files.open(kPlaneSetNote, OpenMode::Output), base);
+  files.close();
+}
+
+void DropPendingSupports() {
+  try {
+    if (host::fileExists(kCoodFromFinish)) host::Kill(kCoodFromFinish);
+  } catch (const runtime::Error&) {
+    // Taken by no save but the next Finish's, which writes it anew.
+  }
+}
 
 FrameFileSet FrameFileSet::fromBase(const std::string& base) {
   return {base, base + ".dat", base + "prop.txt", base + "xy.txt", base + ".sup"};
@@ -178,8 +208,7 @@ void SaveFrameFiles(FrameModel2D& model, int members, const std::string& frameJo
   WriteMemberFiles(model, members, frameJoints, set.dat, kTinput2Dat);
   WriteLoadFiles(model, members, set.prop, kTinput2Lod);
   WriteXyFile(model, members, runtime::CDbl(frameJointText), set.xy);
-  shared().supportQuery.supportFilePath = set.sup;
-  AppendCoordinateRows(kCoodSource);
+  SaveSupportsWithSet(together, set);
   together.commit();
 }
 
@@ -192,8 +221,7 @@ void SaveTrussFiles(const FrameModel2D& model, int members, const std::string& f
   WriteMemberFiles(model, members, frameJoints, set.dat, kTinput1Dat);
   WriteLoadFiles(model, members, set.prop, kTinput1Lod, allInputRows);
   WriteXyFile(model, members, frameJointValue, set.xy, scaleFactor);
-  shared().supportQuery.supportFilePath = set.sup;
-  AppendCoordinateRows(kCoodSource);
+  SaveSupportsWithSet(together, set);
   together.commit();
 }
 

@@ -15,7 +15,10 @@ inline constexpr const char* kTinput2Dat = R"(c:\KVT\Tinput2.dat)";
 inline constexpr const char* kTinput2Lod = R"(c:\KVT\Tinput2.lod)";
 inline constexpr const char* kTinput1Dat = R"(c:\KVT\Tinput1.dat)";
 inline constexpr const char* kTinput1Lod = R"(c:\KVT\Tinput1.lod)";
-inline constexpr const char* kCoodFromFinish = R"(c:\KVT\COOD.dat)";
+// The supports Finish asks wait here until the frame is saved: the working COOD.DAT, which the
+// analysis reads, takes them only with the rest of the frame, in the same save. A cancelled or
+// cut-short save leaves the working files all of the frame saved before.
+inline constexpr const char* kCoodFromFinish = R"(c:\KVT\COOD.NEW)";
 inline constexpr const char* kCoodSource = R"(c:\KVT\cood.dat)";
 inline constexpr const char* kCoodFromSaved = R"(C:\KVT\COOD.dat)";
 
@@ -72,7 +75,9 @@ void SaveTrussFiles(const FrameModel2D& model, int members, const std::string& f
 
 // The editor's Save of the whole set and the TINPUT2 pair, then the support rows of
 // c:\KVT\cood.dat into <base>.sup (supportFilePath is set to it). frameJointText is the text of
-// the frame-joint box: a text that is no number raises 13 before anything is written.
+// the frame-joint box: a text that is no number raises 13 before anything is written. The
+// supports Finish asked (kCoodFromFinish) go into <base>.sup and the working COOD.DAT with the
+// rest; without them the working COOD.DAT is copied into <base>.sup.
 // Sets memberIndex of every saved slot.
 void SaveFrameFiles(FrameModel2D& model, int members, const std::string& frameJointText,
                     const FrameFileSet& set);
@@ -89,6 +94,14 @@ enum class PropRead { Filled, Missing, TooShort, TooLarge };
 PropRead ReadFramePropFile(const std::string& path);
 // Members whose loads fit the image of a load file.
 inline constexpr int kPropImageMembers = 454;
+
+// Writes the working set's note (kPlaneSetNote) naming `base`.
+void WritePlaneSetNote(const std::string& base);
+// Forgets supports that Finish asked for a frame that was never saved (an editor opened anew).
+void DropPendingSupports();
+// The working set's note: the base name of the plane frame or truss whose set the working files
+// were last saved with (PREP2DF and PREPTRUS compare the working files with that set).
+inline constexpr const char* kPlaneSetNote = R"(C:\KVT\PLANE.SET)";
 
 // Copies the support rows of a COOD.DAT into the file named by supportFilePath, then -1,0,0,0.
 void AppendCoordinateRows(const std::string& source);

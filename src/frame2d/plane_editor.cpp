@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "frame2d/frame_files.h"
 #include "frame2d/plane_editor.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -200,6 +201,8 @@ Analisisfrm::Analisisfrm()
 
 void Analisisfrm::Form_Load() {
   loadProgramIcon();
+  // Supports asked for a frame that was never saved are not this frame's.
+  frame2d::DropPendingSupports();
   ui::forms().unload("mainfrm");
   for (ui::Control* c : std::initializer_list<ui::Control*>{
            &Command43, &Command41, &Command31, &Command32, &Command1, &Combo1, &Option1,

@@ -563,5 +563,45 @@ TEST(FrameInput, NumbersFreeJointsFirstAndRestrainedMovementsLast) {
   EXPECT_NE(outcome.message.find("JOINT NO. 9 OF MEMBER 2"), std::string::npos);
 }
 
+// The editor's working files changed after the input was prepared (a frame saved, or its
+// supports given, and the suite stopped before the preparer ran again): the analysis refuses the
+// old INP.DOC, for every preparer, rather than computing the frame before.
+TEST_F(PlaneFrameRun, AnInputPreparedBeforeItsFilesChangedIsRefused) {
+  const testing::PlaneFrameFiles portal = testing::portalFrame();
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"other supports", "C:\\KVT\\COOD.DAT", testing::crlf({"3,7,0,0", "4,0,0,0", "-1,0,0,0"})},
+      {"other members", "C:\\KVT\\TINPUT2.DAT",
+       testing::crlf({"2", "1,3,1,0,3,.3,.5", "2,1,2,6,0,.3,.5", "3,4,2,0,3,.3,.5",
+                      "0,0,0,0,0,0,0", "-1,0,0,0,0,0,0"})},
+      {"other loads", "C:\\KVT\\TINPUT2.LOD",
+       testing::crlf({"3,10", "0,0", "1,30", "0,0", "0,0", "0,0"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(prepareAndRun(portal, {"2", "1", "1"}).completed());
+    drive.write(c.file, c.bytes);
+    const PlaneRunOutcome refused = runPlaneFrameAnalysis();
+    EXPECT_EQ(refused.status, PlaneRunOutcome::BadInput);
+    EXPECT_NE(refused.message.find("INP.DOC IS NOT CURRENT"), std::string::npos) << refused.message;
+    // Prepared again, the same files are analysed.
+    ASSERT_TRUE(prepareFrameInput().completed());
+    EXPECT_TRUE(runPlaneFrameAnalysis().completed());
+  }
+  // The continuous beam's preparer the same way.
+  testing::proppedCantilever().write(drive);
+  drive.write("C:\\KVT\\COOD.DAT", testing::crlf({"-1,0,0,0"}));
+  drive.write("C:\\KVT\\TINPUT2.DAT",
+              testing::crlf({"1", "1,1,2,4,0,.3,.5", "0,0,0,0,0,0,0", "-1,0,0,0,0,0,0"}));
+  ASSERT_TRUE(prepareBeamInput().completed());
+  EXPECT_TRUE(runPlaneFrameAnalysis().completed());
+  drive.write("C:\\KVT\\TINPUT2.LOD", testing::crlf({"1,20", "0,0", "0,0"}));
+  EXPECT_EQ(runPlaneFrameAnalysis().status, PlaneRunOutcome::BadInput);
+}
+
 }  // namespace
 }  // namespace kvt::analysis

@@ -50,7 +50,7 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
          testing::answerSupports(s, {2, 0});
          s->expectMsgBox("No support type was chosen for support joint 4. Please choose one.")
              .answer(ui::vbCancel);
-         s->expectMsgBox(testing::diskFullText(R"(c:\KVT\COOD.dat)"));
+         s->expectMsgBox(testing::diskFullText(R"(c:\KVT\COOD.NEW)"));
          s->click(f.finishedbtn);
          EXPECT_FALSE(f.Option1.enabled());
        },
@@ -146,7 +146,7 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
          s->expectInputBox("Write Total number of (Roller/Hinge/Fix) supports of the frame ")
              .answer("2");
          testing::answerSupports(s, {2, 1}, {10});
-         s->expectMsgBox(testing::diskFullText(R"(c:\KVT\COOD.dat)"));
+         s->expectMsgBox(testing::diskFullText(R"(c:\KVT\COOD.NEW)"));
          s->click(f.finishedbtn);
          // Finish can be asked again; the loads wait for a finished drawing.
          EXPECT_TRUE(f.finishedbtn.enabled());

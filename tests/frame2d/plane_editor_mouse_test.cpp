@@ -71,8 +71,10 @@ TEST(Finish, NumbersTheFreeMovementsOfTheSupportsAndColoursThem) {
   auto& f = openEditor(s);
   drawPortal(s, f);
   finish(s, f, "4", 3, {2, 3, 1}, {10});
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"),
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"),
             "5,13,0,0\r\n6,0,0,0\r\n7,14,15,0\r\n-1,0,0,0\r\n");
+  // The working file the analysis reads takes them only with the frame's save.
+  EXPECT_FALSE(s.drive().exists(R"(C:\KVT\COOD.DAT)"));
   EXPECT_EQ(f.membernotxt.text(), "4");
   EXPECT_EQ(f.selectedmemberno.text(), "1");
   EXPECT_FALSE(f.undocmd.enabled());
@@ -85,16 +87,16 @@ TEST(Finish, NumbersTheFreeMovementsOfTheSupportsAndColoursThem) {
 
   // Two rollers in a row; supports of the portal coloured by kind.
   finish(s, f, "2", 2, {1, 1}, {10, 20});
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "3,7,8,0\r\n4,9,0,10\r\n-1,0,0,0\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "3,7,8,0\r\n4,9,0,10\r\n-1,0,0,0\r\n");
   EXPECT_EQ(f.positiontxt(0).foreColor(), ui::Color(255));
   finish(s, f, "2", 2, {2, 3});
   EXPECT_EQ(f.positiontxt(0).foreColor(), ui::Color(65280));
   EXPECT_EQ(f.positiontxt(2).foreColor(), kBlue);
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), kPortalSupports);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), kPortalSupports);
 
   // Folded plates: no supports.
   finish(s, f, "2", 0, {});
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "-1,0,0,0\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "-1,0,0,0\r\n");
 }
 
 const char* const kJointsPrompt =
@@ -117,7 +119,7 @@ TEST(Finish, ASupportDialogClosedWithoutAChoiceIsAskedAgain) {
       .answer(ui::vbRetry);
   s->expectAnyMsgBox();
   s->click(f.finishedbtn);
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "3,7,0,0\r\n4,8,0,9\r\n-1,0,0,0\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "3,7,0,0\r\n4,8,0,9\r\n-1,0,0,0\r\n");
 
   // Cancel ends Finish and leaves the load options closed.
   s->expectMsgBox("Is Drawing Complete? No Futher Editing is to be Done?").answer(ui::vbYes);

@@ -2,6 +2,8 @@
 // cleaned up) just before its n-th rename, n given in KVT_KILL_AT_RENAME, as a crash or a power
 // cut in the middle of a save would leave the files. KVT_RENAME_LOG names a file to which every
 // rename is logged first ("n target"), so that a test can find the renames of the save it tries.
+// With KVT_KILL_ONLY set (an engine's file name, PREP3DF.EXE) the library stays with the programs
+// started, and counts, logs and kills only in the program of that name.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -10,12 +12,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 namespace {
 
 int renames = 0;
+bool underTest = true;
 
 void beforeRename(const char* target) {
+  if (!underTest) return;
   ++renames;
   if (const char* log = std::getenv("KVT_RENAME_LOG")) {
     const int fd = ::open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
@@ -32,7 +37,16 @@ void beforeRename(const char* target) {
 
 // The programs this one starts (the engines) are not under test: they run without the library.
 __attribute__((constructor)) void leaveChildrenAlone() {
-  ::unsetenv("LD_PRELOAD");
+  const char* only = std::getenv("KVT_KILL_ONLY");
+  if (!only) {
+    ::unsetenv("LD_PRELOAD");
+    return;
+  }
+  char exe[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  exe[n > 0 ? n : 0] = 0;
+  const char* name = std::strrchr(exe, '/');
+  underTest = ::strcasecmp(name ? name + 1 : exe, only) == 0;
 }
 
 template <class F>

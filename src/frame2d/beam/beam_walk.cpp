@@ -242,6 +242,8 @@ bool Analisisfrmbeam::saveBeam(int members) {
     // A beam's set has no support file (its supports follow from its numbering): one left by a
     // frame saved before under this name would come back with the beam, so it goes.
     if (host::fileExists(set.sup)) together.remove(set.sup);
+    // The working files are no plane frame's set now.
+    if (host::fileExists(frame2d::kPlaneSetNote)) together.remove(frame2d::kPlaneSetNote);
     together.commit();
   });
   if (saved) savedSetBase = set.base;

@@ -9,6 +9,7 @@
 
 #include "app/shared_state.h"
 #include "frame2d/diagrams/load_view_panel.h"
+#include "frame2d/frame_files.h"
 #include "frame2d/support_legend.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -205,6 +206,8 @@ Analisisfrmtruss::Analisisfrmtruss()
 
 void Analisisfrmtruss::Form_Load() {
   loadProgramIcon();
+  // Supports asked for a truss that was never saved are not this truss's.
+  frame2d::DropPendingSupports();
   for (ui::Control* c : std::initializer_list<ui::Control*>{&Command8, &Command41, &Command6,
                                                             &Command7, &Command1, &Combo1,
                                                             &Option1, &Option2})

@@ -18,7 +18,7 @@ TEST(TrussFinish, SupportRowsNumberTheFreeMovementsAfterTheFrameJoints) {
   f.positiontxt(3).setText("7");
   f.positiontxt(11).setText("8");
   testing::finishTruss(s, f, "5", 3, {1, 2, 3}, {10});
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "6,16,17,0\r\n7,18,0,0\r\n8,0,0,0\r\n-1,0,0,0\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "6,16,17,0\r\n7,18,0,0\r\n8,0,0,0\r\n-1,0,0,0\r\n");
   EXPECT_EQ(f.positiontxt(0).foreColor(), ui::RGB(255, 0, 0));
   EXPECT_EQ(f.positiontxt(3).foreColor(), ui::RGB(0, 255, 0));
   EXPECT_EQ(f.positiontxt(11).foreColor(), ui::RGB(0, 0, 255));
@@ -35,13 +35,13 @@ TEST(TrussFinish, VerticalRollerAndNoSupports) {
     auto& f = testing::openTruss(s);
     testing::drawTrussMember(s, f, 0, 0, 3, 0);
     testing::finishTruss(s, f, "2", 1, {1}, {20});
-    EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "3,7,0,8\r\n-1,0,0,0\r\n");
+    EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "3,7,0,8\r\n-1,0,0,0\r\n");
   }
   Suite s;
   auto& f = testing::openTruss(s);
   testing::drawTrussMember(s, f, 0, 0, 3, 0);
   testing::finishTruss(s, f, "2", 0, {});
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "-1,0,0,0\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "-1,0,0,0\r\n");
 }
 
 TEST(TrussFinish, ABoxThatHoldsNoNumberIsSkippedAndTheFileAlwaysEnds) {
@@ -51,7 +51,7 @@ TEST(TrussFinish, ABoxThatHoldsNoNumberIsSkippedAndTheFileAlwaysEnds) {
   f.positiontxt(0).setText("x");
   f.positiontxt(1).setText("3");
   testing::finishTruss(s, f, "2", 1, {3});
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "3,0,0,0\r\n-1,0,0,0\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "3,0,0,0\r\n-1,0,0,0\r\n");
   EXPECT_EQ(f.positiontxt(1).foreColor(), ui::RGB(0, 0, 255));
 
   // Giving up on a support dialog ends Finish; what was written is still ended.
@@ -68,7 +68,7 @@ TEST(TrussFinish, ABoxThatHoldsNoNumberIsSkippedAndTheFileAlwaysEnds) {
   s->expectMsgBox("No support type was chosen for support joint 4. Please choose one.")
       .answer(ui::vbCancel);
   s->click(f.finishedbtn);
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "3,0,0,0\r\n-1,0,0,0\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "3,0,0,0\r\n-1,0,0,0\r\n");
 }
 
 // Walks the members, answering Yes to each offer, and saves under `path`.
