@@ -309,12 +309,18 @@ struct Run {
       }
       const Member m = memberFrom(head);
       MemberLoads v{};
+      std::array<std::size_t, 6> rowLines{};
       for (int line = 0; line < 6; ++line) {
         RecordLine f = inp.next("THE LOADS OF MEMBER " + std::to_string(m.number));
         const int n = line < 5 ? 4 : 2;
         f.require(n);
         for (int i = 0; i < n; ++i) v[line * 4 + i] = f.value(i);
+        rowLines[line] = f.number();
       }
+      const double length = std::hypot(m.dx, m.dy);
+      if (const int slot = distanceBeyondMember(v, length); slot >= 0)
+        throw InputFault(atLine(inp.name(), rowLines[slot / 4],
+                                beyondMemberText(m.number, v, slot, length)));
       double unused = 0;
       if (p.loadCode >= 0 && p.loadCode <= 2)
         factorMemberLoads(v, p.loadCode, p.vertical, p.lateral, unused);

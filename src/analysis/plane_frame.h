@@ -80,6 +80,16 @@ using MemberLoads = std::array<double, kLoadSlots>;
 void factorMemberLoads(MemberLoads& loads, int loadCode, double vertical, double lateral,
                        double& loadFactor);
 
+// A load placed beyond its member: the distance from the initial point of every load that is
+// given (each point load's place, the triangle's apex) lies on the member, 0 to its length L.
+// The slot of the first distance that does not, else -1; a distance whose load is 0 places
+// nothing and is not looked at.
+int distanceBeyondMember(const MemberLoads& loads, double length);
+// Why such a load is refused, naming the member, the load, its distance and L, in capitals:
+// "MEMBER 1: P1 (10 KN) IS AT 5 M FROM IP, BEYOND THE MEMBER, WHICH IS 4 M LONG: GIVE A
+// DISTANCE FROM 0 TO 4 M".
+std::string beyondMemberText(int member, const MemberLoads& loads, int distanceSlot, double length);
+
 // Actions at the ends of the member held fixed at both ends, and the equivalent joint loads
 // in global axes in the order of the member's freedoms.
 struct FixedEndActions {

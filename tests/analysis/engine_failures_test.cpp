@@ -220,7 +220,7 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
        {{kFrame3d, 1, "its loads give fixed-end actions that are not finite numbers"}}},
       {"a read-only INP.DOC", goodPlaneRun,
        [](const host::TempDrive& d) {
-         planeFrame(d, [](auto& f) { f.tinput2[1] = "1,3,1,0,3,.3,.5"; });
+         planeFrame(d, [](auto& f) { f.tinput2[1] = "1,3,1,0,4,.3,.6"; });
          host::SetAttr(path("INP.DOC"), host::vbReadOnly);
        },
        {{kPrep2df, 3, "INP.DOC IS READ-ONLY, SO IT COULD NOT BE WRITTEN"},
@@ -289,6 +289,36 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
       {"a beam joint number of 2147483647", goodBeam,
        [](const host::TempDrive& d) { replaceIn(d, "TINPUT2.DAT", "1,1,2,4", "1,1,2147483647,4"); },
        {{kPrepbeam, 1, "JOINT NO. 2 IS AT THE END OF NO MEMBER: NUMBER THE JOINTS 1 TO 2147483647"}}},
+      // Every distance from IP lies on its member, 0 to L: member 1 is 4 m long, its P1 at 4 m.
+      {"a point load at 5 m on a 4 m member", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.lod[1] = "11,5"; }); },
+       {{kPrep2df, 1,
+         "TINPUT2.LOD LINE 2: MEMBER 1: P1 (10 KN) IS AT 5 M FROM IP, BEYOND THE MEMBER, WHICH IS "
+         "4 M LONG: GIVE A DISTANCE FROM 0 TO 4 M"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"a point load at -1 m in INP.DOC", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "0,0,4,0", "0,0,-1,0"); },
+       {{kFrame2d, 1,
+         "INP.DOC LINE 8: MEMBER 1: P1 (10 KN) IS AT -1 M FROM IP, BEYOND THE MEMBER, WHICH IS 4 M LONG"}}},
+      {"a triangle's apex beyond a beam", goodBeam,
+       [](const host::TempDrive& d) { d.write(path("TINPUT2.LOD"), testing::crlf({"2,8", "10,5", "0,0", "0,0"})); },
+       {{kPrepbeam, 1,
+         "TINPUT2.LOD LINE 2: MEMBER 1: THE TRIANGULAR LOAD'S APEX IS AT 5 M FROM IP, BEYOND THE "
+         "MEMBER, WHICH IS 4 M LONG"}}},
+      {"a point load beyond a slab-beam", goodFlat,
+       [](const host::TempDrive& d) {
+         replaceIn(d, "INP.DOC", "10,0,0,0\r\n0,0,0,0\r\n0,0,0,0",
+                   "10,0,5,0\r\n0,0,0,0\r\n0,0,7,0");
+       },
+       {{kEqframe, 1,
+         "INP.DOC LINE 8: MEMBER 1: P1 (5 KN) IS AT 7 M FROM IP, BEYOND THE MEMBER, WHICH IS 6 M LONG"}}},
+      {"a point load beyond a space member", goodSpaceRun,
+       [](const host::TempDrive& d) {
+         spaceFrame(d, [](auto& f) { f.members[0].loads[2] = 10, f.members[0].loads[8] = 5; });
+       },
+       {{kFrame3d, 1,
+         "Member 1 in INPUT4.DOC (line 4): PX1 (10 kN) is at 5 m from I.P, beyond the member, which "
+         "is 4 m long: give a distance from 0 to 4 m."}}},
   };
   const std::regex nonFinite(R"(\b(inf|nan)\b|#IND|#INF)", std::regex::icase);
   for (const Case& c : cases) {
