@@ -142,8 +142,11 @@ struct Run {
     p.loadCode = static_cast<int>(
         cff.next("THE LOAD FACTOR CODE").whole(0, -32768, 32767, "THE LOAD FACTOR CODE"));
     if (p.loadCode == 2) {
-      p.vertical = cff.nextValue("THE LOAD FACTOR OF THE VERTICAL LOADS");
-      p.lateral = cff.nextValue("THE LOAD FACTOR OF THE LATERAL LOADS");
+      const RecordLine vertical = cff.next("THE LOAD FACTOR OF THE VERTICAL LOADS");
+      const RecordLine lateral = cff.next("THE LOAD FACTOR OF THE LATERAL LOADS");
+      p.vertical = vertical.value(0);
+      p.lateral = lateral.value(0);
+      refuseZeroFactors(vertical, lateral, p.vertical, p.lateral, "");
     }
     RecordLine drop = cff.next("THE DROP CODE");
     if (drop.value(0) != 0 && drop.value(0) != 1)

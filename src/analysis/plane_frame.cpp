@@ -225,6 +225,19 @@ bool allFinite(Values... values) {
   return (std::isfinite(values) && ...);
 }
 
+}  // namespace
+
+void refuseZeroFactors(const RecordLine& vertical, const RecordLine& lateral, double fv,
+                       double fl, const std::string& which) {
+  if (fv != 0 || fl != 0) return;
+  vertical.fault("THE LOAD FACTORS " + which + "ARE " + runtime::CStr(fv) + " (VERTICAL, LINE " +
+                 std::to_string(vertical.number()) + ") AND " + runtime::CStr(fl) +
+                 " (LATERAL, LINE " + std::to_string(lateral.number()) +
+                 "): A COMBINATION NEEDS A FACTOR OTHER THAN 0, OR IT CARRIES NO LOAD");
+}
+
+namespace {
+
 // The fixed-end axial forces and moments of one member, as the member-force pass uses them.
 using FixedEndRow = std::array<double, 4>;
 
@@ -304,8 +317,11 @@ struct Run {
     double fv = 0, fl = 0;
     if (loadCode == 2 || loadCode == 3) {
       const std::string which = "THE LOAD FACTORS OF COMBINATION " + std::to_string(combination);
-      fv = conti.nextValue(which);
-      fl = conti.nextValue(which);
+      const RecordLine vertical = conti.next(which), lateral = conti.next(which);
+      fv = vertical.value(0);
+      fl = lateral.value(0);
+      // Factors that are all 0 carry no load: the frame would be designed unloaded.
+      refuseZeroFactors(vertical, lateral, fv, fl, "OF COMBINATION " + std::to_string(combination) + " ");
     }
     Eigen::VectorXd loads = Eigen::VectorXd::Zero(n + 1);
     inp.seek(loadBlock);

@@ -13,6 +13,8 @@
 
 namespace kvt::analysis {
 
+class RecordLine;
+
 // One member line of the analysis input: freedom numbers in the order rotation, x, y of the
 // first joint, then of the second; every restrained freedom carries the number n + 1.
 struct PlaneMember {
@@ -89,6 +91,12 @@ int distanceBeyondMember(const MemberLoads& loads, double length);
 // "MEMBER 1: P1 (10 KN) IS AT 5 M FROM IP, BEYOND THE MEMBER, WHICH IS 4 M LONG: GIVE A
 // DISTANCE FROM 0 TO 4 M".
 std::string beyondMemberText(int member, const MemberLoads& loads, int distanceSlot, double length);
+
+// A load combination whose factors (vertical and lateral, each on its own line) are both 0
+// carries no load: refused as an input fault naming the file, the lines and the factors.
+// `which` names the combination ("OF COMBINATION 2 "), or is empty.
+void refuseZeroFactors(const RecordLine& vertical, const RecordLine& lateral, double fv,
+                       double fl, const std::string& which);
 
 // Actions at the ends of the member held fixed at both ends, and the equivalent joint loads
 // in global axes in the order of the member's freedoms.

@@ -20,7 +20,16 @@ std::array<double, 36> loadFactors(SpaceLineReader& apm13) {
     first = second = 1.2;
   } else if (code == 2) {
     first = apm13.next(1, "the first load factor")[0];
+    const long firstLine = apm13.line();
     second = apm13.next(1, "the second load factor")[0];
+    // Factors that are all 0 carry no load: the frame would be designed unloaded.
+    if (first == 0 && second == 0)
+      throw InputFault("Lines " + std::to_string(firstLine) + " and " +
+                       std::to_string(apm13.line()) + " of " + apm13.name() +
+                       " give the load factors " + runtime::CStr(first) + " and " +
+                       runtime::CStr(second) +
+                       ": a load combination needs a factor other than 0, or it carries no "
+                       "load.");
   }
   std::array<double, 36> f{};  // 1-based
   for (int v = 1; v <= 35; ++v) {

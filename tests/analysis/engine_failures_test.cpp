@@ -319,6 +319,30 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
        {{kFrame3d, 1,
          "Member 1 in INPUT4.DOC (line 4): PX1 (10 kN) is at 5 m from I.P, beyond the member, which "
          "is 4 m long: give a distance from 0 to 4 m."}}},
+      // A combination whose every factor is 0 carries no load: it is a typing slip, never a
+      // frame to design unloaded.
+      {"load factors of 0 and 0 for a plane frame", goodPlaneRun,
+       [](const host::TempDrive& d) { testing::writeParameters(d, {"2", "0", "0"}); },
+       {{kFrame2d, 1,
+         "CONTI2D.CVL LINE 4: THE LOAD FACTORS OF COMBINATION 1 ARE 0 (VERTICAL, LINE 4) AND 0 "
+         "(LATERAL, LINE 5): A COMBINATION NEEDS A FACTOR OTHER THAN 0"}}},
+      {"a second combination of factors 0 and 0", goodPlaneRun,
+       [](const host::TempDrive& d) { testing::writeParameters(d, {"3", "2", "1.5", "0", "0", "-0"}); },
+       {{kFrame2d, 1,
+         "CONTI2D.CVL LINE 7: THE LOAD FACTORS OF COMBINATION 2 ARE 0 (VERTICAL, LINE 7) AND 0 "
+         "(LATERAL, LINE 8)"}}},
+      {"load factors of 0 and 0 for a space frame", goodSpaceRun,
+       [](const host::TempDrive& d) { spaceFrame(d, [](auto& f) { f.factorLines = "2\r\n0\r\n0"; }); },
+       {{kFrame3d, 1,
+         "Lines 3 and 4 of APM13.CVL give the load factors 0 and 0: a load combination needs a "
+         "factor other than 0, or it carries no load."}}},
+      {"load factors of 0 and 0 for a flat slab frame", goodFlat,
+       [](const host::TempDrive& d) {
+         replaceIn(d, "CFF.CVL", "20000000\r\n1\r\n", "20000000\r\n2\r\n0\r\n0\r\n");
+       },
+       {{kEqframe, 1,
+         "CFF.CVL LINE 4: THE LOAD FACTORS ARE 0 (VERTICAL, LINE 4) AND 0 (LATERAL, LINE 5): A "
+         "COMBINATION NEEDS A FACTOR OTHER THAN 0"}}},
   };
   const std::regex nonFinite(R"(\b(inf|nan)\b|#IND|#INF)", std::regex::icase);
   for (const Case& c : cases) {
