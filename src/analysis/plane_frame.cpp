@@ -227,6 +227,12 @@ bool allFinite(Values... values) {
 
 }  // namespace
 
+void refuseEmptyMemberBlock(const RecordLine& first, const std::string& block) {
+  if (first.value(0) > 0) return;
+  first.fault("THE " + block + " ENDS BEFORE ITS FIRST MEMBER (THE LINE GIVES MEMBER NUMBER " +
+              runtime::CStr(first.value(0)) + "): NUMBER THE MEMBERS FROM 1");
+}
+
 void refuseZeroFactors(const RecordLine& vertical, const RecordLine& lateral, double fv,
                        double fl, const std::string& which) {
   if (fv != 0 || fl != 0) return;
@@ -273,6 +279,7 @@ struct Run {
     inp.rewind();
     for (;;) {
       RecordLine f = inp.next("THE END LINE OF THE MEMBER BLOCK");
+      if (memberCount == 0) refuseEmptyMemberBlock(f, "MEMBER BLOCK");
       if (f.value(0) <= 0) break;
       f.require(11);
       ++memberCount;

@@ -92,6 +92,11 @@ int distanceBeyondMember(const MemberLoads& loads, double length);
 // DISTANCE FROM 0 TO 4 M".
 std::string beyondMemberText(int member, const MemberLoads& loads, int distanceSlot, double length);
 
+// The first line of a member block (`block` names it: "MEMBER BLOCK") that ends it, with a member
+// number of 0, none or one below 0: a frame without members is bad input, never a frame that
+// cannot stand. An input fault naming the file, the line and the number.
+void refuseEmptyMemberBlock(const RecordLine& first, const std::string& block);
+
 // A load combination whose factors (vertical and lateral, each on its own line) are both 0
 // carries no load: refused as an input fault naming the file, the lines and the factors.
 // `which` names the combination ("OF COMBINATION 2 "), or is empty.

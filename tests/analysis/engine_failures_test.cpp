@@ -343,6 +343,39 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
        {{kEqframe, 1,
          "CFF.CVL LINE 4: THE LOAD FACTORS ARE 0 (VERTICAL, LINE 4) AND 0 (LATERAL, LINE 5): A "
          "COMBINATION NEEDS A FACTOR OTHER THAN 0"}}},
+      // Bad input is bad input, never a frame that cannot stand.
+      {"a blank INP.DOC for the flat slab", goodFlat,
+       [](const host::TempDrive& d) { d.write(path("INP.DOC"), "\r\n"); },
+       {{kEqframe, 1,
+         "INP.DOC LINE 1: THE MEMBER SECTION ENDS BEFORE ITS FIRST MEMBER (THE LINE GIVES MEMBER "
+         "NUMBER 0): NUMBER THE MEMBERS FROM 1"}}},
+      {"a first member number of 0 for the flat slab", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "1,1,2,3,4,5,6,6,0", "0,1,2,3,4,5,6,6,0"); },
+       {{kEqframe, 1, "INP.DOC LINE 1: THE MEMBER SECTION ENDS BEFORE ITS FIRST MEMBER"}}},
+      {"a first member number abc for the flat slab", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "1,1,2,3,4,5,6,6,0", "abc,1,2,3,4,5,6,6,0"); },
+       {{kEqframe, 1, "INP.DOC LINE 1: THE MEMBER SECTION ENDS BEFORE ITS FIRST MEMBER"}}},
+      {"a first member number left empty for the flat slab", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "1,1,2,3,4,5,6,6,0", ",1,2,3,4,5,6,6,0"); },
+       {{kEqframe, 1, "INP.DOC LINE 1: THE MEMBER SECTION ENDS BEFORE ITS FIRST MEMBER"}}},
+      {"a slab-beam area of 1e15 m2", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "6,0,1.25,", "6,0,1E15,"); },
+       {{kEqframe, 1,
+         "INP.DOC LINE 1: MEMBER 1 HAS A = 1E+15 M2 AND I = 0.0065104166666667 M4: A SLAB-BEAM "
+         "OR COLUMN HAS AN AREA ABOVE 0 UP TO 10000 M2 AND A SECOND MOMENT ABOVE 0 UP TO 10000 M4"}}},
+      {"a column second moment of 1e15 m4", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "0,4,.25,.0052083333333333", "0,4,.25,1E15"); },
+       {{kEqframe, 1, "INP.DOC LINE 2: MEMBER 2 HAS A = 0.25 M2 AND I = 1E+15 M4"}}},
+      {"a freedom count in DISP.CVL above the frame's", goodFlat,
+       [](const host::TempDrive& d) { d.write(path("DISP.CVL"), "9,3,1\r\n"); },
+       {{kEqframe, 1,
+         "DISP.CVL LINE 1: THE FRAME'S 9 FREE DEGREES OF FREEDOM ARE NOT THOSE OF INP.DOC: NO "
+         "MEMBER HAS FREEDOM NUMBER 8"}}},
+      {"a first member number of 0 for the plane frame", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "1,7,7,7,", "0,7,7,7,"); },
+       {{kFrame2d, 1,
+         "INP.DOC LINE 1: THE MEMBER BLOCK ENDS BEFORE ITS FIRST MEMBER (THE LINE GIVES MEMBER "
+         "NUMBER 0): NUMBER THE MEMBERS FROM 1"}}},
   };
   const std::regex nonFinite(R"(\b(inf|nan)\b|#IND|#INF)", std::regex::icase);
   for (const Case& c : cases) {
