@@ -111,6 +111,10 @@ std::optional<double> memberLength(double member) {
   return std::nullopt;
 }
 
+}  // namespace
+
+namespace frame3d {
+
 // Why a distance from I.P typed for component k is refused: beyond the member, 0 to its length.
 // Empty when it lies on the member, when k is no distance or when the member's length is not
 // known.
@@ -132,7 +136,7 @@ std::string distanceRefusal(int k, double member, double distance) {
   return {};
 }
 
-}  // namespace
+}  // namespace frame3d
 
 apmloadfrm::apmloadfrm()
     : ui::Form("apmloadfrm"),
@@ -445,7 +449,7 @@ void apmloadfrm::componentKeyPress(int k, int& keyAscii) {
   if (box.text().empty()) box.setText("0");
   const double value = runtime::Val(box.text());
   // A load placed beyond its member is not taken: the box stays on the distance to mend.
-  if (const std::string why = distanceRefusal(k, runtime::Val(Text1.text()), value);
+  if (const std::string why = frame3d::distanceRefusal(k, runtime::Val(Text1.text()), value);
       !why.empty()) {
     keyAscii = 0;
     ui::MsgBox(why, ui::vbExclamation);
