@@ -88,6 +88,10 @@ using Matrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowM
 // No slab-beam or column of a real building is longer: a longer member is a typing slip, and its
 // stations every 0.25 m would write without end.
 constexpr double kLongestMember = 100;
+// Nor has any a section beyond these, even one made large on purpose so that it does not
+// shorten: a larger one is a typing slip, and beside the others its stiffness leaves nothing of
+// theirs in the solution, as if the frame could not stand.
+constexpr double kLargestArea = 10000, kLargestInertia = 10000;
 
 const std::vector<std::string> kResultFiles = {"FLAT.DOC", "MOMENT.FIX", "DISPL.CVL",
                                                "ELE.DAT",  "ELE1.DAT",   "COF.CVL",
@@ -143,8 +147,11 @@ struct Run {
     p.loadCode = static_cast<int>(
         cff.next("THE LOAD FACTOR CODE").whole(0, -32768, 32767, "THE LOAD FACTOR CODE"));
     if (p.loadCode == 2) {
-      p.vertical = cff.nextValue("THE LOAD FACTOR OF THE VERTICAL LOADS");
-      p.lateral = cff.nextValue("THE LOAD FACTOR OF THE LATERAL LOADS");
+      const RecordLine vertical = cff.next("THE LOAD FACTOR OF THE VERTICAL LOADS");
+      const RecordLine lateral = cff.next("THE LOAD FACTOR OF THE LATERAL LOADS");
+      p.vertical = vertical.value(0);
+      p.lateral = lateral.value(0);
+      refuseZeroFactors(vertical, lateral, p.vertical, p.lateral, "");
     }
     RecordLine drop = cff.next("THE DROP CODE");
     if (drop.value(0) != 0 && drop.value(0) != 1)
@@ -184,6 +191,12 @@ struct Run {
     if (!(m.length > 0) || !std::isfinite(m.length))
       f.fault("MEMBER " + std::to_string(m.number) + " HAS NO LENGTH (DX = " +
               runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) + ")");
+    if (!(m.area > 0 && m.area <= kLargestArea && m.inertia > 0 && m.inertia <= kLargestInertia))
+      f.fault("MEMBER " + std::to_string(m.number) + " HAS A = " + runtime::CStr(m.area) +
+              " M2 AND I = " + runtime::CStr(m.inertia) +
+              " M4: A SLAB-BEAM OR COLUMN HAS AN AREA ABOVE 0 UP TO " +
+              runtime::CStr(kLargestArea) + " M2 AND A SECOND MOMENT ABOVE 0 UP TO " +
+              runtime::CStr(kLargestInertia) + " M4");
     if (m.length > kLongestMember)
       f.fault("MEMBER " + std::to_string(m.number) + " IS " + runtime::CStr(m.length) +
               " M LONG (DX = " + runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) +
@@ -199,10 +212,14 @@ struct Run {
     // Factors of the last column: a column drawn level takes them on, as it always has.
     double si = 0, ci = 0, sj = 0, cj = 0;
     int stf = 0;
+    // Each freedom the frame counts must belong to a member, or it is not this frame's count.
+    std::vector<bool> reached(static_cast<std::size_t>(dofCount) + 2, false);
     for (;;) {
       RecordLine f = inp.next("THE END LINE OF THE MEMBER SECTION");
+      if (members.empty()) refuseEmptyMemberBlock(f, "MEMBER SECTION");
       if (f.value(0) <= 0) break;
       Member m = memberFrom(f);
+      for (int d : m.dof) reached[static_cast<std::size_t>(d)] = true;
       const double l = m.length;
       const Eigen::Matrix<double, 6, 3> b = memberToJoints(m.dx, m.dy);
       const double flag = selct.next("THE COLUMN FLAG OF MEMBER " + std::to_string(m.number))
@@ -253,6 +270,14 @@ struct Run {
             k(m.dof[a] - 1, m.dof[c2] - 1) += global(a, c2);
       members.push_back(m);
     }
+    for (int d = 1; d <= dofCount; ++d)
+      if (!reached[static_cast<std::size_t>(d)])
+        throw InputFault(atLine("DISP.CVL", 1,
+                                "THE FRAME'S " + std::to_string(dofCount) +
+                                    " FREE DEGREES OF FREEDOM ARE NOT THOSE OF INP.DOC: NO MEMBER "
+                                    "HAS FREEDOM NUMBER " + std::to_string(d) +
+                                    " (THE RESTRAINED ONES CARRY THE NUMBER AFTER THE LAST FREE "
+                                    "ONE): PREPARE THE FLAT SLAB FRAME AGAIN"));
     if (stf) results.close("STF.CVL");
     results.close("COF.CVL");
     results.close("CONDI.CVL");
@@ -310,12 +335,18 @@ struct Run {
       }
       const Member m = memberFrom(head);
       MemberLoads v{};
+      std::array<std::size_t, 6> rowLines{};
       for (int line = 0; line < 6; ++line) {
         RecordLine f = inp.next("THE LOADS OF MEMBER " + std::to_string(m.number));
         const int n = line < 5 ? 4 : 2;
         f.require(n);
         for (int i = 0; i < n; ++i) v[line * 4 + i] = f.value(i);
+        rowLines[line] = f.number();
       }
+      const double length = std::hypot(m.dx, m.dy);
+      if (const int slot = distanceBeyondMember(v, length); slot >= 0)
+        throw InputFault(atLine(inp.name(), rowLines[slot / 4],
+                                beyondMemberText(m.number, v, slot, length)));
       double unused = 0;
       if (p.loadCode >= 0 && p.loadCode <= 2)
         factorMemberLoads(v, p.loadCode, p.vertical, p.lateral, unused);

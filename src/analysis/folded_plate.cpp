@@ -402,7 +402,7 @@ struct GeneralRun {
       for (const char* name : {"FOLDCT.DOC", "FOLDED.DT1", "FOLDED.DT6", "FOLDED.DT7"}) {
         const std::string kept = readWhole(folder + name);
         out[name] = results.open(name);
-        runtime::Print(out[name], kept, runtime::Semi);
+        continueRecords(out[name], kept);
       }
       for (const char* name : {"FOLDED.DT", "FOLDED.DAT", "T1.CVL"}) out[name] = results.open(name);
     } else {

@@ -71,6 +71,11 @@ std::string readWhole(const std::string& path) {
   return text;
 }
 
+void continueRecords(int file, const std::string& kept) {
+  runtime::Print(file, kept, runtime::Semi);
+  if (!kept.empty() && kept.back() != '\n') runtime::Print(file, "");
+}
+
 void appendReportLine(const std::string& path, const std::string& line) noexcept {
   try {
     // The reason is a line of its own even when the report ends in the middle of one.

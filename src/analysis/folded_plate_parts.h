@@ -64,6 +64,10 @@ void readPlateAngles(RecordLines& angle, int i, int n, Plate& plate);
 // closing record; a plate without loads keeps `previous`.
 double nextPlateLoad(RecordLines& loads, int i, double previous);
 
+// Writes `kept`, a file's text as an earlier run left it, to open file `file` for more records
+// to follow: with its last line ended, so that the next record starts a line of its own even
+// when the text lost its last line end.
+void continueRecords(int file, const std::string& kept);
 // Appends `line` as a quoted record to the report at `path`, as far as that can be done.
 void appendReportLine(const std::string& path, const std::string& line) noexcept;
 

@@ -123,10 +123,11 @@ void readSupports(const std::string& folder, Frame& f) {
                                   rule));
 }
 
-// Each member's non-zero loads by their number k, then "0,0", in member order.
+// Each member's non-zero loads by their number k, then "0,0", in member order. A load placed
+// beyond its member is refused at the line of its distance.
 void readLoads(const std::string& path, std::vector<InputMember>& members) {
   RecordLines lod(path);
-  for (InputMember& m : members)
+  for (InputMember& m : members) {
     for (;;) {
       RecordLine row = lod.next("THE LOADS OF MEMBER " + std::to_string(m.number));
       row.require(2);
@@ -137,6 +138,11 @@ void readLoads(const std::string& path, std::vector<InputMember>& members) {
         m.loadLines[k - 1] = row.number();
       }
     }
+    const double length = std::hypot(m.dx, m.dy);
+    if (const int slot = distanceBeyondMember(m.loads, length); slot >= 0)
+      throw InputFault(atLine(lod.name(), m.loadLines[slot],
+                              beyondMemberText(m.number, m.loads, slot, length)));
+  }
 }
 
 // The member file: its frame-joint count and member rows, each member's section looked up as it

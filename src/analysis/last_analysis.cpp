@@ -88,8 +88,31 @@ std::vector<EndPair> readEndPairs(RecordLines& file, FrameKind kind) {
   return pairs;
 }
 
+std::string number(double v);
+
+// A load the design would place beyond its member: every distance from IP lies in 0 to L (only
+// rounding forgiven), or the statics of the member are not those of its analysis input.
+bool onMember(double distance, double length) {
+  const double slack = 1e-9 * length;
+  return distance >= -slack && distance <= length + slack;
+}
+[[noreturn]] void beyondMember(const RecordLine& row, int member, const std::string& load,
+                               double distance, double length) {
+  row.fault("member " + std::to_string(member) + ": " + load + " is at " + number(distance) +
+            " m from IP, beyond the member, which is " + number(length) +
+            " m long: give a distance from 0 to " + number(length) + " m and run the analysis again");
+}
+
+// The point loads of the load rows, in their order: the plane frame's P1, P2, P5, P6, P7; a space
+// member's two in each plane.
+using PointNames = std::array<const char*, 5>;
+constexpr PointNames kPlanePoints = {"P1", "P2", "P5", "P6", "P7"};
+constexpr PointNames kSpacePoints1 = {"PX1", "PX2", "", "", ""};
+constexpr PointNames kSpacePoints2 = {"PY1", "PY2", "", "", ""};
+
 // The four load rows of one member in ELE1.DAT or COL15.CVL.
-void readLoadRows(RecordLines& file, MemberLoading& r, int member) {
+void readLoadRows(RecordLines& file, MemberLoading& r, int member, double length,
+                  const PointNames& names) {
   const std::string what = "the loads of member " + std::to_string(member);
   const RecordLine l1 = file.next(what), l2 = file.next(what), l3 = file.next(what),
                    l4 = file.next(what);
@@ -98,6 +121,12 @@ void readLoadRows(RecordLines& file, MemberLoading& r, int member) {
   r.P[3] = l2.value(0), r.P[4] = l2.value(1), r.a[0] = l2.value(2), r.a[1] = l2.value(3);
   r.a[2] = l3.value(0), r.a[3] = l3.value(1), r.a[4] = l3.value(2), r.q1 = l3.value(3);
   r.q2 = l4.value(0);
+  for (std::size_t i = 0; i < 5; ++i)
+    if (r.P[i] != 0 && !onMember(r.a[i], length))
+      beyondMember(i < 2 ? l2 : l3, member,
+                   std::string(*names[i] ? names[i] : "a point load") + " (" + number(r.P[i]) +
+                       " kN)",
+                   r.a[i], length);
 }
 
 void readTriangle(RecordLines& file, MemberLoading& r, int member, double length) {
@@ -106,6 +135,8 @@ void readTriangle(RecordLines& file, MemberLoading& r, int member, double length
   // The file holds the load's total; the statics take its peak.
   r.wt = 2 * t.value(0) / length;
   r.c = t.value(1);
+  if (r.wt != 0 && !onMember(r.c, length))
+    beyondMember(t, member, "the triangular load's apex", r.c, length);
 }
 
 // Equal but for the last digits of the 15 the files carry: relative, as the second moments of
@@ -511,7 +542,7 @@ void readPlane(const std::string& folder, LastAnalysis& a) {
         f.axial = pairs[i].axial, f.plane1.M1 = pairs[i].m1, f.plane1.M2 = pairs[i].m2;
         f.loadFactor = factors[i].value(1);
       }
-      readLoadRows(ele1, f.plane1, m.number);
+      readLoadRows(ele1, f.plane1, m.number, m.length, kPlanePoints);
       readTriangle(tri, f.plane1, m.number, m.length);
       m.cases.push_back(f);
     }
@@ -579,8 +610,8 @@ void readSpace(const std::string& folder, LastAnalysis& a) {
     f.plane2.M1 = pairs2[i].m1, f.plane2.M2 = pairs2[i].m2;
     f.torsion = pairs[i].fourth;
     f.loadFactor = factor;
-    readLoadRows(ele1, f.plane1, m.number);
-    readLoadRows(col15, f.plane2, m.number);
+    readLoadRows(ele1, f.plane1, m.number, m.length, kSpacePoints1);
+    readLoadRows(col15, f.plane2, m.number, m.length, kSpacePoints2);
     m.cases.push_back(f);
     a.members.push_back(m);
   }

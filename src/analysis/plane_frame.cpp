@@ -86,6 +86,44 @@ void factorMemberLoads(MemberLoads& v, int loadCode, double vertical, double lat
   v[kP4] *= fl;
 }
 
+namespace {
+
+struct PlacedLoad {
+  LoadSlot load, distance;
+  const char* name;
+};
+constexpr PlacedLoad kPlacedLoads[] = {
+    {kTriPeak, kTriApex, "THE TRIANGULAR LOAD'S APEX"},
+    {kP1, kP1Dist, "P1"}, {kP2, kP2Dist, "P2"}, {kP3, kP3Dist, "P3 AXIAL"},
+    {kP4, kP4Dist, "P4 AXIAL"}, {kP5, kP5Dist, "P5"}, {kP6, kP6Dist, "P6"},
+    {kP7, kP7Dist, "P7"}};
+
+}  // namespace
+
+int distanceBeyondMember(const MemberLoads& v, double length) {
+  // Only rounding is forgiven: a distance typed as the length of an inclined member, read back.
+  const double slack = 1e-9 * length;
+  for (const PlacedLoad& p : kPlacedLoads) {
+    const double d = v[p.distance];
+    if (v[p.load] != 0 && !(d >= -slack && d <= length + slack)) return p.distance;
+  }
+  return -1;
+}
+
+std::string beyondMemberText(int member, const MemberLoads& v, int slot, double length) {
+  for (const PlacedLoad& p : kPlacedLoads)
+    if (p.distance == slot) {
+      const std::string load = p.load == kTriPeak
+                                   ? std::string(p.name)
+                                   : std::string(p.name) + " (" + runtime::CStr(v[p.load]) + " KN)";
+      return "MEMBER " + std::to_string(member) + ": " + load + " IS AT " +
+             runtime::CStr(v[slot]) + " M FROM IP, BEYOND THE MEMBER, WHICH IS " +
+             runtime::CStr(length) + " M LONG: GIVE A DISTANCE FROM 0 TO " +
+             runtime::CStr(length) + " M";
+    }
+  return {};
+}
+
 FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& v,
                                 const SlabUniformLoad* slab) {
   FixedEndActions f;
@@ -190,6 +228,25 @@ bool allFinite(Values... values) {
   return (std::isfinite(values) && ...);
 }
 
+}  // namespace
+
+void refuseEmptyMemberBlock(const RecordLine& first, const std::string& block) {
+  if (first.value(0) > 0) return;
+  first.fault("THE " + block + " ENDS BEFORE ITS FIRST MEMBER (THE LINE GIVES MEMBER NUMBER " +
+              runtime::CStr(first.value(0)) + "): NUMBER THE MEMBERS FROM 1");
+}
+
+void refuseZeroFactors(const RecordLine& vertical, const RecordLine& lateral, double fv,
+                       double fl, const std::string& which) {
+  if (fv != 0 || fl != 0) return;
+  vertical.fault("THE LOAD FACTORS " + which + "ARE " + runtime::CStr(fv) + " (VERTICAL, LINE " +
+                 std::to_string(vertical.number()) + ") AND " + runtime::CStr(fl) +
+                 " (LATERAL, LINE " + std::to_string(lateral.number()) +
+                 "): A COMBINATION NEEDS A FACTOR OTHER THAN 0, OR IT CARRIES NO LOAD");
+}
+
+namespace {
+
 // The fixed-end axial forces and moments of one member, as the member-force pass uses them.
 using FixedEndRow = std::array<double, 4>;
 
@@ -225,6 +282,7 @@ struct Run {
     inp.rewind();
     for (;;) {
       RecordLine f = inp.next("THE END LINE OF THE MEMBER BLOCK");
+      if (memberCount == 0) refuseEmptyMemberBlock(f, "MEMBER BLOCK");
       if (f.value(0) <= 0) break;
       f.require(11);
       ++memberCount;
@@ -269,8 +327,11 @@ struct Run {
     double fv = 0, fl = 0;
     if (loadCode == 2 || loadCode == 3) {
       const std::string which = "THE LOAD FACTORS OF COMBINATION " + std::to_string(combination);
-      fv = conti.nextValue(which);
-      fl = conti.nextValue(which);
+      const RecordLine vertical = conti.next(which), lateral = conti.next(which);
+      fv = vertical.value(0);
+      fl = lateral.value(0);
+      // Factors that are all 0 carry no load: the frame would be designed unloaded.
+      refuseZeroFactors(vertical, lateral, fv, fl, "OF COMBINATION " + std::to_string(combination) + " ");
     }
     Eigen::VectorXd loads = Eigen::VectorXd::Zero(n + 1);
     inp.seek(loadBlock);
@@ -286,12 +347,17 @@ struct Run {
       const PlaneMember m = memberFrom(head, n + 1);
       checkLength(m, head);
       MemberLoads v{};
+      std::array<std::size_t, 6> rowLines{};
       for (int line = 0; line < 6; ++line) {
         RecordLine f = inp.next("THE LOADS OF " + memberText(m));
         const int count = line < 5 ? 4 : 2;
         f.require(count);
         for (int i = 0; i < count; ++i) v[line * 4 + i] = f.value(i);
+        rowLines[line] = f.number();
       }
+      const double length = std::hypot(m.dx, m.dy);
+      if (const int slot = distanceBeyondMember(v, length); slot >= 0)
+        faultAt(rowLines[slot / 4], beyondMemberText(m.number, v, slot, length));
       factorMemberLoads(v, loadCode, fv, fl, loadFactor);
       const FixedEndActions a = fixedEndActions(m.dx, m.dy, v);
       bool finite = allFinite(a.m1, a.m2, a.n1, a.n2, a.triTotal);

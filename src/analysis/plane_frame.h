@@ -13,6 +13,8 @@
 
 namespace kvt::analysis {
 
+class RecordLine;
+
 // One member line of the analysis input: freedom numbers in the order rotation, x, y of the
 // first joint, then of the second; every restrained freedom carries the number n + 1.
 struct PlaneMember {
@@ -79,6 +81,27 @@ using MemberLoads = std::array<double, kLoadSlots>;
 // one. Returns the vertical factor used; other codes leave the loads and `loadFactor` alone.
 void factorMemberLoads(MemberLoads& loads, int loadCode, double vertical, double lateral,
                        double& loadFactor);
+
+// A load placed beyond its member: the distance from the initial point of every load that is
+// given (each point load's place, the triangle's apex) lies on the member, 0 to its length L.
+// The slot of the first distance that does not, else -1; a distance whose load is 0 places
+// nothing and is not looked at.
+int distanceBeyondMember(const MemberLoads& loads, double length);
+// Why such a load is refused, naming the member, the load, its distance and L, in capitals:
+// "MEMBER 1: P1 (10 KN) IS AT 5 M FROM IP, BEYOND THE MEMBER, WHICH IS 4 M LONG: GIVE A
+// DISTANCE FROM 0 TO 4 M".
+std::string beyondMemberText(int member, const MemberLoads& loads, int distanceSlot, double length);
+
+// The first line of a member block (`block` names it: "MEMBER BLOCK") that ends it, with a member
+// number of 0, none or one below 0: a frame without members is bad input, never a frame that
+// cannot stand. An input fault naming the file, the line and the number.
+void refuseEmptyMemberBlock(const RecordLine& first, const std::string& block);
+
+// A load combination whose factors (vertical and lateral, each on its own line) are both 0
+// carries no load: refused as an input fault naming the file, the lines and the factors.
+// `which` names the combination ("OF COMBINATION 2 "), or is empty.
+void refuseZeroFactors(const RecordLine& vertical, const RecordLine& lateral, double fv,
+                       double fl, const std::string& which);
 
 // Actions at the ends of the member held fixed at both ends, and the equivalent joint loads
 // in global axes in the order of the member's freedoms. The couples at the member's ends

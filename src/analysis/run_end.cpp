@@ -41,7 +41,13 @@ std::string sentenceCase(const std::string& capitals) {
         break;
       }
     }
-    if (!smallLetters && !digits && !dotted)
+    // The member's ends and the unit of force keep their own spelling.
+    const std::string word = out.substr(i, end - i);
+    if (word == "KN")
+      out[i + 1] = 'N', out[i] = 'k';
+    else if (word == "IP" || word == "TP")
+      ;
+    else if (!smallLetters && !digits && !dotted)
       for (std::size_t k = i; k < end; ++k) out[k] = static_cast<char>(out[k] - 'A' + 'a');
     i = end;
   }

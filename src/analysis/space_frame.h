@@ -50,6 +50,26 @@ SpaceAxes spaceMemberAxes(const SpaceMemberRecord& m);
 Eigen::Matrix<double, 12, 12> spaceMemberStiffness(const SpaceMemberRecord& m, const SpaceAxes& a,
                                                    double elasticModulus, double shearModulus);
 
+// A space member's loads placed beyond it: each point load that is given (the value numbers of
+// the load and of its distance from I.P, 1 to 35) lies on the member, 0 to its length L.
+struct SpacePlacedLoad {
+  int load, distance;
+  const char* name;
+};
+inline constexpr SpacePlacedLoad kSpacePlacedLoads[] = {
+    {2, 8, "PX1"},          {3, 9, "PX2"},          {4, 10, "PX3 AXIAL"}, {5, 11, "PX4 AXIAL"},
+    {13, 19, "PY1"},        {14, 20, "PY2"},        {15, 21, "PY3 AXIAL"}, {16, 22, "PY4 AXIAL"}};
+// The first such load whose distance is not on the member, `value(k)` giving value k; else null.
+template <class Values>
+const SpacePlacedLoad* spaceLoadBeyondMember(const Values& value, double length) {
+  const double slack = 1e-9 * length;  // only rounding is forgiven
+  for (const SpacePlacedLoad& p : kSpacePlacedLoads) {
+    const double d = value(p.distance);
+    if (value(p.load) != 0 && !(d >= -slack && d <= length + slack)) return &p;
+  }
+  return nullptr;
+}
+
 // A text file read line by line, each line split at its commas; every failure names the file
 // and the line, and is an input fault unless the file is missing.
 class SpaceLineReader {

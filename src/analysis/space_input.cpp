@@ -9,6 +9,7 @@
 #include "analysis/input_stamp.h"
 #include "analysis/record_lines.h"
 #include "analysis/result_set.h"
+#include "analysis/space_frame.h"
 #include "host/fileops.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
@@ -26,6 +27,7 @@ struct InputMember {
   int ip = 0, tp = 0;
   double x = 0, y = 0, z = 0, width = 0, depth = 0;
   std::array<double, kComponents> loads{};
+  std::array<std::size_t, kComponents> loadLines{};  // the line of each load given, else 0
 };
 
 struct SpaceFrame {
@@ -176,14 +178,25 @@ void refuseLoadsOtherThanSaved(const std::string& folder, const SpaceFrame& f) {
 void readLoads(const std::string& folder, SpaceFrame& f) {
   refuseLoadsOfAnotherFrame(folder);
   RecordLines lod(folder + "input6.lod");
-  for (InputMember& m : f.members)
+  for (InputMember& m : f.members) {
     for (;;) {
       RecordLine row = lod.next("THE LOADS OF MEMBER " + text(m.number));
       row.require(2);
       const long long k = row.whole(0, 0, kComponents, "THE LOAD COMPONENT NUMBER");
       if (k == 0) break;
       m.loads[static_cast<std::size_t>(k - 1)] = row.value(1);
+      m.loadLines[static_cast<std::size_t>(k - 1)] = row.number();
     }
+    // A load placed beyond its member is refused at the line of its distance.
+    const auto value = [&m](int k) { return m.loads[static_cast<std::size_t>(k - 1)]; };
+    const double length = std::sqrt(m.x * m.x + m.y * m.y + m.z * m.z);
+    if (const SpacePlacedLoad* p = spaceLoadBeyondMember(value, length))
+      throw InputFault(atLine(
+          lod.name(), m.loadLines[static_cast<std::size_t>(p->distance - 1)],
+          "MEMBER " + text(m.number) + ": " + p->name + " (" + text(value(p->load)) +
+              " KN) IS AT " + text(value(p->distance)) + " M FROM I.P, BEYOND THE MEMBER, WHICH IS " +
+              text(length) + " M LONG: GIVE A DISTANCE FROM 0 TO " + text(length) + " M"));
+  }
   // Nothing but blank lines may follow: a longer file is the loads of another frame.
   while (!lod.atEnd()) {
     const RecordLine row = lod.next();

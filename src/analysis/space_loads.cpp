@@ -20,7 +20,16 @@ std::array<double, 36> loadFactors(SpaceLineReader& apm13) {
     first = second = 1.2;
   } else if (code == 2) {
     first = apm13.next(1, "the first load factor")[0];
+    const long firstLine = apm13.line();
     second = apm13.next(1, "the second load factor")[0];
+    // Factors that are all 0 carry no load: the frame would be designed unloaded.
+    if (first == 0 && second == 0)
+      throw InputFault("Lines " + std::to_string(firstLine) + " and " +
+                       std::to_string(apm13.line()) + " of " + apm13.name() +
+                       " give the load factors " + runtime::CStr(first) + " and " +
+                       runtime::CStr(second) +
+                       ": a load combination needs a factor other than 0, or it carries no "
+                       "load.");
   }
   std::array<double, 36> f{};  // 1-based
   for (int v = 1; v <= 35; ++v) {
@@ -89,9 +98,27 @@ void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
     std::array<double, 36> v{};  // 1-based, as the values are numbered
     static constexpr std::size_t kPerLine[9] = {4, 4, 4, 4, 4, 4, 4, 4, 3};
     int next = 1;
-    for (std::size_t count : kPerLine) {
+    std::array<long, 9> lines{};
+    std::array<double, 36> given{};  // as the input gives them, unfactored
+    for (std::size_t row = 0; row < 9; ++row) {
+      const std::size_t count = kPerLine[row];
       const std::vector<double>& line = model.input4.next(count, "load values");
-      for (std::size_t i = 0; i < count; ++i, ++next) v[next] = line[i] * factor[next];
+      for (std::size_t i = 0; i < count; ++i, ++next)
+        given[next] = line[i], v[next] = line[i] * factor[next];
+      lines[row] = model.input4.line();
+    }
+    {
+      const auto value = [&given](int k) { return given[static_cast<std::size_t>(k)]; };
+      const double length =
+          std::sqrt(m.projX * m.projX + m.projY * m.projY + m.projZ * m.projZ);
+      if (const SpacePlacedLoad* p = spaceLoadBeyondMember(value, length))
+        throw InputFault("Member " + runtime::CStr(m.memberNumber) + " in " +
+                         model.input4.name() + " (line " +
+                         std::to_string(lines[static_cast<std::size_t>(p->distance - 1) / 4]) +
+                         "): " + p->name + " (" + runtime::CStr(value(p->load)) + " kN) is at " +
+                         runtime::CStr(value(p->distance)) +
+                         " m from I.P, beyond the member, which is " +
+                         runtime::CStr(length) + " m long: give a distance from 0 to " + runtime::CStr(length) + " m.");
     }
     const double w1 = v[1], P1 = v[2], P2 = v[3], T1 = v[4], T2 = v[5], v1i = v[6], v1j = v[7];
     const double a1 = v[8], a2 = v[9], t1 = v[10], t2 = v[11];

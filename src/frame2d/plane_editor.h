@@ -164,7 +164,9 @@ class Analisisfrm : public ui::Form {
 
   // Load entry by mouse.
   void redrawMembersRed(int count);
-  void assignHeldValues(int slot);
+  // Gives the slot the held values of the load type, or nothing and says why: a distance held
+  // beyond the member's length.
+  std::string assignHeldValues(int slot);
   void memberDetails(int slot);
 
   // Saving.

@@ -167,11 +167,16 @@ void Analisisfrm::Combo1_Click() {
   loadTypeIndex = index;
 }
 
-void Analisisfrm::assignHeldValues(int slot) {
+std::string Analisisfrm::assignHeldValues(int slot) {
   const int type = static_cast<int>(loadTypeIndex);
-  if (type < 0 || type >= static_cast<int>(loadTypes().size())) return;
+  if (type < 0 || type >= static_cast<int>(loadTypes().size())) return {};
   FrameModel2D& m = frameModel2D();
+  for (const LoadType::Value& v : loadTypes()[type].values)
+    for (int k = 10; k <= 17; ++k)
+      if (&(m.*v.target) == &m.load(k))
+        if (std::string why = m.distanceRefusal(k, slot, this->*v.held); !why.empty()) return why;
   for (const LoadType::Value& v : loadTypes()[type].values) (m.*v.target)(slot) = this->*v.held;
+  return {};
 }
 
 void Analisisfrm::redrawMembersRed(int count) {
@@ -299,6 +304,7 @@ void Analisisfrm::Form_MouseUp(int, int, float x, float y) {
   const float left = static_cast<float>(ape1.left()), top = static_cast<float>(ape1.top());
   const float right = static_cast<float>(ape1.left() + ape1.width());
   const float bottom = static_cast<float>(ape1.top() + ape1.height());
+  std::string refused;  // the members a held distance does not fit
   for (int i = 0; i < n; ++i) {
     double X1 = memberScreenTable(i, 0), Y1 = memberScreenTable(i, 1);
     double X2 = memberScreenTable(i, 2), Y2 = memberScreenTable(i, 3);
@@ -307,11 +313,15 @@ void Analisisfrm::Form_MouseUp(int, int, float x, float y) {
     float mx = static_cast<float>(X1 == X2 ? X1 : (X1 > X2 ? (X1 - X2) / 2 + X2 : (X2 - X1) / 2 + X1));
     float my = static_cast<float>(Y1 == Y2 ? Y1 : (Y1 > Y2 ? (Y1 - Y2) / 2 + Y2 : (Y2 - Y1) / 2 + Y1));
     if (!(left < mx && mx < right && top < my && my < bottom)) continue;
-    Line(X1, Y1, X2, Y2, ui::RGB(0, 0, 255));
     pointedMember = i;
-    assignHeldValues(i);
+    if (std::string why = assignHeldValues(i); !why.empty()) {
+      refused += (refused.empty() ? "" : "\r\n") + why;
+      continue;
+    }
+    Line(X1, Y1, X2, Y2, ui::RGB(0, 0, 255));
   }
   ape1.move(0, 0, 0, 0);
+  if (!refused.empty()) ui::MsgBox(refused, ui::vbExclamation);
 }
 
 // ---- click and double click on a member ------------------------------------------------------
@@ -321,7 +331,10 @@ void Analisisfrm::Form_Click() {
   if (mouseMode != -1) return;
   const int slot = static_cast<int>(pointedMember);
   if (Combo1.enabled() && selectOn == 0) {
-    assignHeldValues(slot);
+    if (const std::string why = assignHeldValues(slot); !why.empty()) {
+      ui::MsgBox(why, ui::vbExclamation);
+      return;
+    }
     Line(memberScreenTable(slot, 0), memberScreenTable(slot, 1), memberScreenTable(slot, 2),
          memberScreenTable(slot, 3), ui::RGB(0, 0, 255));
   } else if (!Combo1.enabled()) {

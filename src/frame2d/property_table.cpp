@@ -194,7 +194,30 @@ void PropertyTable::settle() {
   for (int i = 0; i < valueBoxes; ++i) settledText[i] = valueBox(i).text();
 }
 
-void PropertyTable::Form_Unload(int& /*cancel*/) {
+std::string PropertyTable::distanceRefusal(int i) {
+  if (i < 2) return {};
+  const std::string& typed = valueBox(i).text();
+  const FrameModel2D& m = frameModel2D();
+  return m.distanceRefusal(i - 1, m.currentMember, typed.empty() ? 0 : runtime::Val(typed));
+}
+
+void PropertyTable::refuseDistance(int i, const std::string& why) {
+  ui::MsgBox(why, ui::vbExclamation);
+  ui::TextBox& box = valueBox(i);
+  box.setSelStart(0);
+  box.setSelLength(static_cast<int>(box.text().size()));
+  box.setFocus();
+}
+
+void PropertyTable::Form_Unload(int& cancel) {
+  // A load placed beyond the member is never stored: the table stays open on its distance.
+  for (int i = 0; i < valueBoxes; ++i)
+    if (valueBox(i).text() != settledText[i])
+      if (const std::string why = distanceRefusal(i); !why.empty()) {
+        refuseDistance(i, why);
+        cancel = 1;
+        return;
+      }
   // Closed by its close box with a value typed but not confirmed: the member takes what the
   // screen shows, as Enter would have stored it, rather than a number the user never saw.
   for (int i = 0; i < valueBoxes; ++i) {
@@ -213,6 +236,13 @@ void PropertyTable::showStored(int slot) {
 void PropertyTable::storeOnEnter(ui::TextBox& box, double& target, ui::TextBox* next,
                                  int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
+  for (int i = 0; i < valueBoxes; ++i)
+    if (&valueBox(i) == &box)
+      if (const std::string why = distanceRefusal(i); !why.empty()) {
+        keyAscii = 0;
+        refuseDistance(i, why);
+        return;
+      }
   target = box.text().empty() ? 0 : runtime::Val(box.text());
   for (int i = 0; i < valueBoxes; ++i)
     if (&valueBox(i) == &box) settledText[i] = box.text();

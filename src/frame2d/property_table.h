@@ -53,6 +53,10 @@ class PropertyTable : public ui::Form {
   // differs (typed, or copied by Repeat) is stored when the table closes, Enter or not.
   std::array<std::string, valueBoxes> settledText;
   void settle();
+  // Why the distance box i holds a load placed beyond the member (empty when it does not, or is
+  // no distance), and the refusal shown with the box selected for the user to mend.
+  std::string distanceRefusal(int i);
+  void refuseDistance(int i, const std::string& why);
   void reapetcmd_Click();
   void Command1_Click();
   void Command2_Click();

@@ -297,6 +297,15 @@ void apmloadfrm::Picture1_Click() {
   for (int j = 1; j <= state.loadFormMemberCount; ++j) state.loadRowMember(j) = j;
   state.lastAssignedMember = p;
   if (state.assignKind >= 0 && state.assignKind < 26) {
+    // A load placed beyond this member is not given to it.
+    for (const frame3d::LoadKindValue& v : frame3d::loadKinds()[state.assignKind].values)
+      if (const std::string why =
+              frame3d::distanceRefusal(v.component, p, state.assignValue[v.component - 1]);
+          !why.empty()) {
+        ui::MsgBox(why, ui::vbExclamation);
+        Text1.setFocus();
+        return;
+      }
     state.loadRowMember(p) = p;
     for (const frame3d::LoadKindValue& v : frame3d::loadKinds()[state.assignKind].values)
       state.loadRowValue[v.component - 1](p) = state.assignValue[v.component - 1];

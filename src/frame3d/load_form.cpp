@@ -1,6 +1,9 @@
 #include "frame3d/load_form.h"
 
+#include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
@@ -90,7 +93,50 @@ int slotOf(const std::string& text) {
   return slot;
 }
 
+// The length of a member of the geometry the loads are given for (APM12.CVL), in metres; none
+// when the file or the member is not there.
+std::optional<double> memberLength(double member) {
+  const std::string memberFile = R"(C:\KVT\APM12.CVL)";
+  if (!FileExists(memberFile)) return std::nullopt;
+  try {
+    runtime::ScopedFile in(memberFile, runtime::OpenMode::Input);
+    runtime::LineInput(in);
+    while (!runtime::Eof(in)) {
+      const std::vector<double> f = recordFields(runtime::LineInput(in));
+      if (f.empty() || f[0] < 0) break;
+      if (f.size() >= 6 && f[0] == member) return std::sqrt(f[3] * f[3] + f[4] * f[4] + f[5] * f[5]);
+    }
+  } catch (const runtime::Error&) {
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+namespace frame3d {
+
+// Why a distance from I.P typed for component k is refused: beyond the member, 0 to its length.
+// Empty when it lies on the member, when k is no distance or when the member's length is not
+// known.
+std::string distanceRefusal(int k, double member, double distance) {
+  static const std::pair<int, const char*> kDistances[] = {
+      {8, "Px1"}, {9, "Px2"}, {10, "Px3"}, {11, "Px4"},
+      {19, "Py1"}, {20, "Py2"}, {21, "Py3"}, {22, "Py4"}};
+  for (const auto& [component, load] : kDistances) {
+    if (component != k) continue;
+    const std::optional<double> length = memberLength(member);
+    if (!length || !(*length > 0)) return {};
+    const double slack = 1e-9 * *length;  // only rounding is forgiven
+    if (distance >= -slack && distance <= *length + slack) return {};
+    return "Member " + runtime::CStr(member) + ": the distance of " + load + " from I.P, " +
+           runtime::CStr(distance) + " m, is beyond the member, which is " +
+           runtime::CStr(*length) + " m long. Give a distance from 0 to " +
+           runtime::CStr(*length) + " m.";
+  }
+  return {};
+}
+
+}  // namespace frame3d
 
 apmloadfrm::apmloadfrm()
     : ui::Form("apmloadfrm"),
@@ -402,6 +448,16 @@ void apmloadfrm::componentKeyPress(int k, int& keyAscii) {
   ui::TextBox& box = componentBox(k);
   if (box.text().empty()) box.setText("0");
   const double value = runtime::Val(box.text());
+  // A load placed beyond its member is not taken: the box stays on the distance to mend.
+  if (const std::string why = frame3d::distanceRefusal(k, runtime::Val(Text1.text()), value);
+      !why.empty()) {
+    keyAscii = 0;
+    ui::MsgBox(why, ui::vbExclamation);
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int>(box.text().size()));
+    box.setFocus();
+    return;
+  }
   spaceFrameLoads().loadComponent(k)(entrySlot()) = value;
   componentBox(k + 1).setFocus();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace kvt::frame3d {
@@ -17,5 +18,10 @@ struct LoadKind {
 };
 
 const std::array<LoadKind, 26>& loadKinds();
+
+// Why a distance from I.P given for component k of a member is refused: beyond the member, 0 to
+// its length in APM12.CVL. Empty when it lies on the member, when k is no distance or when the
+// member's length is not known.
+std::string distanceRefusal(int k, double member, double distance);
 
 }  // namespace kvt::frame3d

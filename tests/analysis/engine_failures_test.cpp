@@ -220,7 +220,7 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
        {{kFrame3d, 1, "its loads give fixed-end actions that are not finite numbers"}}},
       {"a read-only INP.DOC", goodPlaneRun,
        [](const host::TempDrive& d) {
-         planeFrame(d, [](auto& f) { f.tinput2[1] = "1,3,1,0,3,.3,.5"; });
+         planeFrame(d, [](auto& f) { f.tinput2[1] = "1,3,1,0,4,.3,.6"; });
          host::SetAttr(path("INP.DOC"), host::vbReadOnly);
        },
        {{kPrep2df, 3, "INP.DOC IS READ-ONLY, SO IT COULD NOT BE WRITTEN"},
@@ -289,6 +289,93 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
       {"a beam joint number of 2147483647", goodBeam,
        [](const host::TempDrive& d) { replaceIn(d, "TINPUT2.DAT", "1,1,2,4", "1,1,2147483647,4"); },
        {{kPrepbeam, 1, "JOINT NO. 2 IS AT THE END OF NO MEMBER: NUMBER THE JOINTS 1 TO 2147483647"}}},
+      // Every distance from IP lies on its member, 0 to L: member 1 is 4 m long, its P1 at 4 m.
+      {"a point load at 5 m on a 4 m member", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.lod[1] = "11,5"; }); },
+       {{kPrep2df, 1,
+         "TINPUT2.LOD LINE 2: MEMBER 1: P1 (10 KN) IS AT 5 M FROM IP, BEYOND THE MEMBER, WHICH IS "
+         "4 M LONG: GIVE A DISTANCE FROM 0 TO 4 M"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"a point load at -1 m in INP.DOC", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "0,0,4,0", "0,0,-1,0"); },
+       {{kFrame2d, 1,
+         "INP.DOC LINE 8: MEMBER 1: P1 (10 KN) IS AT -1 M FROM IP, BEYOND THE MEMBER, WHICH IS 4 M LONG"}}},
+      {"a triangle's apex beyond a beam", goodBeam,
+       [](const host::TempDrive& d) { d.write(path("TINPUT2.LOD"), testing::crlf({"2,8", "10,5", "0,0", "0,0"})); },
+       {{kPrepbeam, 1,
+         "TINPUT2.LOD LINE 2: MEMBER 1: THE TRIANGULAR LOAD'S APEX IS AT 5 M FROM IP, BEYOND THE "
+         "MEMBER, WHICH IS 4 M LONG"}}},
+      {"a point load beyond a slab-beam", goodFlat,
+       [](const host::TempDrive& d) {
+         replaceIn(d, "INP.DOC", "10,0,0,0\r\n0,0,0,0\r\n0,0,0,0",
+                   "10,0,5,0\r\n0,0,0,0\r\n0,0,7,0");
+       },
+       {{kEqframe, 1,
+         "INP.DOC LINE 8: MEMBER 1: P1 (5 KN) IS AT 7 M FROM IP, BEYOND THE MEMBER, WHICH IS 6 M LONG"}}},
+      {"a point load beyond a space member", goodSpaceRun,
+       [](const host::TempDrive& d) {
+         spaceFrame(d, [](auto& f) { f.members[0].loads[2] = 10, f.members[0].loads[8] = 5; });
+       },
+       {{kFrame3d, 1,
+         "Member 1 in INPUT4.DOC (line 4): PX1 (10 kN) is at 5 m from I.P, beyond the member, which "
+         "is 4 m long: give a distance from 0 to 4 m."}}},
+      // A combination whose every factor is 0 carries no load: it is a typing slip, never a
+      // frame to design unloaded.
+      {"load factors of 0 and 0 for a plane frame", goodPlaneRun,
+       [](const host::TempDrive& d) { testing::writeParameters(d, {"2", "0", "0"}); },
+       {{kFrame2d, 1,
+         "CONTI2D.CVL LINE 4: THE LOAD FACTORS OF COMBINATION 1 ARE 0 (VERTICAL, LINE 4) AND 0 "
+         "(LATERAL, LINE 5): A COMBINATION NEEDS A FACTOR OTHER THAN 0"}}},
+      {"a second combination of factors 0 and 0", goodPlaneRun,
+       [](const host::TempDrive& d) { testing::writeParameters(d, {"3", "2", "1.5", "0", "0", "-0"}); },
+       {{kFrame2d, 1,
+         "CONTI2D.CVL LINE 7: THE LOAD FACTORS OF COMBINATION 2 ARE 0 (VERTICAL, LINE 7) AND 0 "
+         "(LATERAL, LINE 8)"}}},
+      {"load factors of 0 and 0 for a space frame", goodSpaceRun,
+       [](const host::TempDrive& d) { spaceFrame(d, [](auto& f) { f.factorLines = "2\r\n0\r\n0"; }); },
+       {{kFrame3d, 1,
+         "Lines 3 and 4 of APM13.CVL give the load factors 0 and 0: a load combination needs a "
+         "factor other than 0, or it carries no load."}}},
+      {"load factors of 0 and 0 for a flat slab frame", goodFlat,
+       [](const host::TempDrive& d) {
+         replaceIn(d, "CFF.CVL", "20000000\r\n1\r\n", "20000000\r\n2\r\n0\r\n0\r\n");
+       },
+       {{kEqframe, 1,
+         "CFF.CVL LINE 4: THE LOAD FACTORS ARE 0 (VERTICAL, LINE 4) AND 0 (LATERAL, LINE 5): A "
+         "COMBINATION NEEDS A FACTOR OTHER THAN 0"}}},
+      // Bad input is bad input, never a frame that cannot stand.
+      {"a blank INP.DOC for the flat slab", goodFlat,
+       [](const host::TempDrive& d) { d.write(path("INP.DOC"), "\r\n"); },
+       {{kEqframe, 1,
+         "INP.DOC LINE 1: THE MEMBER SECTION ENDS BEFORE ITS FIRST MEMBER (THE LINE GIVES MEMBER "
+         "NUMBER 0): NUMBER THE MEMBERS FROM 1"}}},
+      {"a first member number of 0 for the flat slab", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "1,1,2,3,4,5,6,6,0", "0,1,2,3,4,5,6,6,0"); },
+       {{kEqframe, 1, "INP.DOC LINE 1: THE MEMBER SECTION ENDS BEFORE ITS FIRST MEMBER"}}},
+      {"a first member number abc for the flat slab", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "1,1,2,3,4,5,6,6,0", "abc,1,2,3,4,5,6,6,0"); },
+       {{kEqframe, 1, "INP.DOC LINE 1: THE MEMBER SECTION ENDS BEFORE ITS FIRST MEMBER"}}},
+      {"a first member number left empty for the flat slab", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "1,1,2,3,4,5,6,6,0", ",1,2,3,4,5,6,6,0"); },
+       {{kEqframe, 1, "INP.DOC LINE 1: THE MEMBER SECTION ENDS BEFORE ITS FIRST MEMBER"}}},
+      {"a slab-beam area of 1e15 m2", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "6,0,1.25,", "6,0,1E15,"); },
+       {{kEqframe, 1,
+         "INP.DOC LINE 1: MEMBER 1 HAS A = 1E+15 M2 AND I = 0.0065104166666667 M4: A SLAB-BEAM "
+         "OR COLUMN HAS AN AREA ABOVE 0 UP TO 10000 M2 AND A SECOND MOMENT ABOVE 0 UP TO 10000 M4"}}},
+      {"a column second moment of 1e15 m4", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "0,4,.25,.0052083333333333", "0,4,.25,1E15"); },
+       {{kEqframe, 1, "INP.DOC LINE 2: MEMBER 2 HAS A = 0.25 M2 AND I = 1E+15 M4"}}},
+      {"a freedom count in DISP.CVL above the frame's", goodFlat,
+       [](const host::TempDrive& d) { d.write(path("DISP.CVL"), "9,3,1\r\n"); },
+       {{kEqframe, 1,
+         "DISP.CVL LINE 1: THE FRAME'S 9 FREE DEGREES OF FREEDOM ARE NOT THOSE OF INP.DOC: NO "
+         "MEMBER HAS FREEDOM NUMBER 8"}}},
+      {"a first member number of 0 for the plane frame", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "1,7,7,7,", "0,7,7,7,"); },
+       {{kFrame2d, 1,
+         "INP.DOC LINE 1: THE MEMBER BLOCK ENDS BEFORE ITS FIRST MEMBER (THE LINE GIVES MEMBER "
+         "NUMBER 0): NUMBER THE MEMBERS FROM 1"}}},
   };
   const std::regex nonFinite(R"(\b(inf|nan)\b|#IND|#INF)", std::regex::icase);
   for (const Case& c : cases) {

@@ -124,6 +124,15 @@ TEST(SpaceInput, BadInputIsReportedAndLeavesNoStaleInput) {
        "THE LOADS IN THE LOAD FORM AGAIN"},
       {"loads of a smaller frame", "input6.lod", "0,0\r\n0,0\r\n", RunEnd::BadInput,
        "INPUT6.LOD ENDS BEFORE LINE 3, WHICH SHOULD HOLD THE LOADS OF MEMBER 3"},
+      // Every distance from I.P lies on the member: 0 to its length, 4 m for the beam.
+      {"a point load beyond its member", "input6.lod",
+       "26,10\r\n0,0\r\n2,10\r\n8,5\r\n0,0\r\n0,0\r\n", RunEnd::BadInput,
+       "INPUT6.LOD LINE 4: MEMBER 2: PX1 (10 KN) IS AT 5 M FROM I.P, BEYOND THE MEMBER, WHICH IS 4 M "
+       "LONG: GIVE A DISTANCE FROM 0 TO 4 M"},
+      {"an axial load before its member's start", "input6.lod",
+       "26,10\r\n0,0\r\n15,3\r\n21,-1\r\n0,0\r\n0,0\r\n", RunEnd::BadInput,
+       "INPUT6.LOD LINE 4: MEMBER 2: PY3 AXIAL (3 KN) IS AT -1 M FROM I.P, BEYOND THE MEMBER, WHICH IS "
+       "4 M LONG: GIVE A DISTANCE FROM 0 TO 4 M"},
   };
   for (const Case& c : cases) {
     host::TempDrive d;

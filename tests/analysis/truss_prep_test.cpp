@@ -49,5 +49,19 @@ TEST_F(TrussInput, AMemberWithoutASectionIsRefused) {
   EXPECT_NE(end.message.find("MEMBER 2 HAS NO SECTION"), std::string::npos) << end.message;
 }
 
+// The truss's loads are read as the frame's: one placed beyond its member (member 1, 4 m long,
+// its P1 at 4.5 m) is refused in TINPUT1.LOD.
+TEST_F(TrussInput, ALoadBeyondItsMemberIsRefused) {
+  testing::PlaneFrameFiles f = testing::portalFrame();
+  f.lod[1] = "11,4.5";
+  f.write(drive);
+  trussFiles("1\r\n1\r\n1\r\n");
+  const FrameInputOutcome end = prepareTrussInput();
+  EXPECT_EQ(end.status, RunEnd::BadInput);
+  EXPECT_EQ(end.message,
+            "THE 2D TRUSS INPUT WAS NOT PREPARED: TINPUT1.LOD LINE 2: MEMBER 1: P1 (10 KN) IS AT "
+            "4.5 M FROM IP, BEYOND THE MEMBER, WHICH IS 4 M LONG: GIVE A DISTANCE FROM 0 TO 4 M");
+}
+
 }  // namespace
 }  // namespace kvt::analysis

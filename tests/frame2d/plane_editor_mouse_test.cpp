@@ -257,6 +257,35 @@ TEST(RubberBand, CatchesMembersByTheirMidpointAndGivesTheHeldValue) {
   EXPECT_EQ(drawn.back(), (DrawnLine{360, 8280, 2360, 8280, kRed}));
 }
 
+// A held distance beyond a member's length is given to no member it does not fit: a click says
+// so for the member, the rubber band once for every member it caught that is too short.
+TEST(LoadByMouse, ADistanceBeyondAMemberIsRefusedNamingTheMember) {
+  Suite s;
+  auto& f = portalByMouse(s);
+  FrameModel2D& m = frameModel2D();
+  chooseLoad(s, f, 4,
+             {{"WRITE THE MAGNITUDE OF FIRST POINT LOAD IN KN", "-5"},
+              {"WRITE THE DISTANCE OF POINT LOAD FROM INITIAL POINT (YELLOW TEXT BOX)", "4"}});
+  f.userMouseMove(0, 0, 360, 8880);
+  s->expectMsgBox(
+      "Member 1: the distance of P(1) from IP, 4 m, is beyond the member, which is 3 m long. "
+      "Give a distance from 0 to 3 m.");
+  s->clickForm(f, 360, 8880);
+  EXPECT_EQ(m.memberP1(0), 0);
+  EXPECT_EQ(m.memberP1Dist(0), 0);
+  // The beam of 5 m takes it; the two columns of 3 m are named in one message.
+  s->click(f.Command31);
+  s->expectMsgBox(
+      "Member 1: the distance of P(1) from IP, 4 m, is beyond the member, which is 3 m long. "
+      "Give a distance from 0 to 3 m.\r\nMember 2: the distance of P(1) from IP, 4 m, is beyond "
+      "the member, which is 3 m long. Give a distance from 0 to 3 m.");
+  drag(f, 100, 7000, 3000, 9900);
+  EXPECT_EQ(m.memberP1(2), -5);
+  EXPECT_EQ(m.memberP1Dist(2), 4);
+  EXPECT_EQ(m.memberP1(0), 0);
+  EXPECT_EQ(m.memberP1(1), 0);
+}
+
 TEST(PointerFeedback, NamesTheMemberUnderThePointerAndMarksItsInitialJoint) {
   Suite s;
   auto& f = portalByMouse(s);

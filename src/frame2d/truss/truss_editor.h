@@ -132,7 +132,9 @@ class Analisisfrmtruss : public ui::Form {
   void Command8_Click();
 
   // Gives member slot k the held value(s) of the current load kind.
-  void ApplyLoadKind(int k);
+  // Gives slot k the held values of the load kind, or nothing and says why: a distance held
+  // beyond the member's length.
+  std::string ApplyLoadKind(int k);
 
  private:
   double toScreenX(double x) const { return x / scaleFactor + 360; }

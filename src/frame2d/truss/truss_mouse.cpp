@@ -118,13 +118,19 @@ void Analisisfrmtruss::Combo1_Click() {
   loadKind = i;
 }
 
-void Analisisfrmtruss::ApplyLoadKind(int k) {
+std::string Analisisfrmtruss::ApplyLoadKind(int k) {
   const double kind = loadKind;
   for (int i = 0; i < static_cast<int>(loadKinds().size()); ++i) {
     if (kind != i) continue;
     FrameModel2D& m = frameModel2D();
+    for (const LoadKind::Value& v : loadKinds()[i].values)
+      for (int load = 10; load <= 17; ++load)
+        if (&(m.*v.target) == &m.load(load))
+          if (std::string why = m.distanceRefusal(load, k, this->*v.held); !why.empty())
+            return why;
     for (const LoadKind::Value& v : loadKinds()[i].values) (m.*v.target)(k) = this->*v.held;
   }
+  return {};
 }
 
 void Analisisfrmtruss::redrawMembersRed(int count) {
@@ -243,6 +249,7 @@ void Analisisfrmtruss::memberDetails(int k) {
 }
 
 void Analisisfrmtruss::Form_MouseUp(int, int, float x, float y) {
+  std::string refused;  // the members a held distance does not fit
   if (selectOn == -1) {
     mouseDown = 0;
     bandEndX = x;
@@ -259,19 +266,26 @@ void Analisisfrmtruss::Form_MouseUp(int, int, float x, float y) {
       const double mx = std::min(X1, X2) + std::abs(X1 - X2) / 2;
       const double my = std::min(Y1, Y2) + std::abs(Y1 - Y2) / 2;
       if (!(left < mx && mx < left + width && top < my && my < top + height)) continue;
-      Line(X1, Y1, X2, Y2, ui::RGB(0, 0, 255));
       selMember = i;
-      ApplyLoadKind(i);
+      if (std::string why = ApplyLoadKind(i); !why.empty()) {
+        refused += (refused.empty() ? "" : "\r\n") + why;
+        continue;
+      }
+      Line(X1, Y1, X2, Y2, ui::RGB(0, 0, 255));
     }
   }
   ape1.move(0, 0, 0, 0);
+  if (!refused.empty()) ui::MsgBox(refused, ui::vbExclamation);
 }
 
 void Analisisfrmtruss::Form_Click() {
   if (loadByMouse == 0) return;
   if (Combo1.enabled()) {
     const int k = runtime::CInt(selMember);
-    ApplyLoadKind(k);
+    if (const std::string why = ApplyLoadKind(k); !why.empty()) {
+      ui::MsgBox(why, ui::vbExclamation);
+      return;
+    }
     Line(memberScreenEnds(k, 0), memberScreenEnds(k, 1), memberScreenEnds(k, 2),
          memberScreenEnds(k, 3), ui::RGB(0, 0, 255));
   } else {

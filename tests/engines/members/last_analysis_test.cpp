@@ -232,6 +232,16 @@ TEST(LastAnalysis, RefusesResultsItCannotTrust) {
        },
        "ELE.DAT line 1: the value 1E+300 is outside -1000000000 to 1000000000, the range of a "
        "value of an analysis file"},
+      // Member 1 is 4 m long, its point load at 4 m: a distance beyond it has no statics.
+      {"a point load beyond its member in ELE1.DAT", portal,
+       [](const host::TempDrive& d) {
+         std::string ele1 = d.read("C:\\KVT\\ELE1.DAT");
+         const std::size_t at = ele1.find("\r\n0,0,4,0\r\n");
+         if (at == std::string::npos) throw std::runtime_error("ELE1.DAT");
+         d.write("C:\\KVT\\ELE1.DAT", ele1.replace(at, 11, "\r\n0,0,5,0\r\n"));
+       },
+       "ELE1.DAT line 2: member 1: P1 (15 kN) is at 5 m from IP, beyond the member, which is 4 m "
+       "long: give a distance from 0 to 4 m and run the analysis again"},
       {"a joint at 2^31 m in the member table", portal,
        [](const host::TempDrive& d) {
          testing::PlaneFrameFiles f = testing::portalFrame();

@@ -567,6 +567,7 @@ TEST(ShortColumn, ColumnsOfTheLastAnalysis) {
   host::TempDrive d;
   testing::PlaneFrameFiles f = testing::portalFrame();
   f.tinput2 = {"2", "1,3,1,0,3,.3,.5", "2,1,2,6,0,.3,.5", "3,4,2,0,3,.3,.5"};
+  f.lod[1] = "11,3";  // the column's point load at its top, 3 m up
   f.write(d);
   testing::analysePlane(d, "PREP2DF.EXE", {"1"});
   d.write("C:\\KVT\\COLUMN1.cvl", "1\r\n");
@@ -591,6 +592,7 @@ TEST(ShortColumn, ColumnsOfTheLastAnalysis) {
   EXPECT_EQ(report.find("general column design"), std::string::npos);
   // On 4 m the columns are slender about their 300 mm side: the slender column calculator.
   f.tinput2 = {"2", "1,3,1,0,4,.3,.5", "2,1,2,6,0,.3,.5", "3,4,2,0,4,.3,.5"};
+  f.lod[1] = "11,4";
   f.write(d);
   testing::analysePlane(d, "PREP2DF.EXE", {"1"});
   ASSERT_EQ(runEngine(d, "SHORTCOL.EXE"), 0);

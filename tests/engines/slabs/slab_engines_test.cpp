@@ -700,9 +700,15 @@ TEST(Slab1Way, BadFoldersEndWithTheReason) {
   const std::string oneSpan = crlf({"2", "1,1,2,4,0,1,0.15", "0,0,0,0,0,0,0"});
   struct Case {
     std::string ct, dat, says;
+    std::vector<std::string> lod = {"1,10", "0,0", "1,10", "0,0", "1,10", "0,0"};
   };
   const Case cases[] = {
       {"", oneSpan, "ctslab1.cvl is missing"},
+      // A load beyond its span would be listed and carried by no support.
+      {crlf({"415,20", "0"}), oneSpan,
+       "TINPUT2.LOD line 3: member 1: P1 (10 kN) is at 5 m from IP, beyond the member, which is 4 "
+       "m long: give a distance from 0 to 4 m",
+       {"1,10", "3,10", "11,5", "0,0", "0,0"}},
       {crlf({"415,20", "0"}), "", "TINPUT2.DAT is missing or empty"},
       {crlf({"415,12", "0"}), oneSpan, "ctslab1.cvl line 1: fck 12"},
       {crlf({"415,20", "1"}), oneSpan, "ctslab1.cvl"},
@@ -720,7 +726,7 @@ TEST(Slab1Way, BadFoldersEndWithTheReason) {
     if (!c.ct.empty()) d.write("C:\\KVT\\ctslab1.cvl", c.ct);
     d.makeFolder("C:\\KVT");
     if (!c.dat.empty()) d.write("C:\\KVT\\TINPUT2.DAT", c.dat);
-    d.write("C:\\KVT\\TINPUT2.LOD", crlf({"1,10", "0,0", "1,10", "0,0", "1,10", "0,0"}));
+    d.write("C:\\KVT\\TINPUT2.LOD", crlf(c.lod));
     const RunEnd end = runSlabOneWay();
     EXPECT_EQ(end.status, RunEnd::BadInput);
     EXPECT_TRUE(has(end.message, c.says)) << end.message;
