@@ -576,7 +576,7 @@ TEST_F(PlaneFrameRun, AnInputPreparedBeforeItsFilesChangedIsRefused) {
   const Case cases[] = {
       {"other supports", "C:\\KVT\\COOD.DAT", testing::crlf({"3,7,0,0", "4,0,0,0", "-1,0,0,0"})},
       {"other members", "C:\\KVT\\TINPUT2.DAT",
-       testing::crlf({"2", "1,3,1,0,3,.3,.5", "2,1,2,6,0,.3,.5", "3,4,2,0,3,.3,.5",
+       testing::crlf({"2", "1,3,1,0,4,.3,.5", "2,1,2,8,0,.3,.5", "3,4,2,0,4,.3,.5",
                       "0,0,0,0,0,0,0", "-1,0,0,0,0,0,0"})},
       {"other loads", "C:\\KVT\\TINPUT2.LOD",
        testing::crlf({"3,10", "0,0", "1,30", "0,0", "0,0", "0,0"})},
