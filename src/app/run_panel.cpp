@@ -101,7 +101,7 @@ void frm2Dframe::runappcmd_Click() {
 }
 
 void frm2Dframe::earthcmd_Click() {
-  ui::forms().show("earthldfrm", ui::vbModal, this);
+  if (!showInputForm("earthldfrm", *this, "SEISFORC.EXE")) return;
   if (!runEngine("SEISFORC.EXE", 8)) return;
   ui::app().setMousePointer(ui::vbDefault);
 }
