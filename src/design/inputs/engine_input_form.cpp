@@ -326,7 +326,7 @@ void EngineInputForm::bindClose(ui::CommandButton& button, const std::string& me
 }
 
 bool EngineInputForm::valuesChanged() const {
-  return valuesOf(*this, typedState()) != atLoad_;
+  return valuesOf(*this, keptState()) != atLoad_;
 }
 
 bool EngineInputForm::savedBefore() {
@@ -370,7 +370,7 @@ void EngineInputForm::Form_Load() {
   loadIconQuietly();
   onLoad();
   offerTyped();
-  atLoad_ = valuesOf(*this, typedState());
+  atLoad_ = valuesOf(*this, keptState());
 }
 
 // ---- row tables ------------------------------------------------------------------------------
@@ -458,6 +458,20 @@ bool RowTableForm::chooseRow(int lastRow, const std::string& prompt) {
 
 std::vector<double> RowTableForm::typedState() const {
   return {static_cast<double>(nextRow)};
+}
+
+std::vector<double> RowTableForm::keptState() const {
+  std::vector<double> kept = typedState();
+  double sum = 0, given = 0;
+  for (std::size_t r = 1; r < rows_.size(); ++r)
+    for (std::size_t i = 0; i < rows_[r].size(); ++i)
+      if (rows_[r][i]) {
+        sum += *rows_[r][i] * static_cast<double>(r * 64 + i + 1);
+        given += 1;
+      }
+  kept.push_back(sum);
+  kept.push_back(given);
+  return kept;
 }
 
 void RowTableForm::restoreTypedState(const std::vector<double>& state) {

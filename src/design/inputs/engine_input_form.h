@@ -143,6 +143,9 @@ class EngineInputForm : public members::DesignForm {
   // refused again (a table's row count, say), and how it takes it back after onLoad.
   virtual std::vector<double> typedState() const { return {}; }
   virtual void restoreTypedState(const std::vector<double>& state) { (void)state; }
+  // What the form keeps besides its boxes and options, as compared at its close to tell values
+  // typed and not finished (a table's rows, say).
+  virtual std::vector<double> keptState() const { return typedState(); }
 
   void finish();
   // A Finish past its question: until saveFinished() saves, the showing counts as refused, and
@@ -238,6 +241,8 @@ class RowTableForm : public EngineInputForm {
   void declined() override;
   std::vector<double> typedState() const override;
   void restoreTypedState(const std::vector<double>& state) override;
+  // The row count and a sum over every stored field: a row stored or changed alters it.
+  std::vector<double> keptState() const override;
   // The table's line of row r: its fields as numbers joined by commas, ended by CR LF.
   virtual std::string rowLine(int r) const;
   // Rows 1 to lastRow listed again.
