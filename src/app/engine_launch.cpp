@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -266,10 +269,91 @@ const char* const kNotSavedQuestion =
     "typed.\r\n\r\nYes: close and design with the parameters saved before.\r\nNo: close "
     "without starting the design.\r\nCancel: go back to the form.";
 
-int askCloseAfterRefusedFinish() {
-  const int answer = ui::MsgBox(kNotSavedQuestion, ui::vbYesNoCancel + ui::vbExclamation);
+const char* const kNotFinishedQuestion =
+    "The values typed in this form were not saved: only Finish saves them. If the form is "
+    "closed now, the design will be made with the parameters saved before, not with the values "
+    "typed.\r\n\r\nYes: close and design with the parameters saved before.\r\nNo: close "
+    "without starting the design.\r\nCancel: go back to the form.";
+
+const char* const kNothingSavedQuestion =
+    "The values typed in this form were not saved, and no parameters were saved for this design "
+    "before: if the form is closed now, no design is started.\r\n\r\nOK: close without "
+    "starting the design.\r\nCancel: go back to the form.";
+
+int askCloseUnsaved(Unsaved why, bool savedBefore) {
+  if (!savedBefore) {
+    const int answer = ui::MsgBox(kNothingSavedQuestion,
+                                  ui::vbOKCancel + ui::vbExclamation + ui::vbDefaultButton2);
+    if (answer != ui::vbCancel) g_launchWithdrawn = true;
+    return answer == ui::vbCancel ? ui::vbCancel : ui::vbNo;
+  }
+  const int answer = ui::MsgBox(why == Unsaved::RefusedAtFinish ? kNotSavedQuestion
+                                                                : kNotFinishedQuestion,
+                                ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton3);
   if (answer == ui::vbNo) g_launchWithdrawn = true;
   return answer;
+}
+
+int askCloseAfterRefusedFinish() {
+  return askCloseUnsaved(Unsaved::RefusedAtFinish, true);
+}
+
+bool FormValues::operator==(const FormValues& other) const {
+  if (texts != other.texts || values != other.values || extra.size() != other.extra.size())
+    return false;
+  for (std::size_t i = 0; i < extra.size(); ++i)
+    if (!(extra[i] == other.extra[i] || (std::isnan(extra[i]) && std::isnan(other.extra[i]))))
+      return false;
+  return true;
+}
+
+FormValues valuesOf(const ui::Form& form, std::vector<double> extra,
+                    const std::vector<const ui::Control*>& skip) {
+  FormValues v;
+  for (const ui::Control* c : form.controls()) {
+    if (std::find(skip.begin(), skip.end(), c) != skip.end()) continue;
+    switch (c->kind()) {
+      case ui::ControlKind::TextBox:
+        v.texts.push_back(c->state().text);
+        break;
+      case ui::ControlKind::OptionButton:
+      case ui::ControlKind::CheckBox:
+        v.values.push_back(c->state().value);
+        break;
+      default:
+        break;
+    }
+  }
+  v.extra = std::move(extra);
+  return v;
+}
+
+bool CloseRoad::mayClose(const ui::Form& form, bool savedBefore,
+                         std::vector<double> extra) const {
+  if (!refused_ && valuesOf(form, std::move(extra), skip_) == atLoad_) return true;
+  return askCloseUnsaved(refused_ ? Unsaved::RefusedAtFinish : Unsaved::NotFinished,
+                         savedBefore) != ui::vbCancel;
+}
+
+bool parameterFileSaved(const std::string& path) {
+  try {
+    const host::Located at = host::locate(path);
+    std::error_code ec;
+    return at.presence == host::Presence::Found &&
+           std::filesystem::is_regular_file(at.real, ec);
+  } catch (const runtime::Error&) {
+    return false;
+  }
+}
+
+bool showInputForm(const std::string& form, ui::Form& owner, const std::string& engine) {
+  g_launchWithdrawn = false;
+  ui::forms().show(form, ui::vbModal, &owner);
+  if (!g_launchWithdrawn) return true;
+  g_launchWithdrawn = false;
+  ui::app().note("engine not started: " + std::string(kWorkingFolder) + engine +
+                 " (input not saved)");
+  return false;
 }
 
 bool launchEngine(ui::Form& launcher, const EngineLaunch& launch) {

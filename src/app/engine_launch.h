@@ -64,6 +64,62 @@ struct EngineLaunch {
 int askCloseAfterRefusedFinish();
 extern const char* const kNotSavedQuestion;  // what it asks
 
+// Why an input form's values are not the ones its engine would read.
+enum class Unsaved {
+  RefusedAtFinish,  // a Finish of this showing refused them
+  NotFinished,      // typed (and stored with Enter) but never finished
+};
+// The question asked when such a form is closed. With parameters saved before (`savedBefore`):
+// vbYes closes and the engine runs on those, vbNo closes and the launch under way starts
+// nothing, vbCancel goes back to the form. With none saved before there is nothing to design:
+// vbOK closes and nothing starts, vbCancel goes back. Enter (the default) goes back to the form,
+// so that a slip of the key neither designs the old parameters nor loses what was typed.
+int askCloseUnsaved(Unsaved why, bool savedBefore);
+extern const char* const kNotFinishedQuestion;   // asked for values never finished
+extern const char* const kNothingSavedQuestion;  // asked where no parameters were saved before
+
+// What an input form shows: every box's text and every option's and check box's value, with
+// what the form keeps besides (`extra`: a row counter, say). Taken when the form has loaded and
+// compared when it closes, it tells values typed in this showing from a form left untouched.
+struct FormValues {
+  std::vector<std::string> texts;
+  std::vector<int> values;
+  std::vector<double> extra;
+  // An extra value that is not a number (a value not given) equals another such.
+  bool operator==(const FormValues& other) const;
+};
+// Boxes in `skip` are left out: those the form fills itself (a member number shown on focus).
+FormValues valuesOf(const ui::Form& form, std::vector<double> extra = {},
+                    const std::vector<const ui::Control*>& skip = {});
+
+// The close road of an input form that is not a launch's own make: a Finish refused, or values
+// typed since the form loaded, ask askCloseUnsaved before the form closes. Returns whether the
+// form may close (false: the user went back to it).
+class CloseRoad {
+ public:
+  // The boxes the form fills itself, left out of the comparison.
+  void skip(std::vector<const ui::Control*> controls) { skip_ = std::move(controls); }
+  void loaded(const ui::Form& form, std::vector<double> extra = {}) {
+    refused_ = false;
+    atLoad_ = valuesOf(form, std::move(extra), skip_);
+  }
+  void refused() { refused_ = true; }
+  void saved() { refused_ = false; }
+  bool mayClose(const ui::Form& form, bool savedBefore, std::vector<double> extra = {}) const;
+
+ private:
+  bool refused_ = false;
+  FormValues atLoad_;
+  std::vector<const ui::Control*> skip_;
+};
+
+// Whether the file is on the drive: a parameter file saved before.
+bool parameterFileSaved(const std::string& path);
+
+// Shows an input form of `engine` modally outside a launch (the run panels' parameter form);
+// false when the user closed it choosing that nothing is to run: the engine is then not started.
+bool showInputForm(const std::string& form, ui::Form& owner, const std::string& engine);
+
 // A refused run's input offered again. While the input forms of a launch are on show, each
 // form that saves its parameter files says so; when the engine then ends refusing its input, the
 // next showings of those forms in a launch of that engine offer what was typed, so that one box

@@ -91,9 +91,9 @@ void frm2Dframe::runinputcmd_Click() {
 }
 
 void frm2Dframe::runappcmd_Click() {
-  // The analysis engine starts however the parameter form was closed; it then reads the
-  // parameters of the last finish.
-  ui::forms().show("conti2dfrm", ui::vbModal, this);
+  // The analysis runs on the parameters last finished, unless the form was closed choosing
+  // that nothing is to run.
+  if (!showInputForm("conti2dfrm", *this, "FRAME2D.EXE")) return;
   if (!runEngine("FRAME2D.EXE", 6)) return;
   earthcmd.setEnabled(true);
   windcmd.setEnabled(true);
@@ -101,7 +101,7 @@ void frm2Dframe::runappcmd_Click() {
 }
 
 void frm2Dframe::earthcmd_Click() {
-  ui::forms().show("earthldfrm", ui::vbModal, this);
+  if (!showInputForm("earthldfrm", *this, "SEISFORC.EXE")) return;
   if (!runEngine("SEISFORC.EXE", 8)) return;
   ui::app().setMousePointer(ui::vbDefault);
 }

@@ -51,6 +51,7 @@ void apmfrm::Command1_Click() {
     state.tableEditMode = true;
     return;
   }
+  closeRoad.refused();  // until the files are saved
   // One count for the count lines and the member lines: the one the user gave, which the
   // analysis reads as the number of member records that follow.
   if (!countsTaken()) return;

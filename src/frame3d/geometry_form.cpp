@@ -268,6 +268,8 @@ apmfrm::apmfrm()
       Command17(*this, "Command17", {0, 600, 975, 255}, "REVOLVE", &Picture3),
       CommonDialog1(*this, "CommonDialog1"),
       CommonDialog2(*this, "CommonDialog2") {
+  // The member number box and the box of the member under the pointer are the form's own.
+  closeRoad.skip({&Text3, &Text37});
   setCaption("Input For 3D Analysis (only applicable to R.C.C frame structure)");
   setClientSize(15360, 11055);
   setStartUpPosition(ui::StartUpPosition::CenterScreen);
@@ -355,6 +357,29 @@ void apmfrm::Form_Load() {
   Command15.setEnabled(false);
   Command22.setEnabled(false);
   ape1.setVisible(false);
+  closeRoad.loaded(*this, tableValues());
+}
+
+std::vector<double> apmfrm::tableValues() const {
+  const GeometryFormState& s = state;
+  double sum = 0;
+  for (int i = 1; i <= kLastSpaceMember; ++i) {
+    int k = 0;
+    for (const GeometryFormState::Fields* f :
+         {&s.spaceMemberNo, &s.spaceMemberIp, &s.spaceMemberTp, &s.spaceMemberX, &s.spaceMemberY,
+          &s.spaceMemberZ, &s.spaceMemberWidth})
+      sum += (*f)(i).value_or(0) * (i * 8 + ++k);
+    sum += s.spaceMemberDepth(i) * (i * 8 + 8);
+  }
+  return {static_cast<double>(s.spaceMemberCount), static_cast<double>(s.nextSpaceMember), sum};
+}
+
+void apmfrm::Form_QueryUnload(int& cancel, int unloadMode) {
+  // The 3D input would be prepared from APM11.CVL and APM12.CVL as the last Finish wrote them.
+  if (unloadMode != ui::vbFormControlMenu) return;
+  const bool saved = parameterFileSaved(R"(C:\KVT\APM11.CVL)") &&
+                     parameterFileSaved(R"(C:\KVT\APM12.CVL)");
+  if (!closeRoad.mayClose(*this, saved, tableValues())) cancel = 1;
 }
 
 std::string apmfrm::tableLine(int slot) const {

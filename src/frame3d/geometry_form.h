@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_launch.h"
 #include "frame3d/lines_table.h"
 #include "frame3d/member_lines.h"
 #include "runtime/array.h"
@@ -142,8 +143,14 @@ class apmfrm : public ui::Form {
   ui::CommonDialog CommonDialog1, CommonDialog2;
 
   GeometryFormState state;
+  // Closing the form after a refused Finish, or with members typed and not finished, asks first.
+  CloseRoad closeRoad;
+  // The member table as a few numbers: the counts and a sum over every stored field, which a
+  // row stored or changed alters.
+  std::vector<double> tableValues() const;
 
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Text1_KeyPress(int& keyAscii);
   void Text2_KeyPress(int& keyAscii);
   void Text3_GotFocus();

@@ -8,11 +8,13 @@
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
 #include "app/shared_state.h"
+#include "design/core/ranges.h"
 #include "frame3d/load_kinds.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -226,6 +228,8 @@ apmloadfrm::apmloadfrm()
       Label63(*this, "Label63", {0, 0, 255, 255}, "TP", &Picture1),
       CommonDialog1(*this, "CommonDialog1"),
       CommonDialog2(*this, "CommonDialog2") {
+  // The member box and the hover box are the form's own to fill.
+  closeRoad.skip({&Text1, &Text36});
   setCaption("Input Load Data For 3D Frame");
   setClientSize(17280, 13140);
   setStartUpPosition(ui::StartUpPosition::CenterScreen);
@@ -374,6 +378,46 @@ void apmloadfrm::Form_Load() {
   }
   Combo1.setEnabled(false);
   Command18.setEnabled(false);
+  closeRoad.loaded(*this, tableValues());
+}
+
+std::vector<double> apmloadfrm::tableValues() const {
+  double sum = 0;
+  for (int i = 1; i <= kLastSpaceMember; ++i) {
+    sum += state.loadRowMember(i).value_or(0) * i;
+    for (int k = 1; k <= kLoadComponentCount; ++k)
+      sum += state.loadRowValue[k - 1](i).value_or(0) * (i * 35 + k);
+  }
+  return {static_cast<double>(state.serialMember), sum};
+}
+
+void apmloadfrm::Form_QueryUnload(int& cancel, int unloadMode) {
+  // The 3D input would be prepared from input6.lod as the last Finish wrote it.
+  if (unloadMode != ui::vbFormControlMenu) return;
+  if (!closeRoad.mayClose(*this, parameterFileSaved(R"(C:\KVT\input6.lod)"), tableValues()))
+    cancel = 1;
+}
+
+bool apmloadfrm::componentServes(int k) {
+  ui::TextBox& box = componentBox(k);
+  std::string caption = componentLabels[k - 1]->caption();
+  while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+  const design::RangeRow& range = design::rangeOf(design::Range::FrameLoad);
+  const std::string wanted = "a value from " + runtime::CStr(range.lo) + " to " +
+                             runtime::CStr(range.hi) + " " + range.unit;
+  std::string problem =
+      ui::numberProblem(box.text(), caption, ui::Need::AnySign, ui::Blank::Zero, wanted);
+  if (problem.empty()) {
+    const double v = ui::boxNumber(box.text()).value_or(0);
+    if (!(v >= range.lo && v <= range.hi))
+      problem = "\"" + caption + "\" " + runtime::CStr(v) +
+                " is outside what the analysis takes: please write " + wanted + ".";
+  }
+  if (problem.empty()) return true;
+  // Nothing is stored: the member's row and the row counter stay as they were.
+  ui::MsgBox(problem);
+  ui::focusIfAble(box);
+  return false;
 }
 
 void apmloadfrm::Form_Unload(int&) {
@@ -447,6 +491,7 @@ void apmloadfrm::componentKeyPress(int k, int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
   ui::TextBox& box = componentBox(k);
   if (box.text().empty()) box.setText("0");
+  if (!componentServes(k)) return;
   const double value = runtime::Val(box.text());
   // A load placed beyond its member is not taken: the box stays on the distance to mend.
   if (const std::string why = frame3d::distanceRefusal(k, runtime::Val(Text1.text()), value);
@@ -491,6 +536,10 @@ void apmloadfrm::Text35_KeyPress(int& keyAscii) {
   auto clearWorkingRecord = [](int slot) {
     for (int k = 1; k <= kLoadComponentCount; ++k) spaceFrameLoads().loadComponent(k)(slot) = 0;
   };
+  // Every box of the row is checked before anything is stored: a value refused leaves the row,
+  // the table and the member counter as they were, so no load moves to another member.
+  for (int k = 1; k <= kLoadComponentCount; ++k)
+    if (!componentServes(k)) return;
   if (!state.editMode) {
     const int n = slotOf(Text1.text().empty() ? "x" : Text1.text());
     const int slot = entrySlot();

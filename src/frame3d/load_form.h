@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_launch.h"
 #include "frame3d/lines_table.h"
 #include "frame3d/member_lines.h"
 #include "runtime/array.h"
@@ -117,11 +118,15 @@ class apmloadfrm : public ui::Form {
   ui::CommonDialog CommonDialog1, CommonDialog2;
 
   LoadFormState state;
+  // Closing the form with loads typed and not finished, or after a Finish that saved nothing,
+  // asks first.
+  CloseRoad closeRoad;
 
   // The box of component k (1 to 34).
   ui::TextBox& componentBox(int k);
 
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
   void Text1_GotFocus();
   void Text2_KeyPress(int& keyAscii);
@@ -162,6 +167,11 @@ class apmloadfrm : public ui::Form {
   void redrawSlabPanels();
 
  private:
+  // Whether component k's box holds a value the load files take (an empty box is 0); the user
+  // is told otherwise, naming the box, and it keeps the focus.
+  bool componentServes(int k);
+  // The load table as a few numbers: the row counter and a sum over every stored value.
+  std::vector<double> tableValues() const;
   // The slot the component boxes store into: serialMember, or editingMember in edit mode.
   int entrySlot() const;
   void storeMemberRecord(int slot);

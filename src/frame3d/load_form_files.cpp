@@ -27,6 +27,7 @@ void apmloadfrm::Command1_Click() {
     state.editMode = true;
     return;
   }
+  closeRoad.refused();  // until the load files are saved
   Label62.setVisible(false);
   Label63.setVisible(false);
   CommonDialog1.DialogTitle = "GIVE THE DATA FILE NAME";

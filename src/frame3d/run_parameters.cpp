@@ -6,6 +6,7 @@
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -20,6 +21,9 @@ constexpr ui::Color kRed = ui::RGB(255, 0, 0);
 constexpr ui::Color kTeal = ui::RGB(0, 192, 192);
 constexpr ui::Color kBrown = ui::RGB(192, 64, 0);
 constexpr double kBoxWidth = 1455, kBoxHeight = 375;
+// The moduli, in kN/m2, of the materials frames are built of (timber about 1E7, concrete 2.5E7,
+// steel 2E8), with room on both sides; the analysis holds E as a whole number below 2^31.
+constexpr double kLeastModulus = 1000, kMostModulus = 1e9;
 
 // The number of load cases of the last analysis input: the leading number of line 2 of
 // disp.cvl. A file too short to hold it (missing, or the one-row file of the single member)
@@ -107,9 +111,11 @@ ANAL3DFRM::ANAL3DFRM()
     Text3.setFocus();
   };
   Text1.KeyPress = [this](int& k) {
-    if (entered(Text1, k)) Text2.setFocus();
+    if (entered(Text1, k) && modulusIn(Text1, Label3)) Text2.setFocus();
   };
-  Text2.KeyPress = [this](int& k) { entered(Text2, k); };
+  Text2.KeyPress = [this](int& k) {
+    if (entered(Text2, k)) modulusIn(Text2, Label4);
+  };
   Text3.KeyPress = [this](int& k) {
     if (entered(Text3, k)) Text4.setFocus();
   };
@@ -121,6 +127,33 @@ void ANAL3DFRM::Form_Load() {
   loadProgramIcon();
   chosenOption = 0;
   optionCode = 0;
+  closeRoad_.loaded(*this, {0});
+}
+
+void ANAL3DFRM::Form_QueryUnload(int& cancel, int unloadMode) {
+  // The analysis would run on APM13.CVL as the last FINISH wrote it (or find none).
+  if (unloadMode != ui::vbFormControlMenu) return;
+  if (!closeRoad_.mayClose(*this, parameterFileSaved(R"(C:\KVT\APM13.CVL)"),
+                           {static_cast<double>(chosenOption)}))
+    cancel = 1;
+}
+
+bool ANAL3DFRM::modulusIn(ui::TextBox& box, const ui::Label& label) {
+  const std::string caption = label.caption();
+  std::string problem =
+      ui::numberProblem(box.text(), caption, ui::Need::AboveZero, ui::Blank::Refused,
+                        "a modulus in kN/m2");
+  if (problem.empty()) {
+    const double v = ui::boxNumber(box.text()).value_or(0);
+    if (!(v >= kLeastModulus && v <= kMostModulus))
+      problem = "\"" + caption + "\" " + runtime::CStr(v) +
+                " is outside what the analysis takes: please write a modulus from " +
+                runtime::CStr(kLeastModulus) + " to " + runtime::CStr(kMostModulus) + " kN/m2.";
+  }
+  if (problem.empty()) return true;
+  ui::MsgBox(problem);
+  ui::focusIfAble(box);
+  return false;
 }
 
 void ANAL3DFRM::choose(int option, int code) {
@@ -137,10 +170,8 @@ bool ANAL3DFRM::entered(ui::TextBox& box, int keyAscii) {
 }
 
 ui::TextBox* ANAL3DFRM::firstMissingValue() {
-  // A modulus of 0 makes the stiffness singular and a missing factor takes every load away:
+  // A missing factor takes every load away:
   // the run would give empty or wrong results without a word.
-  for (ui::TextBox* box : {&Text1, &Text2})
-    if (runtime::Val(box->text()) <= 0) return box;
   if (chosenOption == 3)
     for (ui::TextBox* box : {&Text3, &Text4})
       if (box->text().empty()) return box;
@@ -148,6 +179,9 @@ ui::TextBox* ANAL3DFRM::firstMissingValue() {
 }
 
 void ANAL3DFRM::Command1_Click() {
+  closeRoad_.refused();  // until the files are written
+  // A modulus of 0 makes the stiffness singular; one no number can hold ends the run unseen.
+  if (!modulusIn(Text1, Label3) || !modulusIn(Text2, Label4)) return;
   if (ui::TextBox* missing = firstMissingValue()) {
     ui::MsgBox(kEnterValue);
     missing->setFocus();

@@ -3,6 +3,7 @@
 // load case of the last analysis input) and FRAMETYPE.CVL.
 #pragma once
 
+#include "app/engine_launch.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -30,13 +31,18 @@ class ANAL3DFRM : public ui::Form {
   int optionCode = 0;
 
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Command1_Click();
 
  private:
+  // Closing the form after a refused FINISH, or with values typed and not finished, asks first.
+  CloseRoad closeRoad_;
+  // Whether the box holds a modulus the analysis takes; the user is told otherwise, naming it.
+  bool modulusIn(ui::TextBox& box, const ui::Label& label);
   void choose(int option, int code);
   // Enter in a box: an empty box is answered and keeps the focus (false then).
   bool entered(ui::TextBox& box, int keyAscii);
-  // The boxes FINISH writes that hold no positive modulus or no factor, in order.
+  // The factor boxes FINISH writes that are empty, in order.
   ui::TextBox* firstMissingValue();
 };
 

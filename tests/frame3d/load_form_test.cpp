@@ -41,15 +41,27 @@ TEST(LoadForm, OpensOnMemberOneAndStoresEachBoxOnEnter) {
   EXPECT_FALSE(f.Command14.enabled());
   EXPECT_EQ(static_cast<ui::Label*>(f.controlNamed("Label47"))->caption(),
             "Moment +ve if pointing +ve Y-Y @ TP");
-  // Enter stores the leading number; an empty box becomes 0.
+  // Enter stores the box's number; an empty box becomes 0. A text that is no number, or one
+  // with a decimal comma, is refused by the box's caption, nothing is stored and the box keeps
+  // the focus.
+  const std::string wanted = "please write a value from -100000 to 100000 kN, kN/m, kN.m or m";
+  s->expectMsgBox("\"U.D.L acting vertically down\" holds \"12abc\", which is no number: " +
+                  wanted + ".");
   enterBox(s, f.Text2, "12abc");
+  EXPECT_EQ(spaceFrameLoads().loadComponent(1)(1), 0);
+  EXPECT_TRUE(f.Text2.hasFocus());
+  enterBox(s, f.Text2, "12");
   EXPECT_EQ(spaceFrameLoads().loadComponent(1)(1), 12);
   EXPECT_TRUE(f.Text3.hasFocus());
   EXPECT_FALSE(f.Command2.enabled());
   enterBox(s, f.Text3, "");
   EXPECT_EQ(f.Text3.text(), "0");
+  s->expectMsgBox("\"Point load  Px2 vertically down\" holds \"1,5\", which is no number: " +
+                  wanted + ", with a point for the decimals.");
   enterBox(s, f.Text4, "1,5");
-  EXPECT_EQ(spaceFrameLoads().loadComponent(3)(1), 1);
+  EXPECT_EQ(spaceFrameLoads().loadComponent(3)(1), 0);
+  EXPECT_TRUE(f.Text4.hasFocus());
+  s->verifyAllShown();
   // Member 1 lies along X: the first sketch is marked.
   EXPECT_EQ(f.Shape1.borderWidth(), 6);
 }

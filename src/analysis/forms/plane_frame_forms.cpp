@@ -107,6 +107,22 @@ void conti2dfrm::Form_Load() {
   Option1.setValue(false);  // no option chosen until the user clicks one
   factorCase.reset();
   Text1.setFocus();
+  closeRoad_.loaded(*this, keptValues());
+}
+
+std::vector<double> conti2dfrm::keptValues() const {
+  std::vector<double> kept = {static_cast<double>(factorCase.value_or(0)),
+                              static_cast<double>(combinationEntry)};
+  kept.insert(kept.end(), lateralFactors.begin(), lateralFactors.end());
+  for (const std::string& v : verticalFactors) kept.push_back(static_cast<double>(v.size()));
+  return kept;
+}
+
+void conti2dfrm::Form_QueryUnload(int& cancel, int unloadMode) {
+  // The analysis would run on CONTI2D.CVL as the last FINISH wrote it (or find none).
+  if (unloadMode != ui::vbFormControlMenu) return;
+  if (!closeRoad_.mayClose(*this, parameterFileSaved("C:\\KVT\\CONTI2D.CVL"), keptValues()))
+    cancel = 1;
 }
 
 bool conti2dfrm::enteredIn(ui::TextBox& box, int keyAscii) {
@@ -207,6 +223,7 @@ void conti2dfrm::Text7_KeyPress(int& k) {
 }
 
 void conti2dfrm::Command1_Click() {
+  closeRoad_.refused();  // until the files are written
   if (!modulusServes()) return;
   const int count = runtime::CInt(runtime::Val(Text4.text()));
   if (factorCase == 4 && count > 4) {

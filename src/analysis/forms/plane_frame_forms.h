@@ -5,7 +5,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/engine_launch.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -44,8 +46,12 @@ class conti2dfrm : public ui::Form {
   std::array<std::string, 5> verticalFactors;  // as typed; read by their leading number
   std::array<double, 5> lateralFactors{};
   int combinationEntry = 1;
+  // Closing the form after a refused FINISH, or with values typed and not finished, asks first.
+  CloseRoad closeRoad_;
+  std::vector<double> keptValues() const;
 
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   // An Enter in an empty box is answered and the box keeps the focus; false then.
   bool enteredIn(ui::TextBox& box, int keyAscii);
   // False, after naming `what` to the user, when the box holds no number.

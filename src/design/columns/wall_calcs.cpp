@@ -589,7 +589,7 @@ RECTSHWALLFRM::RECTSHWALLFRM()
 }
 
 bool RECTSHWALLFRM::mayClose() {
-  return !finishRefused_ || askCloseAfterRefusedFinish() != ui::vbCancel;
+  return closeRoad_.mayClose(*this, parameterFileSaved(R"(C:\KVT\shw.cvl)"));
 }
 
 void RECTSHWALLFRM::Form_QueryUnload(int& cancel, int unloadMode) {
@@ -602,16 +602,27 @@ void RECTSHWALLFRM::clear() {
 }
 
 void RECTSHWALLFRM::Form_Load() {
-  finishRefused_ = false;
   clear();
   Text1.setFocus();
   loadProgramIcon();
+  closeRoad_.loaded(*this);
 }
 
 void RECTSHWALLFRM::Command2_Click() {
   members::Results results(
       {&Text8, &Text9, &Text10, &Text11, &Text12, &Text14, &Text15, &Text18, &Text16, &Text17});
-  finishRefused_ = !members::runCalculation(results, [&] {
+  struct AfterRun {
+    RECTSHWALLFRM* f;
+    bool done = false;
+    // What FINISH wrote is what the form now shows; a refusal leaves the form unsaved.
+    ~AfterRun() {
+      if (done)
+        f->closeRoad_.loaded(*f);
+      else
+        f->closeRoad_.refused();
+    }
+  } afterRun{this};
+  afterRun.done = members::runCalculation(results, [&] {
     // The loads may be 0 or of either sign, but each must be given: an emptied box would be
     // designed as 0, and a wall of no steel grade has no design.
     const double L = members::sizeIn(Text4, "Length of wall in mm (L)");

@@ -3,6 +3,7 @@
 // shear-wall engine's parameter file.
 #pragma once
 
+#include "app/engine_launch.h"
 #include "design/columns/page_kit.h"
 #include "runtime/array.h"
 #include "ui/controls.h"
@@ -75,9 +76,10 @@ class RECTSHWALLFRM : public ui::Form {
   void Command2_Click();
   void clear();
   // Whether the user may close the window now: after a FINISH of this showing that wrote no
-  // parameters, the user chooses whether the engine is to run on those written before.
+  // parameters, or with values typed since the last parameters were written, the user chooses
+  // whether the engine is to run on those written before.
   bool mayClose();
-  bool finishRefused_ = false;
+  CloseRoad closeRoad_;
 };
 
 }  // namespace kvt

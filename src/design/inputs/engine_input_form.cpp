@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "app/engine_launch.h"
 #include "design/core/is456.h"
@@ -316,14 +317,38 @@ void EngineInputForm::declined() {
 void EngineInputForm::bindClose(ui::CommandButton& button, const std::string& message) {
   closeButton_ = &button;
   button.Click = [this, message] {
-    // "The last saved input" is what the user meant only when nothing was refused here.
-    if (finishRefused_) {
-      if (askCloseAfterRefusedFinish() == ui::vbCancel) return;
-    } else {
-      ui::MsgBox(message, ui::vbOKOnly);
-    }
+    // "The last saved input" is what the user meant only when nothing was refused or typed here.
+    bool asked = false;
+    if (!mayClose(&asked)) return;
+    if (!asked) ui::MsgBox(message, ui::vbOKOnly);
     Unload();
   };
+}
+
+bool EngineInputForm::valuesChanged() const {
+  return valuesOf(*this, keptState()) != atLoad_;
+}
+
+bool EngineInputForm::savedBefore() {
+  std::vector<ParameterFile> files;
+  try {
+    LenientNumbers lenient;
+    files = parameterFiles();
+  } catch (const std::exception&) {
+    return true;  // the form cannot name its files now: the engine tells what it misses
+  }
+  if (files.empty()) return true;
+  for (const ParameterFile& f : files)
+    if (!parameterFileSaved(f.path())) return false;
+  return true;
+}
+
+bool EngineInputForm::mayClose(bool* asked) {
+  if (asked) *asked = false;
+  if (!finishRefused_ && !valuesChanged()) return true;
+  if (asked) *asked = true;
+  return askCloseUnsaved(finishRefused_ ? Unsaved::RefusedAtFinish : Unsaved::NotFinished,
+                         savedBefore()) != ui::vbCancel;
 }
 
 void EngineInputForm::pageButton(int button, const std::string& page, int focusAfter) {
@@ -334,9 +359,10 @@ void EngineInputForm::pageButton(int button, const std::string& page, int focusA
 }
 
 void EngineInputForm::Form_QueryUnload(int& cancel, int unloadMode) {
-  // The close box after a refused Finish: the same choice as the Close button gives.
-  if (unloadMode != ui::vbFormControlMenu || !finishRefused_) return;
-  if (askCloseAfterRefusedFinish() == ui::vbCancel) cancel = 1;
+  // The close box after a refused Finish or with values not finished: the same choice as the
+  // Close button gives.
+  if (unloadMode != ui::vbFormControlMenu) return;
+  if (!mayClose()) cancel = 1;
 }
 
 void EngineInputForm::Form_Load() {
@@ -344,6 +370,7 @@ void EngineInputForm::Form_Load() {
   loadIconQuietly();
   onLoad();
   offerTyped();
+  atLoad_ = valuesOf(*this, keptState());
 }
 
 // ---- row tables ------------------------------------------------------------------------------
@@ -431,6 +458,20 @@ bool RowTableForm::chooseRow(int lastRow, const std::string& prompt) {
 
 std::vector<double> RowTableForm::typedState() const {
   return {static_cast<double>(nextRow)};
+}
+
+std::vector<double> RowTableForm::keptState() const {
+  std::vector<double> kept = typedState();
+  double sum = 0, given = 0;
+  for (std::size_t r = 1; r < rows_.size(); ++r)
+    for (std::size_t i = 0; i < rows_[r].size(); ++i)
+      if (rows_[r][i]) {
+        sum += *rows_[r][i] * static_cast<double>(r * 64 + i + 1);
+        given += 1;
+      }
+  kept.push_back(sum);
+  kept.push_back(given);
+  return kept;
 }
 
 void RowTableForm::restoreTypedState(const std::vector<double>& state) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_launch.h"
 #include "design/inputs/parameter_file.h"
 #include "design/members/design_form.h"
 #include "runtime/numbers.h"
@@ -142,6 +143,9 @@ class EngineInputForm : public members::DesignForm {
   // refused again (a table's row count, say), and how it takes it back after onLoad.
   virtual std::vector<double> typedState() const { return {}; }
   virtual void restoreTypedState(const std::vector<double>& state) { (void)state; }
+  // What the form keeps besides its boxes and options, as compared at its close to tell values
+  // typed and not finished (a table's rows, say).
+  virtual std::vector<double> keptState() const { return typedState(); }
 
   void finish();
   // A Finish past its question: until saveFinished() saves, the showing counts as refused, and
@@ -149,6 +153,16 @@ class EngineInputForm : public members::DesignForm {
   void beginFinish() { finishRefused_ = true; }
   bool saveFinished(const std::vector<ParameterFile>& files);
   bool finishRefused() const { return finishRefused_; }
+  // Whether the boxes, options or rows differ from what the form showed when it had loaded:
+  // values typed (and stored with Enter) that no Finish has saved.
+  bool valuesChanged() const;
+  // Whether the files Finish writes are on the drive already, so that closing the form leaves
+  // parameters saved before for the engine; true where the form cannot tell.
+  bool savedBefore();
+  // The close road, by the Close button or the close box: after a refused Finish, or with
+  // values typed and not finished, the user is asked (askCloseUnsaved); false when the user
+  // went back to the form. `asked` tells whether a question was shown.
+  bool mayClose(bool* asked = nullptr);
   // What names the box to the user: its label, or the label beside or above it in a table.
   std::string captionOf(const ui::TextBox& box) const;
   // Whether the box's number can be read and is of a size a form takes (below 1E11); otherwise
@@ -170,6 +184,7 @@ class EngineInputForm : public members::DesignForm {
   enum class Reading { Typed, Stored, Finish };
   bool readable(ui::TextBox& box, Reading reading);
   bool finishRefused_ = false;
+  FormValues atLoad_;  // what the form showed once it had loaded
   // The input saved at the last Finish of a launch, by the launch's engine.
   struct Typed {
     std::map<std::string, std::string> boxes;
@@ -226,6 +241,8 @@ class RowTableForm : public EngineInputForm {
   void declined() override;
   std::vector<double> typedState() const override;
   void restoreTypedState(const std::vector<double>& state) override;
+  // The row count and a sum over every stored field: a row stored or changed alters it.
+  std::vector<double> keptState() const override;
   // The table's line of row r: its fields as numbers joined by commas, ended by CR LF.
   virtual std::string rowLine(int r) const;
   // Rows 1 to lastRow listed again.

@@ -48,8 +48,24 @@ bool saveAll(const std::vector<ParameterFile>& files) {
   return false;
 }
 
+namespace {
+int g_lenient = 0;
+}  // namespace
+
+LenientNumbers::LenientNumbers() {
+  ++g_lenient;
+}
+LenientNumbers::~LenientNumbers() {
+  --g_lenient;
+}
+
 double LeadingNumber(std::string_view text) {
-  return runtime::Val(text);
+  if (g_lenient == 0) return runtime::Val(text);
+  try {
+    return runtime::Val(text);
+  } catch (const runtime::Error&) {
+    return 0;
+  }
 }
 
 std::string numberText(Value v) {

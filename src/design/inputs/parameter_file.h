@@ -41,6 +41,16 @@ bool saveAll(const std::vector<ParameterFile>& files);
 // stand, the point is the decimal mark, reading stops at the first character that cannot go on.
 double LeadingNumber(std::string_view text);
 
+// While one is alive, LeadingNumber reads a number beyond a Double as 0 instead of raising 6:
+// the names of the files a form would write are wanted even while a box holds such a number.
+class LenientNumbers {
+ public:
+  LenientNumbers();
+  ~LenientNumbers();
+  LenientNumbers(const LenientNumbers&) = delete;
+  LenientNumbers& operator=(const LenientNumbers&) = delete;
+};
+
 // A number as the forms show it back in a box or a listing: up to 15 significant digits, no
 // trailing zeros (300, 12.5, 0.25); an empty value as nothing.
 std::string numberText(Value v);

@@ -58,8 +58,9 @@ void frmCbeamframe::runinputcmd_Click() {
 }
 
 void frmCbeamframe::runappcmd_Click() {
-  // The analysis starts however the parameter form was closed, on the parameters last finished.
-  ui::forms().show("conti2dfrm", ui::vbModal, this);
+  // The analysis runs on the parameters last finished, unless the form was closed choosing
+  // that nothing is to run.
+  if (!showInputForm("conti2dfrm", *this, "FRAME2D.EXE")) return;
   runEngine("FRAME2D.EXE", 6);
 }
 

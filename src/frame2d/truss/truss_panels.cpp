@@ -100,9 +100,9 @@ void frmtrussprop::runinputcmd_Click() {
 }
 
 void frmtrussprop::runappcmd_Click() {
-  // The analysis starts however the parameter form was closed: it then reads the parameters
-  // of the last finish.
-  ui::forms().show("conti2dfrm", ui::vbModal, this);
+  // The analysis runs on the parameters last finished, unless the form was closed choosing
+  // that nothing is to run.
+  if (!showInputForm("conti2dfrm", *this, "FRAME2D.EXE")) return;
   ui::app().setMousePointer(ui::vbHourglass);
   if (!runEngine("FRAME2D.EXE", 6)) return;
   ui::app().setMousePointer(ui::vbDefault);

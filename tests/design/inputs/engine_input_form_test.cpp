@@ -87,7 +87,12 @@ TEST(EngineInputForms, NoToFinishAndCloseWriteNothing) {
       "COMMAND TO DO THE ANALYSIS OF FOLDED PLATES");
   s->click(f.Command(3));
   EXPECT_TRUE(f.Text(1).hasFocus());
-  s->expectMsgBox(kCloseMessage);
+  // Values typed and never finished: Close asks; Cancel goes back to the form, Yes closes and
+  // leaves the parameters saved before.
+  s->expectMsgBox(kNotFinishedQuestion).answer(ui::vbCancel);
+  s->click(f.Command(2));
+  EXPECT_TRUE(f.loaded());
+  s->expectMsgBox(kNotFinishedQuestion).answer(ui::vbYes);
   s->click(f.Command(2));
   EXPECT_FALSE(f.loaded());
   EXPECT_EQ(s.file("gen1.cvl"), "30\r\n0\r\n");

@@ -147,7 +147,8 @@ TEST(FrameMemberInputs, BeamParametersAndTheBiaxialMomentTable) {
                   "Fe 415 or Fe 500 (fy 250, 415 or 500 N/mm2)).");
   s->click(beam.Command(1));
   EXPECT_FALSE(s.exists("bem.cvl"));
-  s->expectMsgBox(kNotSavedQuestion).answer(ui::vbNo);
+  // Nothing was saved before: closing offers no earlier parameters.
+  s->expectMsgBox(kNothingSavedQuestion).answer(ui::vbOK);
   s->click(beam.Command(2));
   s.show("BEMFRM");
   typeBoxes(s, beam, {{1, "415"}, {2, "20"}, {3, "600"}, {4, "3"}});
