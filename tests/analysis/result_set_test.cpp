@@ -2,6 +2,7 @@
 // a killed run (or the user's files of such names) are never taken as results, and removed on
 // every path; a failure ends the report with its reason and leaves no earlier data in place.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -188,6 +189,36 @@ TEST(WriteAllOrNone, AFinishKilledBetweenItsRenamesIsSettledWholeAtTheNextStart)
       for (const auto& e : std::filesystem::directory_iterator(d.real(folder)))
         EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
   }
+}
+
+// A run's mark is made where it stands, never through a temporary and a rename: from the start
+// of the run there is a mark at every moment, so a run killed at any point is never read as
+// complete. An old mark made read-only is replaced; a pipe or a link under its name is refused
+// at once (no wait on the pipe).
+TEST(RunMark, IsMadeInPlaceAndThereAtEveryMoment) {
+  host::TempDrive d;
+  d.makeFolder("C:\\KVT");
+  int renames = 0;
+  runtime::setFileReplacer([&](const std::filesystem::path& from, const std::filesystem::path& to) {
+    ++renames;
+    std::filesystem::rename(from, to);
+  });
+  d.write("C:\\KVT\\PREP3DF.RUN", "THE 3D FRAME INPUT WAS NOT PREPARED: NO MEMBERS\r\n");
+  std::filesystem::permissions(d.real("C:\\KVT\\PREP3DF.RUN"), std::filesystem::perms::owner_read);
+  {
+    RunMark mark(kFolder, "PREP3DF");
+    EXPECT_EQ(d.read("C:\\KVT\\PREP3DF.RUN"), "PREP3DF HAS NOT COMPLETED\r\n");
+    mark.fail("THE 3D FRAME INPUT WAS NOT PREPARED: KILLED");
+    EXPECT_EQ(d.read("C:\\KVT\\PREP3DF.RUN"), "THE 3D FRAME INPUT WAS NOT PREPARED: KILLED\r\n");
+    mark.clear();
+  }
+  EXPECT_FALSE(RunMark::present(kFolder, "PREP3DF"));
+  EXPECT_EQ(renames, 0);
+  runtime::setFileReplacer(nullptr);
+  ASSERT_EQ(::mkfifo(d.real("C:\\KVT\\FRAME3D.RUN").c_str(), 0644), 0);
+  EXPECT_ANY_THROW(RunMark(kFolder, "FRAME3D"));
+  std::filesystem::create_symlink("/tmp", d.real("C:\\KVT\\FRAME2D.RUN"));
+  EXPECT_ANY_THROW(RunMark(kFolder, "FRAME2D"));
 }
 
 }  // namespace
