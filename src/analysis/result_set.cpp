@@ -1,6 +1,7 @@
 #include "analysis/result_set.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -278,8 +279,15 @@ void writeMarkInPlace(const std::string& programPath, const std::string& line) {
   // Also when someone made it read-only.
   if (at.presence == host::Presence::Found)
     fs::permissions(where, fs::perms::owner_write, fs::perm_options::add, ec);
-  const int fd = ::open(where.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  // Never through a link, and never waiting on a pipe planted under the mark's name.
+  const int fd = ::open(where.c_str(),
+                        O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) runtime::raise(runtime::errPathFileAccess);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    runtime::raise(runtime::errPathFileAccess);
+  }
   const std::string bytes = line + "\r\n";
   std::size_t done = 0;
   while (done < bytes.size()) {

@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "host/attributes.h"
 #include "host/fileops.h"
+#include "host/run_lock.h"
 #include "runtime/save_together.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -80,6 +81,7 @@ void Startupfrm::Form_Load() {
     // A save that the last session could not end (it was killed, the machine stopped) is
     // settled before anything reads its files.
     runtime::FinishCutSaves(kWorkingFolder + "\\");
+    clearTemporariesOfEndedSaves();
     return;  // not the first run
   }
   host::createFolder(kWorkingFolder);
@@ -87,6 +89,15 @@ void Startupfrm::Form_Load() {
   host::createFolder(kWorkingFolder + "\\Icons");
   host::copyFile(ui::app().info().path + "\\logo.ico", kWorkingFolder + "\\Icons\\logo.ico", true);
   host::SetAttr(kWorkingFolder, host::vbHidden);
+}
+
+// The temporaries that saves and runs killed part-way left in the suite's folders go, so that
+// they do not pile up; while another copy of the suite runs an engine on this drive they are left
+// for a later start (its run's temporaries are among them).
+void Startupfrm::clearTemporariesOfEndedSaves() {
+  if (host::runLockHolds() != 0 || host::holdRunLock("the start of the suite")) return;
+  runtime::ClearEndedTemporaries(kWorkingFolder + "\\", kWorkingFolder + "\\");
+  host::releaseRunLock();
 }
 
 void Startupfrm::Command1_Click() {

@@ -28,6 +28,7 @@ class Startupfrm : public ui::Form {
 
  private:
   void Form_Load() override;
+  void clearTemporariesOfEndedSaves();
   void Command1_Click();
 };
 

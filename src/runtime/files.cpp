@@ -1,6 +1,7 @@
 #include "runtime/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -336,7 +337,11 @@ std::filesystem::path createBeside(const std::filesystem::path& target, std::str
     for (int i = 0; i < 6; ++i) candidate += kLetters[random() % (sizeof kLetters - 1)];
     fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                 static_cast<mode_t>(mode));
-    if (fd >= 0) return candidate;
+    if (fd >= 0) {
+      // Held while it is written, so that the clearing at a start leaves a save under way alone.
+      ::flock(fd, LOCK_SH | LOCK_NB);
+      return candidate;
+    }
     if (errno != EEXIST) return {};
   }
   errno = EEXIST;
@@ -438,6 +443,9 @@ void openFile(std::string_view path, OpenMode mode, int fileNumber, Long recordL
     if (exists) ::fchmod(fd, st.st_mode & 07777);
   } else {
     fd = ::open(real.c_str(), flags, 0666);
+    // A staged temporary is held while it is written, as one made beside its file is.
+    if (fd >= 0 && mode == OpenMode::Output && placement == Placement::InPlace)
+      ::flock(fd, LOCK_SH | LOCK_NB);
   }
   if (fd < 0) raiseOpenError(errno, real, reading);
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {

@@ -51,4 +51,13 @@ class SaveTogether {
 // copy of the suite) is left alone. Never raises.
 void FinishCutSaves(std::string_view noteFolder) noexcept;
 
+// Removes, in `folder` and the folders below it (`depth` levels down), the temporaries of saves
+// that no longer run: files named as another file with one or more temporary suffixes
+// ("COOD.dat~K3Q9ZA", "m1.CRT~E62NX8~IB3JJ2") that no process holds (a writer holds its temporary
+// locked while it writes) and that no save under way in another copy of the suite names in its
+// note in `noteFolder`. The notes themselves are left to FinishCutSaves, which runs first. Never
+// raises.
+void ClearEndedTemporaries(std::string_view folder, std::string_view noteFolder,
+                           int depth = 2) noexcept;
+
 }  // namespace runtime

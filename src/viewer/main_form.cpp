@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "app/shared_state.h"
 #include "host/drive.h"
 #include "host/engine_table.h"
 #include "host/process.h"
+#include "host/run_lock.h"
 #include "runtime/date.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
@@ -29,6 +31,19 @@
 namespace kvt {
 
 namespace {
+
+// The run another copy of the suite has under way on this drive ("FRAME3D.EXE, process 4242,
+// since 06:31:02"), if one holds the drive's run lock; nothing when this copy could take it.
+std::optional<std::string> runOfAnotherCopy() {
+  if (host::runLockHolds() != 0) return std::nullopt;  // this copy's own run is under way
+  const auto refusal = host::holdRunLock("the output viewer");
+  if (!refusal) {
+    host::releaseRunLock();
+    return std::nullopt;
+  }
+  if (!refusal->busy) return std::nullopt;
+  return refusal->text;
+}
 
 constexpr const char* kTitle = "OUTPUT FORM";
 constexpr double kToolbarHeight = 350;
@@ -286,6 +301,16 @@ void frmMain::startSequence() {
   // A report the last run could not write is an earlier run's: it is never shown as this one's.
   if (const auto why = host::unfinishedRunOf(reportPath)) {
     const std::string name = reportPath.substr(reportPath.find_last_of('\\') + 1);
+    // A mark of a run under way in another copy of the suite on this drive says nothing of this
+    // copy's runs: that run is writing the report now, so it is not shown, and no run of this
+    // copy is called incomplete.
+    if (const auto other = runOfAnotherCopy()) {
+      ui::MsgBox("Another copy of KVT on this drive is running " + *other + ": " + name +
+                     " is being written by that run, so it is not shown now. Open the output "
+                     "again when that run has ended.",
+                 ui::vbOKOnly | ui::vbExclamation);
+      return;
+    }
     ui::MsgBox("The last run did not write " + name +
                    ", so what it holds is not that run's result.\r\n\r\n" + *why,
                ui::vbOKOnly | ui::vbExclamation);

@@ -2,6 +2,9 @@
 // a killed run (or the user's files of such names) are never taken as results, and removed on
 // every path; a failure ends the report with its reason and leaves no earlier data in place.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "host/attributes.h"
 #include "host/temp_drive.h"
 #include "runtime/files.h"
+#include "runtime/save_together.h"
 
 namespace kvt::analysis {
 namespace {
@@ -145,6 +149,76 @@ TEST(ResultSet, AReadOnlyDataFileFailsTheRunAndTheReportSaysSo) {
   EXPECT_EQ(d.read("C:\\KVT\\R.DOC"),
             "NEW REPORT\r\n\"A.DAT is read-only, so it could not be written\"\r\n");
   EXPECT_EQ(strayEntries(d), 0);
+}
+
+// The files of a Finish (an estimate's rows, report and bar lines; an element form's user file
+// and working files) killed before each rename that puts them in place: once the next start has
+// settled the save they are all as they were or all as saved, and no temporary is left.
+TEST(WriteAllOrNone, AFinishKilledBetweenItsRenamesIsSettledWholeAtTheNextStart) {
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"C:\\KVT\\QUBREN\\m1.CBS", "new rows\r\n"},
+      {"C:\\KVT\\QUBREN\\m1.CRT", "new report\r\n"},
+      {"C:\\KVT\\QUBREN\\m1.CVL", "new bar lines\r\n"}};
+  for (int cut = 1; cut <= 3; ++cut) {
+    SCOPED_TRACE("killed before rename " + std::to_string(cut));
+    host::TempDrive d;
+    d.makeFolder("C:\\KVT");
+    d.makeFolder("C:\\KVT\\QUBREN");
+    for (const auto& [path, bytes] : files) d.write(path, "old" + bytes.substr(3));
+    const pid_t child = ::fork();
+    if (child == 0) {
+      int renames = 0;
+      runtime::setFileReplacer([&](const std::filesystem::path& from, const std::filesystem::path& to) {
+        if (++renames == cut) ::_exit(9);
+        std::filesystem::rename(from, to);
+      });
+      writeAllOrNone(files);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+    runtime::FinishCutSaves("C:\\KVT\\");
+    std::string seen;
+    for (const auto& [path, bytes] : files) seen += d.read(path);
+    EXPECT_TRUE(seen == "new rows\r\nnew report\r\nnew bar lines\r\n" ||
+                seen == "old rows\r\nold report\r\nold bar lines\r\n")
+        << seen;
+    for (const char* folder : {"C:\\KVT", "C:\\KVT\\QUBREN"})
+      for (const auto& e : std::filesystem::directory_iterator(d.real(folder)))
+        EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
+  }
+}
+
+// A run's mark is made where it stands, never through a temporary and a rename: from the start
+// of the run there is a mark at every moment, so a run killed at any point is never read as
+// complete. An old mark made read-only is replaced; a pipe or a link under its name is refused
+// at once (no wait on the pipe).
+TEST(RunMark, IsMadeInPlaceAndThereAtEveryMoment) {
+  host::TempDrive d;
+  d.makeFolder("C:\\KVT");
+  int renames = 0;
+  runtime::setFileReplacer([&](const std::filesystem::path& from, const std::filesystem::path& to) {
+    ++renames;
+    std::filesystem::rename(from, to);
+  });
+  d.write("C:\\KVT\\PREP3DF.RUN", "THE 3D FRAME INPUT WAS NOT PREPARED: NO MEMBERS\r\n");
+  std::filesystem::permissions(d.real("C:\\KVT\\PREP3DF.RUN"), std::filesystem::perms::owner_read);
+  {
+    RunMark mark(kFolder, "PREP3DF");
+    EXPECT_EQ(d.read("C:\\KVT\\PREP3DF.RUN"), "PREP3DF HAS NOT COMPLETED\r\n");
+    mark.fail("THE 3D FRAME INPUT WAS NOT PREPARED: KILLED");
+    EXPECT_EQ(d.read("C:\\KVT\\PREP3DF.RUN"), "THE 3D FRAME INPUT WAS NOT PREPARED: KILLED\r\n");
+    mark.clear();
+  }
+  EXPECT_FALSE(RunMark::present(kFolder, "PREP3DF"));
+  EXPECT_EQ(renames, 0);
+  runtime::setFileReplacer(nullptr);
+  ASSERT_EQ(::mkfifo(d.real("C:\\KVT\\FRAME3D.RUN").c_str(), 0644), 0);
+  EXPECT_ANY_THROW(RunMark(kFolder, "FRAME3D"));
+  std::filesystem::create_symlink("/tmp", d.real("C:\\KVT\\FRAME2D.RUN"));
+  EXPECT_ANY_THROW(RunMark(kFolder, "FRAME2D"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 # After a restart, the analysis of the frame (geometry form closed without Finish, loads finished)
 # must be of the frame saved in column.CCC, or refused; never the other column's with exit 0.
 # The temporaries the killed save left are gone once the engines have run and the geometry is
-# finished again. Then the same for the load form's Finish.
+# finished again. Then the same for kills while a file is written, and for the load form's Finish.
 set -uo pipefail
 driver="$1"
 shim="$2"
@@ -61,6 +61,32 @@ for n in "${renames[@]}"; do
   drive_run "$d" "$here/kill_in_finish/finish_nine_metres.script" "$work/again$n.out"
   left="$(find "$d" -name '*~*')"
   [[ -z "$left" ]] || fail "killed at rename $n: temporaries left after a new Finish: $left"
+done
+
+# Killed while a file of the Finish is written (at each write into a temporary, the save's note
+# included): after a restart the column is the old one or the new one, and the temporary the
+# write was cut in is gone, as is every other, once the suite has started again.
+drive_run "$probe" "$here/kill_in_finish/finish_nine_metres.script" "$work/probe_writes.out" \
+  LD_PRELOAD="$shim" KVT_WRITE_LOG="$work/writes"
+mapfile -t writes < <(cut -d' ' -f1 "$work/writes" 2>/dev/null | sort -un)
+[[ ${#writes[@]} -ge 5 ]] || fail "the Finish wrote fewer than five temporaries"
+for n in "${writes[@]}"; do
+  d="$work/writekill$n"
+  cp -r "$start" "$d"
+  drive_run "$d" "$here/kill_in_finish/finish_nine_metres.script" "$work/writekill$n.out" \
+    LD_PRELOAD="$shim" KVT_KILL_AT_WRITE="$n"
+  drive_run "$d" "$here/kill_in_finish/restart.script" "$work/writerestart$n.out"
+  left="$(find "$d" -name '*~*')"
+  [[ -z "$left" ]] || fail "killed at write $n: temporaries left after the restart: $left"
+  drive_run "$d" "$here/kill_in_finish/analyse_after_restart.script" "$work/writeafter$n.out"
+  want="$(expected_for "$d")"
+  if grep -q 'engine C:\\KVT\\FRAME3D.EXE -> exit 0' "$work/writeafter$n.out"; then
+    got="$(grep '^4,' "$d/KVT/DISPL.DAT" | tr -d '\r' | cut -d, -f2)"
+    [[ "$got" == "$want"* ]] ||
+      fail "killed at write $n: the analysis gives $got at freedom 4, the saved column $want"
+  fi
+  left="$(find "$d" -name '*~*')"
+  [[ -z "$left" ]] || fail "killed at write $n: temporaries left after the analysis: $left"
 done
 
 # The load form's Finish killed the same way, 20 kN given over the 10 kN the road saved: after a

@@ -5,7 +5,8 @@
 #    analysis run at once after a restart;
 #  - the 9 m column's loads finished with PREP3DF killed (SIGKILL) just before each of its
 #    renames, then the analysis run.
-# FRAME3D must then refuse (or give the 9 m column, 0.064 m); never the 3 m column with exit 0.
+# FRAME3D must then refuse (or give the 9 m column, 0.064 m); never the 3 m column with exit 0;
+# and no temporary of the killed run is left once the suite has started again.
 set -uo pipefail
 driver="$1"
 shim="$2"
@@ -63,6 +64,10 @@ for n in "${renames[@]}"; do
     fail "killed at rename $n: PREP3DF was not killed"
   drive_run "$d" "$here/kill_in_finish/analyse_only.script" "$work/run$n.out"
   refused_or_new "$d" "$work/run$n.out" "PREP3DF killed at rename $n"
+  # The temporaries the killed run left go when the suite starts again.
+  drive_run "$d" "$here/kill_in_finish/restart.script" "$work/restart$n.out"
+  left="$(find "$d" -name '*~*')"
+  [[ -z "$left" ]] || fail "PREP3DF killed at rename $n: temporaries left after a restart: $left"
 done
 
 exit $((failures > 0))

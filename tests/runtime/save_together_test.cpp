@@ -148,3 +148,47 @@ TEST_F(SavedTogether, ANoteNamingAnotherFileMovesNothing) {
   FinishCutSaves(folder());
   EXPECT_TRUE(allOld());
 }
+
+// At a start the temporaries of saves that ended part-way go, in the folder and below it; those
+// of saves under way (a file being written, a closed one a held note names) stay, as do names
+// that are not the suite's own pattern, links, and the notes left to FinishCutSaves.
+TEST_F(SavedTogether, TemporariesOfEndedSavesAreClearedAndThoseUnderWayKept) {
+  fs::create_directories(dir_ / "Qubren");
+  for (const char* name : {"a.dat~ABC123", "m1.CRT~E62NX8~IB3JJ2", "Qubren/column.CCC~Q1W2E3",
+                           "notes~x", "~ABCDEF"})
+    make(name, "left");
+  fs::create_symlink(dir_ / "a.dat", dir_ / "b.dat~LINK01");
+  const auto clearInChild = [&] {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ClearEndedTemporaries(folder(), folder());
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+  };
+  {
+    SaveTogether together(folder());
+    make("KVTSAVE.JNL~ZZZZZZ", "KVT SAVE\n");  // a note of a save cut short, not yet settled
+    write("a.dat");  // closed, waiting for the burst: its note names it
+    Open(path("b.dat"), OpenMode::Output, 2);  // being written
+    Print(2, "new b.dat");
+    clearInChild();
+    std::set<std::string> names = entries();
+    EXPECT_EQ(names.count("a.dat~ABC123") + names.count("m1.CRT~E62NX8~IB3JJ2"), 0u);
+    EXPECT_FALSE(fs::exists(dir_ / "Qubren/column.CCC~Q1W2E3"));
+    for (const char* kept : {"notes~x", "~ABCDEF", "KVTSAVE.JNL~ZZZZZZ", "b.dat~LINK01"})
+      EXPECT_EQ(names.count(kept), 1u) << kept;
+    int underWay = 0, notes = 0;
+    for (const std::string& n : names) {
+      underWay += n.rfind("a.dat~", 0) == 0 || n.rfind("b.dat~", 0) == 0;
+      notes += n.rfind("KVTSAVE.JNL~", 0) == 0;
+    }
+    EXPECT_EQ(underWay, 3) << "the save under way lost a file";  // two, and the planted link
+    EXPECT_EQ(notes, 2);
+    Close(2);
+    together.commit();
+  }
+  EXPECT_EQ(contents("a.dat"), "new a.dat\r\n");
+  EXPECT_EQ(contents("b.dat"), "new b.dat\r\n");
+}

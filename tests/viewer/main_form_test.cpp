@@ -2,6 +2,8 @@
 // recent files, go to line, printing, read-only mode, the settings it keeps and the hand-over
 // to a running viewer.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "app/run_panel.h"
 #include "app/suite.h"
 #include "host/attributes.h"
+#include "host/run_lock.h"
 #include "ui/application.h"
 #include "ui/printer.h"
 #include "viewer/goto_line.h"
@@ -91,6 +94,50 @@ TEST_F(Viewer, OpensTheRequestedReportOnceAndAgainOnTheNextOpening) {
   f.Show();
   EXPECT_EQ(f.rtbMain.Text(), "space frame, run again");
   EXPECT_FALSE(f.Command1.visible());
+}
+
+// Two copies of the suite on one drive: the other copy's analysis under way has its run mark in
+// the working folder. This copy's own finished run is never called incomplete for it; the user
+// is told that the other copy's run is writing the report.
+TEST_F(Viewer, AnotherCopysRunUnderWayIsToldNotThisCopysRunCalledIncomplete) {
+  s.drive().write(R"(C:\KVT\APM1.DOC)", "this copy's space frame");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  s.drive().write(R"(C:\KVT\FRAME3D.RUN)", "FRAME3D HAS NOT COMPLETED\r\n");
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    host::holdRunLock("FRAME3D.EXE");
+    char c = 'x';
+    (void)!::write(ready[1], &c, 1);
+    (void)!::read(done[0], &c, 1);
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  s->expectAnyMsgBox();
+  open(9, 9);
+  (void)!::write(done[1], &c, 1);
+  int status = 0;
+  ::waitpid(other, &status, 0);
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+  ASSERT_FALSE(s->msgBoxTexts().empty());
+  const std::string told = s->msgBoxTexts().back();
+  EXPECT_NE(told.find("Another copy of KVT on this drive is running FRAME3D.EXE, process " +
+                      std::to_string(other)),
+            std::string::npos)
+      << told;
+  EXPECT_EQ(told.find("did not write"), std::string::npos) << told;
+  EXPECT_EQ(told.find("NOT COMPLETED"), std::string::npos) << told;
+
+  // With no other copy running, the same mark is this drive's last run, not completed.
+  f.Unload();
+  s->expectAnyMsgBox();
+  open(9, 9);
+  EXPECT_NE(s->msgBoxTexts().back().find("The last run did not write APM1.DOC"),
+            std::string::npos);
 }
 
 TEST_F(Viewer, AMissingReportLeavesAnEmptyDocumentAndNoRecentEntry) {
