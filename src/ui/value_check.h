@@ -1,9 +1,15 @@
 // The check of a calculator's inputs: a value its formulas cannot take is named by the caption
 // of its box, and the box takes the focus, before anything is worked out, so that no result box
 // ever shows a number that is not finite and the user knows which box to change.
+//
+// The one reading of a box that holds a decimal number is `boxNumber` / `readBox` below: every
+// box of the suite that takes a decimal goes through it, so "0,9", "1O.5", "6m" or "abc" is
+// refused by the name of its box, quoting what was typed, wherever it is typed.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -14,6 +20,7 @@ enum class Need {
   AboveZero,   // a size, a count, a strength, a divisor
   ZeroOrMore,  // a length or a load that may be nil
   AnySign,     // an eccentricity, a moment
+  NotZero,     // a factor: a negative one may serve, 0 would silently remove what it scales
 };
 
 // Why `value` cannot be taken from the box captioned `caption`; empty when it can. Every value
@@ -26,5 +33,37 @@ bool valueServes(double value, TextBox& box, const std::string& caption,
                  Need need = Need::AboveZero);
 // The same where the focus is to stay where it is (a check made while the user types).
 bool valueServes(double value, const std::string& caption, Need need = Need::AboveZero);
+
+// The strict reading of a text as one decimal number: blanks around it aside, the whole text is
+// a sign, digits with at most one point, and an exponent (E or D) -- "12", "-0.5", ".5",
+// "2.5E+3". A comma ("0,9", "1,500"), a letter ("1O.5", "6m", "l2"), "&H..", "." or "-" alone
+// is no number: nullopt. A number beyond what a double holds ("1E400") reads as an infinity
+// of its sign, which valueProblem calls far too large.
+std::optional<double> boxNumber(std::string_view text);
+
+// How an empty (or all-blank) box is read.
+enum class Blank {
+  Refused,  // "<caption> is empty"
+  Zero,     // nothing given: 0 (a load that may be nil), then checked as 0 by `need`
+};
+
+// Why the text typed into the box captioned `caption` cannot be taken as a value `need` takes;
+// empty when it can. The message names the box and quotes what was typed; an empty box or a
+// text that is no number is asked for again as `wanted` ("please write <wanted>.").
+std::string numberProblem(std::string_view text, const std::string& caption, Need need,
+                          Blank blank = Blank::Refused, const std::string& wanted = "a value");
+
+// Reads the box strictly: true and `value` set when its text serves; otherwise its problem is
+// shown, the box takes the focus (when it can), `value` is left alone, and false.
+bool readBox(TextBox& box, const std::string& caption, double& value,
+             Need need = Need::AboveZero, Blank blank = Blank::Refused,
+             const std::string& wanted = "a value");
+// The same without moving the focus (a check made while the user types or leaves a box).
+bool readText(std::string_view text, const std::string& caption, double& value,
+              Need need = Need::AboveZero, Blank blank = Blank::Refused,
+              const std::string& wanted = "a value");
+
+// The focus into the box when it can take it (a refusal points at the box to change).
+void focusIfAble(TextBox& box);
 
 }  // namespace ui
