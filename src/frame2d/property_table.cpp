@@ -7,6 +7,7 @@
 #include "runtime/error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -194,13 +195,28 @@ void PropertyTable::settle() {
   for (int i = 0; i < valueBoxes; ++i) settledText[i] = valueBox(i).text();
 }
 
-void PropertyTable::Form_Unload(int& /*cancel*/) {
+void PropertyTable::Form_Unload(int& cancel) {
   // Closed by its close box with a value typed but not confirmed: the member takes what the
   // screen shows, as Enter would have stored it, rather than a number the user never saw.
   for (int i = 0; i < valueBoxes; ++i) {
     const std::string& typed = valueBox(i).text();
-    if (typed != settledText[i]) valueTarget(i) = typed.empty() ? 0 : runtime::Val(typed);
+    if (typed == settledText[i]) continue;
+    double v = 0;
+    if (!readValue(valueBox(i), v)) {
+      // A text that is no number stays on the screen to be mended; nothing is stored from it.
+      cancel = 1;
+      return;
+    }
+    valueTarget(i) = v;
   }
+}
+
+bool PropertyTable::readValue(ui::TextBox& box, double& value) {
+  // A size or load read by its leading digits ("0.3O" as 0.3, "1e400" as an overflow) would be
+  // analysed as a member the user never described; an empty box is nil.
+  const bool size = &box == &selectedmemberwidth || &box == &SelectedMemberDepth;
+  return ui::readBox(box, ui::labelOf(box), value,
+                     size ? ui::Need::ZeroOrMore : ui::Need::AnySign, ui::Blank::Zero);
 }
 
 void PropertyTable::showStored(int slot) {
@@ -213,7 +229,9 @@ void PropertyTable::showStored(int slot) {
 void PropertyTable::storeOnEnter(ui::TextBox& box, double& target, ui::TextBox* next,
                                  int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
-  target = box.text().empty() ? 0 : runtime::Val(box.text());
+  double v = 0;
+  if (!readValue(box, v)) return;
+  target = v;
   for (int i = 0; i < valueBoxes; ++i)
     if (&valueBox(i) == &box) settledText[i] = box.text();
   if (next)

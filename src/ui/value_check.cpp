@@ -121,4 +121,26 @@ bool readBox(TextBox& box, const std::string& caption, double& value, Need need,
   return false;
 }
 
+std::string labelOf(const TextBox& box) {
+  const Label* beside = nullptr;
+  const Label* above = nullptr;
+  for (const Control* c : box.form().controls()) {
+    if (c->kind() != ControlKind::Label || c->container() != box.container()) continue;
+    const auto* l = static_cast<const Label*>(c);
+    if (l->caption().empty()) continue;
+    const bool sameRow = l->top() < box.top() + box.height() && l->top() + l->height() > box.top();
+    const bool sameColumn =
+        l->left() < box.left() + box.width() && l->left() + l->width() > box.left();
+    if (sameRow && l->left() + l->width() <= box.left() + 60 &&
+        (!beside || l->left() > beside->left()))
+      beside = l;
+    if (sameColumn && l->top() + l->height() <= box.top() + 30 &&
+        (!above || l->top() > above->top()))
+      above = l;
+  }
+  if (beside) return beside->caption();
+  if (above) return above->caption();
+  return box.name();
+}
+
 }  // namespace ui

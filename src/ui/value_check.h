@@ -63,6 +63,10 @@ bool readText(std::string_view text, const std::string& caption, double& value,
               Need need = Need::AboveZero, Blank blank = Blank::Refused,
               const std::string& wanted = "a value");
 
+// What names a box to the user where no caption is given for it: the label on its row to its
+// left, else the heading above its column, else the box's name.
+std::string labelOf(const TextBox& box);
+
 // The focus into the box when it can take it (a refusal points at the box to change).
 void focusIfAble(TextBox& box);
 
