@@ -148,7 +148,7 @@ TEST(StirrupLegs, TableAndCurvesOfTwoLeggedStirrups) {
   Suite s;
   auto& f = s.form<STIRRUPLEGSFRM>("STIRRUPLEGSFRM");
   f.Show();
-  s->expectMsgBox("Please enter a number for \"Number of legs in stirrup\".");
+  s->expectMsgBox("\"Number of legs in stirrup\" is empty: please write a value.");
   s->click(f.Command1);
   f.Text1.setText("2");
   f.Text2.setText("450");
