@@ -109,18 +109,19 @@ ANAL3DFRM::ANAL3DFRM()
     for (ui::Control* c : Controls{&Label5, &Label6, &Label7, &Text3, &Text4}) c->setVisible(true);
     Text3.setFocus();
   };
-  Text1.KeyPress = [this](int& k) {
-    if (entered(Text1, k) && serves(Text1)) Text2.setFocus();
+  // A value refused where it is typed is emptied, so that FINISH asks for it rather than
+  // showing the same refusal a second time.
+  const auto enterIn = [this](ui::TextBox& box, int& k, ui::TextBox* next) {
+    if (!entered(box, k)) return;
+    if (!serves(box))
+      box.setText("");
+    else if (next)
+      next->setFocus();
   };
-  Text2.KeyPress = [this](int& k) {
-    if (entered(Text2, k)) serves(Text2);
-  };
-  Text3.KeyPress = [this](int& k) {
-    if (entered(Text3, k) && serves(Text3)) Text4.setFocus();
-  };
-  Text4.KeyPress = [this](int& k) {
-    if (entered(Text4, k)) serves(Text4);
-  };
+  Text1.KeyPress = [this, enterIn](int& k) { enterIn(Text1, k, &Text2); };
+  Text2.KeyPress = [this, enterIn](int& k) { enterIn(Text2, k, nullptr); };
+  Text3.KeyPress = [this, enterIn](int& k) { enterIn(Text3, k, &Text4); };
+  Text4.KeyPress = [this, enterIn](int& k) { enterIn(Text4, k, nullptr); };
   Command1.Click = [this] { Command1_Click(); };
 }
 

@@ -88,12 +88,19 @@ TEST(ParameterForm, AModulusNotAboveZeroIsRefusedWhereTyped) {
     s->expectMsgBox(c.message);
     enter(s, f.Text1, c.typed);
     EXPECT_TRUE(f.Text1.hasFocus());
-    s->expectMsgBox(c.message);
+    // Refused once: the box is emptied, and FINISH asks for the modulus instead of showing the
+    // same refusal again.
+    EXPECT_EQ(f.Text1.text(), "");
+    s->expectMsgBox(named + " is empty: please write the modulus in kN/m2.");
     s->click(f.Command1);
     EXPECT_TRUE(f.loaded());
     EXPECT_FALSE(s.drive().exists("C:\\KVT\\CONTI2D.CVL"));
-    EXPECT_EQ(f.Text1.text(), c.typed);
     s->verifyAllShown();
+    // Typed without Enter, FINISH names it as typed.
+    f.Text1.setText(c.typed);
+    s->expectMsgBox(c.message);
+    s->click(f.Command1);
+    EXPECT_TRUE(f.loaded());
   }
   // Never typed: FINISH names the box all the same.
   Suite s;

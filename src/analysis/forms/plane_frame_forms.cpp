@@ -194,7 +194,11 @@ bool conti2dfrm::factorsServe(int count) {
 }
 
 void conti2dfrm::Text1_KeyPress(int& k) {
-  if (enteredIn(Text1, k) && modulusServes()) Text1.setFocus();  // read at FINISH
+  if (!enteredIn(Text1, k)) return;
+  // Refused once where it was typed: the box is emptied, so that FINISH asks for the modulus
+  // rather than showing the same refusal a second time.
+  if (!modulusServes()) Text1.setText("");
+  Text1.setFocus();  // read at FINISH
 }
 
 void conti2dfrm::Text2_KeyPress(int& k) {

@@ -177,8 +177,16 @@ bool EngineInputForm::allReadable() {
       if (t.get() == c) boxes.push_back(t.get());
   // A hidden box is not the user's to fill now (a choice left it out) and writes nothing.
   for (ui::TextBox* b : boxes)
-    if (b->visible() && !readOuts_.count(b) && !readable(*b, Reading::Finish)) return false;
+    if (b->visible() && readAtFinish(*b) && !readable(*b, Reading::Finish)) return false;
   return true;
+}
+
+bool EngineInputForm::readAtFinish(const ui::TextBox& box) const {
+  // A table's entry row is emptied once its row is stored and Finish writes the stored rows:
+  // what is left in it was refused where it was typed, and is not refused a second time.
+  if (readOuts_.count(&box)) return false;
+  const auto found = checks_.find(&box);
+  return found == checks_.end() || found->second.atFinish;
 }
 
 bool EngineInputForm::filledOrAsk(ui::TextBox& box) {

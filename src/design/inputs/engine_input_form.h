@@ -128,6 +128,10 @@ class EngineInputForm : public members::DesignForm {
   // A box the form writes for the user to read (the column under the pointer): Finish neither
   // reads nor refuses it.
   void readOut(ui::TextBox& box) { readOuts_.insert(&box); }
+  // Whether Finish reads the box: not a read-out, nor a table's entry row (a box checked only
+  // where it is typed, or marked with entryRow).
+  bool readAtFinish(const ui::TextBox& box) const;
+  void entryRow(ui::TextBox& box) { readOuts_.insert(&box); }
   void check(int n, Check c) { check(Text(n), c); }
   // Why the box's text cannot be taken ("" when it can); `caption` names the box.
   std::string checkProblem(const ui::TextBox& box) const;

@@ -156,6 +156,8 @@ raftfrm::raftfrm()
   makeBox("Text36", {10800, 3540, 855, 285}).setToolTipText(
       "click the selected column to edit data");
   readOut(Box("Text36"));
+  // The column row's place boxes are checked where they are typed (placeServes).
+  for (const char* name : {"r1c1", "r1c2", "r1c3"}) entryRow(Box(name));
 
   // Enter chains.
   const char* raft[] = {"length", "widthtxt", "sbc", "Text1"};
