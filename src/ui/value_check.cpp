@@ -35,6 +35,14 @@ void focusIfAble(TextBox& box) {
 }
 
 bool valueServes(double value, TextBox& box, const std::string& caption, Need need) {
+  // The value was read from the box: a text that is not wholly a number ("6m", "0,4") is
+  // refused as typed rather than checked by the leading digits it was read as.
+  const std::string& typed = box.text();
+  if (typed.find_first_not_of(" \t\r\n") != std::string::npos && !boxNumber(typed)) {
+    MsgBox(numberProblem(typed, caption, need), vbOKOnly);
+    focusIfAble(box);
+    return false;
+  }
   if (valueServes(value, caption, need)) return true;
   focusIfAble(box);
   return false;

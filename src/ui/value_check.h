@@ -27,8 +27,9 @@ enum class Need {
 // must be finite and below 100000000000 in size (twelve digits and more are a typing slip).
 std::string valueProblem(double value, const std::string& caption, Need need);
 
-// True when the value serves; otherwise its problem is shown, the box takes the focus (when it
-// can) and false.
+// True when the value, read from the box, serves; otherwise its problem is shown, the box takes
+// the focus (when it can) and false. A box whose text is not wholly a number is refused as
+// typed (numberProblem), whatever was read from it.
 bool valueServes(double value, TextBox& box, const std::string& caption,
                  Need need = Need::AboveZero);
 // The same where the focus is to stay where it is (a check made while the user types).

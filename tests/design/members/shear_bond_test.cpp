@@ -83,7 +83,14 @@ TEST(DevelopmentLength, TableForTensionAndCompression) {
   EXPECT_EQ(f.Text(20).text(), "");
   s->click(f.Command1);
   EXPECT_EQ(f.Text(20).text(), "601.75");
+  // A stress followed by letters is named, quoting it, not read as its leading 400; the table
+  // keeps the last stress's figures.
   f.Text(68).setText("400abc");
+  s->expectMsgBox("\"STRESS IN BAR IN N/MM2\" holds \"400abc\", which is no number: please write "
+                  "a value.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(20).text(), "601.75");
+  f.Text(68).setText("400");
   s->click(f.Command1);
   EXPECT_NEAR(runtime::Val(f.Text(20).text()), 400 * 16 / (1.2 * 4 * 1.25 * 1.6), 1e-9);
 }
