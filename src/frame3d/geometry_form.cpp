@@ -455,7 +455,8 @@ void apmfrm::Text8_KeyPress(int& keyAscii) {
   for (auto [box, name] : {std::pair{&Text6, "X"}, std::pair{&Text7, "Y"}}) {
     if (!isNumber(*box)) {
       if (keyAscii == ui::vbKeyReturn) {
-        ui::MsgBox(std::string("Please write the ") + name + " co-ordinate as a number.");
+        ui::MsgBox(ui::numberProblem(box->text(), name, ui::Need::AnySign, ui::Blank::Refused,
+                                     std::string("the ") + name + " co-ordinate in m"));
         box->setFocus();
       }
       return;
@@ -469,7 +470,8 @@ void apmfrm::Text8_KeyPress(int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
   if (Text8.text().empty()) Text8.setText("0");
   if (!isNumber(Text8)) {
-    ui::MsgBox("Please write the Z co-ordinate as a number.");
+    ui::MsgBox(ui::numberProblem(Text8.text(), "Z", ui::Need::AnySign, ui::Blank::Refused,
+                                 "the Z co-ordinate in m"));
     Text8.setText("");
     Text8.setFocus();
     return;
