@@ -330,7 +330,7 @@ FormValues valuesOf(const ui::Form& form, std::vector<double> extra,
 
 bool CloseRoad::mayClose(const ui::Form& form, bool savedBefore,
                          std::vector<double> extra) const {
-  if (!refused_ && valuesOf(form, std::move(extra), skip_) == atLoad_) return true;
+  if (!refused_ && !typed_ && valuesOf(form, std::move(extra), skip_) == atLoad_) return true;
   return askCloseUnsaved(refused_ ? Unsaved::RefusedAtFinish : Unsaved::NotFinished,
                          savedBefore) != ui::vbCancel;
 }

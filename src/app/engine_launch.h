@@ -100,15 +100,19 @@ class CloseRoad {
   // The boxes the form fills itself, left out of the comparison.
   void skip(std::vector<const ui::Control*> controls) { skip_ = std::move(controls); }
   void loaded(const ui::Form& form, std::vector<double> extra = {}) {
-    refused_ = false;
+    refused_ = typed_ = false;
     atLoad_ = valuesOf(form, std::move(extra), skip_);
   }
   void refused() { refused_ = true; }
-  void saved() { refused_ = false; }
+  // A value was typed and refused where it was typed, and its box emptied: the form no longer
+  // shows it, but what the user gave was not saved all the same.
+  void typed() { typed_ = true; }
+  void saved() { refused_ = typed_ = false; }
   bool mayClose(const ui::Form& form, bool savedBefore, std::vector<double> extra = {}) const;
 
  private:
   bool refused_ = false;
+  bool typed_ = false;
   FormValues atLoad_;
   std::vector<const ui::Control*> skip_;
 };

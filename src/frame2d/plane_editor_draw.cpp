@@ -9,8 +9,14 @@
 #include "frame2d/plane_editor.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
+
+namespace {
+// The co-ordinate boxes as a refusal names them.
+const char* const kCoordinateNames[4] = {"X1", "Y1", "X2", "Y2"};
+}  // namespace
 
 namespace {
 
@@ -42,8 +48,13 @@ void Analisisfrm::coordinate_KeyPress(int box, int& keyAscii) {
   };
   const Row& r = rows[box];
   if (box == 0) drawlinecmd.setEnabled(true);
-  double value = runtime::Val(r.box->text());
-  if (value < 0) {
+  // "1e400" or "5m" is refused by the box's name rather than read as its leading digits (or
+  // ending the handler unseen).
+  double value = 0;
+  if (!ui::readBox(*r.box, kCoordinateNames[box], value, ui::Need::AnySign, ui::Blank::Zero,
+                   "the co-ordinate in m")) {
+    entryFresh[box] = false;
+  } else if (value < 0) {
     ui::MsgBox(r.refusal);
     r.box->setText("");
     r.box->setFocus();

@@ -1,5 +1,7 @@
 #include "frame2d/property_table.h"
 
+#include <optional>
+
 #include <string>
 
 #include "app/shared_state.h"
@@ -7,6 +9,7 @@
 #include "runtime/error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -198,7 +201,10 @@ std::string PropertyTable::distanceRefusal(int i) {
   if (i < 2) return {};
   const std::string& typed = valueBox(i).text();
   const FrameModel2D& m = frameModel2D();
-  return m.distanceRefusal(i - 1, m.currentMember, typed.empty() ? 0 : runtime::Val(typed));
+  // A text that is no number is the strict reader's to refuse, by name.
+  const std::optional<double> v = typed.empty() ? std::optional<double>(0) : ui::boxNumber(typed);
+  if (!v) return {};
+  return m.distanceRefusal(i - 1, m.currentMember, *v);
 }
 
 void PropertyTable::refuseDistance(int i, const std::string& why) {
@@ -222,8 +228,23 @@ void PropertyTable::Form_Unload(int& cancel) {
   // screen shows, as Enter would have stored it, rather than a number the user never saw.
   for (int i = 0; i < valueBoxes; ++i) {
     const std::string& typed = valueBox(i).text();
-    if (typed != settledText[i]) valueTarget(i) = typed.empty() ? 0 : runtime::Val(typed);
+    if (typed == settledText[i]) continue;
+    double v = 0;
+    if (!readValue(valueBox(i), v)) {
+      // A text that is no number stays on the screen to be mended; nothing is stored from it.
+      cancel = 1;
+      return;
+    }
+    valueTarget(i) = v;
   }
+}
+
+bool PropertyTable::readValue(ui::TextBox& box, double& value) {
+  // A size or load read by its leading digits ("0.3O" as 0.3, "1e400" as an overflow) would be
+  // analysed as a member the user never described; an empty box is nil.
+  const bool size = &box == &selectedmemberwidth || &box == &SelectedMemberDepth;
+  return ui::readBox(box, ui::labelOf(box), value,
+                     size ? ui::Need::ZeroOrMore : ui::Need::AnySign, ui::Blank::Zero);
 }
 
 void PropertyTable::showStored(int slot) {
@@ -236,6 +257,8 @@ void PropertyTable::showStored(int slot) {
 void PropertyTable::storeOnEnter(ui::TextBox& box, double& target, ui::TextBox* next,
                                  int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
+  double v = 0;
+  if (!readValue(box, v)) return;
   for (int i = 0; i < valueBoxes; ++i)
     if (&valueBox(i) == &box)
       if (const std::string why = distanceRefusal(i); !why.empty()) {
@@ -243,7 +266,7 @@ void PropertyTable::storeOnEnter(ui::TextBox& box, double& target, ui::TextBox* 
         refuseDistance(i, why);
         return;
       }
-  target = box.text().empty() ? 0 : runtime::Val(box.text());
+  target = v;
   for (int i = 0; i < valueBoxes; ++i)
     if (&valueBox(i) == &box) settledText[i] = box.text();
   if (next)

@@ -45,6 +45,8 @@ class PropertyTable : public ui::Form {
   void Form_Unload(int& cancel) override;
   void showStored(int slot);
   void storeOnEnter(ui::TextBox& box, double& target, ui::TextBox* next, int& keyAscii);
+  // The box's number, read strictly; false, after naming the box, when it gives none.
+  bool readValue(ui::TextBox& box, double& value);
   // The value boxes in entry order (width, depth, loads 1 to 21) and where each stores.
   static constexpr int valueBoxes = 2 + loadRows;
   ui::TextBox& valueBox(int i);

@@ -14,6 +14,7 @@
 #include "runtime/files.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -48,21 +49,23 @@ std::string fieldText(const std::optional<double>& v) {
   return v ? runtime::CStr(*v) : std::string();
 }
 
-// A box's text as a number, the whole text (blanks around it allowed); anything else ends the
-// handler.
+// Whether the box's whole text is a number (blanks around it allowed), as every box of the suite
+// reads one: "0,9" is no number here rather than 9.
+bool isNumber(const ui::TextBox& box) {
+  return ui::boxNumber(box.text()).has_value();
+}
+
+// A box's text as a number, the whole text (blanks around it allowed); 0 for anything else.
 double strict(const ui::TextBox& box) {
-  return runtime::CDbl(box.text());
+  return ui::boxNumber(box.text()).value_or(0);
 }
 
 // The box's number by the strict or the lenient reading; nothing when the text holds none the
 // reading takes, or a number beyond a Double.
 std::optional<double> strictValue(const ui::TextBox& box) {
-  if (!runtime::IsNumeric(box.text())) return std::nullopt;
-  try {
-    return runtime::CDbl(box.text());
-  } catch (const runtime::Error&) {
-    return std::nullopt;
-  }
+  const std::optional<double> v = ui::boxNumber(box.text());
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  return v;
 }
 std::optional<double> lenientValue(const ui::TextBox& box) {
   try {
@@ -475,9 +478,10 @@ void apmfrm::Text8_KeyPress(int& keyAscii) {
   // The hints follow every key; until X and Y are numbers there are none, and Enter says which
   // co-ordinate is missing.
   for (auto [box, name] : {std::pair{&Text6, "X"}, std::pair{&Text7, "Y"}}) {
-    if (!runtime::IsNumeric(box->text())) {
+    if (!isNumber(*box)) {
       if (keyAscii == ui::vbKeyReturn) {
-        ui::MsgBox(std::string("Please write the ") + name + " co-ordinate as a number.");
+        ui::MsgBox(ui::numberProblem(box->text(), name, ui::Need::AnySign, ui::Blank::Refused,
+                                     std::string("the ") + name + " co-ordinate in m"));
         box->setFocus();
       }
       return;
@@ -490,8 +494,9 @@ void apmfrm::Text8_KeyPress(int& keyAscii) {
   showHints(strict(Text6), strict(Text7));
   if (keyAscii != ui::vbKeyReturn) return;
   if (Text8.text().empty()) Text8.setText("0");
-  if (!runtime::IsNumeric(Text8.text())) {
-    ui::MsgBox("Please write the Z co-ordinate as a number.");
+  if (!isNumber(Text8)) {
+    ui::MsgBox(ui::numberProblem(Text8.text(), "Z", ui::Need::AnySign, ui::Blank::Refused,
+                                 "the Z co-ordinate in m"));
     Text8.setText("");
     Text8.setFocus();
     return;

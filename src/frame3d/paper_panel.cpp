@@ -1,7 +1,9 @@
 // The member property panel over the paper (sizes by pointing or by a band, zoom and move,
 // its modes and EXIT), the 3D view panel it opens, and the four fixed elevations drawn there.
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/file_function.h"
 #include "frame3d/drawing_paper.h"
@@ -9,6 +11,7 @@
 #include "frame3d/turning.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -256,8 +259,12 @@ void EXAMPLEFRM::Picture2_MouseUp(int, int, float x, float y) {
   }
   // A band gives its members the typed sizes: sizes of 0 (or no number) would leave them drawn
   // as sized while FINISH finds none.
-  const bool sized = runtime::IsNumeric(Text8.text()) && runtime::IsNumeric(Text9.text()) &&
-                     runtime::CDbl(Text8.text()) != 0 && runtime::CDbl(Text9.text()) != 0;
+  // Read strictly: "0,3" is no size here (rather than 3), and 1e400 no size either.
+  const auto size = [](const ui::TextBox& box) {
+    const std::optional<double> v = ui::boxNumber(box.text());
+    return v && std::isfinite(*v) ? *v : 0.0;
+  };
+  const bool sized = size(Text8) != 0 && size(Text9) != 0;
   const float L = single(ape2.left()), T = single(ape2.top());
   const float W = single(ape2.width()), H = single(ape2.height());
   auto& e = paper.panelMemberScreen;
@@ -273,8 +280,8 @@ void EXAMPLEFRM::Picture2_MouseUp(int, int, float x, float y) {
     }
     drawPanelMember(i, kBlue);
     paper.pickedMember = i;
-    paper.sectionWidth(i) = runtime::CDbl(Text8.text());
-    paper.sectionDepth(i) = runtime::CDbl(Text9.text());
+    paper.sectionWidth(i) = size(Text8);
+    paper.sectionDepth(i) = size(Text9);
   }
   if (refused) ui::MsgBox(kNoZeroSize);
 }
@@ -286,8 +293,13 @@ void EXAMPLEFRM::Picture2_Click() {
   if (paper.unselectMode == -1) {
     paper.sectionWidth(p) = paper.sectionDepth(p) = 0;
     drawPanelMember(p, kRed);
-  } else if (runtime::IsNumeric(Text8.text()) && runtime::IsNumeric(Text9.text())) {
-    const double width = runtime::CDbl(Text8.text()), depth = runtime::CDbl(Text9.text());
+  } else if (const auto typed = std::pair{ui::boxNumber(Text8.text()), ui::boxNumber(Text9.text())};
+             typed.first && typed.second) {
+    // A size beyond any number is named; nothing is stored from it.
+    double width = 0, depth = 0;
+    if (!ui::readBox(Text8, ui::labelOf(Text8), width, ui::Need::AnySign) ||
+        !ui::readBox(Text9, ui::labelOf(Text9), depth, ui::Need::AnySign))
+      return;
     if (width != 0 && depth != 0) {
       paper.sectionWidth(p) = width;
       paper.sectionDepth(p) = depth;
@@ -296,7 +308,11 @@ void EXAMPLEFRM::Picture2_Click() {
       ui::MsgBox(kNoZeroSize);
     }
   } else {
-    return;  // a size that is no number: nothing is stored, the mode stays armed
+    // A size that is no number is named; nothing is stored, the mode stays armed.
+    double v = 0;
+    if (ui::readBox(Text8, ui::labelOf(Text8), v, ui::Need::AnySign))
+      ui::readBox(Text9, ui::labelOf(Text9), v, ui::Need::AnySign);
+    return;
   }
   paper.unselectMode = 0;
 }

@@ -1,6 +1,8 @@
 #include "frame3d/run_parameters.h"
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "app/file_function.h"
 #include "runtime/files.h"
@@ -110,16 +112,22 @@ ANAL3DFRM::ANAL3DFRM()
     for (ui::Control* c : Controls{&Label5, &Label6, &Label7, &Text3, &Text4}) c->setVisible(true);
     Text3.setFocus();
   };
-  Text1.KeyPress = [this](int& k) {
-    if (entered(Text1, k) && modulusIn(Text1, Label3)) Text2.setFocus();
+  // A value refused where it is typed is emptied, so that FINISH asks for it rather than
+  // showing the same refusal a second time. A modulus must also lie within what the analysis
+  // takes.
+  const auto enterIn = [this](ui::TextBox& box, int& k, ui::TextBox* next) {
+    if (!entered(box, k)) return;
+    const bool modulus = &box == &Text1 || &box == &Text2;
+    if (!serves(box) || (modulus && !modulusIn(box, &box == &Text1 ? Label3 : Label4))) {
+      box.setText("");
+      closeRoad_.typed();
+    } else if (next)
+      next->setFocus();
   };
-  Text2.KeyPress = [this](int& k) {
-    if (entered(Text2, k)) modulusIn(Text2, Label4);
-  };
-  Text3.KeyPress = [this](int& k) {
-    if (entered(Text3, k)) Text4.setFocus();
-  };
-  Text4.KeyPress = [this](int& k) { entered(Text4, k); };
+  Text1.KeyPress = [this, enterIn](int& k) { enterIn(Text1, k, &Text2); };
+  Text2.KeyPress = [this, enterIn](int& k) { enterIn(Text2, k, nullptr); };
+  Text3.KeyPress = [this, enterIn](int& k) { enterIn(Text3, k, &Text4); };
+  Text4.KeyPress = [this, enterIn](int& k) { enterIn(Text4, k, nullptr); };
   Command1.Click = [this] { Command1_Click(); };
 }
 
@@ -169,31 +177,52 @@ bool ANAL3DFRM::entered(ui::TextBox& box, int keyAscii) {
   return false;
 }
 
+bool ANAL3DFRM::serves(ui::TextBox& box) {
+  // A modulus of 0 makes the stiffness singular; a factor read as 0 ("abc", "0,9") takes every
+  // load away; 1e400 or twelve digits is a slip. The run would give empty or wrong results
+  // without a word.
+  const bool modulus = &box == &Text1 || &box == &Text2;
+  const ui::Label& label = &box == &Text1   ? Label3
+                           : &box == &Text2 ? Label4
+                           : &box == &Text3 ? Label6
+                                            : Label7;
+  std::string caption = label.caption();
+  while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+  // A lateral factor of 0 leaves out the wind or earthquake load, which a case may mean.
+  const ui::Need need = modulus ? ui::Need::AboveZero
+                        : &box == &Text3 ? ui::Need::NotZero
+                                         : ui::Need::AnySign;
+  double v = 0;
+  return ui::readBox(box, caption, v, need);
+}
+
 ui::TextBox* ANAL3DFRM::firstMissingValue() {
-  // A missing factor takes every load away:
-  // the run would give empty or wrong results without a word.
-  if (chosenOption == 3)
-    for (ui::TextBox* box : {&Text3, &Text4})
-      if (box->text().empty()) return box;
+  std::vector<ui::TextBox*> boxes{&Text1, &Text2};
+  if (chosenOption == 3) boxes.insert(boxes.end(), {&Text3, &Text4});
+  for (ui::TextBox* box : boxes)
+    if (box->text().empty()) return box;
   return nullptr;
 }
 
 void ANAL3DFRM::Command1_Click() {
   closeRoad_.refused();  // until the files are written
-  // A modulus of 0 makes the stiffness singular; one no number can hold ends the run unseen.
-  if (!modulusIn(Text1, Label3) || !modulusIn(Text2, Label4)) return;
   if (ui::TextBox* missing = firstMissingValue()) {
     ui::MsgBox(kEnterValue);
     missing->setFocus();
     return;
   }
+  if (!serves(Text1) || !serves(Text2)) return;
+  // A modulus of 0 makes the stiffness singular; one no number can hold ends the run unseen.
+  if (!modulusIn(Text1, Label3) || !modulusIn(Text2, Label4)) return;
+  if (chosenOption == 3 && (!serves(Text3) || !serves(Text4))) return;
+  const auto value = [](const ui::TextBox& box) { return ui::boxNumber(box.text()).value_or(0); };
   {
     runtime::ScopedFile apm13(R"(C:\KVT\APM13.CVL)", runtime::OpenMode::Output);
-    runtime::Write(apm13, runtime::Val(Text1.text()), runtime::Val(Text2.text()));
+    runtime::Write(apm13, value(Text1), value(Text2));
     if (chosenOption != 0) runtime::Write(apm13, optionCode);
     if (chosenOption == 3) {
-      runtime::Write(apm13, runtime::Val(Text3.text()));
-      runtime::Write(apm13, runtime::Val(Text4.text()));
+      runtime::Write(apm13, value(Text3));
+      runtime::Write(apm13, value(Text4));
     }
     apm13.close();
   }
@@ -203,7 +232,7 @@ void ANAL3DFRM::Command1_Click() {
     for (int i = 1; i <= cases; ++i) {
       if (chosenOption == 1) runtime::Write(factors, 1, 1.5);
       if (chosenOption == 2) runtime::Write(factors, 0, 1.2);
-      if (chosenOption == 3) runtime::Write(factors, 2, runtime::Val(Text3.text()));
+      if (chosenOption == 3) runtime::Write(factors, 2, value(Text3));
     }
     factors.close();
   }

@@ -42,8 +42,11 @@ class ANAL3DFRM : public ui::Form {
   void choose(int option, int code);
   // Enter in a box: an empty box is answered and keeps the focus (false then).
   bool entered(ui::TextBox& box, int keyAscii);
-  // The factor boxes FINISH writes that are empty, in order.
+  // The boxes FINISH writes that are empty, in order.
   ui::TextBox* firstMissingValue();
+  // Whether the box's text is a value it takes (a modulus above 0, a vertical factor not 0, a
+  // lateral factor); the user is told otherwise, naming the box, and it takes the focus.
+  bool serves(ui::TextBox& box);
 };
 
 }  // namespace kvt

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -41,12 +43,14 @@ struct Point {
 // An answer that must be a number: the question is named when it is not.
 double numberAnswer(const std::string& prompt, const std::string& what) {
   const std::string answer = ui::InputBox(prompt);
-  if (!runtime::IsNumeric(answer)) {
+  // Read as every box is: "0,9" is no number (rather than 9), nor is 1e400.
+  const std::optional<double> v = ui::boxNumber(answer);
+  if (!v || !std::isfinite(*v)) {
     ui::MsgBox(what + " must be a number" + (answer.empty() ? "" : ", not \"" + answer + "\"") +
                ": nothing was calculated.");
     runtime::raise(runtime::errCancel);
   }
-  return runtime::CDbl(answer);
+  return *v;
 }
 
 std::string listText(double v) {
@@ -233,13 +237,14 @@ void apmloadfrm::Command16_Click() {
     storeysText = runtime::CStr(storeys);
   } else {
     storeysText = ui::InputBox("WRITE NUMBER OF STOREY OF THE FRAME(WITH REFERENCE FROM GROUND LEVEL)");
-    if (!runtime::IsNumeric(storeysText)) {
+    const std::optional<double> typed = ui::boxNumber(storeysText);
+    if (!typed || !std::isfinite(*typed)) {
       ui::MsgBox("The number of storeys must be a number" +
                  (storeysText.empty() ? std::string() : ", not \"" + storeysText + "\"") +
                  ": nothing was calculated.");
       return;
     }
-    storeys = runtime::CDbl(storeysText);
+    storeys = *typed;
     height = numberAnswer("WRITE TYPICAL HEIGHT OF STOREY IN Mt", "The typical storey height");
     runtime::ScopedFile out(storeyPath, runtime::OpenMode::Output);
     runtime::Print(out, runtime::writeNumberText(storeys) + "," + runtime::writeNumberText(height));

@@ -9,6 +9,7 @@
 #include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::pages {
 
@@ -260,7 +261,10 @@ void RESULTENTFRM::enter(ui::TextBox& box, int& keyAscii, Rows& into, ui::TextBo
     box.setFocus();
     return;
   }
-  rowOf(into) = runtime::Val(box.text());
+  // "3m" or "1e400" is named, quoting it, rather than stored as 3 or ending the handler.
+  double v = 0;
+  if (!ui::readBox(box, ui::labelOf(box), v, ui::Need::AnySign)) return;
+  rowOf(into) = v;
   next.setFocus();
 }
 
@@ -271,8 +275,10 @@ void RESULTENTFRM::Text1_KeyPress(int& keyAscii) {
     Text1.setFocus();
     return;
   }
+  double count = 0;
+  if (!ui::readBox(Text1, ui::labelOf(Text1), count, ui::Need::ZeroOrMore)) return;
   Text4.setText("0");
-  forceCount = runtime::Val(Text1.text());
+  forceCount = count;
   nextRow = nextRow + 1;
   Text2.setFocus();
 }
@@ -302,15 +308,17 @@ void RESULTENTFRM::Text8_KeyPress(int& keyAscii) {
     Text2.setFocus();
     return;
   }
+  double load = 0;
+  if (!ui::readBox(Text8, ui::labelOf(Text8), load, ui::Need::AnySign)) return;
   if (editMode) {
-    forceLoad(editRow) = runtime::Val(Text8.text());
+    forceLoad(editRow) = load;
     editMode = 0;
     RichTextBox2.setText("");
     for (double row = 1; row <= nextRow - 1; ++row) appendTableLine(row);
     emptyEntryBoxes();
     return;
   }
-  forceLoad(nextRow) = runtime::Val(Text8.text());
+  forceLoad(nextRow) = load;
   if (nextRow > forceCount) return;  // the table is full: the magnitude goes beyond it
   appendTableLine(nextRow);
   nextRow = nextRow + 1;

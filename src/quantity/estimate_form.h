@@ -156,6 +156,9 @@ class EstimateForm : public ui::Form {
   void store(int f, double v);
   // Stores field f and moves on: to the next box, or the last box completes the row.
   void storeAndMove(int f, double v);
+  // Whether entry box f holds a number (blanks aside; an empty box reads 0); otherwise the box
+  // is named, quoting what was typed, it takes the focus, and false.
+  bool entryReadable(int f);
   // "Please Enter the value", the focus kept in the box.
   void askForValue(ui::TextBox& box);  // into the row being typed or edited (nothing beyond 500)
   int slot() const { return editMode ? editSerial : serialNo; }

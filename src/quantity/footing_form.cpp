@@ -236,6 +236,7 @@ void QAFoundationfrm::enterField(int f) {
     askForValue(box);
     return;
   }
+  if (!entryReadable(f)) return;
   double v = runtime::Val(box.text());
   const bool diameter = f == 11 || f == 14;
   if (diameter && editMode == 0) {

@@ -9,6 +9,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::quantity {
 
@@ -292,6 +293,9 @@ void QACOLUMNFRM::onLoad() {
 
 void QACOLUMNFRM::enterField(int f) {
   ui::TextBox& box = Text(f);
+  // "12ft" or "1e400" is named, quoting it, rather than stored as 12 or ending the handler.
+  double typed = 0;
+  if (!ui::readBox(box, ui::labelOf(box), typed, ui::Need::AnySign, ui::Blank::Zero)) return;
   if (editMode != 0) {
     storeAndMove(f, runtime::Val(box.text()));
     return;

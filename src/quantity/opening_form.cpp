@@ -5,6 +5,7 @@
 #include "app/mod_file_functions.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::quantity {
 
@@ -124,7 +125,9 @@ void OpeningListForm::heightEntered() {
     return;
   }
   if (r < 0 || r > kLastRow) return;
-  const double v = runtime::Val(h.text());
+  // "7ft" or "1e400" is named, quoting it, rather than stored as 7 or ending the handler.
+  double v = 0;
+  if (!ui::readBox(h, ui::labelOf(h), v, ui::Need::AnySign)) return;
   if (lineEdit == 0) {
     const int k = static_cast<int>(lineCount);
     if (k > kLastRow) {
@@ -135,9 +138,8 @@ void OpeningListForm::heightEntered() {
     inHand[static_cast<std::size_t>(k)].height = v;
     openings[static_cast<std::size_t>(r)][k].height = v;
   } else {
-    if (!runtime::IsNumeric(h.text())) return;
     const int j = static_cast<int>(lineInEdit);
-    inHand[static_cast<std::size_t>(j)].height = runtime::CDbl(h.text());
+    inHand[static_cast<std::size_t>(j)].height = v;
     openings[static_cast<std::size_t>(r)][j].height = v;
   }
   Text(widthBox_).setFocus();
@@ -152,18 +154,19 @@ void OpeningListForm::widthEntered() {
     askForValue(w);
     return;
   }
-  if (!runtime::IsNumeric(w.text()) || r < 0 || r > kLastRow) return;
-  const double v = runtime::Val(w.text());
+  if (r < 0 || r > kLastRow) return;
+  double v = 0;
+  if (!ui::readBox(w, ui::labelOf(w), v, ui::Need::AnySign)) return;
   if (lineEdit == 0) {
     const int k = static_cast<int>(lineCount);
     if (k > kLastRow) return;
-    inHand[static_cast<std::size_t>(k)].width = runtime::CDbl(w.text());
+    inHand[static_cast<std::size_t>(k)].width = v;
     openings[static_cast<std::size_t>(r)][k].width = v;
     RichTextBox2.setText(RichTextBox2.text() + h.text() + "," + w.text() + "\r\n");
     lineCount += 1;
   } else {
     const int j = static_cast<int>(lineInEdit);
-    inHand[static_cast<std::size_t>(j)].width = runtime::CDbl(w.text());
+    inHand[static_cast<std::size_t>(j)].width = v;
     openings[static_cast<std::size_t>(r)][j].width = v;
     if (editMode == 0) {
       listInHand(static_cast<int>(lineCount));

@@ -13,6 +13,7 @@
 #include "runtime/error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::quantity {
 
@@ -319,7 +320,8 @@ void QASTEELSTRUCTUREFRM::done() {
 // ---- the rows ------------------------------------------------------------------------------
 
 void QASTEELSTRUCTUREFRM::text1Entered() {
-  const double v = runtime::Val(Text(1).text());
+  double v = 0;
+  if (!ui::readBox(Text(1), ui::labelOf(Text(1)), v, ui::Need::AnySign, ui::Blank::Zero)) return;
   const int r = row();
   if (r < 0 || r > kLast) return;
   if (editMode) {
@@ -352,7 +354,9 @@ void QASTEELSTRUCTUREFRM::text2Entered() {
     ui::MsgBox(kEnterValue, ui::vbOKOnly);
     Text(2).setFocus();
   } else {
-    horizontalCoordinate[i] = runtime::Val(Text(2).text());
+    double x = 0;
+    if (!ui::readBox(Text(2), ui::labelOf(Text(2)), x, ui::Need::AnySign)) return;
+    horizontalCoordinate[i] = x;
     Text(3).setFocus();
     Command(6).setEnabled(true);
   }

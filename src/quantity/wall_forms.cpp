@@ -110,6 +110,7 @@ void QAPLASTERFRM::enterField(int f) {
     askForValue(box);
     return;
   }
+  if (!entryReadable(f)) return;
   if (f == 4) store(5, val(Text(6)));  // the row takes the thickness in the box
   storeAndMove(f, val(box));
 }
@@ -438,6 +439,7 @@ void QAOUTERPLASTERFRM::enterField(int f) {
     askForValue(box);
     return;
   }
+  if (!entryReadable(f)) return;
   if (f == 3) {  // the row takes the mix and thickness in the boxes
     if (editMode == 0) {
       store(4, val(Text(5)));

@@ -35,6 +35,14 @@ void focusIfAble(TextBox& box) {
 }
 
 bool valueServes(double value, TextBox& box, const std::string& caption, Need need) {
+  // The value was read from the box: a text that is not wholly a number ("6m", "0,4") is
+  // refused as typed rather than checked by the leading digits it was read as.
+  const std::string& typed = box.text();
+  if (typed.find_first_not_of(" \t\r\n") != std::string::npos && !boxNumber(typed)) {
+    MsgBox(numberProblem(typed, caption, need), vbOKOnly);
+    focusIfAble(box);
+    return false;
+  }
   if (valueServes(value, caption, need)) return true;
   focusIfAble(box);
   return false;
@@ -119,6 +127,28 @@ bool readBox(TextBox& box, const std::string& caption, double& value, Need need,
   if (readText(box.text(), caption, value, need, blank, wanted)) return true;
   focusIfAble(box);
   return false;
+}
+
+std::string labelOf(const TextBox& box) {
+  const Label* beside = nullptr;
+  const Label* above = nullptr;
+  for (const Control* c : box.form().controls()) {
+    if (c->kind() != ControlKind::Label || c->container() != box.container()) continue;
+    const auto* l = static_cast<const Label*>(c);
+    if (l->caption().empty()) continue;
+    const bool sameRow = l->top() < box.top() + box.height() && l->top() + l->height() > box.top();
+    const bool sameColumn =
+        l->left() < box.left() + box.width() && l->left() + l->width() > box.left();
+    if (sameRow && l->left() + l->width() <= box.left() + 60 &&
+        (!beside || l->left() > beside->left()))
+      beside = l;
+    if (sameColumn && l->top() + l->height() <= box.top() + 30 &&
+        (!above || l->top() > above->top()))
+      above = l;
+  }
+  if (beside) return beside->caption();
+  if (above) return above->caption();
+  return box.name();
 }
 
 }  // namespace ui

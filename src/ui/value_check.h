@@ -27,8 +27,9 @@ enum class Need {
 // must be finite and below 100000000000 in size (twelve digits and more are a typing slip).
 std::string valueProblem(double value, const std::string& caption, Need need);
 
-// True when the value serves; otherwise its problem is shown, the box takes the focus (when it
-// can) and false.
+// True when the value, read from the box, serves; otherwise its problem is shown, the box takes
+// the focus (when it can) and false. A box whose text is not wholly a number is refused as
+// typed (numberProblem), whatever was read from it.
 bool valueServes(double value, TextBox& box, const std::string& caption,
                  Need need = Need::AboveZero);
 // The same where the focus is to stay where it is (a check made while the user types).
@@ -62,6 +63,10 @@ bool readBox(TextBox& box, const std::string& caption, double& value,
 bool readText(std::string_view text, const std::string& caption, double& value,
               Need need = Need::AboveZero, Blank blank = Blank::Refused,
               const std::string& wanted = "a value");
+
+// What names a box to the user where no caption is given for it: the label on its row to its
+// left, else the heading above its column, else the box's name.
+std::string labelOf(const TextBox& box);
 
 // The focus into the box when it can take it (a refusal points at the box to change).
 void focusIfAble(TextBox& box);

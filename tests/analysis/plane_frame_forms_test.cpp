@@ -88,12 +88,19 @@ TEST(ParameterForm, AModulusNotAboveZeroIsRefusedWhereTyped) {
     s->expectMsgBox(c.message);
     enter(s, f.Text1, c.typed);
     EXPECT_TRUE(f.Text1.hasFocus());
-    s->expectMsgBox(c.message);
+    // Refused once: the box is emptied, and FINISH asks for the modulus instead of showing the
+    // same refusal again.
+    EXPECT_EQ(f.Text1.text(), "");
+    s->expectMsgBox(named + " is empty: please write the modulus in kN/m2.");
     s->click(f.Command1);
     EXPECT_TRUE(f.loaded());
     EXPECT_FALSE(s.drive().exists("C:\\KVT\\CONTI2D.CVL"));
-    EXPECT_EQ(f.Text1.text(), c.typed);
     s->verifyAllShown();
+    // Typed without Enter, FINISH names it as typed.
+    f.Text1.setText(c.typed);
+    s->expectMsgBox(c.message);
+    s->click(f.Command1);
+    EXPECT_TRUE(f.loaded());
   }
   // Never typed: FINISH names the box all the same.
   Suite s;
@@ -104,13 +111,19 @@ TEST(ParameterForm, AModulusNotAboveZeroIsRefusedWhereTyped) {
   EXPECT_FALSE(s.drive().exists("C:\\KVT\\CONTI2D.CVL"));
 }
 
-TEST(ParameterForm, IndividualFactorsKeepTheLeadingNumberOfTheVerticalOne) {
+TEST(ParameterForm, IndividualFactorsAreTakenOnlyAsWholeNumbers) {
   Suite s;
   auto& f = openParameters(s);
   enter(s, f.Text1, "2e7");
   s->click(f.Option3);
   EXPECT_TRUE(f.Text2.hasFocus());
+  // Read by its leading digits "1.5 kN" would pass; "abc" or "0,9" would be a factor of 0.
+  s->expectMsgBox("\"Write the load factor applied to vertical load\" holds \"1.5 kN\", which is "
+                  "no number: please write a value.");
   enter(s, f.Text2, "1.5 kN");
+  EXPECT_TRUE(f.Text2.hasFocus());
+  f.Text2.setText("");
+  enter(s, f.Text2, "1.5");
   EXPECT_TRUE(f.Text3.hasFocus());
   s->expectMsgBox(kClickFinish);
   enter(s, f.Text3, "-1");
@@ -137,10 +150,19 @@ TEST(ParameterForm, CombinationsAreEnteredOneByOneUpToFour) {
   enter(s, f.Text7, "1");
   EXPECT_EQ(f.Text5.text(), "2");
   EXPECT_TRUE(f.Text6.hasFocus());
-  // The second pair is never entered: FINISH writes zeros for it.
+  // The second pair is never entered: FINISH names it rather than writing a combination of
+  // factors 0 (a frame analysed unloaded).
+  s->expectMsgBox("\"Write the load factor applied to vertical load (load combination 2)\" is "
+                  "empty: please write a value.");
+  s->click(f.Command1);
+  EXPECT_TRUE(f.loaded());
+  EXPECT_FALSE(s.drive().exists("C:\\KVT\\CONTI2D.CVL"));
+  enter(s, f.Text6, "1.2");
+  s->expectMsgBox("Please clck 'FINISH' command");
+  enter(s, f.Text7, "0");
   s->click(f.Command1);
   EXPECT_EQ(lines(s.drive(), "CONTI2D.CVL"),
-            (std::vector<std::string>{"0", "20000000", "3", "2", "1.5", "1", "0", "0"}));
+            (std::vector<std::string>{"0", "20000000", "3", "2", "1.5", "1", "1.2", "0"}));
 
   auto& g = openParameters(s);
   enter(s, g.Text1, "2e7");

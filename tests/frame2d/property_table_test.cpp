@@ -34,7 +34,7 @@ PropertyTable& openNewMember(Suite& s, int slot, int ip, int tp) {
   return f;
 }
 
-TEST(PropertyTable, NewMemberTakesItsJointsAtOnceAndEnterStoresEachBoxByItsLeadingNumber) {
+TEST(PropertyTable, NewMemberTakesItsJointsAtOnceAndEnterStoresEachBoxThatIsANumber) {
   Suite s;
   auto& f = openNewMember(s, 4, 3, 7);
   FrameModel2D& m = frameModel2D();
@@ -58,15 +58,35 @@ TEST(PropertyTable, NewMemberTakesItsJointsAtOnceAndEnterStoresEachBoxByItsLeadi
   EXPECT_EQ(f.activeControl(), &f.reapetcmd);
 
   m.memberUdl(4) = 99;
+  // A text that is not wholly a number is refused by its box's caption, quoting it, and nothing
+  // is stored from it; the box keeps the focus.
+  struct Refused {
+    ui::TextBox* box;
+    const char* text;
+    const char* caption;
+  } refused[] = {{&f.selectedmemberwidth, "2.5kN", "Width  in M"},
+                 {&f.SelectedMemberDepth, "1 2", "Depth in M"},
+                 {f.loadprop[1].get(), "abc", "2.load(+ve   )KN/M"},
+                 {f.loadprop[0].get(), "0.3O", "1. UDL(+ve        )"},
+                 {f.loadprop[0].get(), "1e400", nullptr}};
+  for (const Refused& r : refused) {
+    r.box->setFocus();
+    s->expectMsgBox(r.caption ? "\"" + std::string(r.caption) + "\" holds \"" + r.text +
+                                    "\", which is no number: please write a value."
+                              : "\"1. UDL(+ve        )\" is far too large: please write a number "
+                                "below 100000000000.");
+    enter(s, *r.box, r.text);
+    EXPECT_TRUE(r.box->hasFocus()) << r.text;
+  }
+  EXPECT_EQ(m.memberUdl(4), 99);
   struct Case {
     ui::TextBox* box;
     const char* text;
-    double stored;
-  } cases[] = {{&f.selectedmemberwidth, "2.5kN", 2.5},
-               {&f.SelectedMemberDepth, "1 2", 12},
-               {f.loadprop[0].get(), "", 0},
-               {f.loadprop[1].get(), "abc", 0},
-               {f.loadprop[19].get(), "-5", -5}};
+  } cases[] = {{&f.selectedmemberwidth, "2.5"},
+               {&f.SelectedMemberDepth, "12"},
+               {f.loadprop[0].get(), ""},
+               {f.loadprop[1].get(), " "},
+               {f.loadprop[19].get(), "-5"}};
   for (const Case& c : cases) enter(s, *c.box, c.text);
   EXPECT_EQ(m.memberWidth(4), 2.5);
   EXPECT_EQ(m.memberDepth(4), 12);

@@ -154,7 +154,7 @@ TEST(GeometryForm, EntryChecksAndMessages) {
   EXPECT_TRUE(f.Text9.hasFocus());
   // A non-number in X stops the Z check, and Enter names the box.
   f.Text6.setText("abc");
-  s->expectMsgBox("Please write the X co-ordinate as a number.");
+  s->expectMsgBox("\"X\" holds \"abc\", which is no number: please write the X co-ordinate in m.");
   enter(s, f.Text8, "3");
   EXPECT_TRUE(f.Text6.hasFocus());
 }

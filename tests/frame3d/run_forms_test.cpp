@@ -84,7 +84,7 @@ TEST(RunParameters, AnEmptyModulusIsAskedForAndNothingIsWritten) {
   enter(s, f.Text1, "25000000");
   EXPECT_TRUE(f.Text2.hasFocus());
   s->click(f.Option1);
-  s->expectMsgBox("\"Write Modulus of Rigidity in KN/M2\" is empty: please write a modulus in kN/m2.");
+  s->expectMsgBox("Please Enter the value");
   s->click(f.Command1);
   EXPECT_TRUE(f.loaded());
   EXPECT_TRUE(f.Text2.hasFocus());

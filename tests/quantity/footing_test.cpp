@@ -49,7 +49,9 @@ TEST(FootingForm, EntryChainCopiesBarLengthsAndTestsBarSizes) {
   s->expectMsgBox(kCorrectBarDia);
   s.enter(f.Text(11), "14");
   EXPECT_TRUE(f.Text(11).hasFocus());
-  s.enter(f.Text(11), "12 mm");  // no number: passed over without a word
+  // No number: named, quoting it, and nothing is taken from it.
+  s->expectMsgBox("\"Dia of bar\" holds \"12 mm\", which is no number: please write a value.");
+  s.enter(f.Text(11), "12 mm");
   EXPECT_TRUE(f.Text(11).hasFocus());
   EXPECT_EQ(f.Text(12).text(), "99");
   s.enter(f.Text(11), "12.0");

@@ -231,7 +231,9 @@ CANTIDEMOFRM::CANTIDEMOFRM()
       ui::MsgBox(kEnterValue);
       return;
     }
-    cantileverSpan = runtime::Val(Text1.text());
+    double span = 0;
+    if (!ui::readBox(Text1, ui::labelOf(Text1), span, ui::Need::AnySign)) return;
+    cantileverSpan = span;
     Text2.setFocus();
   };
   Text2.KeyPress = [this](int& k) { Text2_KeyPress(k); };
@@ -301,7 +303,10 @@ void CANTIDEMOFRM::spanLoadBox(ui::TextBox& box, double& target, ui::TextBox& ne
     }
     return;
   }
-  target = runtime::Val(box.text());
+  // "6m" or "1e400" is named, quoting it, not stored as its leading digits (or ending unseen).
+  double v = 0;
+  if (!ui::readBox(box, ui::labelOf(box), v, ui::Need::AnySign)) return;
+  target = v;
   next.setFocus();
 }
 
@@ -313,7 +318,8 @@ void CANTIDEMOFRM::Text2_KeyPress(int& keyAscii) {
     return;
   }
   // The loads have 26 slots: a larger count would end Calculate before its results.
-  const double count = runtime::Val(Text2.text());
+  double count = 0;
+  if (!ui::readBox(Text2, ui::labelOf(Text2), count, ui::Need::ZeroOrMore)) return;
   const double slots = pointLoadMagnitudes.size();
   if (count > slots) {
     ui::MsgBox("At most " + runtime::numberText(slots) +
@@ -333,7 +339,9 @@ void CANTIDEMOFRM::Text3_KeyPress(int& keyAscii) {
     if (!pointLoadEditMode) ui::MsgBox(kEnterValue);
     return;
   }
-  pointLoadMagnitudes(pointLoadIndex) = runtime::Val(Text3.text());
+  double magnitude = 0;
+  if (!ui::readBox(Text3, ui::labelOf(Text3), magnitude, ui::Need::AnySign)) return;
+  pointLoadMagnitudes(pointLoadIndex) = magnitude;
   Text4.setFocus();
 }
 
@@ -343,7 +351,9 @@ void CANTIDEMOFRM::Text4_KeyPress(int& keyAscii) {
     if (!pointLoadEditMode) ui::MsgBox(kEnterValue);
     return;
   }
-  pointLoadDistances(pointLoadIndex) = runtime::Val(Text4.text());
+  double distance = 0;
+  if (!ui::readBox(Text4, ui::labelOf(Text4), distance, ui::Need::AnySign)) return;
+  pointLoadDistances(pointLoadIndex) = distance;
   if (pointLoadEditMode) {
     Text18.setFocus();
     return;

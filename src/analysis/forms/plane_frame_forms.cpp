@@ -113,8 +113,12 @@ void conti2dfrm::Form_Load() {
 std::vector<double> conti2dfrm::keptValues() const {
   std::vector<double> kept = {static_cast<double>(factorCase.value_or(0)),
                               static_cast<double>(combinationEntry)};
-  kept.insert(kept.end(), lateralFactors.begin(), lateralFactors.end());
-  for (const std::string& v : verticalFactors) kept.push_back(static_cast<double>(v.size()));
+  // The factors as typed: a text that is no number counts by its length, so any change shows.
+  for (const auto* factors : {&verticalFactors, &lateralFactors})
+    for (const std::string& v : *factors) {
+      kept.push_back(static_cast<double>(v.size()));
+      kept.push_back(ui::boxNumber(v).value_or(0));
+    }
   return kept;
 }
 
@@ -133,65 +137,107 @@ bool conti2dfrm::enteredIn(ui::TextBox& box, int keyAscii) {
   return false;
 }
 
-namespace {
-const char* const kLateralFactor = "the load factor applied to lateral load";
-}  // namespace
-
-bool conti2dfrm::numberIn(ui::TextBox& box, const char* what) {
-  if (runtime::IsNumeric(box.text())) return true;
-  ui::MsgBox(std::string("Please write ") + what + " as a number.");
-  box.setFocus();
-  return false;
+bool conti2dfrm::factorIn(ui::TextBox& box, const std::string& caption, bool vertical) {
+  // A text read as 0 ("abc", "0,9") would analyse the frame unloaded, and so would a vertical
+  // factor of 0. A lateral factor of 0 leaves out the wind or earthquake load, as a combination
+  // of dead and live load alone (1.5, 0) means to.
+  double v = 0;
+  return ui::readBox(box, caption, v, vertical ? ui::Need::NotZero : ui::Need::AnySign);
 }
 
 bool conti2dfrm::modulusServes() {
   // Every stiffness is the modulus times a section's property: 0, a negative value or no number
   // would reach the analysis as a frame without stiffness.
-  const std::string& text = Text1.text();
-  const std::string named = "\"" + Label1.caption() + "\"";
-  std::string problem;
-  if (!runtime::IsNumeric(text)) {
-    problem = named +
-              (text.empty() ? std::string(" is empty")
-                            : " holds \"" + text + "\", which is no number") +
-              ": please write the modulus in kN/m2.";
-  } else {
-    double e = HUGE_VAL;
-    try {
-      e = runtime::CDbl(text);
-    } catch (const runtime::Error&) {
-    }
-    problem = ui::valueProblem(e, Label1.caption(), ui::Need::AboveZero);
+  double e = 0;
+  return ui::readBox(Text1, Label1.caption(), e, ui::Need::AboveZero, ui::Blank::Refused,
+                     "the modulus in kN/m2");
+}
+
+namespace {
+// The number of combinations of an envelope: a whole number from 1 to 4 (the analysis keeps
+// result files for four combinations only). 0 and "no number" when the box does not give one;
+// the user has been told why, by the box's name.
+int combinationsIn(ui::TextBox& box, const std::string& caption) {
+  double n = 0;
+  if (!ui::readBox(box, caption, n, ui::Need::AboveZero)) return 0;
+  if (n > 4) {
+    ui::MsgBox("value more then 4 is not allowed");
+    // Left in the box, a count of 1e15 would be read again at FINISH as if it served.
+    box.setText("");
+    ui::focusIfAble(box);
+    return 0;
   }
-  if (problem.empty()) return true;
-  ui::MsgBox(problem);
-  Text1.setFocus();
-  return false;
+  if (n != std::floor(n)) {
+    ui::MsgBox("\"" + caption + "\" " + runtime::CStr(n) +
+               " is no whole number: please write 1, 2, 3 or 4.");
+    ui::focusIfAble(box);
+    return 0;
+  }
+  return static_cast<int>(n);
+}
+}  // namespace
+
+bool conti2dfrm::factorsServe(int count) {
+  // What was stored with Enter; a factor typed but never stored is read from its box.
+  const auto read = [](const std::string& stored, ui::TextBox& box, const std::string& caption,
+                       bool vertical) {
+    const std::string& text = stored.empty() ? box.text() : stored;
+    double v = 0;
+    // A lateral factor never given is none: the frame has no lateral load to scale.
+    if (ui::readText(text, caption, v, vertical ? ui::Need::NotZero : ui::Need::AnySign,
+                     vertical ? ui::Blank::Refused : ui::Blank::Zero))
+      return true;
+    ui::focusIfAble(box);
+    return false;
+  };
+  if (factorCase == 3)
+    return read(verticalFactors[0], Text2, Label8.caption(), true) &&
+           read(lateralFactors[0], Text3, Label9.caption(), false);
+  if (factorCase != 4) return true;
+  for (int i = 0; i < count; ++i) {
+    const std::string of = " (load combination " + std::to_string(i + 1) + ")";
+    // Only the combination being typed shows in the boxes; an earlier one is its stored text.
+    ui::TextBox& vertical = Text6;
+    ui::TextBox& lateral = Text7;
+    const bool current = i + 1 == combinationEntry;
+    if (!current && (verticalFactors[i].empty() || lateralFactors[i].empty())) {
+      ui::MsgBox("Load combination " + std::to_string(i + 1) + " of " + std::to_string(count) +
+                 " has no load factors yet: please write them and press Enter.");
+      ui::focusIfAble(verticalFactors[i].empty() ? vertical : lateral);
+      return false;
+    }
+    if (!read(verticalFactors[i], vertical, Label4.caption() + of, true) ||
+        !read(lateralFactors[i], lateral, Label5.caption() + of, false))
+      return false;
+  }
+  return true;
 }
 
 void conti2dfrm::Text1_KeyPress(int& k) {
-  if (enteredIn(Text1, k) && modulusServes()) Text1.setFocus();  // read at FINISH
+  if (!enteredIn(Text1, k)) return;
+  // Refused once where it was typed: the box is emptied, so that FINISH asks for the modulus
+  // rather than showing the same refusal a second time.
+  if (!modulusServes()) {
+    Text1.setText("");
+    closeRoad_.typed();
+  }
+  Text1.setFocus();  // read at FINISH
 }
 
 void conti2dfrm::Text2_KeyPress(int& k) {
-  if (!enteredIn(Text2, k)) return;
+  if (!enteredIn(Text2, k) || !factorIn(Text2, Label8.caption(), true)) return;
   verticalFactors[0] = Text2.text();
   Text3.setFocus();
 }
 
 void conti2dfrm::Text3_KeyPress(int& k) {
-  if (!enteredIn(Text3, k) || !numberIn(Text3, kLateralFactor)) return;
-  lateralFactors[0] = runtime::CDbl(Text3.text());
+  if (!enteredIn(Text3, k) || !factorIn(Text3, Label9.caption(), false)) return;
+  lateralFactors[0] = Text3.text();
   ui::MsgBox(kClickFinish);
 }
 
 void conti2dfrm::Text4_KeyPress(int& k) {
-  if (!enteredIn(Text4, k) || !numberIn(Text4, "the number of load combinations")) return;
-  if (runtime::CDbl(Text4.text()) > 4) {
-    ui::MsgBox("value more then 4 is not allowed");
-    Text4.setFocus();
-    return;
-  }
+  if (!enteredIn(Text4, k) || combinationsIn(Text4, Label3.caption()) == 0) return;
   Text5.setText(std::to_string(combinationEntry));
   Text6.setFocus();
 }
@@ -199,15 +245,15 @@ void conti2dfrm::Text4_KeyPress(int& k) {
 void conti2dfrm::Text6_KeyPress(int& k) {
   if (!enteredIn(Text6, k)) return;
   if (combinationEntry > 5) return;  // every slot is taken
+  if (!factorIn(Text6, Label4.caption(), true)) return;
   verticalFactors[combinationEntry - 1] = Text6.text();
   Text7.setFocus();
 }
 
 void conti2dfrm::Text7_KeyPress(int& k) {
-  if (!enteredIn(Text7, k) || !numberIn(Text7, kLateralFactor)) return;
-  const double lateral = runtime::CDbl(Text7.text());
+  if (!enteredIn(Text7, k) || !factorIn(Text7, Label5.caption(), false)) return;
   if (combinationEntry > 5) return;
-  lateralFactors[combinationEntry - 1] = lateral;
+  lateralFactors[combinationEntry - 1] = Text7.text();
   Text5.setText("");
   Text6.setText("");
   Text7.setText("");
@@ -225,13 +271,12 @@ void conti2dfrm::Text7_KeyPress(int& k) {
 void conti2dfrm::Command1_Click() {
   closeRoad_.refused();  // until the files are written
   if (!modulusServes()) return;
-  const int count = runtime::CInt(runtime::Val(Text4.text()));
-  if (factorCase == 4 && count > 4) {
-    // The analysis keeps result files for four combinations only.
-    ui::MsgBox("value more then 4 is not allowed");
-    Text4.setFocus();
-    return;
-  }
+  int count = 0;
+  if (factorCase == 4 && (count = combinationsIn(Text4, Label3.caption())) == 0) return;
+  if (!factorsServe(count)) return;
+  const auto factor = [](const std::string& stored, const ui::TextBox& box) {
+    return ui::boxNumber(stored.empty() ? box.text() : stored).value_or(0);
+  };
   // A missing or empty CUUD.DAT (the start-up creates it empty) reads as 0 joints to report,
   // so that both parameter files are still written and no stale parameters are analysed.
   double joints = 0;
@@ -245,7 +290,7 @@ void conti2dfrm::Command1_Click() {
   const int f = runtime::FreeFile();
   runtime::Open("C:\\KVT\\CONTI2D.CVL", runtime::OpenMode::Output, f);
   runtime::Write(f, joints);
-  runtime::Write(f, runtime::Val(Text1.text()));
+  runtime::Write(f, ui::boxNumber(Text1.text()).value_or(0));
   switch (factorCase.value_or(0)) {
     case 1:
       runtime::Write(f, 1);
@@ -255,15 +300,15 @@ void conti2dfrm::Command1_Click() {
       break;
     case 3:
       runtime::Write(f, 2);
-      runtime::Write(f, runtime::Val(verticalFactors[0]));
-      runtime::Write(f, lateralFactors[0]);
+      runtime::Write(f, factor(verticalFactors[0], Text2));
+      runtime::Write(f, factor(lateralFactors[0], Text3));
       break;
     case 4:
       runtime::Write(f, 3);
       runtime::Write(f, count);
       for (int i = 0; i < count; ++i) {
-        runtime::Write(f, runtime::Val(verticalFactors[i]));
-        runtime::Write(f, lateralFactors[i]);
+        runtime::Write(f, factor(verticalFactors[i], Text6));
+        runtime::Write(f, factor(lateralFactors[i], Text7));
       }
       break;
     default:

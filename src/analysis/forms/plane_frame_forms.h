@@ -43,8 +43,9 @@ class conti2dfrm : public ui::Form {
 
  private:
   std::optional<int> factorCase;               // the option clicked last, 1..4
-  std::array<std::string, 5> verticalFactors;  // as typed; read by their leading number
-  std::array<double, 5> lateralFactors{};
+  // The factors as stored with Enter, read strictly at FINISH (an empty one was never stored).
+  std::array<std::string, 5> verticalFactors;
+  std::array<std::string, 5> lateralFactors;
   int combinationEntry = 1;
   // Closing the form after a refused FINISH, or with values typed and not finished, asks first.
   CloseRoad closeRoad_;
@@ -54,8 +55,12 @@ class conti2dfrm : public ui::Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   // An Enter in an empty box is answered and the box keeps the focus; false then.
   bool enteredIn(ui::TextBox& box, int keyAscii);
-  // False, after naming `what` to the user, when the box holds no number.
-  bool numberIn(ui::TextBox& box, const char* what);
+  // Whether the box holds a factor that serves (a number; a vertical one not 0; negative
+  // reverses the load); the user is told otherwise, naming the box by `caption`.
+  static bool factorIn(ui::TextBox& box, const std::string& caption, bool vertical);
+  // Whether the factors stored for the chosen case serve; the first that does not is named and
+  // its box takes the focus.
+  bool factorsServe(int count);
   // Whether the modulus is a number above 0; the user is told otherwise, naming the box.
   bool modulusServes();
   void Text1_KeyPress(int& keyAscii);

@@ -9,6 +9,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -204,8 +205,12 @@ void DRAWINTERACTIONDIAGRAMFRM::Command1_Click() {
   Command4.setEnabled(false);
   hideList();
   RichTextBox1.setText("");
-  depth = runtime::Val(Text5.text());
-  const double n = runtime::Val(Text3.text());
+  // The section is read as typed: "450mm" or "1e400" is named rather than drawn as 450.
+  double typedDepth = 0, n = 0;
+  if (!ui::readBox(Text5, ui::labelOf(Text5), typedDepth, ui::Need::AnySign, ui::Blank::Zero) ||
+      !ui::readBox(Text3, ui::labelOf(Text3), n, ui::Need::AnySign, ui::Blank::Zero))
+    return;
+  depth = typedDepth;
   // The point of minimum eccentricity belongs to this run's section.
   eMinPu = eMinMu = 0;
   rows.clear();

@@ -313,11 +313,16 @@ void EFFLENGTHFRM::Command1_Click() {
        {Guard{&Text3, "Height of the column above"}, Guard{&Text18, "Beamlength of the left beams"},
         Guard{&Text17, "Height of the column below"},
         Guard{&Text19, "Beamlength of the right beams"}}) {
-    if (!runtime::IsNumeric(g.box->text())) {
+    const std::string& text = g.box->text();
+    if (text.find_first_not_of(" \t") == std::string::npos) {
       ui::MsgBox(std::string("Please give the ") + g.caption + " in M (0 when there is none).");
       return;
     }
-    if (runtime::CDbl(g.box->text()) == 0) g.box->setText(runtime::CStr(1E-24));
+    double length = 0;
+    if (!ui::readBox(*g.box, g.caption, length, ui::Need::AnySign, ui::Blank::Refused,
+                     "the length in M (0 when there is none)"))
+      return;
+    if (length == 0) g.box->setText(runtime::CStr(1E-24));
   }
   using members::boxValue;
   // A negative size or length gives a stiffness of the wrong sign, and the factors then leave

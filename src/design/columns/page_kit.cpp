@@ -4,6 +4,7 @@
 
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::columns {
 
@@ -67,6 +68,14 @@ void Sketch::arrow(double x1, double y1, double x2, double y2, ui::Color color) 
   line(x2 - 100 * ux - 60 * uy, y2 - 100 * uy + 60 * ux, x2, y2, color);
 }
 
+namespace {
+// A box of these pages read as the suite reads every box: "25mm" or "1e400" is named, quoting
+// it, rather than stored as 25 or ending the handler unseen.
+bool numberIn(ui::TextBox& box, double& v) {
+  return ui::readBox(box, ui::labelOf(box), v, ui::Need::AnySign);
+}
+}  // namespace
+
 void SteelLayerEntry::appendLine(double n) {
   list.setText(list.text() + runtime::CStr(n) + ")" + "Distance of row" + runtime::CStr(n) + "=" +
                runtime::CStr(depths(n)) + "Area of steel=" + runtime::CStr(areas(n)) + "\r\n");
@@ -75,7 +84,9 @@ void SteelLayerEntry::appendLine(double n) {
 void SteelLayerEntry::wire() {
   onEnter(distanceBox, [this] {
     if (distanceBox.text().empty()) return;
-    depths(editing ? editLayer : cursor) = runtime::Val(distanceBox.text());
+    double v = 0;
+    if (!numberIn(distanceBox, v)) return;
+    depths(editing ? editLayer : cursor) = v;
     areaBox.setFocus();
   });
   onEnter(areaBox, [this] {
@@ -88,7 +99,9 @@ void SteelLayerEntry::wire() {
     };
     if (!editing) {
       if (areaBox.text().empty()) return;
-      areas(cursor) = runtime::Val(areaBox.text());
+      double v = 0;
+      if (!numberIn(areaBox, v)) return;
+      areas(cursor) = v;
       appendLine(cursor);
       distanceBox.setText("");
       areaBox.setText("");
@@ -98,7 +111,9 @@ void SteelLayerEntry::wire() {
     }
     // The end of an edit lists the layers again, whether or not a new area was typed.
     if (!areaBox.text().empty()) {
-      areas(editLayer) = runtime::Val(areaBox.text());
+      double v = 0;
+      if (!numberIn(areaBox, v)) return;
+      areas(editLayer) = v;
       next();
     }
     list.setText("");
@@ -135,7 +150,9 @@ void storeOnEnter(std::initializer_list<StoreRule> rules, const char* emptyMessa
         if (emptyMessage) ui::MsgBox(emptyMessage);
         return;
       }
-      *r.value = runtime::Val(r.box->text());
+      double v = 0;
+      if (!numberIn(*r.box, v)) return;
+      *r.value = v;
       r.next->setFocus();
     });
 }
@@ -143,7 +160,9 @@ void storeOnEnter(std::initializer_list<StoreRule> rules, const char* emptyMessa
 void depthOnEnter(ui::TextBox& box, ui::TextBox& next, const double& sectionType, double& depth) {
   onEnter(box, [&box, &next, &sectionType, &depth] {
     if (sectionType > 0 && !box.text().empty()) {
-      depth = runtime::Val(box.text());
+      double v = 0;
+      if (!numberIn(box, v)) return;
+      depth = v;
       next.setFocus();
     } else {
       ui::MsgBox("please select the option");

@@ -9,6 +9,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -237,7 +238,9 @@ void COLUMNTUTORIAL::valueBoxes() {
         ui::MsgBox(s.empty);
         return;
       }
-      *s.value = runtime::Val(s.box->text());
+      double v = 0;
+      if (!ui::readBox(*s.box, ui::labelOf(*s.box), v, ui::Need::AnySign)) return;
+      *s.value = v;
       if (s.box == &Text6) {
         layerCursor = layerCursor + 1;
         if (layerCursor <= layerCount) {
@@ -258,7 +261,9 @@ void COLUMNTUTORIAL::appendLayerLine(double n) {
 void COLUMNTUTORIAL::layerBoxes() {
   columns::onEnter(Text8, [this] {
     if (Text8.text().empty()) return;
-    layerDistance(editMode ? editLayer : layerCursor) = runtime::Val(Text8.text());
+    double v = 0;
+    if (!ui::readBox(Text8, ui::labelOf(Text8), v, ui::Need::AnySign)) return;
+    layerDistance(editMode ? editLayer : layerCursor) = v;
     Text9.setFocus();
   });
   columns::onEnter(Text9, [this] {
@@ -273,7 +278,9 @@ void COLUMNTUTORIAL::layerBoxes() {
     };
     if (!editMode) {
       if (Text9.text().empty()) return;
-      layerArea(layerCursor) = runtime::Val(Text9.text());
+      double v = 0;
+      if (!ui::readBox(Text9, ui::labelOf(Text9), v, ui::Need::AnySign)) return;
+      layerArea(layerCursor) = v;
       appendLayerLine(layerCursor);
       Text8.setText("");
       Text9.setText("");
@@ -282,7 +289,9 @@ void COLUMNTUTORIAL::layerBoxes() {
       return;
     }
     if (!Text9.text().empty()) {
-      layerArea(editLayer) = runtime::Val(Text9.text());
+      double v = 0;
+      if (!ui::readBox(Text9, ui::labelOf(Text9), v, ui::Need::AnySign)) return;
+      layerArea(editLayer) = v;
       next();
     }
     RichTextBox1.setText("");

@@ -7,6 +7,7 @@
 #include "app/file_function.h"
 #include "design/columns/wall_sections.h"
 #include "design/core/is456_tables.h"
+#include "design/core/ranges.h"
 #include "design/members/calc_support.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
@@ -635,6 +636,16 @@ void RECTSHWALLFRM::Command2_Click() {
         members::givenIn(Text7, "Maximum factored moment due to (D.L+L.L+E.L) in KN-m \"Mu\"");
     const double V = members::givenIn(
         Text13, "Maximum factored shear force due to (D.L+L.L+E.L) in KN \"V\"");
+    // The ratio is a fraction of the section: 0.25 meant as a percentage would show the shear
+    // strength of 25 % steel here, and the engine refuse it only at its end.
+    const char* const ratioCaption = "Ratio of steel area (As) / area of cross section (Ag)";
+    const double ratio = members::sizeIn(Text3, ratioCaption);
+    if (const design::RangeRow& r = design::rangeOf(design::Range::WallSteelRatio);
+        !(ratio >= r.lo && ratio <= r.hi))
+      members::stopWith("\"" + std::string(ratioCaption) + "\" " + num(ratio) +
+                        " is outside what the design takes: please write a number within " +
+                        design::rangeText(design::Range::WallSteelRatio) +
+                        " (a fraction of the section: 0.0025 for 0.25 %).");
     double tv = V * 1000 / (T * 0.8 * L);
     double A = L * T, I = T * (L * L * L) / 12, Y = L / 2;
     double maxStress = Mu * 1000000 * Y / I + P * 1000 / A;
@@ -647,8 +658,6 @@ void RECTSHWALLFRM::Command2_Click() {
     results.show(Text11, maxStress);
     results.show(Text12, minStress);
     results.show(Text14, tv);
-    const double ratio =
-        members::sizeIn(Text3, "Ratio of steel area (As) / area of cross section (Ag)");
     double tc = is456::concreteShearStrength(fck, 100 * ratio);
     results.show(Text15, tc);
     double tcMax = 0.63 * std::sqrt(fck);

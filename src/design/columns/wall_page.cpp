@@ -9,6 +9,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -108,11 +109,17 @@ SHWALLANALYSISFRM::SHWALLANALYSISFRM()
       ui::MsgBox("PLEASE GIVE THE VALUE OF FCK");
       return;
     }
-    wallHeight = runtime::Val(Text13.text());
+    double height = 0;
+    if (!ui::readBox(Text13, ui::labelOf(Text13), height, ui::Need::AnySign)) return;
+    wallHeight = height;
     Text14.setFocus();
   });
   columns::onEnter(Text14, [this] {
-    if (!Text14.text().empty()) wallLength = runtime::Val(Text14.text());
+    if (!Text14.text().empty()) {
+      double length = 0;
+      if (!ui::readBox(Text14, ui::labelOf(Text14), length, ui::Need::AnySign)) return;
+      wallLength = length;
+    }
     wallShearStrength();
   });
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "app/engine_launch.h"
 #include "design/core/is456.h"
@@ -77,25 +78,7 @@ std::string EngineInputForm::captionOf(const ui::TextBox& box) const {
     if (t.get() == &box)
       if (auto c = captions_.find(name); c != captions_.end()) return c->second;
   // A box of a table: the label on its row to its left, else the heading above its column.
-  const ui::Label* beside = nullptr;
-  const ui::Label* above = nullptr;
-  for (const ui::Control* c : controls()) {
-    if (c->kind() != ui::ControlKind::Label || c->container() != box.container()) continue;
-    const auto* l = static_cast<const ui::Label*>(c);
-    if (l->caption().empty()) continue;
-    const bool sameRow = l->top() < box.top() + box.height() && l->top() + l->height() > box.top();
-    const bool sameColumn =
-        l->left() < box.left() + box.width() && l->left() + l->width() > box.left();
-    if (sameRow && l->left() + l->width() <= box.left() + 60 &&
-        (!beside || l->left() > beside->left()))
-      beside = l;
-    if (sameColumn && l->top() + l->height() <= box.top() + 30 &&
-        (!above || l->top() > above->top()))
-      above = l;
-  }
-  if (beside) return beside->caption();
-  if (above) return above->caption();
-  return box.name();
+  return ui::labelOf(box);
 }
 
 void EngineInputForm::check(ui::TextBox& box, Check c, bool atFinish) {
@@ -108,12 +91,10 @@ std::string EngineInputForm::checkProblem(const ui::TextBox& box) const {
   const Check& c = found->second.check;
   const std::string named = "\"" + captionOf(box) + "\"";
   const std::string& text = box.text();
-  double v = 0;
-  try {
-    v = LeadingNumber(text);
-  } catch (const runtime::Error&) {
+  const std::optional<double> number = ui::boxNumber(text);
+  if (number && !std::isfinite(*number))
     return ui::valueProblem(HUGE_VAL, captionOf(box), ui::Need::AnySign);
-  }
+  const double v = number.value_or(0);
   std::string wanted;
   bool serves = false;
   bool zeroServes = false;  // an empty box is written as 0
@@ -155,12 +136,11 @@ std::string EngineInputForm::checkProblem(const ui::TextBox& box) const {
                design::tanks::kTankSteelGrades + ")";
       break;
   }
-  if (text.find_first_of("0123456789") == std::string::npos) {
-    // An empty box, ".", "-" or a word would be written as 0 and refused by the engine only
-    // after every page is closed.
-    if (zeroServes && text.empty()) return {};
-    return named + (text.empty() ? " is empty" : " holds \"" + text + "\", which is no number") +
-           ": please write " + wanted + ".";
+  if (!number) {
+    // An empty box, ".", "-", a word or "1O.5" would be written as its leading number (0, 1)
+    // and designed, or refused by the engine only after every page is closed.
+    if (zeroServes && text.find_first_not_of(" \t") == std::string::npos) return {};
+    return ui::numberProblem(text, captionOf(box), ui::Need::AnySign, ui::Blank::Refused, wanted);
   }
   if (serves) return {};
   return named + " " + runtime::CStr(v) + " is outside what the design takes: please write " +
@@ -168,13 +148,11 @@ std::string EngineInputForm::checkProblem(const ui::TextBox& box) const {
 }
 
 bool EngineInputForm::readable(ui::TextBox& box, Reading reading) {
+  // Every box of these forms is read strictly: a text that is not wholly a number is refused
+  // here, quoting it, rather than written as its leading digits. An empty box is the checks'
+  // (or the form's) to answer.
   double v = 0;
-  try {
-    v = LeadingNumber(box.text());
-  } catch (const runtime::Error&) {
-    v = HUGE_VAL;  // beyond what a number can hold: "far too large"
-  }
-  if (!ui::valueServes(v, box, captionOf(box), ui::Need::AnySign)) return false;
+  if (!ui::readBox(box, captionOf(box), v, ui::Need::AnySign, ui::Blank::Zero)) return false;
   if (const auto found = checks_.find(&box);
       found == checks_.end() || (reading == Reading::Finish && !found->second.atFinish) ||
       (reading == Reading::Typed && box.text().empty()))
@@ -200,8 +178,16 @@ bool EngineInputForm::allReadable() {
       if (t.get() == c) boxes.push_back(t.get());
   // A hidden box is not the user's to fill now (a choice left it out) and writes nothing.
   for (ui::TextBox* b : boxes)
-    if (b->visible() && !readable(*b, Reading::Finish)) return false;
+    if (b->visible() && readAtFinish(*b) && !readable(*b, Reading::Finish)) return false;
   return true;
+}
+
+bool EngineInputForm::readAtFinish(const ui::TextBox& box) const {
+  // A table's entry row is emptied once its row is stored and Finish writes the stored rows:
+  // what is left in it was refused where it was typed, and is not refused a second time.
+  if (readOuts_.count(&box)) return false;
+  const auto found = checks_.find(&box);
+  return found == checks_.end() || found->second.atFinish;
 }
 
 bool EngineInputForm::filledOrAsk(ui::TextBox& box) {

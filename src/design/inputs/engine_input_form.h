@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,13 @@ class EngineInputForm : public members::DesignForm {
   // The box is checked where it is typed (its Enter) and, unless it is a table's entry row that
   // is emptied once the row is stored, again at Finish.
   void check(ui::TextBox& box, Check c, bool atFinish = true);
+  // A box the form writes for the user to read (the column under the pointer): Finish neither
+  // reads nor refuses it.
+  void readOut(ui::TextBox& box) { readOuts_.insert(&box); }
+  // Whether Finish reads the box: not a read-out, nor a table's entry row (a box checked only
+  // where it is typed, or marked with entryRow).
+  bool readAtFinish(const ui::TextBox& box) const;
+  void entryRow(ui::TextBox& box) { readOuts_.insert(&box); }
   void check(int n, Check c) { check(Text(n), c); }
   // Why the box's text cannot be taken ("" when it can); `caption` names the box.
   std::string checkProblem(const ui::TextBox& box) const;
@@ -199,6 +207,7 @@ class EngineInputForm : public members::DesignForm {
     bool atFinish;
   };
   std::map<const ui::TextBox*, BoxCheck> checks_;
+  std::set<const ui::TextBox*> readOuts_;
   std::map<std::string, std::unique_ptr<ui::TextBox>> texts_;
   std::map<std::string, std::string> captions_;  // the label of a box made with its label
   std::map<std::string, std::unique_ptr<ui::CommandButton>> commands_;

@@ -9,6 +9,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::inputs {
 
@@ -166,6 +167,9 @@ contiflatfrm::contiflatfrm()
   onEnter(1, [this] { filledOrAsk(1); });
   onEnter(2, [this] {
     if (!filledOrAsk(2)) return;
+    // A vertical factor of 0 analyses the slab unloaded.
+    double factor = 0;
+    if (!ui::readBox(Text(2), captionOf(Text(2)), factor, ui::Need::NotZero)) return;
     verticalLoadFactorText = Text(2).text();
     Text(3).setFocus();
   });
@@ -234,6 +238,16 @@ void contiflatfrm::finishClicked() {
     ui::MsgBox("Please select one of the three load factor options before FINISH.",
                ui::vbOKOnly);
     return;
+  }
+  if (loadFactorOption == 3) {
+    // The factors stored with Enter, or the boxes' own text where none was stored.
+    double factor = 0;
+    if (verticalLoadFactorText.empty()) verticalLoadFactorText = Text(2).text();
+    if (!ui::readText(verticalLoadFactorText, captionOf(Text(2)), factor, ui::Need::NotZero)) {
+      verticalLoadFactorText.clear();
+      ui::focusIfAble(Text(2));
+      return;
+    }
   }
   if (!firstLine(clearLength_, height_)) return;
   if (!saveFinished(parameterFiles())) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/file_function.h"
 #include "app/save_failure.h"
@@ -14,6 +15,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::inputs {
 
@@ -60,6 +62,12 @@ std::string shown(double v) {
 // A count read from a file: a whole number within 0 to `most`.
 bool wholeCount(double v, int most) {
   return v >= 0 && v <= most && v == std::floor(v);
+}
+
+// The number a box's text is (strictly), 0 when it is none or beyond what a double holds.
+double strictValue(const std::string& text) {
+  const std::optional<double> v = ui::boxNumber(text);
+  return v && std::isfinite(*v) ? *v : 0;
 }
 
 }  // namespace
@@ -147,6 +155,9 @@ raftfrm::raftfrm()
   word(8760, 3600, "Mouse shows column : ", kLabel, true);
   makeBox("Text36", {10800, 3540, 855, 285}).setToolTipText(
       "click the selected column to edit data");
+  readOut(Box("Text36"));
+  // The column row's place boxes are checked where they are typed (placeServes).
+  for (const char* name : {"r1c1", "r1c2", "r1c3"}) entryRow(Box(name));
 
   // Enter chains.
   const char* raft[] = {"length", "widthtxt", "sbc", "Text1"};
@@ -185,6 +196,7 @@ raftfrm::raftfrm()
 void raftfrm::onLoad() {
   nextRow = 1;
   editMode = 0;
+  updateInteriorCheck();
   for (int k = 1; k <= 4; ++k) {
     Label(k).setVisible(false);
     Box("r1c" + std::to_string(k)).setVisible(false);
@@ -207,6 +219,7 @@ void raftfrm::restoreTypedState(const std::vector<double>& state) {
   // answered No.
   nextRow = static_cast<runtime::Integer>(state[0]);
   columnCounter = static_cast<runtime::Integer>(state[1]);
+  updateInteriorCheck();
   for (int k = 1; k <= 4; ++k) {
     Label(k).setVisible(true);
     Box("r1c" + std::to_string(k)).setVisible(true);
@@ -260,19 +273,24 @@ bool raftfrm::raftSizesAreNumbers() {
 
 bool raftfrm::placeServes(int k) {
   ui::TextBox& box = Box("r1c" + std::to_string(k));
+  const std::string& text = box.text();
+  // ".", "-", a word or "6o" would place the column at its leading digits (0, 6) and the
+  // table's count go wrong.
+  if (!ui::boxNumber(text)) {
+    ui::MsgBox(ui::numberProblem(text, captionOf(box), ui::Need::AnySign, ui::Blank::Refused,
+                                 "the column's distance in m"),
+               ui::vbOKOnly);
+    ui::focusIfAble(box);
+    return false;
+  }
   if (!readable(box)) return false;
   // The raft's side bounds the place; a side that is itself no size is refused in its own box.
   double most = HUGE_VAL;
   if (checkProblem(Box(k == 2 ? "length" : "widthtxt")).empty())
     most = value(Box(k == 2 ? "length" : "widthtxt"));
   const std::string named = "\"" + captionOf(box) + "\"";
-  const std::string& text = box.text();
   std::string problem;
-  if (text.find_first_of("0123456789") == std::string::npos) {
-    // ".", "-" or a word would place the column at 0 and the table's count go wrong.
-    problem = named + (text.empty() ? std::string(" is empty") : " holds \"" + text + "\", which is no number") +
-              ": please write the column's distance in m.";
-  } else if (const double v = value(box); !(v >= 0 && v <= most)) {
+  if (const double v = value(box); !(v >= 0 && v <= most)) {
     problem = named + " " + runtime::CStr(v) + " m is outside the raft: please write a distance " +
               (most == HUGE_VAL ? std::string("of 0 m or more")
                                 : "from 0 to " + runtime::CStr(most) + " m (the " +
@@ -300,6 +318,7 @@ void raftfrm::rowEnter(int k) {
     }
     std::vector<Value>& slot = rows_[static_cast<std::size_t>(editRow)];
     for (int c = 1; c <= 4; ++c) slot[c - 1] = value(Box("r1c" + std::to_string(c)));
+    updateInteriorCheck();
     redrawPlan();
     relist();
     return;
@@ -326,6 +345,7 @@ void raftfrm::rowEnter(int k) {
   std::vector<Value>& slot = rows_[static_cast<std::size_t>(nextRow)];
   for (int c = 1; c <= 4; ++c) slot[c - 1] = value(Box("r1c" + std::to_string(c)));
   ++nextRow;
+  updateInteriorCheck();
   RichTextBox1.setText(RichTextBox1.text() + Box("r1c1").text() + "," + Box("r1c2").text() + "," +
                        Box("r1c3").text() + "," + Box("r1c4").text() + "\r\n");
   drawColumn(value(Box("r1c2")), value(Box("r1c3")));
@@ -341,7 +361,31 @@ void raftfrm::rowEnter(int k) {
   }
 }
 
+bool raftfrm::hasInteriorColumn() const {
+  // Interior: inside the outermost lines of columns both ways. A raft of 2 x n columns has none.
+  double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
+  for (int r = 1; r < nextRow; ++r) {
+    const double x = row(r)[1].value_or(0), y = row(r)[2].value_or(0);
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  constexpr double kSame = 1e-6;  // m: columns on one line
+  for (int r = 1; r < nextRow; ++r) {
+    const double x = row(r)[1].value_or(0), y = row(r)[2].value_or(0);
+    if (x > left + kSame && x < right - kSame && y > top + kSame && y < bottom - kSame)
+      return true;
+  }
+  return false;
+}
+
+void raftfrm::updateInteriorCheck() {
+  // Where the raft has no interior column its row is not asked for: 0 or nothing is taken, and
+  // the design says there is none rather than checking a column the user had to invent.
+  check(10, inRange(design::Range::PointLoad, !hasInteriorColumn()));
+}
+
 void raftfrm::gridEnter(int n) {
+  updateInteriorCheck();
   if (Text(n).text().empty()) Text(n).setText(n == 14 ? "1" : "0");
   if (n < 14)
     Text(n + 1).setFocus();
@@ -454,6 +498,7 @@ void raftfrm::finishClicked() {
     return;
   }
   beginFinish();
+  updateInteriorCheck();
   if (!allReadable()) return;
   // The engine reads as many column rows as the count says: a table of another size would be
   // misread, and the user file could not be opened again.
@@ -603,8 +648,15 @@ RAFTFOOTINGFRM::RAFTFOOTINGFRM()
     Command(2).setEnabled(false);
     Text(2).setFocus();
   });
-  onEnter(2, [this] { filledOrAsk(2); });
-  onEnter(4, [this] { filledOrAsk(4); });
+  // A count is checked where it is typed, so that no span is taken against one it cannot be.
+  onEnter(2, [this] {
+    int bays = 0;
+    if (filledOrAsk(2)) bayCount(2, "length", bays);
+  });
+  onEnter(4, [this] {
+    int bays = 0;
+    if (filledOrAsk(4)) bayCount(4, "width", bays);
+  });
   onEnter(3, [this] { lengthSpanEnter(); });
   onEnter(5, [this] { widthSpanEnter(); });
   Option(1).Click = [this] { leftCantilever = 1; Text(6).setText(numberText(nextLengthBay)); Text(3).setFocus(); };
@@ -665,13 +717,18 @@ void RAFTFOOTINGFRM::lengthSpanEnter() {
     Text(3).setFocus();
     return;
   }
-  if (nextLengthBay > LeadingNumber(Text(2).text()) || nextLengthBay > kLastBay) {
+  // A bay count that cannot be read is named again: no span is taken against it.
+  int bays = 0;
+  if (!bayCount(2, "length", bays)) return;
+  double span = 0;
+  if (!ui::readBox(Text(3), captionOf(Text(3)), span, ui::Need::AboveZero)) return;
+  if (nextLengthBay > bays || nextLengthBay > kLastBay) {
     ui::MsgBox("As length of all the bays are given please proceed further", ui::vbOKOnly);
     return;
   }
   lengthSpans[std::size_t(nextLengthBay)] = Text(3).text();
   nextLengthBay += 1;
-  if (nextLengthBay > LeadingNumber(Text(2).text())) {
+  if (nextLengthBay > bays) {
     ui::MsgBox("As length of all the bays are given please proceed further", ui::vbOKOnly);
     return;
   }
@@ -687,19 +744,17 @@ void RAFTFOOTINGFRM::widthSpanEnter() {
     Text(5).setFocus();
     return;
   }
-  if (!runtime::IsNumeric(Text(5).text())) {
-    ui::MsgBox("Please write the span of the bay as a number.", ui::vbOKOnly);
-    Text(5).setFocus();
-    return;
-  }
-  const double span = runtime::CDbl(Text(5).text());
-  if (nextWidthBay > LeadingNumber(Text(4).text()) || nextWidthBay > kLastBay) {
+  int bays = 0;
+  if (!bayCount(4, "width", bays)) return;
+  double span = 0;
+  if (!ui::readBox(Text(5), captionOf(Text(5)), span, ui::Need::AboveZero)) return;
+  if (nextWidthBay > bays || nextWidthBay > kLastBay) {
     ui::MsgBox("As length of all the bays are given please proceed further", ui::vbOKOnly);
     return;
   }
   widthSpans[std::size_t(nextWidthBay)] = span;
   ++nextWidthBay;
-  if (nextWidthBay > LeadingNumber(Text(4).text())) {
+  if (nextWidthBay > bays) {
     ui::MsgBox("As length of all the bays are given please proceed further", ui::vbOKOnly);
     return;
   }
@@ -709,8 +764,9 @@ void RAFTFOOTINGFRM::widthSpanEnter() {
 }
 
 bool RAFTFOOTINGFRM::bayCount(int box, const char* direction, int& count) {
-  const double v = LeadingNumber(Text(box).text());
-  if (runtime::IsNumeric(Text(box).text()) && wholeCount(v, kLastBay)) {
+  double v = 0;
+  if (!ui::readBox(Text(box), captionOf(Text(box)), v, ui::Need::ZeroOrMore)) return false;
+  if (wholeCount(v, kLastBay)) {
     count = int(v);
     return true;
   }
@@ -723,13 +779,13 @@ bool RAFTFOOTINGFRM::bayCount(int box, const char* direction, int& count) {
 
 std::vector<ParameterFile> RAFTFOOTINGFRM::parameterFiles() {
   int nl = 0, nw = 0;
-  const double lengthCount = LeadingNumber(Text(2).text());
-  const double widthCount = LeadingNumber(Text(4).text());
+  const double lengthCount = strictValue(Text(2).text());
+  const double widthCount = strictValue(Text(4).text());
   if (wholeCount(lengthCount, kLastBay)) nl = int(lengthCount);
   if (wholeCount(widthCount, kLastBay)) nw = int(widthCount);
   ParameterFile f("C:\\KVT\\rg1.cvl");
   f.record({value(1)}).record({lengthCount}).record({leftCantilever.value_or(0)});
-  for (int b = 1; b <= nl; ++b) f.record({LeadingNumber(lengthSpans[std::size_t(b)])});
+  for (int b = 1; b <= nl; ++b) f.record({strictValue(lengthSpans[std::size_t(b)])});
   f.record({rightCantilever.value_or(0)}).record({widthCount});
   f.record({bottomCantilever.value_or(0)});
   for (int b = 1; b <= nw; ++b) f.record({widthSpans[std::size_t(b)]});

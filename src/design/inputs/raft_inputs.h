@@ -49,6 +49,10 @@ class raftfrm : public EngineInputForm {
   // row one the engine takes; the user is told which box otherwise.
   bool placeServes(int k);
   bool columnServes();
+  // Whether a column of the table stands inside the outermost column lines both ways, and the
+  // interior row's check that follows from it.
+  bool hasInteriorColumn() const;
+  void updateInteriorCheck();
   void gridEnter(int n);
   void chooseForEdit(int r);
   void editDataTable();

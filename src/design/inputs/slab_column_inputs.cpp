@@ -9,6 +9,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::inputs {
 
@@ -29,10 +30,12 @@ std::vector<bool> plainLast(int fields) {
   return plain;
 }
 
-// A box's text as a number when the whole text is one; none otherwise.
+// A box's text as a number when the whole text is one (the suite's one strict reading); none
+// otherwise, and none for a number beyond what a double holds.
 std::optional<double> strictNumber(const std::string& text) {
-  if (!runtime::IsNumeric(text)) return std::nullopt;
-  return runtime::CDbl(text);
+  const std::optional<double> v = ui::boxNumber(text);
+  if (!v || !std::isfinite(*v)) return std::nullopt;
+  return v;
 }
 
 }  // namespace
@@ -142,7 +145,9 @@ bool cslabfrm::wantsMoreRows() const {
 
 void cslabfrm::lastBoxEnter() {
   if (Text(7).text().empty()) Text(7).setText("0");
-  if (!allServe({&Text(3), &Text(4), &Text(5), &Text(6), &Text(7)})) return;
+  // The count decides what follows the row: one it cannot read is named again, and no row is
+  // stored past it.
+  if (!allServe({&Text(1), &Text(3), &Text(4), &Text(5), &Text(6), &Text(7)})) return;
   const Stored stored = storeRow(boxValues(*this, {2, 3, 4, 5, 6, 7}));
   if (stored == Stored::Refused) return;
   for (int n = 2; n <= 7; ++n) Text(n).setText("");

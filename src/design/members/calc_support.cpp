@@ -9,26 +9,32 @@
 
 namespace kvt::members {
 
+namespace {
+// How many calculations are running (runCalculation within runCalculation is allowed).
+int calculating = 0;
+}  // namespace
+
 double boxValue(const ui::TextBox& box) {
+  if (calculating > 0 && !box.text().empty()) {
+    // A calculation reads every box strictly: "0,4" or "1O.5" is named and quoted rather than
+    // designed as its leading digits (0, 1). While the user types, the leading number serves.
+    const std::string problem = ui::numberProblem(box.text(), ui::labelOf(box), ui::Need::AnySign,
+                                                  ui::Blank::Zero);
+    if (!problem.empty()) stopWith(problem);
+    return ui::boxNumber(box.text()).value_or(0);
+  }
   return runtime::Val(box.text());
 }
 
 namespace {
 
-// The number of a box that holds one; stops the calculation, naming the box, when the text is no
-// number at all ("abc", ".", "-", "nan") or one beyond what a number holds (1e400).
+// The number of a box that holds one; stops the calculation, naming the box and quoting its
+// text, when the text is not wholly a number ("abc", ".", "0,4", "1O.5") or is one beyond what a
+// number holds (1e400).
 double numberIn(const ui::TextBox& box, const std::string& caption) {
-  const std::string& text = box.text();
-  if (text.find_first_of("0123456789") == std::string::npos)
-    stopWith("\"" + caption + "\" holds \"" + text + "\", which is no number: please write a value.");
-  double v = 0;
-  try {
-    v = boxValue(box);
-  } catch (const runtime::Error&) {
-    v = HUGE_VAL;
-  }
-  require(v, caption, ui::Need::AnySign);
-  return v;
+  const std::string problem = ui::numberProblem(box.text(), caption, ui::Need::AnySign);
+  if (!problem.empty()) stopWith(problem);
+  return ui::boxNumber(box.text()).value_or(0);
 }
 
 bool blank(const ui::TextBox& box) {
@@ -80,6 +86,10 @@ void Results::clearUnreached() {
 
 bool runCalculation(Results& results, const std::function<void()>& body) {
   results.begin();
+  struct Calculating {
+    Calculating() { ++calculating; }
+    ~Calculating() { --calculating; }
+  } during;
   try {
     body();
     return true;

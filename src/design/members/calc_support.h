@@ -17,7 +17,9 @@
 
 namespace kvt::members {
 
-// The number a box's text begins with; 0 when there is none.
+// The number a box's text begins with; 0 when there is none. Inside runCalculation the box is
+// read strictly (ui::boxNumber): a text that is not wholly a number stops the calculation, naming
+// the box by its label and quoting the text; an empty box still reads 0.
 double boxValue(const ui::TextBox& box);
 // The same inside a calculation where an empty box has no meaning: "<caption> is empty" stops it.
 double givenIn(const ui::TextBox& box, const std::string& caption);

@@ -160,15 +160,12 @@ void STIRRUPLEGSFRM::calculate() {
   // Each box must hold a number; the table is not made from a guess.
   const std::pair<ui::TextBox*, const char*> inputs[] = {
       {&Text1, "Number of legs in stirrup"}, {&Text2, "d in MM"}, {&Text3, "FY in N/MM2"}};
-  for (auto [box, caption] : inputs)
-    if (!runtime::IsNumeric(box->text())) {
-      ui::MsgBox("Please enter a number for \"" + std::string(caption) + "\".", ui::vbOKOnly);
-      box->setFocus();
-      return;
-    }
-  stirrupLegs = runtime::CDbl(Text1.text());
-  effectiveDepth = runtime::CDbl(Text2.text());
-  fy = runtime::CDbl(Text3.text());
+  double read[3] = {};
+  for (int i = 0; i < 3; ++i)
+    if (!ui::readBox(*inputs[i].first, inputs[i].second, read[i], ui::Need::AnySign)) return;
+  stirrupLegs = read[0];
+  effectiveDepth = read[1];
+  fy = read[2];
   // A stirrup of no legs, no depth or no grade carries no shear: a table of zeros says nothing.
   const double given[] = {stirrupLegs, effectiveDepth, fy};
   for (int i = 0; i < 3; ++i)

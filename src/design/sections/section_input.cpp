@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/shared_state.h"
 #include "runtime/error.h"
@@ -10,6 +11,7 @@
 #include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::sections {
 
@@ -289,8 +291,7 @@ void MINERTFRM::text1Enter() {
     return;
   }
   // A text that is no number is refused like a count out of range, not ended on a type error.
-  const double total =
-      runtime::IsNumeric(Text(1).text()) ? runtime::CDbl(Text(1).text()) : -1;
+  const double total = ui::boxNumber(Text(1).text()).value_or(-1);
   if (total < 0 || total > kLastRow) {
     ui::MsgBox("The sections of at most " + std::to_string(kLastRow) +
                    " members can be given: write a number of members from 0 to " +
@@ -307,12 +308,13 @@ void MINERTFRM::text1Enter() {
 
 void MINERTFRM::text3Enter() {
   if (!filledOrAsk(3)) return;
-  if (!runtime::IsNumeric(Text(3).text())) {
+  const std::optional<double> section = ui::boxNumber(Text(3).text());
+  if (!section || !std::isfinite(*section)) {
     ui::MsgBox("Please write the section number (1 to 9) of the member.", ui::vbOKOnly);
     Text(3).setFocus();
     return;
   }
-  const std::vector<int>& group = groupBoxes(runtime::CDbl(Text(3).text()));
+  const std::vector<int>& group = groupBoxes(*section);
   if (!group.empty()) Text(group.front()).setFocus();
 }
 
@@ -348,6 +350,10 @@ void MINERTFRM::rebuildTable(int lastRow) {
 
 void MINERTFRM::storeEntry(const std::vector<int>& boxes) {
   if (!filledOrAsk(boxes.back())) return;
+  // No row is stored from a box that is not wholly a number ("250mm" would be 250).
+  std::vector<ui::TextBox*> given{&Text(3)};
+  for (int n : boxes) given.push_back(&Text(n));
+  if (!allServe(given)) return;
   auto clearBoxes = [&] {
     Text(2).setText("");
     Text(3).setText("");

@@ -10,8 +10,14 @@
 #include "frame2d/diagrams/load_view_panel.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
+
+namespace {
+// The co-ordinate boxes as a refusal names them.
+const char* const kCoordinateNames[4] = {"X1", "Y1", "X2", "Y2"};
+}  // namespace
 
 namespace {
 
@@ -208,7 +214,15 @@ void Analisisfrmbeam::coordinate_KeyPress(int box, int& keyAscii) {
   const Row& r = rows[box];
   // One beam, one scale.
   if (box == 0) cmdscalefactor.setEnabled(false);
-  *r.held = runtime::Val(r.box->text());
+  // "1e400" or "5m" is refused by the box's name rather than read as its leading digits (or
+  // ending the handler unseen).
+  double v = 0;
+  if (!ui::readBox(*r.box, kCoordinateNames[box], v, ui::Need::AnySign, ui::Blank::Zero,
+                   "the co-ordinate in m")) {
+    entryFresh[box] = false;
+    return;
+  }
+  *r.held = v;
   if (*r.held < 0) {
     entryFresh[box] = false;
     ui::MsgBox(r.refusal);

@@ -8,8 +8,14 @@
 #include "frame2d/frame_generator.h"
 #include "frame2d/truss/truss_editor.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
+
+namespace {
+// The co-ordinate boxes as a refusal names them.
+const char* const kCoordinateNames[4] = {"X1", "Y1", "X2", "Y2"};
+}  // namespace
 
 namespace {
 
@@ -44,8 +50,13 @@ void Analisisfrmtruss::coordinate_KeyPress(int box, int& keyAscii) {
     drawlinecmd.setEnabled(true);
     cmdscalefactor.setEnabled(false);
   }
-  const double value = runtime::Val(r.box->text());
-  if (value < 0) {
+  // "1e400" or "5m" is refused by the box's name rather than read as its leading digits (or
+  // ending the handler unseen).
+  double value = 0;
+  if (!ui::readBox(*r.box, kCoordinateNames[box], value, ui::Need::AnySign, ui::Blank::Zero,
+                   "the co-ordinate in m")) {
+    coordinateFresh[box] = false;
+  } else if (value < 0) {
     ui::MsgBox(r.refusal, ui::vbOKOnly);
     r.box->setText("");
     r.box->setFocus();

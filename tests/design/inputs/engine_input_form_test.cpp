@@ -35,8 +35,8 @@ TEST(EngineInputForms, FilesAreWrittenAsTheirLayoutsSay) {
       {"DOMEFRM", {}, "dome1.cvl", "0\r\n0\r\n0\r\n0,0\r\n0\r\n0\r\n"},
       {"DOMEFRM", {"10", "60", "2.5", "20", "415", "2", "300"}, "dome1.cvl",
        "10\r\n60\r\n2.5\r\n20,415\r\n2\r\n300\r\n"},
-      {"DOMEFRM", {"7 5", "3,5", "25 mm", "   "}, "dome1.cvl",
-       "75\r\n3\r\n25\r\n0,0\r\n0\r\n0\r\n"},
+      {"DOMEFRM", {"7.5", " 3.5 ", "25", "   "}, "dome1.cvl",
+       "7.5\r\n3.5\r\n25\r\n0,0\r\n0\r\n0\r\n"},
   };
   for (const Case& c : cases) {
     InputSuite s;
@@ -45,6 +45,28 @@ TEST(EngineInputForms, FilesAreWrittenAsTheirLayoutsSay) {
     s.finish(f.Command(1));
     EXPECT_FALSE(f.loaded()) << c.form;
     EXPECT_EQ(s.file(c.file), c.bytes) << c.form;
+  }
+}
+
+// A box is read only when all of its text is a number: read by its leading digits, "7 5" would
+// be 75, "3,5" 3 and "25 mm" 25, each designed without a word.
+TEST(EngineInputForms, FinishRefusesABoxThatIsNotWhollyANumberQuotingIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"7 5", "\"Radius of dome in M\" holds \"7 5\", which is no number: please write a value."},
+      {"3,5", "\"Radius of dome in M\" holds \"3,5\", which is no number: please write a value, "
+              "with a point for the decimals."},
+      {"25 mm", "\"Radius of dome in M\" holds \"25 mm\", which is no number: please write a "
+                "value."},
+  };
+  for (auto [text, message] : cases) {
+    InputSuite s;
+    auto& f = s.show("DOMEFRM");
+    f.Text(1).setText(text);
+    s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
+    s->expectMsgBox(message);
+    s->click(f.Command(1));
+    EXPECT_TRUE(f.loaded()) << text;
+    EXPECT_FALSE(s.exists("dome1.cvl")) << text;
   }
 }
 
@@ -193,6 +215,8 @@ TEST(FlatSlabInputs, FinishWithoutACaseOrWithoutTheFirstLineIsRefused) {
   // taken.
   s->click(p.Option(3));
   p.Text(2).setText("1.7");
+  s->expectMsgBox("\"Write the load factor applied to lateral load\" holds \"x\", which is no "
+                  "number: please write a value.");
   s.enter(p.Text(3), "x");
   EXPECT_EQ(p.verticalLoadFactorText, "");
   EXPECT_EQ(p.lateralLoadFactor, 0);

@@ -83,7 +83,14 @@ TEST(DevelopmentLength, TableForTensionAndCompression) {
   EXPECT_EQ(f.Text(20).text(), "");
   s->click(f.Command1);
   EXPECT_EQ(f.Text(20).text(), "601.75");
+  // A stress followed by letters is named, quoting it, not read as its leading 400; the table
+  // keeps the last stress's figures.
   f.Text(68).setText("400abc");
+  s->expectMsgBox("\"STRESS IN BAR IN N/MM2\" holds \"400abc\", which is no number: please write "
+                  "a value.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(20).text(), "601.75");
+  f.Text(68).setText("400");
   s->click(f.Command1);
   EXPECT_NEAR(runtime::Val(f.Text(20).text()), 400 * 16 / (1.2 * 4 * 1.25 * 1.6), 1e-9);
 }
@@ -148,7 +155,7 @@ TEST(StirrupLegs, TableAndCurvesOfTwoLeggedStirrups) {
   Suite s;
   auto& f = s.form<STIRRUPLEGSFRM>("STIRRUPLEGSFRM");
   f.Show();
-  s->expectMsgBox("Please enter a number for \"Number of legs in stirrup\".");
+  s->expectMsgBox("\"Number of legs in stirrup\" is empty: please write a value.");
   s->click(f.Command1);
   f.Text1.setText("2");
   f.Text2.setText("450");

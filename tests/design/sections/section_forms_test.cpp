@@ -94,9 +94,16 @@ TEST(SectionInput, EmptyBoxesCountsAboveTheRowsAndOddConditions) {
   // Condition 10 leads nowhere; a group filled anyway stores it with that group's layout.
   s.enter(f.Text(3), "10");
   EXPECT_TRUE(f.Text(3).hasFocus());
+  // A text that is not wholly a number is refused, quoting it, and no row is stored from it.
   f.Text(4).setText("250mm");
+  s->expectMsgBox("\"Width  in  mm\" holds \"abc\", which is no number: please write a value.");
   s.enter(f.Text(5), "abc");
+  s->expectMsgBox("\"Depth  in  mm\" holds \"250mm\", which is no number: please write a value.");
+  s.enter(f.Text(5), "0");
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+  f.Text(4).setText("250");
   s->expectMsgBox("As all member data are given now click 'Finish':");
+  s.enter(f.Text(5), "0");
   typeRow(s, f, "6", {"20", "200", "360", "10", "20", "200"});
   EXPECT_EQ(f.RichTextBox1.text(), "1,10,250,0\r\n2,6,20,200,360,10,20,200\r\n");
   // 2.5 members are 2 rows; the row of condition 10 has no dimension record.

@@ -38,7 +38,24 @@ struct RaftColumn {
 struct ColumnType {
   std::string name;
   double load = 0, width = 0, depth = 0, dia = 0;  // kN, m
+  bool none = false;  // the raft has no column of this type (interior only): its row is unused
 };
+
+// Whether a column stands inside the outermost column lines both ways (a raft of 2 x n columns
+// has no interior column). The raft form decides the same way whether it asks for the row.
+bool hasInteriorColumn(const std::vector<RaftColumn>& columns) {
+  double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
+  for (const RaftColumn& c : columns) {
+    left = std::min(left, c.x), right = std::max(right, c.x);
+    top = std::min(top, c.yTop), bottom = std::max(bottom, c.yTop);
+  }
+  constexpr double kSame = 1e-6;  // m
+  for (const RaftColumn& c : columns)
+    if (c.x > left + kSame && c.x < right - kSame && c.yTop > top + kSame &&
+        c.yTop < bottom - kSame)
+      return true;
+  return false;
+}
 
 struct Direction {
   std::string name;         // "along the length"
@@ -148,6 +165,11 @@ RaftInput readRaftInput(const std::string& folder) {
       const analysis::RecordLine l = f.next(std::string("the ") + names[t] + " column's row");
       ColumnType& c = in.types[t];
       c.name = names[t];
+      if (t == 2 && !hasInteriorColumn(in.columns)) {
+        // Nothing to design for: 0 or nothing is what the form takes there.
+        c.none = true;
+        continue;
+      }
       c.load = measured(l, 0, "the largest " + c.name + " column load in kN", Range::PointLoad);
       c.width = measuredOrZero(l, 1, "the " + c.name + " column width in m", Range::MemberWidthM);
       c.depth = measuredOrZero(l, 2, "the " + c.name + " column depth in m", Range::MemberWidthM);
@@ -222,7 +244,11 @@ void RaftDesign::echo() {
     r_.line("  " + fixed(c.number, 0) + "    " + fixed(c.x, 3) + "    " + fixed(c.yTop, 3) +
             "    " + fixed(c.y, 3) + "    " + fixed(c.load, 2));
   for (const ColumnType& t : in_.types)
-    r_.line("  " + t.name + " column: largest load " + withUnit(t.load, 2, "kN") + ", " +
+    if (t.none)
+      r_.line("  " + t.name + " column: none on this raft (every column stands on an outer line "
+              "of columns): its row of raf.cvl is not used");
+    else
+      r_.line("  " + t.name + " column: largest load " + withUnit(t.load, 2, "kN") + ", " +
             (t.dia > 0 ? "diameter " + withUnit(t.dia, 3, "m")
                        : withUnit(t.width, 3, "m") + " x " + withUnit(t.depth, 3, "m")));
   for (const Direction* d : {&in_.along, &in_.across}) {
@@ -466,6 +492,10 @@ bool RaftDesign::punchingPasses(double d, bool print) {
   bool all = true;
   for (int k = 0; k < 3; ++k) {
     const ColumnType& t = in_.types[k];
+    if (t.none) {
+      if (print) r_.line("  " + t.name + " column: none on this raft, so no punching check");
+      continue;
+    }
     // Each column of the kind at the kind's largest load: the one whose section is the least
     // governs.
     const RaftColumn* worst = nullptr;
