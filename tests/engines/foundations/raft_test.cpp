@@ -200,6 +200,8 @@ TEST(Raft, EachStripIsAFreeBodyOnItsOwnColumns) {
         // By hand: the soil line 552.13 .. 22.09 kN/m under 1866.21, 1148.44 and 717.77 kN at
         // 0.5, 6.0 and 12.5 m has zero shear at 3.959 m (hogging) and sags most over the
         // corner column's cantilever, 552.13 x 0.5^2 / 2 - (552.13 - 22.09) 0.5^3 / (6 x 13).
+        "moments sagging positive (tension at the bottom of the raft), each spread evenly "
+        "across the strip's width (per metre, with no column and middle strips apart)",
         "largest sagging moment (bottom steel) 68.17 kN.m = 27.27 kN.m/m, at 0.500 m",
         "largest hogging moment (top steel) -2549.92 kN.m = -1019.97 kN.m/m, at 3.959 m",
         "largest hogging moment (top steel) -1704.42 kN.m = -524.44 kN.m/m, at 6.787 m",

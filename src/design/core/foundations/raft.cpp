@@ -363,7 +363,8 @@ void RaftDesign::reportStrips(const std::vector<Strip>& s, const std::string& ti
           " loads scaled by (Q + R) / 2Q, and the soil's pressure as the straight line along the"
           " strip whose resultant is the columns' (force and moment), so the strip carries its"
           " own columns and nothing else; shear and moment by statics from its low end, moments"
-          " sagging positive (tension at the bottom of the raft)");
+          " sagging positive (tension at the bottom of the raft), each spread evenly across the"
+          " strip's width (per metre, with no column and middle strips apart)");
   for (const Strip& st : s) {
     const double w = st.width();
     r_.line("  Strip on the bay line at " + fixed(st.line, 3) + " m, width " + fixed(w, 3) +
