@@ -39,6 +39,40 @@ TEST(Is456, LimitingSectionAndFlexuralSteel) {
               1);
 }
 
+// IS 456 Table 19 as printed, M15 to M40, at its rows and between the first two (read by a
+// straight line): tau c is the first row itself at little steel, elsewhere never above the table
+// beyond its rounding (0.005 N/mm2), and held at the last row beyond 3 %.
+TEST(Is456, TauCFollowsTable19) {
+  const double grades[] = {15, 20, 25, 30, 35, 40};
+  const struct Row {
+    double pt;
+    double tc[6];
+  } table[] = {
+      {0.10, {0.28, 0.28, 0.29, 0.29, 0.29, 0.30}},
+      {0.15, {0.28, 0.28, 0.29, 0.29, 0.29, 0.30}},
+      {0.20, {0.315, 0.32, 0.325, 0.33, 0.33, 0.34}},
+      {0.25, {0.35, 0.36, 0.36, 0.37, 0.37, 0.38}},
+      {0.50, {0.46, 0.48, 0.49, 0.50, 0.50, 0.51}},
+      {0.75, {0.54, 0.56, 0.57, 0.59, 0.59, 0.60}},
+      {1.00, {0.60, 0.62, 0.64, 0.66, 0.67, 0.68}},
+      {2.00, {0.71, 0.79, 0.82, 0.84, 0.86, 0.88}},
+      {3.00, {0.71, 0.82, 0.92, 0.96, 0.99, 1.01}},
+      {3.50, {0.71, 0.82, 0.92, 0.96, 0.99, 1.01}},
+  };
+  for (const Row& r : table)
+    for (int g = 0; g < 6; ++g) {
+      SCOPED_TRACE("M" + std::to_string(static_cast<int>(grades[g])) + " at pt " +
+                   std::to_string(r.pt));
+      const double tc = tauC(grades[g], r.pt);
+      if (r.pt <= 0.15) {
+        EXPECT_DOUBLE_EQ(tc, r.tc[g]);
+      } else {
+        EXPECT_LE(tc, r.tc[g] + 0.005);  // never above the table beyond its rounding
+        EXPECT_GE(tc, r.tc[g] - 0.01);   // the fit falls a little below it at places (M40 0.25 %)
+      }
+    }
+}
+
 TEST(Is456, ShearBondAndColumns) {
   struct Case {
     double got, want, tol;

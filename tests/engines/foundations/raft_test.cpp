@@ -178,6 +178,13 @@ TEST(Raft, EachStripIsAFreeBodyOnItsOwnColumns) {
             "9,18.5,18.5,3000\r\n";
   wide.raf = "3000,.6,.6,0\r\n3000,.6,.6,0\r\n4000,.7,.7,0\r\n";
   wide.rg1 = "20\r\n2\r\n1\r\n9\r\n9\r\n1\r\n2\r\n1\r\n9\r\n9\r\n1\r\n";
+  // Columns on two of the three bay lines across the width: the soil under the middle strip
+  // reaches no column along the length, and the strips beside it carry their columns only as
+  // far as their own soil balances them: (2700 + 56.25 x 12 x 2.25) / 2 = 2109.38 of 2700 kN.
+  Raft empty;
+  empty.raft = "12,8,150,6\r\n";
+  empty.ra = "1,.5,.5,600\r\n2,6,.5,600\r\n3,11.5,.5,600\r\n7,.5,7.5,600\r\n8,6,7.5,600\r\n"
+             "9,11.5,7.5,600\r\n";
   Raft line;
   line.raft = "12,8,150,2\r\n";
   line.ra = "1,1,7,500\r\n2,11,7,500\r\n";
@@ -190,6 +197,14 @@ TEST(Raft, EachStripIsAFreeBodyOnItsOwnColumns) {
       {"corner column",
        corner,
        {"the raft's pressure on it 143.38 kN/m2 at 0 m to 76.00 kN/m2 at 13.000 m: R = 3564.84 kN",
+        // By hand: the soil line 552.13 .. 22.09 kN/m under 1866.21, 1148.44 and 717.77 kN at
+        // 0.5, 6.0 and 12.5 m has zero shear at 3.959 m (hogging) and sags most over the
+        // corner column's cantilever, 552.13 x 0.5^2 / 2 - (552.13 - 22.09) 0.5^3 / (6 x 13).
+        "moments sagging positive (tension at the bottom of the raft), each spread evenly "
+        "across the strip's width (per metre, with no column and middle strips apart)",
+        "largest sagging moment (bottom steel) 68.17 kN.m = 27.27 kN.m/m, at 0.500 m",
+        "largest hogging moment (top steel) -2549.92 kN.m = -1019.97 kN.m/m, at 3.959 m",
+        "largest hogging moment (top steel) -1704.42 kN.m = -524.44 kN.m/m, at 6.787 m",
         "column loads Q = 3900.00 kN; (Q + R) / 2 = 3732.42 kN, the column loads x 0.9570",
         "column at 0.500 m: factored load 1950.00 kN, carried by the strip as 1866.21 kN",
         "soil pressure balancing them 220.85 kN/m2 at 0 m to 8.83 kN/m2 at 13.000 m",
@@ -206,14 +221,23 @@ TEST(Raft, EachStripIsAFreeBodyOnItsOwnColumns) {
        wide,
        {"Table 19  tau,c at pt = 0.12 % (the lesser steel) = 0.280 N/mm2"},
        {"= 0.288 N/mm2"}},
+      {"a bay line with no column",
+       empty,
+       {"the strip on the bay line at 4.000 m: not designed; no column stands on this bay line",
+        "column loads Q = 2700.00 kN; (Q + R) / 2 = 2109.38 kN, the column loads x 0.7813",
+        "1 member is not designed"},
+       {"the strip spans to the strips beside it"}},
       {"a strip the soil cannot balance",
        line,
        {"the strip on the bay line at 11.000 m: not designed; its columns' resultant lies outside "
         "the middle third of the strip",
+        "the strip on the bay line at 0.000 m: not designed; no column stands on this bay line",
         "One-way shear of the strips along the width: no strip of them is designed, so none is "
         "checked",
-        "2 members are not designed"},
-       {"one-way shear of the strips along the width, at d"}},
+        "Steel along the width: no strip of them is designed, so no steel is given",
+        "3 members are not designed"},
+       {"one-way shear of the strips along the width, at d", "Bottom steel along the width",
+        "Largest sagging moment (bottom steel) along the width"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

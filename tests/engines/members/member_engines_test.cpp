@@ -1079,8 +1079,11 @@ TEST(MemberEngines, ReviewFramesByHand) {
        "Desbm.DOC",
        {"    top steel at IP: carries no moment in any combination (Mu = 0.00 kN.m): its bars "
         "are never in tension, so it has no neutral axis to check",
-        "    Asc raised from the 402 mm2 that G-1.2 gives for Mu to 757 mm2: the bars placed "
-        "(1473 mm2, more than Ast = 1142 mm2) pull 0.87 fy Ast = 531.7 kN",
+        // G-1.2 by hand: (118.13 - 77.41) kN.m / (345.0 x 301.5 mm) = 391 mm2; with the
+        // concrete the bars displace deducted, / ((345.0 - 8.92) x 301.5) = 402 mm2.
+        "    Asc raised from the 402 mm2 that G-1.2 gives for Mu (Asc = (Mu - Mu,lim) / ((fsc - "
+        "0.446 fck) (d - d')), the concrete the bars displace deducted) to 757 mm2: the bars "
+        "placed (1473 mm2, more than Ast = 1142 mm2) pull 0.87 fy Ast = 531.7 kN",
         "tauc (Table 19, pt = 1.83 % of the bottom bars: no hogging moment at the end) = "
         "0.764 N/mm2",
         "  Cl. 38.1  bottom steel in the span: 0.87 fy Ast (1473 mm2) <= 0.36 fck b xu,max + "
@@ -1099,7 +1102,8 @@ TEST(MemberEngines, ReviewFramesByHand) {
         "of the support, into the support",
         "  Cl. 26.2.2.2  room for Ld in compression of the bottom bars in the support at TP: not "
         "checked",
-        "Asc raised from the 115 mm2 that G-1.2 gives for Mu to 153 mm2",
+        "Asc raised from the 115 mm2 that G-1.2 gives for Mu (Asc = (Mu - Mu,lim) / ((fsc - "
+        "0.446 fck) (d - d')), the concrete the bars displace deducted) to 153 mm2",
         "pt = 1.16 % of the top bars: the end hogs",
         // Each fixed end is a support of its own, with its own wL/2 = 135 kN.
         "  At IP of member 1 (built in): least reaction 135.00 kN",

@@ -347,7 +347,16 @@ std::vector<Strip> RaftDesign::strips(const Direction& d, bool alongLength) {
     st.raftLow = alongLength ? raftPressure(0, mid) : raftPressure(mid, 0);
     st.raftHigh = alongLength ? raftPressure(L, mid) : raftPressure(mid, B);
     st.soil = (st.raftLow + st.raftHigh) / 2 * length * st.width();
-    if (st.supports.empty()) continue;
+    if (st.supports.empty()) {
+      // The method's strips are centred on column lines: soil under a line without one goes
+      // to no column along this direction, and the strips beside it, balanced on their own
+      // soil, carry only part of their columns' loads.
+      st.why = "no column stands on this bay line, so the soil's force under it, R = " +
+               withUnit(st.soil, 2, "kN") + ", reaches no column along this direction and the "
+               "strips beside it carry their columns' loads only in part; the rigid method needs "
+               "a column on every bay line: give the bays between the column lines";
+      continue;
+    }
     for (double p : st.columnLoads) st.columns += p;
     // The strip's columns and the soil under it do not balance (the strips beside it share
     // the difference): both are taken at their mean, and the soil's pressure as the line that
@@ -380,7 +389,8 @@ void RaftDesign::reportStrips(const std::vector<Strip>& s, const std::string& ti
           " loads scaled by (Q + R) / 2Q, and the soil's pressure as the straight line along the"
           " strip whose resultant is the columns' (force and moment), so the strip carries its"
           " own columns and nothing else; shear and moment by statics from its low end, moments"
-          " sagging positive (tension at the bottom of the raft)");
+          " sagging positive (tension at the bottom of the raft), each spread evenly across the"
+          " strip's width (per metre, with no column and middle strips apart)");
   for (const Strip& st : s) {
     const double w = st.width();
     r_.line("  Strip on the bay line at " + fixed(st.line, 3) + " m, width " + fixed(w, 3) +
@@ -389,7 +399,7 @@ void RaftDesign::reportStrips(const std::vector<Strip>& s, const std::string& ti
             withUnit(st.raftHigh, 2, "kN/m2") + " at " + withUnit(st.length, 3, "m") +
             ": R = " + withUnit(st.soil, 2, "kN"));
     if (st.supports.empty()) {
-      r_.line("    no column on this line: the strip spans to the strips beside it");
+      r_.notDesigned("the strip on the bay line at " + fixed(st.line, 3) + " m", st.why);
       continue;
     }
     r_.line("    column loads Q = " + withUnit(st.columns, 2, "kN") + "; (Q + R) / 2 = " +
@@ -422,10 +432,12 @@ void RaftDesign::reportStrips(const std::vector<Strip>& s, const std::string& ti
                      2, "kN.m"));
     r_.line("    largest sagging moment (bottom steel) " +
             withUnit(st.result.maxSagging, 2, "kN.m") + " = " +
-            withUnit(st.result.maxSagging / w, 2, "kN.m/m"));
+            withUnit(st.result.maxSagging / w, 2, "kN.m/m") + ", at " +
+            withUnit(st.result.saggingAt, 3, "m"));
     r_.line("    largest hogging moment (top steel) " +
             withUnit(st.result.maxHogging, 2, "kN.m") + " = " +
-            withUnit(st.result.maxHogging / w, 2, "kN.m/m"));
+            withUnit(st.result.maxHogging / w, 2, "kN.m/m") + ", at " +
+            withUnit(st.result.hoggingAt, 3, "m"));
   }
 }
 
@@ -602,6 +614,11 @@ bool RaftDesign::shearPasses(const std::vector<Strip>& s, double d, bool print,
 }
 
 void RaftDesign::steel(const std::vector<Strip>& s, double d, const std::string& name) {
+  if (std::none_of(s.begin(), s.end(), [](const Strip& st) { return st.designed; })) {
+    // Least steel would read as a design of strips the method does not carry.
+    r_.line("  Steel " + name + ": no strip of them is designed, so no steel is given");
+    return;
+  }
   r_.value("Largest sagging moment (bottom steel) " + name, largestMoment(s, true), 2, "kN.m/m");
   r_.value("Largest hogging moment (top steel) " + name, largestMoment(s, false), 2, "kN.m/m");
   r_.line("  Main bars at most " + withUnit(slabMainSpacingLimit(d), 0, "mm") +

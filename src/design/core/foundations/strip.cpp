@@ -175,8 +175,8 @@ BalancedStrip balanceStrip(double length, const std::vector<double>& at,
   }
   for (double x : places) {
     const double m = s.momentAt(x);
-    s.maxSagging = std::max(s.maxSagging, m);
-    s.maxHogging = std::min(s.maxHogging, m);
+    if (m > s.maxSagging) s.maxSagging = m, s.saggingAt = x;
+    if (m < s.maxHogging) s.maxHogging = m, s.hoggingAt = x;
   }
   return s;
 }

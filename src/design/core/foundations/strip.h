@@ -44,6 +44,7 @@ struct BalancedStrip {
   std::vector<double> at, loads;
   double low = 0, high = 0;  // the soil's upward line load at the two ends, kN/m
   double maxSagging = 0, maxHogging = 0;  // kN.m; hogging as a negative number
+  double saggingAt = 0, hoggingAt = 0;    // where they act, m from the low end
 
   double pressureAt(double x) const { return low + (high - low) * x / length; }
   double shearAt(double x, bool leftSide) const;

@@ -121,7 +121,9 @@ void reportZone(Report& r, const std::string& where, const BeamZone& z, double b
   if (z.flexure.doubly && !z.overBars && z.flexure.asc > z.ascForMoment + 0.5) {
     const double xuMax = xuMaxRatio(p.fy) * z.d;
     r.line("    Asc raised from the " + withUnit(z.ascForMoment, 0, "mm2") +
-           " that G-1.2 gives for Mu to " + withUnit(z.flexure.asc, 0, "mm2") +
+           " that G-1.2 gives for Mu (Asc = (Mu - Mu,lim) / ((fsc - 0.446 fck) (d - d')), the "
+           "concrete the bars displace deducted) to " +
+           withUnit(z.flexure.asc, 0, "mm2") +
            ": the bars placed (" + withUnit(z.bars.area, 0, "mm2") +
            ", more than Ast = " + withUnit(z.flexure.ast, 0, "mm2") +
            ") pull 0.87 fy Ast = " + withUnit(0.87 * p.fy * z.bars.area / 1000, 1, "kN") +
