@@ -76,7 +76,7 @@ TEST(Raft, SymmetricRaftByHand) {
   EXPECT_TRUE(testing::has(lines, "Cl. IS 2950  the rigidity condition, column spacing within "
                                   "1.75 / lambda: not checked (it needs the modulus of subgrade "
                                   "reaction, which no input gives"));
-  EXPECT_TRUE(testing::has({lines.back()}, "; 1 is not checked")) << lines.back();
+  EXPECT_TRUE(testing::has({lines.back()}, "; 2 are not checked")) << lines.back();
   EXPECT_NEAR(reported(lines, "Overall thickness D"), reported(lines, "d") + 75, 0.5);
 }
 

@@ -535,6 +535,12 @@ bool RaftDesign::punchingPasses(double d, bool print) {
     }
     all = all && tv <= allowed;
   }
+  if (print)
+    r_.notChecked("31.6.2.2",
+                  "punching with the moment a column passes to the raft (the part of the "
+                  "unbalanced moment taken by eccentric shear at edge and corner columns)",
+                  "no column moments are input: the columns are taken as carrying their loads "
+                  "centrally, so check the edge and corner columns by hand where they carry moments");
   return all;
 }
 
