@@ -5,6 +5,7 @@
 #include "frame3d/frame_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -326,24 +327,21 @@ void HIFRM::drawFrame() {
          kRed);
 }
 
+int HIFRM::memberAt(double x, double y) const {
+  const FrameWindowState& v = view;
+  const int last = static_cast<int>(std::min<double>(v.lastMemberNo.value_or(0), 1500));
+  return MemberNearest(x, y, last, [&](int i) {
+    return std::array{v.viewCoords(i, 0), v.viewCoords(i, 1), v.viewCoords(i, 2),
+                      v.viewCoords(i, 3)};
+  });
+}
+
 void HIFRM::Form_MouseMove(int, int, float x, float y) {
   // Once a member is picked the green member is the one whose values are shown.
   if (!view.lastMemberNo || view.shownMember) return;
   FrameWindowState& v = view;
   const double last = *v.lastMemberNo;
-  for (int i = 1; i <= last; ++i) {
-    const double x1 = v.viewCoords(i, 0), y1 = v.viewCoords(i, 1), x2 = v.viewCoords(i, 2),
-                 y2 = v.viewCoords(i, 3);
-    if (x1 == x2 && y1 == y2) continue;  // keeps its earlier square
-    v.hotLeft(i) = middle(x1, x2) - 50;
-    v.hotTop(i) = middle(y1, y2) - 50;
-    v.hotWidth(i) = v.hotHeight(i) = 100;
-  }
-  int hit = 0;
-  for (int i = 1; i <= last; ++i)
-    if (v.hotLeft(i) < x && x < v.hotLeft(i) + v.hotWidth(i) && v.hotTop(i) < y &&
-        y < v.hotTop(i) + v.hotHeight(i))
-      hit = i;  // where squares overlap the highest member stays green
+  const int hit = memberAt(x, y);
   if (hit == 0) return;
   Text36.setText("M" + std::to_string(hit));
   v.hoverMember = hit;
@@ -363,15 +361,8 @@ void HIFRM::showMember(int member) {
 
 void HIFRM::Form_MouseDown(int, int, float x, float y) {
   if (!view.lastMemberNo || view.drawingFrameType != 1) return;
-  // The nearest line within reach of the press.
-  const FrameWindowState& v = view;
-  int picked = 0;
-  double nearest = kPickReach;
-  for (int i = 1; i <= *v.lastMemberNo; ++i)
-    if (const double d = DistanceToLine(x, y, v.viewCoords(i, 0), v.viewCoords(i, 1),
-                                        v.viewCoords(i, 2), v.viewCoords(i, 3));
-        d <= nearest)
-      picked = i, nearest = d;
+  // The member the hint names, by the same rule.
+  const int picked = memberAt(x, y);
   if (picked == 0) return;
   Text1.setText(std::to_string(picked));
   int enter = ui::vbKeyReturn;

@@ -48,7 +48,6 @@ struct FrameWindowState {
   // The member whose largest deflection set curveScale; both of its curves keep that scale.
   std::optional<long> curveScaledFor;
   std::array<double, 8> diagramZoomCounts{};
-  Points hotLeft, hotTop, hotWidth, hotHeight;
   double hoverMember = 0;
   Points diagramPointX, diagramPointY;
   // The member whose missing results the values at a distance have reported already.
@@ -106,6 +105,8 @@ class HIFRM : public ui::Form {
   void Form_MouseMove(int button, int shift, float x, float y) override;
   // A press on or near a member's line picks it for the values, as its number typed would.
   void Form_MouseDown(int button, int shift, float x, float y) override;
+  // The member under the pointer for the hover's hint and for a press alike (MemberNearest).
+  int memberAt(double x, double y) const;
   void Text1_KeyPress(int& keyAscii);
   void Text1_Change();
   void Text7_KeyPress(int& keyAscii);

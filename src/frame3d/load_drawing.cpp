@@ -1,5 +1,7 @@
 // The load drawing of apmloadfrm: opening, closing and leaving it, moving and zooming it, the
 // end labels of the member on show, the hover and the pick, and loads given by mouse.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -244,22 +246,11 @@ void apmloadfrm::moveLoadDrawing(double multiply, double divide, double dx, doub
   redrawSlabPanels();
 }
 
-int apmloadfrm::memberAt(double x, double y) {
-  LoadFormState& s = state;
-  const LinesTable& t = s.memberScreenCoords;
-  int hit = 0;
-  for (int m = 1; m <= s.drawingMemberCount; ++m) {
-    if (t.x1(m) != t.x2(m) || t.y1(m) != t.y2(m)) {
-      s.hitBoxLeft(m) = (t.x1(m) + t.x2(m)) / 2 - 50;
-      s.hitBoxTop(m) = (t.y1(m) + t.y2(m)) / 2 - 50;
-      s.hitBoxWidth(m) = 100;
-      s.hitBoxHeight(m) = 100;
-    }
-    if (s.hitBoxLeft(m) < x && x < s.hitBoxLeft(m) + s.hitBoxWidth(m) && s.hitBoxTop(m) < y &&
-        y < s.hitBoxTop(m) + s.hitBoxHeight(m))
-      hit = m;  // where boxes overlap the highest member wins
-  }
-  return hit;
+int apmloadfrm::memberAt(double x, double y) const {
+  const LinesTable& t = state.memberScreenCoords;
+  return MemberNearest(x, y, std::min<int>(state.drawingMemberCount, kLastSpaceMember), [&](int m) {
+    return std::array{t.x1(m), t.y1(m), t.x2(m), t.y2(m)};
+  });
 }
 
 void apmloadfrm::Picture1_MouseMove(int, int, float x, float y) {

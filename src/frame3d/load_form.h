@@ -41,7 +41,6 @@ struct LoadFormState {
   bool loadFileOpened = false;
   std::optional<runtime::Integer> pickedMember;  // the member the last hover found
   double hoverX = 0, hoverY = 0;
-  Numbers hitBoxLeft, hitBoxTop, hitBoxWidth, hitBoxHeight;
   bool assignByMouse = false;
   runtime::Integer assignKind = 0;
   std::array<double, kLoadComponentCount> assignValue{};  // assignValue1 .. assignValue34
@@ -185,12 +184,11 @@ class apmloadfrm : public ui::Form {
   bool readDrawingFile(const std::string& path, bool colourRule);
   void hideDrawingWindow();
   std::string frameBase() const;
-  // The member whose hit box holds the point, the highest when boxes overlap; 0 when none.
-  int memberAt(double x, double y);
-  void askSlabMember(int member);
   // The member whose line passes nearest the point, within a reach a hand can keep to; 0 when
-  // none does.
-  int slabMemberAt(double x, double y) const;
+  // none does. The hint of a hover and the question of a press both go by it, so a press asks
+  // about the member the hint named.
+  int memberAt(double x, double y) const;
+  void askSlabMember(int member);
   // The slab panel list ends: what was applied is saved already.
   void endPanelList();
   bool mouseDownTookClick = false;  // a mouse-down of slab picking had this click

@@ -18,6 +18,20 @@ namespace kvt {
 double DistanceToLine(double x, double y, double x1, double y1, double x2, double y2);
 inline constexpr double kPickReach = 120;
 
+// The member of 1 to `last` whose line passes nearest (x, y), within kPickReach, the later of
+// two as near; 0 when none does. `ends(m)` gives member m's x1, y1, x2, y2. A drawing's hover
+// hint and its press both go by this one rule, so that a press acts on the member the hint named.
+template <class Ends>
+int MemberNearest(double x, double y, int last, Ends ends) {
+  int nearest = 0;
+  double best = kPickReach;
+  for (int m = 1; m <= last; ++m) {
+    const auto [x1, y1, x2, y2] = ends(m);
+    if (const double d = DistanceToLine(x, y, x1, y1, x2, y2); d <= best) nearest = m, best = d;
+  }
+  return nearest;
+}
+
 // The text of a member label as laid, twips.
 struct LabelText {
   double left, top, width, height;

@@ -116,22 +116,12 @@ void apmloadfrm::DrawSlabPanelDiagram(const std::vector<double>& panel, int apex
                 state.panelApex2X(apexSlot), state.panelApex2Y(apexSlot), kGreen);
 }
 
-int apmloadfrm::slabMemberAt(double x, double y) const {
-  const LinesTable& t = state.memberScreenCoords;
-  int nearest = 0;
-  double best = kPickReach;
-  for (int m = 1; m <= std::min<int>(state.drawingMemberCount, kLastSpaceMember); ++m)
-    if (const double d = DistanceToLine(x, y, t.x1(m), t.y1(m), t.x2(m), t.y2(m)); d <= best)
-      nearest = m, best = d;
-  return nearest;
-}
-
 void apmloadfrm::Picture1_MouseDown(int, int, float x, float y) {
   mouseDownTookClick = false;
   if (state.assignByMouse || state.editMode) return;
   // Only a member under the pointer can join a panel: a press beside every member asks nothing,
   // and while a slab is being picked its click opens no member's loads either.
-  const int member = slabMemberAt(x, y);
+  const int member = memberAt(x, y);
   if (member == 0) {
     mouseDownTookClick = state.slabPicking;
     return;

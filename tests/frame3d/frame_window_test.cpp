@@ -100,10 +100,11 @@ TEST(FrameWindow, DrawsTheFrameWithItsLabelsAndNamesTheMemberUnderThePointer) {
     EXPECT_TRUE(f.Label1(l.index).visible());
   }
   EXPECT_FALSE(f.Label1(5).visible());
-  // The square about a middle is 100 twips and strict: 49 twips off names the member, 50 not.
-  f.userMouseMove(0, 0, 5050 + kDx, 3600);
+  // The hint goes by the line, as a press does: 120 twips off member 4's line, away from its
+  // middle, names it, 121 twips off names nothing.
+  f.userMouseMove(0, 0, 3800 + kDx, 3600 + 121);
   EXPECT_EQ(f.Text36.text(), "");
-  f.userMouseMove(0, 0, 5049 + kDx, 3600);
+  f.userMouseMove(0, 0, 3800 + kDx, 3600 + 120);
   EXPECT_EQ(f.Text36.text(), "M4");
   EXPECT_EQ(count(lines(f), kGreen), 1);
   EXPECT_EQ(lines(f).size(), 5u);  // redrawn in place, not added

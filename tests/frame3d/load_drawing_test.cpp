@@ -90,15 +90,16 @@ TEST(LoadDrawing, HoverNamesTheMemberAndAClickShowsItsLoads) {
   auto& f = testing::openLoadForm(s);
   testing::enterLoads(s, f, {{1, "12.5"}});
   testing::openDrawing(s, f);
-  // Member 1's middle is (1500, 3000): 49 twips right of it is on it, 50 is not.
-  f.Picture1.userMouseMove(0, 0, 1550, 3000);
+  // The hint goes by member 1's line (1000 to 2000 at y = 3000), anywhere along it: 121 twips
+  // off it names nothing, 120 twips off names it.
+  f.Picture1.userMouseMove(0, 0, 1200, 3121);
   EXPECT_FALSE(f.Text36.visible());
-  f.Picture1.userMouseMove(0, 0, 1549, 3000);
+  f.Picture1.userMouseMove(0, 0, 1200, 3120);
   EXPECT_EQ(f.Text36.text(), "Click M1");
-  EXPECT_EQ(f.Text36.left(), 1749);
+  EXPECT_EQ(f.Text36.left(), 1400);
   EXPECT_EQ(testing::lines(f.Picture1)[0].color, kGreen);
   const std::size_t drawn = f.Picture1.displayList().size();
-  for (int i = 0; i < 20; ++i) f.Picture1.userMouseMove(0, 0, 1549, 3000 + (i % 2));
+  for (int i = 0; i < 20; ++i) f.Picture1.userMouseMove(0, 0, 1200, 3119 + (i % 2));
   EXPECT_EQ(f.Picture1.displayList().size(), drawn);
   f.Picture1.userMouseMove(0, 0, 9000, 9000);  // off every member: member 1 stays picked
   s->click(f.Picture1);
@@ -319,6 +320,41 @@ TEST(SlabPanels, EveryPressWhilePickingAsksAboutTheMemberUnderThePointer) {
     EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
   f.Unload();
   EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.COR)"), list);
+}
+
+// The hint of the hover and the question of the press go by one rule: wherever the pointer
+// names a member, a press there asks about that very member, and where it names none (a point
+// between two lines, out of reach of both), a press asks nothing.
+TEST(SlabPanels, APressAsksAboutTheMemberTheHintNamed) {
+  Suite s;
+  testing::saveFrame(s, twoBays());
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  struct Point {
+    double x, y;
+    int member;  // the one named and asked about, 0 for none
+  } points[] = {
+      {1400, 3960, 1},  {2600, 2050, 3}, {1050, 2400, 5}, {2960, 3600, 6}, {4950, 2300, 7},
+      {3000, 3880, 6},  // on member 6, 120 twips from the ends of members 1 and 2
+      {1090, 3910, 5},  // as near member 1 as member 5: the later member
+      {2000, 3000, 0},  {4000, 2121, 0}, {1121, 3000, 0},
+  };
+  for (const Point& p : points) {
+    SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+    f.Text36.setVisible(false);
+    f.Picture1.userMouseMove(0, 0, p.x, p.y);
+    const std::string hint = f.Text36.visible() ? f.Text36.text() : "";
+    EXPECT_EQ(hint, p.member ? "Click M" + std::to_string(p.member) : "");
+    if (p.member)
+      s->expectMsgBox("DO YOU WANT TO SELECT MEMBER NO=" + std::to_string(p.member) +
+                      " FOR LOAD DISTRIBUTION FOR SELECTED SLAB")
+          .answer(ui::vbNo);
+    s->mouseDown(f.Picture1, ui::vbLeftButton, 0, p.x, p.y);
+    s->mouseUp(f.Picture1, ui::vbLeftButton, 0, p.x, p.y);
+    EXPECT_NO_THROW(s->verifyAllShown());
+    EXPECT_FALSE(f.state.editMode);
+  }
+  EXPECT_EQ(f.state.panelMemberCount, 0);
 }
 
 TEST(SlabPanels, OblongPanelGetsTrianglesOnItsShortSides) {

@@ -17,7 +17,12 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
+#include <sys/wait.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -161,6 +166,61 @@ class LoadFormWindow : public testing::Test {
     return answers_->take();
   }
 
+  // The pointer of the window system: moved to the point, or pressed and released there, by
+  // xdotool, so that the window manager, the focus and the scroll area see what a hand does.
+  static const char* noXdotool() {
+    static std::string why = [] {
+      for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"})
+        if (::access((std::string(dir) + "xdotool").c_str(), X_OK) == 0) {
+          xdotool() = std::string(dir) + "xdotool";
+          return std::string();
+        }
+      return std::string("needs xdotool (scripts/bootstrap.sh installs it)");
+    }();
+    return why.empty() ? nullptr : why.c_str();
+  }
+  static std::string& xdotool() {
+    static std::string path;
+    return path;
+  }
+  void pointer(std::vector<std::string> args) {
+    args.insert(args.begin(), xdotool());
+    const pid_t pid = spawn(args);
+    int status = 0;
+    waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 5000);
+    waitFor([] { return false; }, 150);  // what the press started settles
+  }
+  void moveTo(QPoint global) {
+    pointer({"mousemove", std::to_string(global.x()), std::to_string(global.y())});
+  }
+  void clickAt(QPoint global) {
+    moveTo(global);
+    pointer({"click", "1"});
+  }
+  QPoint onDrawing(double x, double y) {
+    return widget(form_->Picture1)->mapToGlobal(QPoint(static_cast<int>(x / 15),
+                                                       static_cast<int>(y / 15)));
+  }
+  // The pointer moved to (x, y) twips on the drawing: the hint it shows, "" when none.
+  std::string hover(double x, double y) {
+    moveTo(onDrawing(x, y));
+    return form_->Text36.visible() ? form_->Text36.text() : std::string();
+  }
+  // The hand's press at (x, y) twips on the drawing, the pointer brought there first: the texts
+  // of the boxes it showed.
+  std::vector<std::string> handPress(double x, double y) {
+    answers_->take();
+    clickAt(onDrawing(x, y));
+    waitFor([] { return false; }, 150);
+    return answers_->take();
+  }
+  int scrolled() { return area_ ? area_->verticalScrollBar()->value() : 0; }
+  void screenshot(const std::string& name) {
+    if (const char* dir = std::getenv("KVT_SCREENSHOTS"))
+      QGuiApplication::primaryScreen()->grabWindow(0).save(
+          QString::fromStdString(std::string(dir) + "/" + name + ".png"));
+  }
+
   std::optional<QtSuite> suite_;
   std::optional<Answerer> answers_;
   kvt::apmloadfrm* form_ = nullptr;
@@ -218,6 +278,81 @@ TEST_F(LoadFormWindow, EveryPressOnAMemberAsksAfterAMissAndAfterAScroll) {
   area_->ensureVisible(member2.x(), member2.y());
   QApplication::processEvents();
   EXPECT_EQ(press(4000, 4000), std::vector<std::string>{asked(2)});
+}
+
+// The road of a hand at 1366 x 768: the members of a slab picked on the drawing, "Apply" (half
+// in sight at the window's foot) clicked once, "IS FURTHER SLAB TO BE SLECTED?" answered Yes,
+// and the next slab picked. The form stays where the hand left it through every answer, the
+// first press after Yes asks, and every question names the member the hint named.
+TEST_F(LoadFormWindow, AHandPicksTwoSlabsWithApplyBetween) {
+  if (noXdotool()) GTEST_SKIP() << noXdotool();
+  ASSERT_NE(area_, nullptr) << "the form is taller than the screen, yet nothing scrolls";
+  clickAt(onScreen(widget(form_->Command6)).center());  // Open  Drawing
+  ASSERT_TRUE(waitFor([&] { return form_->state.drawingLoaded; }));
+  answers_->take();
+  // The wheel over the drawing scrolls the form down, as far as it goes.
+  moveTo(onDrawing(6000, 6000));
+  pointer({"click", "5"});
+  const int top = scrolled();
+  EXPECT_GT(top, 0) << "the wheel did not scroll the form";
+  screenshot("opened");
+  // Near each line, away from its middle: the hint and the question go by the same rule.
+  struct Pick {
+    int member;
+    double x, y;
+  } first[] = {{1, 1400, 3960}, {3, 2600, 2050}, {5, 1050, 2400}, {6, 2960, 3600}};
+  for (const Pick& p : first) {
+    SCOPED_TRACE(p.member);
+    EXPECT_EQ(hover(p.x, p.y), "Click M" + std::to_string(p.member));
+    EXPECT_EQ(handPress(p.x, p.y), std::vector<std::string>{asked(p.member)});
+    EXPECT_EQ(scrolled(), top) << "the answer scrolled the form";
+  }
+  EXPECT_EQ(form_->state.panelMemberCount, 4);
+  // "Apply" shows at the window's foot, maybe in part: one click on what shows of it applies.
+  QWidget* apply = widget(form_->Command14);
+  const QRect seen = onScreen(apply).intersected(seenPart());
+  ASSERT_FALSE(seen.isEmpty()) << "Apply is out of sight";
+  const int before = scrolled();
+  screenshot("before-apply");
+  answers_->take();
+  clickAt(QPoint(seen.center().x(), seen.bottom() - 1));
+  waitFor([] { return false; }, 200);
+  EXPECT_EQ(answers_->take(), std::vector<std::string>{"IS FURTHER SLAB TO BE SLECTED?"})
+      << "the first click on Apply did not apply";
+  EXPECT_EQ(scrolled(), before) << "the click or its answer scrolled the form";
+  screenshot("after-apply");
+  // The next slab: its first press asks, with the form where it was.
+  const Pick second[] = {{2, 4400, 3960}, {4, 3600, 2050}, {6, 3040, 2600}, {7, 4950, 3400}};
+  for (const Pick& p : second) {
+    SCOPED_TRACE(p.member);
+    EXPECT_EQ(hover(p.x, p.y), "Click M" + std::to_string(p.member));
+    EXPECT_EQ(handPress(p.x, p.y), std::vector<std::string>{asked(p.member)});
+    EXPECT_EQ(scrolled(), before) << "the answer scrolled the form";
+  }
+  EXPECT_EQ(form_->state.panelMemberCount, 4);
+  screenshot("second-slab");
+}
+
+// A button that shows only in part, at the window's foot, acts on its first click: the click
+// does not scroll it away from under the pointer first.
+TEST_F(LoadFormWindow, AHalfHiddenButtonActsOnItsFirstClick) {
+  if (noXdotool()) GTEST_SKIP() << noXdotool();
+  ASSERT_NE(area_, nullptr);
+  for (ui::CommandButton* b : {&form_->Command15, &form_->Command16}) {
+    SCOPED_TRACE(b->caption());
+    b->setEnabled(true);
+    area_->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    QWidget* w = widget(*b);
+    const QRect seen = onScreen(w).intersected(seenPart());
+    ASSERT_FALSE(seen.isEmpty());
+    answers_->take();
+    clickAt(QPoint(seen.center().x(), seen.bottom() - 1));
+    waitFor([] { return false; }, 200);
+    const std::vector<std::string> shown = answers_->take();
+    EXPECT_FALSE(shown.empty()) << "the first click showed nothing";
+    EXPECT_EQ(scrolled(), 0) << "the click scrolled the form";
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -662,7 +663,8 @@ bool Impl::eventFilter(QObject* obj, QEvent* e) {
       return obj->isWidgetType() &&
              wheelScrollsForm(static_cast<QWidget*>(obj), static_cast<QWheelEvent*>(e));
     case QEvent::FocusIn:
-      if (obj->isWidgetType()) bringFocusIntoView(static_cast<QWidget*>(obj));
+      if (obj->isWidgetType() && focusToBeSeen(static_cast<QFocusEvent*>(e)->reason()))
+        bringFocusIntoView(static_cast<QWidget*>(obj));
       return false;
     default:
       return false;

@@ -39,6 +39,17 @@ bool Impl::wheelScrollsForm(QWidget* w, QWheelEvent* e) {
   return true;
 }
 
+// Only a focus the keys or the program moved is brought into view. A press puts the focus on
+// what is under the pointer, which shows already: scrolling then would move the control away
+// from under the pointer before the press reaches it (a button half in sight at the window's
+// foot would take its first click as a scroll only, a press on a drawing would land elsewhere).
+// A window that comes back, after a message box was answered, finds its focus where it was and
+// its view where the user left it.
+bool focusToBeSeen(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+}
+
 void Impl::bringFocusIntoView(QWidget* w) {
   if (QScrollArea* area = formScrollerOf(w, false); area && area->widget() != w)
     area->ensureWidgetVisible(w, 8, 8);

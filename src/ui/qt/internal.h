@@ -170,6 +170,9 @@ struct FormPeer : QObject {
 
 // ---- the backend's work -------------------------------------------------------------------
 
+// Whether a focus that moved for this reason is brought into view in a form that scrolls.
+bool focusToBeSeen(Qt::FocusReason reason);
+
 class Impl : public QObject {
  public:
   explicit Impl(Backend& backend);
