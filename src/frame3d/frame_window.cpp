@@ -312,8 +312,8 @@ void HIFRM::placeMemberLabel(int index, double x1, double y1, double x2, double 
   if (atLoad) label.setCaption("M" + std::to_string(view.memberLabelCount + 1));
   // Clear of the labels laid before it, so that each reads as its own.
   const LabelText text{left, top, TextWidth(label.caption()), 200};
-  label.move(left, TopClearOfLaid(text, laidLabels_), 500, 200);
-  laidLabels_.push_back({label.left(), label.top(), text.width, text.height});
+  label.move(left, laidLabels_.topClear(text), 500, 200);
+  laidLabels_.add({label.left(), label.top(), text.width, text.height});
   if (!atLoad) return;
   label.setVisible(true);
   ++view.memberLabelCount;

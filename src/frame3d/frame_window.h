@@ -127,7 +127,7 @@ class HIFRM : public ui::Form {
   void obliqueCurve(bool thirtyDegrees);
 
  private:
-  std::vector<LabelText> laidLabels_;  // the member labels laid so far by the last load or move
+  LaidLabels laidLabels_;  // the member labels laid so far by the last load or move
   void drawFrame();
   void placeMemberLabel(int index, double x1, double y1, double x2, double y2, bool atLoad);
   void placeJointLabels(int member);
