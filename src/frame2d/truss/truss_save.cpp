@@ -61,9 +61,7 @@ bool Analisisfrmtruss::writeModel(int members, bool allLoadRows, bool newSection
 
 void Analisisfrmtruss::Command2_Click() {
   FrameModel2D& m = frameModel2D();
-  for (int i = 0; i < m.currentMember; ++i)
-    placeLabel(i, memberX1m(i), memberY1m(i), memberX2m(i), memberY2m(i), memberGeometry(i, 5),
-               memberGeometry(i, 6));
+  layMemberLabels(0, m.currentMember, false);
   for (int i = 0; i < m.currentMember; ++i) m.memberIndex(i) = static_cast<Integer>(i);
   if (!writeModel(m.currentMember, true, false)) return;
   finishedbtn.setEnabled(false);
