@@ -108,6 +108,7 @@ class Analisisfrm : public ui::Form {
 
   // Handlers, public so that a scripted session can drive them as the user would.
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
   void Form_Click() override;
   void Form_DblClick() override;
@@ -178,6 +179,7 @@ class Analisisfrm : public ui::Form {
   // Saving.
   // The save dialog; the chosen path, or none when it was cancelled.
   std::optional<std::string> askSavePath();
+  bool lastSaveFailed = false;  // the last save could not write the set: the frame is not saved
   std::string savedSetBase;  // the set this editor saved last: saving it again asks nothing
   // The whole saved set and the analysis input of the first `members` slots.
   bool saveWholeSet(int members);

@@ -36,10 +36,10 @@ bool Analisisfrm::saveWholeSet(int members) {
   const auto set = frame2d::FrameFileSet::fromChosenPath(*path);
   if (!confirmReplacingSet(set.base, frame2d::FrameFileSet::suffixes(), savedSetBase))
     return false;
-  if (!saveOrTell(set.dat, [&] {
-        frame2d::SaveFrameFiles(frameModel2D(), members, membernotxt.text(), set);
-      }))
-    return false;
+  lastSaveFailed = !saveOrTell(set.dat, [&] {
+    frame2d::SaveFrameFiles(frameModel2D(), members, membernotxt.text(), set);
+  });
+  if (lastSaveFailed) return false;
   savedSetBase = set.base;
   return true;
 }

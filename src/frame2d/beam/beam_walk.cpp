@@ -244,6 +244,7 @@ bool Analisisfrmbeam::saveBeam(int members) {
     if (host::fileExists(set.sup)) together.remove(set.sup);
     together.commit();
   });
+  lastSaveFailed = !saved;
   if (saved) savedSetBase = set.base;
   return saved;
 }

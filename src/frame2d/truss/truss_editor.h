@@ -89,6 +89,7 @@ class Analisisfrmtruss : public ui::Form {
   Integer selectOn = 0, mouseDown = 0;
   double bandStartX = 0, bandStartY = 0, bandEndX = 0, bandEndY = 0;
   std::string modelPath;
+  bool lastSaveFailed = false;  // the last save could not write the set: the frame is not saved
   std::string savedSetBase;  // the set this editor saved last: saving it again asks nothing
   // Which coordinate boxes took a value since the last member was drawn.
   bool coordinateFresh[4] = {false, false, false, false};
@@ -103,6 +104,7 @@ class Analisisfrmtruss : public ui::Form {
 
   // Handlers, public so that a scripted session can drive them as a user would.
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
   void Form_Click() override;
   void Form_DblClick() override;

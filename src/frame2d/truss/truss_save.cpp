@@ -49,11 +49,11 @@ bool Analisisfrmtruss::writeModel(int members, bool allLoadRows, bool newSection
   if (newSectionInput) sections.sectionInputMode = -1;
   modelPath = set.dat;
   sections.trussXyFilePath = set.xy;
-  if (!saveOrTell(set.dat, [&] {
-        frame2d::SaveTrussFiles(frameModel2D(), members, membernotxt.text(), scaleFactor,
-                                allLoadRows, set);
-      }))
-    return false;
+  lastSaveFailed = !saveOrTell(set.dat, [&] {
+    frame2d::SaveTrussFiles(frameModel2D(), members, membernotxt.text(), scaleFactor, allLoadRows,
+                            set);
+  });
+  if (lastSaveFailed) return false;
   savedSetBase = set.base;
   modelPath = set.xy;
   return true;
