@@ -13,6 +13,7 @@
 
 #include "app/shared_state.h"
 #include "frame3d/drawing_paper.h"
+#include "frame3d/paper_geometry.h"
 #include "frame3d/frame_window.h"
 #include "frame3d/member_results.h"
 #include "frame3d/sway_window.h"
@@ -149,6 +150,34 @@ TEST_F(Frame3dWindows, ThePaperOpensAndAMemberDrawnShowsItsMarks) {
   if (const char* dir = std::getenv("KVT_SCREENSHOTS")) {
     EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/EXAMPLEFRM-member.png"));
   }
+}
+
+// A press on the x axis of the paper, or within the few pixels below it that snap to y = 0, is
+// the paper's own, anywhere along the drawing: no box or label of the bottom row lies over it.
+TEST_F(Frame3dWindows, APressOnTheXAxisReachesThePaper) {
+  AnswerAll answers("2");
+  auto& f = static_cast<kvt::EXAMPLEFRM&>(showAndCheck("EXAMPLEFRM"));
+  backend().flush();
+  QCoreApplication::processEvents();
+  QWidget* client = backend().clientOf(f);
+  ASSERT_NE(client, nullptr);
+  const int axis = static_cast<int>(kvt::paper::kOriginY / ui::kTwipsPerPixel);
+  // The part of y = 0 m that snaps to 0 at the first scale: 0.05 m of 120 twips at factor 8.
+  const int below = static_cast<int>(0.05 * 120 * 8 / ui::kTwipsPerPixel);
+  for (int x = 0; x < static_cast<int>(f.Command1.left() / ui::kTwipsPerPixel); ++x)
+    for (int y = axis; y <= axis + below; ++y) {
+      QWidget* hit = client->childAt(x, y);
+      ASSERT_TRUE(hit == nullptr || hit->testAttribute(Qt::WA_TransparentForMouseEvents))
+          << "(" << x << ", " << y << ") falls on "
+          << (hit ? hit->objectName().toStdString() : std::string());
+    }
+  // Two presses along the axis draw a member on it.
+  f.Option1.setValue(true);
+  answers.shown.clear();
+  f.userMouseDown(1, 0, kvt::paper::kOriginX, kvt::paper::kOriginY);
+  f.userMouseDown(1, 0, kvt::paper::kOriginX + 1920, kvt::paper::kOriginY);
+  EXPECT_EQ(f.paper.nextMember, 2);
+  EXPECT_EQ(f.paper.memberScreen(1, 1), kvt::paper::kOriginY);
 }
 
 // What the user sees of a control: it shows, and nothing of its form lies over its middle.
