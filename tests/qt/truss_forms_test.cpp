@@ -66,8 +66,9 @@ TEST_F(TrussForms, ATrussDrawnInTheEditorIsPainted) {
   bool red = false;
   for (int y = 629; y <= 635; ++y) red = red || image.pixelColor(50, y) == QColor(255, 0, 0);
   EXPECT_TRUE(red);
-  if (const char* dir = std::getenv("KVT_SCREENSHOTS"))
+  if (const char* dir = std::getenv("KVT_SCREENSHOTS")) {
     EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/Analisisfrmtruss-drawn.png"));
+  }
   closeWithItsMessage(f);
 }
 

@@ -57,14 +57,17 @@ void expectEveryMemberLabelled(Analisisfrmtruss& f) {
     EXPECT_LT(own, 150);
     for (std::size_t j = 0; j < lines.size(); ++j) {
       EXPECT_FALSE(MemberLabelLayout::crosses(b, lines[j])) << "line " << j + 1;
-      if (j != static_cast<std::size_t>(m))
+      if (j != static_cast<std::size_t>(m)) {
         EXPECT_LT(own, MemberLabelLayout::distance(b, lines[j])) << "M" << j + 1 << " nearer";
+      }
     }
-    for (auto& [k, box] : f.positiontxt)
-      if (box->visible())
+    for (auto& [k, box] : f.positiontxt) {
+      if (box->visible()) {
         EXPECT_FALSE(MemberLabelLayout::overlap(
             b, {box->left(), box->top(), box->width(), box->height()}))
             << "joint box " << k;
+      }
+    }
     for (std::size_t o = 0; o < labels.size(); ++o)
       EXPECT_FALSE(MemberLabelLayout::overlap(b, labels[o])) << "M" << o + 1;
     labels.push_back(b);
