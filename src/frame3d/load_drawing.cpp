@@ -245,21 +245,8 @@ void apmloadfrm::moveLoadDrawing(double multiply, double divide, double dx, doub
 }
 
 int apmloadfrm::memberAt(double x, double y) {
-  LoadFormState& s = state;
-  const LinesTable& t = s.memberScreenCoords;
-  int hit = 0;
-  for (int m = 1; m <= s.drawingMemberCount; ++m) {
-    if (t.x1(m) != t.x2(m) || t.y1(m) != t.y2(m)) {
-      s.hitBoxLeft(m) = (t.x1(m) + t.x2(m)) / 2 - 50;
-      s.hitBoxTop(m) = (t.y1(m) + t.y2(m)) / 2 - 50;
-      s.hitBoxWidth(m) = 100;
-      s.hitBoxHeight(m) = 100;
-    }
-    if (s.hitBoxLeft(m) < x && x < s.hitBoxLeft(m) + s.hitBoxWidth(m) && s.hitBoxTop(m) < y &&
-        y < s.hitBoxTop(m) + s.hitBoxHeight(m))
-      hit = m;  // where boxes overlap the highest member wins
-  }
-  return hit;
+  // The hint names the member a press there would pick: one rule, the nearest line within reach.
+  return slabMemberAt(x, y);
 }
 
 void apmloadfrm::Picture1_MouseMove(int, int, float x, float y) {

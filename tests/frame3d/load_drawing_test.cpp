@@ -90,15 +90,16 @@ TEST(LoadDrawing, HoverNamesTheMemberAndAClickShowsItsLoads) {
   auto& f = testing::openLoadForm(s);
   testing::enterLoads(s, f, {{1, "12.5"}});
   testing::openDrawing(s, f);
-  // Member 1's middle is (1500, 3000): 49 twips right of it is on it, 50 is not.
-  f.Picture1.userMouseMove(0, 0, 1550, 3000);
+  // Member 1 runs from (1000, 3000) to (2000, 3000): within 120 twips of its line, anywhere
+  // along it, the pointer is on it (as a press there picks it), 121 twips off it is not.
+  f.Picture1.userMouseMove(0, 0, 1200, 3121);
   EXPECT_FALSE(f.Text36.visible());
-  f.Picture1.userMouseMove(0, 0, 1549, 3000);
+  f.Picture1.userMouseMove(0, 0, 1200, 3120);
   EXPECT_EQ(f.Text36.text(), "Click M1");
-  EXPECT_EQ(f.Text36.left(), 1749);
+  EXPECT_EQ(f.Text36.left(), 1400);
   EXPECT_EQ(testing::lines(f.Picture1)[0].color, kGreen);
   const std::size_t drawn = f.Picture1.displayList().size();
-  for (int i = 0; i < 20; ++i) f.Picture1.userMouseMove(0, 0, 1549, 3000 + (i % 2));
+  for (int i = 0; i < 20; ++i) f.Picture1.userMouseMove(0, 0, 1200, 3120 - (i % 2));
   EXPECT_EQ(f.Picture1.displayList().size(), drawn);
   f.Picture1.userMouseMove(0, 0, 9000, 9000);  // off every member: member 1 stays picked
   s->click(f.Picture1);
@@ -319,6 +320,38 @@ TEST(SlabPanels, EveryPressWhilePickingAsksAboutTheMemberUnderThePointer) {
     EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
   f.Unload();
   EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.COR)"), list);
+}
+
+// The hint names the member a press at the same place asks about, wherever the pointer is: by a
+// member's middle, along its line far from the middle, where two members' middles and lines lie
+// near, and beside every member (no hint, no question).
+TEST(SlabPanels, TheHintNamesTheMemberThePressAsksAbout) {
+  Suite s;
+  testing::saveFrame(s, twoBays());
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  pick(s, f, 1);
+  const double points[][2] = {{kMiddles[2][0], kMiddles[2][1]},
+                              {1250, 4100},   // member 1, far from its middle
+                              {3080, 3950},   // by members 2 and 6 where they meet
+                              {1090, 2080},   // by members 3 and 5 where they meet
+                              {2950, 2500},   // member 6, near member 4's end
+                              {2000, 3000}};  // beside every member
+  for (const auto& p : points) {
+    SCOPED_TRACE(std::to_string(p[0]) + "," + std::to_string(p[1]));
+    f.Text36.setVisible(false);
+    f.Picture1.userMouseMove(0, 0, p[0], p[1]);
+    const bool hinted = f.Text36.visible();
+    if (hinted) {
+      s->expectMsgBox("DO YOU WANT TO SELECT MEMBER NO=" + f.Text36.text().substr(7) +
+                      " FOR LOAD DISTRIBUTION FOR SELECTED SLAB")
+          .answer(ui::vbNo);
+    }
+    s->mouseDown(f.Picture1, ui::vbLeftButton, 0, p[0], p[1]);
+    s->mouseUp(f.Picture1, ui::vbLeftButton, 0, p[0], p[1]);
+    EXPECT_NO_THROW(s->verifyAllShown());
+    EXPECT_EQ(hinted, p[0] != 2000) << "a hint where a press asks, none where it does not";
+  }
 }
 
 TEST(SlabPanels, OblongPanelGetsTrianglesOnItsShortSides) {

@@ -142,13 +142,10 @@ class LoadFormWindow : public testing::Test {
     QWidget* inside = area_ ? area_->viewport() : backend().clientOf(*form_);
     return onScreen(inside).intersected(QGuiApplication::primaryScreen()->geometry());
   }
-  // A press and release of the left button at (x, y) twips on the drawing, given to the window.
-  std::vector<std::string> press(double x, double y) {
+  // A press and release of the left button at a point of the screen, given to the window as the
+  // window system gives them (the release where the press was, wherever the form has moved).
+  std::vector<std::string> clickAt(QPoint global) {
     answers_->take();
-    QWidget* picture = widget(form_->Picture1);
-    const QPoint local(static_cast<int>(x / 15), static_cast<int>(y / 15));
-    const QPoint global = picture->mapToGlobal(local);
-    EXPECT_TRUE(seenPart().contains(global)) << "the point " << x << "," << y << " is out of sight";
     QWindow* handle = window_->windowHandle();
     const QPointF at = handle->mapFromGlobal(global);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -156,9 +153,45 @@ class LoadFormWindow : public testing::Test {
                     type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                     Qt::NoModifier);
       QCoreApplication::sendEvent(handle, &e);
+      QApplication::processEvents();
     }
     waitFor([] { return false; }, 100);
     return answers_->take();
+  }
+  QPoint onDrawing(double x, double y) {
+    return widget(form_->Picture1)->mapToGlobal(QPoint(static_cast<int>(x / 15), static_cast<int>(y / 15)));
+  }
+  // A press and release of the left button at (x, y) twips on the drawing, given to the window.
+  std::vector<std::string> press(double x, double y) {
+    const QPoint global = onDrawing(x, y);
+    EXPECT_TRUE(seenPart().contains(global)) << "the point " << x << "," << y << " is out of sight";
+    return clickAt(global);
+  }
+  // The pointer moved to (x, y) twips on the drawing, as the window system tells it.
+  void hover(double x, double y) {
+    QWindow* handle = window_->windowHandle();
+    const QPoint global = onDrawing(x, y);
+    const QPointF at = handle->mapFromGlobal(global);
+    QMouseEvent e(QEvent::MouseMove, at, at, QPointF(global), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &e);
+    waitFor([] { return false; }, 50);
+  }
+  // A click in the middle of the part of a button in sight.
+  std::vector<std::string> click(QWidget* w) {
+    const QRect seen = onScreen(w).intersected(seenPart());
+    EXPECT_FALSE(seen.isEmpty()) << "the button is out of sight";
+    return clickAt(seen.center());
+  }
+  int scrolled() { return area_ ? area_->verticalScrollBar()->value() : 0; }
+  void openDrawing() {
+    auto* open = qobject_cast<QAbstractButton*>(widget(form_->Command6));
+    ASSERT_NE(open, nullptr);
+    open->click();
+    ASSERT_TRUE(waitFor([&] { return form_->state.drawingLoaded; }));
+    answers_->take();
+    if (area_) area_->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
   }
 
   std::optional<QtSuite> suite_;
@@ -218,6 +251,64 @@ TEST_F(LoadFormWindow, EveryPressOnAMemberAsksAfterAMissAndAfterAScroll) {
   area_->ensureVisible(member2.x(), member2.y());
   QApplication::processEvents();
   EXPECT_EQ(press(4000, 4000), std::vector<std::string>{asked(2)});
+}
+
+// The member each press asks about is the one the hint named there; the form stays where the
+// user scrolled it after every answer, after "Apply" and the Yes to "IS FURTHER SLAB TO BE
+// SLECTED?", and the first press after that asks at once.
+TEST_F(LoadFormWindow, AfterApplyAndYesTheFirstPressAsksAndTheFormStaysPut) {
+  openDrawing();
+  ASSERT_NE(area_, nullptr) << "the form is taller than the screen, yet nothing scrolls";
+  QScrollBar* bar = area_->verticalScrollBar();
+  const struct {
+    int member;
+    double x, y;
+  } picks[] = {{1, 1400, 4050}, {3, 2000, 2000}, {5, 1060, 2500}, {6, 2950, 3400}};
+  for (const auto& p : picks) {
+    SCOPED_TRACE(p.member);
+    hover(p.x, p.y);
+    EXPECT_TRUE(form_->Text36.visible());
+    EXPECT_EQ(form_->Text36.text(), "Click M" + std::to_string(p.member));
+    EXPECT_EQ(press(p.x, p.y), std::vector<std::string>{asked(p.member)});
+    EXPECT_EQ(scrolled(), 0) << "the form moved after the answer";
+  }
+  // Scrolled down by the bar, as far as it goes, to reach "Apply".
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  const int where = scrolled();
+  EXPECT_GT(where, 0);
+  EXPECT_EQ(click(widget(form_->Command14)),
+            std::vector<std::string>{"IS FURTHER SLAB TO BE SLECTED?"});
+  EXPECT_EQ(form_->state.panelCount, 1);
+  EXPECT_EQ(scrolled(), where) << "the form moved after Apply and its question";
+  hover(4000, 4050);
+  EXPECT_EQ(form_->Text36.text(), "Click M2");
+  EXPECT_EQ(press(4000, 4050), std::vector<std::string>{asked(2)}) << "the first press was lost";
+  EXPECT_EQ(scrolled(), where);
+}
+
+// A button of which only the top half is in sight acts on its first click: the form does not
+// scroll under the pointer between the press and the release.
+TEST_F(LoadFormWindow, AHalfHiddenButtonActsOnItsFirstClick) {
+  openDrawing();
+  ASSERT_NE(area_, nullptr);
+  EXPECT_EQ(press(2000, 4000), std::vector<std::string>{asked(1)});
+  QWidget* apply = widget(form_->Command14);
+  ASSERT_TRUE(apply->isEnabled());
+  // Scrolled so that the viewport ends in the middle of the button.
+  QScrollBar* bar = area_->verticalScrollBar();
+  const int top = onScreen(apply).top() + scrolled();
+  bar->setValue(std::clamp(top + apply->height() / 2 - seenPart().bottom(), 0, bar->maximum()));
+  QApplication::processEvents();
+  const QRect seen = onScreen(apply).intersected(seenPart());
+  ASSERT_FALSE(seen.isEmpty());
+  ASSERT_LT(seen.height(), apply->height()) << "the button is in sight whole";
+  const int where = scrolled();
+  const std::vector<std::string> said = click(apply);
+  ASSERT_FALSE(said.empty()) << "the first click only scrolled the form";
+  EXPECT_EQ(said.back(), "IS FURTHER SLAB TO BE SLECTED?");
+  EXPECT_EQ(form_->state.panelCount, 1);
+  EXPECT_EQ(scrolled(), where);
 }
 
 }  // namespace

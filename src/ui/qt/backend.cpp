@@ -662,7 +662,8 @@ bool Impl::eventFilter(QObject* obj, QEvent* e) {
       return obj->isWidgetType() &&
              wheelScrollsForm(static_cast<QWidget*>(obj), static_cast<QWheelEvent*>(e));
     case QEvent::FocusIn:
-      if (obj->isWidgetType()) bringFocusIntoView(static_cast<QWidget*>(obj));
+      if (obj->isWidgetType())
+        bringFocusIntoView(static_cast<QWidget*>(obj), static_cast<QFocusEvent*>(e)->reason());
       return false;
     default:
       return false;

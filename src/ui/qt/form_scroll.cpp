@@ -39,7 +39,13 @@ bool Impl::wheelScrollsForm(QWidget* w, QWheelEvent* e) {
   return true;
 }
 
-void Impl::bringFocusIntoView(QWidget* w) {
+void Impl::bringFocusIntoView(QWidget* w, Qt::FocusReason why) {
+  // Only the focus the keys or the program move: a control pressed with the mouse is under the
+  // pointer already (scrolling would move it away before the button is let go, and the click
+  // with it), and the focus coming back after a message box is where the user left the form.
+  if (why == Qt::MouseFocusReason || why == Qt::ActiveWindowFocusReason ||
+      why == Qt::PopupFocusReason)
+    return;
   if (QScrollArea* area = formScrollerOf(w, false); area && area->widget() != w)
     area->ensureWidgetVisible(w, 8, 8);
 }

@@ -206,7 +206,7 @@ class Impl : public QObject {
   // Scrolling a form larger than its window.
   QScrollArea* formScrollerOf(QWidget* w, bool forWheel) const;
   bool wheelScrollsForm(QWidget* w, QWheelEvent* e);
-  void bringFocusIntoView(QWidget* w);
+  void bringFocusIntoView(QWidget* w, Qt::FocusReason why);
   void handOnShown(QWidget* going);
   void syncWindow(FormPeer& fp, Prop p);
   // `above`: a window that this one, not owned, must stay in front of (the form that showed it).
