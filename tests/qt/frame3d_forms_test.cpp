@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "app/shared_state.h"
@@ -108,6 +110,36 @@ TEST_F(Frame3dWindows, TheResultWindowsShowTheAnalysedFrame) {
   EXPECT_EQ(sway.Picture1.displayList().size(), 2u);
   snap(sway, "SWAYFRM-sway");
   EXPECT_TRUE(answers.shown.empty());
+}
+
+// "View Drawing" zoomed until the frame runs past the bottom of its window: a scroll bar brings
+// the lowest line into sight.
+TEST_F(Frame3dWindows, AZoomedViewDrawingScrollsToItsLowestLine) {
+  AnswerAll answers("");
+  drive_.makeFolder(R"(C:\KVT\QUBREN)");
+  drive_.write(R"(C:\KVT\QUBREN\frame.ddg)",
+               "1\r\n1,3000,6000,3000,3600,3,1,2.5\r\n2,3000,3600,5000,2445.3,1,2,6\r\n"
+               "0,0,0,0,0,0,0,0\r\n");
+  kvt::spaceFrameProject().frameDrawingPath = R"(C:\KVT\QUBREN\frame.ddg)";
+  drive_.write(R"(C:\KVT\APM12.CVL)", "2\r\n");
+  auto& view = static_cast<kvt::HIFRM&>(showAndCheck("HIFRM"));
+  for (int i = 0; i < 12; ++i) view.Command5.userClick();  // Zoom +ve
+  backend().flush();
+  QCoreApplication::processEvents();
+  double bottom = 0;
+  for (const ui::DrawOp& op : view.displayList())
+    if (op.kind == ui::DrawOp::Kind::Line) bottom = std::max({bottom, op.y1, op.y2});
+  QWidget* client = backend().clientOf(view);
+  ASSERT_NE(client, nullptr);
+  auto* area = qobject_cast<QScrollArea*>(client->parentWidget()->parentWidget());
+  ASSERT_NE(area, nullptr);
+  ASSERT_GT(bottom / ui::kTwipsPerPixel, area->viewport()->height()) << "the frame fits still";
+  QScrollBar* bar = area->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible()) << "no scroll bar";
+  bar->setValue(bar->maximum());
+  QCoreApplication::processEvents();
+  EXPECT_LE(bottom / ui::kTwipsPerPixel - bar->value(), area->viewport()->height())
+      << "the lowest line stays out of sight";
 }
 
 // Both open maximised with their client areas at one place on the screen (each scrolls what
