@@ -2,7 +2,7 @@
 // to it than to any other line, across no line and over no joint box or other label. The
 // editors draw trusses at a few hundred twips a panel, where the labels' usual places (by the
 // member's middle, as the member runs) fall on the next member or on each other, and a label laid
-// over a line hides a piece of it.
+// over a line hides a part of it.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,6 @@
 // The member labels of the truss editor after a save, what a user picks members by: one label
 // "M<n>" a member, beside its own member and nearer to it than to any other line, across no
-// line (a label's box over a line hides a piece of it), clear of the joint boxes and of each
+// line (a label's box over a line hides a part of it), clear of the joint boxes and of each
 // other. The roof truss of 8 m span and 2 m rise, 13 members, at the editor's first scale.
 #include <gtest/gtest.h>
 
