@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Shared by ./run and ./test: install what is missing on a Debian machine, then configure and build.
+# Shared by ./run and ./test: install what is missing on a Debian machine, then configure and build
+# the targets given (./run: the programs and engines), or everything when none is given.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -29,4 +30,6 @@ fi
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "${launcher[@]}"
 fi
-cmake --build build --parallel "$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

@@ -391,7 +391,10 @@ bool launchEngine(ui::Form& launcher, const EngineLaunch& launch) {
   }
   outputRequest().outputSelector = launch.outputCode;
   if (launch.alsoSet) launch.alsoSet();
-  if (!launch.messageAfterStart.empty()) ui::MsgBox(launch.messageAfterStart, ui::vbOKOnly);
+  // Shown as the engine starts, whose window (the pile engine asks for its data in one) would
+  // open over it: the box stays in front until answered.
+  if (!launch.messageAfterStart.empty())
+    ui::MsgBox(launch.messageAfterStart, ui::vbOKOnly + ui::vbSystemModal);
   launcher.setWindowState(ui::WindowState::Normal);
   if (launch.hourglass) ui::app().setMousePointer(ui::vbDefault);
   return true;

@@ -1,4 +1,5 @@
 #include "frame2d/design_workspace.h"
+#include "frame2d/member_labels.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -197,7 +198,6 @@ void Designfrm::opencmd_Click() {
                ui::vbOKOnly);
     return;
   }
-  int labelCount = 0;
   for (int i = 0; i < m.membersRead; ++i) {
     const double X1 = m.screenX(m.memberX1(i)), Y1 = m.screenY(m.memberY1(i));
     const double X2 = m.screenX(m.memberX2(i)), Y2 = m.screenY(m.memberY2(i));
@@ -211,40 +211,41 @@ void Designfrm::opencmd_Click() {
     tp.move(X2, Y2 + 50, 400, 255);
     tp.setVisible(true);
     tp.setText(runtime::CStr(m.memberTp(i)));
-    placeMemberLabel(i, labelCount);
   }
+  layMemberLabels();
   colourSupports(set.sup);
   deletebtn.setEnabled(true);
 }
 
-void Designfrm::placeMemberLabel(int slot, int& labelCount) {
+void Designfrm::layMemberLabels() {
   const FrameModel2D& m = frameModel2D();
-  const double x1 = m.memberX1(slot) / 10000, y1 = m.memberY1(slot) / 10000;
-  const double x2 = m.memberX2(slot) / 10000, y2 = m.memberY2(slot) / 10000;
-  const double dy = y2 - y1, h = std::abs(dy) / 2;
-  const double Xm = ((x1 + x2) / 2) * 10000 / m.drawingScale + 360;
-  auto Y = [&m](double v) { return 9480 - v * 10000 / m.drawingScale; };
-  double left, top;
-  if (y1 == y2 && x1 >= 0 && x2 > 0) {
-    left = Xm - 225;
-    top = Y(y1) - 300;
-  } else if (x1 == x2 && x1 >= 0 && y2 >= 0) {
-    left = Xm + 400;
-    top = Y(y1 + h);
-  } else if (x1 >= 0 && x2 > 0 && dy > 0) {
-    left = Xm + 150;
-    top = Y(y1 + h) + 100;
-  } else if (x1 >= 0 && x2 > 0 && dy < 0) {
-    left = Xm - 500;
-    top = Y(y1 - h);
-  } else {
-    return;
+  frame2d::MemberLabelLayout layout;
+  for (int i = 0; i < m.membersRead; ++i)
+    layout.addLine({m.screenX(m.memberX1(i)), m.screenY(m.memberY1(i)), m.screenX(m.memberX2(i)),
+                    m.screenY(m.memberY2(i))});
+  frame2d::addShownBoxes(layout, positiontxt);
+  std::vector<frame2d::LabelJob> jobs;
+  for (int slot = 0; slot < m.membersRead && static_cast<int>(jobs.size()) <= 500; ++slot) {
+    const double x1 = m.memberX1(slot) / 10000, y1 = m.memberY1(slot) / 10000;
+    const double x2 = m.memberX2(slot) / 10000, y2 = m.memberY2(slot) / 10000;
+    const double dy = y2 - y1, h = std::abs(dy) / 2;
+    const double Xm = ((x1 + x2) / 2) * 10000 / m.drawingScale + 360;
+    auto Y = [&m](double v) { return 9480 - v * 10000 / m.drawingScale; };
+    std::optional<frame2d::LabelBox> usual;
+    if (y1 == y2 && x1 >= 0 && x2 > 0)
+      usual = frame2d::LabelBox{Xm - 225, Y(y1) - 300, 500, 255};
+    else if (x1 == x2 && x1 >= 0 && y2 >= 0)
+      usual = frame2d::LabelBox{Xm + 400, Y(y1 + h), 500, 255};
+    else if (x1 >= 0 && x2 > 0 && dy > 0)
+      usual = frame2d::LabelBox{Xm + 150, Y(y1 + h) + 100, 500, 255};
+    else if (x1 >= 0 && x2 > 0 && dy < 0)
+      usual = frame2d::LabelBox{Xm - 500, Y(y1 - h), 500, 255};
+    else
+      continue;
+    const int label = static_cast<int>(jobs.size());
+    jobs.push_back({label, label + 1, slot, usual});
   }
-  ui::Label& label = lblshow(labelCount);
-  label.move(left, top, 500, 255);
-  label.setCaption("M" + std::to_string(labelCount + 1));
-  label.setVisible(true);
-  ++labelCount;
+  frame2d::layMemberLabels(*this, lblshow, layout, jobs, true);
 }
 
 void Designfrm::colourSupports(const std::string& supPath) {

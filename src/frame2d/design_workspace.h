@@ -79,7 +79,8 @@ class Designfrm : public ui::Form {
   void showcmd_Click();
   void showmembertxt_KeyPress(int& keyAscii);
   void newcmd_Click();
-  void placeMemberLabel(int slot, int& labelCount);
+  // The member labels "M<n>" beside their members, clear of lines, boxes and each other.
+  void layMemberLabels();
   void colourSupports(const std::string& supPath);
   bool readLoads();
 

@@ -9,15 +9,9 @@
 #include "frame2d/plane_editor.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "frame2d/unsaved_frame.h"
 
 namespace kvt {
-
-namespace {
-
-const char* const kDesignMessage =
-    "Please Open *Program list* on *design form* to design elements of this frame";
-
-}  // namespace
 
 Analisisfrm::Analisisfrm()
     : ui::Form("Analisisfrm"),
@@ -196,7 +190,7 @@ Analisisfrm::Analisisfrm()
     ui::forms().show("CANTIDEMOFRM", ui::vbModal, this);
     x1txt.setFocus();
   };
-  Command43.Click = [] { ui::MsgBox(kDesignMessage); };
+  Command43.Click = [this] { frame2d::tellHowToDesign(lastSaveFailed); };
 }
 
 void Analisisfrm::Form_Load() {
@@ -231,6 +225,7 @@ void Analisisfrm::Form_Load() {
   // A new drawing: sizes and loads of a frame drawn before in this session are not this one's.
   m.clearMembers();
   savedSetBase.clear();
+  lastSaveFailed = false;
   shared().memberDiagramRequest.frame2dKind = 2;
   noofjointstxt.setText("0");
   mouseMode = selectOn = 0;
@@ -243,8 +238,13 @@ void Analisisfrm::Form_Load() {
     *v = 0;
 }
 
+void Analisisfrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!frame2d::mayCloseUnsaved(lastSaveFailed)) cancel = 1;
+}
+
 void Analisisfrm::Form_Unload(int& /*cancel*/) {
-  ui::MsgBox(kDesignMessage, ui::vbOKOnly, "");
+  // Closed after the user chose to lose a frame whose save failed: nothing more to say.
+  if (!lastSaveFailed) frame2d::tellHowToDesign(false);
   FrameModel2D& m = frameModel2D();
   for (int i = 0; i < m.memberCount; ++i) {
     m.memberDx(i) = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame2d/diagrams/result_panel.h"
+#include "frame2d/member_labels.h"
 #include "runtime/array.h"
 #include "runtime/numbers.h"
 #include "ui/common_dialog.h"
@@ -107,6 +108,7 @@ class Analisisfrm : public ui::Form {
 
   // Handlers, public so that a scripted session can drive them as the user would.
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
   void Form_Click() override;
   void Form_DblClick() override;
@@ -159,8 +161,15 @@ class Analisisfrm : public ui::Form {
   void setInitialBoxBack(int row, ui::Color c);
   // Places member label `label` beside a member (ends in metres) and numbers it label + 1;
   // false for a member that fits none of the label places.
-  bool placeMemberLabel(int label, double x1, double y1, double x2, double y2, double dy,
-                        double length);
+  // A member label's usual place by how the member runs; none for a member of no such class.
+  std::optional<frame2d::LabelBox> usualLabelPlace(double x1, double y1, double x2, double y2,
+                                                   double dy, double length) const;
+  // Lays and shows member labels "M<n>" beside their members, clear of lines, joint boxes and
+  // each other: all together, or one more as a walk enters it (`waitingRows`: the members not
+  // entered yet are lines to keep off too).
+  void layMemberLabels(const std::vector<frame2d::LabelJob>& jobs, bool together,
+                       bool waitingRows);
+  std::vector<frame2d::LabelJob> walkLabels;  // the labels of the walk under way
 
   // Load entry by mouse.
   void redrawMembersRed(int count);
@@ -172,6 +181,7 @@ class Analisisfrm : public ui::Form {
   // Saving.
   // The save dialog; the chosen path, or none when it was cancelled.
   std::optional<std::string> askSavePath();
+  bool lastSaveFailed = false;  // the last save could not write the set: the frame is not saved
   std::string savedSetBase;  // the set this editor saved last: saving it again asks nothing
   // The whole saved set and the analysis input of the first `members` slots.
   bool saveWholeSet(int members);

@@ -11,6 +11,7 @@
 #include "runtime/files.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "frame2d/member_labels.h"
 
 namespace kvt {
 
@@ -209,32 +210,41 @@ void Analisisfrm::setInitialBoxBack(int row, ui::Color c) {
     if (auto b = boxOfJoint(*r)) positiontxt(*b).setBackColor(c);
 }
 
-bool Analisisfrm::placeMemberLabel(int label, double x1, double y1, double x2, double y2,
-                                   double dy, double length) {
+std::optional<frame2d::LabelBox> Analisisfrm::usualLabelPlace(double x1, double y1, double x2,
+                                                             double y2, double dy,
+                                                             double length) const {
   const double s = frameModel2D().drawingScale;
   const double xm = labelX((x2 - x1) / 2 + x1, s);
-  const double h = std::sqrt((length / 2) * (length / 2) - ((x2 - x1) / 2) * ((x2 - x1) / 2));
-  double left, top;
-  if (y1 == y2 && x1 >= 0 && x2 > 0) {
-    left = xm - 225;
-    top = labelY(y1, s) - 300;
-  } else if (x1 == x2 && x1 >= 0 && y2 >= 0) {
-    left = xm + 400;
-    top = labelY(y1 + h, s);
-  } else if (x1 >= 0 && x2 > 0 && dy > 0) {
-    left = xm + 150;
-    top = labelY(y1 + h, s) + 100;
-  } else if (x1 >= 0 && x2 > 0 && dy < 0) {
-    left = xm - 500;
-    top = labelY(y1 - h, s);
-  } else {
-    return false;
-  }
-  auto& l = lblShow(label);
-  l.move(left, top, 500, 255);
-  l.setVisible(true);
-  l.setCaption(l.caption() + runtime::CStr(label + 1));
-  return true;
+  const double h = std::sqrt(
+      std::max(0.0, (length / 2) * (length / 2) - ((x2 - x1) / 2) * ((x2 - x1) / 2)));
+  if (y1 == y2 && x1 >= 0 && x2 > 0) return frame2d::LabelBox{xm - 225, labelY(y1, s) - 300, 500, 255};
+  if (x1 == x2 && x1 >= 0 && y2 >= 0) return frame2d::LabelBox{xm + 400, labelY(y1 + h, s), 500, 255};
+  if (x1 >= 0 && x2 > 0 && dy > 0) return frame2d::LabelBox{xm + 150, labelY(y1 + h, s) + 100, 500, 255};
+  if (x1 >= 0 && x2 > 0 && dy < 0) return frame2d::LabelBox{xm - 500, labelY(y1 - h, s), 500, 255};
+  return std::nullopt;
+}
+
+void Analisisfrm::layMemberLabels(const std::vector<frame2d::LabelJob>& jobs, bool together,
+                                  bool waitingRows) {
+  const FrameModel2D& m = frameModel2D();
+  frame2d::MemberLabelLayout layout;
+  // The members entered, by slot (the jobs' lines), then those still waiting in a walk.
+  for (int i = 0; i < m.currentMember; ++i)
+    layout.addLine({m.screenX(m.memberX1(i)), m.screenY(m.memberY1(i)), m.screenX(m.memberX2(i)),
+                    m.screenY(m.memberY2(i))});
+  if (waitingRows)
+    for (int row = 0; row < drawnMemberCount; ++row) {
+      double X1, Y1, X2, Y2;
+      screenEnds(row, X1, Y1, X2, Y2);
+      if (drawnMemberTable(row, 0) != 0 || drawnMemberTable(row, 1) != 0 ||
+          drawnMemberTable(row, 2) != 0 || drawnMemberTable(row, 3) != 0)
+        layout.addLine({X1, Y1, X2, Y2});
+    }
+  frame2d::addShownBoxes(layout, positiontxt);
+  std::vector<frame2d::LabelJob> kept;
+  for (const frame2d::LabelJob& j : jobs)
+    if (j.label >= 0 && j.label <= 500 && j.line < layout.lines()) kept.push_back(j);
+  frame2d::layMemberLabels(*this, lblShow, layout, kept, together);
 }
 
 void Analisisfrm::copyDrawnRowToSlot(int row, int slot) {
@@ -256,6 +266,7 @@ bool Analisisfrm::enterMembers() {
   FrameModel2D& m = frameModel2D();
   PropertyTableRequest& request = shared().propertyTableRequest;
   int row = 0, k = 0;
+  walkLabels.clear();
   int passed = 0;  // rows passed over in a row: a whole round of them means nothing waits
   while (membersToEnter != 0 && drawnMemberCount > 0 && passed < drawnMemberCount) {
     if (row > drawnMemberCount - 1) row = 0;
@@ -303,10 +314,15 @@ bool Analisisfrm::enterMembers() {
     ui::forms().show("PropertyTable", ui::vbModal, this);
     ++m.currentMember;
     setInitialBoxBack(row, 0xFFFFFF);
-    if (placeMemberLabel(k, drawnMemberTable(row, 0) / 10000, drawnMemberTable(row, 1) / 10000,
-                         drawnMemberTable(row, 2) / 10000, drawnMemberTable(row, 3) / 10000,
-                         drawnMemberTable(row, 5), drawnMemberTable(row, 6)))
+    if (const auto usual = usualLabelPlace(
+            drawnMemberTable(row, 0) / 10000, drawnMemberTable(row, 1) / 10000,
+            drawnMemberTable(row, 2) / 10000, drawnMemberTable(row, 3) / 10000,
+            drawnMemberTable(row, 5), drawnMemberTable(row, 6))) {
+      walkLabels.push_back({k, k + 1, m.currentMember - 1, usual});
+      for (int c = 0; c < 4; ++c) drawnMemberTable(row, c) = 0;  // entered: no longer waiting
+      layMemberLabels({walkLabels.back()}, false, true);
       ++k;
+    }
     Line(X1, Y1, X2, Y2, ui::RGB(0, 255, 0));
     for (int c = 0; c < 4; ++c) drawnMemberTable(row, c) = 0;
     --membersToEnter;
@@ -315,6 +331,8 @@ bool Analisisfrm::enterMembers() {
       ++row;
     }
   }
+  // The walk's labels laid again all together, clear of each other.
+  layMemberLabels(walkLabels, true, false);
   return closingSave();
 }
 

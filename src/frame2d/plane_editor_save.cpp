@@ -36,20 +36,23 @@ bool Analisisfrm::saveWholeSet(int members) {
   const auto set = frame2d::FrameFileSet::fromChosenPath(*path);
   if (!confirmReplacingSet(set.base, frame2d::FrameFileSet::suffixes(), savedSetBase))
     return false;
-  if (!saveOrTell(set.dat, [&] {
-        frame2d::SaveFrameFiles(frameModel2D(), members, membernotxt.text(), set);
-      }))
-    return false;
+  lastSaveFailed = !saveOrTell(set.dat, [&] {
+    frame2d::SaveFrameFiles(frameModel2D(), members, membernotxt.text(), set);
+  });
+  if (lastSaveFailed) return false;
   savedSetBase = set.base;
   return true;
 }
 
 void Analisisfrm::Command2_Click() {
   FrameModel2D& m = frameModel2D();
+  std::vector<frame2d::LabelJob> jobs;
   for (int i = 0; i < m.currentMember; ++i)
-    placeMemberLabel(i, memberEndsInMetres(i, 0), memberEndsInMetres(i, 1),
-                     memberEndsInMetres(i, 2), memberEndsInMetres(i, 3), drawnMemberTable(i, 5),
-                     drawnMemberTable(i, 6));
+    if (const auto usual = usualLabelPlace(memberEndsInMetres(i, 0), memberEndsInMetres(i, 1),
+                                           memberEndsInMetres(i, 2), memberEndsInMetres(i, 3),
+                                           drawnMemberTable(i, 5), drawnMemberTable(i, 6)))
+      jobs.push_back({i, i + 1, i, usual});
+  layMemberLabels(jobs, true, false);
   for (int i = 0; i < m.currentMember; ++i) m.memberIndex(i) = static_cast<Integer>(i);
   if (!saveWholeSet(m.currentMember)) return;
   Editcmd.setEnabled(true);

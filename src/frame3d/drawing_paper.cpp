@@ -22,7 +22,10 @@ constexpr ui::Color kBlue = ui::RGB(0, 0, 255);
 constexpr ui::Color kRed = ui::RGB(255, 0, 0);
 constexpr int kDotted = 3;
 
-constexpr double kRowTop = 10080, kBoxW = 1095, kBoxH = 285, kLabelW = 435, kLabelH = 255;
+// The row of boxes stands a few pixels below the x axis (y = 0 at 10080): a press on the axis,
+// or just below it where a press still snaps to 0, belongs to the paper, not to a box.
+constexpr double kRowTop = 10140, kBoxW = 1095, kBoxH = 285, kLabelW = 435, kLabelH = 255;
+constexpr double kSecondRowTop = kRowTop + 120;
 constexpr double kColumn1 = 14040, kColumn1W = 1215, kColumn2 = 12240, kColumn2W = 1695;
 constexpr double kButtonTop = 1560, kButtonStep = 360, kButtonH = 345;
 
@@ -56,13 +59,13 @@ EXAMPLEFRM::EXAMPLEFRM()
     : ui::Form("EXAMPLEFRM"),
       LabelX(*this, "LabelX", rowLabel(240), "X"),
       Label8(*this, "Label8", rowLabel(2040), "Z"),
-      Label5(*this, "Label5", rowLabel(2040, 10200), "Y"),
+      Label5(*this, "Label5", rowLabel(2040, kSecondRowTop), "Y"),
       LabelX1(*this, "LabelX1", rowLabel(4080), "X1:"),
       Label9(*this, "Label9", rowLabel(5880), "Z1:"),
-      Label2(*this, "Label2", rowLabel(5880, 10200), "Y1:"),
+      Label2(*this, "Label2", rowLabel(5880, kSecondRowTop), "Y1:"),
       LabelX2(*this, "LabelX2", rowLabel(7680), "X2:"),
       Label10(*this, "Label10", rowLabel(9480), "Z2:"),
-      Label4(*this, "Label4", rowLabel(9480, 10200), "Y2:"),
+      Label4(*this, "Label4", rowLabel(9480, kSecondRowTop), "Y2:"),
       Text6(*this, "Text6", rowBox(720)),
       Text5(*this, "Text5", rowBox(2520)),
       Text1(*this, "Text1", rowBox(4560)),
@@ -74,7 +77,7 @@ EXAMPLEFRM::EXAMPLEFRM()
       Combo1(*this, "Combo1", {13680, kRowTop, 1335, 315}),
       Text7(*this, "Text7", {0, 0, 1000, 300}),
       RichTextBox1(*this, "RichTextBox1", {11640, 120, 3615, 1335}),
-      Label20(*this, "Label20", {120, 10440, 11040, 480},
+      Label20(*this, "Label20", {120, 10500, 11040, 435},
               "For message (\"The Z-Coordinate for Green line number M\" & P & \"=\" & finalz & "
               "\",if the member is on X-Y plane then click :YES: so Z-Coodinate=0 else click "
               ":NO:\", vbYesNo) allways click :YES: as M is on X-Y plane."),

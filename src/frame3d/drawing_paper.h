@@ -226,7 +226,7 @@ class EXAMPLEFRM : public ui::Form {
   }
   std::vector<ui::TextBox*> boxes_;
   std::vector<ui::Label*> labels_;
-  std::vector<LabelText> laidLabels_;  // the text of each label as laid, twips
+  LaidLabels laidLabels_;  // the text of each label as laid, twips
   BoxPlaces boxPlaces_;  // where each joint-number box stands, as laid
   bool suppressTakeBack_ = false;  // a re-lay empties boxes without taking numbers back
   std::vector<int> freedNumbers_;  // joint numbers taken back, given again first

@@ -287,6 +287,7 @@ void HIFRM::Form_Load() {
     Line(x1, y1, x2, y2, kRed);
     placeMemberLabel(view.memberLabelCount, x1, y1, x2, y2, true);
   }
+  showWholeDrawing();
 }
 
 // A member's label by where its line runs on the screen; a member whose ends coincide gets none.
@@ -313,8 +314,8 @@ void HIFRM::placeMemberLabel(int index, double x1, double y1, double x2, double 
   if (atLoad) label.setCaption("M" + std::to_string(view.memberLabelCount + 1));
   // Clear of the labels laid before it, so that each reads as its own.
   const LabelText text{left, top, TextWidth(label.caption()), 200};
-  label.move(left, TopClearOfLaid(text, laidLabels_), 500, 200);
-  laidLabels_.push_back({label.left(), label.top(), text.width, text.height});
+  label.move(left, laidLabels_.topClear(text), 500, 200);
+  laidLabels_.add({label.left(), label.top(), text.width, text.height});
   if (!atLoad) return;
   label.setVisible(true);
   ++view.memberLabelCount;
@@ -404,6 +405,25 @@ void HIFRM::moveOrZoom(double multiply, double divide, double dx, double dy) {
       Label4.setCaption("J");
       placeJointLabels(i);
     }
+  showWholeDrawing();
+}
+
+void HIFRM::showWholeDrawing() {
+  // A zoomed frame runs past the window: the window scrolls as far as its lines and labels go.
+  double right = 0, bottom = 0;
+  const int last = view.lastMemberNo ? static_cast<int>(*view.lastMemberNo) : 0;
+  for (int i = 1; i <= last; ++i)
+    for (int c = 0; c < 4; c += 2) {
+      right = std::max(right, view.viewCoords(i, c));
+      bottom = std::max(bottom, view.viewCoords(i, c + 1));
+    }
+  for (int i = 0; i < last && i <= 1500; ++i) {
+    if (!Label1(i).visible()) continue;
+    right = std::max(right, Label1(i).left() + Label1(i).width());
+    bottom = std::max(bottom, Label1(i).top() + Label1(i).height());
+  }
+  constexpr double kRoom = 240;  // a little paper beyond the farthest line
+  setDrawingExtent(right + kRoom, bottom + kRoom);
 }
 
 void HIFRM::showMemberLabels(bool on) {

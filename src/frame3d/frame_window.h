@@ -128,8 +128,10 @@ class HIFRM : public ui::Form {
   void obliqueCurve(bool thirtyDegrees);
 
  private:
-  std::vector<LabelText> laidLabels_;  // the member labels laid so far by the last load or move
+  LaidLabels laidLabels_;  // the member labels laid so far by the last load or move
   void drawFrame();
+  // The form's scroll area reaches as far as the frame as drawn now.
+  void showWholeDrawing();
   void placeMemberLabel(int index, double x1, double y1, double x2, double y2, bool atLoad);
   void placeJointLabels(int member);
   // The member drawn green and named in the green member box, the others red.

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "frame3d/lines_table.h"
 #include "runtime/array.h"
@@ -36,12 +37,40 @@ int MemberNearest(double x, double y, int last, Ends ends) {
 struct LabelText {
   double left, top, width, height;
 };
-// The top at which a label's text hides none of the texts laid before it: its own top, or moved
-// down a line at a time while it would lie over one of them. Member labels sit by their members'
-// middles, so that two members can put theirs on one spot (a beam copied a storey up lies with
-// its middle by the middle of a column below), where the later one would hide the earlier and
-// both read wrong ("M" of the one before "M22" of the other).
-double TopClearOfLaid(const LabelText& text, std::span<const LabelText> laid);
+// The labels laid so far, by slot, and the top at which a new label's text hides none of them:
+// its own top, or moved down a line at a time while it would lie over one of them. Member labels
+// sit by their members' middles, so that two members can put theirs on one spot (a beam copied a
+// storey up lies with its middle by the middle of a column below), where the later one would hide
+// the earlier and both read wrong ("M" of the one before "M22" of the other). The labels are
+// found by cells of the paper, so that laying 1,500 labels costs each only its neighbours.
+class LaidLabels {
+ public:
+  std::size_t size() const { return texts_.size(); }
+  const LabelText& operator[](std::size_t slot) const { return texts_[slot]; }
+  // Forgets the labels of slot `count` on (a re-lay, or an undo, lays them again).
+  void keepFirst(std::size_t count);
+  void clear() { keepFirst(0); }
+  // Lays `text` as the next slot.
+  void add(const LabelText& text);
+  // A label laid before that moved (the drawing moved).
+  void set(std::size_t slot, const LabelText& text);
+  double topClear(const LabelText& text) const;
+
+ private:
+  static constexpr double kCell = 480;  // about two labels across, two and a half lines down
+  struct CellRange {
+    std::int64_t across0, across1, down0, down1;
+    bool inCells;  // false: off any paper, not a number, or too large for cells
+  };
+  static CellRange cellsOf(double left, double top, double width, double height);
+  static std::uint64_t key(std::int64_t across, std::int64_t down);
+  void index(std::uint32_t slot, bool add);
+  bool over(const LabelText& text, double top) const;
+
+  std::vector<LabelText> texts_;
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+  std::vector<std::uint32_t> outside_;  // labels no cell holds, looked at for every label
+};
 
 class MemberLines {
  public:

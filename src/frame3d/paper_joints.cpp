@@ -54,11 +54,10 @@ bool EXAMPLEFRM::placeLabel(double x1, double y1, double x2, double y2, Caption 
   if (caption == Caption::Number) label.setCaption(label.caption() + number);
   if (caption == Caption::Fresh) label.setCaption("M" + number);
   // Clear of the labels laid before it, so that each reads as its own.
-  if (laidLabels_.size() <= static_cast<std::size_t>(l)) laidLabels_.resize(l + 1);
+  laidLabels_.keepFirst(static_cast<std::size_t>(l));
   LabelText text{where->left, where->top, TextWidth(label.caption()), 200};
-  text.top = static_cast<float>(
-      TopClearOfLaid(text, std::span<const LabelText>(laidLabels_).first(l)));
-  laidLabels_[l] = text;
+  text.top = static_cast<float>(laidLabels_.topClear(text));
+  laidLabels_.add(text);
   label.move(text.left, text.top, 500, 200);
   label.setVisible(true);
   ++paper.labelCount;

@@ -437,8 +437,12 @@ void EXAMPLEFRM::moveDrawing(double dx, double dy) {
   }
   for (int k = 0; k < paper.labelCount; ++k) {
     SDLBL(k).move(SDLBL(k).left() + dx, SDLBL(k).top() + dy);
-    if (static_cast<std::size_t>(k) < laidLabels_.size())
-      laidLabels_[k].left = SDLBL(k).left(), laidLabels_[k].top = SDLBL(k).top();
+    if (static_cast<std::size_t>(k) < laidLabels_.size()) {
+      LabelText moved = laidLabels_[static_cast<std::size_t>(k)];
+      moved.left = SDLBL(k).left();
+      moved.top = SDLBL(k).top();
+      laidLabels_.set(static_cast<std::size_t>(k), moved);
+    }
   }
   for (int r = 0; r <= 2 * (paper.nextMember - 1) - 1; ++r) {
     paper.jointTable(r, 0) += dx;

@@ -3,6 +3,7 @@
 #include "runtime/error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/printer.h"
 
 namespace ui {
 
@@ -68,8 +69,9 @@ void CommonDialog::ShowFont() {
 }
 
 void CommonDialog::ShowPrinter() {
-  auto r =
-      app().backend().printDialog(PrintDialogRequest{FromPage, ToPage, Min, Max, Copies, Flags});
+  // The dialog opens on the printer as it is set (its orientation, paper and the like).
+  auto r = app().backend().printDialog(
+      PrintDialogRequest{FromPage, ToPage, Min, Max, Copies, Flags, app().printer().settings()});
   if (!r) return cancelled();
   FromPage = r->fromPage;
   ToPage = r->toPage;

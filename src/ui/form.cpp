@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "runtime/error.h"
@@ -221,6 +222,15 @@ void Form::setClientSize(double w, double h) {
     app().backend().formChanged(*this, Prop::Geometry);
     if (visible_) fireResize();
   }
+}
+
+void Form::setDrawingExtent(double right, double bottom) {
+  right = std::isfinite(right) ? std::max(0.0, right) : 0;
+  bottom = std::isfinite(bottom) ? std::max(0.0, bottom) : 0;
+  if (right == drawingRight_ && bottom == drawingBottom_) return;
+  drawingRight_ = right;
+  drawingBottom_ = bottom;
+  if (loaded_) app().backend().formChanged(*this, Prop::Geometry);
 }
 
 Rect Form::maximisedClient() const {

@@ -92,6 +92,11 @@ class Form : public Surface {
   void setCentredClientArea(bool b) { centredClientArea_ = b; }
   double designedClientWidth() const;
   double designedClientHeight() const;
+  // How far right and down the form's own drawing reaches, twips, where it runs past the client
+  // area (a zoomed drawing): the window scrolls to show it. 0, 0 for a drawing that fits.
+  void setDrawingExtent(double right, double bottom);
+  double drawingRight() const { return drawingRight_; }
+  double drawingBottom() const { return drawingBottom_; }
   StartUpPosition startUpPosition() const { return startUpPosition_; }
   void setStartUpPosition(StartUpPosition p) { startUpPosition_ = p; }
   BorderStyle borderStyle() const { return borderStyle_; }
@@ -247,6 +252,7 @@ class Form : public Surface {
   BorderStyle borderStyle_ = BorderStyle::Sizable;
   bool minButton_ = true, maxButton_ = true, controlBox_ = true, showInTaskbar_ = true;
   bool centredClientArea_ = false;
+  double drawingRight_ = 0, drawingBottom_ = 0;
   WindowState windowState_ = WindowState::Normal;
   Color backColor_ = vbButtonFace;
   Color foreColor_ = vbButtonText;

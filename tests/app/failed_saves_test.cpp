@@ -47,7 +47,8 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          s->click(f.mnuFile_SaveAs);
          EXPECT_TRUE(f.loaded());
          EXPECT_EQ(f.caption(), "* OUTPUT FORM");  // still to be saved
-       }},
+       },
+       nullptr},
       {"sketch editor, Save", R"(C:\KVT\QUBREN\house.drg)",
        [](Suite& s) {
          auto& f = s.form<sketch::drawDrawing>("drawDrawing");
@@ -62,7 +63,8 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          s->expectMsgBox(testing::diskFullText(R"(C:\KVT\QUBREN\house.drg)"));
          s->click(f.savebtn);
          EXPECT_TRUE(f.loaded());
-       }},
+       },
+       nullptr},
       {"3D geometry, Finish", R"(C:\KVT\QUBREN\column.CCC)",
        [](Suite& s) {
          auto& f = testing::openGeometryForm(s);
@@ -77,7 +79,8 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          s->expectMsgBox(testing::diskFullText(R"(C:\KVT\QUBREN\column.CCC)"));
          s->click(f.Command1);
          EXPECT_TRUE(f.loaded());  // what was typed is still there to save again
-       }},
+       },
+       nullptr},
       {"output viewer, Save", R"(C:\Work\notes.txt)",
        [](Suite& s) {
          auto& f = s.form<frmMain>("frmMain");

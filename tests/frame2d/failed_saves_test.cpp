@@ -8,6 +8,8 @@
 #include "frame2d/design_workspace.h"
 #include "frame2d/diagrams/single_member.h"
 #include "editor_fixture.h"
+#include "beam/beam_fixture.h"
+#include "frame2d/unsaved_frame.h"
 #include "truss/truss_fixture.h"
 
 namespace kvt {
@@ -178,6 +180,97 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
          s.form<Designfrm>("Designfrm").Show();
        }},
   });
+}
+
+
+// After a save that failed, the editor no longer points to the design form as if the frame were
+// saved: "Design" says it is not, closing asks first (No keeps the editor and the frame), and a
+// save that then succeeds brings the usual pointer back.
+TEST(FailedSaves, AnEditorWhoseSaveFailedSaysTheFrameIsNotSavedAndAsksBeforeClosing) {
+  struct Case {
+    const char* editor;
+    std::function<ui::Form&(Suite&)> prepare;
+    std::function<void(Suite&, ui::Form&, bool)> save;  // one save, failing or not
+    ui::CommandButton* (*design)(ui::Form&);      // the "Design" button, where there is one
+  };
+  const std::vector<Case> cases = {
+      {"plane frame editor",
+       [](Suite& s) -> ui::Form& {
+         auto& f = testing::portalByMouse(s);
+         testing::loadPortal(s, f);
+         return f;
+       },
+       [](Suite& s, ui::Form& f, bool failing) {
+         testing::expectSave(s, R"(C:\Work\portal.dat)");
+         if (failing) s->expectAnyMsgBox();  // the failure, told with the file and why
+         s->click(static_cast<Analisisfrm&>(f).Command2);
+       },
+       [](ui::Form& f) { return &static_cast<Analisisfrm&>(f).Command43; }},
+      {"truss editor",
+       [](Suite& s) -> ui::Form& {
+         auto& f = testing::openTruss(s);
+         testing::drawThreeSpans(s, f);
+         s->click(f.Option1);
+         return f;
+       },
+       [](Suite& s, ui::Form& f, bool failing) {
+         testing::expectSave(s, R"(C:\Work\roof.dat)");
+         if (failing) s->expectAnyMsgBox();
+         s->click(static_cast<Analisisfrmtruss&>(f).Command2);
+       },
+       [](ui::Form& f) { return &static_cast<Analisisfrmtruss&>(f).Command43; }},
+      {"beam editor",
+       [](Suite& s) -> ui::Form& {
+         auto& f = testing::openBeamEditor(s);
+         testing::drawSpans(s, f, 2);
+         testing::finishBeam(s, f, "3");
+         testing::fillTables(s, {{}, {}, {}, {}});
+         return f;
+       },
+       [](Suite& s, ui::Form& f, bool failing) {
+         for (int i = 0; i < 2; ++i) {
+           s->expectMsgBox(testing::kSelectMember).answer(ui::vbYes);
+           s->expectMsgBox(testing::kFillTable);
+         }
+         testing::expectSave(s, R"(C:\Work\beam.dat)");
+         if (failing) s->expectAnyMsgBox();
+         s->pressKey(static_cast<Analisisfrmbeam&>(f).membernotxt, ui::vbKeyReturn);
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.editor);
+    Suite s;
+    s.drive().makeFolder(R"(C:\Work)");
+    ui::Form& f = c.prepare(s);
+    {
+      testing::FullDisk full;
+      c.save(s, f, true);
+    }
+    if (c.design) {
+      ui::CommandButton& design = *c.design(f);
+      design.setEnabled(true);
+      s->expectMsgBox(frame2d::kNotSavedDesignMessage);
+      s->click(design);
+    }
+    s->expectMsgBox(frame2d::kCloseNotSavedQuestion).answer(ui::vbNo);
+    f.userClose();
+    ASSERT_TRUE(f.loaded());
+    if (c.design) {
+      // Saved now: the usual pointer, and the editor closes without a question.
+      c.save(s, f, false);
+      s->expectMsgBox(frame2d::kDesignFrameMessage);
+      s->click(*c.design(f));
+      s->expectMsgBox(frame2d::kDesignFrameMessage);
+      f.userClose();
+      EXPECT_FALSE(f.loaded());
+    } else {
+      s->expectMsgBox(frame2d::kCloseNotSavedQuestion).answer(ui::vbYes);
+      f.userClose();
+      EXPECT_FALSE(f.loaded());
+    }
+    EXPECT_NO_THROW(s->verifyAllShown());
+  }
 }
 
 }  // namespace

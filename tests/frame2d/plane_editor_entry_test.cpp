@@ -76,7 +76,7 @@ TEST(MemberEntry, TakesTheMembersInTurnAndSavesTheFrameAtTheEnd) {
   // Entered members are green with their labels.
   EXPECT_EQ(lines(f).back(), (DrawnLine{360, 8280, 2360, 8280, ui::RGB(0, 255, 0)}));
   EXPECT_EQ(f.lblShow(2).caption(), "M3");
-  EXPECT_EQ(f.lblShow(2).rect(), (ui::Rect{1135, 7980, 500, 255}));
+  EXPECT_EQ(f.lblShow(2).rect(), (ui::Rect{1135, 7980, f.TextWidth("M3"), f.TextHeight("M3")}));
 }
 
 TEST(MemberEntry, AMemberAnsweredNoComesBackAfterTheOthers) {

@@ -326,8 +326,8 @@ TEST(SaveByMouse, WritesTheWholeSetAndTheAnalysisInputExactly) {
 
   // Labels beside the members; the vertical one at 1.5 m up, 400 twips to the right.
   EXPECT_EQ(f.lblShow(0).caption(), "M1");
-  EXPECT_EQ(f.lblShow(0).rect(), (ui::Rect{760, 8880, 500, 255}));
-  EXPECT_EQ(f.lblShow(2).rect(), (ui::Rect{1135, 7980, 500, 255}));
+  EXPECT_EQ(f.lblShow(0).rect(), (ui::Rect{760, 8880, f.TextWidth("M1"), f.TextHeight("M1")}));
+  EXPECT_EQ(f.lblShow(2).rect(), (ui::Rect{1135, 7980, f.TextWidth("M3"), f.TextHeight("M3")}));
   EXPECT_TRUE(f.lblShow(2).visible());
   for (const ui::Control* c : std::initializer_list<const ui::Control*>{
            &f.Command2, &f.Command1, &f.Combo1, &f.Command31, &f.Command32, &f.Command41,

@@ -45,7 +45,7 @@ Designfrm& portalInWorkspace(Suite& s) {
 }
 
 // Edit Data with no member edited, up to the save dialog answered with `path`.
-void workspaceResaveAs(Suite& s, Designfrm& f, const std::string& path) {
+void workspaceResaveAs(Suite& s, const std::string& path) {
   s->expectMsgBox("Do you want Select Member in serial?").answer(ui::vbYes);
   for (int i = 1; i <= 3; ++i) s->expectMsgBox("Member no:" + std::to_string(i)).answer(ui::vbNo);
   s->expectMsgBox("Resave the Data File Name");
@@ -105,7 +105,7 @@ TEST(ReplacingSets, SavingOverAnotherFramesSetAsksFirst) {
       {"design workspace, re-save", portalInWorkspace,
        [](Suite& s, int answer) {
          auto& f = s.form<Designfrm>("Designfrm");
-         workspaceResaveAs(s, f, kOther);
+         workspaceResaveAs(s, kOther);
          s->expectMsgBox(kQuestion).answer(answer);
          if (answer == ui::vbYes) {
            s->expectMsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?")
@@ -134,7 +134,9 @@ TEST(ReplacingSets, SavingOverAnotherFramesSetAsksFirst) {
       }
       // Replaced whole: every file of the set is this frame's, or gone where it has none.
       for (const auto& [path, text] : kOtherSet)
-        if (s.drive().exists(path)) EXPECT_NE(s.drive().read(path), text) << path;
+        if (s.drive().exists(path)) {
+          EXPECT_NE(s.drive().read(path), text) << path;
+        }
       EXPECT_EQ(s.drive().read(R"(C:\Work\otherxy.txt)").find("77000"), std::string::npos);
     }
   }
@@ -173,7 +175,7 @@ TEST(ReplacingSets, ReSavingTheOpenedSetReadsTheSame) {
   for (const std::string& path : set.all()) saved[path] = s.drive().read(path);
   for (int round = 1; round <= 2; ++round) {
     SCOPED_TRACE(round);
-    workspaceResaveAs(s, f, set.dat);
+    workspaceResaveAs(s, set.dat);
     s->expectMsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?")
         .answer(ui::vbNo);
     s->expectMsgBox(

@@ -140,8 +140,9 @@ TEST(TwoSessions, ASecondDrawingTakesNoSizeOfTheFirstAndAnUnconfirmedBoxCountsAs
     ASSERT_NO_THROW(s->verifyAllShown());
     EXPECT_EQ(sizes(s.drive().read(R"(C:\Work\s2.dat)")), c.saved);
     EXPECT_NE(sizes(s.drive().read(R"(C:\Work\s1.dat)")).front(), c.saved.front());
-    if (!c.secondTable.udl.empty())
+    if (!c.secondTable.udl.empty()) {
       EXPECT_EQ(s.drive().read(R"(C:\Work\s2prop.txt)").substr(0, 6), "1,30\r\n");
+    }
   }
 }
 

@@ -160,6 +160,29 @@ TEST(FrameWindow, PanAndZoomMoveTheFrameAndItsLabels) {
   EXPECT_TRUE(f.Label1(1500).visible());
 }
 
+// Zoomed in until the frame runs past the window, the window scrolls as far as its lowest and
+// rightmost line and label go; zoomed out again, back to the frame as it is.
+TEST(FrameWindow, AZoomedFrameScrollsAsFarAsItReaches) {
+  Suite s;
+  writeFrame(s);
+  auto& f = open(s);
+  for (int i = 0; i < 12; ++i) s->click(f.Command5);  // zoom +ve
+  double right = 0, bottom = 0;
+  for (const DrawnLine& l : lines(f)) {
+    right = std::max({right, l.x1, l.x2});
+    bottom = std::max({bottom, l.y1, l.y2});
+  }
+  ASSERT_GT(bottom, f.clientHeight()) << "the frame did not run past the window";
+  EXPECT_GE(f.drawingBottom(), bottom);
+  EXPECT_GE(f.drawingRight(), right);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_GE(f.drawingBottom(), f.Label1(i).top() + f.Label1(i).height());
+    EXPECT_GE(f.drawingRight(), f.Label1(i).left() + f.Label1(i).width());
+  }
+  for (int i = 0; i < 12; ++i) s->click(f.Command6);  // zoom -ve
+  EXPECT_LT(f.drawingBottom(), bottom);
+}
+
 TEST(FrameWindow, MemberDiagramsAndTheirZoom) {
   Suite s;
   writeFrame(s);

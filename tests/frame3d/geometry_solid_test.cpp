@@ -154,7 +154,9 @@ TEST(GeometrySolidView, ColumnsGetFourFacesAndBeamsTwo) {
     const auto ls = lines(f.Picture3);
     expectSteps(ls, 0, c.lines1, c.m.x1, c.m.y1, c.dx1, c.dy1);
     expectSteps(ls, c.lines1, c.lines2, c.m.x1, c.m.y1, c.dx2, c.dy2);
-    if (c.m.x1 != c.m.x2) EXPECT_EQ(ls.size(), 0u + c.lines1 + c.lines2 + 1);
+    if (c.m.x1 != c.m.x2) {
+      EXPECT_EQ(ls.size(), 0u + c.lines1 + c.lines2 + 1);
+    }
     EXPECT_EQ(ls.back(), (DrawnLine{c.m.x1, c.m.y1, c.m.x2, c.m.y2, 0}));
     EXPECT_EQ(f.state.solidOffset1(1), 0);  // the scratch lines are cleared after each face
   }

@@ -188,7 +188,9 @@ TEST(PaperSolidView, TurnedBeamsLayTheirWidthSquareToTheirLine) {
     expectSteps(ls, 0, c.depthLines, c.m.x1, c.m.y1, c.ddx, c.ddy);
     expectSteps(ls, c.depthLines, c.widthLines, c.m.x1, c.m.y1, c.wdx, c.wdy);
     EXPECT_EQ(ls.back(), (DrawnLine{c.m.x1, c.m.y1, c.m.x2, c.m.y2, 0}));
-    if (c.depthLines == 0) EXPECT_EQ(ls.size(), 1u);
+    if (c.depthLines == 0) {
+      EXPECT_EQ(ls.size(), 1u);
+    }
   }
 }
 

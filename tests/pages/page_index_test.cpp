@@ -195,7 +195,9 @@ TEST(PageIndex, EveryDescribedPageBelongsToTheIndexAndEveryButtonOpensARegistere
                                                    << c.target;
         EXPECT_NE(runtime::LCase(c.target), runtime::LCase(page.name)) << page.name;
       }
-      if (c.action == kvt::pages::PageAction::Note) EXPECT_FALSE(c.target.empty()) << page.name;
+      if (c.action == kvt::pages::PageAction::Note) {
+        EXPECT_FALSE(c.target.empty()) << page.name;
+      }
     }
   }
   EXPECT_GT(buttons, 100);

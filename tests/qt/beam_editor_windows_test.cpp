@@ -223,7 +223,7 @@ TEST_F(BeamWindows, ABeamDrawnInRealWindowsIsSavedAsExactFiles) {
 // One beam of a 5 m span drawn, finished on two supports and saved as `path` in real windows,
 // its member table given what `width`, `depth` and `udl` say (empty: nothing typed) and closed
 // by its window's close box; then the editor closed.
-void beamSession(BeamWindows& t, ui::Form& editor, const std::string& width,
+void beamSession(ui::Form& editor, const std::string& width,
                  const std::string& depth, const std::string& udl, bool confirmed,
                  const std::string& realPath) {
   auto& f = static_cast<kvt::Analisisfrmbeam&>(editor);
@@ -271,10 +271,10 @@ void beamSession(BeamWindows& t, ui::Form& editor, const std::string& width,
 // none, and the UDL typed without Enter is saved as the box shows it.
 TEST_F(BeamWindows, ASecondBeamOfTheSessionTakesNoSizeOfTheFirst) {
   drive_.makeFolder(R"(C:\beams)");
-  beamSession(*this, showAndCheck("Analisisfrmbeam"), "0.5", "0.6", "20", true,
+  beamSession(showAndCheck("Analisisfrmbeam"), "0.5", "0.6", "20", true,
               drive_.real(R"(C:\beams\s1.dat)").string());
   EXPECT_EQ(drive_.read(R"(C:\beams\s1.dat)").substr(0, 16), "1,1,2,5,0,.5,.6\r");
-  beamSession(*this, showAndCheck("Analisisfrmbeam"), "", "", "30", false,
+  beamSession(showAndCheck("Analisisfrmbeam"), "", "", "30", false,
               drive_.real(R"(C:\beams\s2.dat)").string());
   EXPECT_EQ(drive_.read(R"(C:\beams\s2.dat)"),
             "1,1,2,5,0,0,0\r\n0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0\r\n");

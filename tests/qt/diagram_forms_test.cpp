@@ -42,8 +42,9 @@ class DiagramForms : public SuiteWindows {
   }
   // With KVT_SCREENSHOTS=<folder> the window as drawn is written there for a person to see.
   static void screenshot(ui::Form& f, const std::string& name) {
-    if (const char* dir = std::getenv("KVT_SCREENSHOTS"))
+    if (const char* dir = std::getenv("KVT_SCREENSHOTS")) {
       EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/" + name + ".png"));
+    }
   }
   // Pixels of the widget that are not its background colour.
   static int inkedPixels(QWidget* w) {

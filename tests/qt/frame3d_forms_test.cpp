@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "app/shared_state.h"
 #include "frame3d/drawing_paper.h"
+#include "frame3d/paper_geometry.h"
 #include "frame3d/frame_window.h"
 #include "frame3d/member_results.h"
 #include "frame3d/sway_window.h"
@@ -109,6 +112,36 @@ TEST_F(Frame3dWindows, TheResultWindowsShowTheAnalysedFrame) {
   EXPECT_TRUE(answers.shown.empty());
 }
 
+// "View Drawing" zoomed until the frame runs past the bottom of its window: a scroll bar brings
+// the lowest line into sight.
+TEST_F(Frame3dWindows, AZoomedViewDrawingScrollsToItsLowestLine) {
+  AnswerAll answers("");
+  drive_.makeFolder(R"(C:\KVT\QUBREN)");
+  drive_.write(R"(C:\KVT\QUBREN\frame.ddg)",
+               "1\r\n1,3000,6000,3000,3600,3,1,2.5\r\n2,3000,3600,5000,2445.3,1,2,6\r\n"
+               "0,0,0,0,0,0,0,0\r\n");
+  kvt::spaceFrameProject().frameDrawingPath = R"(C:\KVT\QUBREN\frame.ddg)";
+  drive_.write(R"(C:\KVT\APM12.CVL)", "2\r\n");
+  auto& view = static_cast<kvt::HIFRM&>(showAndCheck("HIFRM"));
+  for (int i = 0; i < 12; ++i) view.Command5.userClick();  // Zoom +ve
+  backend().flush();
+  QCoreApplication::processEvents();
+  double bottom = 0;
+  for (const ui::DrawOp& op : view.displayList())
+    if (op.kind == ui::DrawOp::Kind::Line) bottom = std::max({bottom, op.y1, op.y2});
+  QWidget* client = backend().clientOf(view);
+  ASSERT_NE(client, nullptr);
+  auto* area = qobject_cast<QScrollArea*>(client->parentWidget()->parentWidget());
+  ASSERT_NE(area, nullptr);
+  ASSERT_GT(bottom / ui::kTwipsPerPixel, area->viewport()->height()) << "the frame fits still";
+  QScrollBar* bar = area->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible()) << "no scroll bar";
+  bar->setValue(bar->maximum());
+  QCoreApplication::processEvents();
+  EXPECT_LE(bottom / ui::kTwipsPerPixel - bar->value(), area->viewport()->height())
+      << "the lowest line stays out of sight";
+}
+
 // Both open maximised with their client areas at one place on the screen (each scrolls what
 // its own design needs beyond the screen).
 TEST_F(Frame3dWindows, TheFrameWindowSharesThePapersClientArea) {
@@ -149,6 +182,34 @@ TEST_F(Frame3dWindows, ThePaperOpensAndAMemberDrawnShowsItsMarks) {
   if (const char* dir = std::getenv("KVT_SCREENSHOTS")) {
     EXPECT_TRUE(ui::qt::renderFormToPng(f, std::string(dir) + "/EXAMPLEFRM-member.png"));
   }
+}
+
+// A press on the x axis of the paper, or within the few pixels below it that snap to y = 0, is
+// the paper's own, anywhere along the drawing: no box or label of the bottom row lies over it.
+TEST_F(Frame3dWindows, APressOnTheXAxisReachesThePaper) {
+  AnswerAll answers("2");
+  auto& f = static_cast<kvt::EXAMPLEFRM&>(showAndCheck("EXAMPLEFRM"));
+  backend().flush();
+  QCoreApplication::processEvents();
+  QWidget* client = backend().clientOf(f);
+  ASSERT_NE(client, nullptr);
+  const int axis = static_cast<int>(kvt::paper::kOriginY / ui::kTwipsPerPixel);
+  // The part of y = 0 m that snaps to 0 at the first scale: 0.05 m of 120 twips at factor 8.
+  const int below = static_cast<int>(0.05 * 120 * 8 / ui::kTwipsPerPixel);
+  for (int x = 0; x < static_cast<int>(f.Command1.left() / ui::kTwipsPerPixel); ++x)
+    for (int y = axis; y <= axis + below; ++y) {
+      QWidget* hit = client->childAt(x, y);
+      ASSERT_TRUE(hit == nullptr || hit->testAttribute(Qt::WA_TransparentForMouseEvents))
+          << "(" << x << ", " << y << ") falls on "
+          << (hit ? hit->objectName().toStdString() : std::string());
+    }
+  // Two presses along the axis draw a member on it.
+  f.Option1.setValue(true);
+  answers.shown.clear();
+  f.userMouseDown(1, 0, kvt::paper::kOriginX, kvt::paper::kOriginY);
+  f.userMouseDown(1, 0, kvt::paper::kOriginX + 1920, kvt::paper::kOriginY);
+  EXPECT_EQ(f.paper.nextMember, 2);
+  EXPECT_EQ(f.paper.memberScreen(1, 1), kvt::paper::kOriginY);
 }
 
 // What the user sees of a control: it shows, and nothing of its form lies over its middle.

@@ -200,5 +200,44 @@ TEST_F(BoxesInFront, AfterAnotherProgramsWindowClosed) {
   }
 }
 
+// The message shown as an engine starts that opens a window of its own (the pile engine asks for
+// its data in one): the other program's window maps while the box is up, and the box stays in
+// front of it.
+TEST_F(BoxesInFront, ASystemModalBoxStaysAboveAWindowThatOpensWhileItAsks) {
+  bool shown = false, above = false, otherSeen = false;
+  QTimer probe;
+  QElapsedTimer clock;
+  std::vector<xcb_window_t> ours;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    if (!clock.isValid()) {
+      clock.start();
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) ours.push_back(xid(w));
+      other_ = spawn({selfPath(), "--other-window"});
+    }
+    const auto order = stacking();
+    const auto boxAt = std::find(order.begin(), order.end(), xid(box));
+    shown = boxAt != order.end();
+    auto otherAt = order.end();
+    for (auto it = order.begin(); it != order.end(); ++it)
+      if (std::find(ours.begin(), ours.end(), *it) == ours.end() && *it != xid(box)) otherAt = it;
+    otherSeen = otherAt != order.end();
+    above = shown && otherSeen && boxAt > otherAt;
+    if ((otherSeen && clock.elapsed() > 800) || clock.elapsed() > 5000) {
+      probe.stop();
+      box->reject();
+    }
+  });
+  probe.start(20);
+  ui::MsgBox("Please click command **output** on programlist form to see result after carefully "
+             "giving data on openscreen",
+             ui::vbOKOnly + ui::vbSystemModal);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(otherSeen) << "the other program's window never mapped";
+  EXPECT_TRUE(above) << "the other program's window came over the box";
+}
+
 }  // namespace
 

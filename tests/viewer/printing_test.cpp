@@ -144,7 +144,9 @@ TEST(PrintDialog, ALineWiderThanThePageWrapsAndKeepsEveryCharacter) {
     do {
       ASSERT_LT(at, printed.size());
       // Words are kept whole where a blank allows: a line of words breaks after a blank.
-      if (&line == &lines[0] && !joined.empty()) EXPECT_EQ(joined.back(), ' ') << joined;
+      if (&line == &lines[0] && !joined.empty()) {
+        EXPECT_EQ(joined.back(), ' ') << joined;
+      }
       joined += printed[at++];
     } while (joined.size() < line.size());
     EXPECT_EQ(joined, line);

@@ -44,8 +44,9 @@ DRAWINTERACTIONDIAGRAMFRM::DRAWINTERACTIONDIAGRAMFRM()
       Text5(*this, "Text5", {11880, 120, 975, 285}),
       Text6(*this, "Text6", {14280, 120, 855, 285}),
       Text7(*this, "Text7", {14280, 480, 855, 285}),
-      Text14(*this, "Text14", {9720, 3600, 975, 285}),
-      Text15(*this, "Text15", {9720, 3960, 975, 285}),
+      // Narrow enough to end before the results table beside them.
+      Text14(*this, "Text14", {9720, 3600, 900, 285}),
+      Text15(*this, "Text15", {9720, 3960, 900, 285}),
       Text13(*this, "Text13", {3480, 600, 1095, 285}),
       Text10(*this, "Text10", {5520, 600, 1095, 285}),
       Text11(*this, "Text11", {7560, 600, 1095, 285}),

@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
+#include "frame2d/unsaved_frame.h"
 
 namespace kvt {
 
@@ -157,6 +158,7 @@ void Analisisfrmbeam::Form_Load() {
   tabledMemberCount = 0;
   labelsPlaced = 0;
   savedSetBase.clear();
+  lastSaveFailed = false;
   drawnMemberCount = 0;
   pendingMemberCount = 0;
   enteredX1 = enteredY1 = enteredX2 = enteredY2 = 0;
@@ -176,9 +178,13 @@ void Analisisfrmbeam::Form_Load() {
   arrows = frame2d::SymbolTables();
 }
 
+void Analisisfrmbeam::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!frame2d::mayCloseUnsaved(lastSaveFailed)) cancel = 1;
+}
+
 void Analisisfrmbeam::Form_Unload(int& /*cancel*/) {
-  ui::MsgBox("Please Open *Program list* on *design form* to design elements of this frame",
-             ui::vbOKOnly, "");
+  // Closed after the user chose to lose a beam whose save failed: nothing more to say.
+  if (!lastSaveFailed) frame2d::tellHowToDesign(false);
   FrameModel2D& m = frameModel2D();
   for (int i = 0; i < m.memberCount; ++i) {
     m.memberDx(i) = 0;

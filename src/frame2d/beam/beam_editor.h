@@ -67,6 +67,7 @@ class Analisisfrmbeam : public ui::Form {
   // writes, whichever slot "Edit Data" touched last.
   Integer tabledMemberCount = 0;
   Integer labelsPlaced = 0;
+  bool lastSaveFailed = false;  // the last save could not write the set: the beam is not saved
   std::string savedSetBase;  // the set this editor saved last: saving it again asks nothing
 
   // The load view's screen ends of each member, pointer boxes and arrow scratch.
@@ -76,6 +77,7 @@ class Analisisfrmbeam : public ui::Form {
 
   // Handlers, public so that a scripted session can drive them as the user would.
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
   void cmdscalefactor_Click();
   void coordinate_KeyPress(int box, int& keyAscii);

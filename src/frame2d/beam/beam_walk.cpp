@@ -246,6 +246,7 @@ bool Analisisfrmbeam::saveBeam(int members) {
     if (host::fileExists(frame2d::kPlaneSetNote)) together.remove(frame2d::kPlaneSetNote);
     together.commit();
   });
+  lastSaveFailed = !saved;
   if (saved) savedSetBase = set.base;
   return saved;
 }

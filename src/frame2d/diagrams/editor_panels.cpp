@@ -9,8 +9,10 @@
 namespace kvt {
 
 frame2d::ResultPanel Analisisfrm::resultPanel() {
+  // The panel stands a little left of the editor's drawing: the frame goes where the editor
+  // draws it, under its joint boxes.
   return frame2d::ResultPanel(Picture1, {viewX1, viewY1, viewX2, viewY2}, sway,
-                              frame2d::PanelHost::Editor);
+                              frame2d::PanelHost::Editor, Picture1.left());
 }
 
 frame2d::LoadView Analisisfrm::loadView() {

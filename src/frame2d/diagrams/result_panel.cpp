@@ -55,9 +55,9 @@ void ResultPanel::drawSway(int last) {
 void ResultPanel::sway(const FrameModel2D& m, int last, const std::function<double()>& joints) {
   if (refuseUnfinishedRun("FRAME2D", "sway of the frame")) return;
   for (int i = 0; i <= last; ++i) {
-    frame_.x1(i) = m.memberX1(i) / m.drawingScale + 360;
+    frame_.x1(i) = m.memberX1(i) / m.drawingScale + 360 - left_;
     frame_.y1(i) = 9480 - m.memberY1(i) / m.drawingScale;
-    frame_.x2(i) = m.memberX2(i) / m.drawingScale + 360;
+    frame_.x2(i) = m.memberX2(i) / m.drawingScale + 360 - left_;
     frame_.y2(i) = 9480 - m.memberY2(i) / m.drawingScale;
     line(frame_.x1(i), frame_.y1(i), frame_.x2(i), frame_.y2(i), kRed);
   }

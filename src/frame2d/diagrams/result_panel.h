@@ -27,8 +27,11 @@ enum class PanelHost { Editor, Workspace };
 
 class ResultPanel {
  public:
-  ResultPanel(ui::Surface& panel, ViewLines frame, SwayLines& sway, PanelHost host)
-      : panel_(panel), frame_(frame), sway_(sway), host_(host) {}
+  // `left`: where the panel stands on its form, twips; the frame is drawn where the form draws
+  // it (under its joint boxes), whatever the panel's own left.
+  ResultPanel(ui::Surface& panel, ViewLines frame, SwayLines& sway, PanelHost host,
+              double left = 0)
+      : panel_(panel), frame_(frame), sway_(sway), host_(host), left_(left) {}
 
   // Every loop runs over member slots 0 to `last`.
 
@@ -64,6 +67,7 @@ class ResultPanel {
   ViewLines frame_;
   SwayLines& sway_;
   PanelHost host_;
+  double left_;
 };
 
 }  // namespace kvt::frame2d

@@ -6,13 +6,12 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "frame2d/unsaved_frame.h"
 
 namespace kvt {
 
 namespace {
 
-const char* const kDesignMessage =
-    "Please Open *Program list* on *design form* to design elements of this frame";
 constexpr ui::Color kBlue = 0xFF0000, kRed = 255;
 
 }  // namespace
@@ -69,7 +68,7 @@ SINGLESTATICMEMBERFRM::SINGLESTATICMEMBERFRM()
   Command4.Click = [this] { Command4_Click(); };
   Command5.Click = [this] { Command5_Click(); };
   Command6.Click = [this] { Command6_Click(); };
-  Command7.Click = [] { ui::MsgBox(kDesignMessage); };
+  Command7.Click = [this] { frame2d::tellHowToDesign(lastSaveFailed); };
   Option5.Click = [this] { Option5_Click(); };
   Option6.Click = [this] { Option6_Click(); };
   Option7.Click = [this] { Option7_Click(); };
@@ -81,6 +80,7 @@ SINGLESTATICMEMBERFRM::SINGLESTATICMEMBERFRM()
 
 void SINGLESTATICMEMBERFRM::Form_Load() {
   loadProgramIcon();
+  lastSaveFailed = false;
   Command5.setEnabled(false);
   Command7.setEnabled(false);
   MemberDiagramRequest& viewer = shared().memberDiagramRequest;
@@ -108,8 +108,13 @@ void SINGLESTATICMEMBERFRM::Form_Load() {
   for (int k = 1; k <= FrameModel2D::loadCount; ++k) m.load(k, m.currentMember) = 0;
 }
 
+void SINGLESTATICMEMBERFRM::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!frame2d::mayCloseUnsaved(lastSaveFailed)) cancel = 1;
+}
+
 void SINGLESTATICMEMBERFRM::Form_Unload(int& /*cancel*/) {
-  ui::MsgBox(kDesignMessage);
+  // Closed after the user chose to lose a member whose save failed: nothing more to say.
+  if (!lastSaveFailed) frame2d::tellHowToDesign(false);
   ui::forms().show("mainfrm", ui::vbModeless);
 }
 

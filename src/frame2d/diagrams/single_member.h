@@ -42,7 +42,9 @@ class SINGLESTATICMEMBERFRM : public ui::Form {
   float ATan3(float /*dy*/, float /*dx*/) const { return 0; }
 
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
+  bool lastSaveFailed = false;  // the last Finish could not write the member's files
   void supportOption_MouseDown(int kind);
   void Combo1_Click();
   void Command1_Click();  // "Apply Load Data"

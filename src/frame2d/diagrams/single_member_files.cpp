@@ -222,6 +222,7 @@ void SINGLESTATICMEMBERFRM::Command3_Click() {
     runtime::Write(input, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     files.commit();
   });
+  lastSaveFailed = !saved;
   if (!saved) return;
 
   shared().propertyTableRequest.editingExisting = false;

@@ -13,13 +13,11 @@
 #include "frame2d/support_legend.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "frame2d/unsaved_frame.h"
 
 namespace kvt {
 
 namespace {
-
-const char* const kDesignMessage =
-    "Please Open *Program list* on *design form* to design elements of this frame";
 
 ui::Place at(double left, double top, double width, double height) {
   return ui::Place{left, top, width, height};
@@ -191,7 +189,7 @@ Analisisfrmtruss::Analisisfrmtruss()
   Command22.Click = [this] { textBoxes(true); };
   Command5.Click = [this] { ui::forms().show("HIHFRM", ui::vbModal, this); };
   Command1119.Click = [this] { ui::forms().show("TWODEXPLAINATIONFRM", ui::vbModal, this); };
-  Command43.Click = [] { ui::MsgBox(kDesignMessage, ui::vbOKOnly); };
+  Command43.Click = [this] { frame2d::tellHowToDesign(lastSaveFailed); };
   Command4.Click = [this] {
     ui::forms().show("CANTIDEMOFRM", ui::vbModal, this);
     if (x1txt.enabled()) x1txt.setFocus();
@@ -234,6 +232,7 @@ void Analisisfrmtruss::Form_Load() {
   // A new truss: sizes and loads of a model drawn before in this session are not this one's.
   m.clearMembers();
   savedSetBase.clear();
+  lastSaveFailed = false;
   membersStored = 0;
   shared().memberDiagramRequest.frame2dKind = 1;
   membersDrawn = 0;
@@ -251,8 +250,13 @@ void Analisisfrmtruss::Form_Load() {
   loadViewPickBoxes = frame2d::HitBoxes();
 }
 
+void Analisisfrmtruss::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+  if (!frame2d::mayCloseUnsaved(lastSaveFailed)) cancel = 1;
+}
+
 void Analisisfrmtruss::Form_Unload(int& /*cancel*/) {
-  ui::MsgBox(kDesignMessage, ui::vbOKOnly);
+  // Closed after the user chose to lose a frame whose save failed: nothing more to say.
+  if (!lastSaveFailed) frame2d::tellHowToDesign(false);
   FrameModel2D& m = frameModel2D();
   for (int i = 0; i < m.memberCount; ++i) {
     m.memberDx(i) = 0;

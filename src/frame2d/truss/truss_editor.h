@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame2d/diagrams/load_view.h"
+#include "frame2d/member_labels.h"
 #include "runtime/array.h"
 #include "runtime/numbers.h"
 #include "ui/common_dialog.h"
@@ -88,6 +89,7 @@ class Analisisfrmtruss : public ui::Form {
   Integer selectOn = 0, mouseDown = 0;
   double bandStartX = 0, bandStartY = 0, bandEndX = 0, bandEndY = 0;
   std::string modelPath;
+  bool lastSaveFailed = false;  // the last save could not write the set: the frame is not saved
   std::string savedSetBase;  // the set this editor saved last: saving it again asks nothing
   // Which coordinate boxes took a value since the last member was drawn.
   bool coordinateFresh[4] = {false, false, false, false};
@@ -102,6 +104,7 @@ class Analisisfrmtruss : public ui::Form {
 
   // Handlers, public so that a scripted session can drive them as a user would.
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
   void Form_Click() override;
   void Form_DblClick() override;
@@ -147,8 +150,14 @@ class Analisisfrmtruss : public ui::Form {
   std::optional<int> numberedRowAt(double X, double Y, bool strict) const;
   std::optional<int> boxOfJoint(int numberedRow, int lastBox);
   void markStartJoint(int row, ui::Color back, bool strict, int lastBox);
-  bool placeLabel(int label, double x1, double y1, double x2, double y2, double dy,
-                  double length);
+  // A member label's usual place by how the member runs; none for a member of no such class.
+  std::optional<frame2d::LabelBox> usualLabelPlace(double x1, double y1, double x2, double y2,
+                                                   double dy, double length) const;
+  // The labels "M<n>" of member slots `first` to `count` - 1, beside their members and clear of
+  // the lines, the joint boxes and each other; from slot 0 all are laid together. `waitingRows`:
+  // the members drawn but not entered yet are lines to keep off too.
+  void layMemberLabels(int first, int count, bool waitingRows);
+  static constexpr int maxLabel = 500;
   void walkMembers();
   // The model write shared by the four writers: the save dialog, then the whole set and the
   // truss input pair. False when cancelled or refused before anything was written.

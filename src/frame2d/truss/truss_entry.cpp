@@ -7,6 +7,7 @@
 
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
+#include "frame2d/member_labels.h"
 #include "frame2d/support_dialogs.h"
 #include "frame2d/truss/truss_editor.h"
 #include "runtime/files.h"
@@ -180,34 +181,45 @@ void Analisisfrmtruss::markStartJoint(int row, ui::Color back, bool strict, int 
   }
 }
 
-bool Analisisfrmtruss::placeLabel(int label, double x1, double y1, double x2, double y2,
-                                  double dy, double length) {
-  if (label < 0 || label > 500) return false;
+std::optional<frame2d::LabelBox> Analisisfrmtruss::usualLabelPlace(
+    double x1, double y1, double x2, double y2, double dy, double length) const {
   const double k = 10000 / scaleFactor;
   const double xm = (x1 + (x2 - x1) / 2) * k + 360;
-  const double h = std::sqrt((length / 2) * (length / 2) - ((x2 - x1) / 2) * ((x2 - x1) / 2));
+  const double h = std::sqrt(
+      std::max(0.0, (length / 2) * (length / 2) - ((x2 - x1) / 2) * ((x2 - x1) / 2)));
   auto Y = [&](double y) { return 9480 - y * k; };
-  double left, top;
-  if (y1 == y2 && x1 >= 0 && x2 > 0) {
-    left = xm - 225;
-    top = Y(y1) - 300;
-  } else if (x1 >= 0 && y2 >= 0 && x1 == x2) {
-    left = xm + 400;
-    top = Y(y1 + h);
-  } else if (x1 >= 0 && x2 > 0 && dy > 0) {
-    left = xm + 150;
-    top = Y(y1 + h) + 100;
-  } else if (x1 >= 0 && x2 > 0 && dy < 0) {
-    left = xm - 500;
-    top = Y(y1 - h);
-  } else {
-    return false;
+  if (y1 == y2 && x1 >= 0 && x2 > 0) return frame2d::LabelBox{xm - 225, Y(y1) - 300, 500, 255};
+  if (x1 >= 0 && y2 >= 0 && x1 == x2) return frame2d::LabelBox{xm + 400, Y(y1 + h), 500, 255};
+  if (x1 >= 0 && x2 > 0 && dy > 0) return frame2d::LabelBox{xm + 150, Y(y1 + h) + 100, 500, 255};
+  if (x1 >= 0 && x2 > 0 && dy < 0) return frame2d::LabelBox{xm - 500, Y(y1 - h), 500, 255};
+  return std::nullopt;
+}
+
+void Analisisfrmtruss::layMemberLabels(int first, int count, bool waitingRows) {
+  const FrameModel2D& m = frameModel2D();
+  const int last = std::min(count, maxLabel + 1);
+  frame2d::MemberLabelLayout layout;
+  auto screen = [this](double x1, double y1, double x2, double y2) {
+    return frame2d::MemberSegment{toScreenX(x1), toScreenY(y1), toScreenX(x2), toScreenY(y2)};
+  };
+  for (int i = 0; i < count; ++i)
+    layout.addLine(screen(m.memberX1(i), m.memberY1(i), m.memberX2(i), m.memberY2(i)));
+  // In a walk the members not entered yet are drawn too.
+  if (waitingRows)
+    for (int row = 0; row < membersStored; ++row)
+      if (!rowEmpty(row))
+        layout.addLine(screen(memberGeometry(row, 0), memberGeometry(row, 1),
+                              memberGeometry(row, 2), memberGeometry(row, 3)));
+  frame2d::addShownBoxes(layout, positiontxt);
+  std::vector<frame2d::LabelJob> jobs;
+  for (int i = first; i < last; ++i) {
+    const double x1 = m.memberX1(i) / 10000, y1 = m.memberY1(i) / 10000;
+    const double x2 = m.memberX2(i) / 10000, y2 = m.memberY2(i) / 10000;
+    if (x1 == x2 && y1 == y2) continue;  // a member of no length has no line to label
+    const double dx = m.memberDx(i), dy = m.memberDy(i);
+    jobs.push_back({i, i + 1, i, usualLabelPlace(x1, y1, x2, y2, dy, std::sqrt(dx * dx + dy * dy))});
   }
-  auto& l = lblShow(label);
-  l.move(left, top, 500, 255);
-  l.setCaption("M" + runtime::CStr(label + 1));
-  l.setVisible(true);
-  return true;
+  frame2d::layMemberLabels(*this, lblShow, layout, jobs, first == 0);
 }
 
 void Analisisfrmtruss::walkMembers() {
@@ -287,13 +299,15 @@ void Analisisfrmtruss::walkMembers() {
     ui::forms().show("PropertyTable", ui::vbModal, this);
     ++m.currentMember;
     markStartJoint(row, ui::vbWhite, false, lastBox);
-    placeLabel(s, x1, y1, x2, y2, dy, memberGeometry(row, 6));
+    layMemberLabels(s, s + 1, true);
     Line(screenX1, screenY1, screenX2, screenY2, ui::RGB(0, 255, 0));
     for (int c = 0; c < 4; ++c) memberGeometry(row, c) = 0;
     --membersDrawn;
     if (membersDrawn != 0) Refresh();
     ++row;
   }
+  // Every member labelled, the labels laid again all together, clear of each other.
+  layMemberLabels(0, m.currentMember, false);
   for (int i = 0; i < m.currentMember; ++i) m.memberIndex(i) = static_cast<Integer>(i);
   if (!writeModel(m.currentMember, true, false)) return;
   finishedbtn.setEnabled(false);

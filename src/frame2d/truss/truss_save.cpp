@@ -49,11 +49,11 @@ bool Analisisfrmtruss::writeModel(int members, bool allLoadRows, bool newSection
   if (newSectionInput) sections.sectionInputMode = -1;
   modelPath = set.dat;
   sections.trussXyFilePath = set.xy;
-  if (!saveOrTell(set.dat, [&] {
-        frame2d::SaveTrussFiles(frameModel2D(), members, membernotxt.text(), scaleFactor,
-                                allLoadRows, set);
-      }))
-    return false;
+  lastSaveFailed = !saveOrTell(set.dat, [&] {
+    frame2d::SaveTrussFiles(frameModel2D(), members, membernotxt.text(), scaleFactor, allLoadRows,
+                            set);
+  });
+  if (lastSaveFailed) return false;
   savedSetBase = set.base;
   modelPath = set.xy;
   return true;
@@ -61,9 +61,7 @@ bool Analisisfrmtruss::writeModel(int members, bool allLoadRows, bool newSection
 
 void Analisisfrmtruss::Command2_Click() {
   FrameModel2D& m = frameModel2D();
-  for (int i = 0; i < m.currentMember; ++i)
-    placeLabel(i, memberX1m(i), memberY1m(i), memberX2m(i), memberY2m(i), memberGeometry(i, 5),
-               memberGeometry(i, 6));
+  layMemberLabels(0, m.currentMember, false);
   for (int i = 0; i < m.currentMember; ++i) m.memberIndex(i) = static_cast<Integer>(i);
   if (!writeModel(m.currentMember, true, false)) return;
   finishedbtn.setEnabled(false);

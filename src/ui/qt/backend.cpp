@@ -356,6 +356,14 @@ QSize Impl::formNeeds(const Form& f) const {
   return QSize(px(f.clientWidth()), px(f.clientHeight())).expandedTo(controlsExtent(f));
 }
 
+// The window keeps its size for a drawing that grows past it: the drawing scrolls.
+QSize Impl::drawingExtent(const Form& f) const {
+  // Bounded as the canvas is: a drawing zoomed without end does not make a canvas without end.
+  constexpr double kMostTwips = 15.0 * 16000;
+  return QSize(px(std::min(f.drawingRight(), kMostTwips)),
+               px(std::min(f.drawingBottom(), kMostTwips)));
+}
+
 void Impl::layoutWindow(FormPeer& fp) {
   QWidget* win = fp.window;
   if (!win || !fp.client) return;
@@ -390,7 +398,7 @@ void Impl::layoutWindow(FormPeer& fp) {
   QSize need = fp.needed;
   if (f.windowState() == WindowState::Maximized)
     need = QSize(px(f.designedClientWidth()), px(f.designedClientHeight()));
-  need = need.expandedTo(controlsExtent(f));
+  need = need.expandedTo(controlsExtent(f)).expandedTo(drawingExtent(f));
   const int bar = fp.scroller ? fp.scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
   bool across = need.width() > client.width();
   const bool down = need.height() > client.height() - (across ? bar : 0);
@@ -473,7 +481,8 @@ void Impl::syncWindow(FormPeer& fp, Prop prop) {
     setClientSize(fp);
     fp.syncing = true;
     QPoint at(px(f.left()), px(f.top()));
-    if (win->pos() != at) win->move(at);
+    // A maximised window stands where the window manager put it.
+    if (!(win->windowState() & Qt::WindowMaximized) && win->pos() != at) win->move(at);
   }
   if (all || prop == Prop::Style) {
     if (win->isVisible() && stateOf(*win) != f.windowState()) {

@@ -237,6 +237,9 @@ int Backend::msgBox(const MsgBoxRequest& r) {
       break;
     }
   frameDialog(box);
+  // A system-modal box stays above every window, another program's too (an engine that opens a
+  // window of its own just as the box asks).
+  if (r.buttons & vbSystemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   comeInFront(box);
   box.exec();
   QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());

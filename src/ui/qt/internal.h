@@ -218,6 +218,7 @@ class Impl : public QObject {
   void setClientSize(FormPeer& fp);
   QSize controlsExtent(const Form& f) const;
   QSize formNeeds(const Form& f) const;
+  QSize drawingExtent(const Form& f) const;
   void layoutAligned(FormPeer& fp);
   void rebuildMenus(FormPeer& fp);
   void syncMenu(ControlPeer& p);

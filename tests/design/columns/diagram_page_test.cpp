@@ -95,6 +95,24 @@ TEST(DiagramPage, FinishListsPlotsAndReadsOut) {
   EXPECT_FALSE(f.Command4.enabled());
 }
 
+// The boxes of the acting load and moment stand whole beside their captions, clear of the
+// results table and of the button below them.
+TEST(DiagramPage, TheActingLoadBoxesStandClearOfTheResultsTable) {
+  Page p;
+  auto overlap = [](const ui::Control& a, const ui::Control& b) {
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() &&
+           a.top() < b.top() + b.height() && b.top() < a.top() + a.height();
+  };
+  for (ui::TextBox* box : {&p.f.Text14, &p.f.Text15}) {
+    SCOPED_TRACE(box->name());
+    EXPECT_FALSE(overlap(*box, p.f.RichTextBox1));
+    EXPECT_FALSE(overlap(*box, p.f.Command6));
+    EXPECT_FALSE(overlap(*box, p.f.Command5));
+    // Right of the longer caption, "Act. BM KN-M", as the page measures it.
+    EXPECT_GE(box->left(), 8520 + p.f.TextWidth("Act. BM KN-M"));
+  }
+}
+
 TEST(DiagramPage, ColumnsOfTheLastPlaneFrameFillThePage) {
   Page p;
   auto& f = p.f;

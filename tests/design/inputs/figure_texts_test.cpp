@@ -83,8 +83,9 @@ TEST(InputFigures, NoTwoTextsOverlapAndNoLineRunsThroughOne) {
     // Nor does a box or a button stand on a figure's outline.
     for (const Ink& o : outlines)
       for (const Ink& t : texts)
-        if (f.controlNamed(t.text))
+        if (f.controlNamed(t.text)) {
           EXPECT_FALSE(overlap(o.box, t.box)) << t.text << " stands on " << o.text;
+        }
     ASSERT_GT(texts.size(), 10u);
     for (std::size_t i = 0; i < texts.size(); ++i) {
       for (std::size_t j = i + 1; j < texts.size(); ++j)

@@ -291,7 +291,9 @@ TEST(RaftInput, TheRaftButtonRunsBothPagesAndStartsTheEngine) {
     EXPECT_EQ(shown, close ? std::vector<std::string>{"raftfrm"} : both);
     EXPECT_EQ(s.journal("start"), std::vector<std::string>{"start C:\\KVT\\RAFTFDN.EXE"});
     EXPECT_EQ(s.exists("rg1.cvl"), !close);
-    if (!close) EXPECT_EQ(s.file("rg1.cvl"), kBays);
+    if (!close) {
+      EXPECT_EQ(s.file("rg1.cvl"), kBays);
+    }
   }
 }
 

@@ -275,8 +275,9 @@ TEST(FrameMemberInputs, EngineButtonsRunTheirForms) {
       EXPECT_EQ(s.journal("start"),
                 std::vector<std::string>{std::string("start C:\\KVT\\") + c.engine})
           << c.button;
-      if (std::string(c.form) == "CTSLABFRM" && !close)
+      if (std::string(c.form) == "CTSLABFRM" && !close) {
         EXPECT_EQ(s.file("ctslab1.cvl"), "415,20\r\n0\r\n") << c.button;
+      }
       // The files exist before the engine starts; the close box writes none.
       EXPECT_EQ(s.exists(c.file), !close) << c.button;
     }

@@ -149,7 +149,9 @@ TEST(BeamGraph, SweepTablesAndLimitsOfTwoSections) {
       s->click(f.Command1);
       auto l = textLines(f.RichTextBox1.text());
       ASSERT_EQ(l.size(), c.lines);
-      if (c.first) EXPECT_EQ(l[0], c.first);
+      if (c.first) {
+        EXPECT_EQ(l[0], c.first);
+      }
       EXPECT_NEAR(value(f.Text(6)), c.xuLim, 0.0005);
       EXPECT_EQ(value(f.Text(7)), c.ptLim);
       EXPECT_NEAR(value(f.Text(8)), c.muLim, 0.0005);

@@ -174,8 +174,9 @@ TEST(DesignRanges, ValuesOutsideTheTableAreRefusedNamingFileLineValueAndRange) {
     const analysis::RunEnd end = c.run();
     EXPECT_EQ(end.status, analysis::RunEnd::BadInput) << end.message;
     EXPECT_NE(end.message.find(c.says), std::string::npos) << end.message;
-    if (std::string(c.says).find(" line ") != std::string::npos)
+    if (std::string(c.says).find(" line ") != std::string::npos) {
       EXPECT_NE(end.message.find("is outside the range of "), std::string::npos) << end.message;
+    }
   }
 }
 

@@ -117,7 +117,9 @@ TEST(RingBeam, BarGapsAreCheckedAndADepthSearchAtItsLimitSaysSo) {
     for (const std::string& s : c.never) EXPECT_FALSE(testing::has(lines, s)) << s;
     const testing::FailingChecks failing = testing::failingChecks(lines);
     EXPECT_EQ(testing::has(lines, "Cl. 26.3.2  clear gap"), c.gapChecked);
-    if (c.gapChecked) EXPECT_EQ(failing.gap, failing.count > 0);
+    if (c.gapChecked) {
+      EXPECT_EQ(failing.gap, failing.count > 0);
+    }
     EXPECT_EQ(lines.back().rfind(testing::summaryOpening(failing.count), 0), 0u) << lines.back();
   }
 }

@@ -333,8 +333,9 @@ TEST(RectBeam, OverReinforcedBarsAreMadeDoubly) {
                           "top steel at IP: carries no moment in any combination"})
     EXPECT_NE(report.find(row), std::string::npos) << row << "\n" << report;
   for (const std::string& row : lines(d, "Desbm.DOC"))
-    if (row.find("Cl. 38.1") != std::string::npos)
+    if (row.find("Cl. 38.1") != std::string::npos) {
       EXPECT_EQ(row.substr(row.size() - 4), "PASS") << row;
+    }
 }
 
 // Bars in two layers sit deeper than one layer of 20 mm: a 250 x 600 beam of 6 m simply
@@ -370,8 +371,9 @@ TEST(RectBeam, EffectiveDepthOfTwoLayers) {
   // Each row once: the top bars raised at both ends are one row.
   const auto all = lines(d, "Desbm.DOC");
   for (std::size_t i = 1; i < all.size(); ++i)
-    if (!all[i].empty() && all[i].find_first_not_of("-= ") != std::string::npos)
+    if (!all[i].empty() && all[i].find_first_not_of("-= ") != std::string::npos) {
       EXPECT_NE(all[i], all[i - 1]) << "printed twice: " << all[i];
+    }
   EXPECT_NE(report.find("Top bars at IP and TP raised for the compression steel of the span"),
             std::string::npos);
 }

@@ -260,8 +260,9 @@ TEST_F(LoadViewTest, VaryingLoadWedges) {
   const double heights[] = {600, 450, 300, 150};
   for (int k = 0; k < 4; ++k) {
     // At 1500 both wedges have an arrow of 300: the yellow one, drawn later, is what shows.
-    if (k != 2)
+    if (k != 2) {
       EXPECT_TRUE(has(s, 1000 + 250 * k, 6000, 1000 + 250 * k, 6000 - heights[k], 65280)) << k;
+    }
     EXPECT_TRUE(has(s, 2000 - 250 * k, 6000, 2000 - 250 * k, 6000 - heights[k], 65535)) << k;
   }
   EXPECT_TRUE(has(s, 1000, 5400, 2000, 6000, 65280));

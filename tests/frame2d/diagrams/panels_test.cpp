@@ -68,6 +68,8 @@ TEST_F(EditorPanels, SwayDrawsTheFrameAndItsDisplacedShape) {
   ASSERT_EQ(red.size(), 3u);
   ASSERT_EQ(blue.size(), 3u);
   EXPECT_DOUBLE_EQ(red[0].y2, 9480 - 30000 / 25.0);
+  // Where the editor draws the column (x = 0 m at 360 twips), under its joint boxes.
+  EXPECT_DOUBLE_EQ(red[0].x1 + f.Picture1.left(), 360);
   EXPECT_DOUBLE_EQ(blue[0].x1, red[0].x1);  // the support stays
   EXPECT_DOUBLE_EQ(blue[0].x2, red[0].x2 + 120);
   EXPECT_DOUBLE_EQ(blue[1].x2, red[1].x2 + 120);

@@ -42,7 +42,7 @@ class SingleMember : public ::testing::Test {
     f.Show();
     return f;
   }
-  void supports(SINGLESTATICMEMBERFRM& f, ui::OptionButton& option, const std::string& span) {
+  void supports(ui::OptionButton& option, const std::string& span) {
     s->expectInputBox("Please Write The Length Of Member In M").answer(span);
     s->click(option);
   }
@@ -63,7 +63,7 @@ class SingleMember : public ::testing::Test {
 
 TEST_F(SingleMember, SupportsAreDrawnForTheSpanAtTheScale) {
   auto& f = open();
-  supports(f, f.Option2, "6");
+  supports(f.Option2, "6");
   auto b = segs(f, kBlue);
   ASSERT_EQ(b.size(), 7u);
   EXPECT_TRUE(has(b, 480, 5760, 2880, 5760));
@@ -75,14 +75,14 @@ TEST_F(SingleMember, SupportsAreDrawnForTheSpanAtTheScale) {
 
   s->select(f.Combo1, 0);  // "1unit:2M"
   EXPECT_TRUE(segs(f, kBlue).empty());
-  supports(f, f.Option1, "5");
+  supports(f.Option1, "5");
   EXPECT_TRUE(has(segs(f, kBlue), 480, 5760, 1200, 5760));
   EXPECT_TRUE(has(segs(f, kBlue), 480, 5280, 480, 6240));  // the wall at IP
 }
 
 TEST_F(SingleMember, ASpanThatIsNotPositiveChangesNothing) {
   auto& f = open();
-  supports(f, f.Option3, "6");
+  supports(f.Option3, "6");
   for (const char* bad : {"0", "-2", "six"}) {
     s->expectInputBox("Please Write The Length Of Member In M").answer(bad);
     s->expectMsgBox("The length of the member must be a number of metres greater than 0");
@@ -131,7 +131,7 @@ TEST_F(SingleMember, EndMomentsBySupportKind) {
   for (const Case& c : cases) {
     auto& f = open();
     for (auto [k, v] : c.loads) m().load(k, 0) = v;
-    supports(f, f.*c.option, "6");
+    supports(f.*c.option, "6");
     finish(f);
     SCOPED_TRACE(c.what);
     EXPECT_NEAR(f.endMomentIp, c.ip, 1e-12);
@@ -146,7 +146,7 @@ TEST_F(SingleMember, FinishWritesTheWorkFilesAndTheDataFile) {
   m().memberWidth(0) = 0.3, m().memberDepth(0) = 0.45;
   m().memberUdl(0) = 10, m().memberP1(0) = 20, m().memberP1Dist(0) = 2;
   m().memberP3(0) = 7;
-  supports(f, f.Option3, "5");
+  supports(f.Option3, "5");
   EXPECT_FALSE(f.Command5.enabled());
   finish(f);
   EXPECT_TRUE(f.Command5.enabled() && f.Command7.enabled());
@@ -176,7 +176,7 @@ TEST_F(SingleMember, AFailedFinishLeavesTheLastWorkFilesWhole) {
   s.drive().write(R"(C:\KVT\ELE.DAT)", "from the last analysis\r\n");
   auto& f = open();
   m().memberUdl(0) = 10;
-  supports(f, f.Option3, "6");
+  supports(f.Option3, "6");
   s->expectMsgBox("Save Data File Name");
   s->expectFileDialog().answerPaths({R"(C:\no such folder\beam.ssm)"});
   s->expectMsgBox(
@@ -197,7 +197,7 @@ TEST_F(SingleMember, TheDataFileReadsBack) {
   m().memberWidth(0) = 0.3, m().memberDepth(0) = 0.45;
   m().memberUdl(0) = 10;
   s->select(f.Combo1, 3);  // "1unit:.5M"
-  supports(f, f.Option1, "6");
+  supports(f.Option1, "6");
   finish(f);
   close(f);
 
@@ -221,7 +221,7 @@ TEST_F(SingleMember, TheDataFileReadsBack) {
 
 TEST_F(SingleMember, ABadDataFileChangesNothing) {
   auto& f = open();
-  supports(f, f.Option2, "4");
+  supports(f.Option2, "4");
   m().memberUdl(0) = 7;
   s.drive().write(R"(C:\KVT\QUBREN\short.ssm)", "3,.1,9,2e8,0,4\r\n.3,.45,10\r\n");
   s->expectMsgBox("Give Data File Name");
@@ -254,7 +254,7 @@ TEST_F(SingleMember, TheViewerShowsTheFinishedMember) {
   auto& f = open();
   m().memberWidth(0) = 0.3, m().memberDepth(0) = 0.45;
   m().memberUdl(0) = 10;
-  supports(f, f.Option3, "6");
+  supports(f.Option3, "6");
   finish(f);
   s->onModal("HIHFRM", [&](ui::Form& form) {
     auto& v = static_cast<HIHFRM&>(form);
@@ -276,7 +276,7 @@ TEST_F(SingleMember, TheViewerShowsTheFinishedMember) {
 
 TEST_F(SingleMember, LoadPictures) {
   auto& f = open();
-  supports(f, f.Option2, "5");  // member line 480 to 2400: span 1920, n = 8
+  supports(f.Option2, "5");  // member line 480 to 2400: span 1920, n = 8
   m().memberP1(0) = 20, m().memberP1Dist(0) = 2.5;
   m().memberP2(0) = -10, m().memberP2Dist(0) = 1;
   m().memberUdl(0) = 20;
