@@ -452,7 +452,9 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
     for (std::size_t i = 0; i < c.rows.size(); ++i)
       EXPECT_EQ(momentsRow(d, static_cast<int>(i + 1)), c.rows[i]);
     EXPECT_FALSE(has(d.read("C:\\KVT\\CTSLAB.DOC"), "FAILS"));
-    if (!c.shear.empty()) EXPECT_TRUE(has(d.read("C:\\KVT\\CTSLAB.DOC"), c.shear));
+    if (!c.shear.empty()) {
+      EXPECT_TRUE(has(d.read("C:\\KVT\\CTSLAB.DOC"), c.shear));
+    }
     EXPECT_TRUE(has(d.read("C:\\KVT\\CTSLAB.DOC"), c.echo));
   }
 }
