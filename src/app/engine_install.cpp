@@ -1,5 +1,10 @@
 #include "app/engine_install.h"
 
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <bit>
 #include <chrono>
 #include <cstdint>
@@ -21,6 +26,8 @@
 #include "host/path.h"
 #include "host/records.h"
 #include "host/process.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
 
 namespace kvt {
 
@@ -160,6 +167,50 @@ void writeRecord(const Record& record) {
   }
 }
 
+// Copies `source` to the engine `name` of the working folder (`place`, when it is there already)
+// whole: written beside it first, held locked so that no start of another copy takes it for a
+// killed save's temporary, then renamed into its place. Another copy of the suite on this drive
+// that starts or reads the engine meanwhile finds the old file whole or the new one, never one
+// half written, and an engine running from the old file goes on undisturbed.
+void putInPlace(const fs::path& source, fs::path place, const std::string& name) {
+  if (place.empty()) {
+    const std::optional<fs::path> folder = host::realPath("C:\\KVT");
+    if (!folder) runtime::raise(runtime::errPathNotFound);
+    place = *folder / name;
+  }
+  int fd = -1;
+  const fs::path temporary = runtime::createBeside(place, "~", 0755, fd);
+  if (temporary.empty()) runtime::raise(runtime::errPathFileAccess);
+  ::flock(fd, LOCK_EX | LOCK_NB);
+  bool whole = false;
+  {
+    std::ifstream in(source, std::ios::binary);
+    char buffer[1 << 16];
+    whole = static_cast<bool>(in);
+    while (whole && in) {
+      in.read(buffer, sizeof buffer);
+      const char* at = buffer;
+      std::streamsize left = in.gcount();
+      while (left > 0) {
+        const ssize_t n = ::write(fd, at, static_cast<std::size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+          whole = false;
+          break;
+        }
+        at += n;
+        left -= n;
+      }
+    }
+    if (whole && in.bad()) whole = false;
+  }
+  std::error_code ec;
+  if (whole) fs::rename(temporary, place, ec);
+  if (!whole || ec) fs::remove(temporary, ec);
+  ::close(fd);
+  if (!whole || ec) runtime::raise(runtime::errPathFileAccess);
+}
+
 }  // namespace
 
 int installEngines() {
@@ -214,7 +265,7 @@ int installEngines() {
       }
     }
     try {
-      host::copyFile(source.string(), target, true);
+      putInPlace(source, real && present ? *real : fs::path(), name);
       auto installed = host::realPath(target);
       if (installed) {
         fs::permissions(*installed,

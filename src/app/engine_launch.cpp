@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -140,11 +142,11 @@ struct LaunchHold {
 
 }  // namespace
 
-ReportStamp stampOfReport(const std::string& engine) {
+namespace {
+
+ReportStamp stampOfPath(const std::string& path) {
   ReportStamp stamp;
-  const char* report = host::reportOfEngine(engine);
-  if (!report) return stamp;
-  auto real = host::realPath(std::string(kWorkingFolder) + report);
+  auto real = host::realPath(path);
   struct stat st {};
   if (!real || ::stat(real->c_str(), &st) != 0) return stamp;
   stamp.present = true;
@@ -152,6 +154,61 @@ ReportStamp stampOfReport(const std::string& engine) {
   stamp.size = static_cast<long long>(st.st_size);
   stamp.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
   return stamp;
+}
+
+// A report's file name in capitals ("APM1.DOC"): the key of what this copy's runs left.
+std::string reportKey(const std::string& path) {
+  std::string name = path.substr(path.find_last_of("\\/") + 1);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+struct LeftByRun {
+  std::string engine;
+  ReportStamp stamp;
+};
+std::map<std::string, LeftByRun>& reportsLeft() {
+  static std::map<std::string, LeftByRun> left;
+  return left;
+}
+
+}  // namespace
+
+ReportStamp stampOfReport(const std::string& engine) {
+  const char* report = host::reportOfEngine(engine);
+  if (!report) return {};
+  return stampOfPath(std::string(kWorkingFolder) + report);
+}
+
+void noteRunEnded(const std::string& engine) {
+  const char* report = host::reportOfEngine(engine);
+  if (!report) return;
+  const ReportStamp stamp = stampOfReport(engine);
+  if (stamp.present)
+    reportsLeft()[reportKey(report)] = {engine, stamp};
+  else
+    reportsLeft().erase(reportKey(report));
+}
+
+std::optional<std::string> reportWrittenAgainSinceRun(const std::string& reportPath) {
+  const auto left = reportsLeft().find(reportKey(reportPath));
+  if (left == reportsLeft().end()) return std::nullopt;
+  if (stampOfPath(std::string(kWorkingFolder) + reportKey(reportPath)) == left->second.stamp)
+    return std::nullopt;
+  return left->second.engine;
+}
+
+void noteReportSaved(const std::string& path) {
+  const auto left = reportsLeft().find(reportKey(path));
+  if (left == reportsLeft().end()) return;
+  // Only the working folder's report is the run's; a copy saved elsewhere changes nothing.
+  const ReportStamp saved = stampOfPath(path);
+  if (saved.present && saved == stampOfPath(std::string(kWorkingFolder) + left->first))
+    left->second.stamp = saved;
+}
+
+void forgetReportsLeft() {
+  reportsLeft().clear();
 }
 
 std::string engineFailureText(const std::string& engine, int exitStatus,
@@ -230,6 +287,8 @@ bool startEngine(const std::string& engine, const std::vector<std::string>& save
     // until the user opens its report.
     const ReportStamp before = stampOfReport(engine);
     host::startProgram(path, kWorkingFolder, [engine, preparer, before, savedForms](int status) {
+      // Taken before the lock goes: from then on another copy may write the report.
+      noteRunEnded(engine);
       host::releaseRunLock();
       if (isAnalysis(engine) || (preparer && status != kEngineSucceeded)) endSequence();
       if (status == kEngineSucceeded) {
@@ -347,6 +406,10 @@ bool parameterFileSaved(const std::string& path) {
 }
 
 bool showInputForm(const std::string& form, ui::Form& owner, const std::string& engine) {
+  // The form's Finish writes a working file the engine reads (CONTI2D.CVL): not while another
+  // copy of the suite on this drive has a run under way that reads it.
+  if (!holdDriveFor(engine)) return false;
+  LaunchHold hold;
   g_launchWithdrawn = false;
   ui::forms().show(form, ui::vbModal, &owner);
   if (!g_launchWithdrawn) return true;

@@ -38,6 +38,20 @@ struct ReportStamp {
 };
 ReportStamp stampOfReport(const std::string& engine);
 
+// Called when a run of this copy of the suite ends: its engine's report as the run left it, so
+// that the output viewer can tell this copy's results from a report another copy on the same
+// drive wrote after this copy's run had ended (the drive's run lock keeps runs apart, not the
+// time between a run and its output being opened).
+void noteRunEnded(const std::string& engine);
+// The engine whose run of this copy last left `reportPath` ("C:\KVT\APM1.DOC"), when the report
+// has been written again since; nothing when it stands as that run (or this copy's viewer, saving
+// it) left it, or no run of this copy wrote it.
+std::optional<std::string> reportWrittenAgainSinceRun(const std::string& reportPath);
+// This copy's viewer saved `path`: what it holds now is this copy's.
+void noteReportSaved(const std::string& path);
+// Forgets what the runs left (a new session).
+void forgetReportsLeft();
+
 // The message for an engine that ended with a failure status: what the status means and the
 // reason the engine's run mark holds, else the one its report ends with, unless the report is
 // as it was at the start (`atStart`) and so an earlier run's.

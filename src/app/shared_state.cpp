@@ -1,5 +1,7 @@
 #include "app/shared_state.h"
 
+#include "app/engine_launch.h"
+
 #include <cmath>
 #include <initializer_list>
 
@@ -56,6 +58,7 @@ const SpaceFrameLoads::Slots& SpaceFrameLoads::loadComponent(int k) const {
 
 void resetShared() {
   shared() = DrawingData{};
+  forgetReportsLeft();
 }
 
 }  // namespace kvt

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/engine_launch.h"
 #include "app/shared_state.h"
 #include "host/drive.h"
 #include "host/engine_table.h"
@@ -32,18 +33,30 @@ namespace kvt {
 
 namespace {
 
-// The run another copy of the suite has under way on this drive ("FRAME3D.EXE, process 4242,
-// since 06:31:02"), if one holds the drive's run lock; nothing when this copy could take it.
-std::optional<std::string> runOfAnotherCopy() {
-  if (host::runLockHolds() != 0) return std::nullopt;  // this copy's own run is under way
-  const auto refusal = host::holdRunLock("the output viewer");
-  if (!refusal) {
-    host::releaseRunLock();
-    return std::nullopt;
+// A hold of the drive's run lock while the viewer looks at a report and reads it, so that no run
+// of another copy of the suite starts writing the report in between; let go before any message.
+// When another copy holds the lock, `other` names its run ("FRAME3D.EXE, process 4242, since
+// 06:31:02"); when this copy's own run is under way nothing more is taken.
+class ReportHold {
+ public:
+  ReportHold() {
+    if (host::runLockHolds() != 0) return;
+    const auto refusal = host::holdRunLock("the output viewer");
+    held_ = !refusal;
+    if (refusal && refusal->busy) other = refusal->text;
   }
-  if (!refusal->busy) return std::nullopt;
-  return refusal->text;
-}
+  ~ReportHold() { release(); }
+  ReportHold(const ReportHold&) = delete;
+  ReportHold& operator=(const ReportHold&) = delete;
+  void release() {
+    if (held_) host::releaseRunLock();
+    held_ = false;
+  }
+  std::optional<std::string> other;
+
+ private:
+  bool held_ = false;
+};
 
 constexpr const char* kTitle = "OUTPUT FORM";
 constexpr double kToolbarHeight = 350;
@@ -298,14 +311,19 @@ void frmMain::startSequence() {
     Command1.setVisible(true);
     Command2.setVisible(true);
   }
+  // The marks and the report are looked at, and the report read, under the drive's run lock: a
+  // run of another copy that ended between a look at its mark and a look at the lock would
+  // otherwise leave this copy's completed run called incomplete.
+  ReportHold hold;
+  const std::string name = reportPath.substr(reportPath.find_last_of('\\') + 1);
   // A report the last run could not write is an earlier run's: it is never shown as this one's.
   if (const auto why = host::unfinishedRunOf(reportPath)) {
-    const std::string name = reportPath.substr(reportPath.find_last_of('\\') + 1);
+    hold.release();
     // A mark of a run under way in another copy of the suite on this drive says nothing of this
     // copy's runs: that run is writing the report now, so it is not shown, and no run of this
     // copy is called incomplete.
-    if (const auto other = runOfAnotherCopy()) {
-      ui::MsgBox("Another copy of KVT on this drive is running " + *other + ": " + name +
+    if (hold.other) {
+      ui::MsgBox("Another copy of KVT on this drive is running " + *hold.other + ": " + name +
                      " is being written by that run, so it is not shown now. Open the output "
                      "again when that run has ended.",
                  ui::vbOKOnly | ui::vbExclamation);
@@ -316,9 +334,23 @@ void frmMain::startSequence() {
                ui::vbOKOnly | ui::vbExclamation);
     return;
   }
+  // A report written again after this copy's run ended (by a whole run of another copy on this
+  // drive) holds that run's numbers: never shown as this copy's result.
+  if (const auto engine = reportWrittenAgainSinceRun(reportPath)) {
+    hold.release();
+    ui::MsgBox(name + " was written again after this copy's run of " + *engine +
+                   " ended: another copy of KVT on this drive (or another program) has written "
+                   "it since, so what it holds is not the result of this copy's run, and it is "
+                   "not shown. Run the calculation again to see this copy's results.",
+               ui::vbOKOnly | ui::vbExclamation);
+    return;
+  }
   try {
-    if (!rtbMain.FileOpen(reportPath)) return;
+    const bool opened = rtbMain.FileOpen(reportPath);
+    hold.release();
+    if (!opened) return;
   } catch (const runtime::Error& e) {
+    hold.release();
     // The editor shows an empty document named after the report, as the load left it; the user
     // is told why instead of facing an empty window.
     ui::MsgBox(reportMissingMessage(reportPath, e), ui::vbOKOnly | ui::vbExclamation);
@@ -500,6 +532,7 @@ bool frmMain::SaveAs() {
 
 bool frmMain::saved(long result) {
   if (result != kSaved) return false;
+  noteReportSaved(rtbMain.FilePath + "\\" + rtbMain.FileName);
   UpdateCaption();
   showMessage("File saved.");
   return true;

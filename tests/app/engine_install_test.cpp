@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "app/engine_launch.h"
@@ -73,6 +74,29 @@ TEST(EngineInstall, ReplacesOnlyWhatItInstalledItself) {
   installEngines();
   EXPECT_EQ(s.drive().read("C:\\KVT\\SLABRECT.EXE"), "patched by the user");
   EXPECT_EQ(s.drive().read("C:\\KVT\\TANKFIX.EXE"), "built once more");
+}
+
+// Two copies of the suite on one drive install the engines at their starts: a copy that is
+// starting or reading an engine while the other puts a newer build in place never sees it half
+// written. Each engine goes in whole, beside the old one and then in its place; the old file stays
+// whole for whoever has it open, and no temporary is left.
+TEST(EngineInstall, AnEngineIsPutInPlaceWholeNeverWrittenOverWhereItStands) {
+  testing::Suite s;
+  provideStandIn(s);
+  s.drive().makeFolder("C:\\KVT");
+  fs::path standin = s.drive().programFolder() / "engines" / "kvt_engine_standin";
+  fs::remove(standin);
+  std::ofstream(standin, std::ios::binary) << "the first build";
+  installEngines();
+  std::ifstream running(s.drive().real("C:\\KVT\\SLABRECT.EXE"), std::ios::binary);
+  fs::remove(standin);
+  std::ofstream(standin, std::ios::binary) << "the second build, a little longer";
+  installEngines();
+  EXPECT_EQ(s.drive().read("C:\\KVT\\SLABRECT.EXE"), "the second build, a little longer");
+  std::string seen((std::istreambuf_iterator<char>(running)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(seen, "the first build");
+  for (const auto& e : fs::directory_iterator(s.drive().real("C:\\KVT")))
+    EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
 }
 
 // The record an earlier build kept: a byte-wise FNV-1a checksum of each engine it installed.

@@ -1,5 +1,7 @@
 // The 2D frame run panel, the calculation sheet, the colour swatch and the substitution class.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <numeric>
@@ -9,6 +11,7 @@
 #include "app/colorful.h"
 #include "app/run_panel.h"
 #include "host/attributes.h"
+#include "host/run_lock.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "suite.h"
@@ -118,6 +121,48 @@ TEST(RunPanel, EachRunOpensTheNextButtonsAndNamesItsReportTwice) {
   s->click(f.runinputcmd);
   EXPECT_EQ(buttons(f), (Buttons{true, true, false, false}));
   EXPECT_EQ(outputRequest().outputSelector, 2);
+}
+
+// Two copies of the suite on one drive: while the other copy's run holds the drive (its input
+// prepared, its analysis about to read the parameters), this copy's Run Analysis (of a frame it
+// analysed before) does not show the parameter form, whose Finish would write CONTI2D.CVL under
+// that run: the user is told, and the file the other run reads stays as it was.
+TEST(RunPanel, TheParameterFormWaitsWhileAnotherCopysRunHoldsTheDrive) {
+  Suite s;
+  s.installAllEngines();
+  auto& f = openPanel(s);
+  s->click(f.runinputcmd);
+  s->click(f.runappcmd);
+  host::finishStartedPrograms();  // this copy's runs have ended
+  s.drive().write("C:\\KVT\\CONTI2D.CVL", "0\r\n25000000\r\n1\r\n");
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    host::holdRunLock("PREP2DF.EXE");
+    char c = 'x';
+    (void)!::write(ready[1], &c, 1);
+    (void)!::read(done[0], &c, 1);
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  s->expectAnyMsgBox();
+  const std::size_t shown = showsAndStarts(s).size();
+  s->click(f.runappcmd);
+  (void)!::write(done[1], &c, 1);
+  int status = 0;
+  ::waitpid(other, &status, 0);
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+  EXPECT_EQ(showsAndStarts(s).size(), shown) << showsAndStarts(s).back();
+  ASSERT_FALSE(s->msgBoxTexts().empty());
+  EXPECT_NE(s->msgBoxTexts().back().find("another copy of KVT on this drive is running "
+                                         "PREP2DF.EXE"),
+            std::string::npos)
+      << s->msgBoxTexts().back();
+  EXPECT_EQ(s.drive().read("C:\\KVT\\CONTI2D.CVL"), "0\r\n25000000\r\n1\r\n");
 }
 
 // The panel does not wait for its engines, but an engine that ends with a failure status is

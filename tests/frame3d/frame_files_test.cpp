@@ -1,9 +1,15 @@
 // The 3D frame file set and the member load files, against files written by hand.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "../app/suite.h"
 #include "frame3d/frame_files.h"
 #include "frame3d/load_files.h"
+#include "runtime/files.h"
+#include "runtime/save_together.h"
 
 namespace kvt::frame3d {
 namespace {
@@ -95,6 +101,72 @@ TEST(PaperFileSet, ReadsBackWhatItWrote) {
   EXPECT_DOUBLE_EQ(ReadDirectionFile(set.ang, 2)[1].cos, .866125);
   EXPECT_DOUBLE_EQ(ReadLayoutFile(set.mac).scaleFactor, 8);
   EXPECT_THROW(ReadDirectionFile(set.ang, 3), runtime::Error);
+}
+
+// The kill table's row for the drawing paper's save: a two-member drawing saved over a
+// one-member one, the save killed before each of its renames. Once the next start has settled
+// the save, the drawing, its layout, floor and direction files and the hand-over files are all of
+// one drawing (read back as a whole), and no temporary is left.
+TEST(PaperFileSet, ASaveKilledBetweenItsRenamesIsOneDrawingAfterTheNextStart) {
+  PaperFileSet two = oneColumn();
+  two.drawing.push_back({2, 4440, 6720, 5400, 6720, 1, 2, 1.2});
+  two.members.push_back({2, 1, 2, 0, 0, 1.2, .3, .45});
+  two.floors.push_back({2, 2});
+  two.directions.push_back({.866125, .499828});
+  two.jointCount = 2;
+  const char* const names[] = {R"(C:\KVT\QUBREN\col.ddg)", R"(C:\KVT\QUBREN\col.mac)",
+                               R"(C:\KVT\QUBREN\col.max)", R"(C:\KVT\QUBREN\col.ANG)",
+                               R"(C:\KVT\threedim1.cvl)",   R"(C:\KVT\threedim.cvl)",
+                               R"(C:\KVT\DIV.CVL)"};
+  const SpaceFrameFileSet set = SpaceFrameFileSet::fromBase(R"(C:\KVT\QUBREN\col)");
+  auto state = [&](Suite& s) {
+    std::string all;
+    for (const char* n : names) all += std::string(n) + ":" + s.drive().read(n) + "|";
+    return all;
+  };
+  std::string old, saved;
+  {
+    Suite s;
+    s.drive().makeFolder(R"(C:\KVT\QUBREN)");
+    WritePaperFileSet(set, oneColumn());
+    old = state(s);
+    WritePaperFileSet(set, two);
+    saved = state(s);
+  }
+  ASSERT_NE(old, saved);
+  for (int cut = 1; cut <= 7; ++cut) {
+    SCOPED_TRACE("killed before rename " + std::to_string(cut));
+    Suite s;
+    s.drive().makeFolder(R"(C:\KVT\QUBREN)");
+    WritePaperFileSet(set, oneColumn());
+    const pid_t child = ::fork();
+    if (child == 0) {
+      int renames = 0;
+      runtime::setFileReplacer(
+          [&](const std::filesystem::path& from, const std::filesystem::path& to) {
+            if (++renames == cut) ::_exit(9);
+            std::filesystem::rename(from, to);
+          });
+      WritePaperFileSet(set, two);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+    runtime::FinishCutSaves(R"(C:\KVT\)");
+    runtime::ClearEndedTemporaries(R"(C:\KVT\)", R"(C:\KVT\)");
+    const std::string after = state(s);
+    EXPECT_TRUE(after == old || after == saved) << after;
+    // What the paper's "Existing File" reads back is one drawing.
+    const DrawingFile drawing = ReadDrawingFile(set.ddg);
+    EXPECT_EQ(ReadFloorFile(set.max).size(), drawing.members.size());
+    EXPECT_EQ(ReadDirectionFile(set.ang, static_cast<int>(drawing.members.size())).size(),
+              drawing.members.size());
+    for (const char* folder : {R"(C:\KVT)", R"(C:\KVT\QUBREN)"})
+      for (const auto& e : std::filesystem::directory_iterator(s.drive().real(folder)))
+        EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
+  }
 }
 
 TEST(MemberLoadFiles, TableRecordsAndNonZeroPairsWithTheirEnds) {

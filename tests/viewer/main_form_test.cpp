@@ -140,6 +140,41 @@ TEST_F(Viewer, AnotherCopysRunUnderWayIsToldNotThisCopysRunCalledIncomplete) {
             std::string::npos);
 }
 
+// Two copies of the suite on one drive: this copy's analysis ended, then, before its output was
+// opened, the other copy ran a whole analysis of its own and wrote APM1.DOC again. The viewer
+// never shows that copy's numbers as this copy's run: it says whose they may be. The report as
+// this copy's run left it, or saved by this copy's viewer, is shown.
+TEST_F(Viewer, AReportWrittenAgainAfterThisCopysRunIsToldNotShownAsItsResult) {
+  s.drive().write(R"(C:\KVT\APM1.DOC)", "this copy's space frame, 10 kN");
+  noteRunEnded("FRAME3D.EXE");
+  open(9, 9);
+  EXPECT_EQ(f.rtbMain.Text(), "this copy's space frame, 10 kN");
+  f.Unload();
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  s.drive().write(R"(C:\KVT\APM1.DOC)", "the other copy's space frame, 20 kN");
+  s->expectAnyMsgBox();
+  open(9, 9);
+  ASSERT_FALSE(s->msgBoxTexts().empty());
+  const std::string told = s->msgBoxTexts().back();
+  EXPECT_NE(told.find("APM1.DOC was written again after this copy's run of FRAME3D.EXE ended"),
+            std::string::npos)
+      << told;
+  EXPECT_NE(f.rtbMain.Text(), "the other copy's space frame, 20 kN");
+  f.Unload();
+
+  // This copy's next run writes it again: its own.
+  noteRunEnded("FRAME3D.EXE");
+  open(9, 9);
+  EXPECT_EQ(f.rtbMain.Text(), "the other copy's space frame, 20 kN");
+  // Saved from this copy's viewer, the report stays this copy's.
+  type("checked ");
+  s->click(f.mnuFile_Save);
+  f.Unload();
+  open(9, 9);
+  EXPECT_EQ(f.rtbMain.Text(), "checked the other copy's space frame, 20 kN");
+}
+
 TEST_F(Viewer, AMissingReportLeavesAnEmptyDocumentAndNoRecentEntry) {
   clsIniFile().WriteTo("Misc", "isColorizingEnabled", "1");
   // CTslab.DOC was never written: the user is told what to run first.
