@@ -184,12 +184,7 @@ std::vector<std::vector<double>> rowValues(const std::string& path, std::size_t 
 // cancelled, a set opened but not saved again, or a save cut short would leave the members of
 // one frame beside the supports of another, which must never be analysed as one frame.
 void refuseFilesOfTwoFrames(const std::string& folder, const std::string& memberFile) {
-  if (!host::fileExists(folder + kPlaneSetFile)) return;
-  std::string base;
-  {
-    runtime::ScopedFile in(folder + kPlaneSetFile, runtime::OpenMode::Input);
-    if (!runtime::Eof(in)) base = runtime::Trim(runtime::LineInput(in));
-  }
+  const std::string base = setNameOf(folder + kPlaneSetFile);
   if (base.empty()) return;
   const auto differs = [&](const std::string& working, std::size_t from, const std::string& saved) {
     return host::fileExists(folder + working) && host::fileExists(saved) &&

@@ -13,6 +13,7 @@
 
 #include "host/attributes.h"
 #include "host/engine_table.h"
+#include "host/fileops.h"
 #include "host/path.h"
 #include "host/temporary.h"
 #include "runtime/error.h"
@@ -368,6 +369,12 @@ void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& file
     for (const std::string& t : written) removeFile(t);
     throw;
   }
+}
+
+std::string setNameOf(const std::string& path) {
+  if (!host::fileExists(path)) return {};
+  runtime::ScopedFile in(path, runtime::OpenMode::Input);
+  return runtime::Eof(in) ? std::string() : runtime::Trim(runtime::LineInput(in));
 }
 
 }  // namespace kvt::analysis

@@ -86,4 +86,9 @@ class RunMark {
 // files are all replaced, or when one cannot be written none is and the error says which.
 void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& files);
 
+// The name of the frame set a set note (GEOMETRY.SET, LOADS.SET, PLANE.SET) was written for: its
+// first line, trimmed; empty when there is no note or its writer left no name (files made by
+// hand, or before the names were kept).
+std::string setNameOf(const std::string& path);
+
 }  // namespace kvt::analysis

@@ -98,14 +98,6 @@ SpaceFrame readGeometry(const std::string& folder) {
   return f;
 }
 
-// The frame set a file was written for; empty when its writer left no name (files made by
-// hand, or before the names were kept).
-std::string setNameOf(const std::string& path) {
-  if (!host::fileExists(path)) return {};
-  runtime::ScopedFile in(path, runtime::OpenMode::Input);
-  return runtime::Eof(in) ? std::string() : runtime::Trim(runtime::LineInput(in));
-}
-
 // The loads left by the last Finish of the load form belong to the frame they were given for:
 // a geometry finished for another frame, with its load form closed without Finish, must not
 // take them.

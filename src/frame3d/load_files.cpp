@@ -9,7 +9,6 @@
 #include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "frame3d/frame_files.h"
-#include "host/fileops.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/save_together.h"
@@ -85,13 +84,6 @@ void ReadMemberLoadFile(const std::string& cclPath,
     for (int k = 1; k <= kLoadComponents; ++k) loads.component[k - 1] = f[k];
     take(r, loads);
   }
-}
-
-std::string CurrentGeometryBase() {
-  const std::string path = std::string(R"(C:\KVT\)") + analysis::kGeometrySetFile;
-  if (!host::fileExists(path)) return {};
-  runtime::ScopedFile in(path, runtime::OpenMode::Input);
-  return runtime::Eof(in) ? std::string() : runtime::Trim(runtime::LineInput(in));
 }
 
 }  // namespace kvt::frame3d

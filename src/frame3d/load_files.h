@@ -28,7 +28,4 @@ void WriteMemberLoadFiles(const std::string& cclPath, int rows,
 void ReadMemberLoadFile(const std::string& cclPath,
                         const std::function<void(int row, const MemberLoadRow&)>& take);
 
-// The base name of the frame whose geometry was finished last (C:\KVT\GEOMETRY.SET), "" when none.
-std::string CurrentGeometryBase();
-
 }  // namespace kvt::frame3d

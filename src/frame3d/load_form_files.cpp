@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "analysis/result_set.h"
+#include "analysis/space_input.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
 #include "app/save_failure.h"
@@ -38,7 +40,7 @@ void apmloadfrm::Command1_Click() {
   const auto isOwn = [&ccl](const std::string& base) {
     return !base.empty() && runtime::equalsText(base + ".CCL", ccl);
   };
-  if (!isOwn(spaceFrameProject().frameBaseName) && !isOwn(frame3d::CurrentGeometryBase()) &&
+  if (!isOwn(spaceFrameProject().frameBaseName) && !isOwn(analysis::setNameOf(std::string(R"(C:\KVT\)") + analysis::kGeometrySetFile)) &&
       !confirmReplacingFile(ccl,
                             lastOpenedName.empty() ? std::string()
                                                    : FrameBaseName(lastOpenedName) + ".CCL",
