@@ -54,18 +54,10 @@ SpaceFrameFileSet SpaceFrameFileSet::fromChosenPath(const std::string& chosenPat
   return fromBase(FrameBaseName(chosenPath));
 }
 
-std::optional<std::string> FirstUnwritable(const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
-    std::string folder = folderOf(path);
-    if (!folder.empty() && folder.size() > 2 && !host::folderExists(folder)) return path;
-    if (host::folderExists(path)) return path;
-    if (host::fileExists(path) && GetFileAttributeLetters(path).find('R') != std::string::npos)
-      return path;
-  }
-  return std::nullopt;
-}
+namespace {
 
-std::string WhyUnwritable(const std::string& path) {
+// Why `path` cannot be written, or nothing when it can be.
+std::optional<std::string> unwritableReason(const std::string& path) {
   try {
     host::locate(path);
   } catch (const runtime::Error& e) {
@@ -80,7 +72,19 @@ std::string WhyUnwritable(const std::string& path) {
   if (host::folderExists(path)) return "it is a folder";
   if (host::fileExists(path) && GetFileAttributeLetters(path).find('R') != std::string::npos)
     return "it is read-only";
-  return "it cannot be opened for writing";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FirstUnwritable(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths)
+    if (unwritableReason(path)) return path;
+  return std::nullopt;
+}
+
+std::string WhyUnwritable(const std::string& path) {
+  return unwritableReason(path).value_or("it cannot be opened for writing");
 }
 
 void ClearLeftTemporaries(const std::vector<std::string>& paths) {

@@ -68,8 +68,8 @@ struct PaperFileSet {
   bool writeScaleFile = true;         // FINISH writes DIV.CVL, "Save Edit File" does not
 };
 
-// The first of the paths that cannot be written (a folder, a read-only file, a missing folder),
-// or nothing when all can.
+// The first of the paths that cannot be written (outside the drive, a folder, a read-only file, a
+// missing folder), or nothing when all can.
 std::optional<std::string> FirstUnwritable(const std::vector<std::string>& paths);
 // Why `path` (one FirstUnwritable gave) cannot be written, as the end of a sentence: "it lies
 // outside drive C:", "its folder C:\X does not exist", "it is a folder", "it is read-only".
