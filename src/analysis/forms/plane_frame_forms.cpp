@@ -237,7 +237,11 @@ void conti2dfrm::Text3_KeyPress(int& k) {
 }
 
 void conti2dfrm::Text4_KeyPress(int& k) {
-  if (!enteredIn(Text4, k) || combinationsIn(Text4, Label3.caption()) == 0) return;
+  if (!enteredIn(Text4, k)) return;
+  if (combinationsIn(Text4, Label3.caption()) == 0) {
+    closeRoad_.typed();  // a count refused as too large was emptied: it is still not saved
+    return;
+  }
   Text5.setText(std::to_string(combinationEntry));
   Text6.setFocus();
 }
