@@ -12,6 +12,7 @@
 #include "../app/suite.h"
 #include "analysis/forms/run_forms.h"
 #include "plane_fixture.h"
+#include "second_stage_fixture.h"
 
 namespace kvt::analysis {
 namespace {
@@ -215,28 +216,10 @@ TEST(GeneralFoldedPlate, TheTwoEngineStagesLeaveTheFilesOfTheRunForm) {
 // stage starts its records on lines of their own, so no two numbers share a field, and gives
 // the same files as from the files as written.
 TEST(GeneralFoldedPlate, TheSecondStageStartsItsRecordsOnLinesOfTheirOwn) {
-  const char* kept[] = {"FOLDCT.DOC", "FOLDED.DT1", "FOLDED.DT6", "FOLDED.DT7"};
-  std::map<std::string, std::string> asWritten;
-  for (const bool cut : {false, true}) {
-    SCOPED_TRACE(cut ? "last line ends cut" : "as written");
-    host::TempDrive d;
+  testing::expectSecondStageReadsCutFilesTheSame([](const host::TempDrive& d) {
     FourPlates().write(d);
     ASSERT_TRUE(runGeneralFoldedPlate("C:\\KVT\\", FoldedStage::First).completed());
-    if (cut)
-      for (const char* name : kept) {
-        std::string text = d.read(std::string("C:\\KVT\\") + name);
-        ASSERT_EQ(text.substr(text.size() - 2), "\r\n") << name;
-        d.write(std::string("C:\\KVT\\") + name, text.substr(0, text.size() - 2));
-      }
-    ASSERT_TRUE(runFoldedPlateSecondStage().completed());
-    for (const char* name : kept) {
-      const std::string text = d.read(std::string("C:\\KVT\\") + name);
-      if (cut)
-        EXPECT_EQ(text, asWritten[name]) << name;
-      else
-        asWritten[name] = text;
-    }
-  }
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "analysis/folded_plate.h"
 #include "analysis/forms/run_forms.h"
 #include "plane_fixture.h"
+#include "second_stage_fixture.h"
 
 namespace kvt::analysis {
 namespace {
@@ -147,28 +148,10 @@ TEST(NorthlightFoldedPlate, ZfoldThenFoldstg2LeaveTheFilesOfTheRunForm) {
 // stage starts its records on lines of their own, so no two numbers share a field, and gives
 // the same files as from the files as written.
 TEST(NorthlightFoldedPlate, TheSecondStageStartsItsRecordsOnLinesOfTheirOwn) {
-  const char* kept[] = {"FOLDCT.DOC", "FOLDED.DT1", "FOLDED.DT6", "FOLDED.DT7"};
-  std::map<std::string, std::string> asWritten;
-  for (const bool cut : {false, true}) {
-    SCOPED_TRACE(cut ? "last line ends cut" : "as written");
-    host::TempDrive d;
+  testing::expectSecondStageReadsCutFilesTheSame([](const host::TempDrive& d) {
     Northlight().write(d);
     ASSERT_TRUE(runNorthlightFoldedPlate("C:\\KVT\\", FoldedStage::First).completed());
-    if (cut)
-      for (const char* name : kept) {
-        std::string text = d.read(std::string("C:\\KVT\\") + name);
-        ASSERT_EQ(text.substr(text.size() - 2), "\r\n") << name;
-        d.write(std::string("C:\\KVT\\") + name, text.substr(0, text.size() - 2));
-      }
-    ASSERT_TRUE(runFoldedPlateSecondStage().completed());
-    for (const char* name : kept) {
-      const std::string text = d.read(std::string("C:\\KVT\\") + name);
-      if (cut)
-        EXPECT_EQ(text, asWritten[name]) << name;
-      else
-        asWritten[name] = text;
-    }
-  }
+  });
 }
 
 }  // namespace
