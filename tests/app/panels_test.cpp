@@ -12,6 +12,7 @@
 #include "app/run_panel.h"
 #include "host/attributes.h"
 #include "host/run_lock.h"
+#include "../support/other_copy.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "suite.h"
@@ -135,27 +136,11 @@ TEST(RunPanel, TheParameterFormWaitsWhileAnotherCopysRunHoldsTheDrive) {
   s->click(f.runappcmd);
   host::finishStartedPrograms();  // this copy's runs have ended
   s.drive().write("C:\\KVT\\CONTI2D.CVL", "0\r\n25000000\r\n1\r\n");
-  int ready[2], done[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(done), 0);
-  const pid_t other = ::fork();
-  ASSERT_GE(other, 0);
-  if (other == 0) {
-    host::holdRunLock("PREP2DF.EXE");
-    char c = 'x';
-    (void)!::write(ready[1], &c, 1);
-    (void)!::read(done[0], &c, 1);
-    ::_exit(0);
-  }
-  char c = 0;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  testing::OtherCopyRun other("PREP2DF.EXE");
   s->expectAnyMsgBox();
   const std::size_t shown = showsAndStarts(s).size();
   s->click(f.runappcmd);
-  (void)!::write(done[1], &c, 1);
-  int status = 0;
-  ::waitpid(other, &status, 0);
-  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+  other.release();
   EXPECT_EQ(showsAndStarts(s).size(), shown) << showsAndStarts(s).back();
   ASSERT_FALSE(s->msgBoxTexts().empty());
   EXPECT_NE(s->msgBoxTexts().back().find("another copy of KVT on this drive is running "

@@ -18,6 +18,7 @@
 #include "host/attributes.h"
 #include "host/path.h"
 #include "host/run_lock.h"
+#include "../support/other_copy.h"
 #include "host/temp_drive.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
@@ -64,29 +65,16 @@ TEST(Records, AreOutOfReachOfProgramPathsAndNeverWrittenThroughALink) {
 
 TEST(RunLock, ASecondProcessOnTheDriveIsToldTheRunUnderWay) {
   TempDrive drive;
-  int ready[2], done[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(done), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    holdRunLock("PREP3DF.EXE");
-    char c = 'x';
-    (void)!::write(ready[1], &c, 1);
-    (void)!::read(done[0], &c, 1);
-    ::_exit(0);
-  }
-  char c;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  kvt::testing::OtherCopyRun child("PREP3DF.EXE");
   const auto holder = holdRunLock("FRAME3D.EXE");
   ASSERT_TRUE(holder);
   EXPECT_TRUE(holder->busy);
-  EXPECT_EQ(holder->text.rfind("PREP3DF.EXE, process " + std::to_string(child) + ", since ", 0), 0u)
+  EXPECT_EQ(holder->text.rfind("PREP3DF.EXE, process " + std::to_string(child.pid()) + ", since ",
+                               0),
+            0u)
       << holder->text;
   EXPECT_EQ(runLockHolds(), 0);
-  (void)!::write(done[1], &c, 1);
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  child.release();
   // The other copy's end lets the lock go, however it ended; holds of one process add up.
   EXPECT_FALSE(holdRunLock("FRAME3D.EXE"));
   EXPECT_FALSE(holdRunLock("FRAME3D.EXE"));
@@ -94,7 +82,6 @@ TEST(RunLock, ASecondProcessOnTheDriveIsToldTheRunUnderWay) {
   releaseRunLock();
   releaseRunLock();
   EXPECT_EQ(runLockHolds(), 0);
-  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
 }
 
 // A lock that cannot be had never lets a run go ahead unguarded, but for a drive that is

@@ -15,6 +15,7 @@
 #include "app/suite.h"
 #include "host/attributes.h"
 #include "host/run_lock.h"
+#include "../support/other_copy.h"
 #include "ui/application.h"
 #include "ui/printer.h"
 #include "viewer/goto_line.h"
@@ -103,30 +104,14 @@ TEST_F(Viewer, AnotherCopysRunUnderWayIsToldNotThisCopysRunCalledIncomplete) {
   s.drive().write(R"(C:\KVT\APM1.DOC)", "this copy's space frame");
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   s.drive().write(R"(C:\KVT\FRAME3D.RUN)", "FRAME3D HAS NOT COMPLETED\r\n");
-  int ready[2], done[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(done), 0);
-  const pid_t other = ::fork();
-  ASSERT_GE(other, 0);
-  if (other == 0) {
-    host::holdRunLock("FRAME3D.EXE");
-    char c = 'x';
-    (void)!::write(ready[1], &c, 1);
-    (void)!::read(done[0], &c, 1);
-    ::_exit(0);
-  }
-  char c = 0;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  testing::OtherCopyRun other("FRAME3D.EXE");
   s->expectAnyMsgBox();
   open(9, 9);
-  (void)!::write(done[1], &c, 1);
-  int status = 0;
-  ::waitpid(other, &status, 0);
-  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+  other.release();
   ASSERT_FALSE(s->msgBoxTexts().empty());
   const std::string told = s->msgBoxTexts().back();
   EXPECT_NE(told.find("Another copy of KVT on this drive is running FRAME3D.EXE, process " +
-                      std::to_string(other)),
+                      std::to_string(other.pid())),
             std::string::npos)
       << told;
   EXPECT_EQ(told.find("did not write"), std::string::npos) << told;
