@@ -12,6 +12,7 @@
 #include "../frame3d/load_fixture.h"
 #include "../frame3d/paper_fixture.h"
 #include "../support/full_disk.h"
+#include "viewer_fixture.h"
 #include "app/calc_sheet.h"
 #include "app/shared_state.h"
 #include "app/suite.h"
@@ -23,17 +24,8 @@
 namespace kvt {
 namespace {
 
+using testing::showViewer;
 using testing::Suite;
-
-// The output viewer showing a report, as after an analysis.
-frmMain& showViewer(Suite& s) {
-  s.drive().write(R"(C:\KVT\APK12.DOC)", "FRAME ANALYSIS\r\n");
-  outputRequest().outputSelector = 6;
-  outputRequest().outputSubCode = 6;
-  auto& f = s.form<frmMain>("frmMain");
-  f.Show();
-  return f;
-}
 
 TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
   testing::expectEachKeepsTheOldFile({

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../frame3d/load_fixture.h"
+#include "viewer_fixture.h"
 #include "app/shared_state.h"
 #include "app/suite.h"
 #include "frame3d/load_form.h"
@@ -31,11 +32,7 @@ struct Row {
 };
 
 frmMain& viewerWithText(Suite& s) {
-  s.drive().write(R"(C:\KVT\APK12.DOC)", "FRAME ANALYSIS\r\n");
-  outputRequest().outputSelector = 6;
-  outputRequest().outputSubCode = 6;
-  auto& f = s.form<frmMain>("frmMain");
-  f.Show();
+  auto& f = testing::showViewer(s);
   s->type(f.rtbMain.rtbBody, "new text ");
   return f;
 }
