@@ -6,10 +6,17 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/run_end.h"
 
 namespace kvt::design {
+
+// Whether a column (its places x, y in m) stands inside the outermost lines of columns both
+// ways: a raft of 2 x n columns has no interior column. The engine then designs no interior
+// column and the raft form does not ask for its row.
+bool hasInteriorColumn(const std::vector<std::pair<double, double>>& places);
 
 // RAFTFDN: reads tfl.cvl, raft.cvl, ra.cvl, raf.cvl and rg1.cvl of `folder` and writes Raft.DOC
 // there.
