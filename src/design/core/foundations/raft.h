@@ -1,8 +1,8 @@
 // The raft by the conventional rigid method (IS 2950 Part 1): the resultant of the column loads,
-// the pressures at the corners by P/A +- M/Z, strips along the bay lines each way analysed as
-// continuous beams on their columns under the strip's soil pressure, the thickness from punching
-// at corner, edge and interior columns and from one-way shear, and the steel top and bottom both
-// ways.
+// the pressures at the corners by P/A +- M/Z, strips along the bay lines each way taken as free
+// bodies (their columns' loads balanced by a straight line of soil pressure under each), the
+// thickness from punching at corner, edge and interior columns and from one-way shear, and the
+// steel top and bottom both ways.
 #pragma once
 
 #include <string>
