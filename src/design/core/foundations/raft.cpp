@@ -419,16 +419,11 @@ void RaftDesign::reportStrips(const std::vector<Strip>& s, const std::string& ti
       r_.notDesigned("the strip on the bay line at " + fixed(st.line, 3) + " m", st.why);
       continue;
     }
+    // A rounding trace prints as 0.00, not -0.00.
+    const auto shown = [](double v) { return std::abs(v) < 5e-3 ? 0.0 : v; };
     r_.line("    free-body check at the strip's high end: shear " +
-            withUnit(std::abs(st.result.shearAt(st.length, false)) < 5e-3
-                         ? 0.0
-                         : st.result.shearAt(st.length, false),
-                     2, "kN") +
-            ", moment " +
-            withUnit(std::abs(st.result.momentAt(st.length)) < 5e-3
-                         ? 0.0
-                         : st.result.momentAt(st.length),
-                     2, "kN.m"));
+            withUnit(shown(st.result.shearAt(st.length, false)), 2, "kN") + ", moment " +
+            withUnit(shown(st.result.momentAt(st.length)), 2, "kN.m"));
     r_.line("    largest sagging moment (bottom steel) " +
             withUnit(st.result.maxSagging, 2, "kN.m") + " = " +
             withUnit(st.result.maxSagging / w, 2, "kN.m/m") + ", at " +
