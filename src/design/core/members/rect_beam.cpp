@@ -832,20 +832,18 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
     ShearEnd e;
     e.ip = ip;
     e.vu = ip ? env.shearLeft.value : env.shearRight.value;
-    const bool hogs = (ip ? env.hogAtIp.value : env.hogAtTp.value) > 0;
-    const bool sags = (ip ? env.sagAtIp.value : env.sagAtTp.value) > 0 || !hogs;
     const BeamZone& top = ip ? g.topLeft : g.topRight;
-    const double topRatio = top.bars.area / top.d, bottomRatio = g.bottom.bars.area / g.bottom.d;
-    const bool useTop = hogs && (!sags || topRatio <= bottomRatio);
-    const BeamZone& z = useTop ? top : g.bottom;
+    const EndTension t =
+        tensionAtEnd(env, ip, top.bars.area / top.d, g.bottom.bars.area / g.bottom.d);
+    const BeamZone& z = t.top ? top : g.bottom;
     e.d = z.d;
     e.pt = 100 * z.bars.area / (g.b * z.d);
-    e.bars = useTop ? (hogs && sags ? "the top bars, the lesser of the two faces: the end hogs "
-                                      "and sags in turn"
-                                    : "the top bars: the end hogs")
-                    : (hogs && sags ? "the bottom bars, the lesser of the two faces: the end "
-                                      "hogs and sags in turn"
-                                    : "the bottom bars: no hogging moment at the end");
+    e.bars = t.top ? (t.both ? "the top bars, the lesser of the two faces: the end hogs "
+                               "and sags in turn"
+                             : "the top bars: the end hogs")
+                   : (t.both ? "the bottom bars, the lesser of the two faces: the end "
+                               "hogs and sags in turn"
+                             : "the bottom bars: no hogging moment at the end");
     return e;
   };
   const ShearEnd ends[] = {shearEnd(true), shearEnd(false)};
