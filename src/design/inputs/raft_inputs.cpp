@@ -7,6 +7,7 @@
 #include "app/file_function.h"
 #include "app/save_failure.h"
 #include "app/mod_file_functions.h"
+#include "design/core/foundations/raft.h"
 #include "design/core/ranges.h"
 #include "design/inputs/palette.h"
 #include "host/fileops.h"
@@ -362,20 +363,10 @@ void raftfrm::rowEnter(int k) {
 }
 
 bool raftfrm::hasInteriorColumn() const {
-  // Interior: inside the outermost lines of columns both ways. A raft of 2 x n columns has none.
-  double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
-  for (int r = 1; r < nextRow; ++r) {
-    const double x = row(r)[1].value_or(0), y = row(r)[2].value_or(0);
-    left = std::min(left, x), right = std::max(right, x);
-    top = std::min(top, y), bottom = std::max(bottom, y);
-  }
-  constexpr double kSame = 1e-6;  // m: columns on one line
-  for (int r = 1; r < nextRow; ++r) {
-    const double x = row(r)[1].value_or(0), y = row(r)[2].value_or(0);
-    if (x > left + kSame && x < right - kSame && y > top + kSame && y < bottom - kSame)
-      return true;
-  }
-  return false;
+  std::vector<std::pair<double, double>> places;
+  for (int r = 1; r < nextRow; ++r)
+    places.push_back({row(r)[1].value_or(0), row(r)[2].value_or(0)});
+  return design::hasInteriorColumn(places);
 }
 
 void raftfrm::updateInteriorCheck() {

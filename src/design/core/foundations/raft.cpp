@@ -18,6 +18,19 @@
 
 namespace kvt::design {
 
+bool hasInteriorColumn(const std::vector<std::pair<double, double>>& places) {
+  double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
+  for (const auto& [x, y] : places) {
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  constexpr double kSame = 1e-6;  // m: columns on one line
+  for (const auto& [x, y] : places)
+    if (x > left + kSame && x < right - kSame && y > top + kSame && y < bottom - kSame)
+      return true;
+  return false;
+}
+
 namespace {
 
 constexpr double kFy = 415;              // no form gives fy
@@ -40,22 +53,6 @@ struct ColumnType {
   double load = 0, width = 0, depth = 0, dia = 0;  // kN, m
   bool none = false;  // the raft has no column of this type (interior only): its row is unused
 };
-
-// Whether a column stands inside the outermost column lines both ways (a raft of 2 x n columns
-// has no interior column). The raft form decides the same way whether it asks for the row.
-bool hasInteriorColumn(const std::vector<RaftColumn>& columns) {
-  double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
-  for (const RaftColumn& c : columns) {
-    left = std::min(left, c.x), right = std::max(right, c.x);
-    top = std::min(top, c.yTop), bottom = std::max(bottom, c.yTop);
-  }
-  constexpr double kSame = 1e-6;  // m
-  for (const RaftColumn& c : columns)
-    if (c.x > left + kSame && c.x < right - kSame && c.yTop > top + kSame &&
-        c.yTop < bottom - kSame)
-      return true;
-  return false;
-}
 
 struct Direction {
   std::string name;         // "along the length"
@@ -161,11 +158,13 @@ RaftInput readRaftInput(const std::string& folder) {
   {
     ParameterFile f(folder, "raf.cvl", kRaftForm);
     const char* names[] = {"corner", "exterior", "interior"};
+    std::vector<std::pair<double, double>> places;
+    for (const RaftColumn& c : in.columns) places.push_back({c.x, c.yTop});
     for (int t = 0; t < 3; ++t) {
       const analysis::RecordLine l = f.next(std::string("the ") + names[t] + " column's row");
       ColumnType& c = in.types[t];
       c.name = names[t];
-      if (t == 2 && !hasInteriorColumn(in.columns)) {
+      if (t == 2 && !hasInteriorColumn(places)) {
         // Nothing to design for: 0 or nothing is what the form takes there.
         c.none = true;
         continue;
@@ -420,16 +419,11 @@ void RaftDesign::reportStrips(const std::vector<Strip>& s, const std::string& ti
       r_.notDesigned("the strip on the bay line at " + fixed(st.line, 3) + " m", st.why);
       continue;
     }
+    // A rounding trace prints as 0.00, not -0.00.
+    const auto shown = [](double v) { return std::abs(v) < 5e-3 ? 0.0 : v; };
     r_.line("    free-body check at the strip's high end: shear " +
-            withUnit(std::abs(st.result.shearAt(st.length, false)) < 5e-3
-                         ? 0.0
-                         : st.result.shearAt(st.length, false),
-                     2, "kN") +
-            ", moment " +
-            withUnit(std::abs(st.result.momentAt(st.length)) < 5e-3
-                         ? 0.0
-                         : st.result.momentAt(st.length),
-                     2, "kN.m"));
+            withUnit(shown(st.result.shearAt(st.length, false)), 2, "kN") + ", moment " +
+            withUnit(shown(st.result.momentAt(st.length)), 2, "kN.m"));
     r_.line("    largest sagging moment (bottom steel) " +
             withUnit(st.result.maxSagging, 2, "kN.m") + " = " +
             withUnit(st.result.maxSagging / w, 2, "kN.m/m") + ", at " +

@@ -54,6 +54,15 @@ BendingEnvelope bendingEnvelope(const analysis::AnalysedMember& m, bool plane2) 
   return e;
 }
 
+EndTension tensionAtEnd(const BendingEnvelope& e, bool ip, double topRatio, double bottomRatio) {
+  const bool hogs = (ip ? e.hogAtIp.value : e.hogAtTp.value) > 0;
+  const bool sags = (ip ? e.sagAtIp.value : e.sagAtTp.value) > 0 || !hogs;
+  EndTension t;
+  t.both = hogs && sags;
+  t.top = hogs && (!sags || topRatio <= bottomRatio);
+  return t;
+}
+
 namespace {
 
 // A member's direction out of one of its ends, as a unit vector.

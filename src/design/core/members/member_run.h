@@ -34,6 +34,15 @@ struct BendingEnvelope {
 // Walks the member in every combination of `m`; `plane2` takes the space frame's plane 2-2.
 BendingEnvelope bendingEnvelope(const analysis::AnalysedMember& m, bool plane2 = false);
 
+// The bars in tension at an end, whose steel ratio tau c is taken with there (Table 19 counts
+// the tension steel at the section): the top bars where the end hogs, the bottom bars where it
+// sags or has no moment, and where the combinations give both (`both`) the face of the lesser
+// ratio area / d, the top where they are equal.
+struct EndTension {
+  bool top = false, both = false;
+};
+EndTension tensionAtEnd(const BendingEnvelope& e, bool ip, double topRatio, double bottomRatio);
+
 // How a beam member's end is held: joined to the next member of its span (a joint in line that no
 // other member and no support meets), on a support or a joint other members meet, or free (no
 // support and no other member: the end of a cantilever).

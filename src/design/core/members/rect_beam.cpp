@@ -832,24 +832,27 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
     ShearEnd e;
     e.ip = ip;
     e.vu = ip ? env.shearLeft.value : env.shearRight.value;
-    const bool hogs = (ip ? env.hogAtIp.value : env.hogAtTp.value) > 0;
-    const bool sags = (ip ? env.sagAtIp.value : env.sagAtTp.value) > 0 || !hogs;
     const BeamZone& top = ip ? g.topLeft : g.topRight;
-    const double topRatio = top.bars.area / top.d, bottomRatio = g.bottom.bars.area / g.bottom.d;
-    const bool useTop = hogs && (!sags || topRatio <= bottomRatio);
-    const BeamZone& z = useTop ? top : g.bottom;
+    const EndTension t =
+        tensionAtEnd(env, ip, top.bars.area / top.d, g.bottom.bars.area / g.bottom.d);
+    const BeamZone& z = t.top ? top : g.bottom;
     e.d = z.d;
     e.pt = 100 * z.bars.area / (g.b * z.d);
-    e.bars = useTop ? (hogs && sags ? "the top bars, the lesser of the two faces: the end hogs "
-                                      "and sags in turn"
-                                    : "the top bars: the end hogs")
-                    : (hogs && sags ? "the bottom bars, the lesser of the two faces: the end "
-                                      "hogs and sags in turn"
-                                    : "the bottom bars: no hogging moment at the end");
+    e.bars = t.top ? (t.both ? "the top bars, the lesser of the two faces: the end hogs "
+                               "and sags in turn"
+                             : "the top bars: the end hogs")
+                   : (t.both ? "the bottom bars, the lesser of the two faces: the end "
+                               "hogs and sags in turn"
+                             : "the bottom bars: no hogging moment at the end");
     return e;
   };
   const ShearEnd ends[] = {shearEnd(true), shearEnd(false)};
   ShearEnd shear = ends[0];
+  TorsionStirrups closed;  // the governing end's, with torsion
+  // The corner bars' distances apart across and down the section (41.4.3), with stirrups of dia.
+  const auto cornersApart = [&](double dia) {
+    return std::pair{g.b - 2 * (cover + dia) - kAssumedBar, g.D - 2 * (cover + dia) - kAssumedBar};
+  };
   g.vu = std::max(env.shearLeft.value, env.shearRight.value);
   for (double dia : kStirrupDias) {
     g.stirrupDia = dia;
@@ -858,11 +861,10 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
       const double ve = torsion ? equivalentShear(e.vu, g.tu, g.b) : e.vu;
       Stirrups st = designStirrups(ve, g.b, e.d, e.pt, p.fck, p.fy, 2, dia);
       double spacing = st.spacing;
+      TorsionStirrups t;
       if (torsion) {
-        const double b1 = g.b - 2 * (cover + dia) - kAssumedBar;
-        const double d1 = g.D - 2 * (cover + dia) - kAssumedBar;
-        const TorsionStirrups t =
-            designTorsionStirrups(g.tu, e.vu, g.b, b1, d1, g.b - 2 * cover, g.D - 2 * cover,
+        const auto [b1, d1] = cornersApart(dia);
+        t = designTorsionStirrups(g.tu, e.vu, g.b, b1, d1, g.b - 2 * cover, g.D - 2 * cover,
                                   2 * barArea(dia), st.tauV, st.tauC, p.fy);
         spacing = t.spacing;
       }
@@ -872,6 +874,7 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
         g.stirrups = st;
         g.stirrupSpacing = spacing;
         shear = e;
+        closed = t;
       }
       firstEnd = false;
     }
@@ -879,18 +882,13 @@ void designSection(BeamDesign& g, const analysis::AnalysedMember& m,
   }
   const double ve = torsion ? equivalentShear(shear.vu, g.tu, g.b) : shear.vu;
   if (writing && torsion) {
-    const double dia = g.stirrupDia;
-    const double b1 = g.b - 2 * (cover + dia) - kAssumedBar;
-    const double d1 = g.D - 2 * (cover + dia) - kAssumedBar;
-    const TorsionStirrups t =
-        designTorsionStirrups(g.tu, shear.vu, g.b, b1, d1, g.b - 2 * cover, g.D - 2 * cover,
-                              2 * barArea(dia), g.stirrups.tauV, g.stirrups.tauC, p.fy);
+    const auto [b1, d1] = cornersApart(g.stirrupDia);
     r.line("  Shear with torsion (41.3.1) at " + endName(shear.ip) +
            ": Ve = Vu + 1.6 Tu / b = " + withUnit(ve, 2, "kN"));
     r.line("    Closed stirrups (41.4.3), corner bars " + mm(b1) + " x " + mm(d1) +
-           " mm apart: spacing for the forces " + withUnit(t.spacingForForces, 0, "mm") +
-           ", for (tauve - tauc) b sv / 0.87 fy " + withUnit(t.spacingForMinimum, 0, "mm") +
-           ", at most x1, (x1 + y1)/4 and 300 mm = " + withUnit(t.maxSpacing, 0, "mm"));
+           " mm apart: spacing for the forces " + withUnit(closed.spacingForForces, 0, "mm") +
+           ", for (tauve - tauc) b sv / 0.87 fy " + withUnit(closed.spacingForMinimum, 0, "mm") +
+           ", at most x1, (x1 + y1)/4 and 300 mm = " + withUnit(closed.maxSpacing, 0, "mm"));
   }
   if (writing) {
     const Stirrups& s = g.stirrups;

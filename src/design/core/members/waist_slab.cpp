@@ -71,12 +71,11 @@ StairMember designStairMember(const analysis::AnalysedMember& m, const StairPara
   for (bool ip : {true, false}) {
     StairMember::EndShear& x = s.ends[ip ? 0 : 1];
     x.v = (ip ? e.shearLeft.value : e.shearRight.value) * perMetre;
-    const bool hogs = (ip ? e.hogAtIp.value : e.hogAtTp.value) > 0;
-    const bool sags = (ip ? e.sagAtIp.value : e.sagAtTp.value) > 0 || !hogs;
     const SlabBars& top = ip ? s.topIp : s.topTp;
     const double dTop = ip ? s.dTopIp : s.dTopTp;
-    x.both = hogs && sags;
-    x.top = hogs && (!sags || top.area / dTop <= s.bottom.area / s.d);
+    const EndTension t = tensionAtEnd(e, ip, top.area / dTop, s.bottom.area / s.d);
+    x.both = t.both;
+    x.top = t.top;
     x.d = x.top ? dTop : s.d;
     x.pt = 100 * (x.top ? top.area : s.bottom.area) / (1000 * x.d);
     x.tauV = x.v * 1000 / (1000 * x.d);

@@ -413,7 +413,7 @@ SlabLayer designSlabLayer(double moment, double d, double minimum, double maxSpa
       SlabBars b;
       try {
         b = chooseSlabBars(need, maxSpacing, {dia});
-      } catch (const std::runtime_error&) {
+      } catch (const NoBarFits&) {
         continue;  // this size cannot give the steel at any spacing
       }
       if (b.area >= need && b.area <= most && b.gapOk) {

@@ -440,25 +440,23 @@ Design compute(const Strip& s, const std::vector<SpanResult>& r, const Grades& g
   for (std::size_t i = 0; i < s.spans.size(); ++i) {
     // Table 19 counts the tension steel at the section: at each end of the span the bars in
     // tension there.
-    double worst = -1;
+    struct End {
+      bool right = false, top = false;
+      double v = 0, pt = 0, tv = 0, tc = 0;
+    };
+    End worst;
     for (bool right : {false, true}) {
-      const double v = std::abs(right ? r[i].vRight : r[i].vLeft);
+      End e;
+      e.right = right;
+      e.v = std::abs(right ? r[i].vRight : r[i].vLeft);
       const double hogging = -(right ? r[i].mRight : r[i].mLeft);
-      const bool top = hogging > 1e-9 * std::max(1.0, r[i].mSpan);
-      const double pt =
-          100 * (top ? x.top[right ? i + 1 : i] : x.bottom[i]).bars.area / (1000 * x.d);
-      const double tv = v * 1000 / (1000 * x.d), tc = tauC(g.fck, pt);
-      if (tv / tc > worst) {
-        worst = tv / tc;
-        if (right) {
-          x.tauV.back() = tv, x.tauC.back() = tc, x.shearAtRight.back() = true;
-          x.shearOnTop.back() = top, x.shearV.back() = v, x.shearPt.back() = pt;
-        } else {
-          x.tauV.push_back(tv), x.tauC.push_back(tc), x.shearAtRight.push_back(false);
-          x.shearOnTop.push_back(top), x.shearV.push_back(v), x.shearPt.push_back(pt);
-        }
-      }
+      e.top = hogging > 1e-9 * std::max(1.0, r[i].mSpan);
+      e.pt = 100 * (e.top ? x.top[right ? i + 1 : i] : x.bottom[i]).bars.area / (1000 * x.d);
+      e.tv = e.v * 1000 / (1000 * x.d), e.tc = tauC(g.fck, e.pt);
+      if (!right || e.tv / e.tc > worst.tv / worst.tc) worst = e;
     }
+    x.tauV.push_back(worst.tv), x.tauC.push_back(worst.tc), x.shearAtRight.push_back(worst.right);
+    x.shearOnTop.push_back(worst.top), x.shearV.push_back(worst.v), x.shearPt.push_back(worst.pt);
     x.basic.push_back(basicSpanDepthRatio(continuous ? Support::Continuous : Support::Simple,
                                           s.spans[i].length));
     const SlabLayer& b = x.bottom[i];

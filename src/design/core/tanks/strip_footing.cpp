@@ -107,11 +107,10 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
            "raft or piles where the ground is this weak");
   }
   r.value("Effective depth d", s.d, 0, "mm");
+  const int places = placesToShow(s.mu, "<=", s.flexure.mulim, 3);
   r.verdict("IS 456 38.1",
-            "singly reinforced: Mu " +
-                withUnit(s.mu, placesToShow(s.mu, "<=", s.flexure.mulim, 3), "kN.m/m") +
-                " <= Mu,lim " +
-                withUnit(s.flexure.mulim, placesToShow(s.mu, "<=", s.flexure.mulim, 3), "kN.m/m"),
+            "singly reinforced: Mu " + withUnit(s.mu, places, "kN.m/m") + " <= Mu,lim " +
+                withUnit(s.flexure.mulim, places, "kN.m/m"),
             !s.flexure.doubly, "deepen the footing");
   r.value("Steel across the strip, Annex G", s.flexure.ast, 0, "mm2/m");
   r.check("IS 456 26.5.2.1", "steel provided " + s.bars.text() + " against the least", s.bars.area,

@@ -205,7 +205,7 @@ SlabBars wallFaceBars(double need, double spacingLimit, bool& ok, double thickne
   static const std::vector<double> sizes{8, 10, 12, 16, 20, 25};
   try {
     return chooseFaceBars(need, spacingLimit, sizes, thickness);
-  } catch (const std::runtime_error&) {
+  } catch (const NoBarFits&) {
     ok = false;
     SlabBars b;
     b.dia = sizes.back();
