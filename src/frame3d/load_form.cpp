@@ -12,6 +12,7 @@
 #include "frame3d/load_kinds.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
@@ -400,8 +401,7 @@ void apmloadfrm::Form_QueryUnload(int& cancel, int unloadMode) {
 
 bool apmloadfrm::componentServes(int k) {
   ui::TextBox& box = componentBox(k);
-  std::string caption = componentLabels[k - 1]->caption();
-  while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+  const std::string caption = runtime::RTrim(componentLabels[k - 1]->caption());
   const design::RangeRow& range = design::rangeOf(design::Range::FrameLoad);
   const std::string wanted = "a value from " + runtime::CStr(range.lo) + " to " +
                              runtime::CStr(range.hi) + " " + range.unit;

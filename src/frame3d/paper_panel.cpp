@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "app/file_function.h"
 #include "frame3d/drawing_paper.h"
@@ -293,9 +292,9 @@ void EXAMPLEFRM::Picture2_Click() {
   if (paper.unselectMode == -1) {
     paper.sectionWidth(p) = paper.sectionDepth(p) = 0;
     drawPanelMember(p, kRed);
-  } else if (const auto typed = std::pair{ui::boxNumber(Text8.text()), ui::boxNumber(Text9.text())};
-             typed.first && typed.second) {
-    // A size beyond any number is named; nothing is stored from it.
+  } else {
+    // A size that is no number, or beyond any number, is named; nothing is stored from it and
+    // the mode stays armed.
     double width = 0, depth = 0;
     if (!ui::readBox(Text8, ui::labelOf(Text8), width, ui::Need::AnySign) ||
         !ui::readBox(Text9, ui::labelOf(Text9), depth, ui::Need::AnySign))
@@ -307,12 +306,6 @@ void EXAMPLEFRM::Picture2_Click() {
     } else {
       ui::MsgBox(kNoZeroSize);
     }
-  } else {
-    // A size that is no number is named; nothing is stored, the mode stays armed.
-    double v = 0;
-    if (ui::readBox(Text8, ui::labelOf(Text8), v, ui::Need::AnySign))
-      ui::readBox(Text9, ui::labelOf(Text9), v, ui::Need::AnySign);
-    return;
   }
   paper.unselectMode = 0;
 }

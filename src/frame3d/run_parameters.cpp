@@ -7,6 +7,7 @@
 #include "app/file_function.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
 
@@ -147,19 +148,12 @@ void ANAL3DFRM::Form_QueryUnload(int& cancel, int unloadMode) {
 }
 
 bool ANAL3DFRM::modulusIn(ui::TextBox& box, const ui::Label& label) {
-  const std::string caption = label.caption();
-  std::string problem =
-      ui::numberProblem(box.text(), caption, ui::Need::AboveZero, ui::Blank::Refused,
-                        "a modulus in kN/m2");
-  if (problem.empty()) {
-    const double v = ui::boxNumber(box.text()).value_or(0);
-    if (!(v >= kLeastModulus && v <= kMostModulus))
-      problem = "\"" + caption + "\" " + runtime::CStr(v) +
-                " is outside what the analysis takes: please write a modulus from " +
-                runtime::CStr(kLeastModulus) + " to " + runtime::CStr(kMostModulus) + " kN/m2.";
-  }
-  if (problem.empty()) return true;
-  ui::MsgBox(problem);
+  // Asked only of a box serves() has taken: its text is a number above 0.
+  const double v = ui::boxNumber(box.text()).value_or(0);
+  if (v >= kLeastModulus && v <= kMostModulus) return true;
+  ui::MsgBox("\"" + label.caption() + "\" " + runtime::CStr(v) +
+             " is outside what the analysis takes: please write a modulus from " +
+             runtime::CStr(kLeastModulus) + " to " + runtime::CStr(kMostModulus) + " kN/m2.");
   ui::focusIfAble(box);
   return false;
 }
@@ -186,8 +180,7 @@ bool ANAL3DFRM::serves(ui::TextBox& box) {
                            : &box == &Text2 ? Label4
                            : &box == &Text3 ? Label6
                                             : Label7;
-  std::string caption = label.caption();
-  while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+  const std::string caption = runtime::RTrim(label.caption());
   // A lateral factor of 0 leaves out the wind or earthquake load, which a case may mean.
   const ui::Need need = modulus ? ui::Need::AboveZero
                         : &box == &Text3 ? ui::Need::NotZero

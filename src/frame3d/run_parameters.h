@@ -37,7 +37,8 @@ class ANAL3DFRM : public ui::Form {
  private:
   // Closing the form after a refused FINISH, or with values typed and not finished, asks first.
   CloseRoad closeRoad_;
-  // Whether the box holds a modulus the analysis takes; the user is told otherwise, naming it.
+  // Whether the modulus serves() took lies within what the analysis takes; the user is told
+  // otherwise, naming it.
   bool modulusIn(ui::TextBox& box, const ui::Label& label);
   void choose(int option, int code);
   // Enter in a box: an empty box is answered and keeps the focus (false then).

@@ -380,9 +380,15 @@ void RESULTENTFRM::Command2_Click() {
 }
 
 void RESULTENTFRM::Command1_Click() {
+  // The scale read strictly: "0,5" or "2x" is refused by its box, and the last drawing and
+  // report stay, rather than drawn at its leading digits (at 0, nothing at all).
+  double scale = 0;
+  if (!ui::readBox(Text15, ui::labelOf(Text15), scale, ui::Need::AnySign, ui::Blank::Zero,
+                   "the scale in m"))
+    return;
   Cls();
   RichTextBox1.setText("");
-  drawScale = runtime::Val(Text15.text());
+  drawScale = scale;
   for (double i = 1; i <= forceCount; ++i) drawForce(i);
   std::string report;
   for (double i = 1; i <= forceCount; ++i) {

@@ -228,6 +228,32 @@ TEST(ResultantForces, AZeroScaleDrawsAndReportsNothing) {
   EXPECT_EQ(r.f.Text9.text(), "     10.0000");  // kept from the earlier press
 }
 
+TEST(ResultantForces, AScaleThatIsNoNumberIsRefusedAndTheLastDrawingStays) {
+  // Read by its leading digits "0,5" drew nothing and "2x" drew at 2, without a word.
+  Resultant r;
+  r.count(1);
+  r.row(0, 0, 2, 0, 0, 10);
+  r.s->click(r.f.Command1);
+  const auto drawn = kvt::testing::lines(r.f);
+  const std::string report = r.f.RichTextBox1.text();
+  ASSERT_FALSE(drawn.empty());
+  for (const char* typed : {"0,5", "2x", "1e400"}) {
+    r.f.Text15.setText(typed);
+    r.s->expectMsgBox(std::string(typed) == "1e400"
+                          ? "\"Scale 1unit=\" is far too large: please write a number below "
+                            "100000000000."
+                          : "\"Scale 1unit=\" holds \"" + std::string(typed) +
+                                "\", which is no number: please write the scale in m" +
+                                (std::string(typed) == "0,5" ? ", with a point for the decimals"
+                                                             : "") +
+                                ".");
+    r.s->click(r.f.Command1);
+    r.s->verifyAllShown();
+    EXPECT_EQ(kvt::testing::lines(r.f), drawn) << typed;
+    EXPECT_EQ(r.f.RichTextBox1.text(), report) << typed;
+  }
+}
+
 TEST(ResultantForces, EachForceIsDrawnInTheColourOfItsOrientation) {
   struct Case {
     double scale, x1, y1, x2, y2, z2, load;

@@ -103,6 +103,28 @@ TEST(SteelForm, FreeRowsOtherSectionsChartAndFileReadBack) {
   EXPECT_EQ(textLines(g.RichTextBox1.text())[2], "3),1,0,5,1,1,0.00059,4.6,ISA5050(T-3)");
 }
 
+TEST(SteelForm, AnIdenticalNumberThatIsNoNumberIsRefusedAndNoRowIsListed) {
+  // Read by its leading digits "2,5" counted the member twice and "1O" once, without a word.
+  QuantitySuite s;
+  auto& f = s.show<QASTEELSTRUCTUREFRM>("QASTEELSTRUCTUREFRM");
+  s.enter(f.Text(1), "3");
+  s.enter(f.Text(2), "4");
+  s->expectMsgBox(kSelect);
+  s.enter(f.Text(3), "1");
+  s->select(f.Combo(1), 28);
+  for (const char* typed : {"2,5", "1O"}) {
+    s->expectMsgBox(std::string("\"IDENTICAL NUMBER\" holds \"") + typed +
+                    "\", which is no number: please write a value" +
+                    (std::string(typed) == "2,5" ? ", with a point for the decimals" : "") + ".");
+    s.enter(f.Text(4), typed);
+    s->verifyAllShown();
+    EXPECT_EQ(f.RichTextBox1.text(), "") << typed;
+    EXPECT_DOUBLE_EQ(f.currentSerial, 1) << typed;
+  }
+  s.enter(f.Text(4), "2");
+  EXPECT_EQ(f.RichTextBox1.text(), "1),3,4,1,2,5,0.005626,44.2,ISMB300\r\n");
+}
+
 TEST(SteelForm, MemberListGivesMembersTheirSectionsBeforeTheRows) {
   QuantitySuite s;
   auto& f = s.show<QASTEELSTRUCTUREFRM>("QASTEELSTRUCTUREFRM");

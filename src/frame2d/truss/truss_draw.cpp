@@ -13,11 +13,9 @@
 namespace kvt {
 
 namespace {
+
 // The co-ordinate boxes as a refusal names them.
 const char* const kCoordinateNames[4] = {"X1", "Y1", "X2", "Y2"};
-}  // namespace
-
-namespace {
 
 const char* const kSwapMessage =
     "Cordinates of X1,X2 and y2,y1 are swept becuase member has to fall in first or fourth "

@@ -134,7 +134,6 @@ class Analisisfrmtruss : public ui::Form {
   void runcmd_Click();
   void Command8_Click();
 
-  // Gives member slot k the held value(s) of the current load kind.
   // Gives slot k the held values of the load kind, or nothing and says why: a distance held
   // beyond the member's length.
   std::string ApplyLoadKind(int k);
