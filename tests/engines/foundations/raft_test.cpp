@@ -262,6 +262,22 @@ TEST(Raft, EachStripIsAFreeBodyOnItsOwnColumns) {
 // The raft form measures y from the top, the load page counts bays from the bottom: a single
 // bay line 1 m from the bottom (cantilever at the top only) holds the columns typed 7 m from
 // the top of an 8 m raft.
+// Four columns on a grid of three lines each way, none on the far lines: the column at the
+// middle lines stands on the outer lines of the columns, as the form counts it (no interior
+// column is asked for), so it is punched as a corner column, at its own 1400 kN, which is above
+// the corners' largest 600 kN. It was left unchecked as an interior one whose row is unused.
+TEST(Raft, EveryColumnIsPunchedAsTheFormCountsItsKind) {
+  host::TempDrive d;
+  Raft raft;
+  raft.raft = "12,8,150,4\r\n";
+  raft.ra = "1,.5,.5,600\r\n2,6,.5,900\r\n3,.5,4,900\r\n4,6,4,1400\r\n";
+  raft.write(d);
+  ASSERT_TRUE(runRaft().completed());
+  const auto lines = reportLines(d, "Raft.DOC");
+  EXPECT_TRUE(testing::has(lines, "corner column (column 4 governs): critical perimeter b0"));
+  EXPECT_TRUE(testing::has(lines, "interior column: none on this raft, so no punching check"));
+}
+
 TEST(Raft, YFromTheTopMeetsBaysFromTheBottom) {
   host::TempDrive d;
   Raft r;

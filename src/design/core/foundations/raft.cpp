@@ -18,16 +18,25 @@
 
 namespace kvt::design {
 
-bool hasInteriorColumn(const std::vector<std::pair<double, double>>& places) {
+namespace {
+
+// How many ways (0, 1 or 2) the place (x, y) stands on an outer line of the columns at `places`:
+// 2 a corner column, 1 an exterior one, 0 an interior one.
+int outerLinesAt(const std::vector<std::pair<double, double>>& places, double x, double y) {
   double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
-  for (const auto& [x, y] : places) {
-    left = std::min(left, x), right = std::max(right, x);
-    top = std::min(top, y), bottom = std::max(bottom, y);
+  for (const auto& [px, py] : places) {
+    left = std::min(left, px), right = std::max(right, px);
+    top = std::min(top, py), bottom = std::max(bottom, py);
   }
   constexpr double kSame = 1e-6;  // m: columns on one line
+  return (x <= left + kSame || x >= right - kSame) + (y <= top + kSame || y >= bottom - kSame);
+}
+
+}  // namespace
+
+bool hasInteriorColumn(const std::vector<std::pair<double, double>>& places) {
   for (const auto& [x, y] : places)
-    if (x > left + kSame && x < right - kSame && y > top + kSame && y < bottom - kSame)
-      return true;
+    if (outerLinesAt(places, x, y) == 0) return true;
   return false;
 }
 
@@ -481,17 +490,13 @@ PunchingSection punchingSection(const ColumnType& t, const RaftColumn& c, double
   return p;
 }
 
-// Which kind a column is by where it stands: on an outer bay line both ways (corner), one way
-// (exterior) or neither (interior).
+// Which kind a column is by where it stands: on an outer line of columns both ways (corner),
+// one way (exterior) or neither (interior), the rule by which the form asks for the interior
+// columns and the input leaves their row unused when there is none.
 int kindOf(const RaftColumn& c, const RaftInput& in) {
-  auto outer = [](const std::vector<double>& lines, double at) {
-    std::size_t best = 0;
-    for (std::size_t j = 1; j < lines.size(); ++j)
-      if (std::abs(at - lines[j]) < std::abs(at - lines[best])) best = j;
-    return best == 0 || best + 1 == lines.size();
-  };
-  const int edges = outer(in.along.lines, c.x) + outer(in.across.lines, c.y);
-  return 2 - edges;
+  std::vector<std::pair<double, double>> places;
+  for (const RaftColumn& o : in.columns) places.emplace_back(o.x, o.y);
+  return 2 - outerLinesAt(places, c.x, c.y);
 }
 
 bool RaftDesign::punchingPasses(double d, bool print) {
@@ -502,15 +507,16 @@ bool RaftDesign::punchingPasses(double d, bool print) {
       if (print) r_.line("  " + t.name + " column: none on this raft, so no punching check");
       continue;
     }
-    // Each column of the kind at the kind's largest load: the one whose section is the least
-    // governs.
+    // Each column of the kind at the kind's largest load (or its own, where larger): the one
+    // whose section is the least governs.
     const RaftColumn* worst = nullptr;
     PunchingSection ps;
     double v = 0, tv = -1;
     for (const RaftColumn& c : in_.columns) {
       if (kindOf(c, in_) != k) continue;
       const PunchingSection s = punchingSection(t, c, in_.length, in_.width, d);
-      const double vu = in_.factor * t.load - qu_ * s.area / 1e6;
+      // A column whose own load is above its kind's largest is taken at its own.
+      const double vu = in_.factor * std::max(t.load, c.load) - qu_ * s.area / 1e6;
       const double stress = s.perimeter > 0 ? vu * 1000 / (s.perimeter * d) : 0;
       if (stress > tv) worst = &c, ps = s, v = vu, tv = stress;
     }
@@ -685,8 +691,9 @@ void RaftDesign::write() {
             " the layer along the width lies " + fixed(kBarDia, 0) + " mm deeper");
   r_.assume("punching at d/2 from each column's faces where it stands on the raft given: a"
             " section whose side lies beyond the raft's edge runs out to the edge and is open"
-            " there; each column is taken at its kind's largest load and size (corner and exterior"
-            " by where it stands on the bay lines), its width along the length; a round column"
+            " there; each column is taken at its kind's largest load (its own where larger) and its"
+            " kind's size (corner, exterior or interior by the outer lines of columns it stands"
+            " on), its width along the length; a round column"
             " whose section is cut by an edge is taken as the square of equal area");
   auto passes = [&](double d) {
     return punchingPasses(d, false) && shearPasses(alongL, d, false, "") &&
