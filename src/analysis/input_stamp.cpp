@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "analysis/run_end.h"
+#include "host/file_digest.h"
 #include "host/path.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -25,19 +26,10 @@ std::string digestOf(const std::string& programPath) {
   }
   std::error_code ec;
   if (!real || !std::filesystem::is_regular_file(*real, ec)) return "ABSENT";
-  std::ifstream in(*real, std::ios::binary);
-  if (!in) return "UNREADABLE";
-  std::uint64_t h = 1469598103934665603ULL;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    for (std::streamsize i = 0; i < in.gcount(); ++i) {
-      h ^= static_cast<unsigned char>(buffer[i]);
-      h *= 1099511628211ULL;
-    }
-    if (!in) break;
-  }
+  const std::optional<std::uint64_t> h = host::fnv1aOfFile(*real);
+  if (!h) return "UNREADABLE";
   char text[17];
-  std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(h));
+  std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(*h));
   return text;
 }
 

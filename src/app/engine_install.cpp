@@ -23,6 +23,7 @@
 #include "host/engine_table.h"
 #include "host/drive.h"
 #include "host/fileops.h"
+#include "host/file_digest.h"
 #include "host/path.h"
 #include "host/records.h"
 #include "host/process.h"
@@ -60,21 +61,6 @@ std::optional<Look> lookAt(const fs::path& file) {
   if (ec) return std::nullopt;
   return Look{size,
               std::chrono::duration_cast<std::chrono::nanoseconds>(written.time_since_epoch()).count()};
-}
-
-// The checksum records kept before the quick look: FNV-1a over the bytes, one at a time.
-std::optional<std::uint64_t> byteChecksumOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::uint64_t hash = 1469598103934665603ull;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    for (std::streamsize i = 0; i < in.gcount(); ++i) {
-      hash ^= static_cast<unsigned char>(buffer[i]);
-      hash *= 1099511628211ull;
-    }
-  }
-  return hash;
 }
 
 // The checksum of the current records: eight bytes a step, enough to tell our own copy from any
@@ -251,7 +237,7 @@ int installEngines() {
       const bool recorded = mine != record.end();
       const std::optional<std::uint64_t> presentSum = checksumOf(*real);
       std::optional<std::uint64_t> presentRecordedSum = presentSum;
-      if (recorded && mine->second.byteSum) presentRecordedSum = byteChecksumOf(*real);
+      if (recorded && mine->second.byteSum) presentRecordedSum = host::fnv1aOfFile(*real);
       bool ours = (recorded && presentRecordedSum && mine->second.sum == *presentRecordedSum) ||
                   (!recorded && isEarlierStandIn(*real));
       if (presentSum && *presentSum == *sum) {
