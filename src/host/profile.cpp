@@ -9,6 +9,7 @@
 #include "host/names.h"
 #include "host/path.h"
 #include "runtime/error.h"
+#include "runtime/files.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +58,7 @@ std::optional<Profile> load(const fs::path& file) {
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // A mark another editor left at the start would otherwise hide the first section's name.
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  if (!runtime::fromUtf16(bytes) && bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
   Profile p;
   if (!bytes.empty() && bytes.find("\r\n") == bytes.npos) p.eol = "\n";
   std::size_t start = 0;

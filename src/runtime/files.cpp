@@ -479,8 +479,38 @@ void openFile(std::string_view path, OpenMode mode, int fileNumber, Long recordL
 
 }  // namespace
 
+bool fromUtf16(std::string& bytes) {
+  const bool little = bytes.starts_with("\xFF\xFE");
+  if (!little && !bytes.starts_with("\xFE\xFF")) return false;
+  auto unit = [&](std::size_t i) -> unsigned {
+    const auto lo = static_cast<unsigned char>(bytes[little ? i : i + 1]);
+    const auto hi = static_cast<unsigned char>(bytes[little ? i + 1 : i]);
+    return hi << 8 | lo;
+  };
+  std::string text;
+  text.reserve(bytes.size() / 2);
+  // A last odd byte is half a character: a file cut short loses it, as another editor would.
+  const std::size_t end = bytes.size() - (bytes.size() % 2);
+  for (std::size_t i = 2; i < end; i += 2) {
+    const unsigned u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 2 < end) {
+      const unsigned low = unit(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) i += 2;  // one character outside the code page
+      text += '?';
+    } else {
+      // The code page holds the first 256 characters; any other one stands as "?", as the
+      // platform shows a character it has no glyph number for.
+      text += u <= 0xFF ? static_cast<char>(u) : '?';
+    }
+  }
+  bytes = std::move(text);
+  return true;
+}
+
 void asReadText(std::string& bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  // A file another editor saved as "Unicode" (UTF-16 with its mark, either byte order) reads as
+  // the same text in the code page; the Ctrl-Z below is then a character of that text.
+  if (!fromUtf16(bytes) && bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
   if (const std::size_t eofMark = bytes.find('\x1A'); eofMark != std::string::npos)
     bytes.resize(eofMark);
 }

@@ -229,8 +229,9 @@ void RichTextBox::LoadFile(const std::string& path) {
   if (!in) runtime::raise(runtime::errFileNotFound);
   std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // A byte-order mark another editor put at the start is no character of the text: kept, it would
-  // sit unseen before the first letter and be written back with it.
-  if (raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);
+  // sit unseen before the first letter and be written back with it. A "Unicode" (UTF-16) file
+  // shows its text, not every other byte a NUL.
+  if (!runtime::fromUtf16(raw) && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);
   // A lone CR ends a paragraph in the box, which keeps every paragraph end as CR LF.
   std::string text;
   text.reserve(raw.size());

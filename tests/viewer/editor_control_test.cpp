@@ -31,6 +31,25 @@ TEST(EditorControl, StartsWithAnEmptyUntitledEditableDocument) {
   EXPECT_EQ(e.rtbBody.formatAt(0).fontName, "Courier New");
 }
 
+// A report another editor saved as "Unicode" (UTF-16 with its mark, either byte order) shows its
+// text, not a NUL between letters, and a save writes that text, which reads the same.
+TEST(EditorControl, AUnicodeFileShowsItsTextAndSavesItUnspoilt) {
+  const std::string text = "Beam B1\r\nMu = 118.13 kN.m\r\n";
+  for (const bool little : {true, false}) {
+    SCOPED_TRACE(little ? "low byte first" : "high byte first");
+    Suite s;
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : text) bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+    s.drive().write("C:\\Work\\note.txt", bytes);
+    auto& f = openEditor(s);
+    auto& e = f.rtbMain;
+    e.FileOpen("C:\\Work\\note.txt");
+    EXPECT_EQ(e.Text(), text);
+    EXPECT_EQ(e.FileSave(), 1);
+    EXPECT_EQ(s.drive().read("C:\\Work\\note.txt"), text);
+  }
+}
+
 TEST(EditorControl, OpensEditsAndSavesPlainText) {
   Suite s;
   s.drive().write("C:\\Work\\report.txt", "first line\r\nsecond <?php $x ?>\r\n");
