@@ -3,6 +3,7 @@
 // the file set of the frame opened.
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "analysis/result_set.h"
 #include "analysis/space_input.h"
@@ -79,28 +80,37 @@ void apmloadfrm::Command2_Click() {
     spaceFrameLoads().loadComponent(k)(state.serialMember) = 0;
   CommonDialog2.DialogTitle = "GIVE THE DATA FILE NAME";
   CommonDialog2.ShowOpen();
-  lastOpenedName = CommonDialog2.FileName;
   const std::string ccl = FrameBaseName(CommonDialog2.FileName) + ".CCL";
+  // The whole file is read before the table takes a row of it: a file cut short or damaged is
+  // refused by name with nothing taken, so that no Finish saves half of it over the whole.
+  std::vector<frame3d::MemberLoadRow> rows;
   if (FileExists(ccl)) {
-    std::string table = RichTextBox1.text();
     try {
       frame3d::ReadMemberLoadFile(ccl, [&](int i, const frame3d::MemberLoadRow& r) {
-        state.loadRowMember(i) = r.member;
-        for (int k = 1; k <= kLoadComponentCount; ++k)
-          state.loadRowValue[k - 1](i) = r.component[k - 1];
-        table += formatInputTableRow(i);
+        if (i > kLastSpaceMember) runtime::raise(runtime::errSubscript);
+        rows.push_back(r);
       });
     } catch (const runtime::Error& e) {
-      RichTextBox1.setText(table);
-      ui::MsgBox("The load file was read only in part: " +
-                 (e.number() == runtime::errSubscript
-                      ? ccl + " holds more than 1500 members"
-                      : e.description()) +
-                 ".");
+      ui::MsgBox("The load file was not opened: " +
+                     (e.number() == runtime::errSubscript
+                          ? ccl + " holds more than " + std::to_string(kLastSpaceMember) +
+                                " members"
+                          : e.description()) +
+                     ". Nothing was taken from it.",
+                 ui::vbOKOnly + ui::vbExclamation);
       return;
     }
-    RichTextBox1.setText(table);
   }
+  lastOpenedName = CommonDialog2.FileName;
+  std::string table = RichTextBox1.text();
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const int i = static_cast<int>(k) + 1;
+    state.loadRowMember(i) = rows[k].member;
+    for (int c = 1; c <= kLoadComponentCount; ++c)
+      state.loadRowValue[c - 1](i) = rows[k].component[c - 1];
+    table += formatInputTableRow(i);
+  }
+  RichTextBox1.setText(table);
   ui::MsgBox("Please clicK :FINISH: Command to proceed");
   Command2.setEnabled(false);
 }

@@ -314,6 +314,52 @@ TEST(GeometryForm, TheSavedGeometryReadsBackAndSavesAgainTheSame) {
   EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\again.CCC)"), saved);
 }
 
+// A file that is not the whole of what Finish writes is refused by name and nothing of it is
+// taken: a half-filled table would otherwise be saved over the user's file by the next Finish.
+// The same file saved as "Unicode" (UTF-16 with its mark) opens as its text.
+TEST(GeometryForm, AGeometryFileThatIsNotWholeIsRefusedAndAUnicodeOneOpens) {
+  const std::string whole = std::string("2\r\n") + kTwoMembers;
+  std::string unicode = "\xFF\xFE";
+  for (const char c : whole) unicode += std::string{c, '\0'};
+  const struct Case {
+    const char* what;
+    std::string bytes;
+    const char* why;  // empty: opens
+  } cases[] = {
+      {"UTF-16", unicode, ""},
+      {"a word", "abc\r\n", "line 1 (\"abc\") is not a count"},
+      {"its first 20 bytes", whole.substr(0, 20),
+       "line 3 (\"1,3,1,0,0,3.5,\") holds fewer than eight fields"},
+      {"no zero row", "1\r\n2\r\n1,3,1,0,0,3.5,.3,.45\r\n",
+       "it ends before the record whose member number is 0"},
+      {"a letter in a record", "1\r\n2\r\n1,3,1O,0,0,3.5,.3,.45\r\n0,0,0,0,0,0,0,0\r\n",
+       "line 3 (\"1,3,1O,0,0,3.5,.3,.45\") holds \"1O\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Suite s;
+    s.drive().write(R"(C:\KVT\QUBREN\f.CCC)", c.bytes);
+    auto& f = testing::openGeometryForm(s);
+    s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\f.CCC)"});
+    if (*c.why == 0) {
+      s->expectMsgBox("Please click :FINISH: Command to proceed");
+      s->click(f.Command2);
+      EXPECT_EQ(f.RichTextBox1.text(), "1)3,1,0,0,3.5,0.3,0.45\r\n2)1,2,4,0,0,0.3,0.45\r\n");
+      EXPECT_EQ(f.Text1.text(), "2");
+      continue;
+    }
+    s->expectMsgBox(std::string(R"(C:\KVT\QUBREN\f.CCC is not a complete geometry file: )") +
+                    c.why + ". Nothing was taken from it.");
+    s->click(f.Command2);
+    EXPECT_EQ(f.RichTextBox1.text(), "");
+    EXPECT_EQ(f.Text1.text(), "");
+    EXPECT_FALSE(f.state.spaceMemberNo(1));
+    EXPECT_TRUE(f.Command2.enabled());
+    EXPECT_EQ(spaceFrameProject().projectFileName, "");
+    EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\f.CCC)"), c.bytes);
+  }
+}
+
 // A full table of 1,500 members reopens whole: its end row needs no slot of its own.
 TEST(GeometryForm, AFullTableReopensAndAsksForFinish) {
   Suite s;

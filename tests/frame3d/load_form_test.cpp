@@ -223,8 +223,8 @@ TEST(LoadForm, ASavedLoadTableReadsBackAndAShortRecordIsReported) {
   auto& f = testing::openLoadForm(s);
   s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\short.CCL)"});
   s->expectMsgBox(
-      "The load file was read only in part: C:\\KVT\\QUBREN\\short.CCL line 1 holds 3 values "
-      "where 35 are needed.");
+      "The load file was not opened: C:\\KVT\\QUBREN\\short.CCL line 1 holds 3 values "
+      "where 35 are needed. Nothing was taken from it.");
   s->click(f.Command2);
   EXPECT_TRUE(f.Command2.enabled());
 }
