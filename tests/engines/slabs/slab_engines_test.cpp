@@ -787,6 +787,10 @@ TEST(Slab1Way, BadFoldersEndWithTheReason) {
       {crlf({"415,20", "0"}),
        crlf({"4", "1,1,2,4,0,1,0.15", "2,2,3,4,0,1,0.15", "3,2,4,4,0,1,0.15", "0,0,0,0,0,0,0"}),
        "joint 2 ends 3 members"},
+      {crlf({"415,20", "0"}),
+       crlf({"2", "1,1,2,4,0,1,0.15", "2,2,3,-1,0,1,0.15", "0,0,0,0,0,0,0"}),
+       "TINPUT2.DAT line 3: member 2 (joint 2 to joint 3, dx = -1 m) runs back over member 1 "
+       "from joint 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
