@@ -526,30 +526,16 @@ struct Run {
       for (double x = 0.25; x <= l; x += 0.25) {
         const double qa = wIp * (l - x) / l, qb = wTp * x / l;
         const double ma = 0.5 * qa * x * x + 0.333 * (wIp - qa) * x * x, mb = 0.166 * qb * x * x;
-        // How many of the five point loads the station has passed, for the moment and for the
-        // shear (a load right at the station counts for the shear only).
-        int forMoment = 5, forShear = 5;
-        const double d[5] = {d1, d2, d5, d6, d7};
-        if (x < d1)
-          forMoment = forShear = 0;
-        else if (x == d1)
-          forMoment = 0, forShear = 1;
-        else {
-          for (int k = 1; k < 5; ++k) {
-            if (d[k - 1] < x && x < d[k]) {
-              forMoment = forShear = k;
-              break;
-            }
-            if (d[k - 1] < x && x == d[k]) {
-              forMoment = k, forShear = k + 1;
-              break;
-            }
-          }
-        }
-        const double pk[5] = {p1, p2, p5, p6, p7};
+        // The point loads the station has passed, each at its own distance in whatever order
+        // they are listed (a slot is empty when its load is 0); one standing right at the
+        // station counts for the shear only.
+        const double d[5] = {d1, d2, d5, d6, d7}, pk[5] = {p1, p2, p5, p6, p7};
         double momentOfPoints = 0, shearOfPoints = 0;
-        for (int k = 0; k < forMoment; ++k) momentOfPoints += pk[k] * (x - d[k]);
-        for (int k = 0; k < forShear; ++k) shearOfPoints += pk[k];
+        for (int k = 0; k < 5; ++k) {
+          if (pk[k] == 0) continue;
+          if (d[k] < x) momentOfPoints += pk[k] * (x - d[k]);
+          if (d[k] <= x) shearOfPoints += pk[k];
+        }
         const double mx = ml + vl * x - we * x * x / 2 - momentOfPoints - ma - mb;
         const double vx = vl - we * x - shearOfPoints - (wIp + qa) * x / 2 - 0.5 * qb * x;
         const double ast = mx * 1000000 / ((depth * 0.82) * (fy * 0.87));

@@ -425,6 +425,42 @@ void refusePlaneFrameSet(const std::string& folder) {
   }
 }
 
+// The spans of a continuous beam follow one another along one line: at a joint between two
+// spans they lie on its two sides. One whose DX sends it back over the span before it would be
+// analysed folded on that span (or, laid out by length, straight on), neither of which the user
+// drew: it is refused, naming it, with the DX that turns it on along the beam.
+void refuseFoldedSpans(const std::string& file, const std::vector<InputMember>& members) {
+  struct End {
+    std::size_t member;
+    int side;  // +1: the member lies to the right of the joint
+  };
+  std::map<int, std::vector<End>> ends;
+  const auto side = [](const InputMember& m, bool ip) { return (m.dx > 0) == ip ? 1 : -1; };
+  for (std::size_t i = 0; i < members.size(); ++i)
+    if (members[i].dx != 0)  // an upright member lies on neither side
+      for (bool ip : {true, false})
+        ends[ip ? members[i].ip : members[i].tp].push_back({i, side(members[i], ip)});
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const InputMember& m = members[i];
+    if (m.dx == 0) continue;
+    for (bool ip : {true, false}) {
+      const int joint = ip ? m.ip : m.tp;
+      const std::vector<End>& at = ends[joint];
+      if (at.size() != 2) continue;
+      const End& other = at[0].member == i ? at[1] : at[0];
+      if (other.member > i || other.side != side(m, ip)) continue;
+      throw InputFault(atLine(
+          file, m.line,
+          "MEMBER " + std::to_string(m.number) + " (JOINT " + std::to_string(m.ip) +
+              " TO JOINT " + std::to_string(m.tp) + ", DX = " + runtime::CStr(m.dx) +
+              " M) RUNS BACK OVER MEMBER " + std::to_string(members[other.member].number) +
+              " FROM JOINT " + std::to_string(joint) +
+              ": THE SPANS OF A CONTINUOUS BEAM FOLLOW ONE ANOTHER ALONG ONE LINE; GIVE ITS DX "
+              "AS " + runtime::CStr(-m.dx) + " M"));
+    }
+  }
+}
+
 Beam readBeam(const std::string& folder) {
   Beam b;
   refusePlaneFrameSet(folder);
@@ -464,6 +500,7 @@ Beam readBeam(const std::string& folder) {
                               "JOINT NO. " + std::to_string(j) +
                                   " IS AT THE END OF NO MEMBER: NUMBER THE JOINTS 1 TO " +
                                   std::to_string(b.highestJoint) + " WITHOUT GAPS"));
+  refuseFoldedSpans(dat.name(), b.members);
   readLoads(folder + "TINPUT2.LOD", b.members);
   return b;
 }

@@ -4,18 +4,40 @@
 
 namespace kvt::analysis {
 
-namespace {
-
 using runtime::divide;
 
-// The point loads left of x as the exact statics take them: every load whose place x has passed,
-// wherever it stands in the list.
-void passedLoads(const MemberLoading& r, double x, double& moment, double& passed) {
-  for (int j = 0; j < 5; ++j)
-    if (r.P[j] != 0 && x > r.a[j]) {
-      moment += (x - r.a[j]) * r.P[j];
-      passed += r.P[j];
+PointLoadsAbout pointLoadsAbout(const double (&P)[5], const double (&a)[5], double L, double x,
+                                double& M, bool oneByOne) {
+  PointLoadsAbout p;
+  double moment = 0, next = 0;
+  bool ahead = false;
+  for (int j = 0; j < 5; ++j) {
+    if (P[j] == 0) continue;  // an empty slot, whatever its distance
+    if (x > a[j]) {
+      if (oneByOne)
+        M = M - (x - a[j]) * P[j];
+      else
+        moment += (x - a[j]) * P[j];
+      p.passed += P[j];
+      continue;
     }
+    if (a[j] == x) p.atSection += P[j];
+    if (!ahead || a[j] < next) next = a[j], ahead = true;
+  }
+  if (!oneByOne) M = M - moment;
+  p.nextOnTp = ahead && next == L;
+  return p;
+}
+
+namespace {
+
+// The shear at x from `Vb`, the shear with the passed point loads taken off: just left of the
+// section, or as the viewer reads it.
+double shearAt(double Vb, const PointLoadsAbout& p, double L, double x, double endShear,
+               const StaticsRules& R) {
+  if (!R.viewerShearAtLoads) return Vb;
+  if (p.nextOnTp && x > L - L / 300) return Vb + endShear;
+  return Vb - p.atSection;
 }
 
 }  // namespace
@@ -54,28 +76,9 @@ EndShears walkMemberStations(const MemberLoading& r, double L, bool beyondEnd,
            (R.thirdTri * c + (x - c)) * (0.5 * (c * wt));
     }
     double M = x * V1 + M1 - x * x * w / 2;
-    double passed = 0;
-    int k = 0;
-    if (R.zeroDistanceEndsList) {
-      while (k < 5 && a[k] != 0 && x > a[k]) ++k;
-      for (int j = 0; j < k; ++j) {
-        M = M - (x - a[j]) * P[j];
-        passed = j == 0 ? P[0] : passed + P[j];
-      }
-    } else {
-      double moment = 0;
-      passedLoads(r, x, moment, passed);
-      M = M - moment;
-      k = 5;
-    }
+    const PointLoadsAbout p = pointLoadsAbout(r.P, r.a, L, x, M, R.viewerShearAtLoads);
     M = M - Mq1 - Mq2 - Mt;
-    const double Vb = V1 - x * w - passed - Vq1 - Vq2 - Vt;
-    double V = Vb;
-    if (k < 5) {
-      const double an = a[k], Pn = P[k];
-      if (an == x) V = Vb - Pn;
-      if (an == L && x > L - L / 300) V = Vb + e.V2;
-    }
+    const double V = shearAt(V1 - x * w - p.passed - Vq1 - Vq2 - Vt, p, L, x, e.V2, R);
     draw({i, x, V, M});
   };
   if (R.stationsByIndex) {
@@ -129,39 +132,10 @@ std::optional<ValuesAt> valuesAtDistance(const MemberLoading& r, double L, doubl
     Ft = 0.5 * p * a + t * (x - a) + 0.5 * (p - t) * (x - a);
   }
   double M = RA * x + M1 - w * x * x / 2;
-  const double Vd = RA - w * x - x * (qA + qAx) / 2 - 0.5 * x * qBx - Ft;
-  if (!R.zeroDistanceEndsList) {
-    double moment = 0, passed = 0;
-    passedLoads(r, x, moment, passed);
-    return ValuesAt{Vd - passed, M - moment - MqA - MqB - Mt};
-  }
-  // How many point loads lie left of the section; a distance of 0 ends the list.
-  int k;
-  if (d[0] == 0 || x <= d[0])
-    k = 0;
-  else if (x <= d[1] || d[1] == 0)
-    k = 1;
-  else if (d[2] == 0 || x <= d[2])
-    k = 2;
-  else if ((x > d[2] && d[3] == 0) || (x > d[2] && x <= d[3]))
-    k = 3;
-  else if ((x > d[3] && d[4] == 0) || (x > d[3] && x <= d[4]))
-    k = 4;
-  else
-    k = 5;
-  double Sk = 0;
-  for (int j = 0; j < k; ++j) {
-    M = M - P[j] * (x - d[j]);
-    Sk = j == 0 ? P[0] : Sk + P[j];
-  }
+  const PointLoadsAbout pl = pointLoadsAbout(r.P, r.a, L, x, M, R.viewerShearAtLoads);
   M = M - MqA - MqB - Mt;
-  double V = Vd - Sk;
-  if (k < 5) {
-    const double aj = d[k];
-    if (x == aj) V = Vd - Sk - P[k];
-    if (aj == L && x > L - L / 300) V = Vd - Sk + RB;
-  }
-  return ValuesAt{V, M};
+  const double Vd = RA - w * x - x * (qA + qAx) / 2 - 0.5 * x * qBx - Ft;
+  return ValuesAt{shearAt(Vd - pl.passed, pl, L, x, RB, R), M};
 }
 
 }  // namespace kvt::analysis

@@ -23,18 +23,33 @@ struct MemberLoading {
   double wt = 0, c = 0;         // triangular load: peak and its distance from IP
 };
 
-// The lever arms of the varying and triangular loads, whether a point load at distance 0 ends
-// the list of point loads (the viewer's reading, where unused slots hold 0) or counts as a load
-// at IP, and whether the stations stand at i L / 300 (the last at L exactly) or come by repeated
-// addition of L / 300 as the viewer's drawings have always placed their points.
+// The lever arms of the varying and triangular loads, whether the shear at a section takes the
+// viewer's readings (a point load standing exactly at the section counted as passed, and a
+// section in the last three-hundredth before a load standing on TP showing the terminal
+// reaction) or the shear just left of the section, and whether the stations stand at i L / 300
+// (the last at L exactly) or come by repeated addition of L / 300 as the viewer's drawings have
+// always placed their points. Either way every point load whose value is not 0 counts at its
+// own distance, in whatever slot order the loads are listed (a slot is empty when its load is
+// 0).
 struct StaticsRules {
   double third, sixth, twoThirds, twoThirdsTri, thirdTri;
-  bool zeroDistanceEndsList;
+  bool viewerShearAtLoads;
   bool stationsByIndex;
 };
 inline constexpr StaticsRules kExactStatics{1.0 / 3, 1.0 / 6, 2.0 / 3, 2.0 / 3, 1.0 / 3,
                                             false,   true};
 inline constexpr StaticsRules kViewerStatics{0.333, 0.166, 0.666, 0.6666, 0.3333, true, false};
+
+// The point loads of a member (P, a) about a section at x, each whose value is not 0 at its own
+// distance, in any slot order: those the section has passed (their moments taken off `M`, one by
+// one or as one sum, and their sum), those standing exactly at it, and whether the nearest load
+// not yet passed stands on TP (at L).
+struct PointLoadsAbout {
+  double passed = 0, atSection = 0;
+  bool nextOnTp = false;
+};
+PointLoadsAbout pointLoadsAbout(const double (&P)[5], const double (&a)[5], double L, double x,
+                                double& M, bool oneByOne);
 
 // The walk's steps along a member.
 inline constexpr int kStations = 300;

@@ -166,8 +166,10 @@ MemberStatics::Values MemberStatics::at(double x) const {
   double V = R_ - q.w * x;
   for (int k = 0; k < 5; ++k) {
     // A load the section has passed acts on the part left of it; one standing exactly at the
-    // section is taken into the shear just past it.
-    const bool passed = q.a[k] != 0 && q.a[k] < x;
+    // section is taken into the shear just past it. A slot is empty when its load is 0: a load
+    // at distance 0 stands on the first joint and is passed at once.
+    if (q.P[k] == 0) continue;
+    const bool passed = q.a[k] < x;
     if (passed) M = M - q.P[k] * (x - q.a[k]);
     if (passed || q.a[k] == x) V = V - q.P[k];
   }

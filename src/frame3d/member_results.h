@@ -33,7 +33,7 @@ struct EndForces {
   double torsion = 0;
 };
 
-// A member's loads in the plane (kN, kN/m, m); a point load with distance 0 is no span load.
+// A member's loads in the plane (kN, kN/m, m); a slot whose point load is 0 is empty.
 struct SpanLoads {
   double w = 0;
   double P[5] = {}, a[5] = {};

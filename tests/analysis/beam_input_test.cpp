@@ -85,6 +85,12 @@ TEST_F(BeamInput, InputThatCannotBeNumberedIsRefusedWithItsReason) {
       {"2", {"1,2,2,4,0,.3,.5"}, "MEMBER 1 STARTS AND ENDS AT JOINT 2"},
       {"2", {}, "THE BEAM HAS NO MEMBERS"},
       {"2", {"1,1,2,4,0,0,0"}, "MEMBER 1 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH 0 M, DEPTH 0 M)"},
+      // Joint 3 would stand 1 m back from joint 2, over span 1: the beam folded on itself.
+      {"2", {"1,1,2,4,0,.3,.5", "2,2,3,-1,0,.3,.5"},
+       "TINPUT2.DAT LINE 3: MEMBER 2 (JOINT 2 TO JOINT 3, DX = -1 M) RUNS BACK OVER MEMBER 1 "
+       "FROM JOINT 2"},
+      {"2", {"1,1,2,4,0,.3,.5", "2,3,2,1,0,.3,.5"}, "MEMBER 2 (JOINT 3 TO JOINT 2, DX = 1 M) RUNS "
+       "BACK OVER MEMBER 1 FROM JOINT 2"},
   };
   for (const Case& c : cases) {
     writeBeam(c.count, c.members, std::vector<std::vector<std::string>>(c.members.size()));
@@ -98,8 +104,9 @@ TEST_F(BeamInput, InputThatCannotBeNumberedIsRefusedWithItsReason) {
     EXPECT_NE(run.message.find("THE LAST RUN OF PREPBEAM DID NOT COMPLETE"), std::string::npos)
         << run.message;
   }
-  // A good run of either preparer puts the input back in place.
-  writeBeam("2", {"1,1,2,4,0,.3,.5"}, {{"1,10"}});
+  // A good run of either preparer puts the input back in place; a span given right to left
+  // runs on along the beam.
+  writeBeam("3", {"1,2,1,-4,0,.3,.5", "2,2,3,4,0,.3,.5"}, {{"1,10"}, {"1,10"}});
   ASSERT_TRUE(prepareBeamInput().completed());
   EXPECT_EQ(analyse().status, PlaneRunOutcome::Completed);
 }

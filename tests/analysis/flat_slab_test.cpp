@@ -76,6 +76,8 @@ struct FlatFrame {
   bool withColumns = true;
   double columnArea = 0.25, slabArea = 1.25;
   double outerCouple = 0;  // kN.m clockwise at joint 1 and anticlockwise at the last slab joint
+  // Point loads of the first slab-beam in slots P1, P2 and P5: load (kN) and distance (m).
+  std::vector<std::pair<double, double>> points;
 
   static constexpr double kSlabI = 5 * 0.25 * 0.25 * 0.25 / 12, kColumnI = 0.5 * 0.5 * 0.5 * 0.5 / 12;
 
@@ -108,8 +110,13 @@ struct FlatFrame {
       const std::string head = std::to_string(member) + "," + dofs(from) + "," + dofs(to) + "," +
                                text(dx) + "," + text(dy) + "," + text(a) + "," + text(i);
       section1.push_back(head);
-      section2.insert(section2.end(), {head, text(load) + ",0,0,0", "0,0,0,0", "0,0,0,0",
-                                       "0,0,0,0", "0,0,0," + text(atIp), text(atTp) + ",5000"});
+      double P[3] = {}, at[3] = {};
+      for (std::size_t k = 0; member == 1 && k < points.size() && k < 3; ++k)
+        P[k] = points[k].first, at[k] = points[k].second;
+      section2.insert(section2.end(),
+                      {head, text(load) + ",0," + text(P[0]) + "," + text(P[1]),
+                       "0,0," + text(P[2]) + ",0", "0,0," + text(at[0]) + "," + text(at[1]),
+                       "0,0," + text(at[2]) + ",0", "0,0,0," + text(atIp), text(atTp) + ",5000"});
       p.push_back(std::to_string(from) + "," + std::to_string(to));
       selct.push_back(text(flag));
     };
@@ -309,6 +316,49 @@ TEST(FlatSlabFrame, StripDesignOfEachSlabBeam) {
   EXPECT_NEAR(middle, std::max(0.4 * ast, astMin), 0.01);
   // The columns get no section.
   for (const std::string& l : doc) EXPECT_NE(l, "MEMBER NUMBER =  3");
+}
+
+// The station table of a slab-beam takes every point load at its own distance, listed in any
+// order and one at 0 among them: against the statics of the span from its printed end shear and
+// moment, a load standing on a station counted in the shear there and not in the moment.
+TEST(FlatSlabFrame, StationsTakePointLoadsInAnyOrder) {
+  const std::vector<std::pair<double, double>> cases[] = {
+      {{20, 4.5}, {30, 1.5}},          // the farther load listed first
+      {{20, 3}, {30, 0}, {10, 5.25}},  // a load on the first support after one within the span
+  };
+  for (const auto& points : cases) {
+    SCOPED_TRACE(points.front().second);
+    host::TempDrive d;
+    FlatFrame frame;
+    frame.points = points;
+    frame.write(d);
+    ASSERT_TRUE(runFlatSlabFrame().completed());
+    const auto doc = report(d);
+    std::size_t at = 0;
+    while (at < doc.size() && doc[at] != "MEMBER NUMBER =  1") ++at;
+    ASSERT_LT(at, doc.size());
+    const double vl = std::stod(doc[at + 1].substr(22)), vr = std::stod(doc[at + 2].substr(22));
+    const double ml = std::stod(doc[at + 3].substr(27));
+    const double we = 15 * 5;  // kN/m2 x 1.5 over the 5 m width
+    double total = we * 6;
+    for (const auto& [P, a] : points) total += 1.5 * P;
+    EXPECT_NEAR(vl + vr, total, 1e-6);
+    std::size_t first = at;
+    while (first < doc.size() && doc[first].rfind("     .25", 0) != 0) ++first;
+    ASSERT_LT(first + 23, doc.size());
+    for (std::size_t i = 0; i < 24; ++i) {
+      std::istringstream row(doc[first + i]);
+      double x, mx, vx;
+      row >> x >> mx >> vx;
+      double M = ml + vl * x - we * x * x / 2, V = vl - we * x;
+      for (const auto& [P, a] : points) {
+        if (a < x) M -= 1.5 * P * (x - a);
+        if (a <= x) V -= 1.5 * P;
+      }
+      EXPECT_NEAR(mx, M, 0.006) << x;
+      EXPECT_NEAR(vx, V, 0.006) << x;
+    }
+  }
 }
 
 TEST(FlatSlabFrame, DropsSizedFromPunchingShearOrTheirMinimum) {

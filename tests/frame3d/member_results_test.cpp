@@ -74,6 +74,29 @@ TEST(MemberStatics, LoadsOutOfOrderStillCloseTheDiagram) {
   EXPECT_NEAR(s.at(4).M, 0, 1e-9);
 }
 
+// A load at 0 stands on the first joint: it enters the end shear and is passed at once, so
+// the diagram still closes at the second end. A slot is empty when its load is 0.
+TEST(MemberStatics, ALoadAtTheFirstEndIsPassedAtEverySection) {
+  struct Case {
+    const char* what;
+    SpanLoads q;
+    double x, V, M;
+  };
+  const Case cases[] = {
+      // RA = (10 x 4 + 20 x 2) / 4 = 20: M(3) = 60 - 30 - 20 = 10, V(3) = 20 - 30 = -10.
+      {"a load at 0 before another", pointLoads({{10, 0}, {20, 2}}), 3, -10, 10},
+      {"a load at 0 after another", pointLoads({{20, 2}, {10, 0}}), 3, -10, 10},
+      {"the same at the second end", pointLoads({{10, 0}, {20, 2}}), 4, -10, 0},
+      {"an empty slot with a distance", pointLoads({{0, 1}, {20, 2}}), 3, -10, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MemberStatics s(0, 0, c.q, 4);
+    EXPECT_NEAR(s.at(c.x).V, c.V, 1e-9);
+    EXPECT_NEAR(s.at(c.x).M, c.M, 1e-9);
+  }
+}
+
 TEST(MemberStatics, NoLengthRaises) {
   EXPECT_ANY_THROW(MemberStatics(0, 0, udl(10), 0));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/mod_file_functions.h"
+#include "analysis/member_statics.h"
 #include "app/unfinished_run.h"
 #include "frame2d/diagrams/result_files.h"
 #include "frame2d/frame_files.h"
@@ -222,19 +223,6 @@ void ResultPanel::memberDiagram(const Record& r, double L, double dx, double dy,
       wx = wt;
     else  // a peak at the terminal end leaves nothing beyond it
       wx = L - at == 0 ? 0 : (L - x) * wt / (L - at);
-    int m;
-    if (a[0] == 0 || x <= a[0])
-      m = 0;
-    else if (x <= a[1] || a[1] == 0)
-      m = 1;
-    else if (a[2] == 0 || x <= a[2])
-      m = 2;
-    else if (a[3] == 0 || x <= a[3])
-      m = 3;
-    else if (a[4] == 0 || x <= a[4])
-      m = 4;
-    else
-      m = 5;
     double v;
     if (value == Value::Moment) {
       const double Mwa = x * ((wa - wax) * x * 0.333) + wax * x * x * 0.5;
@@ -248,11 +236,11 @@ void ResultPanel::memberDiagram(const Record& r, double L, double dx, double dy,
         Mt = (x - at) * wx * ((x - at) * 0.5) + (x - at) * (wt - wx) * 0.5 * ((x - at) * 0.6666) +
              ((x - at) + at * 0.3333) * (wt * at * 0.5);
       double M = R1 * x + M1 - x * (x * w) / 2;
-      for (int j = 0; j < m; ++j) M = M - (x - a[j]) * P[j];
+      analysis::pointLoadsAbout(r.P, r.a, L, x, M, true);
       v = M - Mwa - Mwb - Mt;
     } else {
-      double passed = 0;
-      for (int j = 0; j < m; ++j) passed = j == 0 ? P[0] : passed + P[j];
+      double unused = 0;
+      const analysis::PointLoadsAbout p = analysis::pointLoadsAbout(r.P, r.a, L, x, unused, true);
       const double D = x * (wax + wa) / 2 + x * wbx / 2;
       double T;
       if (x < at)
@@ -261,11 +249,10 @@ void ResultPanel::memberDiagram(const Record& r, double L, double dx, double dy,
         T = wt * x / 2;
       else
         T = (x - at) * wx + wt * at / 2 + (x - at) * (wt - wx) / 2;
-      double V = R1 - w * x - passed - D - T;
-      // A station on a load shows the value after it.
-      if (m < 5 && x == a[m]) V = V - P[m];
-      if (editorShear && m < 5 && a[m] == L && x > L - L / 300)
-        V = R1 - w * x - passed + R2 - D - T;
+      // A station on a load shows the value after it; the editor's last three-hundredth before
+      // a load on TP shows the terminal reaction.
+      double V = R1 - w * x - p.passed - D - T - p.atSection;
+      if (editorShear && p.nextOnTp && x > L - L / 300) V = R1 - w * x - p.passed + R2 - D - T;
       v = editorShear ? -V : V;
     }
     if (lie == Lie::None) continue;

@@ -26,16 +26,19 @@ TEST(MemberStaticsExact, SimpleSpansByHand) {
     MemberLoading r;
     double L, V1, V2, Mmax;
   };
-  MemberLoading udl, point, atIp, q1, tri;
+  MemberLoading udl, point, atIp, atTp, q1, tri;
   udl.w = 10;                                 // wL/2, wL^2/8
   point.P[2] = 30, point.a[2] = 2;            // in a later slot, after empty ones
   atIp.P[0] = 12, atIp.a[0] = 0, atIp.w = 4;  // a load standing on the IP joint
+  atTp.P[4] = 12, atTp.a[4] = 6, atTp.w = 4;  // on the TP joint, in the last slot
+  atTp.P[1] = 6, atTp.a[1] = 3;               // listed after a load at mid-span
   q1.q1 = 12;                                 // q L / 3 and q L / 6; q L^2 / (9 sqrt 3)
   tri.wt = 10, tri.c = 2;                     // peak 10 at 2 m of 6 m: total 30 at (6 + 2) / 3
   const Case cases[] = {
       {"uniform", udl, 6, 30, 30, 45},
       {"point load at 2 m of 6 m", point, 6, 20, 10, 40},
       {"point load on the IP joint", atIp, 6, 24, 12, 18},
+      {"point load on the TP joint", atTp, 6, 15, 27, 27},
       {"varying from IP", q1, 6, 24, 12, 12 * 36 / (9 * std::sqrt(3.0))},
       {"triangle, apex at 2 m", tri, 6, 30 - 30 * (6 + 2) / 3.0 / 6, 30 * (6 + 2) / 3.0 / 6, 0},
   };

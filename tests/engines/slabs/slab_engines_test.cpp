@@ -459,6 +459,72 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
   }
 }
 
+// The upward reaction of each simple support as the report prints it, left to right (kN/m).
+std::vector<double> simpleReactions(const host::TempDrive& d) {
+  std::vector<double> out;
+  const std::string tag = "(simple support): reaction >= 0 (the slab rests on it, nothing holds "
+                          "it down): ";
+  for (const std::string& l : lines(d, "CTSLAB.DOC")) {
+    const std::size_t at = l.find(tag);
+    if (at != std::string::npos) out.push_back(std::stod(l.substr(at + tag.size())));
+  }
+  return out;
+}
+
+// A point load standing on a support, at 0 or at L of a span and with the span given either
+// way, is carried by that support: the reactions add up to the loads. The moments alone would
+// not show a lost load, as a load on a support bends nothing.
+TEST(Slab1Way, ReactionsAddUpToTheLoadsWithPointLoadsOnTheSupports) {
+  struct Case {
+    const char* what;
+    Beam beam;
+    double total;                    // factored, kN/m
+    std::vector<double> reactions;   // left to right
+    std::string row = "";            // a text of the moment table, where one is looked for
+  };
+  // Two 4 m spans on three simple supports under 8 kN/m (12 factored) take 3wL/8 = 18 at the
+  // ends and 5wL/4 = 60 in the middle; a load of 20 (30 factored) on a support adds to it alone.
+  const std::string twoSpans = crlf({"3", "1,1,2,4,0,1,0.15", "2,2,3,4,0,1,0.15", "0,0,0,0,0,0,0"});
+  const std::string secondMirrored =
+      crlf({"3", "1,1,2,4,0,1,0.15", "2,3,2,-4,0,1,0.15", "0,0,0,0,0,0,0"});
+  const Case cases[] = {
+      // Spans 3, 4, 3.5 m, 8 kN/m, 10 kN at 0 of span 1, 40 kN at 0.3 m and 20 kN at exactly 4 m
+      // of span 2: 1.5 x (8 x 10.5 + 70) = 231, a stiffness solution 25.36 / 105.87 / 84.50 /
+      // 15.28, and span 2's end shear 57.77 beside the 20 kN on joint 3 (30 factored).
+      {"a load at L inside the strip and one at 0 of its first span",
+       {crlf({"4", "1,1,2,3,0,1,0.16", "2,2,3,4,0,1,0.16", "3,3,4,3.5,0,1,0.16",
+              "0,0,0,0,0,0,0"}),
+        crlf({"1,8", "3,10", "11,0", "0,0", "1,8", "3,40", "11,0.3", "4,20", "12,4", "0,0", "1,8",
+              "0,0"})},
+       231,
+       {25.36, 105.87, 84.50, 15.28},
+       "-57.77"},
+      {"a load at L of the last span", {twoSpans, crlf({"1,8", "0,0", "1,8", "3,20", "11,4", "0,0"})},
+       126, {18, 60, 48}},
+      {"a load at 0 of a span given right to left (at its right end)",
+       {secondMirrored, crlf({"1,8", "0,0", "1,8", "3,20", "11,0", "0,0"})}, 126, {18, 60, 48}},
+      {"a load at L of a span given right to left (at its left end)",
+       {secondMirrored, crlf({"1,8", "0,0", "1,8", "3,20", "11,4", "0,0"})}, 126, {18, 90, 18}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    const RunEnd end = runStrip(d, c.beam);
+    ASSERT_TRUE(end.completed()) << end.message;
+    const std::vector<double> r = simpleReactions(d);
+    ASSERT_EQ(r.size(), c.reactions.size());
+    double sum = 0;
+    for (std::size_t j = 0; j < r.size(); ++j) {
+      EXPECT_NEAR(r[j], c.reactions[j], 0.005) << "joint " << j + 1;
+      sum += r[j];
+    }
+    EXPECT_NEAR(sum, c.total, 0.02);
+    if (!c.row.empty()) {
+      EXPECT_TRUE(has(momentsRow(d, 2), c.row)) << momentsRow(d, 2);
+    }
+  }
+}
+
 std::string rowStarting(const host::TempDrive& d, const std::string& file,
                         const std::string& start) {
   for (const std::string& l : lines(d, file))
@@ -721,6 +787,10 @@ TEST(Slab1Way, BadFoldersEndWithTheReason) {
       {crlf({"415,20", "0"}),
        crlf({"4", "1,1,2,4,0,1,0.15", "2,2,3,4,0,1,0.15", "3,2,4,4,0,1,0.15", "0,0,0,0,0,0,0"}),
        "joint 2 ends 3 members"},
+      {crlf({"415,20", "0"}),
+       crlf({"2", "1,1,2,4,0,1,0.15", "2,2,3,-1,0,1,0.15", "0,0,0,0,0,0,0"}),
+       "TINPUT2.DAT line 3: member 2 (joint 2 to joint 3, dx = -1 m) runs back over member 1 "
+       "from joint 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);

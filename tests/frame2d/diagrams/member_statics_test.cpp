@@ -118,14 +118,68 @@ TEST(MemberStatics, PointLoadsAreTakenOffPastTheirPlace) {
   EXPECT_NEAR(e.V1, 5, 1e-12);
   EXPECT_NEAR(e.V2, 0, 1e-12);
   EXPECT_NEAR(z[0].V, 0, 1e-12);  // the load at the station counts as passed
-  EXPECT_NEAR(z[1].V, 5, 1e-12);  // a load at 0 ends the list: never taken off again
-  EXPECT_NEAR(z.back().M, 30, 1e-9);
+  EXPECT_NEAR(z[1].V, 0, 1e-12);  // and stays so: it stands on the IP joint
+  EXPECT_NEAR(z.back().M, 0, 1e-9);
 
   MemberResults atEnd;
   atEnd.P[0] = 20, atEnd.a[0] = 6;
   const auto t = walk(atEnd, 6, false);
   for (std::size_t i = 0; i + 1 < t.size(); ++i) EXPECT_NEAR(t[i].V, 0, 1e-12);
   EXPECT_NEAR(t.back().V, 20, 1e-12);  // the terminal reaction shows at the last station
+}
+
+// Point loads in any slot order, at 0 and at L included, each taken at its own distance: the
+// diagrams and the values at a distance against the statics of a simply supported member (no
+// lever-arm constant enters). A slot is empty when its load is 0, whatever its distance.
+TEST(MemberStatics, PointLoadsCountAtTheirOwnDistanceInAnyOrder) {
+  struct Load {
+    int slot;
+    double P, a;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Load> loads;
+    double x, M, V;  // a hand value at x
+  };
+  const double L = 4;
+  const Case cases[] = {
+      // RA = (10 x 1 + 20 x 3) / 4 = 17.5; M(2) = 35 - 20 = 15 (slot order gave 35).
+      {"later load first", {{0, 10, 3}, {1, 20, 1}}, 2, 15, -2.5},
+      // RA = (10 x 4 + 20 x 2) / 4 = 20; M(3) = 60 - 30 - 20 = 10 (slot order gave 60).
+      {"a load at 0 before another", {{0, 10, 0}, {1, 20, 2}}, 3, 10, -10},
+      // RA = (30 + 20) / 4 = 12.5; M(3.5) = 43.75 - 25 - 10 = 8.75.
+      {"an empty slot between", {{0, 10, 1}, {1, 0, 0}, {2, 20, 3}}, 3.5, 8.75, -17.5},
+      // RA = (5 x 3 + 7 x 1) / 4 = 5.5 with 9 on TP; M(2) = 11 - 5 = 6.
+      {"a load at L listed first", {{0, 9, 4}, {3, 7, 3}, {4, 5, 1}}, 2, 6, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemberResults r;
+    for (const Load& l : c.loads) r.P[l.slot] = l.P, r.a[l.slot] = l.a;
+    double RA = 0;
+    for (const Load& l : c.loads) RA += l.P * (L - l.a) / L;
+    const auto statics = [&](double x, bool shearPast) {
+      double M = RA * x, V = RA;
+      for (const Load& l : c.loads) {
+        if (l.a < x) M -= l.P * (x - l.a);
+        if (l.a < x || (shearPast && l.a == x)) V -= l.P;
+      }
+      return std::pair{M, V};
+    };
+    const auto at = ValuesAtDistance(r, L, c.x);
+    ASSERT_TRUE(at);
+    EXPECT_NEAR(at->M, c.M, 1e-9);
+    EXPECT_NEAR(at->V, c.V, 1e-9);
+    EXPECT_NEAR(statics(c.x, true).first, c.M, 1e-12);  // the table's hand values
+    for (const Station& s : walk(r, L, true)) {
+      if (s.x > L) continue;
+      EXPECT_NEAR(s.M, statics(s.x, true).first, 1e-9) << s.x;
+      // The last three-hundredth before a load on TP shows the terminal reaction (below).
+      if (s.x <= L - L / 300) {
+        EXPECT_NEAR(s.V, statics(s.x, true).second, 1e-9) << s.x;
+      }
+    }
+  }
 }
 
 TEST(MemberStatics, ATrianglePeakingAtTheEndEndsTheWalkBeyondIt) {

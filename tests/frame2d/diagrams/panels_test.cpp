@@ -175,6 +175,53 @@ TEST_F(EditorPanels, InitialShearOfEachLoadKind) {
   }
 }
 
+// Point loads in any slot order, one at 0 among them, each taken at its own distance: the whole
+// frame's moment and shear outlines of a level 4 m member against simple-beam statics.
+TEST_F(EditorPanels, PointLoadsCountAtTheirOwnDistanceInAnyOrder) {
+  struct Case {
+    const char* what;
+    double P[5], a[5];
+  };
+  const Case cases[] = {
+      {"later load first", {10, 20}, {3, 1}},         // M(2) = 15, not 35
+      {"a load at 0 before another", {10, 20}, {0, 2}},  // M(3) = 10, not 60
+      {"an empty slot between", {10, 0, 20}, {1, 0, 3}},
+  };
+  auto& f = editor(1);
+  member(0, 0, 0, 4, 0, 1, 2);
+  s->click(f.Command6);
+  const double L = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemberResult r;
+    r.L = L;
+    double RA = 0;
+    for (int j = 0; j < 5; ++j) r.P[j] = c.P[j], r.a[j] = c.a[j], RA += c.P[j] * (L - c.a[j]) / L;
+    testing::writeResults(s, {r});
+    const double X1 = f.viewX1(0), Y1 = f.viewY1(0), k = (f.viewX2(0) - X1) / (120 * L);
+    for (bool moment : {true, false}) {
+      s->click(moment ? f.Command105 : f.Command107);
+      const auto blue = lines(f.Picture1, kBlue);
+      ASSERT_GE(blue.size(), 301u);
+      for (int i = 0; i < 300; ++i) {
+        const double x = i * L / 300;  // the station that ends segment i
+        double M = RA * x, V = RA;
+        bool nearLoad = false;
+        for (int j = 0; j < 5; ++j) {
+          if (c.P[j] == 0) continue;
+          if (c.a[j] < x) M -= c.P[j] * (x - c.a[j]), V -= c.P[j];
+          nearLoad = nearLoad || std::abs(x - c.a[j]) < L / 300;
+        }
+        if (moment) {
+          EXPECT_NEAR(blue[i].y2 - Y1, M * k, 1e-2) << x;
+        } else if (!nearLoad) {
+          EXPECT_NEAR(blue[i].y2 - Y1, -V * k, 1e-2) << x;  // the editor draws -V
+        }
+      }
+    }
+  }
+}
+
 TEST_F(EditorPanels, OneMemberNeverStopsTheDiagrams) {
   auto& f = editor(4);
   member(0, 0, 0, 4, 0, 1, 2);

@@ -175,7 +175,8 @@ Strip readStrip(const std::string& folder) {
 
 // The shear force and moment at x of the loads to the left of x (kN, kN.m per m width), in
 // closed form: the distributed loads are straight lines piece by piece, so their force and
-// moment about x integrate exactly.
+// moment about x integrate exactly. A point load standing at x itself is counted: it bends
+// nothing there, and at the span's end it is part of the span's load, carried by that support.
 std::pair<double, double> loadsLeftOf(const MemberLoads& v, double l, double x) {
   using namespace analysis;
   double force = v[kUdl] * x, moment = v[kUdl] * x * x / 2;
@@ -200,7 +201,7 @@ std::pair<double, double> loadsLeftOf(const MemberLoads& v, double l, double x) 
   }
   for (auto [load, at] : {std::pair{kP1, kP1Dist}, {kP2, kP2Dist}, {kP5, kP5Dist},
                           {kP6, kP6Dist}, {kP7, kP7Dist}})
-    if (v[load] != 0 && v[at] < x) force += v[load], moment += v[load] * (x - v[at]);
+    if (v[load] != 0 && v[at] <= x) force += v[load], moment += v[load] * (x - v[at]);
   return {force, moment};
 }
 
