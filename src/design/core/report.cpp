@@ -103,10 +103,19 @@ int placesToShow(double actual, const std::string& relation, double limit, int d
   return shown;
 }
 
+bool holdsAsPrinted(double actual, const std::string& relation, double limit, int decimals) {
+  const int shown = placesToShow(actual, relation, limit, decimals);
+  const auto asPrinted = [&](double v) { return std::stod(fixed(v, shown)); };
+  // Rounding keeps the order of two figures, so the printed ones read another verdict only
+  // when they print alike.
+  const double a = asPrinted(actual), l = asPrinted(limit);
+  return a == l ? holds(a, relation, l) : holds(actual, relation, limit);
+}
+
 bool Report::check(const std::string& clause, const std::string& what, double actual,
                    const std::string& relation, double limit, int decimals, const std::string& unit,
                    const std::string& remedy) {
-  const bool pass = holds(actual, relation, limit);
+  const bool pass = holdsAsPrinted(actual, relation, limit, decimals);
   const int shown = placesToShow(actual, relation, limit, decimals);
   return verdict(clause,
                  what + ": " + withUnit(actual, shown, unit) + " " + relation + " " +

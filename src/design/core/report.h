@@ -25,6 +25,11 @@ std::string withUnit(double value, int decimals, const std::string& unit);
 // `decimals` they would read as the other verdict (equal when rounded, "376 <= 376" for 376.3
 // against 375.7). `relation` is one of "<=", ">=", "<", ">".
 int placesToShow(double actual, const std::string& relation, double limit, int decimals);
+// Whether `actual relation limit` holds as a check printed with `decimals` places reads it:
+// figures that still print alike at three more places are equal, far inside the rounding of
+// any input (bars chosen for an area give it to the last bits, not always above it), and the
+// verdict is the one those figures read.
+bool holdsAsPrinted(double actual, const std::string& relation, double limit, int decimals);
 
 // `text` right-aligned in `width` columns: a table heading.
 std::string cell(const std::string& text, int width);

@@ -224,6 +224,11 @@ TEST(DesignReport, RoundedFiguresNeverReadAsTheOtherVerdict) {
       {165.96, ">=", 166.04, 0, "d: 165.96 mm >= 166.04 mm  FAILS"},
       {166, ">=", 166, 0, "d: 166 mm >= 166 mm  PASS"},
       {402.12, ">=", 180, 0, "d: 402 mm >= 180 mm  PASS"},
+      // Alike even at three more places: equal far inside any input's rounding, and the verdict
+      // is the one the figures read.
+      {418.879 - 1e-11, ">=", 418.879, 0, "d: 418.879 mm >= 418.879 mm  PASS"},
+      {200.0000000001, "<=", 200, 2, "d: 200.00000 mm <= 200.00000 mm  PASS"},
+      {5 - 1e-12, "<", 5, 1, "d: 5.0000 mm < 5.0000 mm  FAILS"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

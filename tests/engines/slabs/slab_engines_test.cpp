@@ -591,10 +591,35 @@ TEST(Slab1Way, RestrainedDepthIsCheckedAndReportedFailing) {
   const std::vector<std::string> deflection = deflectionRows(d, "CTSLAB.DOC");
   ASSERT_EQ(deflection.size(), 1u);
   expectDeflectionNotChecked(deflection[0]);
-  // Deflection, pattern loading and the anchorage at both ends of steel not designed.
+  // Deflection, pattern loading, and the anchorage at both ends and the top steel of both
+  // supports of steel not designed.
   EXPECT_TRUE(has(r, "Cl. 26.2.3.3(c)  Joint 2 (simple support), span 1's bars: anchorage of the "
                      "bottom bars: not checked"));
-  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 4 are not checked")) << lastLine(d, "CTSLAB.DOC");
+  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 6 are not checked")) << lastLine(d, "CTSLAB.DOC");
+}
+
+// One 6 m span, D 115 restrained, 37 kN/m (55.5 factored): Mu = 249.75 kN.m/m is far past
+// Mu,lim = 20.86 on d = 87 mm, so the span has no steel designed. The nominal top steel of its
+// free ends is half that span's steel, never designed either: it is not checked, and no figure
+// reads against its verdict.
+TEST(Slab1Way, TopSteelFromAnUndesignedSpanIsNotChecked) {
+  host::TempDrive d;
+  d.write("C:\\KVT\\ctslab1.cvl", crlf({"415,20", "1", "115"}));
+  d.write("C:\\KVT\\TINPUT2.DAT", crlf({"2", "1,1,2,6,0,1,0.115", "0,0,0,0,0,0,0"}));
+  d.write("C:\\KVT\\TINPUT2.LOD", crlf({"1,37", "0,0"}));
+  ASSERT_TRUE(runSlabOneWay().completed());
+  const std::string r = d.read("C:\\KVT\\CTSLAB.DOC");
+  EXPECT_TRUE(has(r, "249.75 kN.m/m <= 20.86 kN.m/m  FAILS")) << r;
+  for (const char* joint : {"1", "2"})
+    EXPECT_TRUE(has(r, std::string("  Support at joint ") + joint +
+                           ": top steel (half the span's bottom steel against unintended "
+                           "restraint): not checked (span 1's bottom steel is not designed: its "
+                           "section fails 38.1)"))
+        << r;
+  EXPECT_FALSE(has(r, "use closer or larger bars")) << r;
+  EXPECT_FALSE(has(r, "418.879")) << r;
+  // Deflection, pattern loading, both ends' anchorage and both supports' top steel.
+  EXPECT_TRUE(has(lastLine(d, "CTSLAB.DOC"), "; 6 are not checked")) << lastLine(d, "CTSLAB.DOC");
 }
 
 TEST(Slab1Way, ASearchAtItsLimitSaysSoAndNamesWhatFails) {

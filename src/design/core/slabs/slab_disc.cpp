@@ -104,7 +104,7 @@ std::vector<std::string> failingChecks(const DiscDesign& r, const Disc& s) {
     if (!l.present) return;
     if (!slabFlexureHolds(l, s.fck, s.fy))
       out.push_back("Mu <= Mu,lim (38.1) " + name);
-    else if (l.bars.area < std::max(l.required, l.minimum))
+    else if (!holdsAsPrinted(l.bars.area, ">=", std::max(l.required, l.minimum), 0))
       out.push_back("steel provided " + name);
     else if (!l.bars.gapOk)
       out.push_back("clear gap between bars (26.3.2) " + name);

@@ -397,6 +397,9 @@ LiftedStrip liftOff(const Strip& s, const std::vector<SpanResult>& held) {
 struct Design {
   double D = 0, cover = 0, d = 0, dDist = 0;
   std::vector<SlabLayer> top;     // per joint
+  // Per joint, the span whose bottom steel its top steel halves where the joint has no hogging
+  // moment, else -1.
+  std::vector<int> topRuleSpan;
   std::vector<SlabLayer> bottom;  // per span
   SlabLayer distribution;
   std::vector<double> tauV, tauC, basic, kt, allowed, actual;  // per span
@@ -426,10 +429,12 @@ Design compute(const Strip& s, const std::vector<SpanResult>& r, const Grades& g
     // A moment left over from rounding is no hogging moment.
     if (hogging > 1e-9 * std::max(1.0, r[std::min(j, r.size() - 1)].mSpan)) {
       x.top.push_back(designSlabLayer(hogging, x.d, least, spacing, g.fck, g.fy, kBars));
+      x.topRuleSpan.push_back(-1);
     } else {
       // A free end support: half the bottom steel of its span against unintended restraint.
-      const SlabLayer& b = x.bottom[j > 0 ? j - 1 : 0];
-      x.top.push_back(ruleSlabLayer(0.5 * b.bars.area, x.d, spacing, kBars));
+      const int span = j > 0 ? static_cast<int>(j) - 1 : 0;
+      x.top.push_back(ruleSlabLayer(0.5 * x.bottom[span].bars.area, x.d, spacing, kBars));
+      x.topRuleSpan.push_back(span);
     }
   }
   x.distribution = designSlabLayer(0, x.dDist, least, slabDistributionSpacingLimit(x.dDist),
@@ -548,10 +553,23 @@ void reportSupports(Report& out, const Strip& s, const std::vector<SpanResult>& 
   out.line("  The design above is for the slab held down at every support.");
 }
 
-double largestBarUsed(const Design& x) {
+// Whether a layer has steel designed: a span's bottom steel within Mu,lim, and a support's top
+// steel unless it halves the bottom steel of a span that has none.
+bool bottomDesigned(const Design& x, std::size_t span, const Grades& g) {
+  return slabFlexureHolds(x.bottom[span], g.fck, g.fy);
+}
+bool topDesigned(const Design& x, std::size_t joint, const Grades& g) {
+  return x.topRuleSpan[joint] < 0 ||
+         bottomDesigned(x, static_cast<std::size_t>(x.topRuleSpan[joint]), g);
+}
+
+// The largest bar of the steel designed.
+double largestBarUsed(const Design& x, const Grades& g) {
   double dia = x.distribution.bars.dia;
-  for (const auto* layers : {&x.top, &x.bottom})
-    for (const SlabLayer& l : *layers) dia = std::max(dia, l.bars.dia);
+  for (std::size_t j = 0; j < x.top.size(); ++j)
+    if (topDesigned(x, j, g)) dia = std::max(dia, x.top[j].bars.dia);
+  for (std::size_t i = 0; i < x.bottom.size(); ++i)
+    if (bottomDesigned(x, i, g)) dia = std::max(dia, x.bottom[i].bars.dia);
   return dia;
 }
 
@@ -561,7 +579,7 @@ std::vector<std::string> failingChecks(const Strip& s, const Design& x, const Gr
   const auto layer = [&](const SlabLayer& l, const std::string& name) {
     if (!slabFlexureHolds(l, g.fck, g.fy))
       out.push_back("Mu <= Mu,lim (38.1) " + name);
-    else if (l.bars.area < std::max(l.required, l.minimum))
+    else if (!holdsAsPrinted(l.bars.area, ">=", std::max(l.required, l.minimum), 0))
       out.push_back("steel provided " + name);
     else if (!l.bars.gapOk)
       out.push_back("clear gap between bars (26.3.2) " + name);
@@ -569,8 +587,8 @@ std::vector<std::string> failingChecks(const Strip& s, const Design& x, const Gr
   for (std::size_t i = 0; i < x.bottom.size(); ++i)
     layer(x.bottom[i], "in span " + std::to_string(i + 1));
   for (std::size_t j = 0; j < x.top.size(); ++j)
-    layer(x.top[j], "over joint " + std::to_string(s.joints[j]));
-  if (largestBarUsed(x) > x.D / 8) out.push_back("bar diameter <= D / 8 (26.5.2.2)");
+    if (topDesigned(x, j, g)) layer(x.top[j], "over joint " + std::to_string(s.joints[j]));
+  if (largestBarUsed(x, g) > x.D / 8) out.push_back("bar diameter <= D / 8 (26.5.2.2)");
   for (std::size_t i = 0; i < x.tauV.size(); ++i) {
     const std::string span = " in span " + std::to_string(i + 1);
     if (x.tauV[i] > x.k * x.tauC[i]) out.push_back("shear (40.2.1.1)" + span);
@@ -664,15 +682,22 @@ void design(const std::string& folder, analysis::ResultSet& results) {
   for (std::size_t i = 0; i < s.spans.size(); ++i)
     reportSlabLayer(out, "Span " + std::to_string(i + 1) + ": bottom steel", x.bottom[i], g.fck,
                     g.fy, "");
-  for (std::size_t j = 0; j < s.joints.size(); ++j)
-    reportSlabLayer(out, "Support at joint " + std::to_string(s.joints[j]) + ": top steel",
-                    x.top[j], g.fck, g.fy,
+  for (std::size_t j = 0; j < s.joints.size(); ++j) {
+    const std::string name = "Support at joint " + std::to_string(s.joints[j]) + ": top steel";
+    if (!topDesigned(x, j, g)) {
+      out.notChecked("", name + " (half the span's bottom steel against unintended restraint)",
+                     "span " + std::to_string(x.topRuleSpan[j] + 1) +
+                         "'s bottom steel is not designed: its section fails 38.1");
+      continue;
+    }
+    reportSlabLayer(out, name, x.top[j], g.fck, g.fy,
                     "no hogging moment: half the span's bottom steel against unintended "
                     "restraint");
+  }
   reportSlabLayer(out, "Distribution steel, both faces' transverse layer (26.5.2.1)",
                   x.distribution, g.fck, g.fy,
                   "the least steel: 0.12 % of b D for deformed bars, 0.15 % for mild steel");
-  out.check("26.5.2.2", "largest bar <= D / 8", largestBarUsed(x), "<=", x.D / 8, 1, "mm",
+  out.check("26.5.2.2", "largest bar <= D / 8", largestBarUsed(x, g), "<=", x.D / 8, 1, "mm",
             "use a thicker slab");
   out.heading("Shear (40.2, k of 40.2.1.1 = " + fixed(x.k, 2) + ")");
   for (std::size_t i = 0; i < s.spans.size(); ++i) {
@@ -709,6 +734,11 @@ void design(const std::string& folder, analysis::ResultSet& results) {
            "so run. L is the span between support centres, taken for the clear span (longer, so "
            "on the safe side); lengths are rounded up to the next mm.");
   for (std::size_t j = 0; j < s.joints.size(); ++j) {
+    if (!topDesigned(x, j, g)) {
+      out.line("  Joint " + std::to_string(s.joints[j]) + ": no top bars are designed (span " +
+               std::to_string(x.topRuleSpan[j] + 1) + "'s bottom steel is not designed)");
+      continue;
+    }
     const SlabLayer& t = x.top[j];
     const double ld = developmentLength(t.bars.dia, g.fck, g.fy) / 1000;
     std::string sides;
