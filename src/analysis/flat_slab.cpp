@@ -285,10 +285,22 @@ struct Run {
   }
 
   // In-place Gauss-Jordan inversion with the pivots on the diagonal, largest first. The column
-  // factors make K unsymmetric, so a symmetric factorisation does not serve. A pivot that has
-  // fallen to nothing against its own diagonal marks a frame that can move without straining:
-  // its freedom (1-based) is returned; 0 when the inverse is complete.
+  // factors make K unsymmetric, so a symmetric factorisation does not serve. A frame that can
+  // move without straining returns a freedom (1-based) that moves: where a pivot fell to nothing
+  // against its own diagonal, or, with the inverse complete, where K proves singular to working
+  // precision by the same measure as the plane and space frames' (see SymmetricSolver). 0 when
+  // the inverse holds.
   int invert(Matrix& k) const {
+    const Eigen::MatrixXd stiffness = k;
+    if (const int lost = eliminate(k)) return lost;
+    int freedom = 0;
+    if (scaledReciprocalCondition(stiffness, Eigen::MatrixXd(k), &freedom) <
+        SymmetricSolver::kLeastReciprocalCondition)
+      return freedom + 1;
+    return 0;
+  }
+
+  int eliminate(Matrix& k) const {
     const int n = dofCount;
     const Eigen::VectorXd diagonal = k.diagonal();
     std::vector<bool> used(static_cast<std::size_t>(n), false);
@@ -297,7 +309,8 @@ struct Run {
       double largest = 0;
       for (int i = 0; i < n; ++i)
         if (!used[i] && (pivot < 0 || std::abs(k(i, i)) > largest)) pivot = i, largest = std::abs(k(i, i));
-      if (!(largest > 1e-10 * std::abs(diagonal(pivot))) || !std::isfinite(largest))
+      if (!(largest > SymmetricSolver::kDefaultPivotTolerance * std::abs(diagonal(pivot))) ||
+          !std::isfinite(largest))
         return pivot + 1;
       used[pivot] = true;
       const double q = 1 / k(pivot, pivot);

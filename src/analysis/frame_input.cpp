@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/input_stamp.h"
+#include "analysis/joint_places.h"
 #include "analysis/plane_frame.h"
 #include "analysis/sections.h"
 #include "analysis/record_lines.h"
@@ -200,10 +201,21 @@ void refuseFilesOfTwoFrames(const std::string& folder, const std::string& member
                        "SHORT); SAVE THE FRAME, OR OPEN " + base + ".dat AND SAVE IT AGAIN");
 }
 
+// Every joint in one place by every way round the frame: members that do not fit together are
+// refused at the line of the member that closes the loop, never analysed as a frame.
+void refuseOpenLoops(const std::string& memberFile, const std::vector<InputMember>& members) {
+  std::vector<MemberProjection> projections;
+  for (const InputMember& m : members)
+    projections.push_back({m.number, m.ip, m.tp, {m.dx, m.dy, 0}, m.line});
+  if (const auto gap = placeJoints(projections).gap)
+    throw InputFault(atLine(memberFile, members[gap->member].line, closureGapText(*gap, "XY")));
+}
+
 Frame readFrame(const std::string& folder, const PlaneInputSource& source) {
   refuseFilesOfTwoFrames(folder, source.memberFile);
   Frame f;
   readMemberFile(folder + source.memberFile, f, source.section, true);
+  refuseOpenLoops(source.memberFile, f.members);
   readSupports(folder, f);
   readLoads(folder + source.loadFile, f.members);
   return f;
@@ -483,6 +495,7 @@ Beam readBeam(const std::string& folder) {
     b.members.push_back(m);
   }
   if (b.members.empty()) throw InputFault(atLine(dat.name(), 2, "THE BEAM HAS NO MEMBERS"));
+  refuseOpenLoops("TINPUT2.DAT", b.members);
   b.simpleSupports = static_cast<int>(
       count.whole(0, 0, b.highestJoint, "THE NUMBER OF SIMPLE SUPPORTS"));
   // A simple support that no member reaches would leave its rotation without stiffness. The

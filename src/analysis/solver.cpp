@@ -4,7 +4,9 @@
 #include <dlfcn.h>
 
 #include <Eigen/SparseCholesky>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kvt::analysis {
 
@@ -28,6 +30,59 @@ void oneThreadForCholmod() {
     return true;
   }();
   (void)done;
+}
+
+// ‖S·K·S‖₁ of the symmetric K held by its lower half, S = diag(s).
+double scaledNorm(const Eigen::SparseMatrix<double>& k, const Eigen::VectorXd& s) {
+  Eigen::VectorXd columns = Eigen::VectorXd::Zero(k.cols());
+  for (Eigen::Index j = 0; j < k.outerSize(); ++j)
+    for (Eigen::SparseMatrix<double>::InnerIterator it(k, j); it; ++it) {
+      const double v = std::abs(it.value()) * s(it.row()) * s(j);
+      columns(j) += v;
+      if (it.row() != j) columns(it.row()) += v;
+    }
+  return columns.size() ? columns.maxCoeff() : 0.0;
+}
+
+// Hager's estimate, as Higham refined it, of ‖A⁻¹‖₁ for the symmetric A = S·K·S, S = diag(s),
+// from solutions K⁻¹·b: A⁻¹·x = S⁻¹·K⁻¹·S⁻¹·x. It never exceeds the norm and is nearly always
+// equal to it; each of its few steps costs two solutions. It starts from the vector of equal
+// entries, so the freedoms' order does not change it. `freedom` is set to the freedom that the
+// largest column found moves most: the one a nearly free movement carries furthest.
+template <class Solve>
+double scaledInverseNorm(const Solve& solveK, const Eigen::VectorXd& s, int& freedom) {
+  const Eigen::Index n = s.size();
+  const Eigen::VectorXd unscale = s.cwiseInverse();
+  auto apply = [&](const Eigen::VectorXd& x) -> Eigen::VectorXd {
+    return unscale.cwiseProduct(Eigen::VectorXd(solveK(unscale.cwiseProduct(x))));
+  };
+  constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+  auto firstNotFinite = [](const Eigen::VectorXd& v) {
+    for (Eigen::Index i = 0; i < v.size(); ++i)
+      if (!std::isfinite(v(i))) return static_cast<int>(i);
+    return 0;
+  };
+  Eigen::VectorXd x = Eigen::VectorXd::Constant(n, 1.0 / static_cast<double>(n));
+  double estimate = 0;
+  freedom = 0;
+  for (int step = 0; step < 5; ++step) {
+    const Eigen::VectorXd y = apply(x);
+    if (!y.allFinite()) return freedom = firstNotFinite(y), kUnbounded;
+    const double norm = y.lpNorm<1>();
+    if (step > 0 && norm <= estimate) break;
+    estimate = norm;
+    Eigen::Index most = 0;
+    y.cwiseAbs().maxCoeff(&most);
+    freedom = static_cast<int>(most);
+    const Eigen::VectorXd z = apply(y.unaryExpr([](double v) { return v < 0 ? -1.0 : 1.0; }));
+    if (!z.allFinite()) return freedom = firstNotFinite(z), kUnbounded;
+    Eigen::Index j = 0;
+    const double largest = z.cwiseAbs().maxCoeff(&j);
+    if (step > 0 && largest <= z.dot(x)) break;
+    x.setZero();
+    x(j) = 1;
+  }
+  return estimate;
 }
 
 }  // namespace
@@ -108,6 +163,12 @@ struct SymmetricSolver::Factor {
     return true;
   }
 
+  // A solution without refinement: enough to measure K by.
+  Eigen::MatrixXd solveOnce(const Eigen::MatrixXd& loads) {
+    if (useLdlt) return ldlt.solve(loads);
+    return choleskySolve(loads);
+  }
+
   Eigen::MatrixXd solve(const Eigen::MatrixXd& loads) {
     if (useLdlt) return ldlt.solve(loads);
     Eigen::MatrixXd x = choleskySolve(loads);
@@ -158,32 +219,48 @@ void SymmetricSolver::add(int row, int col, double value) {
 
 bool SymmetricSolver::factorize(double pivotTolerance) {
   unstableDof_ = -1;
+  reciprocalCondition_ = 1;
   factor_ = std::make_unique<Factor>();
   if (size_ == 0) return true;
   Eigen::SparseMatrix<double>& k = factor_->k;
   k.resize(size_, size_);
   k.setFromTriplets(entries_.begin(), entries_.end());
   Eigen::VectorXd diagonal = k.diagonal();
-  if (size_ >= kSupernodalFrom && factor_->choleskyHolds(k, diagonal, pivotTolerance)) return true;
-  factor_->useLdlt = true;
-  factor_->ldlt.compute(k);
-  k = Eigen::SparseMatrix<double>();  // only CHOLMOD's solutions are refined against K
-  const Eigen::ComputationInfo info = factor_->ldlt.info();
-  // P·K·Pᵀ = L·D·Lᵀ: pivot i belongs to freedom perm⁻¹(i), whose diagonal is (P·diag)(i).
-  // An exactly zero pivot stops the factorisation there, with D complete up to that pivot, so
-  // the pivots are tested in their order and the first that fails names the freedom.
-  if (info == Eigen::Success || info == Eigen::NumericalIssue) {
-    const Eigen::VectorXd pivots = factor_->ldlt.vectorD();
-    const Eigen::VectorXd permutedDiagonal = factor_->ldlt.permutationP() * diagonal;
-    const auto& indices = factor_->ldlt.permutationPinv().indices();
-    for (int i = 0; i < size_ && unstableDof_ < 0; ++i) {
-      const double d = pivots(i), scale = std::abs(permutedDiagonal(i));
-      if (!std::isfinite(d) || !(d > pivotTolerance * scale) || scale == 0.0)
-        unstableDof_ = indices(i);
+  // A freedom without stiffness of its own has lost its pivot before this scale is used.
+  const Eigen::VectorXd scale = diagonal.cwiseAbs().cwiseSqrt().cwiseInverse();
+  const double norm = scaledNorm(k, scale);
+  if (size_ < kSupernodalFrom || !factor_->choleskyHolds(k, diagonal, pivotTolerance)) {
+    factor_->useLdlt = true;
+    factor_->ldlt.compute(k);
+    k = Eigen::SparseMatrix<double>();  // only CHOLMOD's solutions are refined against K
+    const Eigen::ComputationInfo info = factor_->ldlt.info();
+    // P·K·Pᵀ = L·D·Lᵀ: pivot i belongs to freedom perm⁻¹(i), whose diagonal is (P·diag)(i).
+    // An exactly zero pivot stops the factorisation there, with D complete up to that pivot, so
+    // the pivots are tested in their order and the first that fails names the freedom.
+    if (info == Eigen::Success || info == Eigen::NumericalIssue) {
+      const Eigen::VectorXd pivots = factor_->ldlt.vectorD();
+      const Eigen::VectorXd permutedDiagonal = factor_->ldlt.permutationP() * diagonal;
+      const auto& indices = factor_->ldlt.permutationPinv().indices();
+      for (int i = 0; i < size_ && unstableDof_ < 0; ++i) {
+        const double d = pivots(i), scale = std::abs(permutedDiagonal(i));
+        if (!std::isfinite(d) || !(d > pivotTolerance * scale) || scale == 0.0)
+          unstableDof_ = indices(i);
+      }
     }
+    if (info != Eigen::Success && unstableDof_ < 0) unstableDof_ = 0;
   }
-  if (info != Eigen::Success && unstableDof_ < 0) unstableDof_ = 0;
-  if (unstableDof_ < 0) return true;
+  if (unstableDof_ < 0) {
+    // Every pivot held; the condition tells whether the factor still carries the digits.
+    int freedom = 0;
+    const double inverseNorm = scaledInverseNorm(
+        [&](const Eigen::VectorXd& b) { return factor_->solveOnce(b); }, scale, freedom);
+    const double rcond = 1 / (norm * inverseNorm);
+    reciprocalCondition_ = std::isfinite(rcond) ? rcond : 0.0;
+    if (reciprocalCondition_ >= kLeastReciprocalCondition) return true;
+    unstableDof_ = freedom;
+  } else {
+    reciprocalCondition_ = 0;
+  }
   factor_.reset();
   return false;
 }
@@ -196,6 +273,29 @@ Eigen::VectorXd SymmetricSolver::solve(const Eigen::VectorXd& loads) const {
 Eigen::MatrixXd SymmetricSolver::solveAll(const Eigen::MatrixXd& loads) const {
   if (!factor_ || size_ == 0) return Eigen::MatrixXd::Zero(size_, loads.cols());
   return factor_->solve(loads);
+}
+
+double scaledReciprocalCondition(const Eigen::MatrixXd& k, const Eigen::MatrixXd& inverse,
+                                 int* freedom) {
+  const Eigen::Index n = k.rows();
+  if (freedom) *freedom = 0;
+  if (n == 0) return 1;
+  const Eigen::VectorXd s = k.diagonal().cwiseAbs().cwiseSqrt().cwiseInverse();
+  // S·K·S and its inverse S⁻¹·K⁻¹·S⁻¹, column by column.
+  double norm = 0, inverseNorm = 0;
+  Eigen::Index widest = 0;
+  for (Eigen::Index j = 0; j < n; ++j) {
+    norm = std::max(norm, (k.col(j).cwiseAbs().cwiseProduct(s) * s(j)).sum());
+    const double column = (inverse.col(j).cwiseAbs().cwiseQuotient(s) / s(j)).sum();
+    if (!(column <= inverseNorm)) inverseNorm = column, widest = j;
+  }
+  if (freedom) {
+    Eigen::Index most = 0;
+    (inverse.col(widest).cwiseAbs().cwiseQuotient(s)).maxCoeff(&most);
+    *freedom = static_cast<int>(most);
+  }
+  const double rcond = 1 / (norm * inverseNorm);
+  return std::isfinite(rcond) ? rcond : 0.0;
 }
 
 std::string unstableStructureMessage(const std::string& where) {

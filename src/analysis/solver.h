@@ -1,10 +1,11 @@
 // Symmetric stiffness equations K·x = f of a frame: K assembled entry by entry into sparse storage,
 // factorised once (sparse Cholesky with a fill-reducing ordering), then solved for any number of
-// load vectors. A pivot that is small against its own diagonal entry marks a mechanism.
+// load vectors. A stiffness singular to working precision marks a mechanism.
 #pragma once
 
 #include <Eigen/Core>
 #include <Eigen/SparseCore>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,18 @@ namespace kvt::analysis {
 class SymmetricSolver {
  public:
   // Pivot d(i) of the factorisation counts as lost when d(i) <= tolerance · K(i, i): the
-  // structure (or part of it) can move without straining, so the results would be noise.
-  static constexpr double kDefaultPivotTolerance = 1e-10;
+  // factorisation has broken down there, the structure (or part of it) moving without straining.
+  static constexpr double kDefaultPivotTolerance = 1e-13;
+
+  // A factorised K is still singular to working precision when the reciprocal of its condition
+  // number falls below this: its solution keeps fewer than five significant digits (condition
+  // times the unit round-off above 1e-5), fewer than the reports print, and what it gives is the
+  // movement of a mechanism held only by round-off or by projections that do not quite close.
+  // The condition is that of K scaled to a unit diagonal (D^-1/2·K·D^-1/2), in the 1-norm: the
+  // same whatever units the freedoms are in (metres or millimetres, kN or N) and whatever their
+  // order. A frame that stands, however stiff some of its members are beside others, is far above
+  // it (a single bay of 79 storeys about 1e-7, a cantilever in 100 pieces about 1e-9).
+  static constexpr double kLeastReciprocalCondition = 1e5 * std::numeric_limits<double>::epsilon();
 
   explicit SymmetricSolver(int size = 0);
   ~SymmetricSolver();
@@ -34,11 +45,15 @@ class SymmetricSolver {
   // 0..size-1 are ignored, which lets restrained freedoms carry a number past the last one.
   void add(int row, int col, double value);
 
-  // Factorises K. False when K is not positive definite to the tolerance: unstable() then
-  // holds, and unstableDof() names a 0-based freedom where the pivot was lost.
+  // Factorises K. False when a pivot is lost or K is singular to working precision: unstable()
+  // then holds, and unstableDof() names a 0-based freedom that can move (where the pivot was
+  // lost, else the one the nearly free movement moves most).
   bool factorize(double pivotTolerance = kDefaultPivotTolerance);
   bool unstable() const { return unstableDof_ >= 0; }
   int unstableDof() const { return unstableDof_; }
+  // The estimated reciprocal condition of the scaled K of the last factorisation that kept its
+  // pivots (1 for an empty K, 0 when a pivot was lost).
+  double reciprocalCondition() const { return reciprocalCondition_; }
 
   // x = K⁻¹·f, one column per load case. Only after a successful factorize().
   Eigen::VectorXd solve(const Eigen::VectorXd& loads) const;
@@ -48,9 +63,16 @@ class SymmetricSolver {
   struct Factor;
   int size_ = 0;
   int unstableDof_ = -1;
+  double reciprocalCondition_ = 1;
   std::vector<Eigen::Triplet<double>> entries_;
   std::unique_ptr<Factor> factor_;
 };
+
+// The reciprocal condition number in the 1-norm of a square K scaled to a unit diagonal, from K
+// and its inverse; `freedom` (when given) is set to the 0-based freedom that the most nearly free
+// movement moves most. For the solvers that invert K whole; see kLeastReciprocalCondition.
+double scaledReciprocalCondition(const Eigen::MatrixXd& k, const Eigen::MatrixXd& inverse,
+                                 int* freedom = nullptr);
 
 // The line both analyses write, and show, when the stiffness is lost: `where` names the joint
 // and movement (or the freedom) that can move.

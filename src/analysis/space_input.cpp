@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/input_stamp.h"
+#include "analysis/joint_places.h"
 #include "analysis/record_lines.h"
 #include "analysis/result_set.h"
 #include "analysis/space_frame.h"
@@ -28,6 +29,7 @@ struct InputMember {
   double x = 0, y = 0, z = 0, width = 0, depth = 0;
   std::array<double, kComponents> loads{};
   std::array<std::size_t, kComponents> loadLines{};  // the line of each load given, else 0
+  std::size_t line = 0;                               // its row in APM12.CVL
 };
 
 struct SpaceFrame {
@@ -49,6 +51,7 @@ InputMember readMember(const RecordLine& row, int frameJoints) {
   m.tp = static_cast<int>(row.whole(2, 1, support, "THE T.P JOINT NUMBER"));
   m.x = row.value(3), m.y = row.value(4), m.z = row.value(5);
   m.width = row.value(6), m.depth = row.value(7);
+  m.line = row.number();
   if (m.ip == m.tp)
     row.fault(member + " STARTS AND ENDS AT JOINT " + std::to_string(m.ip) +
               (m.ip == support ? " (THE SUPPORTS)" : ""));
@@ -95,6 +98,12 @@ SpaceFrame readGeometry(const std::string& folder) {
                               "FRAME JOINT " + std::to_string(j) + " OF " +
                                   std::to_string(f.frameJoints) +
                                   " IS AT THE END OF NO MEMBER: NUMBER THE JOINTS AGAIN"));
+  // Every frame joint in one place by every way round; each support end is a place of its own.
+  std::vector<MemberProjection> projections;
+  for (const InputMember& m : f.members)
+    projections.push_back({static_cast<int>(m.number), m.ip, m.tp, {m.x, m.y, m.z}, m.line});
+  if (const auto gap = placeJoints(projections, f.frameJoints + 1).gap)
+    throw InputFault(atLine("APM12.CVL", f.members[gap->member].line, closureGapText(*gap, "XYZ")));
   return f;
 }
 

@@ -91,6 +91,10 @@ TEST_F(BeamInput, InputThatCannotBeNumberedIsRefusedWithItsReason) {
        "FROM JOINT 2"},
       {"2", {"1,1,2,4,0,.3,.5", "2,3,2,1,0,.3,.5"}, "MEMBER 2 (JOINT 3 TO JOINT 2, DX = 1 M) RUNS "
        "BACK OVER MEMBER 1 FROM JOINT 2"},
+      // Spans of 4 m and 5 m, and a third from joint 1 to joint 3 of 8 m.
+      {"3", {"1,1,2,4,0,.3,.5", "2,2,3,5,0,.3,.5", "3,1,3,8,0,.3,.5"},
+       "TINPUT2.DAT LINE 4: MEMBERS 1, 2 AND 3 DO NOT CLOSE: BY THEIR PROJECTIONS JOINT 3 LIES IN "
+       "TWO PLACES 1000 MM APART (1000 MM ALONG X)"},
   };
   for (const Case& c : cases) {
     writeBeam(c.count, c.members, std::vector<std::vector<std::string>>(c.members.size()));

@@ -464,6 +464,33 @@ TEST(FlatSlabFrame, AFrameWithoutSupportsIsReportedSingular) {
     EXPECT_EQ(d.read(std::string("C:\\KVT\\") + name), "") << name;
 }
 
+// Four members rigidly joined in a loop on one pin turn about it; typed projections that put the
+// pinned joint 2 mm apart in x and in y by the two ways round hold it only to round-off: its
+// rotations came out in thousands of radians.
+TEST(FlatSlabFrame, ANearMechanismIsReportedUnstable) {
+  host::TempDrive d;
+  const std::vector<std::string> heads = {"1,7,8,9,1,2,3,1.294,-.748,.222562,.00347732723483333",
+                                          "2,1,2,3,10,11,11,-4.238,-4.178,.289562,.00874486892066667",
+                                          "3,7,8,9,4,5,6,-5.573,2.533,.353191,.0120932892725833",
+                                          "4,4,5,6,10,11,11,2.631,-7.457,.089145,.00059496115875"};
+  std::vector<std::string> inp = heads;
+  inp.push_back("0,0,0,0,0,0,0,0,0,0,0");
+  for (const std::string& head : heads)
+    inp.insert(inp.end(), {head, "10,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0", "0,500"});
+  inp.push_back("0,0,0,0,0,0,0,0,0,0,0");
+  d.write("C:\\KVT\\INP.DOC", crlf(inp));
+  d.write("C:\\KVT\\P.CVL", crlf({"3,1", "1,4", "3,2", "2,4"}));
+  d.write("C:\\KVT\\SELCT.CVL", crlf({"0", "0", "0", "0"}));
+  d.write("C:\\KVT\\DISP.CVL", crlf({"10,4,1"}));
+  d.write("C:\\KVT\\CFF.CVL", crlf({"3.7,3.3", "25000000", "1", "0", "415,25"}));
+  d.write("C:\\KVT\\SHEAR.CVL", crlf({"0,0,0,0,0"}));
+  const RunEnd end = runFlatSlabFrame();
+  EXPECT_EQ(end.status, RunEnd::Unstable) << end.message;
+  EXPECT_EQ(end.message.find("STRUCTURE IS UNSTABLE"), 0u) << end.message;
+  EXPECT_EQ(report(d), std::vector<std::string>{end.message});
+  EXPECT_EQ(d.read("C:\\KVT\\DISPL.CVL"), "");
+}
+
 TEST(FlatSlabFrame, BadInputStopsTheRunAndSaysWhy) {
   struct Case {
     const char* file;

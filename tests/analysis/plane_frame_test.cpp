@@ -526,6 +526,34 @@ TEST_F(PlaneFrameRun, AMechanismIsReportedInsteadOfResults) {
   }
 }
 
+// A loop of four rigidly joined members on one pin, as the preparer wrote it before it checked
+// that the members' projections close (they put joint 4 1 mm apart in x and in y by the two ways
+// round): the loop turns about the pin, and its results were rotations of 77,252 rad and
+// moments of 664,000 kN-m.
+TEST_F(PlaneFrameRun, ANearMechanismIsReportedInsteadOfResults) {
+  const std::vector<std::string> heads = {"1,7,8,9,1,2,3,1.294,-.748,.222562,.00347732723483333",
+                                          "2,1,2,3,10,11,11,-4.238,-4.178,.289562,.00874486892066667",
+                                          "3,7,8,9,4,5,6,-5.573,2.533,.353191,.0120932892725833",
+                                          "4,4,5,6,10,11,11,2.628,-7.46,.089145,.00059496115875"};
+  const char* loads[] = {"10,0,0,0", "10,0,0,0", "0,0,0,0", "0,0,0,0"};
+  const char* widths[] = {"0,514", "0,481", "0,551", "0,315"};
+  std::vector<std::string> inp = heads;
+  inp.push_back("0,0,0,0,0,0,0,0,0,0,0");
+  for (std::size_t i = 0; i < heads.size(); ++i)
+    inp.insert(inp.end(),
+               {heads[i], loads[i], "0,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0", widths[i]});
+  inp.push_back("0,0,0,0,0,0,0,0,0,0,0");
+  drive.write("C:\\KVT\\INP.DOC", testing::crlf(inp));
+  drive.write("C:\\KVT\\P.CVL", testing::crlf({"3,1", "1,4", "3,2", "2,4"}));
+  drive.write("C:\\KVT\\CONTI2D.CVL", testing::crlf({"3", "25000000", "5"}));
+  const PlaneRunOutcome outcome = runPlaneFrameAnalysis();
+  EXPECT_EQ(outcome.status, PlaneRunOutcome::Unstable) << outcome.message;
+  EXPECT_EQ(outcome.message.find("STRUCTURE IS UNSTABLE"), 0u) << outcome.message;
+  EXPECT_NE(outcome.message.find("JOINT NO. "), std::string::npos) << outcome.message;
+  EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""});
+  EXPECT_TRUE(lines(drive, "DISPL.CVL").empty());
+}
+
 TEST_F(PlaneFrameRun, AMissingInputEndsTheRunWithItsReasonInTheReport) {
   testing::writeParameters(drive, {"1"});
   const PlaneRunOutcome outcome = runPlaneFrameAnalysis();
@@ -561,6 +589,82 @@ TEST(FrameInput, NumbersFreeJointsFirstAndRestrainedMovementsLast) {
   EXPECT_TRUE(lines(drive, "INP.DOC").empty());
   EXPECT_EQ(lines(drive, "INPUT.DOC"), std::vector<std::string>{outcome.message});
   EXPECT_NE(outcome.message.find("JOINT NO. 9 OF MEMBER 2"), std::string::npos);
+}
+
+// A loop of four rigidly joined members on one pin (support joint 4, free to turn), its members'
+// projections given as `last`, the projections of member 4 from joint 2 to joint 4.
+testing::PlaneFrameFiles loopOnOnePin(const std::string& last) {
+  return {{"3", "1,3,1,1.294,-0.748,0.514,0.433", "2,1,4,-4.238,-4.178,0.481,0.602",
+           "3,3,2,-5.573,2.533,0.551,0.641", "4,2,4," + last + ",0.315,0.283"},
+          {"4,10,0,0"},
+          {"1,10", "0,0", "1,10", "0,0", "0,0", "0,0"}};
+}
+
+// A roof truss of two rafters at 45 degrees and a tie, rigidly joined, pinned at joint 2 and on a
+// roller at joint 3, 10 kN/m on each rafter: `rafter` and `tie` are the projections as typed.
+testing::PlaneFrameFiles roofTriangle(const std::string& rafter, const std::string& tie) {
+  return {{"1", "1,2,1," + rafter + "," + rafter + ",.3,.5", "2,1,3," + rafter + ",-" + rafter + ",.3,.5",
+           "3,2,3," + tie + ",0,.3,.5"},
+          {"2,4,0,0", "3,5,6,0"},
+          {"1,10", "0,0", "1,10", "0,0", "0,0"}};
+}
+
+// The preparer places every joint by each way round the frame's loops: projections that put one
+// joint in two places a millimetre or more apart are refused, naming the members and the gap;
+// the rounding of projections typed more finely is taken.
+TEST_F(PlaneFrameRun, MemberProjectionsMustCloseRoundEveryLoop) {
+  struct Case {
+    const char* what;
+    testing::PlaneFrameFiles frame;
+    const char* refused;  // the input report's last line, or nullptr when prepared
+    PlaneRunOutcome::Status analysis;
+  };
+  const Case cases[] = {
+      {"joint 4 1 mm apart in x and in y", loopOnOnePin("2.628,-7.46"),
+       "THE 2D FRAME INPUT WAS NOT PREPARED: TINPUT2.DAT LINE 5: MEMBERS 1, 2, 3 AND 4 DO NOT "
+       "CLOSE: BY THEIR PROJECTIONS JOINT 4 LIES IN TWO PLACES 1.414 MM APART (1 MM ALONG X, 1 MM "
+       "ALONG Y); THE JOINTS OF A FRAME MUST MEET WITHIN 1 MM BY EVERY WAY ROUND: CORRECT THE "
+       "PROJECTIONS OF THESE MEMBERS",
+       PlaneRunOutcome::BadInput},
+      {"joint 4 1 mm apart in x", loopOnOnePin("2.628,-7.459"),
+       "TINPUT2.DAT LINE 5: MEMBERS 1, 2, 3 AND 4 DO NOT CLOSE: BY THEIR PROJECTIONS JOINT 4 LIES "
+       "IN TWO PLACES 1 MM APART (1 MM ALONG X)",
+       PlaneRunOutcome::BadInput},
+      {"a member from a joint to itself", {{"1", "1,2,1,0,4,.3,.5", "2,1,1,4,0,.3,.5"}, {"2,0,0,0"}, {"0,0", "0,0"}},
+       "TINPUT2.DAT LINE 3: MEMBER 2 STARTS AND ENDS AT JOINT 1: NUMBER ITS JOINTS AGAIN",
+       PlaneRunOutcome::BadInput},
+      // Closed, the loop is what it is: a mechanism.
+      {"the loop on one pin closed", loopOnOnePin("2.629,-7.459"), nullptr, PlaneRunOutcome::Unstable},
+      {"the roof typed to a tenth of a millimetre (0.1 mm apart)", roofTriangle("2.1213", "4.2427"),
+       nullptr, PlaneRunOutcome::Completed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.frame.write(drive);
+    const FrameInputOutcome prepared = prepareFrameInput();
+    if (c.refused) {
+      EXPECT_EQ(prepared.status, FrameInputOutcome::BadInput);
+      EXPECT_NE(prepared.message.find(c.refused), std::string::npos) << prepared.message;
+      EXPECT_TRUE(lines(drive, "INP.DOC").empty());
+    } else {
+      EXPECT_TRUE(prepared.completed()) << prepared.message;
+    }
+    testing::writeParameters(drive, {"2", "1", "1"});
+    const PlaneRunOutcome analysed = runPlaneFrameAnalysis();
+    EXPECT_EQ(analysed.status, c.analysis) << analysed.message;
+  }
+  // The rounded roof gives the moments of the roof typed to every digit, to the rounding.
+  auto moments = [&] {
+    std::vector<double> m;
+    for (int member = 1; member <= 3; ++member)
+      for (int end : {2, 3}) m.push_back(endForces(member)[end]);
+    return m;
+  };
+  const std::vector<double> rounded = moments();
+  ASSERT_TRUE(prepareAndRun(roofTriangle("2.1213203435596424", "4.242640687119285"), {"2", "1", "1"})
+                  .completed());
+  const std::vector<double> exact = moments();
+  for (std::size_t i = 0; i < exact.size(); ++i) EXPECT_NEAR(rounded[i], exact[i], 1e-3) << i;
 }
 
 // The editor's working files changed after the input was prepared (a frame saved, or its

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "analysis/cholmod_on_demand.h"
+#include "analysis/plane_frame.h"
 
 namespace kvt::analysis {
 namespace {
@@ -64,6 +68,130 @@ TEST(SymmetricSolver, ReportsAMechanism) {
       EXPECT_EQ(c.solver.unstableDof(), c.dof) << c.what;
     }
   }
+}
+
+// The stiffness of plane members, as a dense matrix of the free freedoms 1..n (the restrained
+// number n + 1 falls outside).
+Eigen::MatrixXd planeStiffness(const std::vector<PlaneMember>& members, int n, double e) {
+  Eigen::MatrixXd k = Eigen::MatrixXd::Zero(n, n);
+  for (const PlaneMember& m : members) {
+    const PlaneMemberStiffness st = planeMemberStiffness(m, e);
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j)
+        if (m.dof[i] <= n && m.dof[j] <= n) k(m.dof[i] - 1, m.dof[j] - 1) += st.global(i, j);
+  }
+  return k;
+}
+
+// K given freedom by freedom in the order `order` (new freedom i is old order[i]), each freedom
+// in a unit `unit` times the old one (K'(i, j) = K(i, j) · unit(i) · unit(j)).
+SymmetricSolver solverOf(const Eigen::MatrixXd& k, const std::vector<int>& order,
+                         const std::vector<double>& unit) {
+  const int n = static_cast<int>(k.rows());
+  SymmetricSolver s(n);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      s.add(i, j, k(order[i], order[j]) * unit[i] * unit[j]);
+  return s;
+}
+
+// Four members rigidly joined in a loop on one pin (joint 4, freedom 10 its rotation): it turns
+// about the pin. Only the typed projections, which put joint 4 1 mm apart in x and in y by the two
+// ways round, hold it: its stiffness scaled to a unit diagonal has a smallest singular value of
+// 2.7e-12 of its largest, though no pivot falls below 1e-8 of its diagonal.
+std::vector<PlaneMember> loopOnOnePin() {
+  return {{1, {7, 8, 9, 1, 2, 3}, 1.294, -.748, .222562, .00347732723483333},
+          {2, {1, 2, 3, 10, 11, 11}, -4.238, -4.178, .289562, .00874486892066667},
+          {3, {7, 8, 9, 4, 5, 6}, -5.573, 2.533, .353191, .0120932892725833},
+          {4, {4, 5, 6, 10, 11, 11}, 2.628, -7.46, .089145, .00059496115875}};
+}
+
+TEST(SymmetricSolver, AStiffnessSingularToWorkingPrecisionIsAMechanismInAnyUnitsAndOrder) {
+  const Eigen::MatrixXd k = planeStiffness(loopOnOnePin(), 10, 25e6);
+  const int n = 10;
+  std::vector<int> asGiven(n), reversed(n), shuffled{3, 7, 0, 9, 5, 1, 8, 2, 6, 4};
+  std::vector<double> same(n, 1.0), millimetres(n);
+  for (int i = 0; i < n; ++i) {
+    asGiven[i] = i, reversed[i] = n - 1 - i;
+    // Translations in mm and forces in N: a translation's row and column by 1e-3 · 1e-3, a
+    // rotation's by 1e3 (kN·m to N·mm is 1e6).
+    millimetres[i] = i % 3 == 0 && i != 9 ? 1e3 : 1e-3;
+  }
+  struct Case {
+    const char* what;
+    SymmetricSolver solver;
+  };
+  Case cases[] = {{"as numbered", solverOf(k, asGiven, same)},
+                  {"numbered backwards", solverOf(k, reversed, same)},
+                  {"numbered in another order", solverOf(k, shuffled, same)},
+                  {"in millimetres and newtons", solverOf(k, asGiven, millimetres)},
+                  {"E in N/mm2", solverOf(k * 1e-3, asGiven, same)}};
+  double first = 0;
+  for (Case& c : cases) {
+    EXPECT_FALSE(c.solver.factorize()) << c.what;
+    EXPECT_GE(c.solver.unstableDof(), 0) << c.what;
+    EXPECT_LT(c.solver.unstableDof(), n) << c.what;
+    // The same verdict on the same measure, whatever the units and the order.
+    const double rcond = c.solver.reciprocalCondition();
+    EXPECT_LT(rcond, SymmetricSolver::kLeastReciprocalCondition) << c.what;
+    if (first == 0) first = rcond;
+    EXPECT_NEAR(rcond / first, 1, 1e-3) << c.what;
+  }
+}
+
+// Frames with a wide spread of stiffness that still stand are solved, to the digits of their
+// closed forms.
+TEST(SymmetricSolver, StableButBadlyConditionedFramesAreSolved) {
+  constexpr double e = 2e7, a = .15, i = .003125;
+  // A cantilever of 10 m in 100 members of 0.1 m, fixed at its root, 10 kN across its tip.
+  std::vector<PlaneMember> cantilever;
+  const int pieces = 100, fixed = 3 * pieces + 1;
+  for (int j = 0; j < pieces; ++j)
+    cantilever.push_back({j + 1,
+                          j == 0 ? std::array<int, 6>{fixed, fixed, fixed, 1, 2, 3}
+                                 : std::array<int, 6>{3 * j - 2, 3 * j - 1, 3 * j, 3 * j + 1,
+                                                      3 * j + 2, 3 * j + 3},
+                          .1, 0, a, i});
+  // A single bay of 5 m and 79 storeys of 3.2 m, fixed at its feet.
+  std::vector<PlaneMember> tower;
+  const int towerFixed = 3 * 2 * 79 + 1;
+  auto joint = [&](int level, int side) {
+    if (level == 0) return std::array<int, 3>{towerFixed, towerFixed, towerFixed};
+    const int j = 2 * (level - 1) + side + 1;
+    return std::array<int, 3>{3 * j - 2, 3 * j - 1, 3 * j};
+  };
+  for (int level = 1; level <= 79; ++level) {
+    for (int side = 0; side < 2; ++side) {
+      const auto b = joint(level - 1, side), t = joint(level, side);
+      tower.push_back({0, {b[0], b[1], b[2], t[0], t[1], t[2]}, 0, 3.2, a, i});
+    }
+    const auto l = joint(level, 0), r = joint(level, 1);
+    tower.push_back({0, {l[0], l[1], l[2], r[0], r[1], r[2]}, 5, 0, a, i});
+  }
+  // A portal of 4 m columns whose 6 m beam is ten thousand times as stiff as they are.
+  const std::vector<PlaneMember> portal{{1, {7, 7, 7, 1, 2, 3}, 0, 4, a, i},
+                                        {2, {1, 2, 3, 4, 5, 6}, 6, 0, a * 1e4, i * 1e4},
+                                        {3, {7, 7, 7, 4, 5, 6}, 0, 4, a, i}};
+  struct Case {
+    const char* what;
+    const std::vector<PlaneMember>& members;
+    int n;
+  };
+  for (const Case& c : {Case{"cantilever in 100 pieces", cantilever, 3 * pieces},
+                        Case{"79 storeys on one bay", tower, towerFixed - 1},
+                        Case{"portal with a stiff beam", portal, 6}}) {
+    SymmetricSolver s(c.n);
+    assemblePlaneFrame(s, c.members, e);
+    EXPECT_TRUE(s.factorize()) << c.what;
+    EXPECT_GE(s.reciprocalCondition(), SymmetricSolver::kLeastReciprocalCondition) << c.what;
+  }
+  SymmetricSolver s(3 * pieces);
+  assemblePlaneFrame(s, cantilever, e);
+  ASSERT_TRUE(s.factorize());
+  Eigen::VectorXd f = Eigen::VectorXd::Zero(3 * pieces);
+  f(3 * pieces - 1) = -10;  // downward at the tip
+  const double tip = s.solve(f)(3 * pieces - 1);
+  EXPECT_NEAR(tip / (-10 * 1000 / (3 * e * i)), 1, 1e-9);  // P L^3 / 3 EI
 }
 
 // Programs open CHOLMOD only when they solve a frame; a large frame still gets it.

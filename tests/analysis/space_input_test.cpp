@@ -117,6 +117,15 @@ TEST(SpaceInput, BadInputIsReportedAndLeavesNoStaleInput) {
            kZeroRows,
        RunEnd::BadInput,
        "APM12.CVL LINE 1: FRAME JOINT 3 OF 3 IS AT THE END OF NO MEMBER: NUMBER THE JOINTS AGAIN"},
+      // Beams of 4 m along X and 3 m along Y from joint 1 round to joint 3, and a diagonal that
+      // reaches 2 mm past it.
+      {"members that do not close", "APM12.CVL",
+       std::string("3\r\n1,1,2,4,0,0,.3,.3\r\n2,2,3,0,3,0,.3,.3\r\n3,1,3,4,3.002,0,.3,.3\r\n") +
+           kZeroRows,
+       RunEnd::BadInput,
+       "APM12.CVL LINE 4: MEMBERS 1, 2 AND 3 DO NOT CLOSE: BY THEIR PROJECTIONS JOINT 3 LIES IN TWO "
+       "PLACES 2 MM APART (2 MM ALONG Y); THE JOINTS OF A FRAME MUST MEET WITHIN 1 MM BY EVERY WAY "
+       "ROUND: CORRECT THE PROJECTIONS OF THESE MEMBERS"},
       {"component 35", "input6.lod", "35,1\r\n0,0\r\n0,0\r\n0,0\r\n", RunEnd::BadInput,
        "INPUT6.LOD LINE 1: THE LOAD COMPONENT NUMBER 35 IS NOT FROM 0 TO 34"},
       {"loads of a larger frame", "input6.lod", "0,0\r\n0,0\r\n0,0\r\n0,0\r\n", RunEnd::BadInput,

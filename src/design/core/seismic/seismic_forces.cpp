@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analysis/frame_input.h"
+#include "analysis/joint_places.h"
 #include "analysis/plane_frame.h"
 #include "design/core/engine_run.h"
 #include "design/core/params.h"
@@ -23,43 +24,31 @@ namespace {
 
 constexpr double kConcreteWeight = 25;  // kN/m3, reinforced concrete
 constexpr double kLevelTolerance = 0.005;  // m: joints this close in height are one floor
-constexpr double kFitTolerance = 0.001;    // m: how far two members may miss a shared joint
 const char* const kFrameHint =
     "draw the 2D frame, Finish and Save it (or open a saved frame from the design workspace) "
     "first";
 
-struct Point {
-  double x = 0, y = 0;
-};
-
 // Each joint's place, walking the members from the first member's first joint.
-std::map<int, Point> jointPlaces(const std::vector<analysis::PlaneFrameMember>& members) {
-  std::map<int, Point> at;
-  at[members.front().ip] = {0, 0};
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const auto& m : members) {
-      const bool ip = at.count(m.ip) != 0, tp = at.count(m.tp) != 0;
-      if (ip && !tp) at[m.tp] = {at[m.ip].x + m.dx, at[m.ip].y + m.dy}, grew = true;
-      if (tp && !ip) at[m.ip] = {at[m.tp].x - m.dx, at[m.tp].y - m.dy}, grew = true;
-    }
-  }
-  for (const auto& m : members) {
-    const std::string member = "member " + std::to_string(m.number);
-    if (!at.count(m.ip) || !at.count(m.tp))
+std::map<int, std::array<double, 3>> jointPlaces(const std::vector<analysis::PlaneFrameMember>& members) {
+  std::vector<analysis::MemberProjection> projections;
+  for (const auto& m : members) projections.push_back({m.number, m.ip, m.tp, {m.dx, m.dy, 0}, m.line});
+  const analysis::JointPlaces places = analysis::placeJoints(projections);
+  for (const auto& m : members)
+    if (places.piece.at(m.ip) != 0)
       throw InputFault(analysis::atLine(
           "TINPUT2.DAT", m.line,
-          member + " is not connected to member " + std::to_string(members.front().number) +
-              ": the floors of a frame in pieces cannot be found", analysis::Wording::Sentence));
-    const double missX = at[m.ip].x + m.dx - at[m.tp].x, missY = at[m.ip].y + m.dy - at[m.tp].y;
-    if (std::hypot(missX, missY) > kFitTolerance)
-      throw InputFault(analysis::atLine(
-          "TINPUT2.DAT", m.line,
-          member + " (DX " + runtime::CStr(m.dx) + ", DY " + runtime::CStr(m.dy) +
-              ") does not reach joint " + std::to_string(m.tp) +
-              " where the other members put it: correct its projections", analysis::Wording::Sentence));
+          "member " + std::to_string(m.number) + " is not connected to member " +
+              std::to_string(members.front().number) + ": the floors of a frame in pieces cannot be found",
+          analysis::Wording::Sentence));
+  if (const auto& gap = places.gap) {
+    const auto& m = members[gap->member];
+    throw InputFault(analysis::atLine(
+        "TINPUT2.DAT", m.line,
+        "member " + std::to_string(m.number) + " (DX " + runtime::CStr(m.dx) + ", DY " +
+            runtime::CStr(m.dy) + ") does not reach joint " + std::to_string(m.tp) +
+            " where the other members put it: correct its projections", analysis::Wording::Sentence));
   }
-  return at;
+  return places.at;
 }
 
 }  // namespace
@@ -74,16 +63,16 @@ FrameWeights frameWeights(const std::string& folder) {
   if (files.members.empty())
     throw InputFault(std::string("TINPUT2.DAT holds no member: ") + kFrameHint);
   for (const auto& m : files.members) requireMemberInRange(m);
-  const std::map<int, Point> at = jointPlaces(files.members);
+  const std::map<int, std::array<double, 3>> at = jointPlaces(files.members);
 
   // The base: the lowest support joint (supports are numbered after the frame joints), or the
   // lowest joint of a frame without one.
   double base = 0;
   bool found = false;
   for (const auto& [joint, p] : at)
-    if (joint > files.frameJoints && (!found || p.y < base)) base = p.y, found = true;
+    if (joint > files.frameJoints && (!found || p[1] < base)) base = p[1], found = true;
   if (!found)
-    for (const auto& [joint, p] : at) base = found ? std::min(base, p.y) : p.y, found = true;
+    for (const auto& [joint, p] : at) base = found ? std::min(base, p[1]) : p[1], found = true;
 
   FrameWeights w;
   std::map<int, double> atJoint;
@@ -101,7 +90,7 @@ FrameWeights frameWeights(const std::string& folder) {
     w.members.push_back(mw);
   }
   std::vector<std::pair<double, double>> byHeight;  // height above the base, weight
-  for (const auto& [joint, weight] : atJoint) byHeight.push_back({at.at(joint).y - base, weight});
+  for (const auto& [joint, weight] : atJoint) byHeight.push_back({at.at(joint)[1] - base, weight});
   std::sort(byHeight.begin(), byHeight.end());
   for (const auto& [h, weight] : byHeight) {
     if (h <= kLevelTolerance) {

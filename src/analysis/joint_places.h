@@ -1,0 +1,59 @@
+// Where the joints of a frame lie by its members' projections. A frame given member by member
+// (first joint, second joint, the projections from the one to the other) places each joint by
+// every way round a loop of members; projections that do not close put one joint in two places,
+// and the analysis would then take a frame whose members do not fit together, which can stand
+// where the real frame turns as a mechanism.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kvt::analysis {
+
+// How far apart two ways round a loop may put one joint: less than a millimetre (the rounding of
+// projections typed to a tenth of a millimetre or finer is taken; a frame typed to the
+// millimetre closes exactly or misses by a millimetre at least).
+inline constexpr double kClosureTolerance = 0.001;  // m
+
+struct MemberProjection {
+  int number = 0;
+  int ip = 0, tp = 0;
+  std::array<double, 3> d{};  // tp minus ip, m (0 across the plane of a plane frame)
+  std::size_t line = 0;       // its line in the member file
+};
+
+struct JointPlaces {
+  // Each joint reached, and the piece of the frame it lies in (0 for the piece of the first
+  // member; a frame in pieces starts each further piece at the first member not yet placed).
+  std::map<int, std::array<double, 3>> at;
+  std::map<int, int> piece;
+
+  // The first member, in file order, that puts its second joint `gap` away from where the members
+  // before it placed it, the gap not less than kClosureTolerance.
+  struct Gap {
+    std::size_t member = 0;  // its index among the members
+    int joint = 0;
+    std::array<double, 3> gap{};
+    std::vector<int> loop;  // the numbers of the members round the loop, ascending
+    double size() const;
+  };
+  std::optional<Gap> gap;
+};
+
+// The joints are placed by passes over the members in file order, each member placing the joint
+// at its other end from one already placed. Joints from `separateFrom` on are each member's own
+// (the one number a space frame gives every support): they are never shared, so never close.
+JointPlaces placeJoints(const std::vector<MemberProjection>& members,
+                        int separateFrom = 2147483647);
+
+// "MEMBERS 1, 2, 3 AND 4 DO NOT CLOSE: BY THEIR PROJECTIONS JOINT 4 LIES IN TWO PLACES 1.414 MM
+// APART (1 MM ALONG X, 1 MM ALONG Y); THE JOINTS OF A FRAME MUST MEET WITHIN 1 MM BY EVERY WAY
+// ROUND: CORRECT THE PROJECTIONS OF THESE MEMBERS", or, for a member that starts and ends at one
+// joint, "MEMBER 5 STARTS AND ENDS AT JOINT 3: ...". `axes` names the components ("XY", "XYZ").
+std::string closureGapText(const JointPlaces::Gap& gap, const std::string& axes);
+
+}  // namespace kvt::analysis
