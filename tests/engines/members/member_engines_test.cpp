@@ -737,6 +737,30 @@ TEST(WaistSlab, StairByHand) {
   EXPECT_NE(report.find("Note: the analysis was made with member depths"), std::string::npos);
 }
 
+// A load typed on a flight acts at right angles to it, per metre of slope, as the frame's member
+// loads do: the stair's 9 kN/m (6 x 1.5) on a flight 3 m on plan rising 1.5 m (3.354 m of slope)
+// is 9 x 3.354 = 30.19 kN in all, 9 x 1.5 = 13.50 kN of it horizontal. A gravity load g per plan
+// metre is g (3 / 3.354)^2 = 0.800 g at right angles and g 3 x 1.5 / 11.25 = 0.400 g along it.
+TEST(WaistSlab, TheReportSaysHowALoadOnTheFlightActs) {
+  host::TempDrive d;
+  testing::stair(d);
+  d.write("C:\\KVT\\ctslab1.cvl", "415,20\r\n0\r\n");
+  ASSERT_EQ(runEngine(d, "WAISTSLB.EXE"), 0);
+  const std::string report = d.read("C:\\KVT\\CTslab.DOC");
+  for (const char* text :
+       {"A load on a flight acts at right angles to it, per metre along its slope, as the plane "
+        "frame's member loads do: it is not a gravity load per metre on plan",
+        "Flight, member 1 (run 3.000 m, rise 1.500 m, slope 3.354 m): uniform load 9.00 kN/m "
+        "at right angles to it, 30.19 kN in all, of which 13.50 kN (the total x rise / slope) acts "
+        "horizontally and is taken by the supports",
+        "A gravity load g per metre on plan corresponds to g (run / slope)^2 = 0.800 g at right "
+        "angles to this flight and g run rise / slope^2 = 0.400 g along it, per metre of slope, "
+        "with no horizontal part"})
+    EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+  // The landing's loads are gravity loads already: nothing is said of them.
+  EXPECT_EQ(report.find("member 2 (run"), std::string::npos) << report;
+}
+
 // A flight 4 m long on the slope (3.2 m on plan, rising 2.4 m), 200 mm deep, from a pin to a
 // roller, 21.333 kN/m across it (x 1.5 = 32): 32 x 16 / 8 = 64.0 kN.m/m at mid-span. On d =
 // 200 - 20 - 5 = 175 mm that needs 1178 mm2/m, which 16 mm bars @ 170 (1183) give; but 16 mm

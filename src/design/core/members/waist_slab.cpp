@@ -18,6 +18,63 @@ constexpr double kSlabCover = 20;  // mild exposure, Table 16
 constexpr double kAssumedBar = 10;
 const char* const kForm = "the form of \"Waist slab stair\" (CTSLABFRM)";
 
+// The loads of one combination on a member, as the analysis took them, in words.
+std::string loadsText(const analysis::MemberLoading& l) {
+  std::vector<std::string> parts;
+  if (l.w != 0) parts.push_back("uniform load " + withUnit(l.w, 2, "kN/m"));
+  for (int k = 0; k < 5; ++k)
+    if (l.P[k] != 0)
+      parts.push_back("point load " + withUnit(l.P[k], 2, "kN") + " at " +
+                      withUnit(l.a[k], 3, "m"));
+  if (l.q1 != 0 || l.q2 != 0)
+    parts.push_back("varying load " + fixed(l.q1, 2) + " to " + withUnit(l.q2, 2, "kN/m"));
+  if (l.wt != 0)
+    parts.push_back("triangular load, peak " + withUnit(l.wt, 2, "kN/m") + " at " +
+                    withUnit(l.c, 3, "m"));
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : "") + parts[i];
+  return text.empty() ? "no load" : text;
+}
+
+// How the loads on the flights act. The frame's member loads act at right angles to their
+// member, per metre along it; on a flight that is not the gravity load per metre on plan an
+// engineer is used to, and it brings a horizontal thrust of its own.
+void reportFlightLoads(Report& r, const analysis::LastAnalysis& a) {
+  bool any = false;
+  for (const analysis::AnalysedMember& m : a.members) {
+    if (m.horizontal()) continue;
+    if (!any) {
+      r.heading("Loads on the flights (as the analysis took them)");
+      r.line("  A load on a flight acts at right angles to it, per metre along its slope, as the "
+             "plane frame's member loads do: it is not a gravity load per metre on plan.");
+    }
+    any = true;
+    const double run = m.run(), rise = std::abs(m.rise()), slope = m.length;
+    const std::string head = "  Flight, member " + std::to_string(m.number) + " (run " +
+                             withUnit(run, 3, "m") + ", rise " + withUnit(rise, 3, "m") +
+                             ", slope " + withUnit(slope, 3, "m") + "): ";
+    for (std::size_t k = 0; k < m.cases.size(); ++k) {
+      const analysis::MemberLoading& l = m.cases[k].plane1;
+      const analysis::EndShears e =
+          analysis::walkMemberStations(l, slope, false, [](const analysis::Station&) {});
+      const double total = e.V1 + e.V2;
+      r.line((k == 0 ? head : "    ") +
+             (m.cases.size() > 1 ? "combination " + std::to_string(k + 1) + ": " : "") +
+             loadsText(l) + " at right angles to it, " + withUnit(total, 2, "kN") +
+             " in all, of which " + withUnit(total * rise / slope, 2, "kN") +
+             " (the total x rise / slope) acts horizontally and is taken by the supports");
+    }
+    const double c2 = run * run / (slope * slope), cs = run * rise / (slope * slope);
+    r.line("    A gravity load g per metre on plan corresponds to g (run / slope)^2 = " +
+           fixed(c2, 3) + " g at right angles to this flight and g run rise / slope^2 = " +
+           fixed(cs, 3) + " g along it, per metre of slope, with no horizontal part; the member "
+           "loads give no load along a member, so typed at right angles as " + fixed(c2, 3) +
+           " g it still brings a horizontal thrust of " + fixed(c2, 3) + " g x " +
+           withUnit(rise, 3, "m") + "; type on the flight the load at right angles that is "
+           "meant.");
+  }
+}
+
 }  // namespace
 
 StairParameters readStairParameters(const std::string& folder) {
@@ -154,6 +211,7 @@ analysis::RunEnd runWaistSlab(const std::string& folder) {
                      " mm); its moments, self weight included, are used as they are");
               break;
             }
+        reportFlightLoads(r, a);
         double horizontalSpan = 0;
         const StairMember* governing = nullptr;
         bool overLimit = false;  // a member past Mu,lim has no steel to check deflection on
