@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "design/core/foundations/footing.h"
@@ -734,6 +735,10 @@ void CombinedDesign::punchingAndBearing() {
   r_.assume("the critical section at d/2 from the column faces uses the beam's effective depth,"
             " its sides across the footing held within the beam width; a side beyond the"
             " footing's end is left out");
+  if (in.mWidth[0] != 0 || in.mWidth[1] != 0 || in.mDepth[0] != 0 || in.mDepth[1] != 0)
+    r_.assume("a column's whole moments go into its punching check, the soil inside the section"
+              " relieving none of them; the stresses of the two moments are added, as at the"
+              " worst corner");
   for (int i = 0; i < 2; ++i) {
     const std::string c = "Column " + std::to_string(i + 1);
     const double T = in.depth[i], Wc = in.width[i], x = beam_.x[i] * 1000;
@@ -744,16 +749,39 @@ void CombinedDesign::punchingAndBearing() {
     if (x2 < L * 1000) b0 += across;
     const double q = beam_.lineLoad(beam_.x[i]) / B_;  // kN/m2 at the column
     const double vp = in.pu[i] - q * (x2 - x1) * across / 1e6;
-    const double tv = vp * 1000 / (b0 * d);
-    const double beta = std::min(T, Wc) / std::max(T, Wc);
+    const double beta = columnSideRatio(T, Wc);
     r_.value(c + " critical perimeter b0", b0, 0, "mm");
     r_.value(c + " punching force Pu - q A (A inside the perimeter)", vp, 2, "kN");
-    r_.value(c + " tau,v = V / (b0 d)", tv, 3, "N/mm2");
-    r_.check("31.6.3.1",
-             c + " tau,v within ks 0.25 sqrt(fck), ks = min(0.5 + beta_c, 1) = " +
-                 fixed(std::min(0.5 + beta, 1.0), 3) + " (beta_c = short / long side = " +
-                 fixed(beta, 3) + ")",
-             tv, "<=", punchingShearStrength(in.fck, beta), 3, "N/mm2", "deepen the beam");
+    if (!(vp > 0)) {
+      r_.verdict("31.6.3.1", c + ": " + kSoilCarriesTheColumn, true, "");
+    } else {
+      double tv = vp * 1000 / (b0 * d);
+      r_.value(c + " tau,v = V / (b0 d)", tv, 3, "N/mm2");
+      // The sides of the section, x along the footing from the left end and y across it.
+      std::vector<PunchingSide> sides = {{x1, -across / 2, x2, -across / 2},
+                                         {x1, across / 2, x2, across / 2}};
+      if (x1 > 0) sides.push_back({x1, -across / 2, x1, across / 2});
+      if (x2 < L * 1000) sides.push_back({x2, -across / 2, x2, across / 2});
+      const bool moments = in.mWidth[i] != 0 || in.mDepth[i] != 0;
+      for (const auto& [m, alongX, about] :
+           {std::tuple{in.mWidth[i], true, "width"}, std::tuple{in.mDepth[i], false, "depth"}}) {
+        if (m == 0) continue;
+        const MomentByShear e = momentByShear(sides, d, m, alongX);
+        r_.value(c + " Cl. 31.6.2.2  moment about its " + about + " " + withUnit(std::abs(m), 2, "kN.m") +
+                     " by eccentric shear: alpha = 1 - 1 / (1 + 2/3 sqrt(a1/b1)) = " +
+                     fixed(e.alpha, 3) + " (a1 = " + withUnit(e.a1, 0, "mm") + ", b1 = " +
+                     withUnit(e.b1, 0, "mm") + "), J = " + fixed(e.j / 1e9, 2) + "E9 mm4, c = " +
+                     withUnit(e.c, 0, "mm") + ": alpha M c / J",
+                 e.stress, 3, "N/mm2");
+        tv += e.stress;
+      }
+      r_.check("31.6.3.1",
+               c + (moments ? " tau,v with the moments' parts" : " tau,v") +
+                   " within ks 0.25 sqrt(fck), ks = min(0.5 + beta_c, 1) = " +
+                   fixed(std::min(0.5 + beta, 1.0), 3) + " (beta_c = short / long side = " +
+                   fixed(beta, 3) + ")",
+               tv, "<=", punchingShearStrength(in.fck, beta), 3, "N/mm2", "deepen the beam");
+    }
     // The column stands on the beam: a column wider than the beam's web would overhang its
     // sides, and bears only on the part of it over the web.
     const bool overhangs = !r_.check(
