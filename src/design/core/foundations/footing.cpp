@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/numbers.h"
+
 namespace kvt::design {
 
 double cornerPressure(double p, double a, double b, double ea, double eb) {
@@ -34,7 +36,8 @@ const char* const kSoilCarriesTheColumn =
     " column cannot punch through";
 
 double columnSideRatio(double a, double b) {
-  return std::min(a, b) / std::max(a, b);
+  // A column of no size raises Division by zero, as the ratio of the typed sides did.
+  return runtime::divide(std::min(a, b), std::max(a, b));
 }
 
 MomentByShear momentByShear(const std::vector<PunchingSide>& sides, double d, double moment,
