@@ -208,6 +208,25 @@ TorsionStirrups designTorsionStirrups(double tu, double vu, double b, double b1,
   return t;
 }
 
+bool reportTorsionStirrups(Report& r, const TorsionStirrups& t, double dia, bool acted,
+                           bool aboveTauC, const std::string& remedy) {
+  if (!(t.spacing >= 5)) {
+    r.verdict("41.4.3",
+              "closed 2-legged " + fixed(dia, 0) +
+                  " mm stirrups would be closer than 5 mm: none can be placed",
+              false, remedy);
+    return false;
+  }
+  r.line("  Cl. 41.4.3  closed 2-legged " + fixed(dia, 0) + " mm stirrups @ " +
+         fixed(t.spacing, 0) + " mm c/c (" +
+         (acted ? "Tu and Vu need <= " + fixed(t.spacingForForces, 0) + " mm, " : std::string()) +
+         (aboveTauC ? "(tau,ve - tau,c) b sv / 0.87 fy" : "the least steel 0.4 b sv / 0.87 fy") +
+         " <= " + fixed(t.spacingForMinimum, 0) + " mm, 26.5.1.7 limit " +
+         fixed(t.maxSpacing, 0) + " mm)");
+  r.check("41.4.3", "stirrup spacing at least 75 mm", t.spacing, ">=", 75, 0, "mm", remedy);
+  return true;
+}
+
 double bondStress(double fck, double fy, bool compression) {
   double plain = 1.0;  // M15, as the earlier code gave it
   if (fck >= 40)

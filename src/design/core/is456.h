@@ -102,6 +102,13 @@ struct TorsionStirrups {
 TorsionStirrups designTorsionStirrups(double tu, double vu, double b, double b1, double d1,
                                       double x1, double y1, double asv, double tauVe,
                                       double tauC, double fy);
+// The closed stirrups `t` of 2-legged `dia` mm bars as rows of `r`: a failing verdict where they
+// would be closer than 5 mm, else "Cl. 41.4.3  closed 2-legged 10 mm stirrups @ 80 mm c/c (Tu and
+// Vu need <= 130 mm, ...)" and the check of 75 mm to place them, `remedy` beside a failure.
+// `acted`: Tu or Vu is not 0; `aboveTauC`: tau,ve exceeds tau,c. False when none are given.
+class Report;
+bool reportTorsionStirrups(Report& r, const TorsionStirrups& t, double dia, bool acted,
+                           bool aboveTauC, const std::string& remedy);
 
 // 26.2.1.1: design bond stress of plain bars in tension by grade (1.2 for M20 ... 1.9 for M40 and
 // above), raised 60 % for deformed bars (fy above 250) and 25 % more in compression.

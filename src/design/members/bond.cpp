@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "design/core/foundations/footing.h"
 #include "design/core/is456_tables.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
@@ -421,10 +422,9 @@ void BONDSTRESSFRM::calculate() {
   // The punching part needs a number in the shorter-side box.
   if (!runtime::IsNumeric(Text(13).text())) return;
   if (runtime::CDbl(Text(13).text()) != 0) {
-    double ks = 0.5 + divide(shorterSide, longerSide);
-    if (ks > 1) ks = 1;
+    // Sides typed the other way round still give the short side over the long.
     double tc = 0.25 * runtime::Sqr(shearFck);
-    stresses_.show(Text(17), ks * tc);
+    stresses_.show(Text(17), design::punchingShearStrength(shearFck, divide(shorterSide, longerSide)));
     stresses_.show(Text(18), 1.5 * tc);
   }
   if (shearFck > 0) {

@@ -254,7 +254,8 @@ void ECCENTRICFRM::calculate() {
   appendLine(RichTextBox1, "Actual one-way shear stress is < then permissible so depth =", d);
 
   // Two-way shear on the column's three inner sides; the outer face lies on the edge.
-  double tauP = design::punchingShearStrength(fck, divide(pl, pw));
+  // beta_c: the column's short side over its long, whichever of PL and PW is the longer.
+  double tauP = design::punchingShearStrength(fck, design::columnSideRatio(pl, pw));
   appendLine(RichTextBox1, "--------------------------------------");
   appendLine(RichTextBox1, "Check for two-way shear");
   int trials = 0;

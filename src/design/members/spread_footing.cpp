@@ -575,7 +575,8 @@ void INDIVIDUALFOOTINGFRM::calculate() {
   // Two-way (punching) shear; the punching force is taken once.
   appendLine(RichTextBox1, "--------------------------------------");
   appendLine(RichTextBox1, "Check for two-way shear");
-  double tp = design::punchingShearStrength(fck, divide(b, a));
+  // beta_c: the column's short side over its long, whichever of L and B is the longer.
+  double tp = design::punchingShearStrength(fck, design::columnSideRatio(a, b));
   double vp = (p1 + p2) / 2 * (Bm * Lm - 1000 * (D - c + b) * 1000 * (D - c + a));
   auto punching = [&] {
     double h = (D - c) / 2 > (pl - a) / 2

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/file_function.h"
+#include "design/core/foundations/footing.h"
 #include "design/core/is456_tables.h"
 #include "design/members/calc_support.h"
 #include "design/slabs/flat_slab.h"
@@ -231,10 +232,9 @@ void DDMFRM::punchingShear() {
     }
     punchingStress = divide(jointShear[j] * 1000, d * punchingPerimeter) + transferStress;
     reportValue("NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", punchingStress);
-    double ks = 0.5 + divide(bb, db);
-    if (ks > 1) ks = 1;
-    double tauC = 0.25 * Sqr(fckValue);
-    permissibleStress = ks * tauC;
+    // beta_c is the short side over the long, whichever the joint's sides were typed first.
+    const double tauC = 0.25 * Sqr(fckValue);
+    permissibleStress = design::punchingShearStrength(fckValue, design::columnSideRatio(bb, db));
     reportValue("PERMISSIBLE SHEAR STRESS IN PUNCHING IN N/mm2 = ", permissibleStress);
     if (permissibleStress < punchingStress && punchingStress <= 1.5 * permissibleStress) {
       double asv = divide((punchingStress - 0.5 * tauC) * punchingPerimeter * d, 0.87 * fyValue);

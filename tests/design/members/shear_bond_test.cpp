@@ -144,6 +144,11 @@ TEST(AnchorageBond, PermissibleStresses) {
   EXPECT_EQ(f.Text(18).text(), "1.875");
   EXPECT_EQ(f.Text(19).text(), "11.25");
   EXPECT_EQ(f.Text(20).text(), "3.5");
+  // Sides typed the other way round: ks = 0.5 + 250/600, not the 1 of 600/250.
+  enter(s, f.Text(13), "600");
+  enter(s, f.Text(14), "250");
+  s->click(f.Command2);
+  EXPECT_NEAR(runtime::Val(f.Text(17).text()), (0.5 + 250.0 / 600) * 1.25, 0.0005);
   enter(s, f.Text(12), "40");
   enter(s, f.Text(11), "0.16");
   s->click(f.Command2);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/suite.h"
 #include "design/core/is456_tables.h"
@@ -219,6 +220,22 @@ TEST(FlatSlabDesign, ReportOfAThreeSpanFrame) {
   // The interior span's moments split from its total moment.
   EXPECT_NEAR(f.supportMomentA[2], 0.65 * f.totalMoment[2], 1e-9);
   EXPECT_NEAR(f.clearSpan[1], 5.5, 1e-12);
+}
+
+// beta_c is the column's short side over its long side however the sides are typed: 600 x 250
+// has ks = 0.5 + 250/600 = 0.917 and tau = 0.917 x 0.25 sqrt(25) = 1.15 N/mm2 both ways (typed
+// long side first it read 1.25, 9 % too high).
+TEST(FlatSlabDesign, PunchingTakesTheShortSideOverTheLong) {
+  for (auto [b, d] : {std::pair{"600", "250"}, std::pair{"250", "600"}}) {
+    SCOPED_TRACE(b);
+    Suite s;
+    auto& f = designed(s, "6", "4", "1", {"6", "6", "6"}, b, d);
+    const std::string& r = f.RichTextBox3.text();
+    EXPECT_NE(r.find(valueLine("PERMISSIBLE SHEAR STRESS IN PUNCHING IN N/mm2 = ", "1.15")),
+              std::string::npos);
+    EXPECT_EQ(r.find(valueLine("PERMISSIBLE SHEAR STRESS IN PUNCHING IN N/mm2 = ", "1.25")),
+              std::string::npos);
+  }
 }
 
 TEST(FlatSlabDesign, LimitsOfTheMethodEndTheRunBeforeTheReport) {

@@ -43,6 +43,14 @@ TEST(CombinedFooting, BeamStaticsByHand) {
   EXPECT_NEAR(b.eccentricMoment(), 510, 1e-9);
   EXPECT_NEAR(b.moment(1) - b.moment(std::nextafter(1.0, 0.0)), 60, 1e-6);
   EXPECT_NEAR(b.moment(5), 0, 1e-9);
+  // Moments about the columns' depths twist the beam: the soil's couple t = (40 + 60) / 5 = 20
+  // kN.m per metre against each column's own, closing at the right end.
+  b.twist[0] = 40, b.twist[1] = 60;
+  EXPECT_NEAR(b.torsion(0.5), 10, 1e-9);
+  EXPECT_NEAR(b.torsion(std::nextafter(1.0, 0.0)), 20, 1e-9);
+  EXPECT_NEAR(b.torsion(1), -20, 1e-9);
+  EXPECT_NEAR(b.torsion(4.5), -10, 1e-9);
+  EXPECT_NEAR(b.torsion(5), 0, 1e-9);
 }
 
 void writeFooting(host::TempDrive& d, const std::string& cmf, const std::string& cmf1,
@@ -146,6 +154,64 @@ TEST(CombinedFooting, TheLargestMomentsAreThoseAtTheColumnsAndAtZeroShear) {
   EXPECT_NEAR(reported(lines, "Largest sagging moment (tension at the bottom)"), sag, 0.005);
   EXPECT_NEAR(reported(lines, "Largest hogging moment (tension at the top)"), hog, 0.005);
   EXPECT_NEAR(sag, b.moment(5), 1e-9);
+}
+
+// Moments of 80 and 120 kN.m about the columns' depths on a 5.25 m footing. The rigid footing's
+// soil couple across its width is uniform along it: the slabs twist the beam by 200 / 5.25 =
+// 38.10 kN.m per metre, against the columns' own 80 and 120. At the left face of column 2
+// (x = 3.975 m) Tu = 38.10 x 3.975 - 80 = 71.43 kN.m with Vu = 1081.94 kN: Ve = 1081.94 + 1.6 x
+// 71.43 / 0.5 = 1310.51 kN, tau,ve = 1310.51e3 / (500 x 1500) = 1.747 N/mm2, and with tau,c =
+// 0.338 closed 2-legged 10 mm stirrups need (1.747 - 0.338) 500 sv <= 0.87 x 415 x 157.08: 80 mm
+// (shear alone gave 100 mm: 1104 kN of the 1310 needed). The bottom bars there take Me1 = M + Mt
+// = 207.05 + 71.43 (1 + 1575 / 500) / 1.7 = 381.42 kN.m.
+const char* const kTwistedCmf = "1,415,25,200,5.25,450,500,450,500,500,.225,4\r\n";
+const char* const kTwistedCmf1 = "1200,1800,150,80,-200,120\r\n";
+
+TEST(CombinedFooting, ColumnMomentsAcrossTheWidthTwistTheBeam) {
+  host::TempDrive d;
+  writeFooting(d, kTwistedCmf, kTwistedCmf1, "1\r\n");
+  ASSERT_TRUE(runCombinedFooting().completed());
+  const auto lines = reportLines(d, "Comfot.DOC");
+  EXPECT_NEAR(reported(lines, "Torsion from the soil t = (M1 + M2) / XL, about the depths"), 38.10,
+              0.005);
+  EXPECT_NEAR(reported(lines, "D"), 1575, 0.5);
+  EXPECT_NEAR(reported(lines, "Governing section: Vu"), 1081.94, 0.005);
+  EXPECT_NEAR(reported(lines, "Governing section: Tu"), 71.43, 0.005);
+  EXPECT_NEAR(reported(lines, "Cl. 41.3.1  Ve = Vu + 1.6 Tu / b"), 1310.51, 0.01);
+  EXPECT_NEAR(reported(lines, "tau,ve = Ve / (b d)"), 1.747, 0.0005);
+  EXPECT_NEAR(reported(lines, "Bottom face: the largest Me1 = M + Mt"), 381.42, 0.01);
+  EXPECT_TRUE(testing::has(lines, "  Governing section: the left face of column 2, x = 3.975 m"));
+  EXPECT_TRUE(testing::has(lines, "Cl. 41.4.3  closed 2-legged 10 mm stirrups @ 80 mm c/c"));
+  EXPECT_FALSE(testing::has(lines, "Cl. 40.4  2-legged 10 mm stirrups @ 100 mm"));
+  EXPECT_TRUE(testing::has(lines, "Cl. 26.5.1.7(b)"));
+}
+
+// The columns' moments pass partly by eccentric shear (31.6.2.2). Column 2's section, d = 1500
+// mm: 2000 mm along the footing, 500 mm across (the beam's width), b0 = 5000 mm. Its 200 kN.m
+// about the width: alpha = 1 - 1 / (1 + 2/3 sqrt(4)) = 0.571, J = 2 (d a1^3 + a1 d^3) / 12 + 2 b1
+// d (a1/2)^2 = 4.625e12 mm4, 0.571 x 200e6 x 1000 / J = 0.0247 N/mm2; its 120 kN.m about the
+// depth: alpha = 0.25, J = 6.875e11 mm4, c = 250 mm: 0.0109 N/mm2; with 1569.47e3 / (5000 x
+// 1500) = 0.2093 N/mm2 from the load, 0.245 N/mm2. Column 1's section is open at the footing's
+// left end: its centroid 703.45 mm from it, J = 1.3304e12 mm4, alpha = 0.508: 150 kN.m give
+// 0.0403 N/mm2.
+TEST(CombinedFooting, ColumnMomentsPunchByEccentricShear) {
+  host::TempDrive d;
+  writeFooting(d, kTwistedCmf, kTwistedCmf1, "1\r\n");
+  ASSERT_TRUE(runCombinedFooting().completed());
+  const auto lines = reportLines(d, "Comfot.DOC");
+  const std::string part = " by eccentric shear: alpha = 1 - 1 / (1 + 2/3 sqrt(a1/b1)) = ";
+  EXPECT_TRUE(testing::has(lines, "Column 2 Cl. 31.6.2.2  moment about its width 200.00 kN.m" +
+                                      part + "0.571 (a1 = 2000 mm, b1 = 500 mm), J = 4625.00E9 mm4,"
+                                             " c = 1000 mm: alpha M c / J = 0.025 N/mm2"));
+  EXPECT_TRUE(testing::has(lines, "Column 2 Cl. 31.6.2.2  moment about its depth 120.00 kN.m" +
+                                      part + "0.250 (a1 = 500 mm, b1 = 2000 mm), J = 687.50E9 mm4,"
+                                             " c = 250 mm: alpha M c / J = 0.011 N/mm2"));
+  EXPECT_TRUE(testing::has(lines, "Column 1 Cl. 31.6.2.2  moment about its width 150.00 kN.m" +
+                                      part + "0.508 (a1 = 1200 mm, b1 = 500 mm), J = 1330.45E9 mm4,"
+                                             " c = 703 mm: alpha M c / J = 0.040 N/mm2"));
+  EXPECT_TRUE(testing::has(lines, "Cl. 31.6.3.1  Column 2 tau,v with the moments' parts within ks "
+                                  "0.25 sqrt(fck), ks = min(0.5 + beta_c, 1) = 1.000 (beta_c = "
+                                  "short / long side = 1.000): 0.245 N/mm2 <= 1.250 N/mm2  PASS"));
 }
 
 TEST(CombinedFooting, TheLoadFactorCodesAndAResultantBeyondTheKern) {

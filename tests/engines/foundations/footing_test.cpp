@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "design/core/foundations/strip.h"
 
 namespace kvt::design {
@@ -38,6 +41,49 @@ TEST(FootingRules, PunchingAndBearing) {
   EXPECT_NEAR(bearingStrength(20, 16, 1), 18, 1e-12);  // held at 2
   EXPECT_NEAR(bearingStrength(20, 2.25, 1), 13.5, 1e-12);
   EXPECT_NEAR(bearingStrength(20, 1, 1), 9, 1e-12);
+  // beta_c is the short side over the long, however the sides are given: a 600 x 250 column
+  // has ks = 0.5 + 0.417, not 1 (9 % more), a 1000 x 200 one 0.7, not 1 (43 % more).
+  EXPECT_NEAR(columnSideRatio(600, 250), 250.0 / 600, 1e-12);
+  EXPECT_NEAR(columnSideRatio(250, 600), 250.0 / 600, 1e-12);
+  EXPECT_NEAR(punchingShearStrength(25, 600.0 / 250), (0.5 + 250.0 / 600) * 1.25, 1e-12);
+  EXPECT_NEAR(punchingShearStrength(25, 1000.0 / 200), 0.7 * 1.25, 1e-12);
+}
+
+// 31.6.2.2: the part alpha of a column's moment passed by eccentric shear, its stress alpha M c /
+// J on the faces of the critical section. An interior 400 x 400 column on d = 300 mm: a1 = b1 =
+// 700 mm, alpha = 1 - 1 / (1 + 2/3) = 0.4, J = d a1^3 / 6 + a1 d^3 / 6 + d b1 a1^2 / 2 =
+// 7.175e10 mm4, 100 kN.m give 0.4 x 1e8 x 350 / 7.175e10 = 0.1951 N/mm2. The same column at an
+// edge (its section open there, 550 mm deep from the edge and 700 mm along it): the centroid
+// 302500 / 1800 = 168.06 mm from the inner face, J = 2.0499e10 mm4 (as 2 (b1 d^3/12 + d b1^3/12 +
+// b1 d (b1/2 - c)^2) + b2 d c^2), c = 381.94 mm to the edge, alpha = 1 - 1 / (1 + 2/3
+// sqrt(550/700)) = 0.3713; about the other axis the section is symmetric: a1 = 700, b1 = 550.
+TEST(FootingRules, MomentPassedByEccentricShear) {
+  const std::vector<PunchingSide> interior = {
+      {-350, -350, 350, -350}, {-350, 350, 350, 350}, {-350, -350, -350, 350}, {350, -350, 350, 350}};
+  const std::vector<PunchingSide> edge = {{0, -350, 550, -350}, {0, 350, 550, 350}, {550, -350, 550, 350}};
+  struct Case {
+    const std::vector<PunchingSide>* sides;
+    bool alongX;
+    double a1, b1, alpha, j, c;
+  } cases[] = {
+      {&interior, true, 700, 700, 0.4, 7.175e10, 350},
+      {&interior, false, 700, 700, 0.4, 7.175e10, 350},
+      {&edge, true, 550, 700, 1 - 1 / (1 + 2.0 / 3 * std::sqrt(550.0 / 700)), 2.04989e10, 381.94},
+      {&edge, false, 700, 550, 1 - 1 / (1 + 2.0 / 3 * std::sqrt(700.0 / 550)),
+       2 * (550 * 300.0 * 350 * 350) + 300 * 700.0 * 700 * 700 / 12 + 700 * 27e6 / 12, 350},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.j);
+    const MomentByShear m = momentByShear(*c.sides, 300, -100, c.alongX);
+    EXPECT_NEAR(m.a1, c.a1, 1e-9);
+    EXPECT_NEAR(m.b1, c.b1, 1e-9);
+    EXPECT_NEAR(m.alpha, c.alpha, 1e-12);
+    EXPECT_NEAR(m.j / c.j, 1, 1e-5);
+    EXPECT_NEAR(m.c, c.c, 0.01);
+    EXPECT_NEAR(m.stress, c.alpha * 1e8 * m.c / m.j, 1e-12);
+  }
+  EXPECT_NEAR(momentByShear(interior, 300, 100, true).stress, 0.19512, 1e-5);
+  EXPECT_EQ(momentByShear(interior, 300, 0, true).stress, 0);
 }
 
 TEST(RaftStrip, ContinuousBeamsByTheStiffnessMethod) {

@@ -139,6 +139,38 @@ TEST(PileGroup, ReportOfATwentyOnePileGroup) {
               2945, 0.5);
 }
 
+// The column's moment passes partly by eccentric shear (31.6.2.2): Mx = 1.5 x 378 = 567 kN.m on
+// the 600 x 600 column's closed section a1 = b1 = 600 + d, alpha = 0.4, J = d a1^3 / 6 + a1 d^3
+// / 6 + d a1^3 / 2. A corner pile, its face 150 mm from the cap's edges, punches up through the
+// cap on the quarter circle at d/2 from its face and the straight runs to the two edges, 400 mm
+// each: b0 = pi (500 + d) / 4 + 800; pile 7 at the corner (4.5, 1.5) carries 1.5 x 209 kN.
+TEST(PileGroup, TheColumnsMomentAndACornerPilePunch) {
+  host::TempDrive d;
+  d.makeFolder("C:\\KVT");
+  ASSERT_TRUE(runPileGroup(twentyOne()).completed());
+  const auto lines = reportLines(d, "Dspile.DOC");
+  const double D = reported(lines, "D"), de = D - 225, a1 = 600 + de;
+  ASSERT_GT(de, 0);
+  const double j = de * a1 * a1 * a1 / 6 + a1 * de * de * de / 6 + de * a1 * a1 * a1 / 2;
+  EXPECT_NEAR(reported(lines, "Cl. 31.6.2.2  the moment Mx x 1.5 = 567.00 kN.m by eccentric "
+                              "shear: alpha = 1 - 1 / (1 + 2/3 sqrt(a1/b1)) = 0.400 (a1 = " +
+                                  fixed(a1, 0) + " mm, b1 = " + fixed(a1, 0) +
+                                  " mm): alpha M c / J"),
+              0.4 * 567e6 * a1 / 2 / j, 5e-4);
+  EXPECT_FALSE(testing::has(lines, "the moment My x 1.5"));  // My is 0
+  EXPECT_TRUE(testing::has(lines, "Cl. 31.6.3.1  punching tau,v with the moment's part"));
+  EXPECT_TRUE(testing::has(lines, "  Governing pile 7 at (4.500, 1.500) m, a corner pile: the "
+                                  "quarter circle at d/2 from its face and the runs to the two "
+                                  "edges"));
+  const double b0 = std::numbers::pi * (500 + de) / 4 + 800;
+  EXPECT_NEAR(reported(lines, "Pile's critical perimeter b0"), b0, 0.5);
+  EXPECT_NEAR(reported(lines, "Pile's factored load"), 1.5 * 209, 0.005);
+  EXPECT_TRUE(testing::has(lines, "Cl. 31.6.3.1  the pile punching up: tau,v = V / (b0 d) within "
+                                  "ks 0.25 sqrt(fck), ks = 1 (a round pile): " +
+                                      fixed(1.5 * 209e3 / (b0 * de), 3) +
+                                      " N/mm2 <= 1.250 N/mm2  PASS"));
+}
+
 // The cap's and the piles' bars are checked for their clear gap (26.3.2), and a depth search
 // that ends at its limit says so: two piles at 1.5 m under 60000 kN want a cap far deeper than
 // 4000 mm.

@@ -278,6 +278,26 @@ TEST(Raft, EveryColumnIsPunchedAsTheFormCountsItsKind) {
   EXPECT_TRUE(testing::has(lines, "interior column: none on this raft, so no punching check"));
 }
 
+// Corner columns of 50 kN on the raft whose middle takes 1400 kN: the soil inside a corner's
+// critical section carries more than its 75 kN factored, and the report says so where it
+// printed a negative stress passing.
+TEST(Raft, AColumnTheSoilInsideItsSectionOutweighsDoesNotPunch) {
+  host::TempDrive d;
+  Raft raft;
+  raft.ra = "1,.5,.5,50\r\n2,6,.5,900\r\n3,11.5,.5,50\r\n4,.5,4,900\r\n5,6,4,1400\r\n"
+            "6,11.5,4,900\r\n7,.5,7.5,50\r\n8,6,7.5,900\r\n9,11.5,7.5,50\r\n";
+  raft.raf = "50,.4,.4,0\r\n900,.4,.4,0\r\n1400,.45,.45,0\r\n";
+  raft.write(d);
+  ASSERT_TRUE(runRaft().completed());
+  const auto lines = reportLines(d, "Raft.DOC");
+  EXPECT_LT(reported(lines, "corner column: Vu = factor x largest load - qu x area inside"), 0);
+  EXPECT_TRUE(testing::has(lines, "Cl. 31.6.3.1  corner column: the soil pressure inside the "
+                                  "critical section carries more than the column's load, so the "
+                                  "column cannot punch through  PASS"));
+  EXPECT_FALSE(testing::has(lines, "corner column: tau,v"));
+  EXPECT_TRUE(testing::has(lines, "Cl. 31.6.3.1  exterior column: tau,v"));
+}
+
 TEST(Raft, YFromTheTopMeetsBaysFromTheBottom) {
   host::TempDrive d;
   Raft r;

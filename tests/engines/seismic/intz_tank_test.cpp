@@ -223,7 +223,7 @@ TEST(IntzTank, TheEmptyTankIsCheckedUnderEarthquakeToo) {
     for (const char* l :
          {"Weight on the shaft = 31109.7 kN", "Weight on the shaft = 10617.3 kN",
           "Seismic weight W = 14612.3 kN", "Base shear VB = Ah W = 5479.6 kN",
-          "Cl. IS 456 B-4.1 (a)  direct / (1.33 sigma cc) + bending / (1.33 sigma cbc), the 33 % "
+          "Cl. IS 456 B-4.1 (a)  direct / (4/3 sigma cc) + bending / (4/3 sigma cbc), the 33 1/3 % "
           "increase of B-2.3 with the earthquake (tank empty): 0.431 <= 1.000  PASS",
           "resultant tension against 25 % of the resultant compression, uniaxial (tank full): "
           "0.401 <= 0.250  FAILS",
@@ -267,7 +267,7 @@ TEST(IntzTank, TheRaftIsAPlateOnTheShaftsRingCheckedForShearAndPunching) {
       proportioned(d, crlf({"1000000,10,415,30", "1.5", "1,3", "45", "20", "3", "200"}));
   for (const char* l :
        {"Diameter = 17.90 m", "Thickness = 2210 mm",
-        "tank full, with the earthquake, at 1.33 x the permissible stresses (IS 456 B-2.3) = "
+        "tank full, with the earthquake, at 4/3 x the permissible stresses (IS 456 B-2.3) = "
         "188.49 kN/m2",
         "tank full, no earthquake, at the permissible stresses = 67.33 kN/m2",
         "on a line support round the shaft's outer face, r = 4.188 m, its edge free; the shaft is "
@@ -280,16 +280,25 @@ TEST(IntzTank, TheRaftIsAPlateOnTheShaftsRingCheckedForShearAndPunching) {
         "One-way shear at d from the shaft's outer face, r = 6.323 m: V = q (b^2 - r^2) / (2 r) = "
         "598.06 kN/m, tau v = V / d = 0.280 N/mm2",
         "Cl. IS 456 B-5.2.1.1  tau v <= k tau c (Table 23, pt = 0.18 % of the bottom bars placed; "
-        "k = 1, the raft 300 mm or more thick) x 1.33 (B-2.3), outside the shaft: 0.280 N/mm2 <= "
+        "k = 1, the raft 300 mm or more thick) x 4/3 (B-2.3), outside the shaft: 0.280 N/mm2 <= "
         "0.280 N/mm2  PASS",
         "inside the shaft: 0.082 N/mm2 <= 0.280 N/mm2  PASS",
-        "Cl. IS 456 31.6.3.1  punching at r = 5.255 m, outside the shaft: tau v <= ks tau c x 1.33 "
+        "Cl. IS 456 31.6.3.1  punching at r = 5.255 m, outside the shaft: tau v <= ks tau c x 4/3 "
         "(B-2.3): 0.441 N/mm2 <= 1.168 N/mm2  PASS",
         "Cl. IS 875 (Part 3)  wind on the container and the shaft: not checked",
         "39 checks PASS; 5 are not checked (marked \"not checked\" above) and must be made before "
         "the design is complete."})
     EXPECT_TRUE(hasLine(r, l)) << l;
   EXPECT_FALSE(hasLine(r, "All "));
+  // The stresses are raised by 33 1/3 % and the rows say so: a limit computed with 4/3 and
+  // printed as 1.33 would pass what the printed factor fails.
+  for (const std::string& l : r) {
+    EXPECT_EQ(l.find("1.33 x"), std::string::npos) << l;
+    EXPECT_EQ(l.find("x 1.33"), std::string::npos) << l;
+    EXPECT_EQ(l.find("(1.33 sigma"), std::string::npos) << l;
+  }
+  EXPECT_TRUE(hasLine(r, "direct / (4/3 sigma cc) + bending / (4/3 sigma cbc), the 33 1/3 % "
+                         "increase of B-2.3 with the earthquake (tank full)"));
   EXPECT_FALSE(hasLine(r, "shear and punching of the raft"));
   EXPECT_FALSE(hasLine(r, "p a^2 / 2"));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "design/core/foundations/footing.h"
@@ -40,6 +41,13 @@ double TwoColumnBeam::moment(double at) const {
   return m;
 }
 
+double TwoColumnBeam::torsion(double at) const {
+  double t = (twist[0] + twist[1]) / length * at;
+  for (int i = 0; i < 2; ++i)
+    if (x[i] <= at) t -= twist[i];
+  return t;
+}
+
 std::vector<double> TwoColumnBeam::peakPlaces() const {
   const double L = length, a = total() / L, k = 12 * eccentricMoment() / (L * L * L);
   std::vector<double> at{0, L};
@@ -73,6 +81,8 @@ namespace {
 
 constexpr double kEffectiveCover = 75;  // mm: 50 mm clear (footings), bar and stirrup
 constexpr double kSelfWeight = 0.10;    // of the service load, footing and backfill
+constexpr double kClearCover = 50;      // mm, footings
+constexpr double kStirrupDia = 10;      // mm
 constexpr double kMinEdgeDepth = 150;   // mm
 constexpr double kDeepestBeam = 3000;   // mm: the depth searches stop here
 constexpr double kDeepestSlab = 3000;   // mm
@@ -177,6 +187,33 @@ class CombinedDesign {
   double mB_ = 0;        // factored moment across the width, kN.m
   double hog_ = 0, sag_ = 0, hogAt_ = 0, sagAt_ = 0, vFace_ = 0;
   double Db_ = 0, Ds_ = 0;  // mm
+  // With moments about the columns' depths the beam is twisted: its faces and the stations
+  // outside the columns, where torsion and bending are taken together.
+  bool twisted_ = false;
+  struct Section {
+    std::string name;
+    double x = 0, vu = 0, tu = 0, mu = 0;  // m, kN, kN.m, kN.m
+  };
+  std::vector<Section> faces_, stations_;
+  // 41.4.2: the moment each face of the beam takes on a depth D, mm: bending alone, or with
+  // torsion Me1 = M + Mt on the face M puts in tension and Me2 = Mt - M on the other.
+  struct FaceMoments {
+    double top = 0, bottom = 0;                   // kN.m, the larger of the two below
+    double topTwisted = 0, bottomTwisted = 0;     // the largest Mt - M and Mt + M
+    const Section *topAt = nullptr, *bottomAt = nullptr;
+  };
+  FaceMoments faceMoments(double D) const;
+  // 41.3 and 41.4.3 at the column faces: closed stirrups of `dia` mm for Tu and Vu.
+  struct TwistedShear {
+    const Section* at = nullptr;  // the face that asks the closest stirrups
+    double ve = 0, tauVe = 0, tauC = 0;
+    double b1 = 0, d1 = 0;        // the corner bars apart, mm
+    TorsionStirrups stirrups;
+    bool adequate = true;         // tau,ve within tau,c,max at every face
+  };
+  TwistedShear twistedShear(double D, double dShear, double pt, double barDia) const;
+  void designShear(double dShear, double pt);
+  void designTwistedShear(double dShear, double pt, double barDia);
 };
 
 void CombinedDesign::echo() {
@@ -280,7 +317,9 @@ void CombinedDesign::beamActions() {
   for (int i = 0; i < 2; ++i) {
     beam_.p[i] = in.pu[i];
     beam_.couple[i] = in.mWidth[i];
+    beam_.twist[i] = in.mDepth[i];
   }
+  twisted_ = in.mDepth[0] != 0 || in.mDepth[1] != 0;
   beam_.x[0] = in.x;
   beam_.x[1] = in.x + in.y;
   mB_ = in.mDepth[0] + in.mDepth[1];
@@ -288,7 +327,16 @@ void CombinedDesign::beamActions() {
   r_.note("the net upward pressure leaves out the footing's own weight, which bends nothing");
   r_.value("Net line load at the left end", beam_.lineLoad(0), 2, "kN/m");
   r_.value("Net line load at the right end", beam_.lineLoad(L), 2, "kN/m");
-  r_.line("       x (m)    shear V (kN)   moment M (kN.m)");
+  if (twisted_) {
+    r_.assume("the footing is rigid: the soil's couple across its width, from the columns' moments"
+              " about their depths, is uniform along its length and comes into the beam through"
+              " the slabs; each column takes its own moment back at its centre");
+    r_.value("Torsion from the soil t = (M1 + M2) / XL, about the depths",
+             (in.mDepth[0] + in.mDepth[1]) / L, 2, "kN.m/m");
+    r_.line("  Torsion T(x) = t x - the moments of the columns passed");
+  }
+  r_.line(std::string("       x (m)    shear V (kN)   moment M (kN.m)") +
+          (twisted_ ? "   torsion T (kN.m)" : ""));
   std::vector<double> points;
   for (int k = 0; k <= 10; ++k) points.push_back(L * k / 10);
   for (int i = 0; i < 2; ++i) {
@@ -299,11 +347,16 @@ void CombinedDesign::beamActions() {
   points.erase(std::unique(points.begin(), points.end(),
                            [](double a, double b) { return std::abs(a - b) < 1e-9; }),
                points.end());
-  r_.note("at a column's centre the shear shown is the one just beyond it");
-  for (double x : points)
+  r_.note(twisted_ ? "at a column's centre the shear and the torsion shown are those just beyond it"
+                   : "at a column's centre the shear shown is the one just beyond it");
+  for (double x : points) {
+    const std::string v = fixed(beam_.shear(x), 2), m = fixed(beam_.moment(x), 2);
     r_.line("  " + fixed(x, 3) + std::string(std::max<std::size_t>(1, 12 - fixed(x, 3).size()), ' ') +
-            fixed(beam_.shear(x), 2) + std::string(std::max<std::size_t>(1, 16 - fixed(beam_.shear(x), 2).size()), ' ') +
-            fixed(beam_.moment(x), 2));
+            v + std::string(std::max<std::size_t>(1, 16 - v.size()), ' ') + m +
+            (twisted_ ? std::string(std::max<std::size_t>(1, 18 - m.size()), ' ') +
+                            fixed(beam_.torsion(x), 2)
+                      : std::string()));
+  }
   // The peaks stand at the columns and where the shear is zero; a search by stations alone
   // would read a column's moment a step off its centre.
   std::vector<double> search = beam_.peakPlaces();
@@ -319,12 +372,78 @@ void CombinedDesign::beamActions() {
     vFace_ = std::max({vFace_, std::abs(beam_.shear(std::max(0.0, beam_.x[i] - h))),
                        std::abs(beam_.shear(std::min(L, beam_.x[i] + h)))});
   }
+  // The sections where torsion is taken with shear and bending: the column faces (a face at an
+  // end of the footing carries nothing), and for the bending every station outside the columns,
+  // where within a column the moment alone is taken.
+  faces_.clear();
+  stations_.clear();
+  auto section = [&](const std::string& name, double x) {
+    return Section{name, x, beam_.shear(x), beam_.torsion(x), beam_.moment(x)};
+  };
+  for (int i = 0; i < 2; ++i) {
+    const double h = in.depth[i] / 2000, c = beam_.x[i];
+    const std::string column = " of column " + std::to_string(i + 1);
+    if (c - h > 0) faces_.push_back(section("the left face" + column, c - h));
+    if (c + h < L) faces_.push_back(section("the right face" + column, c + h));
+  }
+  auto insideAColumn = [&](double x) {
+    for (int i = 0; i < 2; ++i)
+      if (std::abs(x - beam_.x[i]) < in.depth[i] / 2000 - 1e-9) return true;
+    return false;
+  };
+  for (double at : search)
+    if (!insideAColumn(at)) stations_.push_back(section("", at));
+  for (const Section& f : faces_) stations_.push_back(f);
   r_.value("Largest hogging moment (tension at the top)", hog_, 2, "kN.m");
   r_.value("  at x", hogAt_, 3, "m");
   r_.value("Largest sagging moment (tension at the bottom)", sag_, 2, "kN.m");
   r_.value("  at x", sagAt_, 3, "m");
   r_.value("Largest shear at a column face", vFace_, 2, "kN");
   r_.value("Closure: moment at the right end (should be 0)", beam_.moment(L), 2, "kN.m");
+}
+
+CombinedDesign::FaceMoments CombinedDesign::faceMoments(double D) const {
+  FaceMoments f;
+  f.top = -hog_;
+  f.bottom = sag_;
+  if (!twisted_) return f;
+  const double b = in_.beamWidth;
+  for (const Section& s : stations_) {
+    const double mt = std::abs(s.tu) * (1 + D / b) / 1.7;
+    if (!f.topAt || mt - s.mu > f.topTwisted) f.topTwisted = mt - s.mu, f.topAt = &s;
+    if (!f.bottomAt || mt + s.mu > f.bottomTwisted) f.bottomTwisted = mt + s.mu, f.bottomAt = &s;
+  }
+  f.top = std::max(f.top, f.topTwisted);
+  f.bottom = std::max(f.bottom, f.bottomTwisted);
+  return f;
+}
+
+CombinedDesign::TwistedShear CombinedDesign::twistedShear(double D, double dShear, double pt,
+                                                          double barDia) const {
+  const CombinedInput& in = in_;
+  const double b = in.beamWidth;
+  TwistedShear t;
+  t.tauC = tauC(in.fck, pt);
+  // Closed stirrups at the footing's 50 mm clear cover, the corner bars inside them.
+  const double x1 = b - 2 * kClearCover - kStirrupDia, y1 = D - 2 * kClearCover - kStirrupDia;
+  t.b1 = b - 2 * (kClearCover + kStirrupDia) - barDia;
+  t.d1 = D - 2 * (kClearCover + kStirrupDia) - barDia;
+  double worstTau = -1;
+  for (const Section& f : faces_) {
+    const double ve = equivalentShear(f.vu, f.tu, b), tauVe = ve * 1000 / (b * dShear);
+    t.adequate = t.adequate && tauVe <= tauCMax(in.fck);
+    const TorsionStirrups s = designTorsionStirrups(f.tu, f.vu, b, t.b1, t.d1, x1, y1,
+                                                    2 * barArea(kStirrupDia), tauVe, t.tauC, in.fy);
+    // The face that asks the closest stirrups governs; where one is beyond tau,c,max, the face
+    // with the largest stress, which no stirrups can mend.
+    const bool governs = !t.at || (t.adequate ? s.spacing < t.stirrups.spacing ||
+                                                    (s.spacing == t.stirrups.spacing &&
+                                                     tauVe > t.tauVe)
+                                              : tauVe > worstTau);
+    if (governs) t.at = &f, t.ve = ve, t.tauVe = tauVe, t.stirrups = s;
+    worstTau = std::max(worstTau, tauVe);
+  }
+  return t;
 }
 
 void CombinedDesign::designBeam() {
@@ -335,13 +454,14 @@ void CombinedDesign::designBeam() {
             " mm (50 mm clear cover of footings, stirrups and half a bar)");
   r_.assume("the beam is designed as a rectangle of the web width for both signs of moment"
             " (the slab's help in compression is left out)");
-  r_.assume("shear taken at the column faces (22.6.2 would allow d from the face: on the safe"
-            " side)");
+  r_.assume(std::string("shear ") + (twisted_ ? "and torsion " : "") +
+            "taken at the column faces (22.6.2 would allow d from the face: on the safe side)");
   const double mmax = std::max(-hog_, sag_);
   const double dFlexure = std::sqrt(mmax * 1e6 / (limitingMomentFactor(in.fck, in.fy) * b));
   r_.value("d needed for the largest moment at Mu,lim", dFlexure, 0, "mm");
   // From the depth the moment needs, deeper in steps of 25 mm until 2-legged 10 mm stirrups
-  // carry the shear at 100 mm or more.
+  // carry the shear at 100 mm or more (and, with torsion, closed ones carry it with the torsion
+  // at 75 mm or more).
   auto steelFor = [&](double moment, double d) {
     return std::max(flexuralSteel(moment, b, d, kEffectiveCover, in.fck, in.fy).ast,
                     minBeamSteel(b, d, in.fy));
@@ -361,33 +481,59 @@ void CombinedDesign::designBeam() {
   bool carried = false;
   for (Db_ = start; Db_ <= deepest && !carried; Db_ += 25) {
     const double d = Db_ - kEffectiveCover;
-    const double pt = 100 * std::min(steelFor(-hog_, d), steelFor(sag_, d)) / (b * d);
+    const FaceMoments fm = faceMoments(Db_);
+    const double pt = 100 * std::min(steelFor(fm.top, d), steelFor(fm.bottom, d)) / (b * d);
     const Stirrups s = designStirrups(vFace_, b, d, pt, in.fck, in.fy, 2, 10);
-    carried = s.sectionAdequate && s.spacing >= 100 && withinXuMax(face(-hog_)) &&
-              withinXuMax(face(sag_));
+    const PlacedSteel top = face(fm.top), bottom = face(fm.bottom);
+    carried = s.sectionAdequate && s.spacing >= 100 && withinXuMax(top) && withinXuMax(bottom);
+    if (carried && twisted_) {
+      const TwistedShear t = twistedShear(Db_, std::min(top.d, bottom.d), pt,
+                                          std::max(top.bars.dia, bottom.bars.dia));
+      carried = t.adequate && t.stirrups.spacing >= 75;
+    }
   }
   Db_ = carried ? Db_ - 25 : deepest;
   const double d = Db_ - kEffectiveCover;
   if (carried) {
-    r_.line("  Overall depth of beam D: from what the moment needs, the least multiple of 25 mm"
-            " (at least 300 mm) whose shear 2-legged 10 mm stirrups carry at 100 mm or more,"
-            " its bars keeping xu <= xu,max:");
+    r_.line(std::string("  Overall depth of beam D: from what the moment needs, the least multiple"
+                        " of 25 mm (at least 300 mm) whose shear 2-legged 10 mm stirrups carry at"
+                        " 100 mm or more") +
+            (twisted_ ? ", and its shear with the torsion closed ones at 75 mm or more" : "") +
+            ", its bars keeping xu <= xu,max:");
     r_.value("D", Db_, 0, "mm");
   } else {
     depthSearchAtItsLimit(r_, Db_,
                           "No multiple of 25 mm from " + withUnit(start, 0, "mm") + " to " +
                               withUnit(deepest, 0, "mm") +
-                              " lets 2-legged 10 mm stirrups carry the shear at 100 mm or more"
+                              " lets 2-legged 10 mm stirrups carry the shear at 100 mm or more" +
+                              (twisted_ ? " (and closed ones the shear with the torsion at 75 mm"
+                                          " or more)"
+                                        : "") +
                               " with bars that keep xu <= xu,max",
                           "beam",
                           "widen the beam (W), give the shear more stirrup legs, or spread the"
                           " column loads (larger columns, a longer footing)");
   }
   r_.value("d", d, 0, "mm");
-  const PlacedSteel top = face(-hog_), bottom = face(sag_);
-  r_.check("38.1, G-1.1", "largest moment within Mu,lim", mmax, "<=",
-           limitingMoment(b, -hog_ >= sag_ ? top.d : bottom.d, in.fck, in.fy), 2, "kN.m",
-           "deepen the beam");
+  const FaceMoments fm = faceMoments(Db_);
+  if (twisted_) {
+    const double k = (1 + Db_ / b) / 1.7;
+    r_.line("  Cl. 41.4.2  with torsion each face takes Me1 = M + Mt where M puts it in tension, and"
+            " Me2 = Mt - M where Mt exceeds M; Mt = Tu (1 + D/b) / 1.7 = " + fixed(k, 3) +
+            " Tu, along the beam outside the columns (M sagging positive):");
+    auto row = [&](const std::string& what, double m, const Section* at) {
+      r_.value(what, m, 2, "kN.m");
+      r_.line("    at x = " + withUnit(at->x, 3, "m") + ": M = " + withUnit(at->mu, 2, "kN.m") +
+              ", Tu = " + withUnit(std::abs(at->tu), 2, "kN.m"));
+    };
+    row("Top face: the largest Mt - M", fm.topTwisted, fm.topAt);
+    row("Bottom face: the largest Me1 = M + Mt", fm.bottomTwisted, fm.bottomAt);
+  }
+  r_.check("38.1, G-1.1", twisted_ ? "largest moment of a face within Mu,lim" : "largest moment within Mu,lim",
+           std::max(fm.top, fm.bottom), "<=",
+           limitingMoment(b, fm.top >= fm.bottom ? face(fm.top).d : face(fm.bottom).d, in.fck, in.fy),
+           2, "kN.m", "deepen the beam");
+  const PlacedSteel top = face(fm.top), bottom = face(fm.bottom);
   auto placedDepth = [&](const std::string& name, const PlacedSteel& f) {
     if (!(f.d < d - 0.05)) return;
     const BarLayers l = barLayers(f.bars, b, 50, 10);
@@ -399,7 +545,10 @@ void CombinedDesign::designBeam() {
             "; the steel is worked on it");
   };
   placedDepth("top", top);
-  r_.value("Top steel for the hogging moment (at least 0.85 b d / fy)", top.steel, 0, "mm2");
+  r_.value(twisted_ ? "Top steel for the larger of the hogging moment and Mt - M (at least 0.85 b"
+                      " d / fy)"
+                    : "Top steel for the hogging moment (at least 0.85 b d / fy)",
+           top.steel, 0, "mm2");
   auto checkXu = [&](const std::string& name, const PlacedSteel& f) {
     r_.check("38.1", name + " bars: xu = 0.87 fy Ast / (0.36 fck b) <= xu,max = " +
                          fixed(xuMaxRatio(in.fy), 3) + " d",
@@ -410,7 +559,10 @@ void CombinedDesign::designBeam() {
   checkClearGap(r_, top.bars, "widen the beam (W)");
   checkXu("top", top);
   placedDepth("bottom", bottom);
-  r_.value("Bottom steel for the sagging moment (at least 0.85 b d / fy)", bottom.steel, 0, "mm2");
+  r_.value(twisted_ ? "Bottom steel for the larger of the sagging moment and M + Mt (at least 0.85"
+                      " b d / fy)"
+                    : "Bottom steel for the sagging moment (at least 0.85 b d / fy)",
+           bottom.steel, 0, "mm2");
   r_.line("  Bottom bars: " + bottom.bars.text());
   checkClearGap(r_, bottom.bars, "widen the beam (W)");
   checkXu("bottom", bottom);
@@ -419,9 +571,22 @@ void CombinedDesign::designBeam() {
   // The shear on the lesser depth of the two faces' bars.
   const double dShear = std::min(top.d, bottom.d);
   const double pt = 100 * std::min(top.bars.area, bottom.bars.area) / (b * dShear);
-  const Stirrups s = designStirrups(vFace_, b, dShear, pt, in.fck, in.fy, 2, 10);
   if (dShear < d - 0.05)
     r_.line("  Shear on d = " + withUnit(dShear, 0, "mm") + ", the depth of the bars placed");
+  if (twisted_)
+    designTwistedShear(dShear, pt, std::max(top.bars.dia, bottom.bars.dia));
+  else
+    designShear(dShear, pt);
+  if (Db_ > 750 || (twisted_ && Db_ > 450))
+    r_.value(twisted_ ? "Cl. 26.5.1.7(b)  side face steel with torsion (D > 450 mm), 0.1 % of"
+                        " the web, each face"
+                      : "Cl. 26.5.1.3  side face steel 0.1 % of the web, each face",
+             0.001 * b * Db_ / 2, 0, "mm2");
+}
+
+void CombinedDesign::designShear(double dShear, double pt) {
+  const CombinedInput& in = in_;
+  const Stirrups s = designStirrups(vFace_, in.beamWidth, dShear, pt, in.fck, in.fy, 2, 10);
   r_.value("tau,v = V / (b d)", s.tauV, 3, "N/mm2");
   r_.value("Table 19  tau,c at pt = " + fixed(pt, 2) + " %", s.tauC, 3, "N/mm2");
   r_.check("40.2.3, Table 20", "tau,v within tau,c,max", s.tauV, "<=", s.tauCMax, 3, "N/mm2",
@@ -445,9 +610,40 @@ void CombinedDesign::designBeam() {
     r_.check("40.4", "stirrup spacing at least 75 mm", s.spacing, ">=", 75, 0, "mm",
              "use more legs or larger stirrups, or widen the beam");
   }
-  if (Db_ > 750)
-    r_.value("Cl. 26.5.1.3  side face steel 0.1 % of the web, each face", 0.001 * b * Db_ / 2, 0,
-             "mm2");
+}
+
+void CombinedDesign::designTwistedShear(double dShear, double pt, double barDia) {
+  const CombinedInput& in = in_;
+  const double b = in.beamWidth;
+  const TwistedShear t = twistedShear(Db_, dShear, pt, barDia);
+  r_.line("  Shear with torsion at the column faces (41.3.1: Ve = Vu + 1.6 Tu / b):");
+  r_.line("    section                          x (m)     Vu (kN)    Tu (kN.m)    Ve (kN)");
+  for (const Section& f : faces_) {
+    const std::string name = "    " + f.name;
+    r_.line(name + std::string(std::max<std::size_t>(1, 36 - name.size()), ' ') +
+            fixedColumn(f.x, 3, 6) + fixedColumn(std::abs(f.vu), 2, 12) +
+            fixedColumn(std::abs(f.tu), 2, 13) +
+            fixedColumn(equivalentShear(f.vu, f.tu, b), 2, 11));
+  }
+  if (!t.at) return;  // both columns' faces at the ends: nothing to twist or shear
+  r_.line("  Governing section: " + t.at->name + ", x = " + withUnit(t.at->x, 3, "m"));
+  r_.value("Governing section: Vu", std::abs(t.at->vu), 2, "kN");
+  r_.value("Governing section: Tu", std::abs(t.at->tu), 2, "kN.m");
+  r_.value("Cl. 41.3.1  Ve = Vu + 1.6 Tu / b", t.ve, 2, "kN");
+  r_.value("tau,ve = Ve / (b d)", t.tauVe, 3, "N/mm2");
+  r_.value("Table 19  tau,c at pt = " + fixed(pt, 2) + " %", t.tauC, 3, "N/mm2");
+  r_.check("41.3.2, Table 20", "tau,ve within tau,c,max", t.tauVe, "<=", tauCMax(in.fck), 3,
+           "N/mm2", "widen or deepen the beam");
+  if (!t.adequate) {
+    r_.line("  Cl. 41.4.3  stirrups: none designed: tau,ve beyond tau,c,max, no shear steel makes "
+            "the section carry the shear and torsion; the section must change");
+    return;
+  }
+  r_.line("  Closed stirrups with their corner bars b1 = " + withUnit(t.b1, 0, "mm") + " and d1 = " +
+          withUnit(t.d1, 0, "mm") + " apart: Asv = Tu sv / (b1 d1 0.87 fy) + Vu sv / (2.5 d1 0.87"
+          " fy)");
+  reportTorsionStirrups(r_, t.stirrups, kStirrupDia, true, t.tauVe > t.tauC,
+                        "widen or deepen the beam");
 }
 
 void CombinedDesign::designSlab() {
@@ -539,6 +735,10 @@ void CombinedDesign::punchingAndBearing() {
   r_.assume("the critical section at d/2 from the column faces uses the beam's effective depth,"
             " its sides across the footing held within the beam width; a side beyond the"
             " footing's end is left out");
+  if (in.mWidth[0] != 0 || in.mWidth[1] != 0 || in.mDepth[0] != 0 || in.mDepth[1] != 0)
+    r_.assume("a column's whole moments go into its punching check, the soil inside the section"
+              " relieving none of them; the stresses of the two moments are added, as at the"
+              " worst corner");
   for (int i = 0; i < 2; ++i) {
     const std::string c = "Column " + std::to_string(i + 1);
     const double T = in.depth[i], Wc = in.width[i], x = beam_.x[i] * 1000;
@@ -549,16 +749,39 @@ void CombinedDesign::punchingAndBearing() {
     if (x2 < L * 1000) b0 += across;
     const double q = beam_.lineLoad(beam_.x[i]) / B_;  // kN/m2 at the column
     const double vp = in.pu[i] - q * (x2 - x1) * across / 1e6;
-    const double tv = vp * 1000 / (b0 * d);
-    const double beta = std::min(T, Wc) / std::max(T, Wc);
+    const double beta = columnSideRatio(T, Wc);
     r_.value(c + " critical perimeter b0", b0, 0, "mm");
     r_.value(c + " punching force Pu - q A (A inside the perimeter)", vp, 2, "kN");
-    r_.value(c + " tau,v = V / (b0 d)", tv, 3, "N/mm2");
-    r_.check("31.6.3.1",
-             c + " tau,v within ks 0.25 sqrt(fck), ks = min(0.5 + beta_c, 1) = " +
-                 fixed(std::min(0.5 + beta, 1.0), 3) + " (beta_c = short / long side = " +
-                 fixed(beta, 3) + ")",
-             tv, "<=", punchingShearStrength(in.fck, beta), 3, "N/mm2", "deepen the beam");
+    if (!(vp > 0)) {
+      r_.verdict("31.6.3.1", c + ": " + kSoilCarriesTheColumn, true, "");
+    } else {
+      double tv = vp * 1000 / (b0 * d);
+      r_.value(c + " tau,v = V / (b0 d)", tv, 3, "N/mm2");
+      // The sides of the section, x along the footing from the left end and y across it.
+      std::vector<PunchingSide> sides = {{x1, -across / 2, x2, -across / 2},
+                                         {x1, across / 2, x2, across / 2}};
+      if (x1 > 0) sides.push_back({x1, -across / 2, x1, across / 2});
+      if (x2 < L * 1000) sides.push_back({x2, -across / 2, x2, across / 2});
+      const bool moments = in.mWidth[i] != 0 || in.mDepth[i] != 0;
+      for (const auto& [m, alongX, about] :
+           {std::tuple{in.mWidth[i], true, "width"}, std::tuple{in.mDepth[i], false, "depth"}}) {
+        if (m == 0) continue;
+        const MomentByShear e = momentByShear(sides, d, m, alongX);
+        r_.value(c + " Cl. 31.6.2.2  moment about its " + about + " " + withUnit(std::abs(m), 2, "kN.m") +
+                     " by eccentric shear: alpha = 1 - 1 / (1 + 2/3 sqrt(a1/b1)) = " +
+                     fixed(e.alpha, 3) + " (a1 = " + withUnit(e.a1, 0, "mm") + ", b1 = " +
+                     withUnit(e.b1, 0, "mm") + "), J = " + fixed(e.j / 1e9, 2) + "E9 mm4, c = " +
+                     withUnit(e.c, 0, "mm") + ": alpha M c / J",
+                 e.stress, 3, "N/mm2");
+        tv += e.stress;
+      }
+      r_.check("31.6.3.1",
+               c + (moments ? " tau,v with the moments' parts" : " tau,v") +
+                   " within ks 0.25 sqrt(fck), ks = min(0.5 + beta_c, 1) = " +
+                   fixed(std::min(0.5 + beta, 1.0), 3) + " (beta_c = short / long side = " +
+                   fixed(beta, 3) + ")",
+               tv, "<=", punchingShearStrength(in.fck, beta), 3, "N/mm2", "deepen the beam");
+    }
     // The column stands on the beam: a column wider than the beam's web would overhang its
     // sides, and bears only on the part of it over the web.
     const bool overhangs = !r_.check(

@@ -17,6 +17,8 @@ namespace kvt::design {
 struct TwoColumnBeam {
   double length = 0;
   double p[2] = {0, 0}, x[2] = {0, 0}, couple[2] = {0, 0};  // kN, m, kN.m clockwise
+  // The columns' moments about their depths (across the width), kN.m.
+  double twist[2] = {0, 0};
   double total() const { return p[0] + p[1]; }
   // The moment of the column loads about the footing's centre, kN.m (the resultant's offset
   // times the total load).
@@ -24,6 +26,10 @@ struct TwoColumnBeam {
   double lineLoad(double at) const;  // kN/m
   double shear(double at) const;     // kN, just right of `at`
   double moment(double at) const;    // kN.m
+  // The beam's torsion at x, kN.m: a rigid footing's soil couple across its width is uniform
+  // along it, (twist 1 + twist 2) / length per metre, carried into the beam by the slabs; each
+  // column takes its own back at its centre (just right of `at`, as the shear).
+  double torsion(double at) const;
   // Where the moment can peak: the ends, each column's centre and the point just before it
   // (the moment has a kink there, and a jump where the column has a moment), and each point of
   // zero shear between them. Every peak stands on one of these, whatever the spacing of a

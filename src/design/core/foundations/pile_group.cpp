@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "design/core/foundations/footing.h"
 #include "design/core/foundations/run.h"
@@ -208,6 +211,13 @@ class PileDesign {
   void echo();
   double share(double clear, double section) const;
   bool capPasses(double D, bool print);
+  // The pile that punches up through the cap with the largest stress on its least section.
+  struct PilePunching {
+    int governing = 0;  // pile number from 1; 0 when the column stands over every pile's section
+    double b0 = 0, stress = 0;  // mm, N/mm2
+    std::string section;
+  };
+  PilePunching pilePunching(double d) const;
 
   PileGroupInput in_;
   Report& r_;
@@ -295,7 +305,7 @@ bool PileDesign::capPasses(double D, bool print) {
                tv, "<=", tc, 3, "N/mm2", "deepen the cap");
     }
   }
-  // Punching at d/2 round the column.
+  // Punching at d/2 round the column, with the part of its moments that eccentric shear passes.
   double v = 0;
   for (std::size_t i = 0; i < piles_.size(); ++i) {
     const double clear = std::max(std::abs(piles_[i].x) * 1000 - a / 2,
@@ -303,17 +313,96 @@ bool PileDesign::capPasses(double D, bool print) {
     v += factored_[i] * share(clear, d / 2);
   }
   const double b0 = punchingPerimeter(a, b, d);
-  const double tv = v * 1000 / (b0 * d);
-  const double beta = std::min(a, b) / std::max(a, b);
+  double tv = v * 1000 / (b0 * d);
+  const double beta = columnSideRatio(a, b);
   const double allowed = punchingShearStrength(in.fck, beta);
-  pass = pass && tv <= allowed;
   if (print) {
     r_.value("Punching force (piles beyond d/2 from the column faces)", v, 2, "kN");
     r_.value("Critical perimeter b0", b0, 0, "mm");
-    r_.check("31.6.3.1", "punching tau,v = V / (b0 d) within ks 0.25 sqrt(fck)", tv, "<=", allowed,
-             3, "N/mm2", "deepen the cap");
+    r_.value("tau,v = V / (b0 d)", tv, 3, "N/mm2");
+  }
+  const double ha = (a + d) / 2, hb = (b + d) / 2;
+  const std::vector<PunchingSide> sides = {
+      {-ha, -hb, ha, -hb}, {-ha, hb, ha, hb}, {-ha, -hb, -ha, hb}, {ha, -hb, ha, hb}};
+  const bool moments = in.momentX != 0 || in.momentY != 0;
+  for (const auto& [m, alongX, name] : {std::tuple{in.momentX, true, "Mx"},
+                                        std::tuple{in.momentY, false, "My"}}) {
+    if (m == 0) continue;
+    const MomentByShear e = momentByShear(sides, d, kLoadFactor * m, alongX);
+    tv += e.stress;
+    if (print)
+      r_.value("Cl. 31.6.2.2  the moment " + std::string(name) + " x " + fixed(kLoadFactor, 1) +
+                   " = " + withUnit(kLoadFactor * std::abs(m), 2, "kN.m") +
+                   " by eccentric shear: alpha = 1 - 1 / (1 + 2/3 sqrt(a1/b1)) = " +
+                   fixed(e.alpha, 3) + " (a1 = " + withUnit(e.a1, 0, "mm") + ", b1 = " +
+                   withUnit(e.b1, 0, "mm") + "): alpha M c / J",
+               e.stress, 3, "N/mm2");
+  }
+  pass = pass && tv <= allowed;
+  if (print)
+    r_.check("31.6.3.1",
+             std::string("punching tau,v") + (moments ? " with the moment's part" : " = V / (b0 d)") +
+                 " within ks 0.25 sqrt(fck)",
+             tv, "<=", allowed, 3, "N/mm2", "deepen the cap");
+  // Each pile punching up through the cap, where the column does not stand over its section.
+  const PilePunching pile = pilePunching(d);
+  pass = pass && (!pile.governing || pile.stress <= punchingShearStrength(in.fck, 1));
+  if (print) {
+    if (!pile.governing) {
+      r_.line("  No pile punches up through the cap: the column stands within every pile's"
+              " critical section");
+    } else {
+      const std::size_t k = pile.governing - 1;
+      r_.line("  Governing pile " + std::to_string(pile.governing) + " at (" +
+              fixed(piles_[k].x, 3) + ", " + fixed(piles_[k].y, 3) + ") m, " + pile.section);
+      r_.value("Pile's factored load", factored_[k], 2, "kN");
+      r_.value("Pile's critical perimeter b0", pile.b0, 0, "mm");
+      r_.check("31.6.3.1",
+               "the pile punching up: tau,v = V / (b0 d) within ks 0.25 sqrt(fck), ks = 1 (a round"
+               " pile)",
+               pile.stress, "<=", punchingShearStrength(in.fck, 1), 3, "N/mm2", "deepen the cap");
+    }
   }
   return pass;
+}
+
+// The least critical section of a pile at d/2 from its face (radius r = (Dp + d)/2), the cap's
+// edges only 150 mm beyond the outer piles' faces: the whole circle; a half circle on the inner
+// side and the straight runs from it to the nearest edge; a quarter circle and the runs to two
+// edges at a corner; or a straight line across the cap where both opposite edges are nearer
+// than r. A pile whose section takes in the column's face is held down by the column and is
+// left out.
+PileDesign::PilePunching PileDesign::pilePunching(double d) const {
+  const double dp = in_.diameter, r = (dp + d) / 2;
+  PilePunching worst;
+  for (std::size_t i = 0; i < piles_.size(); ++i) {
+    const double x = piles_[i].x * 1000, y = piles_[i].y * 1000;
+    const double gx = std::max(0.0, std::abs(x) - in_.columnX / 2),
+                 gy = std::max(0.0, std::abs(y) - in_.columnY / 2);
+    if (std::hypot(gx, gy) < r) continue;
+    // Centre to the cap's edges: left, right, bottom, top.
+    const double e[4] = {capX_ / 2 + x, capX_ / 2 - x, capY_ / 2 + y, capY_ / 2 - y};
+    std::pair<double, std::string> best{1e300, ""};
+    auto offer = [&](double b0, const std::string& what) {
+      if (b0 < best.first) best = {b0, what};
+    };
+    if (r <= *std::min_element(e, e + 4))
+      offer(2 * std::numbers::pi * r, "an inner pile: the whole circle at d/2 from its face");
+    for (double edge : e)
+      offer(std::numbers::pi * r + 2 * edge,
+            "an edge pile: the half circle at d/2 from its face and the runs to the edge");
+    for (double ex : {e[0], e[1]})
+      for (double ey : {e[2], e[3]})
+        offer(std::numbers::pi * r / 2 + ex + ey,
+              "a corner pile: the quarter circle at d/2 from its face and the runs to the two "
+              "edges");
+    if (r > e[2] && r > e[3]) offer(capY_, "the straight section across the cap at d/2 from its face");
+    if (r > e[0] && r > e[1]) offer(capX_, "the straight section across the cap at d/2 from its face");
+    const double stress = factored_[i] * 1000 / (best.first * d);
+    if (!worst.governing || stress > worst.stress)
+      worst = {static_cast<int>(i) + 1, best.first, stress, best.second};
+  }
+  return worst;
 }
 
 void PileDesign::write() {
@@ -425,7 +514,7 @@ void PileDesign::write() {
             " its reaction (c: column face to the pile's near face)");
   if (capPasses(D, false)) {
     r_.line("  Least depth D (from 450 mm, the least cap of 300 mm with the piles' 150 mm, in"
-            " steps of 50 mm) passing bending, both shears and the bars' clear gap:");
+            " steps of 50 mm) passing bending, the one-way shears, the punching of the column and of the piles and the bars' clear gap:");
     r_.value("D", D, 0, "mm");
   } else {
     depthSearchAtItsLimit(r_, D,

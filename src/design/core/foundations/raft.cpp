@@ -530,8 +530,11 @@ bool RaftDesign::punchingPasses(double d, bool print) {
                    " governs): critical perimeter b0",
                ps.perimeter, 0, "mm");
       r_.value(t.name + " column: Vu = factor x largest load - qu x area inside", v, 2, "kN");
-      r_.check("31.6.3.1", t.name + " column: tau,v = Vu / (b0 d) within ks 0.25 sqrt(fck)", tv,
-               "<=", allowed, 3, "N/mm2", "thicken the raft or enlarge the column");
+      if (!(v > 0))
+        r_.verdict("31.6.3.1", t.name + " column: " + kSoilCarriesTheColumn, true, "");
+      else
+        r_.check("31.6.3.1", t.name + " column: tau,v = Vu / (b0 d) within ks 0.25 sqrt(fck)", tv,
+                 "<=", allowed, 3, "N/mm2", "thicken the raft or enlarge the column");
     }
     all = all && tv <= allowed;
   }

@@ -257,22 +257,8 @@ void RingDesign::designSection(const Section& s, double D, const FaceCovers& dc)
   const double b1 = x1 - kMainDia, d1 = y1 - kMainDia;
   const TorsionStirrups ts = designTorsionStirrups(s.a.torsion, s.a.shear, B, b1, d1, x1, y1,
                                                    asv, tauVe, tc, in_.fy);
-  const bool acted = s.a.torsion != 0 || s.a.shear != 0;
-  if (!(ts.spacing >= 5)) {
-    r_.verdict("41.4.3",
-               "closed 2-legged " + fixed(kStirrupDia, 0) +
-                   " mm stirrups would be closer than 5 mm: none can be placed",
-               false, "use 12 mm stirrups or widen the section");
-    return;
-  }
-  r_.line("  Cl. 41.4.3  closed 2-legged " + fixed(kStirrupDia, 0) + " mm stirrups @ " +
-          fixed(ts.spacing, 0) + " mm c/c (" +
-          (acted ? "Tu and Vu need <= " + fixed(ts.spacingForForces, 0) + " mm, " : std::string()) +
-          (tauVe > tc ? "(tau,ve - tau,c) b sv / 0.87 fy" : "the least steel 0.4 b sv / 0.87 fy") +
-          " <= " + fixed(ts.spacingForMinimum, 0) + " mm, 26.5.1.7 limit " +
-          fixed(ts.maxSpacing, 0) + " mm)");
-  r_.check("41.4.3", "stirrup spacing at least 75 mm", ts.spacing, ">=", 75, 0, "mm",
-           "use 12 mm stirrups or widen the section");
+  reportTorsionStirrups(r_, ts, kStirrupDia, s.a.torsion != 0 || s.a.shear != 0, tauVe > tc,
+                        "use 12 mm stirrups or widen the section");
 }
 
 // "Effective depth to the bottom bars placed (3 + 2 bars of 32 mm in two layers, 32 mm clear

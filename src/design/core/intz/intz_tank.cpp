@@ -32,6 +32,9 @@ constexpr double kGravity = 9.81;       // m/s2
 constexpr double kTankImportance = 1.5;
 constexpr double kShaftReduction = 1.8;
 constexpr double kSeismicIncrease = 4.0 / 3;  // working stresses with earthquake loads
+// The factor as the rows print it: the one the checks compute with, so that no figure passes
+// against 4/3 what it would fail against a rounded 1.33.
+constexpr const char* kSeismicIncreaseText = "4/3";
 constexpr double kBottomDomeLimit = 600;      // mm: no thicker bottom dome is tried
 
 double roundUp(double v, double step) {
@@ -747,7 +750,8 @@ void reportRaftStrength(Report& out, const IntzInput& in, const tanks::Permissib
            "greatest, P / A + M / Z:");
   for (const RaftState& st : raftStates(r))
     out.value("  " + std::string(st.name) +
-                  (st.factor > 1 ? ", at 1.33 x the permissible stresses (IS 456 B-2.3)"
+                  (st.factor > 1 ? std::string(", at ") + kSeismicIncreaseText +
+                                       " x the permissible stresses (IS 456 B-2.3)"
                                  : ", at the permissible stresses"),
               st.net, 2, "kN/m2");
   const double q = r.design.net, f = r.design.factor;
@@ -804,7 +808,7 @@ void reportRaftStrength(Report& out, const IntzInput& in, const tanks::Permissib
                    "tau c follows the bottom bars, and none can be placed");
     return;
   }
-  const std::string factor = f > 1 ? " x 1.33 (B-2.3)" : "";
+  const std::string factor = f > 1 ? std::string(" x ") + kSeismicIncreaseText + " (B-2.3)" : "";
   const std::string tauWhat = "tau v <= k tau c (Table 23, pt = " + fixed(r.pt, 2) +
                               " % of the bottom bars placed; k = 1, the raft 300 mm or more "
                               "thick)" + factor;
@@ -1093,8 +1097,9 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
     out.value("Bending stress M / (pi r^2 t)" + state, c->bending, 3, "N/mm2");
     out.value("Extreme fibre P / A - M / Z" + state, c->direct - c->bending, 3, "N/mm2");
     out.check("IS 456 B-4.1 (a)",
-              "direct / (1.33 sigma cc) + bending / (1.33 sigma cbc), the 33 % increase of B-2.3 "
-              "with the earthquake" + state,
+              std::string("direct / (") + kSeismicIncreaseText + " sigma cc) + bending / (" +
+                  kSeismicIncreaseText +
+                  " sigma cbc), the 33 1/3 % increase of B-2.3 with the earthquake" + state,
               c->ratio, "<=", 1, 3, "", "thicken the shaft or use a higher grade");
     if (c->bending > c->direct) {
       out.check("IS 456 B-4.1 (b)",
