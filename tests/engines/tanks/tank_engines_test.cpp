@@ -272,6 +272,71 @@ TEST(RectangularTanks, ApproximateMethodMomentsAndPulls) {
   EXPECT_EQ(e.longWall[0].tension, 0);
 }
 
+// The number after "label = " on the first line holding the label anywhere in it.
+double valueAfter(const std::vector<std::string>& lines, const std::string& label,
+                  std::size_t from = 0) {
+  const auto at = lineWith(lines, label, from);
+  if (at == lines.size()) return NAN;
+  const std::string& l = lines[at];
+  return std::stod(l.substr(l.find(" = ", l.find(label)) + 3));
+}
+
+// The vertical moment at the base of a rectangular wall is the plate's (fixed at the base and
+// sides, free at the top, under the liquid's pressure) where that exceeds the cantilever's, and
+// the liquid-face vertical bars work within 130 N/mm2 under it: M = c w H^3 with c by b/a
+// (0.0716 at 1.714, 0.0495 at 1.286, 0.0691 at 1.667, 0.0519 at 1.333, 0.0227 at 0.75). The
+// long walls of the 20 x 6 x 8 m tank (L/B >= 2) stay cantilevers, w H^3 / 6 = 853.3. The
+// earth outside the empty tank, Ka gamma = 6 kN/m3, the same on the outer face.
+TEST(RectangularTanks, TheBaseMomentIsThePlatesWhereItIsLarger) {
+  struct Wall {
+    const char* name;
+    double full, empty;  // kN.m/m, by hand
+  };
+  struct Case {
+    const char* what;
+    const char* rows;
+    bool underground;
+    std::vector<Wall> walls;
+  };
+  const Case cases[] = {
+      {"6 x 4.5 x 3.5 m", "1,3.5,6,10\r\n2,3.5,4.5,10\r\n0,0,0,0\r\n", false,
+       {{"Long wall", 30.70, 0}, {"Short wall", 21.24, 0}}},
+      {"5 x 4 x 3 m, underground", "1,3,5,10\r\n2,3,4,10\r\n0,0,0,0\r\n", true,
+       {{"Long wall", 18.67, 18.67 * 0.6}, {"Short wall", 14.03, 14.03 * 0.6}}},
+      {"20 x 6 x 8 m", "1,8,20,10\r\n2,8,6,10\r\n0,0,0,0\r\n", false,
+       {{"Long wall", 10 * 512 / 6.0, 0}, {"Short wall", 116, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    Folder f;
+    f.wallRows = c.rows;
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(c.underground).status, RunEnd::Completed);
+    const auto r = reportLines(d, c.underground ? "UGtank.DOC" : "OHTank.DOC");
+    const double j = valueOf(r, "j = 1 - k / 3");
+    for (const Wall& w : c.walls) {
+      SCOPED_TRACE(w.name);
+      const std::string wall = w.name;
+      EXPECT_NEAR(valueAfter(r, wall + " vertical moment at the base designed, tank full"),
+                  w.full, 0.003 * w.full);
+      const auto here = lineWith(r, wall + ", ");
+      const double dd = valueOf(r, "Effective depth d (inner layer)", here);
+      for (const auto& [face, m] : {std::pair{"Vertical, liquid face", w.full},
+                                    std::pair{"Vertical, outer face", w.empty}}) {
+        if (m == 0) continue;
+        const std::string& bars = r[lineWith(r, face, here)];
+        const double area = std::stod(bars.substr(bars.rfind('(') + 1));
+        EXPECT_LE(m * 1e6 / (area * j * dd), 130 * 1.003) << bars;
+      }
+      if (w.empty > 0) {
+        EXPECT_NEAR(valueAfter(r, wall + " vertical moment at the base designed, tank empty"),
+                    w.empty, 0.003 * w.empty);
+      }
+    }
+  }
+}
+
 TEST(RectangularTanks, EveryWallRowIsCoveredByTheTallestAndHeaviest) {
   // Rows 3 x 6, 3 x 4 and 5 x 5 m: the plan spans 6 by 4 m, but the 5 m row is the tallest, so
   // every wall is designed for H = 5 m (h = H/4 = 1.25 m, p = 10 x 3.75 = 37.5 kN/m2), and the
