@@ -22,7 +22,8 @@ using analysis::RunEnd;
 
 struct Folder {
   std::string cover = "25,415\r\n", coverRows = "1,4,3,10,9,0\r\n0,0,0,0,0,0\r\n";
-  std::string bottom = "25,415\r\n", bottomRows = "1,4,3,30,1,0\r\n0,0,0,0,0,0\r\n";
+  // The bottom slab's load holds 2 m of water and a slab up to 400 mm thick.
+  std::string bottom = "25,415\r\n", bottomRows = "1,4,3,45,1,0\r\n0,0,0,0,0,0\r\n";
   std::string walls = "30,415\r\n", wallRows;
   std::string footing = "100,3,4,25,415,2\r\n";
   void write(const host::TempDrive& d) const {
@@ -118,8 +119,9 @@ TEST(CircularTanks, BaseForcesMeetShellTheorysClosedForms) {
       const auto row = tableRow(r, point, second);
       EXPECT_NEAR(row[2], w * row[0] * R2, 0.01 * row[2]) << point;
     }
-    // Each wall's crack width is left to the calculator, and counted apart.
-    EXPECT_NE(r.back().find("checks PASS; 2 are not checked"), std::string::npos) << r.back();
+    // Each wall's crack width is left to the calculator, and counted apart, with the bottom
+    // slab's load, which the form does not say holds the liquid.
+    EXPECT_NE(r.back().find("checks PASS; 3 are not checked"), std::string::npos) << r.back();
   }
 }
 
@@ -387,9 +389,12 @@ TEST(RectangularTanks, UndergroundTankTakesTheEarthAndSitsOnItsStripFooting) {
 
 TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
   // A bottom slab given 150 mm is raised to 200 mm. Interior panel 4 x 3 m under 30 kN/m2
-  // factored: Mx at mid-span 0.037 x 30 x 9 = 9.99 kN.m/m, at service 9.99 / 1.5 = 6.66; with
-  // d = 164 mm and j = 0.8607 it needs 6.66e6 / (130 x 0.8607 x 164) = 363 mm2/m, more than the
-  // limit-state bars, and M / Z = 6.66e6 / (1000 x 200^2 / 6) = 0.999 N/mm2 <= 1.8 (M25).
+  // factored: Mx at mid-span 0.037 x 30 x 9 = 9.99 kN.m/m, at service 9.99 / 1.5 = 6.66, with the
+  // walls' pull w H^2 / 2 = 20 kN/m across it; with d = 164 mm and j = 0.8607 it needs
+  // 6.66e6 / (130 x 0.8607 x 164) + 20000 / 130 = 363 + 154 = 517 mm2/m, more than the
+  // limit-state bars, and 20000 / (1000 x 200) / 1.3 + 0.999 / 1.8 = 0.632 with
+  // M / Z = 6.66e6 / (1000 x 200^2 / 6) = 0.999 N/mm2 (M25). The load given holds less than
+  // the 2 m of water over it and its own weight, 1.5 (10 x 2 + 25 x 0.2) = 37.5 kN/m2.
   host::TempDrive d;
   Folder f;
   f.bottomRows = "1,4,3,30,1,150\r\n0,0,0,0,0,0\r\n";
@@ -400,11 +405,85 @@ TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
   const auto bottom = lineWith(r, "Bottom slab row 1 (line 1):");
   EXPECT_NE(lineWith(r, "is raised to the least of a bottom slab, 200 mm", bottom), r.size());
   EXPECT_NE(lineWith(r, "Thickness D = 200 mm", bottom), r.size());
-  EXPECT_NE(lineWith(r, "short span, mid-span: M = 6.66 kN.m/m, d = 164 mm", bottom), r.size());
-  EXPECT_NE(lineWith(r, "mid-span: 0.999 N/mm2 <= 1.800 N/mm2  PASS", bottom), r.size());
-  EXPECT_NE(lineWith(r, "less than the 363 mm2/m", bottom), r.size());
+  EXPECT_NE(lineWith(r, "short span, mid-span (bottom face), tank full: M = 6.66 kN.m/m (the "
+                        "slab's own), T = 20.00 kN/m, d = 164 mm",
+                     bottom),
+            r.size());
+  EXPECT_NE(lineWith(r, "mid-span (bottom face), tank full: 0.632 <= 1.000  PASS", bottom),
+            r.size());
+  EXPECT_NE(lineWith(r, "less than the 517 mm2/m", bottom), r.size());
+  EXPECT_NE(lineWith(r, "= 37.50 kN/m2: 30.00 kN/m2 >= 37.50 kN/m2  FAILS", bottom), r.size());
   // The cover slab is the slab design's own: four edges discontinuous, Mx = 0.081 x 10 x 9.
   EXPECT_NE(lineWith(r, "Mx at mid-span = 7.29 kN.m/m"), r.size());
+}
+
+// The joint below the walls. The 7 x 3 x 3 m tank (L/B 2.33): the long walls are cantilevers,
+// w H^3 / 6 = 45 kN.m/m at the base with the pull w H^2 / 2 = 45 kN/m; the earth outside the
+// empty underground tank 6 x 27 / 6 = 27 kN.m/m on the outer face. The bottom slab's long edges
+// carry them: As = M / (130 j d) + T / 130 (M25: k = 93.33 / 223.33, j = 0.8607) and
+// T / (1000 D) / 1.3 + 6 M / (1000 D^2) / 1.8 <= 1, where the overhead slab's own edge moment,
+// 52.5 x 9 / 9 / 1.5 = 35, left 12 @ 120 at 370 mm (166 N/mm2, 1.97 N/mm2). The underground
+// slab bends up under the soil: its span bars go to the top face, its edge bars to the bottom;
+// in the full tank the walls' moments, equal at both ends of the span, cross it on the top
+// face. The overhead slab's load is set against the water the walls hold, 1.5 (w H + 25 D).
+TEST(RectangularTanks, TheBottomSlabCarriesTheWallsBaseAtItsEdges) {
+  struct Row {
+    const char* where;
+    double m, t;
+  };
+  struct Case {
+    bool underground;
+    const char* slab;
+    std::vector<Row> rows;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {false,
+       "1,7,3,52.5,1,0\r\n0,0,0,0,0,0\r\n",
+       {{"short span, long edges (top face), tank full", 45, 45}},
+       {"Main steel along Lx (bottom)", "Top bars run ",
+        "1.5 (w H + 25 D) = 1.5 x (10.00 x 3.00 + 25 x "}},
+      {true,
+       "1,7,3,30,1,0\r\n0,0,0,0,0,0\r\n",
+       {{"short span, edges and mid-span (top face), tank full", 45, 45},
+        {"short span, long edges (bottom face), tank empty, earth outside", 27, 0}},
+       {"Main steel along Lx (top", "Bottom bars run ", "the load pushes up",
+        "the base slab gives the walls their fixity"}},
+  };
+  const double k = 10.98 * 8.5 / (10.98 * 8.5 + 130), j = 1 - k / 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.underground ? "underground" : "overhead");
+    host::TempDrive d;
+    Folder f;
+    f.coverRows = "1,4,3,7.5,9,0\r\n0,0,0,0,0,0\r\n";
+    f.bottomRows = c.slab;
+    f.wallRows = "1,3,3,10\r\n2,3,7,10\r\n0,0,0,0\r\n";
+    f.footing = "100,3,7,25,415,3\r\n";
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(c.underground).status, RunEnd::Completed);
+    const auto r = reportLines(d, c.underground ? "UGtank.DOC" : "OHTank.DOC");
+    const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
+    const double D = valueOf(r, "Thickness D", slab);
+    for (const std::string& l : c.lines) EXPECT_NE(lineWith(r, l, slab), r.size()) << l;
+    for (const Row& row : c.rows) {
+      SCOPED_TRACE(row.where);
+      const auto at = lineWith(r, std::string(row.where) + ": M = ", slab);
+      ASSERT_LT(at, r.size());
+      EXPECT_NEAR(valueAfter(r, std::string(row.where) + ": M", slab), row.m, 0.01);
+      EXPECT_NEAR(valueAfter(r, ", T", at), row.t, 0.01);
+      const double dd = valueAfter(r, ", d", at);
+      EXPECT_LE(row.t / (1000 * D) * 1000 / 1.3 + 6 * row.m * 1e6 / (1000 * D * D) / 1.8, 1);
+      // The last steel row of this place gives the bars it has.
+      std::size_t steel = at;
+      for (std::size_t i = at + 1; i < r.size() && r[i].find(": M = ") == std::string::npos; ++i)
+        if (r[i].find("steel") != std::string::npos && r[i].find("mm2/m >=") != std::string::npos)
+          steel = i;
+      ASSERT_NE(steel, at);
+      const std::string& l = r[steel];
+      const double area = std::stod(l.substr(l.rfind(": ", l.find("mm2/m >=")) + 2));
+      EXPECT_GE(area, row.m * 1e6 / (130 * j * dd) + row.t * 1e3 / 130) << l;
+    }
+  }
 }
 
 TEST(TankEngines, MissingCoverSlabIsSaidAndTheRestDesigned) {

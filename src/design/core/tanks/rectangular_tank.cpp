@@ -345,19 +345,64 @@ void designWalls(const Walls& walls, bool underground, Report& r, double* wallTh
 
 }  // namespace
 
+WallsOnSlab wallsOnBottomSlab(const Walls& walls, bool underground) {
+  const TankPlan plan = tankPlan(walls);
+  WallsOnSlab on;
+  on.liquidHeight = plan.H;
+  on.liquidDensity = plan.density;
+  on.planLong = plan.L;
+  on.planShort = plan.B;
+  auto add = [&](const char* wall, double length, const ApproximateActions::Base& b, bool full,
+                 double pull) {
+    WallOnSlab w;
+    w.wall = wall;
+    w.length = length;
+    w.full = full;
+    w.moment = b.design;
+    w.pull = pull;
+    w.momentIs = b.plate > b.cantilever
+                     ? "the plate's, c = " + fixed(b.plateCoefficient, 5) +
+                           ", greater than the approximate method's " + fixed(b.cantilever, 3)
+                     : "the approximate method's cantilever, greater than the plate's " +
+                           fixed(b.plate, 3);
+    if (pull > 0)
+      w.pullIs = "w H^2 / 2, the whole pressure on a metre of wall taken by its base, on the "
+                 "safe side";
+    on.bases.push_back(w);
+  };
+  const ApproximateActions full =
+      approximateActions(plan.L, plan.B, plan.H, plan.density, kFull, false);
+  const double pull = plan.density * plan.H * plan.H / 2;
+  add("the long wall", plan.L, full.longBase, true, pull);
+  add("the short wall", plan.B, full.shortBase, true, pull);
+  if (underground) {
+    const double ke = kActivePressureCoefficient * kSoilDensity;
+    const ApproximateActions empty = approximateActions(plan.L, plan.B, plan.H, ke, kEmpty, true);
+    add("the long wall", plan.L, empty.longBase, false, 0);
+    add("the short wall", plan.B, empty.shortBase, false, 0);
+  }
+  return on;
+}
+
 analysis::RunEnd runRectangularTank(bool underground, const std::string& folder) {
   TankRun run;
   run.report = underground ? "UGtank.DOC" : "OHTank.DOC";
   run.title = underground ? "DESIGN OF A RECTANGULAR UNDERGROUND WATER TANK"
                           : "DESIGN OF A RECTANGULAR OVERHEAD WATER TANK";
   run.footing = underground;
+  run.bottomSlab = underground ? BottomSlabKind::OnGround : BottomSlabKind::OnSupports;
+  run.onBottomSlab = [underground](const Walls& walls) {
+    return wallsOnBottomSlab(walls, underground);
+  };
   auto thickness = std::make_shared<double>(0);
   run.walls = [underground, thickness](const Walls& walls, Report& r) {
     designWalls(walls, underground, r, thickness.get());
   };
   run.stripFooting = [thickness](const Walls& walls, const StripFootingInput& f,
                                  const std::optional<Slabs>& cover,
-                                 Report& r) { reportStripFooting(r, f, walls, cover, *thickness); };
+                                 Report& r) {
+    reportStripFooting(r, f, walls, cover, *thickness, wallsOnBottomSlab(walls, true));
+  };
   return runTank(run, folder);
 }
 

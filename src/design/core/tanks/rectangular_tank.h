@@ -90,6 +90,10 @@ RectangularWallDesign designRectangularWall(const std::string& name, double leng
                                             const PermissibleStresses& s, double H,
                                             double largestDimension);
 
+// What the walls put on the bottom slab: each wall's designed base moment, full and (under
+// ground) empty with earth outside, and the pull of its base.
+WallsOnSlab wallsOnBottomSlab(const Walls& walls, bool underground);
+
 // TANKOVHD (`underground` false) into OHTank.DOC and TANKGRND into UGtank.DOC.
 analysis::RunEnd runRectangularTank(bool underground, const std::string& folder = "C:\\KVT\\");
 
