@@ -113,6 +113,10 @@ TEST(CircularTanks, BaseForcesMeetShellTheorysClosedForms) {
       EXPECT_NEAR(base0[4], 0, 1e-3);
       EXPECT_NEAR(shear, w * H / (2 * beta), 0.02 * shear);
     }
+    // The bottom slab's edges take the base's moment and its shear as a pull.
+    const std::string& onSlab = r[lineWith(r, "wall 1 (line 1 of sbs2.cvl), tank full: moment ")];
+    EXPECT_NEAR(std::stod(onSlab.substr(onSlab.find("moment ") + 7)), -base0[4], 0.002);
+    EXPECT_NEAR(std::stod(onSlab.substr(onSlab.find("pull ") + 5)), shear, 0.006);
     const auto second = lineWith(r, "Wall 2 (line 2 of sbs2.cvl)");
     const double R2 = valueOf(r, "Mid-surface radius R", second);
     for (const char* point : {"0.1H", "0.3H", "0.5H"}) {
