@@ -22,7 +22,8 @@ using analysis::RunEnd;
 
 struct Folder {
   std::string cover = "25,415\r\n", coverRows = "1,4,3,10,9,0\r\n0,0,0,0,0,0\r\n";
-  std::string bottom = "25,415\r\n", bottomRows = "1,4,3,30,1,0\r\n0,0,0,0,0,0\r\n";
+  // The bottom slab's load holds 2 m of water and a slab up to 400 mm thick.
+  std::string bottom = "25,415\r\n", bottomRows = "1,4,3,45,1,0\r\n0,0,0,0,0,0\r\n";
   std::string walls = "30,415\r\n", wallRows;
   std::string footing = "100,3,4,25,415,2\r\n";
   void write(const host::TempDrive& d) const {
@@ -112,14 +113,19 @@ TEST(CircularTanks, BaseForcesMeetShellTheorysClosedForms) {
       EXPECT_NEAR(base0[4], 0, 1e-3);
       EXPECT_NEAR(shear, w * H / (2 * beta), 0.02 * shear);
     }
+    // The bottom slab's edges take the base's moment and its shear as a pull.
+    const std::string& onSlab = r[lineWith(r, "wall 1 (line 1 of sbs2.cvl), tank full: moment ")];
+    EXPECT_NEAR(std::stod(onSlab.substr(onSlab.find("moment ") + 7)), -base0[4], 0.002);
+    EXPECT_NEAR(std::stod(onSlab.substr(onSlab.find("pull ") + 5)), shear, 0.006);
     const auto second = lineWith(r, "Wall 2 (line 2 of sbs2.cvl)");
     const double R2 = valueOf(r, "Mid-surface radius R", second);
     for (const char* point : {"0.1H", "0.3H", "0.5H"}) {
       const auto row = tableRow(r, point, second);
       EXPECT_NEAR(row[2], w * row[0] * R2, 0.01 * row[2]) << point;
     }
-    // Each wall's crack width is left to the calculator, and counted apart.
-    EXPECT_NE(r.back().find("checks PASS; 2 are not checked"), std::string::npos) << r.back();
+    // Each wall's crack width is left to the calculator, and counted apart, with the bottom
+    // slab's load, which the form does not say holds the liquid.
+    EXPECT_NE(r.back().find("checks PASS; 3 are not checked"), std::string::npos) << r.back();
   }
 }
 
@@ -272,6 +278,71 @@ TEST(RectangularTanks, ApproximateMethodMomentsAndPulls) {
   EXPECT_EQ(e.longWall[0].tension, 0);
 }
 
+// The number after "label = " on the first line holding the label anywhere in it.
+double valueAfter(const std::vector<std::string>& lines, const std::string& label,
+                  std::size_t from = 0) {
+  const auto at = lineWith(lines, label, from);
+  if (at == lines.size()) return NAN;
+  const std::string& l = lines[at];
+  return std::stod(l.substr(l.find(" = ", l.find(label)) + 3));
+}
+
+// The vertical moment at the base of a rectangular wall is the plate's (fixed at the base and
+// sides, free at the top, under the liquid's pressure) where that exceeds the cantilever's, and
+// the liquid-face vertical bars work within 130 N/mm2 under it: M = c w H^3 with c by b/a
+// (0.0716 at 1.714, 0.0495 at 1.286, 0.0691 at 1.667, 0.0519 at 1.333, 0.0227 at 0.75). The
+// long walls of the 20 x 6 x 8 m tank (L/B >= 2) stay cantilevers, w H^3 / 6 = 853.3. The
+// earth outside the empty tank, Ka gamma = 6 kN/m3, the same on the outer face.
+TEST(RectangularTanks, TheBaseMomentIsThePlatesWhereItIsLarger) {
+  struct Wall {
+    const char* name;
+    double full, empty;  // kN.m/m, by hand
+  };
+  struct Case {
+    const char* what;
+    const char* rows;
+    bool underground;
+    std::vector<Wall> walls;
+  };
+  const Case cases[] = {
+      {"6 x 4.5 x 3.5 m", "1,3.5,6,10\r\n2,3.5,4.5,10\r\n0,0,0,0\r\n", false,
+       {{"Long wall", 30.70, 0}, {"Short wall", 21.24, 0}}},
+      {"5 x 4 x 3 m, underground", "1,3,5,10\r\n2,3,4,10\r\n0,0,0,0\r\n", true,
+       {{"Long wall", 18.67, 18.67 * 0.6}, {"Short wall", 14.03, 14.03 * 0.6}}},
+      {"20 x 6 x 8 m", "1,8,20,10\r\n2,8,6,10\r\n0,0,0,0\r\n", false,
+       {{"Long wall", 10 * 512 / 6.0, 0}, {"Short wall", 116, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    Folder f;
+    f.wallRows = c.rows;
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(c.underground).status, RunEnd::Completed);
+    const auto r = reportLines(d, c.underground ? "UGtank.DOC" : "OHTank.DOC");
+    const double j = valueOf(r, "j = 1 - k / 3");
+    for (const Wall& w : c.walls) {
+      SCOPED_TRACE(w.name);
+      const std::string wall = w.name;
+      EXPECT_NEAR(valueAfter(r, wall + " vertical moment at the base designed, tank full"),
+                  w.full, 0.003 * w.full);
+      const auto here = lineWith(r, wall + ", ");
+      const double dd = valueOf(r, "Effective depth d (inner layer)", here);
+      for (const auto& [face, m] : {std::pair{"Vertical, liquid face", w.full},
+                                    std::pair{"Vertical, outer face", w.empty}}) {
+        if (m == 0) continue;
+        const std::string& bars = r[lineWith(r, face, here)];
+        const double area = std::stod(bars.substr(bars.rfind('(') + 1));
+        EXPECT_LE(m * 1e6 / (area * j * dd), 130 * 1.003) << bars;
+      }
+      if (w.empty > 0) {
+        EXPECT_NEAR(valueAfter(r, wall + " vertical moment at the base designed, tank empty"),
+                    w.empty, 0.003 * w.empty);
+      }
+    }
+  }
+}
+
 TEST(RectangularTanks, EveryWallRowIsCoveredByTheTallestAndHeaviest) {
   // Rows 3 x 6, 3 x 4 and 5 x 5 m: the plan spans 6 by 4 m, but the 5 m row is the tallest, so
   // every wall is designed for H = 5 m (h = H/4 = 1.25 m, p = 10 x 3.75 = 37.5 kN/m2), and the
@@ -322,9 +393,12 @@ TEST(RectangularTanks, UndergroundTankTakesTheEarthAndSitsOnItsStripFooting) {
 
 TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
   // A bottom slab given 150 mm is raised to 200 mm. Interior panel 4 x 3 m under 30 kN/m2
-  // factored: Mx at mid-span 0.037 x 30 x 9 = 9.99 kN.m/m, at service 9.99 / 1.5 = 6.66; with
-  // d = 164 mm and j = 0.8607 it needs 6.66e6 / (130 x 0.8607 x 164) = 363 mm2/m, more than the
-  // limit-state bars, and M / Z = 6.66e6 / (1000 x 200^2 / 6) = 0.999 N/mm2 <= 1.8 (M25).
+  // factored: Mx at mid-span 0.037 x 30 x 9 = 9.99 kN.m/m, at service 9.99 / 1.5 = 6.66, with the
+  // walls' pull w H^2 / 2 = 20 kN/m across it; with d = 164 mm and j = 0.8607 it needs
+  // 6.66e6 / (130 x 0.8607 x 164) + 20000 / 130 = 363 + 154 = 517 mm2/m, more than the
+  // limit-state bars, and 20000 / (1000 x 200) / 1.3 + 0.999 / 1.8 = 0.632 with
+  // M / Z = 6.66e6 / (1000 x 200^2 / 6) = 0.999 N/mm2 (M25). The load given holds less than
+  // the 2 m of water over it and its own weight, 1.5 (10 x 2 + 25 x 0.2) = 37.5 kN/m2.
   host::TempDrive d;
   Folder f;
   f.bottomRows = "1,4,3,30,1,150\r\n0,0,0,0,0,0\r\n";
@@ -335,11 +409,85 @@ TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
   const auto bottom = lineWith(r, "Bottom slab row 1 (line 1):");
   EXPECT_NE(lineWith(r, "is raised to the least of a bottom slab, 200 mm", bottom), r.size());
   EXPECT_NE(lineWith(r, "Thickness D = 200 mm", bottom), r.size());
-  EXPECT_NE(lineWith(r, "short span, mid-span: M = 6.66 kN.m/m, d = 164 mm", bottom), r.size());
-  EXPECT_NE(lineWith(r, "mid-span: 0.999 N/mm2 <= 1.800 N/mm2  PASS", bottom), r.size());
-  EXPECT_NE(lineWith(r, "less than the 363 mm2/m", bottom), r.size());
+  EXPECT_NE(lineWith(r, "short span, mid-span (bottom face), tank full: M = 6.66 kN.m/m (the "
+                        "slab's own), T = 20.00 kN/m, d = 164 mm",
+                     bottom),
+            r.size());
+  EXPECT_NE(lineWith(r, "mid-span (bottom face), tank full: 0.632 <= 1.000  PASS", bottom),
+            r.size());
+  EXPECT_NE(lineWith(r, "less than the 517 mm2/m", bottom), r.size());
+  EXPECT_NE(lineWith(r, "= 37.50 kN/m2: 30.00 kN/m2 >= 37.50 kN/m2  FAILS", bottom), r.size());
   // The cover slab is the slab design's own: four edges discontinuous, Mx = 0.081 x 10 x 9.
   EXPECT_NE(lineWith(r, "Mx at mid-span = 7.29 kN.m/m"), r.size());
+}
+
+// The joint below the walls. The 7 x 3 x 3 m tank (L/B 2.33): the long walls are cantilevers,
+// w H^3 / 6 = 45 kN.m/m at the base with the pull w H^2 / 2 = 45 kN/m; the earth outside the
+// empty underground tank 6 x 27 / 6 = 27 kN.m/m on the outer face. The bottom slab's long edges
+// carry them: As = M / (130 j d) + T / 130 (M25: k = 93.33 / 223.33, j = 0.8607) and
+// T / (1000 D) / 1.3 + 6 M / (1000 D^2) / 1.8 <= 1, where the overhead slab's own edge moment,
+// 52.5 x 9 / 9 / 1.5 = 35, left 12 @ 120 at 370 mm (166 N/mm2, 1.97 N/mm2). The underground
+// slab bends up under the soil: its span bars go to the top face, its edge bars to the bottom;
+// in the full tank the walls' moments, equal at both ends of the span, cross it on the top
+// face. The overhead slab's load is set against the water the walls hold, 1.5 (w H + 25 D).
+TEST(RectangularTanks, TheBottomSlabCarriesTheWallsBaseAtItsEdges) {
+  struct Row {
+    const char* where;
+    double m, t;
+  };
+  struct Case {
+    bool underground;
+    const char* slab;
+    std::vector<Row> rows;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {false,
+       "1,7,3,52.5,1,0\r\n0,0,0,0,0,0\r\n",
+       {{"short span, long edges (top face), tank full", 45, 45}},
+       {"Main steel along Lx (bottom)", "Top bars run ",
+        "1.5 (w H + 25 D) = 1.5 x (10.00 x 3.00 + 25 x "}},
+      {true,
+       "1,7,3,30,1,0\r\n0,0,0,0,0,0\r\n",
+       {{"short span, edges and mid-span (top face), tank full", 45, 45},
+        {"short span, long edges (bottom face), tank empty, earth outside", 27, 0}},
+       {"Main steel along Lx (top", "Bottom bars run ", "the load pushes up",
+        "the base slab gives the walls their fixity"}},
+  };
+  const double k = 10.98 * 8.5 / (10.98 * 8.5 + 130), j = 1 - k / 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.underground ? "underground" : "overhead");
+    host::TempDrive d;
+    Folder f;
+    f.coverRows = "1,4,3,7.5,9,0\r\n0,0,0,0,0,0\r\n";
+    f.bottomRows = c.slab;
+    f.wallRows = "1,3,3,10\r\n2,3,7,10\r\n0,0,0,0\r\n";
+    f.footing = "100,3,7,25,415,3\r\n";
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(c.underground).status, RunEnd::Completed);
+    const auto r = reportLines(d, c.underground ? "UGtank.DOC" : "OHTank.DOC");
+    const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
+    const double D = valueOf(r, "Thickness D", slab);
+    for (const std::string& l : c.lines) EXPECT_NE(lineWith(r, l, slab), r.size()) << l;
+    for (const Row& row : c.rows) {
+      SCOPED_TRACE(row.where);
+      const auto at = lineWith(r, std::string(row.where) + ": M = ", slab);
+      ASSERT_LT(at, r.size());
+      EXPECT_NEAR(valueAfter(r, std::string(row.where) + ": M", slab), row.m, 0.01);
+      EXPECT_NEAR(valueAfter(r, ", T", at), row.t, 0.01);
+      const double dd = valueAfter(r, ", d", at);
+      EXPECT_LE(row.t / (1000 * D) * 1000 / 1.3 + 6 * row.m * 1e6 / (1000 * D * D) / 1.8, 1);
+      // The last steel row of this place gives the bars it has.
+      std::size_t steel = at;
+      for (std::size_t i = at + 1; i < r.size() && r[i].find(": M = ") == std::string::npos; ++i)
+        if (r[i].find("steel") != std::string::npos && r[i].find("mm2/m >=") != std::string::npos)
+          steel = i;
+      ASSERT_NE(steel, at);
+      const std::string& l = r[steel];
+      const double area = std::stod(l.substr(l.rfind(": ", l.find("mm2/m >=")) + 2));
+      EXPECT_GE(area, row.m * 1e6 / (130 * j * dd) + row.t * 1e3 / 130) << l;
+    }
+  }
 }
 
 TEST(TankEngines, MissingCoverSlabIsSaidAndTheRestDesigned) {

@@ -1,6 +1,7 @@
 #include "design/core/slabs/panel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -54,6 +55,7 @@ SlabPanelDesign compute(const SlabPanelInput& in, double D) {
   s.swapped = in.lx > in.ly;
   s.ratio = s.ly / s.lx;
   s.condition = in.condition;
+  s.upward = in.upward;
   s.oneWay = in.condition == 10 || s.ratio > 2;
   s.D = D;
   s.cover = nominalCover(in.exposure);
@@ -129,6 +131,12 @@ SlabPanelDesign compute(const SlabPanelInput& in, double D) {
   return s;
 }
 
+std::string capital(const char* face) {
+  std::string out = face;
+  out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
 double largestBarUsed(const SlabPanelDesign& s) {
   double dia = 0;
   for (const SlabLayer* l : {&s.shortBottom, &s.shortTop, &s.longBottom, &s.longTop,
@@ -140,19 +148,20 @@ double largestBarUsed(const SlabPanelDesign& s) {
 // The checks of the panel's report that fail, by name.
 std::vector<std::string> failingChecks(const SlabPanelDesign& s, const SlabPanelInput& in) {
   std::vector<std::string> out;
-  const std::pair<const SlabLayer*, const char*> layers[] = {
-      {&s.shortBottom, "short-span bottom"}, {&s.shortTop, "short-span top"},
-      {&s.longBottom, "long-span bottom"},   {&s.longTop, "long-span top"},
-      {&s.edgeStrip, "edge strip"},          {&s.torsion, "full torsion mesh"},
+  const std::string span = spanFace(s), edge = edgeFace(s);
+  const std::pair<const SlabLayer*, std::string> layers[] = {
+      {&s.shortBottom, "short-span " + span}, {&s.shortTop, "short-span " + edge},
+      {&s.longBottom, "long-span " + span},   {&s.longTop, "long-span " + edge},
+      {&s.edgeStrip, "edge strip"},           {&s.torsion, "full torsion mesh"},
       {&s.torsionHalf, "half torsion mesh"}};
   for (const auto& [l, name] : layers) {
     if (!l->present) continue;
     if (!slabFlexureHolds(*l, in.fck, in.fy))
-      out.push_back(std::string("Mu <= Mu,lim (38.1), ") + name + " steel");
+      out.push_back("Mu <= Mu,lim (38.1), " + name + " steel");
     else if (l->bars.area < std::max(l->required, l->minimum))
-      out.push_back(std::string("steel provided, ") + name + " steel");
+      out.push_back("steel provided, " + name + " steel");
     else if (!l->bars.gapOk)
-      out.push_back(std::string("clear gap between bars (26.3.2), ") + name + " steel");
+      out.push_back("clear gap between bars (26.3.2), " + name + " steel");
   }
   if (largestBarUsed(s) > s.D / 8) out.push_back("bar diameter <= D / 8 (26.5.2.2)");
   if (s.tauV > s.k * s.tauC) out.push_back("shear tau v <= k tau c (40.2.1.1)");
@@ -198,6 +207,12 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
            number(s.ly, 3) + " m");
   r.value("Total factored load w", in.load, 2, "kN/m2");
   r.assume("the load is the total factored load as given; no self weight is added");
+  const std::string span = spanFace(s), edge = edgeFace(s);
+  const std::string Span = capital(spanFace(s)), Edge = capital(edgeFace(s));
+  if (s.upward)
+    r.assume("the load pushes up (the soil's pressure under the slab): the slab bends the other "
+             "way, so the span steel lies in the top face and the steel at the edges in the "
+             "bottom face; the faces named below are for this load");
   if (s.selfWeightWarning)
     r.note("WARNING: 1.5 x 25 kN/m3 x D = " + number(1.5 * kConcreteWeight * s.D / 1000, 2) +
            " kN/m2 alone exceeds the load given: check that the load includes the slab's own "
@@ -237,8 +252,8 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
            (s.continuousEdges > 0 ? " at mid-span (as simply supported: above Table 12's span "
                                     "moments, so on the safe side)"
                                   : ""));
-    reportLayer(r, "Main steel along Lx (bottom)", s.shortBottom, in, "");
-    reportLayer(r, "Distribution steel along Ly (bottom), 26.5.2.1", s.longBottom, in,
+    reportLayer(r, "Main steel along Lx (" + span + ")", s.shortBottom, in, "");
+    reportLayer(r, "Distribution steel along Ly (" + span + "), 26.5.2.1", s.longBottom, in,
                 "0.12 % of b D for deformed bars, 0.15 % for mild steel");
     if (s.continuousEdges > 0) {
       r.line("  Hogging at a continuous long edge by IS 456 Table 12 (22.5.1): Mu = w Lx2 / 9 = " +
@@ -248,16 +263,17 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
       r.line("    Table 12 holds for three or more spans that differ by no more than 15 % of "
              "the longest, under a uniform load (22.5.1): for two spans or unequal ones, design "
              "the slab as a continuous one-way slab (\"Continu. Slab\") instead");
-      reportLayer(r, "Top steel at the continuous long edges", s.shortTop, in, "");
-      r.line("    Top bars run " + withUnit(s.topRun, 3, "m") + " into the span from each "
+      reportLayer(r, Edge + " steel at the continuous long edges", s.shortTop, in, "");
+      r.line("    " + Edge + " bars run " + withUnit(s.topRun, 3, "m") + " into the span from each "
              "continuous edge: the contraflexure " + withUnit(s.contraflexure, 3, "m") +
              " from it (the span fully loaded) plus the greatest of d, 12 dia and Lx / 16 "
              "(26.2.3.4), at least Ld and 0.3 Lx; rounded up to the next mm");
       if (s.continuousEdges == 1)
-        r.line("    The discontinuous long edge takes the same top bars (above the half of the "
+        r.line("    The discontinuous long edge takes the same " + edge +
+               " bars (above the half of the "
                "mid-span steel that unintended restraint asks there)");
     } else {
-      reportLayer(r, "Top steel at the supports along Lx", s.shortTop, in,
+      reportLayer(r, Edge + " steel at the supports along Lx", s.shortTop, in,
                   "half the mid-span steel, 0.1 Lx into the span, against unintended "
                   "restraint (as D-1.6)");
     }
@@ -274,18 +290,18 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
     if (s.mxNeg == 0 || s.myNeg == 0)
       r.line("    (no negative moment where both edges of a span are discontinuous)");
     r.line("  Middle strips 3/4 of Ly and of Lx wide; edge strips Lx/8 and Ly/8 (D-1.2)");
-    reportLayer(r, "Short-span bottom steel (along Lx, middle strip)", s.shortBottom, in, "");
-    reportLayer(r, "Long-span bottom steel (along Ly, middle strip)", s.longBottom, in, "");
-    reportLayer(r, "Short-span top steel at the long edges", s.shortTop, in,
+    reportLayer(r, "Short-span " + span + " steel (along Lx, middle strip)", s.shortBottom, in, "");
+    reportLayer(r, "Long-span " + span + " steel (along Ly, middle strip)", s.longBottom, in, "");
+    reportLayer(r, "Short-span " + edge + " steel at the long edges", s.shortTop, in,
                 "discontinuous long edges: half the mid-span steel, 0.1 Lx into the span "
                 "(D-1.6)");
-    reportLayer(r, "Long-span top steel at the short edges", s.longTop, in,
+    reportLayer(r, "Long-span " + edge + " steel at the short edges", s.longTop, in,
                 "discontinuous short edges: half the mid-span steel, 0.1 Lx into the span "
                 "(D-1.6)");
-    r.line("  Bottom bars stop within 0.25 L of a continuous edge (D-1.4); at a discontinuous "
-           "edge all of them run on into the support (26.2.3.3 c, checked below; D-1.4 would "
-           "let them stop within 0.15 L of it); top bars at continuous edges run 0.15 L, half "
-           "of them 0.3 L, into the span (D-1.5)");
+    r.line("  " + Span + " bars stop within 0.25 L of a continuous edge (D-1.4); at a "
+           "discontinuous edge all of them run on into the support (26.2.3.3 c, checked below; "
+           "D-1.4 would let them stop within 0.15 L of it); " + edge + " bars at continuous "
+           "edges run 0.15 L, half of them 0.3 L, into the span (D-1.5)");
     reportLayer(r, "Edge strips, both ways (D-1.7, 26.5.2.1)", s.edgeStrip, in,
                 "the least steel: 0.12 % of b D for deformed bars, 0.15 % for mild steel");
     r.line("  Corner torsion steel (D-1.8 to D-1.10): " + std::to_string(s.fullCorners) +
@@ -319,7 +335,7 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
            "panel, taken whole)");
   r.value("  Vu", s.vu, 2, "kN/m");
   r.value("  tau v = Vu / (b d)", s.tauV, 3, "N/mm2");
-  r.line("  tau c (Table 19) with pt of the top steel at the edge; k = " + number(s.k, 2) +
+  r.line("  tau c (Table 19) with pt of the " + edge + " steel at the edge; k = " + number(s.k, 2) +
          " (40.2.1.1, D = " + number(s.D, 0) + " mm)");
   r.check("40.2.1.1", "tau v <= k tau c", s.tauV, "<=", s.k * s.tauC, 3, "N/mm2",
           "increase the slab thickness");
@@ -331,22 +347,26 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
                                   : 2 - table26Edges(s.condition).continuousLong;
   const int simpleShort = s.oneWay ? 0 : 2 - table26Edges(s.condition).continuousShort;
   if (simpleLong + simpleShort > 0) {
-    r.line("  Anchorage of the bottom bars at the discontinuous edges (26.2.3.3 c), V = " +
+    r.line("  Anchorage of the " + span + " bars at the discontinuous edges (26.2.3.3 c), V = " +
            std::string(s.oneWay ? "the edge's share of w Lx (IS 456 Table 13)"
                                 : "w Lx / 2 at every edge (the greatest edge shear, on the safe "
                                   "side)") +
            ":");
-    r.assume(kSlabEdgeAnchorageAssumption);
+    r.assume(std::string(kSlabEdgeAnchorageAssumption) +
+             (s.upward ? "; under this upward load the span bars, in the top face, are the ones "
+                         "that run into the support"
+                       : ""));
     if (simpleLong > 0)
       checkSlabEdgeAnchorage(
           r, "short-span bars at a discontinuous long edge", s.shortBottom, in.fck, in.fy,
-          (s.oneWay ? oneWayEdgeCoefficient(s.continuousEdges, false) : 0.5) * in.load * s.lx);
+          (s.oneWay ? oneWayEdgeCoefficient(s.continuousEdges, false) : 0.5) * in.load * s.lx,
+          true, span);
     if (simpleShort > 0)
       checkSlabEdgeAnchorage(r, "long-span bars at a discontinuous short edge", s.longBottom,
-                             in.fck, in.fy, 0.5 * in.load * s.lx);
+                             in.fck, in.fy, 0.5 * in.load * s.lx, true, span);
   }
 
-  r.line("  Span / effective depth (23.2.1) on Lx with the short-span bottom steel:");
+  r.line("  Span / effective depth (23.2.1) on Lx with the short-span " + span + " steel:");
   const bool continuous = !s.oneWay && table26Edges(s.condition).continuousLong == 2;
   r.line("    basic ratio " +
          (s.lx > 10 ? basicRatioText(continuous ? Support::Continuous : Support::Simple, s.lx)
@@ -445,17 +465,26 @@ const char* const kSlabEdgeAnchorageAssumption =
     "reaction (M1 / V raised by 30 %, 26.2.3.3 c); their anchorage beyond the support's centre "
     "line, L0, is not counted: the support's width is not known here";
 
+const char* spanFace(const SlabPanelDesign& s) {
+  return s.upward ? "top" : "bottom";
+}
+
+const char* edgeFace(const SlabPanelDesign& s) {
+  return s.upward ? "bottom" : "top";
+}
+
 void checkSlabEdgeAnchorage(Report& r, const std::string& where, const SlabLayer& l, double fck,
-                            double fy, double vPerM, bool confined) {
+                            double fy, double vPerM, bool confined, const std::string& face) {
   if (!l.present) return;
   if (!slabFlexureHolds(l, fck, fy)) {
-    r.notChecked("26.2.3.3(c)", where + ": anchorage of the bottom bars",
+    r.notChecked("26.2.3.3(c)", where + ": anchorage of the " + face + " bars",
                  "no steel is designed for this section: its section fails 38.1");
     return;
   }
   const BottomBarAnchorage a =
       bottomBarAnchorage(l.bars.dia, l.bars.area, 1000, l.d, fck, fy, true, vPerM, 0, confined);
-  r.line("    " + where + ": all the bottom bars (" + l.bars.text() + ") run into the support; "
+  r.line("    " + where + ": all the " + face + " bars (" + l.bars.text() +
+         ") run into the support; "
          "Ld = " + withUnit(a.ld, 0, "mm") + " (26.2.1), M1 = " + withUnit(a.m1, 2, "kN.m/m") +
          " (G-1.1 b, d = " + withUnit(l.d, 0, "mm") + "), V = " + withUnit(a.v, 2, "kN/m") +
          (confined ? std::string()

@@ -23,6 +23,10 @@ struct SlabPanelInput {
   Exposure exposure = Exposure::Mild;                   // the clear cover by Table 16
   std::vector<double> barSizes = {8, 10, 12};           // mm, the bars offered
   double minThickness = 100;                            // mm, the least D the design chooses
+  // The load pushes up (the soil's pressure under a base slab): the panel bends the other way,
+  // so the span steel lies in the top face and the edge steel in the bottom face, and the bars'
+  // runs from the edges are the bottom bars'. The numbers are the same.
+  bool upward = false;
 };
 
 // One layer of steel per metre width.
@@ -45,8 +49,11 @@ struct SlabPanelDesign {
   // Table 26's coefficients (two-way) and the moments, kN.m/m.
   double alphaXNeg = 0, alphaXPos = 0, alphaYNeg = 0, alphaYPos = 0;
   double mxNeg = 0, mxPos = 0, myNeg = 0, myPos = 0;
-  // Short-span steel (bars along Lx, the outer layer) and long-span steel (along Ly, inner).
+  // Short-span steel (bars along Lx, the outer layer) and long-span steel (along Ly, inner):
+  // the span layers (`*Bottom`) and the edge layers (`*Top`), named for a load pushing down; an
+  // upward load puts them in the other faces (spanFace, edgeFace).
   SlabLayer shortBottom, shortTop, longBottom, longTop;
+  bool upward = false;
   SlabLayer edgeStrip;     // D-1.7: the edge strips' steel, both ways (two-way)
   SlabLayer torsion;       // D-1.8: each of the four layers of a full corner mesh
   SlabLayer torsionHalf;   // D-1.9: each layer of a half mesh
@@ -65,6 +72,11 @@ struct SlabPanelDesign {
   int failures = 0;                // checks that FAIL in the report
   std::vector<std::string> failing;  // the checks that fail, by name (empty: the panel passes)
 };
+
+// The face of a panel that holds its span steel and the one that holds its edge steel:
+// "bottom" and "top" under a load pushing down, the other way round under an upward load.
+const char* spanFace(const SlabPanelDesign& s);
+const char* edgeFace(const SlabPanelDesign& s);
 
 // The steel of one layer for `moment` (kN.m/m) at effective depth d (mm), at least `minimum`,
 // with bars from `sizes` no further apart than `maxSpacing`. Above Mu,lim the steel for Mu,lim
@@ -88,7 +100,8 @@ bool slabFlexureHolds(const SlabLayer& l, double fck, double fy);
 // ends are confined by the support's reaction unless it pulls (`confined` false). L0 is not
 // counted (the support's width is not known). A layer with no steel designed leaves it open.
 void checkSlabEdgeAnchorage(Report& r, const std::string& where, const SlabLayer& l, double fck,
-                            double fy, double vPerM, bool confined = true);
+                            double fy, double vPerM, bool confined = true,
+                            const std::string& face = "bottom");
 // The assumption the rows above rest on, stated once where they are first used.
 extern const char* const kSlabEdgeAnchorageAssumption;
 

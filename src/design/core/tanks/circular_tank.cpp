@@ -265,12 +265,13 @@ void reportCircularWall(const CircularWallDesign& w, const WallRow& row,
           "<=", w.shearPermissible, 3, "N/mm2", "thicken the wall at the base");
   if (base == BaseJoint::Hinged)
     r.note("the hinged joint must carry the base shear " + withUnit(w.baseShear, 2, "kN/m") +
-           " without moment (a shear key or dowels with a flexible water-stop)");
+           " without moment (a shear key or dowels with a flexible water-stop; the bottom "
+           "slab's edges are checked for its pull above)");
   else
     r.note("the fixed joint carries the base moment " + withUnit(-w.liquidMoment, 3, "kN.m/m") +
            " and the shear " + withUnit(w.baseShear, 2, "kN/m") +
            ": anchor the liquid-face vertical bars into the base slab by a full development "
-           "length");
+           "length (the bottom slab's edges are checked for them above)");
   notCheckedCrackWidth(r);
 }
 
@@ -280,6 +281,24 @@ analysis::RunEnd runCircularTank(BaseJoint base, const std::string& folder) {
   run.report = fixedBase ? "CFTank.DOC" : "CTank.DOC";
   run.title = fixedBase ? "DESIGN OF A CIRCULAR WATER TANK, BASE FIXED"
                         : "DESIGN OF A CIRCULAR WATER TANK, BASE HINGED";
+  run.onBottomSlab = [base](const Walls& walls) {
+    WallsOnSlab on;
+    for (const auto& row : walls.rows) {
+      const auto w = designCircularWall(row, walls.stresses, base);
+      WallOnSlab b;
+      b.wall = "wall " + runtime::CStr(row.member) + " (line " + std::to_string(row.line) +
+               " of sbs2.cvl)";
+      b.moment = std::max(0.0, -w.points.back().moment);
+      b.momentIs = base == BaseJoint::Fixed ? "shell theory, the base fixed"
+                                            : "none: the base hinged";
+      b.pull = std::abs(w.baseShear);
+      b.pullIs = "the shell's shear at its base";
+      on.bases.push_back(b);
+      if (row.height * row.density > on.liquidHeight * on.liquidDensity)
+        on.liquidHeight = row.height, on.liquidDensity = row.density;
+    }
+    return on;
+  };
   run.walls = [base](const Walls& walls, Report& r) {
     for (const auto& row : walls.rows) {
       const auto w = designCircularWall(row, walls.stresses, base);

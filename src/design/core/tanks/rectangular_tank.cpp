@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "design/core/tanks/strip_footing.h"
+#include "design/core/tanks/wall_plate.h"
 #include "runtime/numbers.h"
 
 namespace kvt::design::tanks {
@@ -49,6 +50,16 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
   // Pulls exist only while the liquid pushes out; the earth's push is compression, not counted.
   auto pull = [&](double t) { return reversed ? 0.0 : t; };
   const double cantilever = unitWeight * H * a.h * a.h / 6;
+  auto base = [&](double length, double method) {
+    ApproximateActions::Base b;
+    b.cantilever = method;
+    b.plateCoefficient = fixedBaseWallMomentCoefficient(length / H);
+    b.plate = b.plateCoefficient * unitWeight * H * H * H;
+    b.design = std::max(b.cantilever, b.plate);
+    return b;
+  };
+  a.longBase = base(L, a.frame ? cantilever : unitWeight * H * H * H / 6);
+  a.shortBase = base(B, cantilever);
   if (a.frame) {
     a.femLong = a.p * L * L / 12;
     a.femShort = a.p * B * B / 12;
@@ -60,17 +71,17 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
     a.longWall = {
         {"corner", true, -sign * a.corner, pull(a.p * B / 2), loadCase},
         {"mid-span", true, sign * (a.p * L * L / 8 - a.corner), pull(a.p * B / 2), loadCase},
-        {"base", false, -sign * cantilever, 0, loadCase}};
+        {"base", false, -sign * a.longBase.design, 0, loadCase}};
     a.shortWall = {
         {"corner", true, -sign * a.corner, pull(a.p * L / 2), loadCase},
         {"mid-span", true, sign * (a.p * B * B / 8 - a.corner), pull(a.p * L / 2), loadCase},
-        {"base", false, -sign * cantilever, 0, loadCase}};
+        {"base", false, -sign * a.shortBase.design, 0, loadCase}};
   } else {
-    a.longWall = {{"base", false, -sign * unitWeight * H * H * H / 6, 0, loadCase},
+    a.longWall = {{"base", false, -sign * a.longBase.design, 0, loadCase},
                   {"corner", true, 0, pull(a.p * B / 2), loadCase}};
     a.shortWall = {{"support", true, -sign * a.p * B * B / 12, pull(a.p * 1.0), loadCase},
                    {"mid-span", true, sign * a.p * B * B / 16, pull(a.p * 1.0), loadCase},
-                   {"base", false, -sign * cantilever, 0, loadCase}};
+                   {"base", false, -sign * a.shortBase.design, 0, loadCase}};
   }
   return a;
 }
@@ -181,7 +192,7 @@ RectangularWallDesign designRectangularWall(const std::string& name, double leng
 namespace {
 
 void reportActions(Report& r, const ApproximateActions& a, double L, double B, double H,
-                   double unitWeight, const std::string& what) {
+                   double unitWeight, const std::string& loadCase, const std::string& what) {
   r.line();
   r.line("  " + what + ":");
   r.value("Height of the cantilever zone h = greater of H/4 and 1 m (at most H)", a.h, 2, "m");
@@ -207,6 +218,20 @@ void reportActions(Report& r, const ApproximateActions& a, double L, double B, d
     r.value("Short wall at mid-span p B^2 / 16", a.p * B * B / 16, 3, "kN.m/m");
     r.value("Short wall base w H h^2 / 6", unitWeight * H * a.h * a.h / 6, 3, "kN.m/m");
   }
+  r.line("  Vertical moment at the base of a wall as a plate fixed at its base and sides, free at");
+  r.line("  its top, M = c w H^3 with c by b/a, the wall's length over H:");
+  const std::pair<const char*, const ApproximateActions::Base*> walls[] = {
+      {"Long wall", &a.longBase}, {"Short wall", &a.shortBase}};
+  for (const auto& [name, b] : walls)
+    r.value(std::string(name) + " as a plate (b/a = " +
+                fixed((b == &a.longBase ? L : B) / H, 3) + ", c = " +
+                fixed(b->plateCoefficient, 5) + ") c w H^3",
+            b->plate, 3, "kN.m/m");
+  for (const auto& [name, b] : walls)
+    r.value(std::string(name) + " vertical moment at the base designed, " + loadCase +
+                " (the greater of the " + (b->plate > b->cantilever ? "plate's" : "cantilever's") +
+                " and the " + (b->plate > b->cantilever ? "cantilever's" : "plate's") + ")",
+            b->design, 3, "kN.m/m");
 }
 
 void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<WallAction>& actions,
@@ -282,7 +307,14 @@ void designWalls(const Walls& walls, bool underground, Report& r, double* wallTh
 
   const ApproximateActions full =
       approximateActions(plan.L, plan.B, plan.H, plan.density, kFull, false);
-  reportActions(r, full, plan.L, plan.B, plan.H, plan.density,
+  r.assume("the plate's coefficient c from a finite-difference solution of the thin plate "
+           "(nu = " + fixed(kWallPlatePoisson, 1) + ", extrapolated from two grids), which "
+           "gives IS 3370 (Part 4)'s 0.035 and 0.086 for a fixed base and free top at b/a = 1 "
+           "and 2; from b/a = " + fixed(kWallPlateLongRatio, 0) + " the cantilever's 1/6, "
+           "below b/a = " + fixed(kWallPlateShortRatio, 2) + " the coefficient there; the "
+           "vertical steel at the base is designed for the greater of the plate's and the "
+           "method's moment");
+  reportActions(r, full, plan.L, plan.B, plan.H, plan.density, kFull,
                 "Tank full (no earth outside, as when tested before backfilling)");
   std::vector<WallAction> longActions = full.longWall, shortActions = full.shortWall;
   if (underground) {
@@ -293,7 +325,7 @@ void designWalls(const Walls& walls, bool underground, Report& r, double* wallTh
              " degrees, Rankine Ka = (1 - sin phi) / (1 + sin phi) = " +
              fixed(kActivePressureCoefficient, 3) + " (no form gives the soil)");
     const ApproximateActions empty = approximateActions(plan.L, plan.B, plan.H, ke, kEmpty, true);
-    reportActions(r, empty, plan.L, plan.B, plan.H, ke,
+    reportActions(r, empty, plan.L, plan.B, plan.H, ke, kEmpty,
                   "Tank empty, earth pressure Ka gamma = " + fixed(ke, 2) +
                       " kN/m3 outside "
                       "(moments on the opposite faces; the walls' compression not counted)");
@@ -313,19 +345,64 @@ void designWalls(const Walls& walls, bool underground, Report& r, double* wallTh
 
 }  // namespace
 
+WallsOnSlab wallsOnBottomSlab(const Walls& walls, bool underground) {
+  const TankPlan plan = tankPlan(walls);
+  WallsOnSlab on;
+  on.liquidHeight = plan.H;
+  on.liquidDensity = plan.density;
+  on.planLong = plan.L;
+  on.planShort = plan.B;
+  auto add = [&](const char* wall, double length, const ApproximateActions::Base& b, bool full,
+                 double pull) {
+    WallOnSlab w;
+    w.wall = wall;
+    w.length = length;
+    w.full = full;
+    w.moment = b.design;
+    w.pull = pull;
+    w.momentIs = b.plate > b.cantilever
+                     ? "the plate's, c = " + fixed(b.plateCoefficient, 5) +
+                           ", greater than the approximate method's " + fixed(b.cantilever, 3)
+                     : "the approximate method's cantilever, greater than the plate's " +
+                           fixed(b.plate, 3);
+    if (pull > 0)
+      w.pullIs = "w H^2 / 2, the whole pressure on a metre of wall taken by its base, on the "
+                 "safe side";
+    on.bases.push_back(w);
+  };
+  const ApproximateActions full =
+      approximateActions(plan.L, plan.B, plan.H, plan.density, kFull, false);
+  const double pull = plan.density * plan.H * plan.H / 2;
+  add("the long wall", plan.L, full.longBase, true, pull);
+  add("the short wall", plan.B, full.shortBase, true, pull);
+  if (underground) {
+    const double ke = kActivePressureCoefficient * kSoilDensity;
+    const ApproximateActions empty = approximateActions(plan.L, plan.B, plan.H, ke, kEmpty, true);
+    add("the long wall", plan.L, empty.longBase, false, 0);
+    add("the short wall", plan.B, empty.shortBase, false, 0);
+  }
+  return on;
+}
+
 analysis::RunEnd runRectangularTank(bool underground, const std::string& folder) {
   TankRun run;
   run.report = underground ? "UGtank.DOC" : "OHTank.DOC";
   run.title = underground ? "DESIGN OF A RECTANGULAR UNDERGROUND WATER TANK"
                           : "DESIGN OF A RECTANGULAR OVERHEAD WATER TANK";
   run.footing = underground;
+  run.bottomSlab = underground ? BottomSlabKind::OnGround : BottomSlabKind::OnSupports;
+  run.onBottomSlab = [underground](const Walls& walls) {
+    return wallsOnBottomSlab(walls, underground);
+  };
   auto thickness = std::make_shared<double>(0);
   run.walls = [underground, thickness](const Walls& walls, Report& r) {
     designWalls(walls, underground, r, thickness.get());
   };
   run.stripFooting = [thickness](const Walls& walls, const StripFootingInput& f,
                                  const std::optional<Slabs>& cover,
-                                 Report& r) { reportStripFooting(r, f, walls, cover, *thickness); };
+                                 Report& r) {
+    reportStripFooting(r, f, walls, cover, *thickness, wallsOnBottomSlab(walls, true));
+  };
   return runTank(run, folder);
 }
 

@@ -1,7 +1,9 @@
 // The container walls of a rectangular water tank by the approximate method: the bottom part of
 // height h (the greater of H/4 and 1 m) a vertical cantilever, and above it, for L/B below 2,
 // horizontal frame action of the four walls with the corner moments balanced; at L/B of 2 and
-// above the long walls are vertical cantilevers and the short walls span between them. Direct
+// above the long walls are vertical cantilevers and the short walls span between them. The
+// vertical moment at the base is the greater of the method's and a plate's fixed at its base
+// and sides (wall_plate.h): the cantilever of height h leaves the base a fraction of it. Direct
 // tensions with the moments, steel on both faces, the uncracked-section checks. The underground
 // tank adds the empty tank under earth pressure and the strip footing under the walls.
 #pragma once
@@ -53,6 +55,12 @@ struct ApproximateActions {
   double femLong = 0, femShort = 0;  // kN.m/m
   double dfLong = 0, dfShort = 0;
   double corner = 0;  // kN.m/m, balanced, liquid face (L/B < 2)
+  // The vertical moment at the base of each wall (kN.m/m, its magnitude): the method's
+  // cantilever, the plate's (coefficient x unitWeight H^3, by the wall's length over H), and the
+  // greater, which the wall's base is designed for.
+  struct Base {
+    double cantilever = 0, plateCoefficient = 0, plate = 0, design = 0;
+  } longBase, shortBase;
   std::vector<WallAction> longWall, shortWall;
 };
 ApproximateActions approximateActions(double L, double B, double H, double unitWeight,
@@ -81,6 +89,10 @@ RectangularWallDesign designRectangularWall(const std::string& name, double leng
                                             const std::vector<WallAction>& actions,
                                             const PermissibleStresses& s, double H,
                                             double largestDimension);
+
+// What the walls put on the bottom slab: each wall's designed base moment, full and (under
+// ground) empty with earth outside, and the pull of its base.
+WallsOnSlab wallsOnBottomSlab(const Walls& walls, bool underground);
 
 // TANKOVHD (`underground` false) into OHTank.DOC and TANKGRND into UGtank.DOC.
 analysis::RunEnd runRectangularTank(bool underground, const std::string& folder = "C:\\KVT\\");

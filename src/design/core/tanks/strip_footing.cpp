@@ -49,7 +49,8 @@ StripFootingDesign designStripFooting(const StripFootingInput& f, double wallThi
 }
 
 void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& walls,
-                        const std::optional<Slabs>& cover, double wallThicknessMm) {
+                        const std::optional<Slabs>& cover, double wallThicknessMm,
+                        const WallsOnSlab& onSlab) {
   r.heading("Strip footing under the walls (fbt.cvl), limit state to IS 456");
   r.value("Safe bearing capacity", f.sbc, 0, "kN/m2");
   r.value("Shorter span of the tank", f.shorter, 2, "m");
@@ -94,6 +95,18 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
   r.value("Width (at least the wall + 2 x 150 mm, rounded up to 50 mm)", s.width, 2, "m");
   r.check("", "bearing pressure under service load", s.pressure, "<=", f.sbc, 2, "kN/m2",
           "widen the footing");
+  // The footing under a wall cannot hold the wall's base moment by its bearing: the base slab,
+  // cast with it, does.
+  double moment = 0;
+  for (const WallOnSlab& w : onSlab.bases) moment = std::max(moment, w.moment);
+  const double e = moment / s.total;
+  r.line("  The walls' base moment, up to " + withUnit(moment, 3, "kN.m/m") +
+         ", would put the resultant on the footing alone e = M / N = " + fixed(moment, 3) +
+         " / " + fixed(s.total, 2) + " = " + withUnit(e, 3, "m") + " off its centre (width / 6 = " +
+         withUnit(s.width / 6, 3, "m") + (e > s.width / 2 ? ", beyond its edge)" : ")") +
+         ": the base slab gives the walls their fixity, cast with the footing and tying the "
+         "opposite walls, its edges and span designed above for the walls' base moments and "
+         "pulls; the footing bears the walls' weight and the cover slab's");
   r.value("Factored net upward pressure 1.5 x load / width", s.qu, 2, "kN/m2");
   r.value("Projection beyond the wall face", s.projection, 3, "m");
   r.value("Moment at the wall face qu a^2 / 2", s.mu, 3, "kN.m/m");

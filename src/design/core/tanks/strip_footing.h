@@ -8,6 +8,7 @@
 #include "design/core/is456.h"
 #include "design/core/report.h"
 #include "design/core/tanks/tank_files.h"
+#include "design/core/tanks/tank_slabs.h"
 
 namespace kvt::design::tanks {
 
@@ -35,7 +36,9 @@ struct StripFootingDesign {
 
 StripFootingDesign designStripFooting(const StripFootingInput& f, double wallThicknessMm,
                                       double roofServiceLoad);
+// `onSlab` the walls' bases, whose moments the base slab carries (the footing alone could not).
 void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& walls,
-                        const std::optional<Slabs>& cover, double wallThicknessMm);
+                        const std::optional<Slabs>& cover, double wallThicknessMm,
+                        const WallsOnSlab& onSlab);
 
 }  // namespace kvt::design::tanks

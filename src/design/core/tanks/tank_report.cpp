@@ -234,11 +234,12 @@ analysis::RunEnd runTank(const TankRun& run, const std::string& folder) {
         validateSlabRows(bottom, true);
         StripFootingInput footing;
         if (run.footing) footing = readStripFooting(folder);
+        const WallsOnSlab onSlab = run.onBottomSlab(walls);
 
         Report r(results.open(run.report));
         r.title(run.title);
         reportCoverSlab(r, cover);
-        reportBottomSlab(r, bottom, walls);
+        reportBottomSlab(r, bottom, run.bottomSlab, onSlab);
         reportMaterials(r, walls);
         run.walls(walls, r);
         if (run.footing) run.stripFooting(walls, footing, cover, r);

@@ -13,6 +13,7 @@
 #include "design/core/is456.h"
 #include "design/core/report.h"
 #include "design/core/tanks/tank_files.h"
+#include "design/core/tanks/tank_slabs.h"
 
 namespace kvt::design::tanks {
 
@@ -24,6 +25,9 @@ constexpr double kWallCover = 30;  // mm
 struct TankRun {
   std::string report;  // the report file's name
   std::string title;
+  BottomSlabKind bottomSlab = BottomSlabKind::Unstated;
+  // What the walls put on the bottom slab (worked before the report is written).
+  std::function<WallsOnSlab(const Walls&)> onBottomSlab;
   bool footing = false;  // the underground tank reads fbt.cvl too
   std::function<void(const Walls&, Report&)> walls;
   std::function<void(const Walls&, const StripFootingInput&, const std::optional<Slabs>&, Report&)>

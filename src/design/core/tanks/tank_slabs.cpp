@@ -6,6 +6,7 @@
 
 #include "analysis/run_end.h"
 #include "design/core/slabs/panel.h"
+#include "design/core/slabs/table26.h"
 #include "design/core/tanks/working_stress.h"
 #include "runtime/numbers.h"
 
@@ -14,6 +15,10 @@ namespace kvt::design::tanks {
 namespace {
 
 constexpr double kLeastBaseSlab = 200;  // mm
+// The bars the working-stress checks may give a bottom slab, and the panel design's largest,
+// which its effective depths take.
+const std::vector<double> kBottomSlabBars = {8, 10, 12, 16, 20};
+constexpr double kPanelBar = 12;  // mm
 
 SlabPanelInput panelInput(const SlabRow& row, int index, const Slabs& s, double least) {
   SlabPanelInput in;
@@ -43,65 +48,193 @@ std::string rowName(const SlabRow& row) {
   return "row " + runtime::CStr(row.member) + " (line " + std::to_string(row.line) + ")";
 }
 
-// The four layers of a panel with the moments that set them.
-struct Layer {
-  const char* name;
-  const SlabLayer* layer;
-};
+// The working-stress checks of a bottom slab panel at service load (factored / 1.5), with the
+// walls on its edges: each section's uncracked tension (IS 3370-2) and the steel for sigma st
+// and the least of the surface zones, raised where the limit-state bars fall short. Each way of
+// the panel (the short-span bars end at the long edges, the long-span bars at the short ones):
+// the edge in the face the slab hogs in, its span face at mid-span, and its hogging face across
+// the span, which holds at least the least steel and, where the walls' base moment exceeds the
+// span's simple moment, the rest of it; and, for the walls' other load case (the full tank over
+// a slab on the ground), their moment across the whole span.
+class LiquidChecks {
+ public:
+  LiquidChecks(Report* r, const SlabPanelDesign& d, const PermissibleStresses& s,
+               double largest, double load)
+      : r_(r), s_(s), c_(designConstants(s.sigmaCbc, s.sigmaStLiquidFace, s.modularRatio)),
+        D_(d.D), least_(minimumSteelPerFace(d.D, largest)), d_(d), load_(load) {}
 
-// The liquid-retaining checks of a bottom slab panel at service load (factored / 1.5): the
-// uncracked bending tension M / Z and the steel stress M / (As j d) of every layer, both faces
-// (which face holds the liquid depends on the direction of the load: both are checked), and
-// the least steel of the surface zones. Returns whether the section stays uncracked.
-bool liquidChecks(Report* report, const SlabPanelDesign& d, const PermissibleStresses& s,
-                  double largest) {
-  const DesignConstants c = designConstants(s.sigmaCbc, s.sigmaStLiquidFace, s.modularRatio);
-  const Layer layers[] = {{"short span, mid-span", &d.shortBottom},
-                          {"short span, supports", &d.shortTop},
-                          {"long span, mid-span", &d.longBottom},
-                          {"long span, supports", &d.longTop}};
-  const double least = minimumSteelPerFace(d.D, largest);
-  bool uncracked = true;
-  if (report) {
-    Report& r = *report;
-    r.line(
-        "  Liquid-retaining checks by working stress (IS 3370), service moment = factored / 1.5:");
-    r.value("Least steel each face, " + fixed(minimumSteelPercent(largest), 2) +
-                " % of the surface zone " + fixed(surfaceZone(d.D), 0) + " mm",
-            least, 0, "mm2/m");
+  // Returns whether every section stays uncracked.
+  bool run(BottomSlabKind kind, const std::vector<const WallOnSlab*>& onLongEdges,
+           const std::vector<const WallOnSlab*>& onShortEdges) {
+    if (r_) {
+      r_->line("  Liquid-retaining checks by working stress (IS 3370), service moment = factored "
+               "/ 1.5, the walls' base moments and pulls at the edges:");
+      r_->value("Least steel each face, " + fixed(minimumSteelPercent(largest()), 2) +
+                    " % of the surface zone " + fixed(surfaceZone(D_), 0) + " mm",
+                least_, 0, "mm2/m");
+    }
+    const double lx2 = d_.lx * d_.lx;
+    const Table26Coefficients simple =
+        d_.oneWay ? Table26Coefficients{} : table26(9, d_.ratio);
+    SlabLayer shortSpan = d_.shortBottom, shortEdge = d_.shortTop;
+    SlabLayer longSpan = d_.longBottom, longEdge = d_.longTop;
+    Way ways[] = {{"short span", "long edges", &shortSpan, &shortEdge, d_.shortBottom.d,
+                   (d_.oneWay ? 0.125 : simple.xPos) * load_ * lx2 / 1.5, onLongEdges},
+                  {"long span", "short edges", &longSpan, &longEdge, d_.longBottom.d,
+                   (d_.oneWay ? 0.0 : simple.yPos) * load_ * lx2 / 1.5, onShortEdges}};
+    const bool slabFull = kind != BottomSlabKind::OnGround;
+    for (Way& w : ways) {
+      loadCase(w, slabFull, true, kind);
+      bool other = false;
+      for (const WallOnSlab* on : w.walls) other = other || on->full != slabFull;
+      if (other) loadCase(w, !slabFull, false, kind);
+    }
+    return uncracked_;
   }
-  for (const Layer& l : layers) {
-    if (!l.layer->present) continue;
-    const double m = l.layer->moment / 1.5;
-    const double cbt = bendingTensionStress(m, d.D);
-    uncracked = uncracked && cbt <= s.sigmaCbt;
-    if (!report) continue;
-    Report& r = *report;
-    const double need = std::max(bendingSteel(m, s.sigmaStLiquidFace, c.j, l.layer->d), least);
-    r.line("    " + std::string(l.name) + ": M = " + withUnit(m, 2, "kN.m/m") +
-           ", d = " + withUnit(l.layer->d, 0, "mm"));
-    r.check("IS 3370-2", std::string("bending tension M / Z, ") + l.name, cbt, "<=", s.sigmaCbt, 3,
-            "N/mm2", "thicken the slab or use a richer concrete");
-    if (l.layer->bars.area >= need) {
-      r.check("IS 3370-2", std::string("steel for sigma st 130 N/mm2 and the least, ") + l.name,
-              l.layer->bars.area, ">=", need, 0, "mm2/m", "use closer bars");
+
+ private:
+  struct Way {
+    const char* name;
+    const char* edges;
+    SlabLayer* span;
+    SlabLayer* edge;
+    double d, simple;  // mm; kN.m/m, the span's moment simply supported
+    std::vector<const WallOnSlab*> walls;
+  };
+
+  Report* r_;
+  const PermissibleStresses& s_;
+  DesignConstants c_;
+  double D_, least_;
+  const SlabPanelDesign& d_;
+  double load_;
+  bool uncracked_ = true;
+
+  double largest() const { return std::max(d_.lx, d_.ly); }
+
+  static double service(const SlabLayer& l) { return l.present ? l.moment / 1.5 : 0; }
+
+  // The checks of one load case: the walls in it with their face, and the slab's own load when
+  // this is the case it is (`own`).
+  void loadCase(Way& w, bool full, bool own, BottomSlabKind kind) {
+    const char* state = full ? "tank full" : "tank empty, earth outside";
+    const WallOnSlab* most = nullptr;
+    double pull = 0;
+    for (const WallOnSlab* on : w.walls) {
+      if (on->full != full) continue;
+      if (!most || on->moment > most->moment) most = on;
+      pull = std::max(pull, on->pull);
+    }
+    const double wall = most ? most->moment : 0;
+    // The slab hogs at its edges in the top face under a load pushing down, in the bottom face
+    // under the soil's; the wall's moment is in the top face with the tank full.
+    const bool hogTop = kind != BottomSlabKind::OnGround;
+    const std::string hog = hogTop ? "top" : "bottom", span = hogTop ? "bottom" : "top";
+    const std::string wallText = most ? most->wall + "'s base " + fixed(wall, 2) : "";
+    if (full == hogTop) {
+      const double slabEdge = own ? service(*w.edge) : 0;
+      std::string why = slabEdge > 0 && most   ? "the greater of the slab's own " +
+                                                   fixed(slabEdge, 2) + " and " + wallText
+                        : slabEdge > 0 ? "the slab's own"
+                                       : wallText;
+      section(std::string(w.name) + ", " + w.edges + " (" + hog + " face), " + state,
+              std::max(wall, slabEdge), pull, w.d, why, w.edge->present ? w.edge : nullptr,
+              "bars at the " + std::string(w.edges) + " in the " + hog + " face");
+      if (own)
+        section(std::string(w.name) + ", mid-span (" + span + " face), " + state,
+                service(*w.span), pull, w.d, "the slab's own", w.span, "");
+      const double beyond = std::max(0.0, wall - (own ? w.simple : 0));
+      section(std::string(w.name) + ", mid-span (" + hog + " face), " + state, beyond, pull, w.d,
+              beyond == 0   ? "no moment: the least steel"
+              : w.simple > 0 ? wallText + " less the span's simple moment " + fixed(w.simple, 2)
+                             : wallText + ", across the span",
+              nullptr, "bars across the whole span in the " + hog + " face");
     } else {
-      r.line("      the limit-state bars " + l.layer->bars.text() + " are less than the " +
-             withUnit(need, 0, "mm2/m") + " for sigma st 130 N/mm2 and the least steel:");
-      SlabBars more;
-      try {
-        more = chooseSlabBars(need, slabMainSpacingLimit(l.layer->d), {8, 10, 12, 16, 20});
-      } catch (const NoBarFits& e) {
-        r.verdict("IS 3370-2", std::string("steel provided, ") + l.name + ": " + e.what(), false,
-                  "thicken the slab");
-        continue;
-      }
-      r.line("      provide " + more.text() + " instead");
-      r.check("IS 3370-2", std::string("steel provided, ") + l.name, more.area, ">=", need, 0,
-              "mm2/m", "use closer bars");
+      // Equal at both ends of the span, the walls' base moments cross it whole.
+      section(std::string(w.name) + ", edges and mid-span (" + span + " face), " + state,
+              wall + (own ? service(*w.span) : 0), pull, w.d,
+              wallText + (own ? " with the slab's own" : ", across the whole span"), w.span, "");
     }
   }
-  return uncracked;
+
+  void section(const std::string& name, double m, double t, double d, const std::string& why,
+               SlabLayer* bars, const std::string& own) {
+    const double cbt = bendingTensionStress(m, D_);
+    const double ratio = combinedTensionRatio(t, m, D_, s_);
+    uncracked_ = uncracked_ && (t > 0 ? ratio <= 1 : cbt <= s_.sigmaCbt);
+    if (!r_) return;
+    Report& r = *r_;
+    const char* const thicker = "thicken the slab or use a richer concrete";
+    r.line("    " + name + ": M = " + withUnit(m, 2, "kN.m/m") + (why.empty() ? "" : " (" + why +
+           ")") + ", T = " + withUnit(t, 2, "kN/m") + ", d = " + withUnit(d, 0, "mm"));
+    if (t > 0)
+      r.check("IS 3370-2", "ct / sigma ct + cbt / sigma cbt, " + name, ratio, "<=", 1.0, 3, "",
+              thicker);
+    else
+      r.check("IS 3370-2", "bending tension M / Z, " + name, cbt, "<=", s_.sigmaCbt, 3, "N/mm2",
+              thicker);
+    // A pull alone is shared by the two faces; with a moment the face in tension takes it all.
+    const double sigma = s_.sigmaStLiquidFace;
+    auto needAt = [&](double depth) {
+      return std::max(m > 0 ? bendingSteel(m, sigma, c_.j, depth) + tensionSteel(t, sigma)
+                            : tensionSteel(t, sigma) / 2,
+                      least_);
+    };
+    double need = needAt(d);
+    const std::string sigmaText = "sigma st " + fixed(sigma, 0) + " N/mm2";
+    if (bars && bars->bars.area >= need) {
+      r.check("IS 3370-2", "steel for " + sigmaText + " and the least, " + name, bars->bars.area,
+              ">=", need, 0, "mm2/m", "use closer bars");
+      return;
+    }
+    if (bars)
+      r.line("      the bars " + bars->bars.text() + " are less than the " +
+             withUnit(need, 0, "mm2/m") + " for " + sigmaText + " and the least steel:");
+    else
+      r.line("      " + own + ", for " + sigmaText + " and the least steel:");
+    SlabBars more;
+    try {
+      more = chooseSlabBars(need, slabMainSpacingLimit(d), kBottomSlabBars);
+      // The depths take the panel's largest bar: a larger one sits its extra half deeper in.
+      const double deeper = std::max(0.0, (more.dia - kPanelBar) / 2);
+      if (deeper > 0) {
+        need = needAt(d - deeper);
+        more = chooseSlabBars(need, slabMainSpacingLimit(d - deeper), kBottomSlabBars);
+      }
+    } catch (const NoBarFits& e) {
+      r.verdict("IS 3370-2", "steel provided, " + name + ": " + e.what(), false,
+                "thicken the slab");
+      return;
+    }
+    r.line(std::string("      provide ") + (bars ? "instead " : "") + more.text() +
+           (more.dia > kPanelBar ? " (d " + withUnit(d - (more.dia - kPanelBar) / 2, 0, "mm") +
+                                       " with them)"
+                                 : ""));
+    if (!more.gapOk) checkClearGap(r, more, "a thicker slab or beams under it (less steel)");
+    r.check("IS 3370-2", "steel provided, " + name, more.area, ">=", need, 0, "mm2/m",
+            "use closer bars");
+    if (bars) bars->bars = more;  // what the layer's later sections have
+  }
+};
+
+// The walls on a panel's long and short edges: those of the plan's long and short walls when
+// the panel spans the plan, else every wall on every edge.
+std::pair<std::vector<const WallOnSlab*>, std::vector<const WallOnSlab*>> wallsOnEdges(
+    const std::vector<WallOnSlab>& walls, const SlabRow& row, double planLong, double planShort,
+    bool& matched) {
+  auto near = [](double a, double b) { return std::abs(a - b) <= 0.05 * b; };
+  const double ly = std::max(row.longer, row.shorter), lx = std::min(row.longer, row.shorter);
+  matched = planLong > 0 && planShort > 0 && near(ly, planLong) && near(lx, planShort);
+  std::vector<const WallOnSlab*> onLong, onShort;
+  for (const WallOnSlab& w : walls) {
+    if (w.length <= 0) matched = false;
+  }
+  for (const WallOnSlab& w : walls) {
+    const bool isLong = near(w.length, planLong), isShort = near(w.length, planShort);
+    if (!matched || isLong) onLong.push_back(&w);
+    if (!matched || isShort) onShort.push_back(&w);
+  }
+  return {onLong, onShort};
 }
 
 }  // namespace
@@ -134,25 +267,57 @@ void reportCoverSlab(Report& r, const std::optional<Slabs>& cover) {
   }
 }
 
-void reportBottomSlab(Report& r, const Slabs& bottom, const Walls& walls) {
+void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
+                      const WallsOnSlab& on) {
+  const std::vector<WallOnSlab>& walls = on.bases;
   r.heading("Bottom slab (sb1.cvl, sbs1.cvl)");
   echo(r, bottom, "sbs1.cvl");
-  r.assume("a bottom slab is at least " + fixed(kLeastBaseSlab, 0) +
-           " mm thick; for a slab on the ground the load given is the upward soil pressure of "
-           "the empty tank");
+  r.assume("a bottom slab is at least " + fixed(kLeastBaseSlab, 0) + " mm thick");
+  if (kind == BottomSlabKind::OnGround)
+    r.assume("the slab lies on the ground: the load given is the upward pressure of the soil "
+             "under the empty tank (the full tank's liquid bears on the soil through it and "
+             "bends nothing)");
+  else if (kind == BottomSlabKind::OnSupports)
+    r.assume("the slab is carried on beams or walls under the tank: the load given pushes down");
+  else
+    r.assume("the slab is taken as carried on supports, the load given pushing down (a slab on "
+             "the ground, bent up by the soil's pressure, has its faces the other way round)");
+  r.line("  The walls' bases at the slab's edges, per metre at service load (the walls are "
+         "designed below):");
+  for (const WallOnSlab& w : walls)
+    r.line("    " + w.wall + ", " + (w.full ? "tank full" : "tank empty, earth outside") +
+           ": moment " + withUnit(w.moment, 3, "kN.m/m") +
+           (w.momentIs.empty() ? "" : " (" + w.momentIs + ")") + ", " +
+           (w.pull > 0 ? "pull " + withUnit(w.pull, 2, "kN/m") +
+                             (w.pullIs.empty() ? "" : " (" + w.pullIs + ")")
+                       : std::string("no pull (the base pushes the slab)")));
+  r.assume("at a joint the slab's own edge moment and the wall's base moment are one: the "
+           "greater is taken for the section (what the wall does not balance of the slab's own "
+           "is carried by the support under the wall); a wall's pull acts across the whole "
+           "slab; beyond the span's simple moment (w Lx2 / 8 one way, Table 26 case 9 two way) "
+           "a wall's base moment puts the slab's hogging face in tension across the span");
+  if (kind == BottomSlabKind::OnGround)
+    r.assume("the full tank's walls, turning out alike at both ends of a span, bend the whole "
+             "span with their base moments in the top face, the soil's pressure staying even: "
+             "the base slab gives the walls their fixity, not the footing under them");
   // The bottom slab holds the liquid: its grade is one the permissible stresses are held for
   // (refused on reading otherwise).
   const PermissibleStresses stresses = *findPermissibleStresses(bottom.fck);
-  (void)walls;
   for (std::size_t i = 0; i < bottom.rows.size(); ++i) {
     const SlabRow& row = bottom.rows[i];
     SlabPanelInput in = panelInput(row, static_cast<int>(i) + 1, bottom, kLeastBaseSlab);
+    in.upward = kind == BottomSlabKind::OnGround;
     const double largest = std::max(row.longer, row.shorter);
+    bool matched = false;
+    const auto [onLong, onShort] = wallsOnEdges(walls, row, on.planLong, on.planShort, matched);
+    auto uncrackedAt = [&](const SlabPanelDesign& d, Report* out) {
+      return LiquidChecks(out, d, stresses, largest, row.load).run(kind, onLong, onShort);
+    };
     // A thickness the design chooses grows until the slab stays uncracked at service load.
     bool uncracked = true;
     if (in.thickness == 0) {
       SlabPanelDesign d = designRectangularPanel(in);
-      while (!(uncracked = liquidChecks(nullptr, d, stresses, largest)) && d.D < 1000) {
+      while (!(uncracked = uncrackedAt(d, nullptr)) && d.D < 1000) {
         in.thickness = d.D + 10;
         d = designRectangularPanel(in);
       }
@@ -166,15 +331,38 @@ void reportBottomSlab(Report& r, const Slabs& bottom, const Walls& walls) {
              withUnit(kLeastBaseSlab, 0, "mm"));
     if (row.thickness == 0 && in.thickness > 0 && uncracked)
       r.note("the thickness the slab design chose is raised to " + withUnit(in.thickness, 0, "mm") +
-             " so that the slab stays uncracked at service load (IS 3370); the design below "
-             "takes it as given");
+             " so that the slab stays uncracked at service load with the walls at its edges (IS "
+             "3370); the design below takes it as given");
     if (!uncracked)
       r.note("no thickness up to " + withUnit(in.thickness, 0, "mm") +
              " keeps the slab uncracked at service load (IS 3370): the search reached its limit "
-             "and the bending tension check below FAILS; what else to change: smaller panels "
+             "and a tension check below FAILS; what else to change: smaller panels "
              "(beams under the slab) or a richer concrete");
     const SlabPanelDesign d = designRectangularPanel(in, r);
-    liquidChecks(&r, d, stresses, largest);
+    r.line(matched ? "  The panel spans the plan: the long wall stands on its long edges, the "
+                     "short wall on its short edges"
+                   : "  Every wall is taken on every edge of the panel (its spans are not the "
+                     "plan's, or the wall is round)");
+    uncrackedAt(d, &r);
+    if (kind == BottomSlabKind::Unstated || kind == BottomSlabKind::OnSupports) {
+      const double needed = 1.5 * (on.liquidDensity * on.liquidHeight + 25 * d.D / 1000);
+      const std::string what = "1.5 (w H + 25 D) = 1.5 x (" + fixed(on.liquidDensity, 2) + " x " +
+                               fixed(on.liquidHeight, 2) + " + 25 x " + fixed(d.D / 1000, 3) +
+                               ") = " + withUnit(needed, 2, "kN/m2");
+      if (kind == BottomSlabKind::OnSupports)
+        r.check("IS 456 Table 18",
+                "the load given holds the liquid the walls hold and the slab's own weight, " +
+                    what,
+                row.load, ">=", needed, 2, "kN/m2",
+                "give the slab its load: the liquid's weight, its own and any finishes, "
+                "factored by 1.5");
+      else
+        r.notChecked("", "the load given, " + withUnit(row.load, 2, "kN/m2") +
+                             ", against the liquid the walls hold",
+                     "a slab carried on supports takes the liquid's weight and its own, " + what +
+                         "; a slab on the ground takes the soil's pressure under the empty tank "
+                         "instead: the form does not say which");
+    }
   }
 }
 

@@ -1,21 +1,55 @@
 // The cover slab and the bottom slab of a water tank, row by row of their files: each panel by
 // the rectangular slab design (limit state, the loads as the forms give them, factored); the
-// bottom slab at least 200 mm thick with the least steel of a base slab, and its liquid face
-// checked by working stress under the service load.
+// bottom slab at least 200 mm thick with the least steel of a base slab, both faces checked by
+// working stress under the service load with the walls' base moments and pulls at its edges.
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "design/core/report.h"
 #include "design/core/tanks/tank_files.h"
 
 namespace kvt::design::tanks {
 
+// How the bottom slab is carried: what its load is, and so which way it bends.
+enum class BottomSlabKind {
+  OnSupports,  // on beams or walls under the tank: the liquid's weight and its own push down
+  OnGround,    // on the soil: the load given is the soil's upward pressure under the empty tank
+  Unstated,    // taken as on supports; the form does not say whether the liquid is its load
+};
+
+// What a wall's base does to the edge of the bottom slab it stands on, per metre at service
+// load. The tank full, the liquid's pressure bends the wall's liquid face in tension at its base,
+// which is the slab's top face at the joint, and the base pulls the slab's edge outward; the
+// tank empty with earth outside, the outer face, the slab's bottom, and the base pushes.
+struct WallOnSlab {
+  std::string wall;      // "the long wall"
+  double length = 0;     // m, the wall's length; 0: it stands on every edge (a round wall)
+  bool full = true;      // tank full; else empty with earth outside
+  double moment = 0;     // kN.m/m, at the base, >= 0
+  double pull = 0;       // kN/m, the base's shear pulling the edge outward (0: none)
+  std::string momentIs;  // how the moment was reached, for the report
+  std::string pullIs;
+};
+
+// What the walls put on the bottom slab: their bases at its edges, the liquid they hold (its
+// depth, m, and density, kN/m3), and the plan's long and short spans (m; 0 for a round tank).
+struct WallsOnSlab {
+  std::vector<WallOnSlab> bases;
+  double liquidHeight = 0, liquidDensity = 0;
+  double planLong = 0, planShort = 0;
+};
+
 // Refuses, naming the file and line, a row the slab design cannot take (read before any row is
 // written).
 void validateSlabRows(const Slabs& s, bool bottom);
 
 void reportCoverSlab(Report& r, const std::optional<Slabs>& cover);
-void reportBottomSlab(Report& r, const Slabs& bottom, const Walls& walls);
+// The bottom slab's panels, each with the walls on its edges: a panel whose spans are the plan's
+// (within 5 %) has the walls of its length on its edges, any other every wall on every edge.
+void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
+                      const WallsOnSlab& walls);
 
 }  // namespace kvt::design::tanks

@@ -1,0 +1,22 @@
+// The vertical moment at the base of a rectangular tank wall taken as a thin plate: fixed along
+// its base and both vertical sides, free along its top, under the liquid's (or the earth's)
+// pressure rising linearly from nothing at the top to w a at the base. The approximate method's
+// cantilever of height max(H/4, 1 m) leaves the base a fraction of what the plate puts there.
+#pragma once
+
+namespace kvt::design::tanks {
+
+// The plate's Poisson's ratio for concrete.
+constexpr double kWallPlatePoisson = 0.2;
+// Beyond this length over height the middle of the base is a cantilever's: w a^3 / 6.
+constexpr double kWallPlateLongRatio = 10;
+// Below this length over height the plate spans across; its coefficient there is taken.
+constexpr double kWallPlateShortRatio = 0.25;
+
+// The moment at the middle of the base (liquid face in tension), M = coefficient x w a^3, for a
+// wall `lengthOverHeight` = b / a long for its height. A finite-difference solution of
+// D lap(lap(w)) = p on a grid of the shorter side in 12 and in 24 steps, extrapolated
+// (Richardson) to the plate's own value; each ratio is solved once a process.
+double fixedBaseWallMomentCoefficient(double lengthOverHeight);
+
+}  // namespace kvt::design::tanks
