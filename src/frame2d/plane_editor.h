@@ -80,6 +80,7 @@ class Analisisfrm : public ui::Form {
   Integer mouseMode = 0;
   Integer selectOn = 0;
   double loadTypeIndex = 0;
+  bool showingHeldType = false;  // the list is put back to `loadTypeIndex`: its Click asks nothing
   double assignWidth = 0, assignDepth = 0, assignUdl = 0, assignTriLoad = 0,
          assignTriApexDist = 0, assignP1 = 0, assignP1Dist = 0, assignP2 = 0, assignP2Dist = 0,
          assignP3 = 0, assignP3Dist = 0, assignP4 = 0, assignP4Dist = 0, assignP5 = 0,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "frame2d/held_values.h"
 #include "frame2d/plane_editor.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -159,11 +160,24 @@ void Analisisfrm::Option2_Click() {
 // ---- load type, Assign and the selection buttons ---------------------------------------------
 
 void Analisisfrm::Combo1_Click() {
+  if (showingHeldType) return;
   const int index = Combo1.listIndex();
   if (index < 0 || index >= static_cast<int>(loadTypes().size())) return;
-  // Each answer is held at once: a later prompt cancelled keeps the earlier ones.
-  for (const LoadType::Value& v : loadTypes()[index].values)
-    this->*v.held = runtime::CDbl(ui::InputBox(v.prompt));
+  // Each answer is held at once: a later prompt cancelled keeps the earlier ones, and the type
+  // held before stays the one members receive, as the list then shows again.
+  const auto& values = loadTypes()[index].values;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const ui::Need need = index <= 1 ? ui::Need::AboveZero
+                          : k == 1   ? ui::Need::ZeroOrMore
+                                     : ui::Need::AnySign;
+    const std::optional<double> answer =
+        frame2d::askHeldValue(values[k].prompt, Combo1.List(index), need, k == 1);
+    if (!answer) {
+      frame2d::showHeldEntry(Combo1, static_cast<int>(loadTypeIndex), showingHeldType);
+      return;
+    }
+    this->*values[k].held = *answer;
+  }
   loadTypeIndex = index;
 }
 

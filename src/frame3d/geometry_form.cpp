@@ -60,19 +60,17 @@ double strict(const ui::TextBox& box) {
   return ui::boxNumber(box.text()).value_or(0);
 }
 
-// The box's number by the strict or the lenient reading; nothing when the text holds none the
-// reading takes, or a number beyond a Double.
+// The box's number by the strict reading; nothing when the text holds none ("1O", "1,2", "1abc":
+// a joint meant as 10 or 12 is never joint 1), or a number beyond a Double.
 std::optional<double> strictValue(const ui::TextBox& box) {
   const std::optional<double> v = ui::boxNumber(box.text());
   if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
-std::optional<double> lenientValue(const ui::TextBox& box) {
-  try {
-    return runtime::Val(box.text());
-  } catch (const runtime::Error&) {
-    return std::nullopt;
-  }
+// The same where an empty box stands for 0, as Enter in it fills it.
+std::optional<double> valueOrNil(const ui::TextBox& box) {
+  if (runtime::Trim(box.text()).empty()) return 0.0;
+  return strictValue(box);
 }
 
 // What a box of a member may hold. Joints are numbered up to the support number, one past the
@@ -95,10 +93,16 @@ constexpr BoxRange kSizeRange[] = {{"width of the member", 0, kThickest, false},
                                    {"depth of the member", 0, kThickest, false}};
 
 bool inRange(const std::optional<double>& v, const BoxRange& r) {
-  return v && std::isfinite(*v) && *v >= r.lo && *v <= r.hi && (!r.whole || *v == std::floor(*v));
+  return v && std::isfinite(*v) && *v >= r.lo && *v <= r.hi &&
+         (!r.whole || *v == std::floor(*v)) && !ui::farTooSmall(*v);
 }
 
 std::string refusal(const std::string& text, const BoxRange& r) {
+  const std::optional<double> v = ui::boxNumber(text);
+  if (!r.whole && v && ui::farTooSmall(*v))
+    return std::string("The ") + r.what + " cannot be " + text +
+           ", which is far too small: give 0 or a number of metres from 1E-307 to " +
+           runtime::CStr(r.hi) + ".";
   return std::string("The ") + r.what + (text.empty() ? " is not given" : " cannot be " + text) +
          ": give a " +
          (r.whole ? "whole number" : "number of metres") + " from " + runtime::CStr(r.lo) +
@@ -117,7 +121,7 @@ std::vector<std::pair<ui::TextBox*, const BoxRange*>> memberBoxRanges(apmfrm& f)
 // naming it and keeps the focus: false.
 bool boxTakes(apmfrm& f, ui::TextBox& box) {
   for (const auto& [b, range] : memberBoxRanges(f))
-    if (b == &box && !inRange(lenientValue(box), *range)) {
+    if (b == &box && !inRange(valueOrNil(box), *range)) {
       ui::MsgBox(refusal(box.text(), *range));
       box.setFocus();
       return false;
@@ -402,7 +406,7 @@ void apmfrm::Text1_KeyPress(int& keyAscii) {
   } else {
     // A text that is no number, or one beyond a Double, is refused like a count out of range.
     const double typed = strictValue(Text1).value_or(-1);
-    if (!(typed >= 0 && typed <= kLastSpaceMember)) {
+    if (!(typed >= 0 && typed <= kLastSpaceMember) || typed != std::floor(typed)) {
       // The table and the analysis hold members 1 to 1500.
       ui::MsgBox("A space frame can have at most " + std::to_string(kLastSpaceMember) +
                  " members: " + Text1.text() + " cannot be taken.");
@@ -422,7 +426,7 @@ void apmfrm::Text2_KeyPress(int& keyAscii) {
     Text2.setFocus();
     return;
   }
-  if (!inRange(lenientValue(Text2), kJointCountRange)) {
+  if (!inRange(strictValue(Text2), kJointCountRange)) {
     ui::MsgBox(refusal(Text2.text(), kJointCountRange));
     Text2.setFocus();
     return;
@@ -512,13 +516,13 @@ void apmfrm::Text8_KeyPress(int& keyAscii) {
 
 bool apmfrm::countsTaken() {
   const char* nothingSaved = " Nothing was saved.";
-  const std::optional<double> count = lenientValue(Text1);
-  if (!count || !(*count >= 0 && *count <= kLastSpaceMember)) {
+  const std::optional<double> count = valueOrNil(Text1);
+  if (!count || !(*count >= 0 && *count <= kLastSpaceMember) || *count != std::floor(*count)) {
     ui::MsgBox("The frame has " + Text1.text() + " members: at most " +
                std::to_string(kLastSpaceMember) + " members can be saved." + nothingSaved);
     return false;
   }
-  if (!inRange(lenientValue(Text2), kJointCountRange)) {
+  if (!inRange(valueOrNil(Text2), kJointCountRange)) {
     ui::MsgBox(refusal(Text2.text(), kJointCountRange) + nothingSaved);
     return false;
   }
@@ -529,14 +533,14 @@ void apmfrm::storeRecord(int slot, bool fillEmptyDepth) {
   if (fillEmptyDepth && Text10.text().empty()) Text10.setText("0");
   // Slots run 0 to 1500: a slot beyond ends the handler before anything is stored.
   GeometryFormState& s = state;
-  s.spaceMemberDepth(slot) = runtime::Val(Text10.text());
-  s.spaceMemberNo(slot) = runtime::Val(Text3.text());
-  s.spaceMemberIp(slot) = runtime::Val(Text4.text());
-  s.spaceMemberTp(slot) = runtime::Val(Text5.text());
-  s.spaceMemberX(slot) = runtime::Val(Text6.text());
-  s.spaceMemberY(slot) = runtime::Val(Text7.text());
-  s.spaceMemberZ(slot) = runtime::Val(Text8.text());
-  s.spaceMemberWidth(slot) = runtime::Val(Text9.text());
+  s.spaceMemberDepth(slot) = strict(Text10);
+  s.spaceMemberNo(slot) = strict(Text3);
+  s.spaceMemberIp(slot) = strict(Text4);
+  s.spaceMemberTp(slot) = strict(Text5);
+  s.spaceMemberX(slot) = strict(Text6);
+  s.spaceMemberY(slot) = strict(Text7);
+  s.spaceMemberZ(slot) = strict(Text8);
+  s.spaceMemberWidth(slot) = strict(Text9);
 }
 
 void apmfrm::Text10_KeyPress(int& keyAscii) {

@@ -9,6 +9,7 @@
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
 #include "app/shared_state.h"
+#include "frame2d/held_values.h"
 #include "frame3d/load_form.h"
 #include "frame3d/load_kinds.h"
 #include "runtime/error.h"
@@ -309,12 +310,24 @@ void apmloadfrm::Picture1_Click() {
 }
 
 void apmloadfrm::Combo1_Click() {
+  if (showingHeldKind) return;
   state.assignByMouse = true;
   Command21.setEnabled(true);
   const int kind = Combo1.listIndex();
   if (kind < 0 || kind >= 26) return;
-  for (const frame3d::LoadKindValue& v : frame3d::loadKinds()[kind].values)
-    state.assignValue[v.component - 1] = runtime::CDbl(ui::InputBox(v.prompt));
+  // Each answer is held at once; a prompt given up leaves the kind held before, as the list then
+  // shows again.
+  const frame3d::LoadKind& chosen = frame3d::loadKinds()[kind];
+  for (std::size_t k = 0; k < chosen.values.size(); ++k) {
+    const std::optional<double> answer =
+        frame2d::askHeldValue(chosen.values[k].prompt, chosen.name,
+                              k == 1 ? ui::Need::ZeroOrMore : ui::Need::AnySign, k == 1);
+    if (!answer) {
+      frame2d::showHeldEntry(Combo1, state.assignKind, showingHeldKind);
+      return;
+    }
+    state.assignValue[chosen.values[k].component - 1] = *answer;
+  }
   state.assignKind = static_cast<runtime::Integer>(kind);
 }
 

@@ -117,6 +117,7 @@ class apmloadfrm : public ui::Form {
   ui::CommonDialog CommonDialog1, CommonDialog2;
 
   LoadFormState state;
+  bool showingHeldKind = false;  // the list is put back to `assignKind`: its Click asks nothing
   // Closing the form with loads typed and not finished, or after a Finish that saved nothing,
   // asks first.
   CloseRoad closeRoad;

@@ -2,19 +2,35 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
+#include "runtime/numbers.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
 namespace ui {
 
+namespace {
+// Below the smallest normal double (2.2E-308), rounded up to a limit a message can name.
+constexpr double kSmallest = 1e-307;
+}  // namespace
+
+bool farTooSmall(double value) {
+  return value != 0 && std::fabs(value) < kSmallest;
+}
+
 std::string valueProblem(double value, const std::string& caption, Need need) {
   const std::string named = "\"" + caption + "\"";
   if (!(std::fabs(value) < 1e11))
     return named + " is far too large: please write a number below 100000000000.";
+  if (farTooSmall(value))
+    return named + " is far too small: please write " +
+           (need == Need::AboveZero  ? "a number of at least 1E-307."
+            : need == Need::NotZero ? "a number of at least 1E-307 in size."
+                                    : "0 or a number of at least 1E-307 in size.");
   if (need == Need::AboveZero && !(value > 0)) return named + " must be greater than 0.";
   if (need == Need::ZeroOrMore && value < 0) return named + " must not be negative.";
   if (need == Need::NotZero && value == 0) return named + " must not be 0.";
@@ -90,7 +106,9 @@ std::optional<double> boxNumber(std::string_view text) {
   errno = 0;
   const double v = std::strtod(plain.c_str(), nullptr);
   if (errno == ERANGE && std::fabs(v) > 1) return v < 0 ? -HUGE_VAL : HUGE_VAL;
-  return v;  // an underflow reads as the 0 (or the tiny value) strtod gives
+  // A number too small for a double is not 0: it reads as the smallest one of its sign.
+  if (errno == ERANGE && v == 0) return plain[0] == '-' ? -DBL_TRUE_MIN : DBL_TRUE_MIN;
+  return v;
 }
 
 std::string numberProblem(std::string_view text, const std::string& caption, Need need,
@@ -120,6 +138,74 @@ bool readText(std::string_view text, const std::string& caption, double& value, 
   const std::optional<double> v = boxNumber(text);
   value = v ? *v : 0;
   return true;
+}
+
+std::optional<double> wholeNumber(std::string_view text) {
+  const std::optional<double> v = boxNumber(text);
+  if (!v || !std::isfinite(*v) || *v != std::floor(*v)) return std::nullopt;
+  return v;
+}
+
+namespace {
+
+std::string wholeWanted(double lo, double hi) {
+  return ": please write a whole number from " + runtime::CStr(lo) + " to " + runtime::CStr(hi) +
+         ".";
+}
+
+// Shows the problem, if any; true when there was none.
+bool told(const std::string& problem) {
+  if (problem.empty()) return true;
+  MsgBox(problem, vbOKOnly);
+  return false;
+}
+
+}  // namespace
+
+std::string wholeProblem(std::string_view text, const std::string& caption, double lo, double hi,
+                         Blank blank) {
+  const std::string named = "\"" + caption + "\"";
+  const std::string typed(trimmed(text));
+  if (typed.empty() && blank == Blank::Refused) return named + " is empty" + wholeWanted(lo, hi);
+  const std::optional<double> read = boxNumber(typed);
+  if (!typed.empty() && (!read || (std::isfinite(*read) && *read != std::floor(*read))))
+    return named + " holds \"" + typed + "\", which is no whole number" + wholeWanted(lo, hi);
+  const double v = typed.empty() ? 0 : *read;
+  if (!(v >= lo && v <= hi))
+    return named + " cannot be " + (typed.empty() ? "0" : typed) + wholeWanted(lo, hi);
+  return {};
+}
+
+bool readWholeText(std::string_view text, const std::string& caption, double& value, double lo,
+                   double hi, Blank blank) {
+  if (!told(wholeProblem(text, caption, lo, hi, blank))) return false;
+  value = wholeNumber(text).value_or(0);
+  return true;
+}
+
+bool readWholeBox(TextBox& box, const std::string& caption, double& value, double lo, double hi,
+                  Blank blank) {
+  if (readWholeText(box.text(), caption, value, lo, hi, blank)) return true;
+  focusIfAble(box);
+  return false;
+}
+
+std::optional<double> InputValue(const std::string& prompt, const std::string& caption, Need need,
+                                 const std::string& title) {
+  for (;;) {
+    const std::string answer = InputBox(prompt, title);
+    if (trimmed(answer).empty()) return std::nullopt;
+    if (told(numberProblem(answer, caption, need))) return boxNumber(answer);
+  }
+}
+
+std::optional<double> InputWhole(const std::string& prompt, const std::string& caption, double lo,
+                                 double hi, const std::string& title) {
+  for (;;) {
+    const std::string answer = InputBox(prompt, title);
+    if (trimmed(answer).empty()) return std::nullopt;
+    if (told(wholeProblem(answer, caption, lo, hi))) return wholeNumber(answer);
+  }
 }
 
 bool readBox(TextBox& box, const std::string& caption, double& value, Need need, Blank blank,

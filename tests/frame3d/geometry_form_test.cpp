@@ -173,6 +173,10 @@ TEST(GeometryForm, EveryBoxRefusesAValueOutOfItsRangeByName) {
       {0, "1e400", "The I.P joint number cannot be 1e400" + joint},
       {1, "-2", "The T.P joint number cannot be -2" + joint},
       {1, "2.5", "The T.P joint number cannot be 2.5" + joint},
+      // A joint meant as 10 or 12 is never read as joint 1 by its leading digit.
+      {0, "1O", "The I.P joint number cannot be 1O" + joint},
+      {0, "1,2", "The I.P joint number cannot be 1,2" + joint},
+      {1, "1abc", "The T.P joint number cannot be 1abc" + joint},
       {2, "1e400", "The X-coordinate of the T.P cannot be 1e400" + metres},
       {3, "-1e6", "The Y-coordinate of the T.P cannot be -1e6" + metres},
       {4, "1e400", "The Z-coordinate of the T.P cannot be 1e400: give a number of metres from 0 "
@@ -180,6 +184,9 @@ TEST(GeometryForm, EveryBoxRefusesAValueOutOfItsRangeByName) {
       {5, "1e400", "The width of the member cannot be 1e400" + size},
       {6, "1e400", "The depth of the member cannot be 1e400" + size},
       {6, "-0.3", "The depth of the member cannot be -0.3" + size},
+      {5, "1e-320", "The width of the member cannot be 1e-320, which is far too small: give 0 "
+                    "or a number of metres from 1E-307 to 10."},
+      {3, "0,5", "The Y-coordinate of the T.P cannot be 0,5" + metres},
   };
   const std::vector<std::string> good = {"3", "1", "0", "0", "3.5", "0.3", "0.45"};
   for (const Case& c : cases) {
@@ -219,17 +226,29 @@ TEST(GeometryForm, CountsBeyondTheirRangeAreRefusedAndNothingIsSaved) {
   s->expectMsgBox("A space frame can have at most 1500 members: 1e400 cannot be taken.");
   enter(s, f.Text1, "1e400");
   EXPECT_TRUE(f.Text1.hasFocus());
-  s->expectMsgBox("The number of joints cannot be 1e400: give a whole number from 0 to 5461.");
-  enter(s, f.Text2, "1e400");
-  EXPECT_TRUE(f.Text2.hasFocus());
+  for (const char* slip : {"1e400", "1O", "1,2"}) {
+    s->expectMsgBox(std::string("The number of joints cannot be ") + slip +
+                    ": give a whole number from 0 to 5461.");
+    enter(s, f.Text2, slip);
+    EXPECT_TRUE(f.Text2.hasFocus());
+  }
   typeTable(s, f, "1", "2", {{"3", "1", "0", "0", "3.5", "0.3", "0.45"}});
-  for (const auto& [box, refusal] :
-       {std::pair{&f.Text1, "The frame has 1e400 members: at most 1500 members can be saved. "
-                            "Nothing was saved."},
-        std::pair{&f.Text2, "The number of joints cannot be 1e400: give a whole number from 0 to "
-                            "5461. Nothing was saved."}}) {
+  struct Slip {
+    ui::TextBox* box;
+    const char* typed;
+    const char* refusal;
+  };
+  for (const auto& [box, typed, refusal] : {
+           Slip{&f.Text1, "1e400", "The frame has 1e400 members: at most 1500 members can be "
+                                   "saved. Nothing was saved."},
+           Slip{&f.Text1, "1,2", "The frame has 1,2 members: at most 1500 members can be saved. "
+                                 "Nothing was saved."},
+           Slip{&f.Text2, "1e400", "The number of joints cannot be 1e400: give a whole number "
+                                   "from 0 to 5461. Nothing was saved."},
+           Slip{&f.Text2, "1O", "The number of joints cannot be 1O: give a whole number from 0 "
+                                "to 5461. Nothing was saved."}}) {
     const std::string kept = box->text();
-    box->setText("1e400");
+    box->setText(typed);
     s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
     s->expectMsgBox(refusal);
     s->click(f.Command1);

@@ -150,6 +150,44 @@ TEST(LoadDrawing, LoadsGivenByMouseGoToTheClickedMember) {
   EXPECT_EQ(f.RichTextBox1.text().substr(0, 3), "1)0");
 }
 
+// A prompt of loading by mouse is read as strictly as a box: "1,0" is never held as 10, nor "2O"
+// ends the command unseen with the kind held before still in force.
+TEST(LoadDrawing, APromptAnsweredWithNoNumberIsQuotedAndAskedAgain) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  const std::string magnitude = "WRITE THE MAGNITUDE OF FIRST POINT LOAD IN KN";
+  const std::string distance = "WRITE THE DISTANCE OF POINT LOAD FROM INITIAL POINT";
+  const std::string named = "\"Point load  Px1 vertically down";
+  s->expectInputBox("WRITE THE MAGNITUDE OF U.D.L IN KN/MT").answer("2.5");
+  s->select(f.Combo1, 0);
+  s->expectInputBox(magnitude).answer("1,0");
+  s->expectMsgBox(named + "\" holds \"1,0\", which is no number: please write a value, with a "
+                          "point for the decimals.");
+  s->expectInputBox(magnitude).answer("2O");
+  s->expectMsgBox(named + "\" holds \"2O\", which is no number: please write a value.");
+  s->expectInputBox(magnitude).answer("10");
+  s->expectInputBox(distance).answer("-1");
+  s->expectMsgBox(named + ", distance from the initial point in MT\" must not be negative.");
+  s->expectInputBox(distance).answer("2,5");
+  s->expectMsgBox(named + ", distance from the initial point in MT\" holds \"2,5\", which is no "
+                          "number: please write a value, with a point for the decimals.");
+  s->expectInputBox(distance).cancel();
+  s->select(f.Combo1, 1);
+  EXPECT_NO_THROW(s->verifyAllShown());
+  // Given up: the magnitude answered is held, the U.D.L stays the kind a pick gives, and the
+  // list shows it again.
+  EXPECT_EQ(f.state.assignValue[1], 10);
+  EXPECT_EQ(f.state.assignValue[7], 0);
+  EXPECT_EQ(f.state.assignKind, 0);
+  EXPECT_EQ(f.Combo1.listIndex(), 0);
+  f.Picture1.userMouseMove(0, 0, 3000, 2500);  // member 3
+  s->click(f.Picture1);
+  EXPECT_EQ(f.state.loadRowValue[0](3), 2.5);
+  EXPECT_EQ(f.state.loadRowValue[1](3), 0);
+}
+
 TEST(LoadDrawing, PanAndZoomMoveTheMembersAndTheEndLabels) {
   struct Case {
     double x1, y1, x2, y2;

@@ -80,6 +80,7 @@ class Analisisfrmtruss : public ui::Form {
   Integer loadByMouse = 0;
   Integer entrySerial = 0;
   double loadKind = 0;
+  bool showingHeldKind = false;  // the list is put back to `loadKind`: its Click asks nothing
   double assignWidth = 0, assignDepth = 0, assignUdl = 0, assignTriLoad = 0, assignP1 = 0,
          assignP2 = 0, assignP3 = 0, assignP4 = 0, assignP5 = 0, assignP6 = 0, assignP7 = 0,
          assignTriApexDist = 0, assignP1Dist = 0, assignP2Dist = 0, assignP3Dist = 0,

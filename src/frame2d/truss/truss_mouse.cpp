@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "frame2d/held_values.h"
 #include "frame2d/truss/truss_editor.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -104,6 +105,7 @@ void placeBand(ui::Shape& band, double sx, double sy, double ex, double ey) {
 }  // namespace
 
 void Analisisfrmtruss::Combo1_Click() {
+  if (showingHeldKind) return;
   const int i = Combo1.listIndex();
   if (i < 0 || i >= static_cast<int>(loadKinds().size())) return;
   const LoadKind& kind = loadKinds()[i];
@@ -111,9 +113,18 @@ void Analisisfrmtruss::Combo1_Click() {
     ui::MsgBox(kind.message, ui::vbOKOnly);
     this->*kind.values[0].held = 0;
   } else {
-    // Each answer is held at once: a later prompt cancelled keeps the earlier ones.
-    for (const LoadKind::Value& v : kind.values)
-      this->*v.held = runtime::CDbl(ui::InputBox(v.prompt));
+    // Each answer is held at once: a later prompt cancelled keeps the earlier ones, and the
+    // kind held before stays the one members receive, as the list then shows again.
+    for (std::size_t k = 0; k < kind.values.size(); ++k) {
+      const std::optional<double> answer = frame2d::askHeldValue(
+          kind.values[k].prompt, Combo1.List(i), k == 1 ? ui::Need::ZeroOrMore : ui::Need::AnySign,
+          k == 1);
+      if (!answer) {
+        frame2d::showHeldEntry(Combo1, static_cast<int>(loadKind), showingHeldKind);
+        return;
+      }
+      this->*kind.values[k].held = *answer;
+    }
   }
   loadKind = i;
 }
