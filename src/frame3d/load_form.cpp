@@ -210,20 +210,21 @@ apmloadfrm::apmloadfrm()
       Shape5(*this, "Shape5", {14800, 12060, 2200, 900}),
       Shape6(*this, "Shape6", {10200, 12060, 2200, 900}),
       RichTextBox2(*this, "RichTextBox2", {10200, 10560, 6960, 2460}),
-      Picture1(*this, "Picture1", {3960, 120, 13200, 10320}),
-      Option1(*this, "Option1", {11280, 120, 1800, 255}, "Show U.D.L", &Picture1),
-      Option2(*this, "Option2", {11280, 420, 1800, 255}, "Show point load", &Picture1),
-      Option3(*this, "Option3", {11280, 720, 1800, 255}, "Show V.D.L", &Picture1),
-      Option4(*this, "Option4", {11280, 1020, 1800, 255}, "Hide loads", &Picture1),
-      Option5(*this, "Option5", {11280, 1320, 1800, 255}, "Moment/force", &Picture1),
-      Command8(*this, "Command8", {120, 9840, 1215, 375}, "Move Left", &Picture1),
-      Command9(*this, "Command9", {1380, 9840, 1215, 375}, "Move Right", &Picture1),
-      Command10(*this, "Command10", {2640, 9840, 1215, 375}, "Move Up", &Picture1),
-      Command11(*this, "Command11", {3900, 9840, 1215, 375}, "Move Down", &Picture1),
-      Command12(*this, "Command12", {5160, 9840, 1215, 375}, "Zoom +ve", &Picture1),
-      Command13(*this, "Command13", {6420, 9840, 1215, 375}, "Zoom -ve", &Picture1),
-      Command20(*this, "Command20", {7680, 9840, 1215, 375}, "Show load", &Picture1),
-      Command17(*this, "Command17", {11880, 9840, 1215, 375}, "EXIT", &Picture1),
+      // The drawing stands right of the second column of boxes, never over them.
+      Picture1(*this, "Picture1", {8040, 120, 9120, 10320}),
+      Option1(*this, "Option1", {7200, 120, 1800, 255}, "Show U.D.L", &Picture1),
+      Option2(*this, "Option2", {7200, 420, 1800, 255}, "Show point load", &Picture1),
+      Option3(*this, "Option3", {7200, 720, 1800, 255}, "Show V.D.L", &Picture1),
+      Option4(*this, "Option4", {7200, 1020, 1800, 255}, "Hide loads", &Picture1),
+      Option5(*this, "Option5", {7200, 1320, 1800, 255}, "Moment/force", &Picture1),
+      Command8(*this, "Command8", {120, 9840, 1035, 375}, "Move Left", &Picture1),
+      Command9(*this, "Command9", {1245, 9840, 1035, 375}, "Move Right", &Picture1),
+      Command10(*this, "Command10", {2370, 9840, 1035, 375}, "Move Up", &Picture1),
+      Command11(*this, "Command11", {3495, 9840, 1035, 375}, "Move Down", &Picture1),
+      Command12(*this, "Command12", {4620, 9840, 1035, 375}, "Zoom +ve", &Picture1),
+      Command13(*this, "Command13", {5745, 9840, 1035, 375}, "Zoom -ve", &Picture1),
+      Command20(*this, "Command20", {6870, 9840, 1035, 375}, "Show load", &Picture1),
+      Command17(*this, "Command17", {7995, 9840, 1035, 375}, "EXIT", &Picture1),
       Text36(*this, "Text36", {0, 0, 975, 285}, {}, &Picture1),
       Label62(*this, "Label62", {0, 0, 255, 255}, "IP", &Picture1),
       Label63(*this, "Label63", {0, 0, 255, 255}, "TP", &Picture1),
@@ -263,6 +264,10 @@ apmloadfrm::apmloadfrm()
                          static_cast<ui::Control*>(&Option5)})
     c->setVisible(false);
   Text36.setVisible(false);
+  // The hover hint is read, never typed in: it takes neither the focus nor a press, which is the
+  // drawing's beneath it.
+  Text36.setLocked(true);
+  Text36.setTabStop(false);
   RichTextBox1.setMultiLine(true);
   RichTextBox1.setScrollBars(3);
   RichTextBox2.setMultiLine(true);
@@ -317,6 +322,15 @@ apmloadfrm::apmloadfrm()
   Picture1.MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
   Picture1.MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
   Picture1.Click = [this] { Picture1_Click(); };
+  Text36.MouseDown = [this](int b, int s, float x, float y) {
+    Picture1.userMouseDown(b, s, Text36.left() + x, Text36.top() + y);
+  };
+  Text36.MouseMove = [this](int b, int s, float x, float y) {
+    Picture1.userMouseMove(b, s, Text36.left() + x, Text36.top() + y);
+  };
+  Text36.MouseUp = [this](int b, int s, float x, float y) {
+    Picture1.userMouseUp(b, s, Text36.left() + x, Text36.top() + y);
+  };
   Combo1.Click = [this] { Combo1_Click(); };
   Command21.Click = [this] { Command21_Click(); };
   Command18.Click = [this] { Command18_Click(); };
@@ -379,6 +393,7 @@ void apmloadfrm::Form_Load() {
   }
   Combo1.setEnabled(false);
   Command18.setEnabled(false);
+  settleBoxes();
   closeRoad.loaded(*this, tableValues());
 }
 
@@ -503,8 +518,61 @@ void apmloadfrm::componentKeyPress(int k, int& keyAscii) {
     box.setFocus();
     return;
   }
-  spaceFrameLoads().loadComponent(k)(entrySlot()) = value;
+  const int slot = entrySlot();
+  spaceFrameLoads().loadComponent(k)(slot) = value;
+  if (state.editMode) {
+    // An edited member's value is its own once entered: Finish, another member chosen or the
+    // form closed never loses it for want of Enter in the record's last box.
+    state.loadRowValue[k - 1](slot) = value;
+    settledText[k - 1] = box.text();
+    rebuildInputTable();
+  }
   componentBox(k + 1).setFocus();
+}
+
+void apmloadfrm::settleBoxes() {
+  for (int k = 1; k <= kLoadComponentCount; ++k) settledText[k - 1] = componentBox(k).text();
+}
+
+int apmloadfrm::firstUnstoredBox() {
+  auto reading = [](const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos ? std::optional<double>(0)
+                                                                : ui::boxNumber(text);
+  };
+  for (int k = 1; k <= kLoadComponentCount; ++k) {
+    const std::string& typed = componentBox(k).text();
+    const std::string& settled = settledText[k - 1];
+    if (typed == settled) continue;
+    const std::optional<double> a = reading(typed), b = reading(settled);
+    if (!a || !b || *a != *b) return k;
+  }
+  return 0;
+}
+
+bool apmloadfrm::keepTypedRecord() {
+  const int k = firstUnstoredBox();
+  if (k == 0) return true;
+  // The member the boxes store into; a record for no member has nothing to keep.
+  std::string member;
+  if (!state.editMode) {
+    if (state.serialMember < 1 || state.serialMember > state.loadFormMemberCount) return true;
+    member = runtime::CStr(state.serialMember);
+  } else {
+    const int slot = slotOf(state.editingMember);
+    member = cellText(state.loadRowMember(slot));
+    if (member.empty()) return true;
+  }
+  ui::TextBox& box = componentBox(k);
+  const std::string caption = runtime::RTrim(componentLabels[k - 1]->caption());
+  const int answer = ui::MsgBox(
+      "The loads typed for member " + member + " are not stored: \"" + caption + "\" holds " +
+          runtime::Trim(box.text()) + ". Store them as the loads of member " + member +
+          "? (No leaves them out, Cancel goes back to them.)",
+      ui::vbYesNoCancel + ui::vbQuestion);
+  if (answer == ui::vbNo) return true;
+  if (answer == ui::vbYes) return storeRecord();
+  ui::focusIfAble(box);
+  return false;
 }
 
 void apmloadfrm::storeMemberRecord(int slot) {
@@ -529,6 +597,10 @@ void apmloadfrm::rebuildInputTable() {
 
 void apmloadfrm::Text35_KeyPress(int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
+  storeRecord();
+}
+
+bool apmloadfrm::storeRecord() {
   auto resetSketches = [this] {
     for (ui::Shape* s : {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5, &Shape6})
       s->setBorderWidth(1);
@@ -539,7 +611,7 @@ void apmloadfrm::Text35_KeyPress(int& keyAscii) {
   // Every box of the row is checked before anything is stored: a value refused leaves the row,
   // the table and the member counter as they were, so no load moves to another member.
   for (int k = 1; k <= kLoadComponentCount; ++k)
-    if (!componentServes(k)) return;
+    if (!componentServes(k)) return false;
   if (!state.editMode) {
     const int n = slotOf(Text1.text().empty() ? "x" : Text1.text());
     const int slot = entrySlot();
@@ -548,12 +620,13 @@ void apmloadfrm::Text35_KeyPress(int& keyAscii) {
     storeMemberRecord(slot);
     Text1.setText("");
     for (int k = 1; k <= kLoadComponentCount; ++k) componentBox(k).setText("");
+    settleBoxes();
     clearWorkingRecord(slot);
     RichTextBox1.setText(RichTextBox1.text() + formatInputTableRow(slot));
     state.serialMember = runtime::CInt(state.serialMember + 1.0);
     Text1.setText(runtime::CStr(state.serialMember));
     Text2.setFocus();
-    return;
+    return true;
   }
   // The slot is checked before anything changes, so that a bad one leaves the table whole.
   const int slot = slotOf(state.editingMember);
@@ -562,11 +635,14 @@ void apmloadfrm::Text35_KeyPress(int& keyAscii) {
     b->setVisible(false);
   resetSketches();
   storeMemberRecord(slot);
+  settleBoxes();
   rebuildInputTable();
   clearWorkingRecord(slot);
+  return true;
 }
 
 void apmloadfrm::Command3_Click() {
+  if (!keepTypedRecord()) return;
   Command4.setEnabled(true);
   Combo1.setEnabled(false);
   Command18.setEnabled(false);
@@ -595,6 +671,7 @@ void apmloadfrm::showMemberLoads(int m) {
   Text1.setText(cellText(state.loadRowMember(m)));
   for (int k = 1; k <= kLoadComponentCount; ++k)
     componentBox(k).setText(cellText(state.loadRowValue[k - 1](m)));
+  settleBoxes();
   spaceFrameLoads().loadMember = cellValue(state.loadRowMember(m));
   for (int k = 1; k <= kLoadComponentCount; ++k)
     spaceFrameLoads().loadComponent(k)(m) = cellValue(state.loadRowValue[k - 1](m));
