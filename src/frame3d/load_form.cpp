@@ -15,6 +15,7 @@
 #include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/hint_box.h"
 #include "ui/value_check.h"
 
 namespace kvt {
@@ -264,10 +265,7 @@ apmloadfrm::apmloadfrm()
                          static_cast<ui::Control*>(&Option5)})
     c->setVisible(false);
   Text36.setVisible(false);
-  // The hover hint is read, never typed in: it takes neither the focus nor a press, which is the
-  // drawing's beneath it.
-  Text36.setLocked(true);
-  Text36.setTabStop(false);
+  ui::makeHint(Text36, Picture1);
   RichTextBox1.setMultiLine(true);
   RichTextBox1.setScrollBars(3);
   RichTextBox2.setMultiLine(true);
@@ -285,6 +283,9 @@ apmloadfrm::apmloadfrm()
   for (const frame3d::LoadKind& kind : frame3d::loadKinds()) Combo1.AddItem(kind.name);
   Text1.setTabIndex(0);
   for (int k = 1; k <= kLoadComponentCount; ++k) componentBox(k).setTabIndex(k);
+  std::vector<ui::TextBox*> components;
+  for (int k = 1; k <= kLoadComponentCount; ++k) components.push_back(&componentBox(k));
+  typedRecord.setBoxes(std::move(components));
   for (ui::CommonDialog* d : {&CommonDialog1, &CommonDialog2}) {
     d->InitDir = R"(C:\KVT\QUBREN\)";
     d->FileName = "*.CCL";
@@ -322,15 +323,6 @@ apmloadfrm::apmloadfrm()
   Picture1.MouseMove = [this](int b, int s, float x, float y) { Picture1_MouseMove(b, s, x, y); };
   Picture1.MouseDown = [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); };
   Picture1.Click = [this] { Picture1_Click(); };
-  Text36.MouseDown = [this](int b, int s, float x, float y) {
-    Picture1.userMouseDown(b, s, Text36.left() + x, Text36.top() + y);
-  };
-  Text36.MouseMove = [this](int b, int s, float x, float y) {
-    Picture1.userMouseMove(b, s, Text36.left() + x, Text36.top() + y);
-  };
-  Text36.MouseUp = [this](int b, int s, float x, float y) {
-    Picture1.userMouseUp(b, s, Text36.left() + x, Text36.top() + y);
-  };
   Combo1.Click = [this] { Combo1_Click(); };
   Command21.Click = [this] { Command21_Click(); };
   Command18.Click = [this] { Command18_Click(); };
@@ -393,7 +385,7 @@ void apmloadfrm::Form_Load() {
   }
   Combo1.setEnabled(false);
   Command18.setEnabled(false);
-  settleBoxes();
+  typedRecord.settle();
   closeRoad.loaded(*this, tableValues());
 }
 
@@ -524,55 +516,32 @@ void apmloadfrm::componentKeyPress(int k, int& keyAscii) {
     // An edited member's value is its own once entered: Finish, another member chosen or the
     // form closed never loses it for want of Enter in the record's last box.
     state.loadRowValue[k - 1](slot) = value;
-    settledText[k - 1] = box.text();
+    typedRecord.settle(box);
     rebuildInputTable();
   }
   componentBox(k + 1).setFocus();
 }
 
-void apmloadfrm::settleBoxes() {
-  for (int k = 1; k <= kLoadComponentCount; ++k) settledText[k - 1] = componentBox(k).text();
-}
-
-int apmloadfrm::firstUnstoredBox() {
-  auto reading = [](const std::string& text) {
-    return text.find_first_not_of(" \t") == std::string::npos ? std::optional<double>(0)
-                                                                : ui::boxNumber(text);
-  };
-  for (int k = 1; k <= kLoadComponentCount; ++k) {
-    const std::string& typed = componentBox(k).text();
-    const std::string& settled = settledText[k - 1];
-    if (typed == settled) continue;
-    const std::optional<double> a = reading(typed), b = reading(settled);
-    if (!a || !b || *a != *b) return k;
-  }
-  return 0;
-}
-
 bool apmloadfrm::keepTypedRecord() {
-  const int k = firstUnstoredBox();
-  if (k == 0) return true;
+  ui::TextBox* box = typedRecord.firstUnstored();
+  if (!box) return true;
   // The member the boxes store into; a record for no member has nothing to keep.
   std::string member;
   if (!state.editMode) {
     if (state.serialMember < 1 || state.serialMember > state.loadFormMemberCount) return true;
     member = runtime::CStr(state.serialMember);
   } else {
-    const int slot = slotOf(state.editingMember);
-    member = cellText(state.loadRowMember(slot));
+    member = cellText(state.loadRowMember(slotOf(state.editingMember)));
     if (member.empty()) return true;
   }
-  ui::TextBox& box = componentBox(k);
-  const std::string caption = runtime::RTrim(componentLabels[k - 1]->caption());
-  const int answer = ui::MsgBox(
-      "The loads typed for member " + member + " are not stored: \"" + caption + "\" holds " +
-          runtime::Trim(box.text()) + ". Store them as the loads of member " + member +
-          "? (No leaves them out, Cancel goes back to them.)",
-      ui::vbYesNoCancel + ui::vbQuestion);
-  if (answer == ui::vbNo) return true;
-  if (answer == ui::vbYes) return storeRecord();
-  ui::focusIfAble(box);
-  return false;
+  switch (ui::askToStoreTyped(*box, ui::labelOf(*box), "loads", "member " + member)) {
+    case ui::vbNo:
+      return true;
+    case ui::vbYes:
+      return storeRecord();
+    default:
+      return false;
+  }
 }
 
 void apmloadfrm::storeMemberRecord(int slot) {
@@ -620,7 +589,7 @@ bool apmloadfrm::storeRecord() {
     storeMemberRecord(slot);
     Text1.setText("");
     for (int k = 1; k <= kLoadComponentCount; ++k) componentBox(k).setText("");
-    settleBoxes();
+    typedRecord.settle();
     clearWorkingRecord(slot);
     RichTextBox1.setText(RichTextBox1.text() + formatInputTableRow(slot));
     state.serialMember = runtime::CInt(state.serialMember + 1.0);
@@ -635,7 +604,7 @@ bool apmloadfrm::storeRecord() {
     b->setVisible(false);
   resetSketches();
   storeMemberRecord(slot);
-  settleBoxes();
+  typedRecord.settle();
   rebuildInputTable();
   clearWorkingRecord(slot);
   return true;
@@ -671,7 +640,7 @@ void apmloadfrm::showMemberLoads(int m) {
   Text1.setText(cellText(state.loadRowMember(m)));
   for (int k = 1; k <= kLoadComponentCount; ++k)
     componentBox(k).setText(cellText(state.loadRowValue[k - 1](m)));
-  settleBoxes();
+  typedRecord.settle();
   spaceFrameLoads().loadMember = cellValue(state.loadRowMember(m));
   for (int k = 1; k <= kLoadComponentCount; ++k)
     spaceFrameLoads().loadComponent(k)(m) = cellValue(state.loadRowValue[k - 1](m));

@@ -20,6 +20,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/richtext.h"
+#include "ui/typed_record.h"
 
 namespace kvt {
 
@@ -177,11 +178,6 @@ class apmloadfrm : public ui::Form {
   // Enter in the record's last box: every box checked, then the record stored (serial or edit
   // store); false when a box was refused (it is named and keeps the focus).
   bool storeRecord();
-  // The boxes' texts as the record stands stored (shown, stored or emptied), so that a record
-  // typed and not stored is told from one merely shown.
-  void settleBoxes();
-  // The first component whose box holds what its member's record does not: 0 when none.
-  int firstUnstoredBox();
   // Before the record in the boxes is left (Finish, another member edited or picked): a record
   // typed and not stored is asked about. Yes stores it, No leaves it out; false when the user
   // went back to it (Cancel, or a box refused on Yes).
@@ -203,7 +199,7 @@ class apmloadfrm : public ui::Form {
   void askSlabMember(int member);
   // The slab panel list ends: what was applied is saved already.
   void endPanelList();
-  std::array<std::string, kLoadComponentCount> settledText;
+  ui::TypedRecord typedRecord;  // the 34 component boxes as their record stands stored
   bool mouseDownTookClick = false;  // a mouse-down of slab picking had this click
   std::string lastOpenedName;       // the name chosen in "Open existing file"
   MemberLines memberLines;          // the member lines as Picture1 shows them

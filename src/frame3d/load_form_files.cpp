@@ -28,7 +28,7 @@ void apmloadfrm::Command1_Click() {
     Command3.setVisible(true);
     // A member typed in serial entry and not stored yet stays the member in hand, so that its
     // values go on being its own rather than no member's.
-    if (!state.editMode && firstUnstoredBox() != 0) state.editingMember = Text1.text();
+    if (!state.editMode && typedRecord.firstUnstored()) state.editingMember = Text1.text();
     state.editMode = true;
     return;
   }
@@ -120,7 +120,7 @@ void apmloadfrm::Command19_Click() {
   Picture1.setVisible(false);
   Text1.setText("");
   for (int k = 1; k <= kLoadComponentCount; ++k) componentBox(k).setText("");
-  settleBoxes();
+  typedRecord.settle();
   RichTextBox1.setText("");
   RichTextBox2.setText("");
 }
