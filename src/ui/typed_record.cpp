@@ -48,13 +48,30 @@ TextBox* TypedRecord::firstUnstored() const {
   return nullptr;
 }
 
+namespace {
+std::string typedNotStored(const TextBox& box, const std::string& caption, const std::string& what,
+                           const std::string& whose) {
+  return "The " + what + " typed for " + whose + " are not stored: \"" + trimmed(caption) +
+         "\" holds " + trimmed(box.text()) + ".";
+}
+}  // namespace
+
+bool mayLeaveTyped(TextBox& box, const std::string& caption, const std::string& what,
+                   const std::string& whose, const std::string& goOn, const std::string& stores) {
+  if (MsgBox(typedNotStored(box, caption, what, whose) + " " + goOn +
+                 " without them? (No goes back to them; " + stores + ".)",
+             vbYesNo + vbQuestion + vbDefaultButton2) == vbYes)
+    return true;
+  focusIfAble(box);
+  return false;
+}
+
 int askToStoreTyped(TextBox& box, const std::string& caption, const std::string& what,
                     const std::string& whose) {
-  const int answer =
-      MsgBox("The " + what + " typed for " + whose + " are not stored: \"" + trimmed(caption) +
-                 "\" holds " + trimmed(box.text()) + ". Store them as the " + what + " of " +
-                 whose + "? (No leaves them out, Cancel goes back to them.)",
-             vbYesNoCancel + vbQuestion);
+  const int answer = MsgBox(typedNotStored(box, caption, what, whose) + " Store them as the " +
+                                what + " of " + whose +
+                                "? (No leaves them out, Cancel goes back to them.)",
+                            vbYesNoCancel + vbQuestion);
   if (answer == vbCancel) focusIfAble(box);
   return answer;
 }

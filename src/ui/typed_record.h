@@ -31,4 +31,11 @@ class TypedRecord {
 int askToStoreTyped(TextBox& box, const std::string& caption, const std::string& what,
                     const std::string& whose);
 
+// Asks whether `goOn` ("Finish") is to go on without the `what` typed for `whose`, naming the
+// first box typed and not stored; `stores` says how they are stored ("Enter in the row's last
+// box stores them"). True on Yes; No, the default as it loses nothing, goes back to the box,
+// which takes the focus.
+bool mayLeaveTyped(TextBox& box, const std::string& caption, const std::string& what,
+                   const std::string& whose, const std::string& goOn, const std::string& stores);
+
 }  // namespace ui
