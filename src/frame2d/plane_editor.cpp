@@ -7,6 +7,7 @@
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
 #include "frame2d/plane_editor.h"
+#include "ui/hint_box.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "frame2d/unsaved_frame.h"
@@ -160,6 +161,7 @@ Analisisfrm::Analisisfrm()
   drawlinecmd.setToolTipText("command button to draw");
   Label9.setToolTipText("default scale factor is 1:4");
 
+  ui::makeHint(Text36, *this);
   cmdscalefactor.Click = [this] { cmdscalefactor_Click(); };
   ui::TextBox* boxes[4] = {&x1txt, &y1txt, &x2txt, &y2txt};
   for (int i = 0; i < 4; ++i) boxes[i]->KeyPress = [this, i](int& k) { coordinate_KeyPress(i, k); };

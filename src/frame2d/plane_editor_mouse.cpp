@@ -247,6 +247,7 @@ void Analisisfrm::Form_MouseMove(int, int, float x, float y) {
   if (mouseMode != -1) return;
 
   FrameModel2D& m = frameModel2D();
+  bool named = false;
   for (int k = 0; k < m.memberCount; ++k) {
     double X1 = memberScreenTable(k, 0), Y1 = memberScreenTable(k, 1);
     double X2 = memberScreenTable(k, 2), Y2 = memberScreenTable(k, 3);
@@ -257,6 +258,7 @@ void Analisisfrm::Form_MouseMove(int, int, float x, float y) {
     Text36.move(x + 200, y);
     Text36.setVisible(true);
     Text36.setText("Click M" + runtime::CStr(k + 1));
+    named = true;
     pointedMember = k;
     for (int j = 0; j < 2 * m.memberCount; ++j) {
       auto& box = positiontxt(j);
@@ -265,6 +267,8 @@ void Analisisfrm::Form_MouseMove(int, int, float x, float y) {
     }
     memberDetails(k);
   }
+  // The hint names the member under the pointer only: it does not stay where the pointer was.
+  if (!named) Text36.setVisible(false);
 }
 
 void Analisisfrm::memberDetails(int k) {

@@ -216,27 +216,25 @@ void PropertyTable::refuseDistance(int i, const std::string& why) {
 }
 
 void PropertyTable::Form_Unload(int& cancel) {
-  // A load placed beyond the member is never stored: the table stays open on its distance.
-  for (int i = 0; i < valueBoxes; ++i)
-    if (valueBox(i).text() != settledText[i])
-      if (const std::string why = distanceRefusal(i); !why.empty()) {
-        refuseDistance(i, why);
-        cancel = 1;
-        return;
-      }
   // Closed by its close box with a value typed but not confirmed: the member takes what the
-  // screen shows, as Enter would have stored it, rather than a number the user never saw.
+  // screen shows, as Enter would have stored it, rather than a number the user never saw. Every
+  // such box is checked before any is stored: a text that is no number (or none a double holds)
+  // and a load placed beyond the member stay on the screen to be mended, the table open on them.
+  double typedValue[valueBoxes] = {};
   for (int i = 0; i < valueBoxes; ++i) {
-    const std::string& typed = valueBox(i).text();
-    if (typed == settledText[i]) continue;
-    double v = 0;
-    if (!readValue(valueBox(i), v)) {
-      // A text that is no number stays on the screen to be mended; nothing is stored from it.
+    if (valueBox(i).text() == settledText[i]) continue;
+    if (!readValue(valueBox(i), typedValue[i])) {
       cancel = 1;
       return;
     }
-    valueTarget(i) = v;
+    if (const std::string why = distanceRefusal(i); !why.empty()) {
+      refuseDistance(i, why);
+      cancel = 1;
+      return;
+    }
   }
+  for (int i = 0; i < valueBoxes; ++i)
+    if (valueBox(i).text() != settledText[i]) valueTarget(i) = typedValue[i];
 }
 
 bool PropertyTable::readValue(ui::TextBox& box, double& value) {

@@ -106,6 +106,7 @@ void apmfrm::computeFrameCentre(bool greatestXFallsBack) {
 }
 
 void apmfrm::Command3_Click() {
+  if (!keepTypedMember()) return;
   const std::string answer = ui::InputBox("Enter member no");
   state.selectedSpaceMember = runtime::CInt(runtime::CDbl(answer));
   if (state.selectedSpaceMember < 0 || state.selectedSpaceMember > kLastSpaceMember)
@@ -140,7 +141,11 @@ void apmfrm::Picture1_MouseMove(int, int, float x, float y) {
         s.hoverBoxTop(i) < y && y < s.hoverBoxTop(i) + s.hoverBoxHeight(i))
       hit = i;  // where boxes overlap the highest member wins
   }
-  if (hit == 0) return;
+  if (hit == 0) {
+    // The hint names the member under the pointer only: it does not stay where the pointer was.
+    Text36.setVisible(false);
+    return;
+  }
   Text36.setVisible(true);
   Text36.move(x + 200, y);
   Text36.setText("Click M" + std::to_string(hit));
@@ -150,6 +155,7 @@ void apmfrm::Picture1_MouseMove(int, int, float x, float y) {
 }
 
 void apmfrm::Picture1_Click() {
+  if (!keepTypedMember()) return;
   state.selectedSpaceMember = state.hoveredMember;
   fillRecordBoxes(state.selectedSpaceMember);
   Picture1.setVisible(true);

@@ -88,9 +88,14 @@ void apmfrm::Command1_Click() {
   Command4.setEnabled(false);
   if (ui::MsgBox("Are u sure no further editing is to be done?", ui::vbYesNo) == ui::vbNo) {
     Command3.setVisible(true);
+    // A member typed as a new one and not stored yet stays the member in hand, so that its
+    // values go on being its own.
+    if (!state.tableEditMode && typedRecord.firstUnstored())
+      state.selectedSpaceMember = state.nextSpaceMember;
     state.tableEditMode = true;
     return;
   }
+  if (!keepTypedMember()) return;
   closeRoad.refused();  // until the files are saved
   // One count for the count lines and the member lines: the one the user gave, which the
   // analysis reads as the number of member records that follow.
@@ -215,6 +220,7 @@ void apmfrm::Command13_Click() {
   for (ui::TextBox* b :
        {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10})
     b->setText("");
+  typedRecord.settle();
   RichTextBox1.setText("");
   Command5.setEnabled(true);
   Command2.setEnabled(false);

@@ -12,6 +12,7 @@
 #include "frame3d/frame_files.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "ui/hint_box.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
@@ -299,6 +300,8 @@ apmfrm::apmfrm()
   RichTextBox1.setMultiLine(true);
   RichTextBox1.setScrollBars(2);
   Text36.setVisible(false);
+  ui::makeHint(Text36, Picture1);
+  ui::makeHint(Text37, Picture3);
   Picture1.setBackColor(ui::vbWindowBackground);
   Picture3.setVisible(false);
   Command4.setToolTipText("Will repeat the data of former typical member.");
@@ -325,8 +328,11 @@ apmfrm::apmfrm()
     box->KeyPress = [this, box, next](int& k) {
       if (k != ui::vbKeyReturn) return;
       if (box->text().empty()) box->setText("0");
-      if (boxTakes(*this, *box)) next->setFocus();
+      if (!boxTakes(*this, *box)) return;
+      keepEnteredValue(*box);
+      next->setFocus();
     };
+  typedRecord.setBoxes({&Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10});
   Text8.KeyPress = [this](int& k) { Text8_KeyPress(k); };
   Text10.KeyPress = [this](int& k) { Text10_KeyPress(k); };
   Command1.Click = [this] { Command1_Click(); };
@@ -364,6 +370,7 @@ void apmfrm::Form_Load() {
   Command15.setEnabled(false);
   Command22.setEnabled(false);
   ape1.setVisible(false);
+  typedRecord.settle();
   closeRoad.loaded(*this, tableValues());
 }
 
@@ -511,7 +518,44 @@ void apmfrm::Text8_KeyPress(int& keyAscii) {
     Text8.setFocus();
     return;
   }
-  if (boxTakes(*this, Text8)) Text9.setFocus();
+  if (!boxTakes(*this, Text8)) return;
+  keepEnteredValue(Text8);
+  Text9.setFocus();
+}
+
+void apmfrm::keepEnteredValue(ui::TextBox& box) {
+  if (!state.tableEditMode) return;
+  // Slots run 0 to 1500; the boxes store into the member edited, as the depth box does.
+  const int slot = state.selectedSpaceMember;
+  if (slot < 0 || slot > kLastSpaceMember) return;
+  GeometryFormState& s = state;
+  const double v = runtime::Val(box.text());
+  if (&box == &Text4) s.spaceMemberIp(slot) = v;
+  if (&box == &Text5) s.spaceMemberTp(slot) = v;
+  if (&box == &Text6) s.spaceMemberX(slot) = v;
+  if (&box == &Text7) s.spaceMemberY(slot) = v;
+  if (&box == &Text8) s.spaceMemberZ(slot) = v;
+  if (&box == &Text9) s.spaceMemberWidth(slot) = v;
+  typedRecord.settle(box);
+  std::string table;
+  for (int i = 1; i <= state.spaceMemberCount; ++i) table += tableLine(i);
+  RichTextBox1.setText(table);
+}
+
+bool apmfrm::keepTypedMember() {
+  ui::TextBox* box = typedRecord.firstUnstored();
+  // A record for no member (the member box empty: slot 0 or beyond the table) has nothing to
+  // keep.
+  if (!box || Text3.text().empty()) return true;
+  if (!state.tableEditMode && state.nextSpaceMember > state.spaceMemberCount) return true;
+  switch (ui::askToStoreTyped(*box, ui::labelOf(*box), "values", "member " + Text3.text())) {
+    case ui::vbNo:
+      return true;
+    case ui::vbYes:
+      return storeMember();
+    default:
+      return false;
+  }
 }
 
 bool apmfrm::countsTaken() {
@@ -546,31 +590,38 @@ void apmfrm::storeRecord(int slot, bool fillEmptyDepth) {
 void apmfrm::Text10_KeyPress(int& keyAscii) {
   resetHints();
   if (keyAscii != ui::vbKeyReturn) return;
+  storeMember();
+}
+
+bool apmfrm::storeMember() {
   if (!state.tableEditMode && Text10.text().empty()) Text10.setText("0");
   // A member is stored whole or not at all: any box reached by mouse is checked here too.
   for (const auto& [box, range] : memberBoxRanges(*this))
-    if (!boxTakes(*this, *box)) return;
+    if (!boxTakes(*this, *box)) return false;
   if (!state.tableEditMode) {
     if (state.nextSpaceMember > kLastSpaceMember) {
       ui::MsgBox("A space frame can have at most " + std::to_string(kLastSpaceMember) +
                  " members: member " + runtime::CStr(state.nextSpaceMember) +
                  " cannot be stored.");
-      return;
+      return false;
     }
     storeRecord(state.nextSpaceMember, true);
     for (ui::TextBox* b : {&Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10})
       b->setText("");
+    typedRecord.settle();
     RichTextBox1.setText(RichTextBox1.text() + tableLine(state.nextSpaceMember));
     state.nextSpaceMember = runtime::CInt(state.nextSpaceMember + 1.0);
     Text3.setText(runtime::CStr(state.nextSpaceMember));
     Text3.setFocus();
-    return;
+    return true;
   }
   RichTextBox1.setText("");
   storeRecord(state.selectedSpaceMember, false);
+  typedRecord.settle();
   std::string table;
   for (int i = 1; i <= state.spaceMemberCount; ++i) table += tableLine(i);
   RichTextBox1.setText(table);
+  return true;
 }
 
 void apmfrm::fillRecordBoxes(int slot) {
@@ -583,6 +634,7 @@ void apmfrm::fillRecordBoxes(int slot) {
   Text8.setText(fieldText(s.spaceMemberZ(slot)));
   Text9.setText(fieldText(s.spaceMemberWidth(slot)));
   Text10.setText(runtime::CStr(s.spaceMemberDepth(slot)));
+  typedRecord.settle();
 }
 
 void apmfrm::Command4_Click() {

@@ -18,6 +18,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/richtext.h"
+#include "ui/typed_record.h"
 
 namespace kvt {
 
@@ -187,6 +188,14 @@ class apmfrm : public ui::Form {
   // range (changed without Enter).
   bool countsTaken();
   void storeRecord(int slot, bool fillEmptyDepth);
+  // Enter in the depth box: every box checked, then the member stored as a new one or over the
+  // member edited; false when a box was refused.
+  bool storeMember();
+  // In edit mode a box's value, once entered, is the edited member's at once.
+  void keepEnteredValue(ui::TextBox& box);
+  // Before the member in the boxes is left (Finish, another member edited or picked): one typed
+  // and not stored is asked about. Yes stores it, No leaves it out; false to go back to it.
+  bool keepTypedMember();
   void fillRecordBoxes(int slot);
   void resetHints();
   void showHints(double x, double y);
@@ -219,6 +228,7 @@ class apmfrm : public ui::Form {
   void wireSolidViews();
   std::string lastOpenedName;  // the name last chosen in "Open existing file"
   MemberLines memberLines;     // the member lines as Picture1 shows them
+  ui::TypedRecord typedRecord;  // the boxes I.P to depth as their member stands stored
 };
 
 }  // namespace kvt

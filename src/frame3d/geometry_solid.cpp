@@ -399,6 +399,7 @@ void apmfrm::Picture3_MouseMove(int, int, float x, float y) {
       s.hoverBoxTop(i) = std::min(d.y1(i), d.y2(i)) + std::abs(d.y1(i) - d.y2(i)) / 2 - 250;
       s.hoverBoxWidth(i) = s.hoverBoxHeight(i) = 500;
     }
+    bool named = false;
     for (int i = 1; i <= n; ++i) {
       if (!(x > s.hoverBoxLeft(i) && x < s.hoverBoxLeft(i) + s.hoverBoxWidth(i) &&
             y > s.hoverBoxTop(i) && y < s.hoverBoxTop(i) + s.hoverBoxHeight(i)))
@@ -407,7 +408,10 @@ void apmfrm::Picture3_MouseMove(int, int, float x, float y) {
       Text37.move(x + 200, y);
       Text37.setText("M" + std::to_string(i));
       s.hoveredMember = static_cast<runtime::Integer>(i);
+      named = true;
     }
+    // The hint names the member under the pointer only: it does not stay where the pointer was.
+    if (!named) Text37.setVisible(false);
   }
   if (s.planBoxMode && s.planBoxDragging) {
     s.boxEndX = x;

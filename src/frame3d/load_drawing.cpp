@@ -12,6 +12,7 @@
 #include "frame2d/held_values.h"
 #include "frame3d/load_form.h"
 #include "frame3d/load_kinds.h"
+#include "frame3d/view_fit.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "ui/dialogs.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr ui::Color kRed = ui::RGB(255, 0, 0);
 constexpr ui::Color kGreen = ui::RGB(0, 255, 0);
 constexpr ui::Color kBlue = ui::RGB(0, 0, 255);
+
+constexpr double kDrawingMargin = 120;  // twips kept free round the frame in the drawing
 
 struct DrawingRow {
   int member;
@@ -165,11 +168,26 @@ bool apmloadfrm::readDrawingFile(const std::string& path, bool colourRule) {
     }
   }
   state.drawingFrameType = static_cast<runtime::Integer>(frameType);
+  // The paper's places may lie beyond this window's drawing, which stands beside the boxes: the
+  // frame is brought wholly into it, above the row of drawing buttons.
+  frame3d::ViewFit fit;
+  if (!rows.empty()) {
+    frame3d::Box drawing{rows[0].x1, rows[0].y1, rows[0].x1, rows[0].y1};
+    for (const DrawingRow& r : rows)
+      for (auto [x, y] : {std::pair{r.x1, r.y1}, std::pair{r.x2, r.y2}}) {
+        drawing.left = std::min(drawing.left, x), drawing.right = std::max(drawing.right, x);
+        drawing.top = std::min(drawing.top, y), drawing.bottom = std::max(drawing.bottom, y);
+      }
+    fit = frame3d::fitInto(drawing, {kDrawingMargin, kDrawingMargin,
+                                     Picture1.scaleWidth() - kDrawingMargin,
+                                     Command8.top() - kDrawingMargin});
+  }
   const double shown = runtime::Val(Text1.text());
   for (const DrawingRow& r : rows) {
     state.drawingMemberCount = static_cast<runtime::Integer>(r.member);
     LinesTable& t = state.memberScreenCoords;
-    t.x1(r.member) = r.x1, t.y1(r.member) = r.y1, t.x2(r.member) = r.x2, t.y2(r.member) = r.y2;
+    t.x1(r.member) = fit.x(r.x1), t.y1(r.member) = fit.y(r.y1);
+    t.x2(r.member) = fit.x(r.x2), t.y2(r.member) = fit.y(r.y2);
     state.drawingMemberLength(r.member) = r.length;
     drawMember(r.member, colourRule ? memberColour(r.member) : r.member == shown ? kBlue : kRed);
   }
@@ -258,7 +276,11 @@ void apmloadfrm::Picture1_MouseMove(int, int, float x, float y) {
   state.hoverX = x;
   state.hoverY = y;
   const int m = memberAt(x, y);
-  if (m == 0) return;
+  if (m == 0) {
+    // The hint names the member under the pointer only: it does not stay where the pointer was.
+    Text36.setVisible(false);
+    return;
+  }
   Text36.setVisible(true);
   Text36.move(x + 200, y);
   Text36.setText("Click M" + std::to_string(m));
@@ -278,6 +300,7 @@ void apmloadfrm::Picture1_Click() {
   }
   const int p = state.pickedMember.value_or(0);
   if (!state.assignByMouse) {
+    if (!keepTypedRecord()) return;
     Picture1.Cls();
     Label62.setVisible(false);
     Label63.setVisible(false);

@@ -15,6 +15,7 @@
 #include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/hint_box.h"
 #include "ui/value_check.h"
 
 namespace kvt {
@@ -210,20 +211,21 @@ apmloadfrm::apmloadfrm()
       Shape5(*this, "Shape5", {14800, 12060, 2200, 900}),
       Shape6(*this, "Shape6", {10200, 12060, 2200, 900}),
       RichTextBox2(*this, "RichTextBox2", {10200, 10560, 6960, 2460}),
-      Picture1(*this, "Picture1", {3960, 120, 13200, 10320}),
-      Option1(*this, "Option1", {11280, 120, 1800, 255}, "Show U.D.L", &Picture1),
-      Option2(*this, "Option2", {11280, 420, 1800, 255}, "Show point load", &Picture1),
-      Option3(*this, "Option3", {11280, 720, 1800, 255}, "Show V.D.L", &Picture1),
-      Option4(*this, "Option4", {11280, 1020, 1800, 255}, "Hide loads", &Picture1),
-      Option5(*this, "Option5", {11280, 1320, 1800, 255}, "Moment/force", &Picture1),
-      Command8(*this, "Command8", {120, 9840, 1215, 375}, "Move Left", &Picture1),
-      Command9(*this, "Command9", {1380, 9840, 1215, 375}, "Move Right", &Picture1),
-      Command10(*this, "Command10", {2640, 9840, 1215, 375}, "Move Up", &Picture1),
-      Command11(*this, "Command11", {3900, 9840, 1215, 375}, "Move Down", &Picture1),
-      Command12(*this, "Command12", {5160, 9840, 1215, 375}, "Zoom +ve", &Picture1),
-      Command13(*this, "Command13", {6420, 9840, 1215, 375}, "Zoom -ve", &Picture1),
-      Command20(*this, "Command20", {7680, 9840, 1215, 375}, "Show load", &Picture1),
-      Command17(*this, "Command17", {11880, 9840, 1215, 375}, "EXIT", &Picture1),
+      // The drawing stands right of the second column of boxes, never over them.
+      Picture1(*this, "Picture1", {8040, 120, 9120, 10320}),
+      Option1(*this, "Option1", {7200, 120, 1800, 255}, "Show U.D.L", &Picture1),
+      Option2(*this, "Option2", {7200, 420, 1800, 255}, "Show point load", &Picture1),
+      Option3(*this, "Option3", {7200, 720, 1800, 255}, "Show V.D.L", &Picture1),
+      Option4(*this, "Option4", {7200, 1020, 1800, 255}, "Hide loads", &Picture1),
+      Option5(*this, "Option5", {7200, 1320, 1800, 255}, "Moment/force", &Picture1),
+      Command8(*this, "Command8", {120, 9840, 1035, 375}, "Move Left", &Picture1),
+      Command9(*this, "Command9", {1245, 9840, 1035, 375}, "Move Right", &Picture1),
+      Command10(*this, "Command10", {2370, 9840, 1035, 375}, "Move Up", &Picture1),
+      Command11(*this, "Command11", {3495, 9840, 1035, 375}, "Move Down", &Picture1),
+      Command12(*this, "Command12", {4620, 9840, 1035, 375}, "Zoom +ve", &Picture1),
+      Command13(*this, "Command13", {5745, 9840, 1035, 375}, "Zoom -ve", &Picture1),
+      Command20(*this, "Command20", {6870, 9840, 1035, 375}, "Show load", &Picture1),
+      Command17(*this, "Command17", {7995, 9840, 1035, 375}, "EXIT", &Picture1),
       Text36(*this, "Text36", {0, 0, 975, 285}, {}, &Picture1),
       Label62(*this, "Label62", {0, 0, 255, 255}, "IP", &Picture1),
       Label63(*this, "Label63", {0, 0, 255, 255}, "TP", &Picture1),
@@ -263,6 +265,7 @@ apmloadfrm::apmloadfrm()
                          static_cast<ui::Control*>(&Option5)})
     c->setVisible(false);
   Text36.setVisible(false);
+  ui::makeHint(Text36, Picture1);
   RichTextBox1.setMultiLine(true);
   RichTextBox1.setScrollBars(3);
   RichTextBox2.setMultiLine(true);
@@ -280,6 +283,9 @@ apmloadfrm::apmloadfrm()
   for (const frame3d::LoadKind& kind : frame3d::loadKinds()) Combo1.AddItem(kind.name);
   Text1.setTabIndex(0);
   for (int k = 1; k <= kLoadComponentCount; ++k) componentBox(k).setTabIndex(k);
+  std::vector<ui::TextBox*> components;
+  for (int k = 1; k <= kLoadComponentCount; ++k) components.push_back(&componentBox(k));
+  typedRecord.setBoxes(std::move(components));
   for (ui::CommonDialog* d : {&CommonDialog1, &CommonDialog2}) {
     d->InitDir = R"(C:\KVT\QUBREN\)";
     d->FileName = "*.CCL";
@@ -379,6 +385,7 @@ void apmloadfrm::Form_Load() {
   }
   Combo1.setEnabled(false);
   Command18.setEnabled(false);
+  typedRecord.settle();
   closeRoad.loaded(*this, tableValues());
 }
 
@@ -503,8 +510,38 @@ void apmloadfrm::componentKeyPress(int k, int& keyAscii) {
     box.setFocus();
     return;
   }
-  spaceFrameLoads().loadComponent(k)(entrySlot()) = value;
+  const int slot = entrySlot();
+  spaceFrameLoads().loadComponent(k)(slot) = value;
+  if (state.editMode) {
+    // An edited member's value is its own once entered: Finish, another member chosen or the
+    // form closed never loses it for want of Enter in the record's last box.
+    state.loadRowValue[k - 1](slot) = value;
+    typedRecord.settle(box);
+    rebuildInputTable();
+  }
   componentBox(k + 1).setFocus();
+}
+
+bool apmloadfrm::keepTypedRecord() {
+  ui::TextBox* box = typedRecord.firstUnstored();
+  if (!box) return true;
+  // The member the boxes store into; a record for no member has nothing to keep.
+  std::string member;
+  if (!state.editMode) {
+    if (state.serialMember < 1 || state.serialMember > state.loadFormMemberCount) return true;
+    member = runtime::CStr(state.serialMember);
+  } else {
+    member = cellText(state.loadRowMember(slotOf(state.editingMember)));
+    if (member.empty()) return true;
+  }
+  switch (ui::askToStoreTyped(*box, ui::labelOf(*box), "loads", "member " + member)) {
+    case ui::vbNo:
+      return true;
+    case ui::vbYes:
+      return storeRecord();
+    default:
+      return false;
+  }
 }
 
 void apmloadfrm::storeMemberRecord(int slot) {
@@ -529,6 +566,10 @@ void apmloadfrm::rebuildInputTable() {
 
 void apmloadfrm::Text35_KeyPress(int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
+  storeRecord();
+}
+
+bool apmloadfrm::storeRecord() {
   auto resetSketches = [this] {
     for (ui::Shape* s : {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5, &Shape6})
       s->setBorderWidth(1);
@@ -539,7 +580,7 @@ void apmloadfrm::Text35_KeyPress(int& keyAscii) {
   // Every box of the row is checked before anything is stored: a value refused leaves the row,
   // the table and the member counter as they were, so no load moves to another member.
   for (int k = 1; k <= kLoadComponentCount; ++k)
-    if (!componentServes(k)) return;
+    if (!componentServes(k)) return false;
   if (!state.editMode) {
     const int n = slotOf(Text1.text().empty() ? "x" : Text1.text());
     const int slot = entrySlot();
@@ -548,12 +589,13 @@ void apmloadfrm::Text35_KeyPress(int& keyAscii) {
     storeMemberRecord(slot);
     Text1.setText("");
     for (int k = 1; k <= kLoadComponentCount; ++k) componentBox(k).setText("");
+    typedRecord.settle();
     clearWorkingRecord(slot);
     RichTextBox1.setText(RichTextBox1.text() + formatInputTableRow(slot));
     state.serialMember = runtime::CInt(state.serialMember + 1.0);
     Text1.setText(runtime::CStr(state.serialMember));
     Text2.setFocus();
-    return;
+    return true;
   }
   // The slot is checked before anything changes, so that a bad one leaves the table whole.
   const int slot = slotOf(state.editingMember);
@@ -562,11 +604,14 @@ void apmloadfrm::Text35_KeyPress(int& keyAscii) {
     b->setVisible(false);
   resetSketches();
   storeMemberRecord(slot);
+  typedRecord.settle();
   rebuildInputTable();
   clearWorkingRecord(slot);
+  return true;
 }
 
 void apmloadfrm::Command3_Click() {
+  if (!keepTypedRecord()) return;
   Command4.setEnabled(true);
   Combo1.setEnabled(false);
   Command18.setEnabled(false);
@@ -595,6 +640,7 @@ void apmloadfrm::showMemberLoads(int m) {
   Text1.setText(cellText(state.loadRowMember(m)));
   for (int k = 1; k <= kLoadComponentCount; ++k)
     componentBox(k).setText(cellText(state.loadRowValue[k - 1](m)));
+  typedRecord.settle();
   spaceFrameLoads().loadMember = cellValue(state.loadRowMember(m));
   for (int k = 1; k <= kLoadComponentCount; ++k)
     spaceFrameLoads().loadComponent(k)(m) = cellValue(state.loadRowValue[k - 1](m));

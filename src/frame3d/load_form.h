@@ -20,6 +20,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/richtext.h"
+#include "ui/typed_record.h"
 
 namespace kvt {
 
@@ -175,6 +176,13 @@ class apmloadfrm : public ui::Form {
   // The slot the component boxes store into: serialMember, or editingMember in edit mode.
   int entrySlot() const;
   void storeMemberRecord(int slot);
+  // Enter in the record's last box: every box checked, then the record stored (serial or edit
+  // store); false when a box was refused (it is named and keeps the focus).
+  bool storeRecord();
+  // Before the record in the boxes is left (Finish, another member edited or picked): a record
+  // typed and not stored is asked about. Yes stores it, No leaves it out; false when the user
+  // went back to it (Cancel, or a box refused on Yes).
+  bool keepTypedRecord();
   void showMemberLoads(int slot);
   void placeEndLabels(int member);
   void drawMember(int m, ui::Color color);
@@ -192,6 +200,7 @@ class apmloadfrm : public ui::Form {
   void askSlabMember(int member);
   // The slab panel list ends: what was applied is saved already.
   void endPanelList();
+  ui::TypedRecord typedRecord;  // the 34 component boxes as their record stands stored
   bool mouseDownTookClick = false;  // a mouse-down of slab picking had this click
   std::string lastOpenedName;       // the name chosen in "Open existing file"
   MemberLines memberLines;          // the member lines as Picture1 shows them

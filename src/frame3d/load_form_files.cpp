@@ -27,9 +27,13 @@ void apmloadfrm::Command1_Click() {
   Command7.setEnabled(false);
   if (ui::MsgBox("Are u sure no further editing is to be done?", ui::vbYesNo) == ui::vbNo) {
     Command3.setVisible(true);
+    // A member typed in serial entry and not stored yet stays the member in hand, so that its
+    // values go on being its own rather than no member's.
+    if (!state.editMode && typedRecord.firstUnstored()) state.editingMember = Text1.text();
     state.editMode = true;
     return;
   }
+  if (!keepTypedRecord()) return;
   closeRoad.refused();  // until the load files are saved
   Label62.setVisible(false);
   Label63.setVisible(false);
@@ -126,6 +130,7 @@ void apmloadfrm::Command19_Click() {
   Picture1.setVisible(false);
   Text1.setText("");
   for (int k = 1; k <= kLoadComponentCount; ++k) componentBox(k).setText("");
+  typedRecord.settle();
   RichTextBox1.setText("");
   RichTextBox2.setText("");
 }

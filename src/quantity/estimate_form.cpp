@@ -157,6 +157,9 @@ void EstimateForm::arrow(const std::vector<Point>& path, const std::vector<Point
 
 void EstimateForm::setEntryBoxes(std::vector<int> boxes) {
   entryBoxes_ = std::move(boxes);
+  std::vector<ui::TextBox*> entries;
+  for (int n : entryBoxes_) entries.push_back(&Text(n));
+  typedRow_.setBoxes(std::move(entries));
   for (std::size_t i = 0; i < entryBoxes_.size(); ++i) {
     const int f = static_cast<int>(i) + 1;
     Text(entryBoxes_[i]).KeyPress = [this, f](int& key) {
@@ -203,6 +206,31 @@ void EstimateForm::store(int f, double v) {
   const int s = slot();
   if (s < 0 || s > kLastRow) return;
   rows_[static_cast<std::size_t>(s)][static_cast<std::size_t>(f - 1)] = v;
+  // An edited row's value is its row's once entered; a new row's only when it is completed.
+  if (editMode == 0)
+    rowStarted_ = true;
+  else if (f <= static_cast<int>(entryBoxes_.size()))
+    typedRow_.settle(entry(f));
+}
+
+std::string EstimateForm::captionOf(const ui::TextBox& box) const {
+  for (const auto& [n, text] : texts_)
+    if (text.get() == &box) {
+      const auto caption = captions_.find(n);
+      if (caption != captions_.end()) return runtime::Trim(caption->second);
+    }
+  return box.name();
+}
+
+bool EstimateForm::typedRowMayGo(const std::string& goOn) {
+  if (entryBoxes_.empty()) return true;
+  ui::TextBox* box = typedRow_.firstUnstored();
+  if (!box && !(editMode == 0 && rowStarted_)) return true;
+  const int r = slot();
+  if (r < 1 || r > kLastRow) return true;  // no row could hold them
+  if (!box) box = &entry(1);
+  return ui::mayLeaveTyped(*box, captionOf(*box), "values", "row " + std::to_string(r), goOn,
+                           "Enter in the row's last box stores them");
 }
 
 void EstimateForm::enterField(int f) {
@@ -273,6 +301,8 @@ void EstimateForm::completeRow() {
   ++serialNo;
   showSerial(serialNo);
   clearAfterRow();
+  rowStarted_ = false;
+  typedRow_.settle();
   entry(1).setFocus();
 }
 
@@ -281,6 +311,7 @@ void EstimateForm::completeEditedRow() {
   listRows(true);
   showSerial(serialNo);
   clearAfterEdit();
+  typedRow_.settle();
   entry(1).setFocus();
   editMode = 0;
 }
@@ -378,6 +409,7 @@ void EstimateForm::finish() {
     finishDeclined();
     return;
   }
+  if (!typedRowMayGo("Finish")) return;
   // Every row must read back before any file is touched.
   if (const int bad = firstUnreadableRow()) {
     ui::MsgBox("Row " + std::to_string(bad) +
@@ -427,6 +459,8 @@ void EstimateForm::finish() {
   }
   if (buttons_.detail) Command(buttons_.detail).setEnabled(true);
   showTotals();
+  // A row being edited was emptied from the list: the list shows every row saved again.
+  if (editMode != 0) listRows(true);
   editMode = 0;
   if (!undefinedMix.empty()) {
     std::string rows;
@@ -439,6 +473,7 @@ void EstimateForm::finish() {
 }
 
 void EstimateForm::edit() {
+  if (!typedRowMayGo("Edit a row")) return;
   const auto n = wholeAnswer(ui::InputBox("write serialno i.e to be edited:", "number"));
   if (!n) return;
   if (*n < 1 || *n >= serialNo) {
@@ -452,6 +487,7 @@ void EstimateForm::edit() {
   RichTextBox1.setText("");
   showSerial(editSerial);
   showRowForEdit();
+  typedRow_.settle();
   entry(1).setFocus();
 }
 
@@ -487,6 +523,7 @@ bool EstimateForm::parseDataFile(const std::vector<std::string>& lines,
 }
 
 void EstimateForm::openFile() {
+  if (!typedRowMayGo("Open a file")) return;
   textsBeforeOpen_.clear();
   for (auto& [n, box] : texts_) textsBeforeOpen_[n] = box->text();
   clearForOpen();
@@ -538,6 +575,8 @@ void EstimateForm::openFile() {
   showSerial(serialNo);
   refillFromLastRow();
   editMode = 0;
+  rowStarted_ = false;
+  typedRow_.settle();
   entry(1).setFocus();
 }
 
@@ -549,6 +588,8 @@ void EstimateForm::deleteFile() {
   serialNo = 1;
   showSerial(1);
   editMode = 0;
+  rowStarted_ = false;
+  typedRow_.settle();
   entry(1).setFocus();
 }
 
@@ -568,6 +609,8 @@ void EstimateForm::Form_Load() {
   if (buttons_.detail) Command(buttons_.detail).setEnabled(false);
   if (buttons_.removeProject) Command(buttons_.removeProject).setEnabled(false);
   onLoad();
+  rowStarted_ = false;
+  typedRow_.settle();
 }
 
 }  // namespace kvt::quantity

@@ -16,6 +16,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/richtext.h"
+#include "ui/typed_record.h"
 
 namespace kvt::quantity {
 
@@ -177,6 +178,12 @@ class EstimateForm : public ui::Form {
   // Refuses a row whose first field is 0; true when it may be completed.
   bool rowReadable(int r);
   bool ask(const std::string& question);
+  // Before `goOn` ("Finish", "Edit", "Open file") leaves the row in the boxes: a row typed and
+  // not stored (a new row begun, or an edited row's box changed without Enter) is asked about;
+  // false to go back to it.
+  bool typedRowMayGo(const std::string& goOn);
+  // The caption a message names an entry box by.
+  std::string captionOf(const ui::TextBox& box) const;
   // mayReplaceEstimate for the files Finish is to write for the name chosen (dataFilePath).
   bool mayReplace(const std::vector<SavedFile>& saved, const std::string& opened);
 
@@ -187,6 +194,8 @@ class EstimateForm : public ui::Form {
   int serialBox_ = 0;
   Buttons buttons_{};
   std::map<int, std::string> captions_;
+  ui::TypedRecord typedRow_;  // the entry boxes as their row stands stored
+  bool rowStarted_ = false;   // a value of a new row is held, the row not yet completed
   std::map<int, std::unique_ptr<ui::TextBox>> texts_;
   std::map<int, std::unique_ptr<ui::CommandButton>> commands_;
   std::vector<std::unique_ptr<ui::Label>> labels_;

@@ -300,9 +300,15 @@ TEST(PointerFeedback, NamesTheMemberUnderThePointerAndMarksItsInitialJoint) {
   EXPECT_EQ(f.positiontxt(1).backColor(), ui::RGB(255, 255, 0));  // joint 1
   EXPECT_EQ(f.positiontxt(3).backColor(), ui::RGB(255, 255, 255));
   EXPECT_FALSE(f.RichTextBox1.visible());  // not before Save
-  // Off every member nothing changes.
+  // The hint is the form's beneath it: the pointer moved onto it is still on the beam, and the
+  // hint keeps beside it; it takes no focus.
+  EXPECT_FALSE(f.Text36.tabStop());
+  s->mouseMove(f.Text36, 0, 0, 20, 10);  // (1580, 8290) on the form
+  EXPECT_EQ(f.Text36.left(), 1780);
+  EXPECT_EQ(f.Text36.top(), 8290);
+  // Off every member the hint goes; the member pointed at stays.
   f.userMouseMove(0, 0, 5000, 5000);
-  EXPECT_EQ(f.Text36.text(), "Click M3");
+  EXPECT_FALSE(f.Text36.visible());
   EXPECT_EQ(f.pointedMember, 2);
 }
 

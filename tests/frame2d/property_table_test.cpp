@@ -99,6 +99,43 @@ TEST(PropertyTable, NewMemberTakesItsJointsAtOnceAndEnterStoresEachBoxThatIsANum
   EXPECT_FALSE(f.loaded());
 }
 
+// A distance that no double holds is refused by its box, on Enter and at the close box alike:
+// the table stays open on it and nothing is stored, so no load moves to the member's IP.
+TEST(PropertyTable, ADistanceBeyondEveryNumberKeepsTheTableOpenOnIt) {
+  struct Case {
+    int row;  // the load row of the distance
+    const char* caption;
+  } cases[] = {{10, "10.Dist of apex of load2 from IP \"a\""},
+               {11, "11.Dist of p(1) from IP in M"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    Suite s;
+    FrameModel2D& m = frameModel2D();
+    m.memberDx(2) = 4;
+    m.memberDy(2) = 0;
+    auto& f = openNewMember(s, 2, 2, 3);
+    m.load(c.row, 2) = 1.5;
+    enter(s, *f.loadprop[1], "10");
+    ui::TextBox& box = *f.loadprop[c.row - 1];
+    const std::string tooLarge =
+        "\"" + std::string(c.caption) + "\" is far too large: please write a number below "
+        "100000000000.";
+    s->expectMsgBox(tooLarge);
+    enter(s, box, "1e400");
+    s->expectMsgBox(tooLarge);
+    s->closeBox(f);
+    s->verifyAllShown();
+    EXPECT_TRUE(f.loaded());
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(m.load(c.row, 2), 1.5);
+    enter(s, box, "3");
+    s->closeBox(f);
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(m.load(c.row, 2), 3);
+    EXPECT_EQ(m.memberTriLoad(2), 10);
+  }
+}
+
 std::vector<std::string> textsOf(const ui::PictureBox& p) {
   std::vector<std::string> texts;
   for (const ui::DrawOp& op : p.displayList())

@@ -500,6 +500,42 @@ TEST(GeometryForm, EditDataDrawsTheFrameWithTheMemberInBlueAndItsRecordInTheBoxe
   for (const auto& l : testing::lines(f.Picture1)) EXPECT_EQ(l.color, kRed);
 }
 
+// An edited member's value is its own once entered, without Enter in the depth box; a value
+// typed and not entered is asked about when the member is left, and by Finish.
+TEST(GeometryForm, AValueEnteredInAnEditedMemberIsKeptWithoutTheDepthBox) {
+  Suite s;
+  auto& f = openWithDrawing(s);
+  editData(s, f, "2");
+  enter(s, f.Text6, "5");
+  EXPECT_TRUE(f.Text7.hasFocus());
+  EXPECT_EQ(f.RichTextBox1.text(),
+            "1)3,1,0,0,3,0.3,0.3\r\n2)1,2,5,0,0,0.3,0.45\r\n3)4,2,0,0,3,0.3,0.3\r\n");
+  f.Text9.setText("0.4");  // typed, Enter never pressed
+  const std::string question =
+      "The values typed for member 2 are not stored: \"Width of member in Mt\" holds 0.4. Store "
+      "them as the values of member 2? (No leaves them out, Cancel goes back to them.)";
+  s->expectMsgBox(question).answer(ui::vbCancel);
+  s->click(f.Command3);
+  EXPECT_TRUE(f.Text9.hasFocus());
+  s->expectMsgBox(question).answer(ui::vbYes);
+  s->expectInputBox("Enter member no").answer("1");
+  s->click(f.Command3);
+  EXPECT_EQ(f.Text6.text(), "0");
+  f.Text8.setText("4");
+  s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+  s->expectMsgBox(
+       "The values typed for member 1 are not stored: \"Z-coordinate of T.P  from I.P for the "
+       "above member\" holds 4. Store them as the values of member 1? (No leaves them out, "
+       "Cancel goes back to them.)")
+      .answer(ui::vbNo);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\f.ccc)"});
+  s->click(f.Command1);
+  s->verifyAllShown();
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\APM12.CVL)"),
+            "2\r\n1,3,1,0,0,3,.3,.3\r\n2,1,2,5,0,0,.4,.45\r\n3,4,2,0,0,3,.3,.3\r\n"
+            "0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n");
+}
+
 TEST(GeometryForm, HoverNamesTheMemberUnderThePointerAndAClickPicksIt) {
   Suite s;
   auto& f = openWithDrawing(s);
@@ -518,10 +554,14 @@ TEST(GeometryForm, HoverNamesTheMemberUnderThePointerAndAClickPicksIt) {
   for (int i = 0; i < 50; ++i) f.Picture1.userMouseMove(0, 0, 1000, 3000 + (i % 2));
   EXPECT_EQ(f.Picture1.displayList().size(), drawn);  // hovering does not grow the drawing
   EXPECT_EQ(f.state.hoveredMember, 1);
-  // Off every member the tip stays; a click picks the last member hovered.
+  // Off every member the hint goes; a click picks the last member hovered, and so does a press
+  // that lands on the hint, which is the drawing's beneath it.
   f.Picture1.userMouseMove(0, 0, 5000, 5000);
-  EXPECT_EQ(f.Text36.text(), "Click M1");
-  s->click(f.Picture1);
+  EXPECT_FALSE(f.Text36.visible());
+  f.Text36.setVisible(true);
+  s->mouseDown(f.Text36, ui::vbLeftButton, 0, 10, 10);
+  s->mouseUp(f.Text36, ui::vbLeftButton, 0, 10, 10);
+  EXPECT_FALSE(f.Text36.hasFocus());
   EXPECT_EQ(f.state.selectedSpaceMember, 1);
   EXPECT_EQ(f.Text8.text(), "3");
   EXPECT_EQ(colourOf(f.Picture1, {1000, 4000, 1000, 2000}), kBlue);

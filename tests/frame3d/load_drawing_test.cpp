@@ -53,6 +53,35 @@ TEST(LoadDrawing, OpenDrawingColoursEachMemberAgainstTheMemberInHand) {
   }
 }
 
+// The drawing stands beside the boxes, never over them: every box and caption of the load
+// components (the second column's joint loads and moments too) stays in sight and within reach
+// while the drawing is open, and a frame drawn beyond the drawing's edge is brought into it.
+TEST(LoadDrawing, TheOpenDrawingCoversNoBoxAndShowsTheWholeFrame) {
+  Suite s;
+  std::vector<testing::DrawnMember> members = testing::fiveMembers();
+  members.push_back({9000, 3000, 14000, 3000, 5});  // as far right as the paper reaches
+  testing::saveFrame(s, members);
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  ASSERT_TRUE(f.Picture1.visible());
+  auto overlap = [](const ui::Control& a, const ui::Control& b) {
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() &&
+           a.top() < b.top() + b.height() && b.top() < a.top() + a.height();
+  };
+  for (int k = 1; k <= kLoadComponentCount; ++k) {
+    EXPECT_FALSE(overlap(f.Picture1, f.componentBox(k))) << f.componentBox(k).name();
+    EXPECT_FALSE(overlap(f.Picture1, *f.componentLabels[k - 1])) << f.componentLabels[k - 1]->name();
+  }
+  EXPECT_LE(f.Picture1.left() + f.Picture1.width(), f.scaleWidth());
+  for (const testing::DrawnLine& l : testing::lines(f.Picture1))
+    for (double x : {l.x1, l.x2}) {
+      EXPECT_GE(x, 0) << l;
+      EXPECT_LE(x, f.Picture1.scaleWidth()) << l;
+    }
+  for (ui::CommandButton* b : {&f.Command8, &f.Command13, &f.Command20, &f.Command17})
+    EXPECT_LE(b->left() + b->width(), f.Picture1.scaleWidth()) << b->name();
+}
+
 TEST(LoadDrawing, WithoutADrawingTheWindowStaysHidden) {
   Suite s;
   testing::saveFrame(s, testing::fiveMembers());
@@ -393,6 +422,28 @@ TEST(SlabPanels, APressAsksAboutTheMemberTheHintNamed) {
     EXPECT_FALSE(f.state.editMode);
   }
   EXPECT_EQ(f.state.panelMemberCount, 0);
+}
+
+// The hint is read, never typed in: it goes when the pointer leaves every member, and a press
+// that lands on it is a press on the drawing beneath, asking about the member there.
+TEST(SlabPanels, AHintTakesNoPressAndGoesWithThePointer) {
+  Suite s;
+  testing::saveFrame(s, twoBays());
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  f.Picture1.userMouseMove(0, 0, 1200, 3950);
+  ASSERT_TRUE(f.Text36.visible());
+  EXPECT_EQ(f.Text36.text(), "Click M1");
+  EXPECT_FALSE(f.Text36.tabStop());
+  s->expectMsgBox("DO YOU WANT TO SELECT MEMBER NO=1 FOR LOAD DISTRIBUTION FOR SELECTED SLAB")
+      .answer(ui::vbYes);
+  s->mouseDown(f.Text36, ui::vbLeftButton, 0, 200, 30);  // (1600, 3980) on the drawing
+  s->mouseUp(f.Text36, ui::vbLeftButton, 0, 200, 30);
+  s->verifyAllShown();
+  EXPECT_FALSE(f.Text36.hasFocus());
+  EXPECT_EQ(f.state.panelMemberCount, 1);
+  f.Picture1.userMouseMove(0, 0, 2000, 3000);  // between the lines, out of reach of both
+  EXPECT_FALSE(f.Text36.visible());
 }
 
 TEST(SlabPanels, OblongPanelGetsTrianglesOnItsShortSides) {

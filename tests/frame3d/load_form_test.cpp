@@ -173,6 +173,88 @@ TEST(LoadForm, AllMembersGivenIsSaidAndEditDataTakesOver) {
   EXPECT_FALSE(f.Command8.visible());
 }
 
+// Two members of 10 kN/m entered, Finish answered No, and member 2 brought back by "Edit data"
+// (the frame saved without a drawing).
+apmloadfrm& editMemberTwo(Suite& s) {
+  testing::saveFrame(s, {{1000, 3000, 2000, 3000, 4}, {2000, 3000, 3000, 3000, 4}});
+  spaceFrameProject().frameDrawingPath.clear();
+  auto& f = testing::openLoadForm(s);
+  enterLoads(s, f, {{1, "10"}});
+  enterLoads(s, f, {{1, "10"}});
+  s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbNo);
+  s->click(f.Command1);
+  s->expectInputBox("Enter member no").answer("2");
+  s->expectMsgBox("No Drawing for  the selected frame is availabe");
+  s->click(f.Command3);
+  return f;
+}
+
+// The road of a user who edits a member's storey force: the value entered with Enter is the
+// member's from then on, whether or not Enter reaches the record's last box.
+TEST(LoadForm, AValueEnteredInAnEditedRecordIsKeptWithoutTheLastBox) {
+  Suite s;
+  auto& f = editMemberTwo(s);
+  enterBox(s, f.Text27, "5");
+  EXPECT_TRUE(f.Text28.hasFocus());
+  EXPECT_EQ(f.formatInputTableRow(2), "2)10" + zeros(24) + ",5" + zeros(8) + "\r\n");
+  EXPECT_EQ(f.RichTextBox1.text(), "1)10" + zeros(33) + "\r\n" + f.formatInputTableRow(2));
+  finishLoads(s, f, R"(C:\KVT\QUBREN\frame.CCL)");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\input6.lod)"), "1,10\r\n0,0\r\n1,10\r\n26,5\r\n0,0\r\n");
+}
+
+// Finish with a record typed in the boxes and not stored asks about it: Yes stores it as the
+// last box would, No saves the loads without it, Cancel goes back to the boxes with nothing
+// saved. Leaving the record for another member asks the same.
+TEST(LoadForm, FinishAsksAboutARecordTypedAndNotStored) {
+  const std::string question =
+      "The loads typed for member 2 are not stored: \"U.D.L acting vertically down\" holds 7. "
+      "Store them as the loads of member 2? (No leaves them out, Cancel goes back to them.)";
+  struct Case {
+    int answer;
+    bool saved;
+    const char* lod;
+  } cases[] = {{ui::vbYes, true, "1,10\r\n0,0\r\n1,7\r\n2,20\r\n0,0\r\n"},
+               {ui::vbNo, true, "1,10\r\n0,0\r\n0,0\r\n"},
+               {ui::vbCancel, false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    Suite s;
+    testing::saveFrame(s, {{1000, 3000, 2000, 3000, 4}, {2000, 3000, 3000, 3000, 4}});
+    auto& f = testing::openLoadForm(s);
+    enterLoads(s, f, {{1, "10"}});
+    enterBox(s, f.Text2, "7");
+    f.Text3.setText("20");  // typed, and Enter never pressed
+    s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+    s->expectMsgBox(question).answer(c.answer);
+    if (c.saved) {
+      s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
+      s->expectAnyMsgBox();
+    }
+    s->click(f.Command1);
+    s->verifyAllShown();
+    EXPECT_EQ(f.loaded(), !c.saved);
+    if (c.saved) {
+      EXPECT_EQ(s.drive().read(R"(C:\KVT\input6.lod)"), c.lod);
+    } else {
+      EXPECT_FALSE(s.drive().exists(R"(C:\KVT\input6.lod)"));
+      EXPECT_EQ(f.Text3.text(), "20");
+    }
+  }
+  // In edit mode: a value typed without Enter, then "Edit data" of another member.
+  Suite s;
+  auto& f = editMemberTwo(s);
+  f.Text3.setText("20");
+  s->expectMsgBox(
+       "The loads typed for member 2 are not stored: \"Point load  Px1 vertically down\" holds "
+       "20. Store them as the loads of member 2? (No leaves them out, Cancel goes back to them.)")
+      .answer(ui::vbYes);
+  s->expectInputBox("Enter member no").answer("1");
+  s->click(f.Command3);
+  s->verifyAllShown();
+  EXPECT_EQ(f.formatInputTableRow(2), "2)10,20" + zeros(32) + "\r\n");
+  EXPECT_EQ(f.Text2.text(), "10");
+}
+
 TEST(LoadForm, AnEditStoreOfABadSlotKeepsTheTable) {
   Suite s;
   testing::saveFrame(s, testing::fiveMembers());

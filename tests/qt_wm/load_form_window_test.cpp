@@ -280,6 +280,29 @@ TEST_F(LoadFormWindow, EveryPressOnAMemberAsksAfterAMissAndAfterAScroll) {
   EXPECT_EQ(press(4000, 4000), std::vector<std::string>{asked(2)});
 }
 
+// While the drawing is open every load box is where the hand finds it: the widget under each
+// box's middle, once scrolled into sight, is the box itself, not the drawing.
+TEST_F(LoadFormWindow, TheOpenDrawingLeavesEveryBoxInSight) {
+  auto* open = qobject_cast<QAbstractButton*>(widget(form_->Command6));
+  ASSERT_NE(open, nullptr);
+  open->click();
+  ASSERT_TRUE(waitFor([&] { return form_->state.drawingLoaded; }));
+  answers_->take();
+  for (int k = 1; k <= kvt::kLoadComponentCount; ++k) {
+    QWidget* box = widget(form_->componentBox(k));
+    ASSERT_NE(box, nullptr);
+    bringIntoSight(box);
+    const QPoint middle = onScreen(box).center();
+    QWidget* under = QApplication::widgetAt(middle);
+    EXPECT_TRUE(under == box || (under && box->isAncestorOf(under)))
+        << form_->componentBox(k).name() << " lies under "
+        << (under ? under->metaObject()->className() : "nothing");
+  }
+  if (area_) area_->verticalScrollBar()->setValue(0);
+  QApplication::processEvents();
+  screenshot("drawing-open");
+}
+
 // The road of a hand at 1366 x 768: the members of a slab picked on the drawing, "Apply" (half
 // in sight at the window's foot) clicked once, "IS FURTHER SLAB TO BE SLECTED?" answered Yes,
 // and the next slab picked. The form stays where the hand left it through every answer, the
@@ -331,6 +354,26 @@ TEST_F(LoadFormWindow, AHandPicksTwoSlabsWithApplyBetween) {
   }
   EXPECT_EQ(form_->state.panelMemberCount, 4);
   screenshot("second-slab");
+}
+
+// The hint named a member and the hand goes to press on the hint itself: the press is the
+// drawing's, and asks about the member beneath; no caret is left in the hint.
+TEST_F(LoadFormWindow, APressOnTheHintAsksAboutTheMemberBeneath) {
+  if (noXdotool()) GTEST_SKIP() << noXdotool();
+  clickAt(onScreen(widget(form_->Command6)).center());  // Open  Drawing
+  ASSERT_TRUE(waitFor([&] { return form_->state.drawingLoaded; }));
+  if (area_) area_->verticalScrollBar()->setValue(0);
+  QApplication::processEvents();
+  EXPECT_EQ(hover(1200, 3950), "Click M1");
+  QWidget* hint = widget(form_->Text36);
+  ASSERT_NE(hint, nullptr);
+  // 200 twips into the hint, 30 down: on member 1's line, within reach of it.
+  const QPoint onHint = hint->mapToGlobal(QPoint(200 / 15, 30 / 15));
+  answers_->take();
+  clickAt(onHint);
+  waitFor([] { return false; }, 150);
+  EXPECT_EQ(answers_->take(), std::vector<std::string>{asked(1)});
+  EXPECT_FALSE(form_->Text36.hasFocus());
 }
 
 // A button that shows only in part, at the window's foot, acts on its first click: the click

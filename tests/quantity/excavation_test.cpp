@@ -201,6 +201,49 @@ TEST(ExcavationForm, EditRetypesAnExistingRowOnly) {
   EXPECT_EQ(textLines(f.RichTextBox1.text())[1], "2),9,4,2,0.5,1,1,2,4");
 }
 
+// A row typed and not stored is asked about before Finish saves without it: No (also Enter)
+// goes back to it with nothing saved, Yes saves the rows held. An edited row's values are kept
+// as they are entered, and the row list shows every row again once Finish has saved them.
+TEST(ExcavationForm, FinishAsksAboutARowTypedAndNotStored) {
+  const std::string question =
+      "The values typed for row 2 are not stored: \"Length of Excavation\" holds 8. Finish without "
+      "them? (No goes back to them; Enter in the row's last box stores them.)";
+  for (int answer : {ui::vbNo, ui::vbYes}) {
+    SCOPED_TRACE(answer);
+    QuantitySuite s;
+    auto& f = s.show<QAExcavationfrm>("QAExcavationfrm");
+    s.row(f, kRow);
+    s.row(f, {"8", "4", "2"});
+    s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
+    if (answer == ui::vbNo) {
+      s->expectMsgBox(question).answerDefault();
+    } else {
+      s->expectMsgBox(question).answer(ui::vbYes);
+      s->expectMsgBox(kGiveFileName);
+      s->expectFileDialog().answerPaths({kFile});
+    }
+    s->click(f.Command(1));
+    s->verifyAllShown();
+    if (answer == ui::vbNo) {
+      EXPECT_FALSE(s.drive().exists(kFile));
+      EXPECT_TRUE(f.Text(1).hasFocus());
+    } else {
+      EXPECT_EQ(s.lines(kFile), (std::vector<std::string>{"10,5,3,.5,2,1,2,4", "0,0,0,0,0,0,0,0"}));
+    }
+  }
+  QuantitySuite s;
+  auto& f = s.show<QAExcavationfrm>("QAExcavationfrm");
+  s.row(f, kRow);
+  s.row(f, {"8", "4", "2", "0.5", "1", "1", "2", "4"});
+  s->expectInputBox("write serialno i.e to be edited:").answer("1");
+  s->click(f.Command(2));
+  s.enter(f.Text(1), "12");
+  s.finish(f, 1, kFile);
+  EXPECT_EQ(s.lines(kFile)[0], "12,5,3,.5,2,1,2,4");
+  EXPECT_EQ(textLines(f.RichTextBox1.text()),
+            (std::vector<std::string>{"1),12,5,3,0.5,2,1,2,4", "2),8,4,2,0.5,1,1,2,4"}));
+}
+
 TEST(ExcavationForm, DeleteAnsweredNoChangesNothingAndYesDeletesTheFile) {
   QuantitySuite s;
   auto& f = s.show<QAExcavationfrm>("QAExcavationfrm");

@@ -9,6 +9,7 @@
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
+#include "ui/hint_box.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
@@ -79,6 +80,7 @@ MINERTFRM::MINERTFRM()
   Picture1.setBorderStyle(1);
   Text36.setForeColor(ui::RGB(0, 128, 0));
   Text36.setVisible(false);
+  ui::makeHint(Text36, Picture1);
   buildPanels();
 
   // Enter along each group's boxes; the last box of a group stores the row.
@@ -611,6 +613,8 @@ void MINERTFRM::Picture1_MouseMove(int, int, float x, float y) {
       overMember_ = true;
     }
   }
+  // The hint names the member under the pointer only: it does not stay where the pointer was.
+  if (!overMember_) Text36.setVisible(false);
 }
 
 void MINERTFRM::Picture1_Click() {

@@ -11,6 +11,7 @@
 #include "frame2d/diagrams/load_view_panel.h"
 #include "frame2d/frame_files.h"
 #include "frame2d/support_legend.h"
+#include "ui/hint_box.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "frame2d/unsaved_frame.h"
@@ -163,6 +164,7 @@ Analisisfrmtruss::Analisisfrmtruss()
                              {&Option7, "show moment"}, {&Option8, "hide all load"}})
     option->setToolTipText(tip);
 
+  ui::makeHint(Text36, *this);
   cmdscalefactor.Click = [this] { cmdscalefactor_Click(); };
   ui::TextBox* boxes[4] = {&x1txt, &y1txt, &x2txt, &y2txt};
   for (int i = 0; i < 4; ++i)

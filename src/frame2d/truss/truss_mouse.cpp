@@ -196,6 +196,7 @@ void Analisisfrmtruss::Form_MouseMove(int, int, float x, float y) {
   if (loadByMouse == 0) return;
 
   const FrameModel2D& m = frameModel2D();
+  bool named = false;
   for (int i = 0; i < m.memberCount; ++i) {
     const double X1 = memberScreenEnds(i, 0), Y1 = memberScreenEnds(i, 1);
     const double X2 = memberScreenEnds(i, 2), Y2 = memberScreenEnds(i, 3);
@@ -206,6 +207,7 @@ void Analisisfrmtruss::Form_MouseMove(int, int, float x, float y) {
     Text36.setVisible(true);
     Text36.move(x + 200, y);
     Text36.setText("Click M" + runtime::CStr(i + 1));
+    named = true;
     selMember = i;
     bool numbers = true;
     for (int b = 0; b < 2 * m.memberCount && b <= 1000; ++b) {
@@ -220,6 +222,8 @@ void Analisisfrmtruss::Form_MouseMove(int, int, float x, float y) {
     }
     if (numbers) memberDetails(i);
   }
+  // The hint names the member under the pointer only: it does not stay where the pointer was.
+  if (!named) Text36.setVisible(false);
 }
 
 void Analisisfrmtruss::memberDetails(int k) {

@@ -197,6 +197,12 @@ int Backend::msgBox(const MsgBoxRequest& r) {
   static const std::vector<std::vector<int>> allowed = {
       {vbOK},        {vbOK, vbCancel},   {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
       {vbYes, vbNo}, {vbRetry, vbCancel}};
+  if (e.button == -1) {  // Enter: the default button
+    if (style > 5) return vbOK;
+    const std::vector<int>& buttons = allowed[static_cast<size_t>(style)];
+    const size_t which = static_cast<size_t>((r.buttons >> 8) & 3);
+    return buttons[std::min(which, buttons.size() - 1)];
+  }
   if (style > 5 || std::find(allowed[static_cast<size_t>(style)].begin(),
                              allowed[static_cast<size_t>(style)].end(),
                              e.button) == allowed[static_cast<size_t>(style)].end())

@@ -49,6 +49,11 @@ struct Expectation {
     button = vbButton;
     return *this;
   }
+  // The button Enter takes: the box's default button (the first unless it names another).
+  Expectation& answerDefault() {
+    button = -1;
+    return *this;
+  }
   Expectation& answer(std::string text) {
     input = std::move(text);
     return *this;
