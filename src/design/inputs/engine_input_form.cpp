@@ -10,6 +10,7 @@
 #include "design/core/ranges.h"
 #include "design/core/tanks/working_stress.h"
 #include "runtime/error.h"
+#include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
@@ -81,6 +82,11 @@ std::string EngineInputForm::captionOf(const ui::TextBox& box) const {
   return ui::labelOf(box);
 }
 
+void EngineInputForm::nameBox(const ui::TextBox& box, const std::string& caption) {
+  for (const auto& [name, t] : texts_)
+    if (t.get() == &box) captions_[name] = runtime::Trim(caption);
+}
+
 void EngineInputForm::check(ui::TextBox& box, Check c, bool atFinish) {
   checks_[&box] = {c, atFinish};
 }
@@ -135,6 +141,10 @@ std::string EngineInputForm::checkProblem(const ui::TextBox& box) const {
       wanted = std::string("a grade the working stresses of liquid-retaining work are held for (") +
                design::tanks::kTankSteelGrades + ")";
       break;
+    case Check::Kind::Given:
+      serves = true;
+      wanted = "a value";
+      break;
   }
   if (!number) {
     // An empty box, ".", "-", a word or "1O.5" would be written as its leading number (0, 1)
@@ -176,9 +186,11 @@ bool EngineInputForm::allReadable() {
   for (const ui::Control* c : controls())
     for (const auto& [name, t] : texts_)
       if (t.get() == c) boxes.push_back(t.get());
-  // A hidden box is not the user's to fill now (a choice left it out) and writes nothing.
+  // A hidden box is not the user's to fill now (a choice left it out) and writes nothing; nor
+  // does one the chosen case does not read.
   for (ui::TextBox* b : boxes)
-    if (b->visible() && readAtFinish(*b) && !readable(*b, Reading::Finish)) return false;
+    if (b->visible() && caseReads(*b) && readAtFinish(*b) && !readable(*b, Reading::Finish))
+      return false;
   return true;
 }
 

@@ -97,7 +97,7 @@ class EngineInputForm : public members::DesignForm {
   // What a box must hold for its engine to take it, in the terms the engine's reader uses: a row
   // of the engines' table of ranges (0 too where it stands for "not given"), a whole number from
   // lo to hi, a grade the design covers (a grade the working stresses of liquid-retaining work
-  // are held for).
+  // are held for), or any number but not an empty box (a value whose range the engine tells).
   struct Check {
     enum class Kind {
       InRange,
@@ -106,7 +106,8 @@ class EngineInputForm : public members::DesignForm {
       ConcreteGrade,
       SteelGrade,
       LiquidConcreteGrade,
-      LiquidSteelGrade
+      LiquidSteelGrade,
+      Given
     } kind = Kind::InRange;
     design::Range range{};
     bool zeroAllowed = false;
@@ -123,6 +124,7 @@ class EngineInputForm : public members::DesignForm {
   static Check steelGrade() { return {Check::Kind::SteelGrade}; }
   static Check liquidConcreteGrade() { return {Check::Kind::LiquidConcreteGrade}; }
   static Check liquidSteelGrade() { return {Check::Kind::LiquidSteelGrade}; }
+  static Check given() { return {Check::Kind::Given}; }
   // The box is checked where it is typed (its Enter) and, unless it is a table's entry row that
   // is emptied once the row is stored, again at Finish.
   void check(ui::TextBox& box, Check c, bool atFinish = true);
@@ -137,6 +139,12 @@ class EngineInputForm : public members::DesignForm {
   // Why the box's text cannot be taken ("" when it can); `caption` names the box.
   std::string checkProblem(const ui::TextBox& box) const;
 
+  // Whether the case chosen now reads the box: a box another case reads may stay on show, and
+  // what it holds then is neither written nor refused at Finish.
+  virtual bool caseReads(const ui::TextBox& box) const {
+    (void)box;
+    return true;
+  }
   // Whether the boxes may be written; a refusal tells the user why itself.
   virtual bool readyToFinish() { return true; }
   // After the files are saved, before the form unloads.
@@ -173,6 +181,9 @@ class EngineInputForm : public members::DesignForm {
   bool mayClose(bool* asked = nullptr);
   // What names the box to the user: its label, or the label beside or above it in a table.
   std::string captionOf(const ui::TextBox& box) const;
+  // Names the box by `caption` (blanks at its ends left out): a box whose label shares its place
+  // with another group's label, shown in turn.
+  void nameBox(const ui::TextBox& box, const std::string& caption);
   // Whether the box's number can be read and is of a size a form takes (below 1E11); otherwise
   // the user is told which box, it takes the focus, and false.
   bool readable(ui::TextBox& box) { return readable(box, Reading::Typed); }

@@ -176,8 +176,11 @@ contiflatfrm::contiflatfrm()
   onEnter(3, [this] {
     if (!filledOrAsk(3)) return;
     lateralLoadFactor = runtime::CDbl(Text(3).text());
+    lateralStored_ = true;
     Text(4).setFocus();
   });
+  // Case 3's lateral factor may be 0, but an empty box is no factor.
+  check(3, given());
   onEnter(4, [this] {
     if (filledOrAsk(4)) Text(5).setFocus();
   });
@@ -195,18 +198,25 @@ void contiflatfrm::onLoad() {
   loadFactorOption = 0;
   verticalLoadFactorText.clear();
   lateralLoadFactor = 0;
+  lateralStored_ = false;
 }
 
 std::vector<double> contiflatfrm::typedState() const {
   const double none = std::nan("");
   return {verticalLoadFactorText.empty() ? none : LeadingNumber(verticalLoadFactorText),
-          lateralLoadFactor};
+          lateralStored_ ? lateralLoadFactor : none};
 }
 
 void contiflatfrm::restoreTypedState(const std::vector<double>& state) {
   if (state.size() < 2) return;
   verticalLoadFactorText = std::isnan(state[0]) ? "" : runtime::CStr(state[0]);
-  lateralLoadFactor = state[1];
+  lateralStored_ = !std::isnan(state[1]);
+  lateralLoadFactor = lateralStored_ ? state[1] : 0;
+}
+
+bool contiflatfrm::caseReads(const ui::TextBox& box) const {
+  // The two factor boxes are on show in every case; only case 3 reads them.
+  return (&box != &Text(2) && &box != &Text(3)) || loadFactorOption == 3;
 }
 
 bool contiflatfrm::firstLine(double& clearLength, double& height) {
@@ -247,6 +257,11 @@ void contiflatfrm::finishClicked() {
       verticalLoadFactorText.clear();
       ui::focusIfAble(Text(2));
       return;
+    }
+    // A lateral factor typed without its Enter is the one the user sees: it is not written as 0.
+    if (!lateralStored_) {
+      lateralLoadFactor = value(3);
+      lateralStored_ = true;
     }
   }
   if (!firstLine(clearLength_, height_)) return;

@@ -36,11 +36,13 @@ class contiflatfrm : public EngineInputForm {
   // The load factors stored by Enter go with the boxes of a refused run shown again.
   std::vector<double> typedState() const override;
   void restoreTypedState(const std::vector<double>& state) override;
+  bool caseReads(const ui::TextBox& box) const override;
   void finishClicked();
   // The clear length and height that rtfrm wrote on line 1; false (the user told) when the
   // file does not hold them.
   bool firstLine(double& clearLength, double& height);
   double clearLength_ = 0, height_ = 0;
+  bool lateralStored_ = false;  // lateralLoadFactor was stored by Enter in Text3
 };
 
 }  // namespace kvt::inputs

@@ -446,7 +446,7 @@ contiintzfrm::contiintzfrm() : EngineInputForm("contiintzfrm", "Intz Tank", 9000
   double y = 720;
   for (int n = 1; n <= 7; ++n) {
     ui::Label& l = makeLabel(n, {240, y + 30, 5520, 0}, yesLabels[n - 1]);
-    makeText(n, {5880, y, 1095, 285});
+    nameBox(makeText(n, {5880, y, 1095, 285}), yesLabels[n - 1]);
     l.setVisible(false);
     Text(n).setVisible(false);
     y += std::max(l.height() + 30, 285.0) + 75;
@@ -458,7 +458,7 @@ contiintzfrm::contiintzfrm() : EngineInputForm("contiintzfrm", "Intz Tank", 9000
   for (int n = 8; n <= 9; ++n) {
     const double top = Text(n - 7).top();
     ui::Label& l = makeLabel(n, {240, top + 30, 5520, 0}, noLabels[n - 8]);
-    makeText(n, {5880, top, 1095, 285});
+    nameBox(makeText(n, {5880, top, 1095, 285}), noLabels[n - 8]);
     l.setVisible(false);
     Text(n).setVisible(false);
   }
@@ -480,6 +480,14 @@ contiintzfrm::contiintzfrm() : EngineInputForm("contiintzfrm", "Intz Tank", 9000
       if (!filledOrAsk(n)) return;
       if (n != 7 && n != 9) Text(n + 1).setFocus();
     });
+  // What the Intz tank engine takes from each box of the two groups: an empty box is no value.
+  check(1, inRange(design::Range::TankDiameter));
+  check(2, inRange(design::Range::DomeRise));
+  check(3, inRange(design::Range::TankHeight));
+  check(4, inRange(design::Range::DomeRise));
+  check(5, inRange(design::Range::RingRadius));
+  for (int n : {6, 8}) check(n, whole(1, 3));
+  for (int n : {7, 9}) check(n, inRange(design::Range::DampingFactor));
   Command(1).Click = [this] { finishClicked(); };
   fitClientArea();
 }

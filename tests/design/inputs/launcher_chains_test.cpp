@@ -41,6 +41,7 @@ TEST(LauncherChains, EachButtonRunsItsPagesAndStartsItsEngine) {
           if (close || page == "cshellfrm") return;  // left to its close box
           if (page == "contiflatfrm" || page == "contiintzfrm") {
             s->click(f.Option(page == "contiflatfrm" ? 1 : 2));
+            if (page == "contiintzfrm") f.Text(8).setText("2"), f.Text(9).setText("1");
             s->click(f.Command(1));
           } else {
             // The boxes the engines take only as grades and sizes they design.

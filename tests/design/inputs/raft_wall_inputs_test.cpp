@@ -378,5 +378,28 @@ TEST(WallTables, RowsAreStoredEditedAndWrittenWithTheEndRow) {
   }
 }
 
+// Finish writes the stored rows: a slip left in the row being typed, or in the earth pressure
+// calculator, is not read and does not block it.
+TEST(WallTables, FinishWritesTheStoredRowsWhateverTheEntryBoxesHold) {
+  InputSuite s;
+  auto& f = s.show<WallTableForm>("RTWALLFRM");
+  for (int n = 2; n <= 12; ++n) s.enter(f.Text(n), std::to_string(n));
+  f.Text(3).setText("1,5");
+  f.Text(14).setText("0,33");
+  s.finish(f.Command(1));
+  EXPECT_FALSE(f.loaded());
+  EXPECT_EQ(s.file("RTWL.cvl"), "1,2,3,4,5,6,7,8,9,10,11,12\r\n0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+  // The column table the same.
+  auto& c = s.show("colfrm");
+  s.enter(c.Text(1), "415");
+  s.enter(c.Text(2), "25");
+  s.enter(c.Text(3), "10");
+  s.enter(c.Text(4), "20");
+  c.Text(3).setText("1,5");
+  s.finish(c.Command(1));
+  EXPECT_FALSE(c.loaded());
+  EXPECT_EQ(s.file("col12.cvl"), "10,20\r\n0,0\r\n");
+}
+
 }  // namespace
 }  // namespace kvt::inputs
