@@ -174,7 +174,13 @@ class EngineInputForm : public members::DesignForm {
   bool valuesChanged() const;
   // Whether the files Finish writes are on the drive already, so that closing the form leaves
   // parameters saved before for the engine; true where the form cannot tell.
-  bool savedBefore();
+  virtual bool savedBefore();
+  // What the form's files on the drive hold, in words ("an Intz tank of 150000 litres"), for a
+  // question that names what would be designed; by default the names of the files.
+  virtual std::string savedSummary();
+  // What the question at an unfinished close names as the parameters saved before: nothing,
+  // unless the files are shared with another program (and might be its parameters).
+  virtual std::string namedOnClose() { return {}; }
   // The close road, by the Close button or the close box: after a refused Finish, or with
   // values typed and not finished, the user is asked (askCloseUnsaved); false when the user
   // went back to the form. `asked` tells whether a question was shown.
@@ -204,6 +210,11 @@ class EngineInputForm : public members::DesignForm {
   bool readable(ui::TextBox& box, Reading reading);
   bool finishRefused_ = false;
   FormValues atLoad_;  // what the form showed once it had loaded
+  // The pages of the launch under way that saved their values in it, this one aside.
+  std::vector<EngineInputForm*> pagesSavedInLaunch() const;
+  // The close road of a page closed without its Finish after pages before it were finished:
+  // their new values would be designed with what this page saved before (or with nothing).
+  bool mayCloseBeside(const std::vector<EngineInputForm*>& before);
   // The input saved at the last Finish of a launch, by the launch's engine.
   struct Typed {
     std::map<std::string, std::string> boxes;

@@ -114,7 +114,19 @@ void rtfrm::onLoad() {
 std::vector<ParameterFile> rtfrm::parameterFiles() {
   ParameterFile f(kFlatSlabFile);
   f.record({value(1), value(2)});
+  // The second page's run parameters saved before stay under the new first line: the file is
+  // whole at every moment, whether or not that page is finished again (its FINISH rewrites
+  // them all), and cut short by no crash in between.
+  const std::vector<std::string> saved = savedLines(kFlatSlabFile);
+  for (std::size_t i = 1; i < saved.size(); ++i) f.kept(saved[i]);
   return {f};
+}
+
+std::string rtfrm::savedSummary() {
+  const auto cff = savedRecords(kFlatSlabFile);
+  if (cff.empty() || cff[0].size() < 2) return EngineInputForm::savedSummary();
+  return "clear length of column " + numberText(cff[0][0]) + " m, height " +
+         numberText(cff[0][1]) + " m";
 }
 
 void rtfrm::finished() {
@@ -212,6 +224,28 @@ void contiflatfrm::restoreTypedState(const std::vector<double>& state) {
   verticalLoadFactorText = std::isnan(state[0]) ? "" : runtime::CStr(state[0]);
   lateralStored_ = !std::isnan(state[1]);
   lateralLoadFactor = lateralStored_ ? state[1] : 0;
+}
+
+bool contiflatfrm::savedBefore() {
+  return savedLines(kFlatSlabFile).size() > 1;
+}
+
+std::string contiflatfrm::savedSummary() {
+  const auto cff = savedRecords(kFlatSlabFile);
+  auto at = [&cff](std::size_t line, std::size_t field) {
+    return line < cff.size() && field < cff[line].size() ? cff[line][field] : 0.0;
+  };
+  const double code = at(2, 0);
+  const std::size_t next = code == 2 ? 5 : 3;  // the drop flag's line
+  if (cff.size() < next + 2) return EngineInputForm::savedSummary();
+  const std::string factors =
+      code == 1   ? "no lateral load (load factor 1.5)"
+      : code == 0 ? "lateral load (load factor 1.2)"
+                  : "the load factors " + numberText(at(3, 0)) + " on vertical and " +
+                        numberText(at(4, 0)) + " on lateral loads";
+  return "E " + numberText(at(1, 0)) + " kN/m2, " + factors + ", " +
+         (at(next, 0) == 1 ? "with drops" : "without drops") + ", fy " +
+         numberText(at(next + 1, 0)) + " and fck " + numberText(at(next + 1, 1)) + " N/mm2";
 }
 
 bool contiflatfrm::caseReads(const ui::TextBox& box) const {

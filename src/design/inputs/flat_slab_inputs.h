@@ -13,6 +13,7 @@ class rtfrm : public EngineInputForm {
  public:
   rtfrm();
   std::vector<ParameterFile> parameterFiles() override;
+  std::string savedSummary() override;
 
  private:
   void onLoad() override;
@@ -30,6 +31,9 @@ class contiflatfrm : public EngineInputForm {
   double lateralLoadFactor = 0;           // as stored by Enter in Text3
 
   std::vector<ParameterFile> parameterFiles() override;
+  // The run parameters under line 1 of CFF.CVL, which this page writes.
+  bool savedBefore() override;
+  std::string savedSummary() override;
 
  private:
   void onLoad() override;

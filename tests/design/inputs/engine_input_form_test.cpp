@@ -195,6 +195,33 @@ TEST(FlatSlabInputs, BothPagesWriteCffWithTheCodeOfTheChosenCase) {
   }
 }
 
+// The first page writes its line over the first line of the file and keeps the run parameters
+// under it, so that CFF.CVL is whole at every moment: after the first page alone (the second
+// closed, or the suite killed in between) the engine reads the new clear length and height with
+// the parameters saved before, never a file that ends after line 1.
+TEST(FlatSlabInputs, TheFirstPageKeepsTheRunParametersUnderItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2.7,2.5\r\n25000000\r\n1\r\n0\r\n415,25\r\n",
+       "2.8,2.4\r\n25000000\r\n1\r\n0\r\n415,25\r\n"},
+      {"2.7,2.5\r\n25000000\r\n2\r\n1.5\r\n-1.2\r\n1\r\n415,25\r\n",
+       "2.8,2.4\r\n25000000\r\n2\r\n1.5\r\n-1.2\r\n1\r\n415,25\r\n"},
+      {"", "2.8,2.4\r\n"},  // nothing else saved yet: the first line alone, as ever
+  };
+  for (auto [before, after] : cases) {
+    InputSuite s;
+    s.drive().write("C:\\KVT\\CFF.CVL", before);
+    s->onModal("contiflatfrm", [&](ui::Form& form) {
+      EXPECT_EQ(s.file("CFF.CVL"), after);
+      form.Unload();
+    });
+    auto& first = s.show("rtfrm");
+    first.Text(1).setText("2.8");
+    first.Text(2).setText("2.4");
+    s.finish(first.Command(1));
+    EXPECT_EQ(s.file("CFF.CVL"), after);
+  }
+}
+
 TEST(FlatSlabInputs, FinishWithoutACaseOrWithoutTheFirstLineIsRefused) {
   InputSuite s;
   auto& p = s.show<contiflatfrm>("contiflatfrm");
