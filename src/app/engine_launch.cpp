@@ -262,6 +262,15 @@ void noteInputSaved(const std::string& form) {
   g_savedForms.push_back(form);
 }
 
+std::vector<std::string> inputsSavedInLaunch() {
+  if (g_launchEngine.empty()) return {};
+  return g_savedForms;
+}
+
+void withdrawLaunch() {
+  g_launchWithdrawn = true;
+}
+
 bool inputRefusedAtLastRun(const std::string& form) {
   if (g_launchEngine.empty()) return false;
   for (const auto& [engine, f] : g_refusedInput)
@@ -339,16 +348,21 @@ const char* const kNothingSavedQuestion =
     "before: if the form is closed now, no design is started.\r\n\r\nOK: close without "
     "starting the design.\r\nCancel: go back to the form.";
 
-int askCloseUnsaved(Unsaved why, bool savedBefore) {
+int askCloseUnsaved(Unsaved why, bool savedBefore, const std::string& named) {
   if (!savedBefore) {
     const int answer = ui::MsgBox(kNothingSavedQuestion,
                                   ui::vbOKCancel + ui::vbExclamation + ui::vbDefaultButton2);
     if (answer != ui::vbCancel) g_launchWithdrawn = true;
     return answer == ui::vbCancel ? ui::vbCancel : ui::vbNo;
   }
-  const int answer = ui::MsgBox(why == Unsaved::RefusedAtFinish ? kNotSavedQuestion
-                                                                : kNotFinishedQuestion,
-                                ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton3);
+  std::string question =
+      why == Unsaved::RefusedAtFinish ? kNotSavedQuestion : kNotFinishedQuestion;
+  if (!named.empty()) {
+    const std::string before = "with the parameters saved before";
+    question.insert(question.find(before) + before.size(), " (" + named + ")");
+  }
+  const int answer =
+      ui::MsgBox(question, ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton3);
   if (answer == ui::vbNo) g_launchWithdrawn = true;
   return answer;
 }

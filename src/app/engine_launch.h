@@ -88,7 +88,9 @@ enum class Unsaved {
 // nothing, vbCancel goes back to the form. With none saved before there is nothing to design:
 // vbOK closes and nothing starts, vbCancel goes back. Enter (the default) goes back to the form,
 // so that a slip of the key neither designs the old parameters nor loses what was typed.
-int askCloseUnsaved(Unsaved why, bool savedBefore);
+// `named`, when given, says what those parameters are (another program's, where two share a form
+// and its files).
+int askCloseUnsaved(Unsaved why, bool savedBefore, const std::string& named = {});
 extern const char* const kNotFinishedQuestion;   // asked for values never finished
 extern const char* const kNothingSavedQuestion;  // asked where no parameters were saved before
 
@@ -146,6 +148,12 @@ bool showInputForm(const std::string& form, ui::Form& owner, const std::string& 
 const std::string& engineOfLaunchUnderWay();
 void noteInputSaved(const std::string& form);
 bool inputRefusedAtLastRun(const std::string& form);
+// The forms of the launch under way that saved their files in it, in the order they saved;
+// empty when no launch is under way.
+std::vector<std::string> inputsSavedInLaunch();
+// The user closed a form of the launch under way choosing that nothing is to run: the launch
+// starts no engine (nor shows its further forms).
+void withdrawLaunch();
 
 // Runs the launch sequence with `launcher` as the window that is minimised and owns the
 // input forms. When the engine cannot be started the window and the pointer are restored, the

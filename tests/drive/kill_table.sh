@@ -14,6 +14,8 @@
 #   refusal       (optional) a pattern (grep -E) of the next step's refusal, which stands in for
 #                 its result when the files stand whole but what is made from them (an engine's
 #                 prepared input) was not yet made again when the kill came
+#   forbidden     (optional) a pattern (grep -E) that no next step may show, on the old files,
+#                 the new ones or after any kill: what a file cut short would give
 # Usage: kill_table.sh DRIVER SHIM ROW
 set -uo pipefail
 driver="$1"
@@ -60,6 +62,12 @@ for side in old new; do
 done
 cmp -s "$work/next_old.out" "$work/next_new.out" &&
   fail "the next step reads the same on the old files and the new"
+forbidden() {  # forbidden OUT: the next step's transcript shows what no whole file gives
+  [[ -f "$row/forbidden" ]] && grep -qE -f "$row/forbidden" "$1"
+}
+for side in old new; do
+  forbidden "$work/next_$side.out" && fail "the next step on the $side files: $(grep -E -f "$row/forbidden" "$work/next_$side.out" | head -1)"
+done
 
 names="$(for f in "${files[@]}"; do basename "$f"; done | sed 's/[.]/\\./g' | paste -sd'|')"
 mapfile -t renames < <(grep -iE "/($names)\$" "$work/renames" 2>/dev/null | cut -d' ' -f1 |
@@ -89,6 +97,7 @@ try() {  # try rename|write N
   [[ -z "$left" ]] || fail "killed at $how $n: temporaries left after the restart: $left"
   [[ -n "$side" ]] || return
   next_run "$d" "$work/$how$n.next"
+  forbidden "$work/$how$n.next" && fail "killed at $how $n: the next step reads a file cut short"
   if cmp -s "$work/$how$n.next" "$work/next_$side.out"; then
     :
   elif [[ $side == new && -f "$row/refusal" ]] && grep -qE -f "$row/refusal" "$work/$how$n.next"; then

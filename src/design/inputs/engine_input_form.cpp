@@ -10,6 +10,7 @@
 #include "design/core/ranges.h"
 #include "design/core/tanks/working_stress.h"
 #include "runtime/error.h"
+#include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
@@ -81,6 +82,11 @@ std::string EngineInputForm::captionOf(const ui::TextBox& box) const {
   return ui::labelOf(box);
 }
 
+void EngineInputForm::nameBox(const ui::TextBox& box, const std::string& caption) {
+  for (const auto& [name, t] : texts_)
+    if (t.get() == &box) captions_[name] = runtime::Trim(caption);
+}
+
 void EngineInputForm::check(ui::TextBox& box, Check c, bool atFinish) {
   checks_[&box] = {c, atFinish};
 }
@@ -135,6 +141,10 @@ std::string EngineInputForm::checkProblem(const ui::TextBox& box) const {
       wanted = std::string("a grade the working stresses of liquid-retaining work are held for (") +
                design::tanks::kTankSteelGrades + ")";
       break;
+    case Check::Kind::Given:
+      serves = true;
+      wanted = "a value";
+      break;
   }
   if (!number) {
     // An empty box, ".", "-", a word or "1O.5" would be written as its leading number (0, 1)
@@ -176,9 +186,11 @@ bool EngineInputForm::allReadable() {
   for (const ui::Control* c : controls())
     for (const auto& [name, t] : texts_)
       if (t.get() == c) boxes.push_back(t.get());
-  // A hidden box is not the user's to fill now (a choice left it out) and writes nothing.
+  // A hidden box is not the user's to fill now (a choice left it out) and writes nothing; nor
+  // does one the chosen case does not read.
   for (ui::TextBox* b : boxes)
-    if (b->visible() && readAtFinish(*b) && !readable(*b, Reading::Finish)) return false;
+    if (b->visible() && caseReads(*b) && readAtFinish(*b) && !readable(*b, Reading::Finish))
+      return false;
   return true;
 }
 
@@ -329,12 +341,73 @@ bool EngineInputForm::savedBefore() {
   return true;
 }
 
+std::string EngineInputForm::savedSummary() {
+  std::vector<ParameterFile> files;
+  try {
+    LenientNumbers lenient;
+    files = parameterFiles();
+  } catch (const std::exception&) {
+  }
+  std::string names;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string& path = files[i].path();
+    names += (i == 0 ? "" : i + 1 == files.size() ? " and " : ", ") +
+             path.substr(path.find_last_of("\\/") + 1);
+  }
+  return names.empty() ? "the values saved before" : "the values in " + names;
+}
+
+std::vector<EngineInputForm*> EngineInputForm::pagesSavedInLaunch() const {
+  std::vector<EngineInputForm*> pages;
+  for (const std::string& page : inputsSavedInLaunch()) {
+    if (runtime::equalsText(page, name())) continue;
+    if (auto* f = dynamic_cast<EngineInputForm*>(ui::forms().find(page))) pages.push_back(f);
+  }
+  return pages;
+}
+
+bool EngineInputForm::mayCloseBeside(const std::vector<EngineInputForm*>& before) {
+  std::string saved;
+  for (EngineInputForm* f : before) saved += (saved.empty() ? "" : "; ") + f->savedSummary();
+  const std::string opening =
+      std::string("This page was not finished, but ") +
+      (before.size() == 1 ? "an earlier page of this design was: its values were"
+                          : "earlier pages of this design were: their values were") +
+      " saved just now (" + saved + ").";
+  if (!savedBefore()) {
+    const int answer = ui::MsgBox(
+        opening +
+            " This page has saved nothing before, so there is nothing to design them with: if it "
+            "is closed now, no design is started.\r\n\r\nOK: close without starting the "
+            "design.\r\nCancel: go back to the form.",
+        ui::vbOKCancel + ui::vbExclamation + ui::vbDefaultButton2);
+    if (answer == ui::vbCancel) return false;
+    withdrawLaunch();
+    return true;
+  }
+  const int answer = ui::MsgBox(
+      opening + " If this page is closed now, the design will be made of those values with what "
+                "this page saved for an earlier design (" +
+          savedSummary() +
+          ").\r\n\r\nYes: close and design them together.\r\nNo: close without starting the "
+          "design.\r\nCancel: go back to the form.",
+      ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton3);
+  if (answer == ui::vbCancel) return false;
+  if (answer == ui::vbNo) withdrawLaunch();
+  return true;
+}
+
 bool EngineInputForm::mayClose(bool* asked) {
   if (asked) *asked = false;
-  if (!finishRefused_ && !valuesChanged()) return true;
+  // Pages finished before this one in the launch: closing this one would design their new
+  // values with what this page saved for another design, unasked.
+  const std::vector<EngineInputForm*> before = pagesSavedInLaunch();
+  if (!finishRefused_ && !valuesChanged() && before.empty()) return true;
   if (asked) *asked = true;
-  return askCloseUnsaved(finishRefused_ ? Unsaved::RefusedAtFinish : Unsaved::NotFinished,
-                         savedBefore()) != ui::vbCancel;
+  if (!before.empty()) return mayCloseBeside(before);
+  const bool saved = savedBefore();
+  return askCloseUnsaved(finishRefused_ ? Unsaved::RefusedAtFinish : Unsaved::NotFinished, saved,
+                         saved ? namedOnClose() : std::string()) != ui::vbCancel;
 }
 
 void EngineInputForm::pageButton(int button, const std::string& page, int focusAfter) {

@@ -97,7 +97,7 @@ class EngineInputForm : public members::DesignForm {
   // What a box must hold for its engine to take it, in the terms the engine's reader uses: a row
   // of the engines' table of ranges (0 too where it stands for "not given"), a whole number from
   // lo to hi, a grade the design covers (a grade the working stresses of liquid-retaining work
-  // are held for).
+  // are held for), or any number but not an empty box (a value whose range the engine tells).
   struct Check {
     enum class Kind {
       InRange,
@@ -106,7 +106,8 @@ class EngineInputForm : public members::DesignForm {
       ConcreteGrade,
       SteelGrade,
       LiquidConcreteGrade,
-      LiquidSteelGrade
+      LiquidSteelGrade,
+      Given
     } kind = Kind::InRange;
     design::Range range{};
     bool zeroAllowed = false;
@@ -123,6 +124,7 @@ class EngineInputForm : public members::DesignForm {
   static Check steelGrade() { return {Check::Kind::SteelGrade}; }
   static Check liquidConcreteGrade() { return {Check::Kind::LiquidConcreteGrade}; }
   static Check liquidSteelGrade() { return {Check::Kind::LiquidSteelGrade}; }
+  static Check given() { return {Check::Kind::Given}; }
   // The box is checked where it is typed (its Enter) and, unless it is a table's entry row that
   // is emptied once the row is stored, again at Finish.
   void check(ui::TextBox& box, Check c, bool atFinish = true);
@@ -137,6 +139,12 @@ class EngineInputForm : public members::DesignForm {
   // Why the box's text cannot be taken ("" when it can); `caption` names the box.
   std::string checkProblem(const ui::TextBox& box) const;
 
+  // Whether the case chosen now reads the box: a box another case reads may stay on show, and
+  // what it holds then is neither written nor refused at Finish.
+  virtual bool caseReads(const ui::TextBox& box) const {
+    (void)box;
+    return true;
+  }
   // Whether the boxes may be written; a refusal tells the user why itself.
   virtual bool readyToFinish() { return true; }
   // After the files are saved, before the form unloads.
@@ -166,13 +174,22 @@ class EngineInputForm : public members::DesignForm {
   bool valuesChanged() const;
   // Whether the files Finish writes are on the drive already, so that closing the form leaves
   // parameters saved before for the engine; true where the form cannot tell.
-  bool savedBefore();
+  virtual bool savedBefore();
+  // What the form's files on the drive hold, in words ("an Intz tank of 150000 litres"), for a
+  // question that names what would be designed; by default the names of the files.
+  virtual std::string savedSummary();
+  // What the question at an unfinished close names as the parameters saved before: nothing,
+  // unless the files are shared with another program (and might be its parameters).
+  virtual std::string namedOnClose() { return {}; }
   // The close road, by the Close button or the close box: after a refused Finish, or with
   // values typed and not finished, the user is asked (askCloseUnsaved); false when the user
   // went back to the form. `asked` tells whether a question was shown.
   bool mayClose(bool* asked = nullptr);
   // What names the box to the user: its label, or the label beside or above it in a table.
   std::string captionOf(const ui::TextBox& box) const;
+  // Names the box by `caption` (blanks at its ends left out): a box whose label shares its place
+  // with another group's label, shown in turn.
+  void nameBox(const ui::TextBox& box, const std::string& caption);
   // Whether the box's number can be read and is of a size a form takes (below 1E11); otherwise
   // the user is told which box, it takes the focus, and false.
   bool readable(ui::TextBox& box) { return readable(box, Reading::Typed); }
@@ -193,6 +210,11 @@ class EngineInputForm : public members::DesignForm {
   bool readable(ui::TextBox& box, Reading reading);
   bool finishRefused_ = false;
   FormValues atLoad_;  // what the form showed once it had loaded
+  // The pages of the launch under way that saved their values in it, this one aside.
+  std::vector<EngineInputForm*> pagesSavedInLaunch() const;
+  // The close road of a page closed without its Finish after pages before it were finished:
+  // their new values would be designed with what this page saved before (or with nothing).
+  bool mayCloseBeside(const std::vector<EngineInputForm*>& before);
   // The input saved at the last Finish of a launch, by the launch's engine.
   struct Typed {
     std::map<std::string, std::string> boxes;

@@ -114,7 +114,19 @@ void rtfrm::onLoad() {
 std::vector<ParameterFile> rtfrm::parameterFiles() {
   ParameterFile f(kFlatSlabFile);
   f.record({value(1), value(2)});
+  // The second page's run parameters saved before stay under the new first line: the file is
+  // whole at every moment, whether or not that page is finished again (its FINISH rewrites
+  // them all), and cut short by no crash in between.
+  const std::vector<std::string> saved = savedLines(kFlatSlabFile);
+  for (std::size_t i = 1; i < saved.size(); ++i) f.kept(saved[i]);
   return {f};
+}
+
+std::string rtfrm::savedSummary() {
+  const auto cff = savedRecords(kFlatSlabFile);
+  if (cff.empty() || cff[0].size() < 2) return EngineInputForm::savedSummary();
+  return "clear length of column " + numberText(cff[0][0]) + " m, height " +
+         numberText(cff[0][1]) + " m";
 }
 
 void rtfrm::finished() {
@@ -176,8 +188,11 @@ contiflatfrm::contiflatfrm()
   onEnter(3, [this] {
     if (!filledOrAsk(3)) return;
     lateralLoadFactor = runtime::CDbl(Text(3).text());
+    lateralStored_ = true;
     Text(4).setFocus();
   });
+  // Case 3's lateral factor may be 0, but an empty box is no factor.
+  check(3, given());
   onEnter(4, [this] {
     if (filledOrAsk(4)) Text(5).setFocus();
   });
@@ -195,18 +210,47 @@ void contiflatfrm::onLoad() {
   loadFactorOption = 0;
   verticalLoadFactorText.clear();
   lateralLoadFactor = 0;
+  lateralStored_ = false;
 }
 
 std::vector<double> contiflatfrm::typedState() const {
   const double none = std::nan("");
   return {verticalLoadFactorText.empty() ? none : LeadingNumber(verticalLoadFactorText),
-          lateralLoadFactor};
+          lateralStored_ ? lateralLoadFactor : none};
 }
 
 void contiflatfrm::restoreTypedState(const std::vector<double>& state) {
   if (state.size() < 2) return;
   verticalLoadFactorText = std::isnan(state[0]) ? "" : runtime::CStr(state[0]);
-  lateralLoadFactor = state[1];
+  lateralStored_ = !std::isnan(state[1]);
+  lateralLoadFactor = lateralStored_ ? state[1] : 0;
+}
+
+bool contiflatfrm::savedBefore() {
+  return savedLines(kFlatSlabFile).size() > 1;
+}
+
+std::string contiflatfrm::savedSummary() {
+  const auto cff = savedRecords(kFlatSlabFile);
+  auto at = [&cff](std::size_t line, std::size_t field) {
+    return line < cff.size() && field < cff[line].size() ? cff[line][field] : 0.0;
+  };
+  const double code = at(2, 0);
+  const std::size_t next = code == 2 ? 5 : 3;  // the drop flag's line
+  if (cff.size() < next + 2) return EngineInputForm::savedSummary();
+  const std::string factors =
+      code == 1   ? "no lateral load (load factor 1.5)"
+      : code == 0 ? "lateral load (load factor 1.2)"
+                  : "the load factors " + numberText(at(3, 0)) + " on vertical and " +
+                        numberText(at(4, 0)) + " on lateral loads";
+  return "E " + numberText(at(1, 0)) + " kN/m2, " + factors + ", " +
+         (at(next, 0) == 1 ? "with drops" : "without drops") + ", fy " +
+         numberText(at(next + 1, 0)) + " and fck " + numberText(at(next + 1, 1)) + " N/mm2";
+}
+
+bool contiflatfrm::caseReads(const ui::TextBox& box) const {
+  // The two factor boxes are on show in every case; only case 3 reads them.
+  return (&box != &Text(2) && &box != &Text(3)) || loadFactorOption == 3;
 }
 
 bool contiflatfrm::firstLine(double& clearLength, double& height) {
@@ -247,6 +291,11 @@ void contiflatfrm::finishClicked() {
       verticalLoadFactorText.clear();
       ui::focusIfAble(Text(2));
       return;
+    }
+    // A lateral factor typed without its Enter is the one the user sees: it is not written as 0.
+    if (!lateralStored_) {
+      lateralLoadFactor = value(3);
+      lateralStored_ = true;
     }
   }
   if (!firstLine(clearLength_, height_)) return;

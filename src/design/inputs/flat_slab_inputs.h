@@ -13,6 +13,7 @@ class rtfrm : public EngineInputForm {
  public:
   rtfrm();
   std::vector<ParameterFile> parameterFiles() override;
+  std::string savedSummary() override;
 
  private:
   void onLoad() override;
@@ -30,17 +31,22 @@ class contiflatfrm : public EngineInputForm {
   double lateralLoadFactor = 0;           // as stored by Enter in Text3
 
   std::vector<ParameterFile> parameterFiles() override;
+  // The run parameters under line 1 of CFF.CVL, which this page writes.
+  bool savedBefore() override;
+  std::string savedSummary() override;
 
  private:
   void onLoad() override;
   // The load factors stored by Enter go with the boxes of a refused run shown again.
   std::vector<double> typedState() const override;
   void restoreTypedState(const std::vector<double>& state) override;
+  bool caseReads(const ui::TextBox& box) const override;
   void finishClicked();
   // The clear length and height that rtfrm wrote on line 1; false (the user told) when the
   // file does not hold them.
   bool firstLine(double& clearLength, double& height);
   double clearLength_ = 0, height_ = 0;
+  bool lateralStored_ = false;  // lateralLoadFactor was stored by Enter in Text3
 };
 
 }  // namespace kvt::inputs

@@ -146,6 +146,8 @@ comfotfrm::comfotfrm() : EngineInputForm("comfotfrm", "Input Data For Combine fo
     Text(1).setFocus();
   };
   onEnter(1, [this] { filledOrAsk(1); });
+  // The factors the combined footing engine designs for; an empty box is no factor.
+  check(1, between(1, 3));
   Command(1).Click = [this] { finishClicked(); };
   fitClientArea();
 }
@@ -153,6 +155,11 @@ comfotfrm::comfotfrm() : EngineInputForm("comfotfrm", "Input Data For Combine fo
 void comfotfrm::onLoad() {
   Option(1).setValue(false);
   loadFactorCase = 0;
+}
+
+bool comfotfrm::caseReads(const ui::TextBox& box) const {
+  // The factor box stays on show after case 1 or 2 is chosen instead of case 3.
+  return &box != &Text(1) || loadFactorCase == 3;
 }
 
 void comfotfrm::finishClicked() {

@@ -21,6 +21,7 @@ class comfotfrm : public EngineInputForm {
 
  private:
   void onLoad() override;
+  bool caseReads(const ui::TextBox& box) const override;
   void finishClicked();
 };
 

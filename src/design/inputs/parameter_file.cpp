@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "analysis/result_set.h"
+#include "app/file_function.h"
+#include "app/mod_file_functions.h"
+#include "runtime/files.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
@@ -27,6 +30,12 @@ ParameterFile& ParameterFile::record(const std::vector<Value>& values) {
 
 ParameterFile& ParameterFile::zeros(int count) {
   return record(std::vector<Value>(static_cast<std::size_t>(count), 0.0));
+}
+
+ParameterFile& ParameterFile::kept(std::string_view line) {
+  bytes_ += line;
+  bytes_ += "\r\n";
+  return *this;
 }
 
 bool saveAll(const std::vector<ParameterFile>& files) {
@@ -87,6 +96,24 @@ std::vector<std::string> fileLines(const std::string& bytes) {
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+std::vector<std::string> savedLines(const std::string& path) {
+  std::vector<std::string> lines;
+  try {
+    if (!FileExists(path)) return lines;
+    runtime::ScopedFile in(path, runtime::OpenMode::Input);
+    while (!runtime::Eof(in)) lines.push_back(runtime::LineInput(in));
+  } catch (const runtime::Error&) {
+    lines.clear();
+  }
+  return lines;
+}
+
+std::vector<std::vector<double>> savedRecords(const std::string& path) {
+  std::vector<std::vector<double>> records;
+  for (const std::string& line : savedLines(path)) records.push_back(recordFields(line));
+  return records;
 }
 
 }  // namespace kvt::inputs

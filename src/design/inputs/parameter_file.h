@@ -24,6 +24,8 @@ class ParameterFile {
   ParameterFile& record(const std::vector<Value>& values);
   // A record of `count` whole zeros (the end record of a table).
   ParameterFile& zeros(int count);
+  // A line kept as it stands in the file saved before, ended by CR LF.
+  ParameterFile& kept(std::string_view line);
 
   const std::string& path() const { return path_; }
   const std::string& bytes() const { return bytes_; }
@@ -57,5 +59,10 @@ std::string numberText(Value v);
 
 // The records of a file as lines (the file's bytes split at its line ends).
 std::vector<std::string> fileLines(const std::string& bytes);
+
+// The lines of a file on the drive as they stand; none when it is missing or cannot be read.
+std::vector<std::string> savedLines(const std::string& path);
+// The numbers of each line of a file on the drive (the fields split at their commas).
+std::vector<std::vector<double>> savedRecords(const std::string& path);
 
 }  // namespace kvt::inputs

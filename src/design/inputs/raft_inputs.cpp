@@ -482,6 +482,14 @@ std::vector<ParameterFile> raftfrm::parameterFiles() {
   return {tfl, raft, ra, raf};
 }
 
+std::string raftfrm::savedSummary() {
+  const auto raft = savedRecords("C:\\KVT\\raft.cvl");
+  if (raft.empty() || raft[0].size() < 4) return EngineInputForm::savedSummary();
+  const std::vector<double>& r = raft[0];
+  return "a raft of " + numberText(r[0]) + " x " + numberText(r[1]) + " m on " +
+         numberText(r[3]) + " columns, SBC " + numberText(r[2]) + " kN/m2";
+}
+
 void raftfrm::finishClicked() {
   if (ui::MsgBox("Are you sure no editing is to be done?", ui::vbYesNo, "KVT") == ui::vbNo) {
     Command(1).setVisible(true);
@@ -784,6 +792,27 @@ std::vector<ParameterFile> RAFTFOOTINGFRM::parameterFiles() {
   return {f};
 }
 
+std::string RAFTFOOTINGFRM::savedSummary() {
+  // fck, the bays along the length between their cantilever flags, then along the width.
+  std::vector<double> v;
+  for (const std::vector<double>& r : savedRecords("C:\\KVT\\rg1.cvl"))
+    v.push_back(r.empty() ? 0 : r[0]);
+  auto bays = [&v](std::size_t countAt, std::string& spans) {
+    if (countAt >= v.size() || !wholeCount(v[countAt], kLastBay)) return false;
+    const std::size_t n = std::size_t(v[countAt]);
+    if (countAt + 2 + n > v.size()) return false;
+    for (std::size_t b = 0; b < n; ++b)
+      spans += (b == 0 ? "" : b + 1 == n ? " and " : ", ") + numberText(v[countAt + 2 + b]);
+    spans += n ? " m" : "none";
+    return true;
+  };
+  std::string along, across;
+  if (!bays(1, along) || !bays(3 + std::size_t(v[1]) + 1, across))
+    return EngineInputForm::savedSummary();
+  return "fck " + numberText(v[0]) + " N/mm2, the bays along the length " + along +
+         ", along the width " + across;
+}
+
 void RAFTFOOTINGFRM::finishClicked() {
   beginFinish();
   if (!allReadable()) return;
@@ -803,7 +832,8 @@ void RAFTFOOTINGFRM::finishClicked() {
 void RAFTFOOTINGFRM::openExisting() {
   setUpDialog(CommonDialog2, ".CCE", "GIVE/SELECT THE DATA FILE NAME");
   if (!chosen(CommonDialog2, false)) {
-    Unload();
+    // Cancel closes the page without its Finish: the close road asks as the close box does.
+    if (mayClose()) Unload();
     return;
   }
   const std::string path = FrameBaseName(CommonDialog2.FileName) + ".CCE";

@@ -38,6 +38,7 @@ class raftfrm : public EngineInputForm {
 
   // The engine's four files from the boxes and the table as they stand.
   std::vector<ParameterFile> parameterFiles() override;
+  std::string savedSummary() override;
 
  private:
   void onLoad() override;
@@ -88,6 +89,7 @@ class RAFTFOOTINGFRM : public EngineInputForm {
   ui::CommonDialog CommonDialog1, CommonDialog2;
 
   std::vector<ParameterFile> parameterFiles() override;
+  std::string savedSummary() override;
 
  private:
   void onLoad() override;

@@ -222,6 +222,8 @@ CTSLABFRM::CTSLABFRM()
   makeCommand(2, {1560, y, 1215, 375}, "CLOSE");
   check(1, steelGrade());
   check(2, concreteGrade());
+  // Shown by the flag, the depth box is the engine's depth: left empty it would be a depth of 0.
+  check(4, given());
   onEnter(1, [this] {
     if (!filledOrAsk(1)) return;
     disableClose();
@@ -255,6 +257,16 @@ void CTSLABFRM::onLoad() {
   Text(4).setVisible(false);
 }
 
+bool CTSLABFRM::depthRestrained() const {
+  const auto flag = strictNumber(Text(3).text());
+  return flag && *flag > 0;
+}
+
+bool CTSLABFRM::caseReads(const ui::TextBox& box) const {
+  // The depth box stays on show when the flag is set back to 0.
+  return &box != &Text(4) || depthRestrained();
+}
+
 void CTSLABFRM::finishClicked() {
   beginFinish();
   if (!allReadable()) return;
@@ -274,8 +286,7 @@ std::vector<ParameterFile> CTSLABFRM::parameterFiles() {
   ParameterFile f("c:\\KVT\\ctslab1.cvl");
   f.record({value(1), value(2)});
   f.record({value(3)});
-  const auto flag = strictNumber(Text(3).text());
-  if (flag && *flag > 0) f.record({value(4)});
+  if (depthRestrained()) f.record({value(4)});
   return {f};
 }
 
@@ -359,6 +370,9 @@ colfrm::colfrm()
   text(6000, ny, 5400, "Always use Enter Key to store input data", kHint, true);
 
   setEditButton(Command(3));
+  // Finish writes the stored rows, not the row being typed.
+  entryRow(Text(3));
+  entryRow(Text(4));
   onEnter(1, [this] {
     if (!filledOrAsk(1)) return;
     disableClose();

@@ -37,6 +37,8 @@ class CTSLABFRM : public EngineInputForm {
 
  private:
   void onLoad() override;
+  bool caseReads(const ui::TextBox& box) const override;
+  bool depthRestrained() const;
   void finishClicked();
 };
 

@@ -148,7 +148,35 @@ std::vector<ParameterFile> PanelTableForm::parameterFiles() {
   return {grades, rows};
 }
 
+std::string PanelTableForm::savedSummary() {
+  const auto grades = savedRecords(files_.grades);
+  const auto rows = savedRecords(files_.rows);
+  if (grades.empty() || grades[0].size() < 2 || rows.empty())
+    return EngineInputForm::savedSummary();
+  // The rows up to the end record of zeros: a slab panel's spans, a wall's height and length.
+  const bool walls = columns_ == 4;
+  std::vector<std::string> each;
+  for (const std::vector<double>& r : rows) {
+    if (r.size() < 3 || (r[0] == 0 && r[1] == 0)) break;
+    each.push_back(walls ? numberText(r[1]) + " m high and " + numberText(r[2]) + " m long"
+                         : numberText(r[1]) + " x " + numberText(r[2]) + " m");
+  }
+  std::string listed;
+  for (std::size_t i = 0; i < each.size(); ++i)
+    listed += (i == 0 ? ", " : i + 1 == each.size() ? " and " : ", ") + each[i];
+  const char* kind = walls ? " wall" : " panel";
+  return "fck " + numberText(grades[0][0]) + " and fy " + numberText(grades[0][1]) +
+         " N/mm2 with " + (each.empty() ? std::string("no") : std::to_string(each.size())) +
+         kind + (each.size() == 1 ? "" : "s") + listed;
+}
+
 // ---- rectangular slab / cover slab -----------------------------------------------------------
+
+std::string slabfrm::namedOnClose() {
+  return "the slab panels saved last, which the rectangular slab program and the tanks' cover "
+         "slab share: " +
+         savedSummary();
+}
 
 slabfrm::slabfrm()
     : PanelTableForm("slabfrm",
@@ -421,6 +449,12 @@ std::vector<ParameterFile> intzfrm::parameterFiles() {
   return {f};
 }
 
+std::string intzfrm::savedSummary() {
+  const auto tank = savedRecords("C:\\KVT\\intz1.cvl");
+  if (tank.empty() || tank[0].empty()) return EngineInputForm::savedSummary();
+  return "an Intz tank of " + numberText(tank[0][0]) + " litres";
+}
+
 void intzfrm::finished() {
   secondPageOwner_ = owner();
 }
@@ -446,7 +480,7 @@ contiintzfrm::contiintzfrm() : EngineInputForm("contiintzfrm", "Intz Tank", 9000
   double y = 720;
   for (int n = 1; n <= 7; ++n) {
     ui::Label& l = makeLabel(n, {240, y + 30, 5520, 0}, yesLabels[n - 1]);
-    makeText(n, {5880, y, 1095, 285});
+    nameBox(makeText(n, {5880, y, 1095, 285}), yesLabels[n - 1]);
     l.setVisible(false);
     Text(n).setVisible(false);
     y += std::max(l.height() + 30, 285.0) + 75;
@@ -458,7 +492,7 @@ contiintzfrm::contiintzfrm() : EngineInputForm("contiintzfrm", "Intz Tank", 9000
   for (int n = 8; n <= 9; ++n) {
     const double top = Text(n - 7).top();
     ui::Label& l = makeLabel(n, {240, top + 30, 5520, 0}, noLabels[n - 8]);
-    makeText(n, {5880, top, 1095, 285});
+    nameBox(makeText(n, {5880, top, 1095, 285}), noLabels[n - 8]);
     l.setVisible(false);
     Text(n).setVisible(false);
   }
@@ -480,6 +514,14 @@ contiintzfrm::contiintzfrm() : EngineInputForm("contiintzfrm", "Intz Tank", 9000
       if (!filledOrAsk(n)) return;
       if (n != 7 && n != 9) Text(n + 1).setFocus();
     });
+  // What the Intz tank engine takes from each box of the two groups: an empty box is no value.
+  check(1, inRange(design::Range::TankDiameter));
+  check(2, inRange(design::Range::DomeRise));
+  check(3, inRange(design::Range::TankHeight));
+  check(4, inRange(design::Range::DomeRise));
+  check(5, inRange(design::Range::RingRadius));
+  for (int n : {6, 8}) check(n, whole(1, 3));
+  for (int n : {7, 9}) check(n, inRange(design::Range::DampingFactor));
   Command(1).Click = [this] { finishClicked(); };
   fitClientArea();
 }
@@ -510,6 +552,24 @@ void contiintzfrm::finishClicked() {
   containerFlag = containerOption == 1 ? 1 : 0;
   if (!saveFinished(parameterFiles())) return;
   Unload();
+}
+
+std::string contiintzfrm::savedSummary() {
+  const auto flag = savedRecords("C:\\KVT\\INTZ2.CVL");
+  const auto values = savedRecords("C:\\KVT\\INTZ3.CVL");
+  const bool given = !flag.empty() && !flag[0].empty() && flag[0][0] == 1;
+  const std::size_t count = given ? 7 : 2;
+  std::vector<std::string> v;
+  for (std::size_t i = 0; i < values.size() && i < count; ++i)
+    v.push_back(values[i].empty() ? std::string("?") : numberText(values[i][0]));
+  if (flag.empty() || v.size() < count) return EngineInputForm::savedSummary();
+  const std::size_t soil = given ? 5 : 0;
+  std::string container =
+      given ? "the container given: inner diameter " + v[0] + " m, top dome rise " + v[1] +
+                  " m, cylindrical wall " + v[2] + " m high, bottom dome rise " + v[3] +
+                  " m, bottom dome and shaft radius " + v[4] + " m"
+            : std::string("the container proportioned by the program");
+  return container + "; soil type " + v[soil] + ", damping factor " + v[soil + 1];
 }
 
 std::vector<ParameterFile> contiintzfrm::parameterFiles() {

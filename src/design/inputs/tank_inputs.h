@@ -17,6 +17,7 @@ class PanelTableForm : public RowTableForm {
  public:
   ui::TextBox& r1c(int k) const { return Box("r1c" + std::to_string(k)); }
   std::vector<ParameterFile> parameterFiles() override;
+  std::string savedSummary() override;
 
  protected:
   struct Files {
@@ -54,6 +55,8 @@ class PanelTableForm : public RowTableForm {
 class slabfrm : public PanelTableForm {
  public:
   slabfrm();
+  // The rectangular slab program and the tanks' cover slab keep their panels in the same files.
+  std::string namedOnClose() override;
 };
 
 class CTANKFRM : public PanelTableForm {
@@ -76,6 +79,7 @@ class intzfrm : public EngineInputForm {
  public:
   intzfrm();
   std::vector<ParameterFile> parameterFiles() override;
+  std::string savedSummary() override;
 
  private:
   void finished() override;
@@ -89,6 +93,7 @@ class contiintzfrm : public EngineInputForm {
   runtime::Integer containerOption = 0;  // 1 YES, 2 NO, 0 while neither was clicked
   double containerFlag = 0;              // what INTZ2.CVL gets
   std::vector<ParameterFile> parameterFiles() override;
+  std::string savedSummary() override;
 
  private:
   void onLoad() override;

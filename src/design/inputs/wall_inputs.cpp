@@ -47,6 +47,10 @@ double WallTableForm::listing(double x, double top, double width, const std::str
 }
 
 void WallTableForm::wire() {
+  // Finish writes the stored rows: the boxes of the row being typed (and the earth pressure
+  // calculator's) are checked where they are typed, never at Finish.
+  for (ui::Control* c : controls())
+    if (c->kind() == ui::ControlKind::TextBox) entryRow(static_cast<ui::TextBox&>(*c));
   setEditButton(Command(3));
   Text(1).GotFocus = [this] { Text(2).setFocus(); };
   onEnter(2, [this] {

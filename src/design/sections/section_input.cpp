@@ -83,6 +83,12 @@ MINERTFRM::MINERTFRM()
   ui::makeHint(Text36, Picture1);
   buildPanels();
 
+  // Finish writes the stored rows and the member count: the row being typed (a group's boxes,
+  // the member and condition numbers) is checked where it is typed, never at Finish.
+  entryRow(Text(2));
+  entryRow(Text(3));
+  for (double c : {1, 3, 4, 6, 8, 9})
+    for (int n : groupBoxes(c)) entryRow(Text(n));
   // Enter along each group's boxes; the last box of a group stores the row.
   onEnter(1, [this] { text1Enter(); });
   onEnter(3, [this] { text3Enter(); });

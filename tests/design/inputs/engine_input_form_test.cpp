@@ -195,6 +195,33 @@ TEST(FlatSlabInputs, BothPagesWriteCffWithTheCodeOfTheChosenCase) {
   }
 }
 
+// The first page writes its line over the first line of the file and keeps the run parameters
+// under it, so that CFF.CVL is whole at every moment: after the first page alone (the second
+// closed, or the suite killed in between) the engine reads the new clear length and height with
+// the parameters saved before, never a file that ends after line 1.
+TEST(FlatSlabInputs, TheFirstPageKeepsTheRunParametersUnderItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2.7,2.5\r\n25000000\r\n1\r\n0\r\n415,25\r\n",
+       "2.8,2.4\r\n25000000\r\n1\r\n0\r\n415,25\r\n"},
+      {"2.7,2.5\r\n25000000\r\n2\r\n1.5\r\n-1.2\r\n1\r\n415,25\r\n",
+       "2.8,2.4\r\n25000000\r\n2\r\n1.5\r\n-1.2\r\n1\r\n415,25\r\n"},
+      {"", "2.8,2.4\r\n"},  // nothing else saved yet: the first line alone, as ever
+  };
+  for (auto [before, after] : cases) {
+    InputSuite s;
+    s.drive().write("C:\\KVT\\CFF.CVL", before);
+    s->onModal("contiflatfrm", [&](ui::Form& form) {
+      EXPECT_EQ(s.file("CFF.CVL"), after);
+      form.Unload();
+    });
+    auto& first = s.show("rtfrm");
+    first.Text(1).setText("2.8");
+    first.Text(2).setText("2.4");
+    s.finish(first.Command(1));
+    EXPECT_EQ(s.file("CFF.CVL"), after);
+  }
+}
+
 TEST(FlatSlabInputs, FinishWithoutACaseOrWithoutTheFirstLineIsRefused) {
   InputSuite s;
   auto& p = s.show<contiflatfrm>("contiflatfrm");
@@ -220,6 +247,125 @@ TEST(FlatSlabInputs, FinishWithoutACaseOrWithoutTheFirstLineIsRefused) {
   s.enter(p.Text(3), "x");
   EXPECT_EQ(p.verticalLoadFactorText, "");
   EXPECT_EQ(p.lateralLoadFactor, 0);
+}
+
+}  // namespace
+}  // namespace kvt::inputs
+
+namespace kvt::inputs {
+namespace {
+
+// A box that stays on show after another case was chosen is not read by that case: what it
+// holds (a factor typed with a comma, say) neither blocks FINISH nor goes into the file.
+TEST(EngineInputForms, FinishReadsOnlyTheBoxesOfTheChosenCase) {
+  {
+    InputSuite s;
+    auto& f = s.show("comfotfrm");
+    s->click(f.Option(3));
+    f.Text(1).setText("1,3");
+    s->click(f.Option(1));
+    EXPECT_TRUE(f.Text(1).visible());
+    s->click(f.Command(1));
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(s.file("COMFOT1.CVL"), "1\r\n");
+  }
+  {
+    InputSuite s;
+    s.drive().write("C:\\KVT\\CFF.CVL", "2.7,2.5\r\n");
+    auto& f = s.show("contiflatfrm");
+    f.Text(1).setText("25000000");
+    s->click(f.Option(3));
+    f.Text(2).setText("1,3");
+    f.Text(3).setText("2O");
+    s->click(f.Option(2));
+    f.Text(4).setText("0");
+    f.Text(5).setText("415");
+    f.Text(6).setText("25");
+    s->click(f.Command(1));
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(s.file("CFF.CVL"), "2.7,2.5\r\n25000000\r\n0\r\n0\r\n415,25\r\n");
+  }
+  {
+    // The restrained depth is read only while the flag asks for it.
+    InputSuite s;
+    auto& f = s.show("CTSLABFRM");
+    f.Text(1).setText("415");
+    f.Text(2).setText("20");
+    s.enter(f.Text(3), "1");
+    s->expectAnyMsgBox();
+    s.enter(f.Text(4), "1,3");  // refused where it is typed, and left in the box
+    f.Text(3).setText("0");
+    s->click(f.Command(1));
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(s.file("ctslab1.cvl"), "415,20\r\n0\r\n");
+  }
+}
+
+}  // namespace
+}  // namespace kvt::inputs
+
+namespace kvt::inputs {
+namespace {
+
+// A box shown by a choice and left empty is no value: FINISH names it by its caption and keeps
+// the page, writing nothing, rather than writing 0 for the engine to refuse after the page is gone.
+TEST(EngineInputForms, FinishRefusesTheEmptyBoxesOfTheChosenCaseByTheirCaptions) {
+  struct Case {
+    const char* form;
+    std::function<void(InputSuite&, EngineInputForm&)> choose;
+    const char* message;
+    const char* file;  // not written
+  };
+  const Case cases[] = {
+      {"contiintzfrm", [](InputSuite& s, EngineInputForm& f) { s->click(f.Option(2)); },
+       "\"Write:-Soil Type: 1 - For rocky and hard soil,2 - For medium soil, 3 - For soft soil\" "
+       "is empty: please write a whole number from 1 to 3.",
+       "INTZ3.CVL"},
+      {"contiintzfrm",
+       [](InputSuite& s, EngineInputForm& f) {
+         s->click(f.Option(2));
+         f.Text(8).setText("2");
+       },
+       "\"Multiplying factor for Damping (Factor  = 1 for 5% Damping)\" is empty: please write a "
+       "number within the range of the multiplying factor for damping, 0.5 to 3.2.",
+       "INTZ3.CVL"},
+      {"contiintzfrm", [](InputSuite& s, EngineInputForm& f) { s->click(f.Option(1)); },
+       "\"Inner diameter of tank in Mt\" is empty: please write a number within the range of a "
+       "tank's diameter or wall length, 0.5 to 60 m.",
+       "INTZ2.CVL"},
+      {"comfotfrm", [](InputSuite& s, EngineInputForm& f) { s->click(f.Option(3)); },
+       "\"Write the applied load factor for vertical load\" is empty: please write a number from "
+       "1 to 3.",
+       "COMFOT1.CVL"},
+      {"contiflatfrm",
+       [](InputSuite& s, EngineInputForm& f) {
+         s.drive().write("C:\\KVT\\CFF.CVL", "2.7,2.5\r\n");
+         s->click(f.Option(3));
+         s.enter(f.Text(2), "1.5");
+       },
+       "\"Write the load factor applied to lateral load\" is empty: please write a value.",
+       nullptr},
+      {"CTSLABFRM",
+       [](InputSuite& s, EngineInputForm& f) {
+         f.Text(1).setText("415");
+         f.Text(2).setText("20");
+         s.enter(f.Text(3), "1");
+       },
+       "\"Write the depth to be restrained in mm\" is empty: please write a value.",
+       "ctslab1.cvl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    InputSuite s;
+    auto& f = s.show(c.form);
+    c.choose(s, f);
+    const std::string before = s.exists("CFF.CVL") ? s.file("CFF.CVL") : "";
+    s->expectMsgBox(c.message);
+    s->click(f.Command(1));
+    EXPECT_TRUE(f.loaded());
+    if (c.file) EXPECT_FALSE(s.exists(c.file));
+    EXPECT_EQ(s.exists("CFF.CVL") ? s.file("CFF.CVL") : "", before);
+  }
 }
 
 }  // namespace

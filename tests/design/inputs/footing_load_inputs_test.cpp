@@ -86,8 +86,7 @@ TEST(FootingAndLoadInputs, LoadFactorPageWritesTheCodeOfTheLastCase) {
   const Case cases[] = {
       {{1}, "", "1\r\n"},
       {{2}, "", "0\r\n"},
-      {{3}, "-1.5", "2\r\n-1.5\r\n"},
-      {{3}, "", "2\r\n0\r\n"},
+      {{3}, "1.3", "2\r\n1.3\r\n"},
       {{3, 1}, "7", "1\r\n"},
   };
   for (const Case& c : cases) {

@@ -41,6 +41,7 @@ TEST(LauncherChains, EachButtonRunsItsPagesAndStartsItsEngine) {
           if (close || page == "cshellfrm") return;  // left to its close box
           if (page == "contiflatfrm" || page == "contiintzfrm") {
             s->click(f.Option(page == "contiflatfrm" ? 1 : 2));
+            if (page == "contiintzfrm") f.Text(8).setText("2"), f.Text(9).setText("1");
             s->click(f.Command(1));
           } else {
             // The boxes the engines take only as grades and sizes they design.
@@ -64,6 +65,90 @@ TEST(LauncherChains, EachButtonRunsItsPagesAndStartsItsEngine) {
                 std::vector<std::string>{std::string("start C:\\KVT\\") + c.engine});
       for (const char* file : c.files) EXPECT_EQ(s.exists(file), !close) << file;
     }
+  }
+}
+
+const char* const kIntzTank[] = {"150000", "9.81", "415", "30", "1.5", "1",
+                                 "3",      "45",   "16",  "3",  "200"};
+
+// A page after the first closed without its own Finish: the first page's new values would be
+// designed with what the closed page saved for an earlier design (a 150,000 litre tank with the
+// container of a 450,000 litre one), or with nothing. The user is asked, told what would be
+// designed, before anything starts; No (or OK where nothing was saved) starts nothing.
+TEST(LauncherChains, APageClosedAfterTheFirstWasFinishedAsksNamingWhatWouldBeDesigned) {
+  const std::string oldIntz = "450000,9.81,415,30\r\n1.5\r\n1,3\r\n45\r\n16\r\n3\r\n200\r\n";
+  const std::string container = "10\r\n2\r\n5\r\n1.5\r\n3\r\n2\r\n1\r\n";
+  struct Case {
+    const char* title;
+    const char* button;
+    std::vector<std::pair<const char*, std::string>> before;  // files of an earlier design
+    const char* secondPage;
+    const char* question;
+    int answer;
+    bool starts;
+  };
+  const std::string together =
+      "\r\n\r\nYes: close and design them together.\r\nNo: close without starting the design."
+      "\r\nCancel: go back to the form.";
+  const std::string q1 =
+      "This page was not finished, but an earlier page of this design was: its values were saved "
+      "just now "
+      "(an Intz tank of 150000 litres). If this page is closed now, the design will be made of "
+      "those values with what this page saved for an earlier design (the container given: inner "
+      "diameter 10 m, top dome rise 2 m, cylindrical wall 5 m high, bottom dome rise 1.5 m, "
+      "bottom dome and shaft radius 3 m; soil type 2, damping factor 1)." + together;
+  const std::string q2 =
+      "This page was not finished, but an earlier page of this design was: its values were saved "
+      "just now "
+      "(an Intz tank of 150000 litres). This page has saved nothing before, so there is nothing "
+      "to design them with: if it is closed now, no design is started.\r\n\r\nOK: close "
+      "without starting the design.\r\nCancel: go back to the form.";
+  const std::string q3 =
+      "This page was not finished, but an earlier page of this design was: its values were saved "
+      "just now "
+      "(clear length of column 2.8 m, height 2.4 m). If this page is closed now, the design will "
+      "be made of those values with what this page saved for an earlier design (E 25000000 "
+      "kN/m2, no lateral load (load factor 1.5), without drops, fy 415 and fck 25 N/mm2)." +
+      together;
+  const Case cases[] = {
+      {"Intz: No", "Intzcmd", {{"intz1.cvl", oldIntz}, {"INTZ2.CVL", "1\r\n"}, {"INTZ3.CVL", container}},
+       "contiintzfrm", q1.c_str(), ui::vbNo, false},
+      {"Intz: Yes", "Intzcmd", {{"intz1.cvl", oldIntz}, {"INTZ2.CVL", "1\r\n"}, {"INTZ3.CVL", container}},
+       "contiintzfrm", q1.c_str(), ui::vbYes, true},
+      {"Intz: nothing saved", "Intzcmd", {}, "contiintzfrm", q2.c_str(), ui::vbOK, false},
+      {"flat slab: No", "Flatcmd", {{"CFF.CVL", "2.7,2.5\r\n25000000\r\n1\r\n0\r\n415,25\r\n"}},
+       "contiflatfrm", q3.c_str(), ui::vbNo, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    InputSuite s;
+    s.installAllEngines();
+    for (const auto& [file, bytes] : c.before) s.drive().write(std::string("C:\\KVT\\") + file, bytes);
+    s->onModal("intzfrm", [&](ui::Form& form) {
+      auto& f = static_cast<EngineInputForm&>(form);
+      for (int n = 1; n <= 11; ++n) f.Text(n).setText(kIntzTank[n - 1]);
+      s.finish(f.Command(1));
+    });
+    s->onModal("rtfrm", [&](ui::Form& form) {
+      auto& f = static_cast<EngineInputForm&>(form);
+      f.Text(1).setText("2.8");
+      f.Text(2).setText("2.4");
+      s.finish(f.Command(1));
+    });
+    s->onModal(c.secondPage, [&](ui::Form& form) {
+      // Cancel goes back to the page; the answer then closes it.
+      s->expectMsgBox(c.question).answer(ui::vbCancel);
+      s->closeBox(form);
+      EXPECT_TRUE(form.loaded());
+      s->expectMsgBox(c.question).answer(c.answer);
+      s->closeBox(form);
+      EXPECT_FALSE(form.loaded());
+    });
+    ui::Form& launcher = *ui::forms().find("ProgramList");
+    launcher.Show();
+    s->click(*launcher.controlNamed(c.button));
+    EXPECT_EQ(s.journal("start").size(), c.starts ? 1u : 0u);
+    s->verifyAllShown();
   }
 }
 

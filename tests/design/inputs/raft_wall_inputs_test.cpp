@@ -38,6 +38,14 @@ void typeRaft(InputSuite& s, raftfrm& f) {
   s.enter(f.Text(14), "1.5");
 }
 
+// The raft typed and finished, its user file r1.CCR.
+void finishRaft(InputSuite& s, raftfrm& f) {
+  typeRaft(s, f);
+  s->expectMsgBox("Are you sure no editing is to be done?").answer(ui::vbYes);
+  s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\r1"});
+  s->click(f.Button("okbtn"));
+}
+
 const char* const kRaftRecords =
     "1.5\r\n12,9,150,3\r\n1,1,1,600\r\n2,6,1,900\r\n3,6,8,750\r\n600,.3,.3,0\r\n900,.4,.4,0\r\n"
     "750,.45,.45,0\r\n";
@@ -253,8 +261,9 @@ TEST(RaftLoadInput, BadCountsAndBadFilesLeaveTheSavedInput) {
     EXPECT_TRUE(p.loaded()) << name;
   }
   EXPECT_EQ(s.file("rg1.cvl"), "old\r\n");
-  // Cancel in the open dialog closes the page.
+  // Cancel in the open dialog closes the page, asking first for the counts typed.
   s->expectFileDialog().cancel();
+  s->expectMsgBox(kNotSavedQuestion).answer(ui::vbYes);
   s->click(p.Command(2));
   EXPECT_FALSE(p.loaded());
   EXPECT_EQ(s.file("rg1.cvl"), "old\r\n");
@@ -270,11 +279,7 @@ TEST(RaftInput, TheRaftButtonRunsBothPagesAndStartsTheEngine) {
     s->onModal("raftfrm", [&](ui::Form& form) {
       shown.push_back(form.name());
       if (close) return;  // left open: closed with its close box
-      auto& f = static_cast<raftfrm&>(form);
-      typeRaft(s, f);
-      s->expectMsgBox("Are you sure no editing is to be done?").answer(ui::vbYes);
-      s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\r1"});
-      s->click(f.Button("okbtn"));
+      finishRaft(s, static_cast<raftfrm&>(form));
     });
     s->onModal("RAFTFOOTINGFRM", [&](ui::Form& form) {
       shown.push_back(form.name());
@@ -293,6 +298,50 @@ TEST(RaftInput, TheRaftButtonRunsBothPagesAndStartsTheEngine) {
     EXPECT_EQ(s.exists("rg1.cvl"), !close);
     if (!close) {
       EXPECT_EQ(s.file("rg1.cvl"), kBays);
+    }
+  }
+}
+
+// The raft finished again (SBC 150) and its load page closed untouched, by its close box or by
+// cancelling its Open: the new raft would be designed on the bays saved for the earlier one. The
+// user is asked, told both; No starts nothing, Yes runs the engine on the two together.
+TEST(RaftInput, TheLoadPageClosedAfterTheRaftWasFinishedAsksBeforeDesigning) {
+  const std::string question =
+      "This page was not finished, but an earlier page of this design was: its values were saved "
+      "just now "
+      "(a raft of 12 x 9 m on 3 columns, SBC 150 kN/m2). If this page is closed now, the design "
+      "will be made of those values with what this page saved for an earlier design (fck 25 "
+      "N/mm2, the bays along the length 4 and 5 m, along the width 6 m).\r\n\r\nYes: close and "
+      "design them together.\r\nNo: close without starting the design.\r\nCancel: go back to "
+      "the form.";
+  for (bool byOpen : {false, true}) {
+    for (int answer : {ui::vbNo, ui::vbYes}) {
+      SCOPED_TRACE(std::string(byOpen ? "Open cancelled" : "close box") +
+                   (answer == ui::vbNo ? ", No" : ", Yes"));
+      InputSuite s;
+      s.installAllEngines();
+      s.drive().write("C:\\KVT\\rg1.cvl", kBays);
+      s->onModal("raftfrm", [&](ui::Form& form) {
+        finishRaft(s, static_cast<raftfrm&>(form));
+      });
+      s->onModal("RAFTFOOTINGFRM", [&](ui::Form& form) {
+        auto& p = static_cast<RAFTFOOTINGFRM&>(form);
+        if (byOpen) {
+          s->expectFileDialog().cancel();
+          s->expectMsgBox(question).answer(answer);
+          s->click(p.Command(2));
+        } else {
+          s->expectMsgBox(question).answer(answer);
+          s->closeBox(p);
+        }
+        EXPECT_FALSE(p.loaded());
+      });
+      ui::Form& launcher = *ui::forms().find("ProgramList");
+      launcher.Show();
+      s->click(*launcher.controlNamed("Rattcmd"));
+      EXPECT_EQ(s.journal("start").size(), answer == ui::vbYes ? 1u : 0u);
+      EXPECT_EQ(s.file("rg1.cvl"), kBays);
+      s->verifyAllShown();
     }
   }
 }
@@ -376,6 +425,29 @@ TEST(WallTables, RowsAreStoredEditedAndWrittenWithTheEndRow) {
     s.finish(f.Command(1));
     EXPECT_EQ(s.file(c.file), changed + zeros) << c.form;
   }
+}
+
+// Finish writes the stored rows: a slip left in the row being typed, or in the earth pressure
+// calculator, is not read and does not block it.
+TEST(WallTables, FinishWritesTheStoredRowsWhateverTheEntryBoxesHold) {
+  InputSuite s;
+  auto& f = s.show<WallTableForm>("RTWALLFRM");
+  for (int n = 2; n <= 12; ++n) s.enter(f.Text(n), std::to_string(n));
+  f.Text(3).setText("1,5");
+  f.Text(14).setText("0,33");
+  s.finish(f.Command(1));
+  EXPECT_FALSE(f.loaded());
+  EXPECT_EQ(s.file("RTWL.cvl"), "1,2,3,4,5,6,7,8,9,10,11,12\r\n0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+  // The column table the same.
+  auto& c = s.show("colfrm");
+  s.enter(c.Text(1), "415");
+  s.enter(c.Text(2), "25");
+  s.enter(c.Text(3), "10");
+  s.enter(c.Text(4), "20");
+  c.Text(3).setText("1,5");
+  s.finish(c.Command(1));
+  EXPECT_FALSE(c.loaded());
+  EXPECT_EQ(s.file("col12.cvl"), "10,20\r\n0,0\r\n");
 }
 
 }  // namespace

@@ -99,7 +99,6 @@ TEST(ContinuousSlabInput, TheDepthLineFollowsTheFlag) {
   const Case cases[] = {
       {"0", nullptr, "415,20\r\n0\r\n"},
       {"1", "150", "415,20\r\n1\r\n150\r\n"},
-      {"1", "", "415,20\r\n1\r\n0\r\n"},
       {"-1", "150", "415,20\r\n-1\r\n"},
   };
   for (const Case& c : cases) {

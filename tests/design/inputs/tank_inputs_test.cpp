@@ -156,7 +156,10 @@ TEST(TankInputs, EachTankButtonRunsItsChainAndStartsItsEngine) {
   for (const Case& c : cases) {
     InputSuite s;
     s.installAllEngines();
-    s.drive().write("C:\\KVT\\sb1.cvl", "old\r\n");
+    // The later pages' parameters of an earlier tank: closing them after the cover slab's Finish
+    // asks whether to design the new slab with them; Yes goes on.
+    const char* earlier[] = {"sb1.cvl", "sbs1.cvl", "sb2.cvl", "sbs2.cvl", "fbt.cvl"};
+    for (const char* file : earlier) s.drive().write(std::string("C:\\KVT\\") + file, "old\r\n");
     std::vector<std::string> shown;
     s->onModal("slabfrm", [&](ui::Form& f) {
       shown.push_back(f.name());
@@ -167,17 +170,17 @@ TEST(TankInputs, EachTankButtonRunsItsChainAndStartsItsEngine) {
     });
     s->onModal("CTANKFRM", [&](ui::Form& f) {
       shown.push_back(f.name());
-      s->expectMsgBox(
-          "As no new data are given, program SLABRECT.EXE will take last saved input data");
+      s->expectAnyMsgBox().answer(ui::vbYes);
       s->click(static_cast<CTANKFRM&>(f).Command(3));
     });
     s->onModal("TANKFRM", [&](ui::Form& f) {
       shown.push_back(f.name());
+      s->expectAnyMsgBox().answer(ui::vbYes);
       s->closeBox(f);
     });
     s->onModal("FOOTFRM", [&](ui::Form& f) {
       shown.push_back(f.name());
-      s->expectMsgBox(kCloseMessage);
+      s->expectAnyMsgBox().answer(ui::vbYes);
       s->click(static_cast<EngineInputForm&>(f).Command(2));
     });
     ui::Form& launcher = *ui::forms().find("ProgramList");
@@ -190,9 +193,42 @@ TEST(TankInputs, EachTankButtonRunsItsChainAndStartsItsEngine) {
                                        std::string("start C:\\KVT\\") + c.engine})
         << c.button;
     EXPECT_EQ(s.file("sbs.cvl"), "0,0,0,0,0,0\r\n");
-    EXPECT_EQ(s.file("sb1.cvl"), "old\r\n");
-    EXPECT_FALSE(s.exists("sbs2.cvl"));
+    for (const char* file : earlier) EXPECT_EQ(s.file(file), "old\r\n") << file;
+    // Each later page was told that the slab saved just now would be designed with what it
+    // saved before.
+    const std::vector<std::string> asked = s->msgBoxTexts();
+    ASSERT_EQ(asked.size(), c.footing ? 4u : 3u);  // the Finish question, then one a page
+    for (std::size_t i = 1; i < asked.size(); ++i)
+      EXPECT_NE(asked[i].find("earlier page of this design was"), std::string::npos) << asked[i];
   }
+}
+
+// The floor slab program and the tanks share the slab form and its files: the overhead tank's
+// first page, closed with values typed, names the parameters saved before (a floor slab's
+// panels here) before offering to design the tank with them as its cover slab.
+TEST(TankInputs, TheCoverSlabClosedUnfinishedNamesTheSlabSavedBefore) {
+  InputSuite s;
+  s.installAllEngines();
+  s.drive().write("C:\\KVT\\sb.cvl", "20,415\r\n");
+  s.drive().write("C:\\KVT\\sbs.cvl", "1,5,4,12,1,0\r\n2,4.5,4,12,2,0\r\n0,0,0,0,0,0\r\n");
+  s->onModal("slabfrm", [&](ui::Form& f) {
+    auto& page = static_cast<slabfrm&>(f);
+    s.enter(page.Text(1), "25");
+    s->expectMsgBox(
+           "The values typed in this form were not saved: only Finish saves them. If the form is "
+           "closed now, the design will be made with the parameters saved before (the slab "
+           "panels saved last, which the rectangular slab program and the tanks' cover slab "
+           "share: fck 20 and fy 415 N/mm2 with 2 panels, 5 x 4 m and 4.5 x 4 m), not with the "
+           "values typed.\r\n\r\nYes: close and design with the parameters saved before.\r\nNo: "
+           "close without starting the design.\r\nCancel: go back to the form.")
+        .answer(ui::vbNo);
+    s->closeBox(page);
+  });
+  ui::Form& launcher = *ui::forms().find("ProgramList");
+  launcher.Show();
+  s->click(*launcher.controlNamed("OHTankcmd"));
+  EXPECT_TRUE(s.journal("start").empty());
+  s->verifyAllShown();
 }
 
 TEST(IntzInputs, TwoPagesWriteTheTankAndTheContainerChoice) {

@@ -114,6 +114,20 @@ TEST(SectionInput, EmptyBoxesCountsAboveTheRowsAndOddConditions) {
   s->verifyAllShown();
 }
 
+// Finish writes the stored rows: a group's box left holding a slip ("1,5" in a box of another
+// shape's group) is not read and does not block it.
+TEST(SectionInput, FinishDoesNotReadTheRowBoxes) {
+  InputSuite s;
+  auto& f = s.show<MINERTFRM>("MINERTFRM");
+  s.enter(f.Text(1), "1");
+  f.Text(11).setText("1,5");
+  s->expectMsgBox("As all member data are given now click 'Finish':");
+  typeRow(s, f, "1", {"300", "230"});
+  s.finish(f.Command(2));
+  EXPECT_EQ(s.file("mnt2.cvl"), "300,230\r\n");
+  EXPECT_EQ(s.loaded("MINERTFRM"), nullptr);
+}
+
 // After "Finish" / No, "Repeat" copies a row into the boxes only: the row being edited is the one
 // the next completed entry replaces.
 TEST(SectionInput, EditDataAndRepeatWhileEditing) {
