@@ -198,10 +198,12 @@ void SaveFrameFiles(FrameModel2D& model, int members, const std::string& frameJo
   } catch (const runtime::Error&) {
     // A joint count that is no number leaves both member files empty rather than stale. Only
     // then: a save that fails on the way (a full disk) keeps the files it was to replace.
+    runtime::SaveTogether together(kWorkingFolder);
     OpenedFiles files;
     files.open(set.dat, OpenMode::Output);
     files.open(kTinput2Dat, OpenMode::Output);
     files.close();
+    together.commit();
     throw;
   }
   runtime::SaveTogether together(kWorkingFolder);
