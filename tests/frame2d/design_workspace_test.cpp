@@ -53,6 +53,18 @@ Designfrm& openSet(Suite& s, const std::string& path) {
   return f;
 }
 
+// The questions of a re-save as a plane frame under `target`, after the members were edited.
+void expectFrameResave(Suite& s, const std::string& target) {
+  s->expectMsgBox("Resave the Data File Name");
+  s->expectFileDialog().answerPaths({target});
+  s->expectMsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?")
+      .answer(ui::vbNo);
+  s->expectMsgBox("Is this 2D Frame,Flat slab Frame with rectangle/square section Or Folded "
+                  "plate?")
+      .answer(ui::vbYes);
+  s->expectMsgBox("Please click 'Run Analysis' for 2D Frame/Flat Slab/Folded Plates");
+}
+
 TEST(DesignWorkspace, ExistingFileDrawsJointsLabelsAndSupportColours) {
   Suite s;
   savePortal(s);
@@ -115,14 +127,7 @@ TEST(DesignWorkspace, EditAndResaveLosesNothingAndTheCopyReopensTheSame) {
   auto editAndSave = [&](const std::string& target) {
     s->expectMsgBox("Do you want Select Member in serial?").answer(ui::vbNo);
     s->expectInputBox("Enter the Randomly Selected Member no:").answer("2");
-    s->expectMsgBox("Resave the Data File Name");
-    s->expectFileDialog().answerPaths({target});
-    s->expectMsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?")
-        .answer(ui::vbNo);
-    s->expectMsgBox("Is this 2D Frame,Flat slab Frame with rectangle/square section Or Folded "
-                    "plate?")
-        .answer(ui::vbYes);
-    s->expectMsgBox("Please click 'Run Analysis' for 2D Frame/Flat Slab/Folded Plates");
+    expectFrameResave(s, target);
     s->click(f.editcmd);
   };
   editAndSave(R"(C:\copies\copy.dat)");
@@ -305,14 +310,7 @@ TEST(DesignWorkspace, OpenChangesNoWorkingFileUntilTheResave) {
 
   s->expectMsgBox("Do you want Select Member in serial?").answer(ui::vbYes);
   for (int i = 1; i <= 3; ++i) s->expectMsgBox("Member no:" + std::to_string(i)).answer(ui::vbNo);
-  s->expectMsgBox("Resave the Data File Name");
-  s->expectFileDialog().answerPaths({R"(C:\KVT\p3.dat)"});
-  s->expectMsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?")
-      .answer(ui::vbNo);
-  s->expectMsgBox("Is this 2D Frame,Flat slab Frame with rectangle/square section Or Folded "
-                  "plate?")
-      .answer(ui::vbYes);
-  s->expectMsgBox("Please click 'Run Analysis' for 2D Frame/Flat Slab/Folded Plates");
+  expectFrameResave(s, R"(C:\KVT\p3.dat)");
   s->click(f.editcmd);
   EXPECT_EQ(s.drive().read(R"(C:\KVT\p3.sup)"), bothFixed);
   EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), bothFixed);
