@@ -143,36 +143,14 @@ void writeStaged(const std::string& programPath, const std::string& bytes) {
 
 }  // namespace
 
-void clearLeftTemporaries(const std::string& folder, const std::vector<std::string>& names) {
-  try {
-    const host::Located at = host::locate(folder);
-    if (at.presence != host::Presence::Found) return;
-    std::error_code ec;
-    std::vector<fs::path> left;
-    for (const auto& entry : fs::directory_iterator(at.real, ec)) {
-      // A temporary is the file's name with one or more temporary suffixes.
-      const std::string disk = entry.path().filename().string();
-      const std::string_view stands = runtime::withoutTemporarySuffixes(disk);
-      if (stands.size() == disk.size()) continue;
-      for (const std::string& name : names)
-        if (runtime::equalsText(stands, name)) {
-          left.push_back(entry.path());
-          break;
-        }
-    }
-    for (const fs::path& p : left) {
-      fs::remove(p, ec);
-      host::attributesRemoved(p);
-    }
-  } catch (...) {
-    // What cannot be cleared now is cleared by a later run.
-  }
+void clearLeftTemporaries(const std::string& folder) {
+  runtime::ClearEndedTemporaries(folder);
 }
 
 ResultSet::ResultSet(std::string folder, std::vector<std::string> names, std::string report,
                      ReportRows rows)
     : folder_(std::move(folder)), report_(std::move(report)), rows_(rows) {
-  clearLeftTemporaries(folder_, names);
+  clearLeftTemporaries(folder_);
   for (std::string& name : names) entries_.push_back({std::move(name), 0, {}});
 }
 

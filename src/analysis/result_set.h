@@ -60,9 +60,11 @@ class ResultSet {
   bool done_ = false;
 };
 
-// Removes the temporaries that runs ended part-way (killed) left beside the files `names` of
-// `folder`: a run starts by clearing them, so that they do not pile up. Never raises.
-void clearLeftTemporaries(const std::string& folder, const std::vector<std::string>& names);
+// Removes the temporaries that runs and saves ended part-way (killed) left, once the saves cut
+// short that the notes in `folder` tell of are settled: a run starts by clearing them, so that they
+// do not pile up. Only what those runs made goes, never a file named like a temporary. Never
+// raises.
+void clearLeftTemporaries(const std::string& folder);
 
 class RunMark {
  public:

@@ -96,7 +96,7 @@ void Startupfrm::Form_Load() {
 // for a later start (its run's temporaries are among them).
 void Startupfrm::clearTemporariesOfEndedSaves() {
   if (host::runLockHolds() != 0 || host::holdRunLock("the start of the suite")) return;
-  runtime::ClearEndedTemporaries(kWorkingFolder + "\\", kWorkingFolder + "\\");
+  runtime::ClearEndedTemporaries(kWorkingFolder + "\\");
   host::releaseRunLock();
 }
 

@@ -148,6 +148,7 @@ void Designfrm::Form_Load() {
   deletebtn.setEnabled(false);
   // Nothing is opened yet: a set saved in an earlier session is another frame's.
   openedFramePath.clear();
+  openedSupports.reset();
   // The panels start empty.
   memberScreenX1 = memberScreenY1 = memberScreenX2 = memberScreenY2 = frame2d::ViewSlots();
   sway = frame2d::SwayLines();
@@ -169,26 +170,26 @@ void Designfrm::opencmd_Click() {
   const std::string chosenPath = CommonDialog1.FileName;
   if (chosenPath.empty()) {
     openedFramePath.clear();
+    openedSupports.reset();
     return;
   }
   const FrameFileSet set = FrameFileSet::fromChosenPath(chosenPath);
 
-  // The frame is taken in whole or not at all: a coordinate file that cannot be read, or support
-  // rows that cannot be copied (a full disk, told with the file and why), leave the model, the
-  // supports and the drawing of the frame shown before as they were.
+  // The frame is taken in whole or not at all: a coordinate or support file that cannot be read
+  // leaves the model, the supports and the drawing of the frame shown before as they were. Its
+  // supports are held here until it is saved again: the working files stay as the last save
+  // left them.
   FrameModel2D& m = frameModel2D();
   const auto before = std::make_unique<FrameModel2D>(m);
+  frame2d::SupportRows supports;
   try {
     frame2d::ReadFrameXyFile(set.xy);
+    supports = frame2d::ReadSupportRows(set.sup);
   } catch (const runtime::Error&) {
     m = *before;
     throw;
   }
-  if (m.membersRead <= maxMembersShown &&
-      !saveOrTell(frame2d::kCoodFromSaved, [&] { frame2d::WriteCoodFromSupportFile(set.sup); })) {
-    m = *before;
-    return;
-  }
+  openedSupports = std::move(supports);
   openedFramePath = chosenPath;
   sectionFilesOf(set.base);
   if (m.membersRead > maxMembersShown) {
@@ -388,9 +389,15 @@ void Designfrm::resave() {
         frame2d::WriteMemberFiles(m, members, m.frameJointCount, set.dat,
                                   frame2d::inputDatPath(pair));
         frame2d::WriteLoadFiles(m, members, set.prop, frame2d::inputLodPath(pair));
-        // The supports go with the set too, or the re-saved frame would reopen without them.
+        // The supports go with the set too, or the re-saved frame would reopen without them,
+        // and into the working COOD.DAT beside the members they hold.
         shared().supportQuery.supportFilePath = set.sup;
-        frame2d::AppendCoordinateRows(frame2d::kCoodFromSaved);
+        if (openedSupports) {
+          frame2d::WriteSupportRows(*openedSupports, set.sup);
+          frame2d::WriteSupportRows(*openedSupports, frame2d::kCoodFromSaved);
+        } else {
+          frame2d::AppendCoordinateRows(frame2d::kCoodFromSaved);
+        }
         frame2d::WritePlaneSetNote(set.base);
         together.commit();
       }))

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "frame2d/diagrams/result_panel.h"
 #include "runtime/array.h"
@@ -54,6 +56,9 @@ class Designfrm : public ui::Form {
 
   // Form state.
   std::string openedFramePath;  // <base>.dat of the set opened or saved last
+  // The support rows of the set opened: they stay here, and the working COOD.DAT as the last
+  // save left it, until the frame is saved again (opening a frame changes no working file).
+  std::optional<std::vector<std::array<double, 4>>> openedSupports;
   int savedModelKind = 0;       // 1 truss, 2 frame, 3 continuous beam; 0 until Edit Data asks
   // Where both panels draw each member (twips), the displaced shape, the load view's scratch.
   frame2d::ViewSlots memberScreenX1, memberScreenY1, memberScreenX2, memberScreenY2;

@@ -83,18 +83,14 @@ void writeMemberEndRows(int file) {
   runtime::Write(file, kEnd, kZero, kZero, kZero, kZero, kZero, kZero);
 }
 
-// The support rows of a source, four numbers each, until a row whose joint is below zero.
+// The support rows of a source into a target; no source leaves the target empty.
 void copySupportRows(const std::string& source, const std::string& target) {
-  OpenedFiles files;
-  int out = files.open(target, OpenMode::Output);
-  if (!IsReadableFile(source)) return;
-  int in = files.open(source, OpenMode::Input);
-  while (!runtime::Eof(in)) {
-    auto fields = recordFields(runtime::LineInput(in));
-    if (runtime::CInt(field(fields, 0)) < 0) break;
-    runtime::Write(out, field(fields, 0), field(fields, 1), field(fields, 2), field(fields, 3));
+  if (IsReadableFile(source)) {
+    WriteSupportRows(ReadSupportRows(source), target);
+    return;
   }
-  runtime::Write(out, kEnd, kZero, kZero, kZero);
+  OpenedFiles files;
+  files.open(target, OpenMode::Output);
   files.close();
 }
 
@@ -114,6 +110,28 @@ void SaveSupportsWithSet(runtime::SaveTogether& together, const FrameFileSet& se
 }
 
 }  // namespace
+
+SupportRows ReadSupportRows(const std::string& source) {
+  SupportRows rows;
+  if (!IsReadableFile(source)) return rows;
+  OpenedFiles files;
+  int in = files.open(source, OpenMode::Input);
+  while (!runtime::Eof(in)) {
+    auto fields = recordFields(runtime::LineInput(in));
+    if (runtime::CInt(field(fields, 0)) < 0) break;
+    rows.push_back({field(fields, 0), field(fields, 1), field(fields, 2), field(fields, 3)});
+  }
+  files.close();
+  return rows;
+}
+
+void WriteSupportRows(const SupportRows& rows, const std::string& target) {
+  OpenedFiles files;
+  int out = files.open(target, OpenMode::Output);
+  for (const auto& r : rows) runtime::Write(out, r[0], r[1], r[2], r[3]);
+  runtime::Write(out, kEnd, kZero, kZero, kZero);
+  files.close();
+}
 
 void WritePlaneSetNote(const std::string& base) {
   OpenedFiles files;
@@ -198,10 +216,12 @@ void SaveFrameFiles(FrameModel2D& model, int members, const std::string& frameJo
   } catch (const runtime::Error&) {
     // A joint count that is no number leaves both member files empty rather than stale. Only
     // then: a save that fails on the way (a full disk) keeps the files it was to replace.
+    runtime::SaveTogether together(kWorkingFolder);
     OpenedFiles files;
     files.open(set.dat, OpenMode::Output);
     files.open(kTinput2Dat, OpenMode::Output);
     files.close();
+    together.commit();
     throw;
   }
   runtime::SaveTogether together(kWorkingFolder);

@@ -3,6 +3,7 @@
 // writer here is byte-exact record output; callers trap run-time errors themselves.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,13 @@ void DropPendingSupports();
 // were last saved with (PREP2DF and PREPTRUS compare the working files with that set).
 inline constexpr const char* kPlaneSetNote = R"(C:\KVT\PLANE.SET)";
 
+// The support rows of a COOD.DAT or a <base>.sup, four numbers each (joint and its three
+// restraints), up to the row whose joint is below zero; none when the file is missing. A short
+// row raises to the caller.
+using SupportRows = std::vector<std::array<double, 4>>;
+SupportRows ReadSupportRows(const std::string& source);
+// Writes the rows, then -1,0,0,0.
+void WriteSupportRows(const SupportRows& rows, const std::string& target);
 // Copies the support rows of a COOD.DAT into the file named by supportFilePath, then -1,0,0,0.
 void AppendCoordinateRows(const std::string& source);
 // Sets supportFilePath to C:\KVT\COOD.dat and copies the rows of a <base>.sup into it.

@@ -87,12 +87,8 @@ std::string WhyUnwritable(const std::string& path) {
   return unwritableReason(path).value_or("it cannot be opened for writing");
 }
 
-void ClearLeftTemporaries(const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
-    const auto slash = path.find_last_of('\\');
-    if (slash == std::string::npos) continue;
-    analysis::clearLeftTemporaries(path.substr(0, slash + 1), {path.substr(slash + 1)});
-  }
+void ClearLeftTemporaries() {
+  runtime::ClearEndedTemporaries(kWorkingFolder);
 }
 
 void WritePaperFileSet(const SpaceFrameFileSet& set, const PaperFileSet& files) {
@@ -100,7 +96,7 @@ void WritePaperFileSet(const SpaceFrameFileSet& set, const PaperFileSet& files) 
                                       set.mac,         set.max,          set.ang};
   if (files.writeScaleFile) targets.push_back(kScaleFile);
   if (auto bad = FirstUnwritable(targets)) runtime::raise(runtime::errPathFileAccess, *bad);
-  ClearLeftTemporaries(targets);
+  ClearLeftTemporaries();
 
   // The drawing's files and the hand-over files go in place together: a crash in the middle
   // leaves the drawing set whole, as it was or as saved.

@@ -75,9 +75,10 @@ std::optional<std::string> FirstUnwritable(const std::vector<std::string>& paths
 // outside drive C:", "its folder C:\X does not exist", "it is a folder", "it is read-only".
 std::string WhyUnwritable(const std::string& path);
 
-// Removes what saves of these files that were cut short (the suite killed between writing a
-// file's temporary and putting it in place) left beside each: a save starts by clearing them.
-void ClearLeftTemporaries(const std::vector<std::string>& paths);
+// Removes what saves cut short (the suite killed between writing a file's temporary and putting
+// it in place) left, wherever they wrote: a save starts by clearing them. Only the temporaries
+// those saves made go, never a file of the user's named like one.
+void ClearLeftTemporaries();
 
 // Writes the set and the hand-over files: the paths checked first, so that a set is written whole
 // or not at all. Raises the error of the first path that cannot be written.

@@ -111,7 +111,7 @@ void apmfrm::Command1_Click() {
                ". Nothing was saved.");
     return;
   }
-  frame3d::ClearLeftTemporaries({ccc, kApm14, kApm11, kApm12, kGeometrySet});
+  frame3d::ClearLeftTemporaries();
   const runtime::Integer count = runtime::CInt(given);
   state.spaceMemberCount = count;
 

@@ -28,7 +28,7 @@ void WriteMemberLoadFiles(const std::string& cclPath, int rows,
   const std::string loadSet = std::string(R"(C:\KVT\)") + analysis::kLoadSetFile;
   if (auto bad = FirstUnwritable({cclPath, kMemberLoadFile, loadSet}))
     runtime::raise(runtime::errPathFileAccess, *bad);
-  ClearLeftTemporaries({cclPath, kMemberLoadFile, loadSet});
+  ClearLeftTemporaries();
   // The files are made in full first and then put in place together: a failure leaves them as
   // they were, never one new and one old or any half written.
   std::string table, pairs;

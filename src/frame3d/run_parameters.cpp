@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
+#include "runtime/save_together.h"
 #include "runtime/text.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
@@ -209,6 +211,9 @@ void ANAL3DFRM::Command1_Click() {
   if (!modulusIn(Text1, Label3) || !modulusIn(Text2, Label4)) return;
   if (chosenOption == 3 && (!serves(Text3) || !serves(Text4))) return;
   const auto value = [](const ui::TextBox& box) { return ui::boxNumber(box.text()).value_or(0); };
+  // The three parameter files of the run go in place together, never some of this run and some
+  // of the last.
+  runtime::SaveTogether together(kWorkingFolder);
   {
     runtime::ScopedFile apm13(R"(C:\KVT\APM13.CVL)", runtime::OpenMode::Output);
     runtime::Write(apm13, value(Text1), value(Text2));
@@ -234,6 +239,7 @@ void ANAL3DFRM::Command1_Click() {
     runtime::Write(type, 2);
     type.close();
   }
+  together.commit();
   Unload();
 }
 

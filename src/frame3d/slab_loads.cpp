@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
 #include "app/shared_state.h"
@@ -18,6 +19,7 @@
 #include "frame3d/load_generation.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/save_together.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
 
@@ -80,6 +82,9 @@ void apmloadfrm::Command15_Click() {
     Command20.setVisible(true);
     Command14.setEnabled(false);
   }
+  // The four side files and the member loads go in place together: a slab shared cut short
+  // leaves the loads of the last one whole.
+  runtime::SaveTogether together(kWorkingFolder);
   std::vector<std::unique_ptr<runtime::ScopedFile>> files;
   std::vector<int> support;
   for (int k = 1; k <= 4; ++k) {
@@ -156,6 +161,7 @@ void apmloadfrm::Command15_Click() {
     runtime::Print(out, "0,0");
     out.close();
   }
+  together.commit();
   // Each member once, at the place of its first row, with the loads of all its rows.
   std::string listing;
   std::vector<double> listed;

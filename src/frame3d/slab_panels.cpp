@@ -216,7 +216,7 @@ void apmloadfrm::Command14_Click() {
   // list cut in the middle, nor the temporary of one.
   if (!s.panelListOpen) {
     s.panelList.clear();
-    frame3d::ClearLeftTemporaries({path});
+    frame3d::ClearLeftTemporaries();
   }
   std::string list = s.panelList + std::to_string(panel.size()) + "\r\n";
   for (double m : panel) list += runtime::writeNumberText(m) + "\r\n";

@@ -11,6 +11,7 @@
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/path_resolver.h"
+#include "runtime/temporary_ledger.h"
 
 namespace host {
 namespace {
@@ -45,10 +46,12 @@ void replaceFile(const std::filesystem::path& temporary, const std::filesystem::
   if (kept) setAttributesOf(target, kept | vbArchive);
 }
 
-void install() {
+void install(const std::filesystem::path& root) {
   runtime::setPathResolver(
       [](std::string_view path, runtime::PathUse use) { return resolve(path, use); });
   runtime::setFileReplacer(replaceFile);
+  // Among the records at the root, which the suite never lists or opens.
+  runtime::setTemporaryLedgerFolder(root);
 }
 
 const char* nonEmptyEnv(const char* name) {
@@ -64,7 +67,7 @@ std::filesystem::path Drive::root() {
   if (!s.root) {
     s.root = prepare(defaultRoot());
     s.currentFolder.clear();
-    install();
+    install(*s.root);
   }
   return *s.root;
 }
@@ -78,7 +81,7 @@ void Drive::setRoot(const std::filesystem::path& folder) {
     s.currentFolder.clear();
   }
   detail::resetDirListing();
-  install();
+  install(root);
 }
 
 void Drive::clearRoot() {
@@ -89,6 +92,7 @@ void Drive::clearRoot() {
     s.currentFolder.clear();
   }
   detail::resetDirListing();
+  runtime::setTemporaryLedgerFolder({});
 }
 
 bool Drive::isSet() {

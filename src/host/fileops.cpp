@@ -1,5 +1,8 @@
 #include "host/fileops.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 #include "host/attributes.h"
@@ -7,6 +10,7 @@
 #include "host/path.h"
 #include "host/state.h"
 #include "runtime/error.h"
+#include "runtime/files.h"
 
 namespace fs = std::filesystem;
 
@@ -69,8 +73,20 @@ void copy(std::string_view source, std::string_view destination, bool overwrite,
     if (attributesOf(to.real) & vbReadOnly) raise(errors.targetRefused);
   }
   int attributes = attributesOf(from.real) | vbArchive;
-  fs::copy_file(from.real, to.real, fs::copy_options::overwrite_existing, ec);
-  if (ec) raise(runtime::errPathFileAccess);
+  // Copied whole beside the target and then renamed over it: a copy cut short (a full disk, the
+  // program killed) leaves the file that was there as it was.
+  int fd = -1;
+  const fs::path temporary = runtime::createBeside(to.real, "~", 0666, fd);
+  if (fd < 0) raise(errno == ENOENT ? runtime::errPathNotFound : runtime::errPathFileAccess);
+  ::close(fd);
+  fs::copy_file(from.real, temporary, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(temporary, to.real, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    raise(ec.value() == ENOSPC || ec.value() == EDQUOT ? runtime::errDiskFull
+                                                       : runtime::errPathFileAccess);
+  }
   setAttributesOf(to.real, attributes);
 }
 

@@ -10,6 +10,7 @@
 
 #include "host/path.h"
 #include "runtime/error.h"
+#include "runtime/temporary_ledger.h"
 
 namespace host {
 
@@ -30,7 +31,7 @@ std::string makeUniqueTemporary(const std::string& programPath) {
       runtime::raise(runtime::errPathNotFound);
     if (at.presence == Presence::Found) continue;  // whatever its case
     // Made only if no entry of exactly this name exists, so nothing of another run is reused.
-    const int fd = ::open(at.real.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = runtime::openNewTemporary(at.real, 0666);
     if (fd >= 0) {
       ::close(fd);
       return candidate;

@@ -18,6 +18,7 @@
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
 #include "runtime/save_together.h"
+#include "runtime/temporary_ledger.h"
 #include "runtime/text.h"
 
 namespace runtime {
@@ -335,8 +336,9 @@ std::filesystem::path createBeside(const std::filesystem::path& target, std::str
     std::filesystem::path candidate = target;
     candidate += mark;
     for (int i = 0; i < 6; ++i) candidate += kLetters[random() % (sizeof kLetters - 1)];
-    fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                static_cast<mode_t>(mode));
+    // Named in the ledger first, so that a save killed at any point leaves nothing a start cannot
+    // tell from the user's own files.
+    fd = openNewTemporary(candidate, mode);
     if (fd >= 0) {
       // Held while it is written, so that the clearing at a start leaves a save under way alone.
       ::flock(fd, LOCK_SH | LOCK_NB);

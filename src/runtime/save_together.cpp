@@ -14,6 +14,7 @@
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/path_resolver.h"
+#include "runtime/temporary_ledger.h"
 #include "runtime/text.h"
 
 namespace runtime {
@@ -225,74 +226,10 @@ void FinishCutSaves(std::string_view noteFolder) noexcept {
   }
 }
 
-namespace {
-
-bool isNote(std::string_view name) {
-  return equalsText(withoutTemporarySuffixes(name), kNoteName);
-}
-
-// The temporaries that the notes held by other processes (saves under way) name.
-std::vector<std::string> namedByHeldNotes(const fs::path& noteFolder) {
-  std::vector<std::string> named;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(noteFolder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() <= kNoteName.size() || !isNote(name)) continue;
-    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) continue;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    if (!held) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-      const std::size_t tab = line.rfind('\t');
-      if (line.rfind("T\t", 0) == 0 && tab != std::string::npos) named.push_back(line.substr(tab + 1));
-    }
-  }
-  return named;
-}
-
-void clearIn(const fs::path& folder, const std::vector<std::string>& keep, int depth) {
-  std::error_code ec;
-  std::vector<fs::path> below;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    const fs::path& p = entry.path();
-    const std::string name = p.filename().string();
-    std::error_code kindError;
-    const fs::file_status st = fs::symlink_status(p, kindError);
-    if (kindError) continue;
-    if (fs::is_directory(st)) {
-      if (depth > 0) below.push_back(p);
-      continue;
-    }
-    // Only the suite's own pattern, and only plain files: a link is never followed or removed.
-    const std::string_view stands = withoutTemporarySuffixes(name);
-    if (!fs::is_regular_file(st) || stands.size() == name.size() || stands.empty() ||
-        isNote(name))
-      continue;
-    if (std::find(keep.begin(), keep.end(), name) != keep.end()) continue;
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) continue;
-    // A temporary still held is being written by a save that runs.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(p.c_str());
-    ::close(fd);
-  }
-  for (const fs::path& p : below) clearIn(p, keep, depth - 1);
-}
-
-}  // namespace
-
-void ClearEndedTemporaries(std::string_view folder, std::string_view noteFolder,
-                           int depth) noexcept {
-  try {
-    const fs::path root =
-        resolvePath(std::string(folder) + std::string(kNoteName), PathUse::Create).parent_path();
-    const fs::path notes =
-        resolvePath(std::string(noteFolder) + std::string(kNoteName), PathUse::Create)
-            .parent_path();
-    clearIn(root, namedByHeldNotes(notes), depth);
-  } catch (...) {
-  }
+void ClearEndedTemporaries(std::string_view noteFolder) noexcept {
+  // A save cut short in its burst still needs the temporaries it wrote.
+  FinishCutSaves(noteFolder);
+  clearTemporariesOfEndedProcesses();
 }
 
 }  // namespace runtime

@@ -51,13 +51,11 @@ class SaveTogether {
 // copy of the suite) is left alone. Never raises.
 void FinishCutSaves(std::string_view noteFolder) noexcept;
 
-// Removes, in `folder` and the folders below it (`depth` levels down), the temporaries of saves
-// that no longer run: files named as another file with one or more temporary suffixes
-// ("COOD.dat~K3Q9ZA", "m1.CRT~E62NX8~IB3JJ2") that no process holds (a writer holds its temporary
-// locked while it writes) and that no save under way in another copy of the suite names in its
-// note in `noteFolder`. The notes themselves are left to FinishCutSaves, which runs first. Never
+// Settles the saves cut short that notes in `noteFolder` tell of, then removes the temporaries
+// that processes which have ended made and left, wherever they made them (told by the ledgers of
+// those processes, runtime/temporary_ledger.h). A file the user saved or laid is never among them,
+// whatever its name; those of saves under way in a process that runs are left alone. Never
 // raises.
-void ClearEndedTemporaries(std::string_view folder, std::string_view noteFolder,
-                           int depth = 2) noexcept;
+void ClearEndedTemporaries(std::string_view noteFolder) noexcept;
 
 }  // namespace runtime

@@ -83,22 +83,39 @@ TEST(ResultSet, LeftoversOfAKilledRunAreNeverTakenAndFailuresSayWhy) {
   }
 }
 
-// The temporaries of runs killed before are cleared by the next run; files of other names, the
-// user's among them, stay.
+// The temporaries of runs killed before are cleared by the next run; files of other names, and
+// the user's named like temporaries, stay.
 TEST(ResultSet, ARunClearsTheTemporariesKilledRunsLeft) {
   host::TempDrive d;
   d.makeFolder("C:\\KVT");
-  for (const char* left : {"R.DOC~AB12CD", "a.dat~ZZ9Z9Z", "A.DAT~QWERTY~ASDFGH"})
-    d.write(std::string("C:\\KVT\\") + left, "LEFT\r\n");
-  for (const char* kept : {"R.DOC~", "A.DAT~notes", "A.DAT~AB12C", "B.DAT~AB12CD", "A.DAT.bak"})
-    d.write(std::string("C:\\KVT\\") + kept, "KEPT\r\n");
+  const std::vector<std::string> kept = {"R.DOC~",       "A.DAT~notes",  "A.DAT~AB12C",
+                                         "B.DAT~AB12CD", "A.DAT.bak",    "R.DOC~AB12CD",
+                                         "a.dat~backup", "A.DAT~QWERTY~ASDFGH"};
+  for (const std::string& name : kept) d.write(kFolder + name, "KEPT\r\n");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ResultSet r(kFolder, {"R.DOC", "A.DAT"}, "R.DOC", ResultSet::ReportRows::Plain);
+    runtime::Print(r.open("R.DOC"), "HALF A REPORT");
+    runtime::Print(r.open("A.DAT"), "1,2");
+    r.close("A.DAT");
+    ::_exit(9);  // killed before its files were put in place
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const auto& e : std::filesystem::directory_iterator(d.real("C:\\KVT")))
+      found.push_back(e.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  ASSERT_EQ(names().size(), kept.size() + 2) << "the killed run left no temporaries";
   goodRun();
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(d.real("C:\\KVT")))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"A.DAT", "A.DAT.bak", "A.DAT~AB12C", "A.DAT~notes",
-                                             "B.DAT~AB12CD", "R.DOC", "R.DOC~"}));
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"A.DAT", "R.DOC"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names(), expected);
+  for (const std::string& name : kept) EXPECT_EQ(d.read(kFolder + name), "KEPT\r\n") << name;
 }
 
 // A result file is written straight into the run's own temporary: no second temporary beside it

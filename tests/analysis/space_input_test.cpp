@@ -242,10 +242,11 @@ TEST(SpaceInput, WorkingFilesOtherThanTheSavedFrameAreRefused) {
     d.write("C:\\KVT\\LOADS.SET", "C:\\KVT\\QUBREN\\portal\r\n");
     if (!c.ccc.empty()) d.write("C:\\KVT\\QUBREN\\portal.CCC", c.ccc);
     if (!c.ccl.empty()) d.write("C:\\KVT\\QUBREN\\portal.CCL", c.ccl);
-    // What a save killed before its rename left beside the working files goes.
+    // A file named like a temporary beside the working files, which no save of the suite made,
+    // stays.
     d.write("C:\\KVT\\APM12.CVL~K3Q9ZA", "9\r\n");
     const RunEnd end = prepareSpaceFrameInput();
-    EXPECT_FALSE(d.exists("C:\\KVT\\APM12.CVL~K3Q9ZA"));
+    EXPECT_TRUE(d.exists("C:\\KVT\\APM12.CVL~K3Q9ZA"));
     if (c.refusal.empty()) {
       EXPECT_TRUE(end.completed()) << end.message;
       continue;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
+#include "analysis/frame_input.h"
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
 #include "frame2d/property_table.h"
 #include "ui/application.h"
+#include "runtime/files.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
@@ -49,6 +51,18 @@ Designfrm& openSet(Suite& s, const std::string& path) {
   s->expectFileDialog().answerPaths({path});
   s->click(f.opencmd);
   return f;
+}
+
+// The questions of a re-save as a plane frame under `target`, after the members were edited.
+void expectFrameResave(Suite& s, const std::string& target) {
+  s->expectMsgBox("Resave the Data File Name");
+  s->expectFileDialog().answerPaths({target});
+  s->expectMsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?")
+      .answer(ui::vbNo);
+  s->expectMsgBox("Is this 2D Frame,Flat slab Frame with rectangle/square section Or Folded "
+                  "plate?")
+      .answer(ui::vbYes);
+  s->expectMsgBox("Please click 'Run Analysis' for 2D Frame/Flat Slab/Folded Plates");
 }
 
 TEST(DesignWorkspace, ExistingFileDrawsJointsLabelsAndSupportColours) {
@@ -113,14 +127,7 @@ TEST(DesignWorkspace, EditAndResaveLosesNothingAndTheCopyReopensTheSame) {
   auto editAndSave = [&](const std::string& target) {
     s->expectMsgBox("Do you want Select Member in serial?").answer(ui::vbNo);
     s->expectInputBox("Enter the Randomly Selected Member no:").answer("2");
-    s->expectMsgBox("Resave the Data File Name");
-    s->expectFileDialog().answerPaths({target});
-    s->expectMsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?")
-        .answer(ui::vbNo);
-    s->expectMsgBox("Is this 2D Frame,Flat slab Frame with rectangle/square section Or Folded "
-                    "plate?")
-        .answer(ui::vbYes);
-    s->expectMsgBox("Please click 'Run Analysis' for 2D Frame/Flat Slab/Folded Plates");
+    expectFrameResave(s, target);
     s->click(f.editcmd);
   };
   editAndSave(R"(C:\copies\copy.dat)");
@@ -256,6 +263,58 @@ TEST(DesignWorkspace, FrameSavedByTheEditorReopensWithItsSupports) {
             "2\r\n" + s.drive().read(R"(C:\my.frames\portal.dat)"));
   s->click(f.analysisbtn);
   EXPECT_EQ(s.journal("show frmtrussprop").size(), 1u);
+}
+
+// Opening a frame to look at or design it changes no working file: after p2 (both feet fixed)
+// and then p1 (a hinge and a fixed foot) were saved, the working files are p1's; p2 opened in
+// the workspace and closed unsaved leaves every one of them as it was and the plane chain
+// prepares p1 as before, and so does an Open on a full disk. The opened supports go into the
+// working COOD.DAT only with the re-save, beside the rest of the frame.
+TEST(DesignWorkspace, OpenChangesNoWorkingFileUntilTheResave) {
+  Suite s;
+  const std::string bothFixed = "3,0,0,0\r\n4,0,0,0\r\n-1,0,0,0\r\n";
+  const std::string hingedAndFixed = "3,7,0,0\r\n4,0,0,0\r\n-1,0,0,0\r\n";
+  for (const auto& [name, types] :
+       {std::pair<std::string, std::vector<int>>{"p2", {3, 3}}, {"p1", {2, 3}}}) {
+    auto& editor = testing::openEditor(s);
+    testing::drawPortal(s, editor);
+    testing::finish(s, editor, "2", 2, types);
+    s->click(editor.Option1);
+    testing::loadPortal(s, editor);
+    testing::expectSave(s, "C:\\KVT\\" + name + ".dat");
+    s->click(editor.Command2);
+    s->expectAnyMsgBox();
+    editor.Unload();
+  }
+  ASSERT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), hingedAndFixed);
+  const auto working = [&] {
+    std::string all;
+    for (const char* file : {"COOD.DAT", "TINPUT2.DAT", "TINPUT2.LOD", "PLANE.SET"})
+      all += std::string(file) + ":" + s.drive().read(std::string(R"(C:\KVT\)") + file);
+    return all;
+  };
+  const std::string before = working();
+  ASSERT_EQ(analysis::prepareFrameInput().message, "");
+
+  auto& f = openSet(s, R"(C:\KVT\p2.dat)");
+  EXPECT_EQ(f.positiontxt(0).foreColor(), kFixedColour) << "p2's own supports are shown";
+  f.Unload();
+  EXPECT_EQ(working(), before);
+  EXPECT_EQ(analysis::prepareFrameInput().message, "");
+
+  runtime::limitWriteRoom(0);
+  openSet(s, R"(C:\KVT\p2.dat)");
+  runtime::limitWriteRoom(std::nullopt);
+  EXPECT_EQ(frameModel2D().membersRead, 3);
+  EXPECT_EQ(working(), before);
+
+  s->expectMsgBox("Do you want Select Member in serial?").answer(ui::vbYes);
+  for (int i = 1; i <= 3; ++i) s->expectMsgBox("Member no:" + std::to_string(i)).answer(ui::vbNo);
+  expectFrameResave(s, R"(C:\KVT\p3.dat)");
+  s->click(f.editcmd);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\p3.sup)"), bothFixed);
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), bothFixed);
+  EXPECT_EQ(analysis::prepareFrameInput().message, "");
 }
 
 }  // namespace

@@ -160,24 +160,39 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
          for (int i = 0; i < 3; ++i) testing::drawTrussMember(s, f, 3 * i, 0, 3 * i + 3, 0);
          for (int box : {1, 3, 0, 5}) s->click(f.positiontxt(box));
        }},
-      {"design workspace, Existing File", R"(C:\KVT\COOD.dat)",
+      {"design workspace, re-save of the frame opened", R"(C:\KVT\COOD.dat)",
        [](Suite& s) {
          auto& f = s.form<Designfrm>("Designfrm");
+         s->expectMsgBox("Do you want Select Member in serial?").answer(ui::vbYes);
+         s->expectMsgBox("Member no:1").answer(ui::vbNo);
+         s->expectMsgBox("Resave the Data File Name");
          s->expectFileDialog().answerPaths({R"(C:\Work\portal.dat)"});
-         s->expectMsgBox(testing::diskFullText(R"(C:\KVT\COOD.dat)"));
-         s->click(f.opencmd);
-         // Nothing of the frame was taken: no drawing, no member, nothing to delete or edit.
-         EXPECT_TRUE(f.openedFramePath.empty());
-         EXPECT_EQ(frameModel2D().membersRead, 0);
-         EXPECT_FALSE(f.positiontxt(0).visible());
-         EXPECT_FALSE(f.deletebtn.enabled());
+         s->expectMsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?")
+             .answer(ui::vbNo);
+         s->expectMsgBox("Is this 2D Frame,Flat slab Frame with rectangle/square section Or "
+                         "Folded plate?")
+             .answer(ui::vbYes);
+         s->expectMsgBox(
+             "The file C:\\Work\\portal.dat could not be saved: C:\\Work\\portalxy.txt, a file "
+             "saved with it, could not be written (Disk full). Every file not written is as it "
+             "was before.");
+         s->click(f.editcmd);
        },
        [](Suite& s) {
          s.drive().write(R"(C:\Work\portal.dat)",
                          "1,1,2,5,0,.3,.45\r\n0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0\r\n");
          s.drive().write(R"(C:\Work\portalxy.txt)", "0\r\n0,30000,50000,30000,1,2,.3,.45,25\r\n-1\r\n");
          s.drive().write(R"(C:\Work\portal.sup)", "1,0,0,0\r\n2,4,0,0\r\n-1,0,0,0\r\n");
-         s.form<Designfrm>("Designfrm").Show();
+         std::string loads;
+         for (int k = 1; k <= 21; ++k) loads += std::to_string(k) + (k == 1 ? ",10\r\n" : ",0\r\n");
+         s.drive().write(R"(C:\Work\portalprop.txt)", loads + "0,0\r\n");
+         auto& f = s.form<Designfrm>("Designfrm");
+         f.Show();
+         s->expectFileDialog().answerPaths({R"(C:\Work\portal.dat)"});
+         s->click(f.opencmd);
+         // Opened, the frame changed no working file: COOD.dat is still the one saved before.
+         ASSERT_EQ(frameModel2D().membersRead, 1);
+         ASSERT_EQ(s.drive().read(R"(C:\KVT\COOD.dat)").substr(0, 12), "the file as ");
        }},
   });
 }

@@ -155,12 +155,16 @@ TEST(ReplacingSets, ABeamSavedOverAFramesSetLeavesNoSupportFileOfThatFrame) {
   EXPECT_EQ(s.drive().read(R"(C:\Work\other.dat)"),
             "1,1,2,5,0,.3,.5\r\n0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0\r\n");
 
-  // Reopened in the design workspace, the beam brings no support rows of that frame with it.
+  // Reopened in the design workspace, the beam brings no support rows of that frame with it
+  // (and the working COOD.DAT stays as the beam's save left it).
+  const std::string cood = s.drive().read(R"(C:\KVT\COOD.DAT)");
   auto& w = s.form<Designfrm>("Designfrm");
   w.Show();
   s->expectFileDialog().answerPaths({kOther});
   s->click(w.opencmd);
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), "");
+  ASSERT_TRUE(w.openedSupports.has_value());
+  EXPECT_TRUE(w.openedSupports->empty());
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), cood);
 }
 
 // The design workspace's re-save over the set it opened asks nothing and writes every file of

@@ -154,8 +154,7 @@ TEST(PaperFileSet, ASaveKilledBetweenItsRenamesIsOneDrawingAfterTheNextStart) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 9);
-    runtime::FinishCutSaves(R"(C:\KVT\)");
-    runtime::ClearEndedTemporaries(R"(C:\KVT\)", R"(C:\KVT\)");
+    runtime::ClearEndedTemporaries(R"(C:\KVT\)");
     const std::string after = state(s);
     EXPECT_TRUE(after == old || after == saved) << after;
     // What the paper's "Existing File" reads back is one drawing.

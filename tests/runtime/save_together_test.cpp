@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -12,6 +14,7 @@
 
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/temporary_ledger.h"
 
 using namespace runtime;
 namespace fs = std::filesystem;
@@ -27,8 +30,15 @@ class SavedTogether : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     for (const char* name : {"a.dat", "b.dat", "c.sup"}) make(name, std::string("old ") + name);
+    // The ledgers of the temporaries made, beside the folder as the drive's root is beside the
+    // suite's folders.
+    fs::create_directories(ledgers());
+    setTemporaryLedgerFolder(ledgers());
   }
+  fs::path ledgers() const { return dir_.string() + "_ledgers"; }
   void TearDown() override {
+    setTemporaryLedgerFolder({});
+    fs::remove_all(ledgers());
     setFileReplacer(nullptr);
     Close();
     fs::remove_all(dir_);
@@ -149,46 +159,83 @@ TEST_F(SavedTogether, ANoteNamingAnotherFileMovesNothing) {
   EXPECT_TRUE(allOld());
 }
 
-// At a start the temporaries of saves that ended part-way go, in the folder and below it; those
-// of saves under way (a file being written, a closed one a held note names) stay, as do names
-// that are not the suite's own pattern, links, and the notes left to FinishCutSaves.
-TEST_F(SavedTogether, TemporariesOfEndedSavesAreClearedAndThoseUnderWayKept) {
-  fs::create_directories(dir_ / "Qubren");
-  for (const char* name : {"a.dat~ABC123", "m1.CRT~E62NX8~IB3JJ2", "Qubren/column.CCC~Q1W2E3",
-                           "notes~x", "~ABCDEF"})
-    make(name, "left");
-  fs::create_symlink(dir_ / "a.dat", dir_ / "b.dat~LINK01");
-  const auto clearInChild = [&] {
+// At a start the temporaries of saves that ended part-way go, wherever those saves wrote (in the
+// folder, three folders below it, in another folder altogether); files named like temporaries
+// that no save of the suite made (the user's) stay byte for byte, whatever their names; and so do
+// the temporaries of a save under way in a process that still runs.
+TEST_F(SavedTogether, TemporariesOfEndedSavesAreClearedAndTheUsersKept) {
+  const fs::path other = dir_.string() + "_elsewhere";
+  fs::create_directories(dir_ / "Qubren/a/b/c");
+  fs::create_directories(other);
+  const std::vector<fs::path> users = {
+      dir_ / "a.dat~ABC123", dir_ / "m1.CRT~E62NX8~IB3JJ2", dir_ / "Qubren/column.CCC~Q1W2E3",
+      dir_ / "Qubren/note~FINAL1", dir_ / "Qubren/a/b/c/deep~XYZ789", dir_ / "notes~x",
+      dir_ / "~ABCDEF", other / "report.DOC~Q1W2E3"};
+  for (const fs::path& p : users) std::ofstream(p, std::ios::binary) << "kept " << p.filename();
+  const auto runChild = [](const std::function<void()>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
-      ClearEndedTemporaries(folder(), folder());
-      ::_exit(0);
+      body();
+      ::_exit(9);  // killed: nothing closed, nothing cleaned up
     }
     int status = 0;
     ::waitpid(child, &status, 0);
   };
+  // Saves killed while they wrote, each in a folder of its own.
+  for (const fs::path& target : {dir_ / "b.dat", dir_ / "Qubren/a/b/c/note.DOC", other / "note.DOC"})
+    runChild([&] {
+      Open(target.string(), OpenMode::Output, 1);
+      Print(1, "never saved");
+      Close();
+      Open(target.string(), OpenMode::Output, 1);
+      Print(1, "half");
+    });
+  // One killed in the burst of a save together: the start finishes it first.
+  runChild([&] {
+    setFileReplacer([&](const fs::path& from, const fs::path& to) {
+      if (to.filename() == "b.dat") ::_exit(9);
+      fs::rename(from, to);
+    });
+    SaveTogether together(folder());
+    write("a.dat");
+    write("b.dat");
+    together.commit();
+  });
+  const auto leftTemporaries = [&] {
+    int n = 0;
+    for (const fs::path& root : {dir_, other})
+      for (const auto& e : fs::recursive_directory_iterator(root)) {
+        n += e.path().filename().string().find('~') != std::string::npos &&
+             std::find(users.begin(), users.end(), e.path()) == users.end();
+      }
+    return n;
+  };
+  ASSERT_GE(leftTemporaries(), 4);
   {
     SaveTogether together(folder());
-    make("KVTSAVE.JNL~ZZZZZZ", "KVT SAVE\n");  // a note of a save cut short, not yet settled
-    write("a.dat");  // closed, waiting for the burst: its note names it
-    Open(path("b.dat"), OpenMode::Output, 2);  // being written
-    Print(2, "new b.dat");
-    clearInChild();
-    std::set<std::string> names = entries();
-    EXPECT_EQ(names.count("a.dat~ABC123") + names.count("m1.CRT~E62NX8~IB3JJ2"), 0u);
-    EXPECT_FALSE(fs::exists(dir_ / "Qubren/column.CCC~Q1W2E3"));
-    for (const char* kept : {"notes~x", "~ABCDEF", "KVTSAVE.JNL~ZZZZZZ", "b.dat~LINK01"})
-      EXPECT_EQ(names.count(kept), 1u) << kept;
-    int underWay = 0, notes = 0;
-    for (const std::string& n : names) {
-      underWay += n.rfind("a.dat~", 0) == 0 || n.rfind("b.dat~", 0) == 0;
-      notes += n.rfind("KVTSAVE.JNL~", 0) == 0;
-    }
-    EXPECT_EQ(underWay, 3) << "the save under way lost a file";  // two, and the planted link
-    EXPECT_EQ(notes, 2);
+    write("c.sup");  // closed, waiting for the burst
+    Open(path("a.dat"), OpenMode::Output, 2);  // being written
+    Print(2, "newer a.dat");
+    runChild([&] {
+      ClearEndedTemporaries(folder());
+      ::_exit(0);
+    });
+    EXPECT_EQ(contents("a.dat"), "new a.dat\r\n") << "the save killed in its burst was finished";
+    EXPECT_EQ(contents("b.dat"), "new b.dat\r\n");
+    // Its two files and its note.
+    EXPECT_EQ(leftTemporaries(), 3) << "the save under way lost a file, or one of the killed "
+                                       "ones was left";
     Close(2);
     together.commit();
   }
-  EXPECT_EQ(contents("a.dat"), "new a.dat\r\n");
-  EXPECT_EQ(contents("b.dat"), "new b.dat\r\n");
+  EXPECT_EQ(contents("a.dat"), "newer a.dat\r\n");
+  EXPECT_EQ(contents("c.sup"), "new c.sup\r\n");
+  EXPECT_EQ(leftTemporaries(), 0);
+  for (const fs::path& p : users) {
+    std::ifstream in(p, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "kept \"" + p.filename().string() + "\"")
+        << p;
+  }
+  fs::remove_all(other);
 }

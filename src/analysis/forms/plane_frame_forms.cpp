@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "analysis/plane_frame.h"
+#include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
+#include "runtime/save_together.h"
 #include "ui/dialogs.h"
 #include "ui/types.h"
 #include "ui/value_check.h"
@@ -291,8 +293,10 @@ void conti2dfrm::Command1_Click() {
     if (!runtime::Eof(f)) joints = runtime::Val(runtime::LineInput(f));
     runtime::Close(f);
   }
-  const int f = runtime::FreeFile();
-  runtime::Open("C:\\KVT\\CONTI2D.CVL", runtime::OpenMode::Output, f);
+  // The two parameter files of the run go in place together.
+  runtime::SaveTogether together(kWorkingFolder);
+  runtime::ScopedFile parameters("C:\\KVT\\CONTI2D.CVL", runtime::OpenMode::Output);
+  const int f = parameters;
   runtime::Write(f, joints);
   runtime::Write(f, ui::boxNumber(Text1.text()).value_or(0));
   switch (factorCase.value_or(0)) {
@@ -318,11 +322,13 @@ void conti2dfrm::Command1_Click() {
     default:
       break;
   }
-  runtime::Close(f);
-  const int t = runtime::FreeFile();
-  runtime::Open("C:\\KVT\\FRAMETYPE.CVL", runtime::OpenMode::Output, t);
-  runtime::Write(t, 1);
-  runtime::Close(t);
+  parameters.close();
+  {
+    runtime::ScopedFile type("C:\\KVT\\FRAMETYPE.CVL", runtime::OpenMode::Output);
+    runtime::Write(type, 1);
+    type.close();
+  }
+  together.commit();
   Unload();
 }
 

@@ -5,67 +5,54 @@
 #include <utility>
 #include <vector>
 
+#include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
 #include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "frame2d/diagrams/result_files.h"
 #include "frame2d/diagrams/single_member.h"
-#include "host/fileops.h"
-#include "host/temporary.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
+#include "runtime/save_together.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
 
 namespace {
 
-// Files written beside their targets and put in their place only when every one is complete,
-// so that a Finish that fails half-way leaves the last analysis's work files whole.
+// The Finish's nine files, each written whole beside its place and all put in place together in
+// the working folder's save-together: a Finish that fails half-way, or is killed at any point,
+// leaves them all as the last Finish left them, or (killed in the burst) all as this one wrote
+// them once the next start has settled it.
 class StagedFiles {
  public:
   // A Finish that did not come to commit() gives its files up; nothing here throws, so a
   // failure is told where it happened.
   ~StagedFiles() {
-    for (const File& f : files_)
-      if (f.number) runtime::Abandon(f.number);
-    if (committed_) return;
-    for (const File& f : files_) {
-      try {
-        if (host::fileExists(f.staged)) host::deleteFile(f.staged, true);
-      } catch (...) {
-      }
-    }
+    for (int n : numbers_) runtime::Abandon(n);
   }
   int open(const std::string& target) {
-    // A name of this Finish alone, so that a file left by one that was killed is never taken.
-    files_.push_back({target, host::makeUniqueTemporary(target), 0});
     const int n = runtime::FreeFile();
-    runtime::OpenStagedOutput(files_.back().staged, n);
-    files_.back().number = n;
+    runtime::Open(target, runtime::OpenMode::Output, n);
+    numbers_.push_back(n);
     return n;
   }
+  // The first file that cannot be written out (a full disk) ends the Finish: the others are
+  // given up, and the failure names that one.
   void commit() {
-    for (File& f : files_) {
-      runtime::Close(f.number);
-      f.number = 0;
+    while (!numbers_.empty()) {
+      const int n = numbers_.front();
+      numbers_.erase(numbers_.begin());
+      runtime::Close(n);
     }
-    for (const File& f : files_) {
-      if (host::fileExists(f.target)) host::deleteFile(f.target, true);
-      host::Name(f.staged, f.target);
-    }
-    committed_ = true;
+    together_.commit();
   }
 
  private:
-  struct File {
-    std::string target, staged;
-    int number;
-  };
-  std::vector<File> files_;
-  bool committed_ = false;
+  runtime::SaveTogether together_{kWorkingFolder};
+  std::vector<int> numbers_;
 };
 
 // A number of a text line: a blank before it unless it is negative.

@@ -1,6 +1,8 @@
 #include "frame2d/truss/truss_panels.h"
 
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,10 @@
 #include "frame2d/support_dialogs.h"
 #include "frame2d/truss/truss_editor.h"
 #include "host/fileops.h"
+#include "host/path.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "runtime/save_together.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -25,6 +31,16 @@ bool runEngine(const char* engine, Integer outputCode) {
   outputRequest().outputSelector = outputCode;
   outputRequest().outputSubCode = outputCode;
   return true;
+}
+
+// A file's bytes as they stand.
+std::string wholeFile(const std::string& programPath) {
+  const auto real = host::realPath(programPath);
+  if (!real) runtime::raise(runtime::errFileNotFound);
+  std::ifstream in(*real, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) runtime::raise(runtime::errDeviceIo);
+  return bytes;
 }
 
 }  // namespace
@@ -78,11 +94,13 @@ void frmtrussprop::minertcmd_Click() {
       return;
     }
     ui::app().setMousePointer(ui::vbHourglass);
+    // The three section files go into the working folder together: a copy cut short leaves
+    // the program the sections of one model, never two.
     const char* targets[3] = {"C:\\KVT\\mnt.cvl", "C:\\KVT\\mnt1.cvl", "C:\\KVT\\mnt2.cvl"};
-    for (const char* t : targets)
-      if (PathExists(t)) host::Kill(t);
     const std::string* sources[3] = {&s.sectionFile1, &s.sectionFile2, &s.sectionFile3};
-    for (int i = 0; i < 3; ++i) host::copyFile(*sources[i], targets[i], false);
+    runtime::SaveTogether together(kWorkingFolder);
+    for (int i = 0; i < 3; ++i) runtime::SaveWholeFile(targets[i], wholeFile(*sources[i]));
+    together.commit();
   }
   if (!runEngine("SECPROP.EXE", 1)) return;
   runinputcmd.setEnabled(true);
