@@ -1,5 +1,5 @@
 // The plate of a rectangular tank wall, fixed at its base and sides and free at its top, against
-// the moment coefficients of the tables for such walls (IS 3370 Part IV, fixed base, free top:
+// the moment coefficients of the tables for such walls (IS 3370-4, fixed base, free top:
 // 0.035 at b/a = 1, 0.086 at 2) and a plate solved apart (a = 3 m of water: 9.455, 23.24 and
 // 44.04 kN.m/m at b/a = 1, 2 and 6), and its limits.
 #include "design/core/tanks/wall_plate.h"

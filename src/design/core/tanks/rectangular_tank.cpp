@@ -309,7 +309,7 @@ void designWalls(const Walls& walls, bool underground, Report& r, double* wallTh
       approximateActions(plan.L, plan.B, plan.H, plan.density, kFull, false);
   r.assume("the plate's coefficient c from a finite-difference solution of the thin plate "
            "(nu = " + fixed(kWallPlatePoisson, 1) + ", extrapolated from two grids), which "
-           "gives IS 3370 (Part 4)'s 0.035 and 0.086 for a fixed base and free top at b/a = 1 "
+           "gives IS 3370-4's 0.035 and 0.086 for a fixed base and free top at b/a = 1 "
            "and 2; from b/a = " + fixed(kWallPlateLongRatio, 0) + " the cantilever's 1/6, "
            "below b/a = " + fixed(kWallPlateShortRatio, 2) + " the coefficient there; the "
            "vertical steel at the base is designed for the greater of the plate's and the "
