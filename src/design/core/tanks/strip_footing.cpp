@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/core/foundations/run.h"
 #include "design/core/tanks/rectangular_tank.h"
 #include "design/core/tanks/tank_report.h"
 
@@ -92,8 +93,8 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
   r.assume("self weight of the footing " + fixed(kFootingSelfWeight * 100, 0) + " % of the load");
   r.value("Total service load", s.total, 2, "kN/m");
   r.value("Width (at least the wall + 2 x 150 mm, rounded up to 50 mm)", s.width, 2, "m");
-  r.check("", "bearing pressure under service load", s.pressure, "<=", f.sbc, 2, "kN/m2",
-          "widen the footing");
+  checkBearing(r, "", "bearing pressure under service load", s.pressure, f.sbc,
+               "widen the footing");
   r.value("Factored net upward pressure 1.5 x load / width", s.qu, 2, "kN/m2");
   r.value("Projection beyond the wall face", s.projection, 3, "m");
   r.value("Moment at the wall face qu a^2 / 2", s.mu, 3, "kN.m/m");
