@@ -493,7 +493,7 @@ void CombinedDesign::designBeam() {
     if (carried && twisted_) {
       const TwistedShear t = twistedShear(Db_, std::min(top.d, bottom.d), pt,
                                           std::max(top.bars.dia, bottom.bars.dia));
-      carried = t.adequate && t.stirrups.spacing >= 75;
+      carried = t.adequate && (!t.at || t.stirrups.spacing >= 75);
     }
   }
   Db_ = carried ? Db_ - 25 : deepest;
