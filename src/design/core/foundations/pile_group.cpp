@@ -513,6 +513,10 @@ void PileDesign::write() {
             fixed(kEmbedment + kCapCover, 0) + " mm");
   r_.assume("a pile cut by a critical section counts by the share r = (c + Dp - section) / Dp of"
             " its reaction (c: column face to the pile's near face)");
+  if (in.momentX != 0 || in.momentY != 0)
+    r_.assume("the moments Mx and My, factored, are the column's: the part alpha of each that"
+              " eccentric shear passes (31.6.2.2) adds its stress to the punching, both added as"
+              " at the worst corner");
   if (capPasses(D, false)) {
     r_.line("  Least depth D (from 450 mm, the least cap of 300 mm with the piles' 150 mm, in"
             " steps of 50 mm) passing bending, the one-way shears, the punching of the column and of the piles and the bars' clear gap:");
