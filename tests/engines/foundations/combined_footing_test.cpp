@@ -214,6 +214,21 @@ TEST(CombinedFooting, ColumnMomentsPunchByEccentricShear) {
                                   "short / long side = 1.000): 0.245 N/mm2 <= 1.250 N/mm2  PASS"));
 }
 
+// A width whose pressure is the capacity is taken: 2 x 1500 kN factored on a 5 m footing with
+// 2 x 93.75 kN.m about the depths, gross 1.1 x 2000 = 2200 kN and 125 kN.m across the width:
+// at B = 2.50 m qmax = 2200 / 12.5 + 6 x 125 / (5 x 2.5^2) = 176 + 24 = 200.00 kN/m2 exactly,
+// once passed over to 2.55 m by steps of 0.05 that summed to 2.4999999999999991.
+TEST(CombinedFooting, AWidthWhosePressureIsTheCapacityIsTaken) {
+  host::TempDrive d;
+  writeFooting(d, "1,415,25,200,5,400,400,400,400,450,1.5,2\r\n",
+               "1500,1500,0,93.75,0,93.75\r\n", "1\r\n");
+  ASSERT_TRUE(runCombinedFooting().completed());
+  const auto lines = reportLines(d, "Comfot.DOC");
+  EXPECT_NEAR(reported(lines, "B"), 2.5, 1e-9);
+  EXPECT_TRUE(testing::has(lines, "  qmax within the safe bearing capacity: 200.00 kN/m2 <= 200.00 "
+                                  "kN/m2  PASS"));
+}
+
 TEST(CombinedFooting, TheLoadFactorCodesAndAResultantBeyondTheKern) {
   host::TempDrive d;
   writeFooting(d, kCmf, kCmf1, "2\r\n1.2\r\n");

@@ -159,9 +159,9 @@ TEST(PileGroup, TheColumnsMomentAndACornerPilePunch) {
               0.4 * 567e6 * a1 / 2 / j, 5e-4);
   EXPECT_FALSE(testing::has(lines, "the moment My x 1.5"));  // My is 0
   EXPECT_TRUE(testing::has(lines, "Cl. 31.6.3.1  punching tau,v with the moment's part"));
-  EXPECT_TRUE(testing::has(lines, "  Governing pile 7 at (4.500, 1.500) m, a corner pile: the "
-                                  "quarter circle at d/2 from its face and the runs to the two "
-                                  "edges"));
+  EXPECT_TRUE(testing::has(lines, "  Governing pile 7 at (4.500, 1.500) m, its least section the "
+                                  "quarter circle at d/2 from its face and the runs to two edges "
+                                  "(as at a corner)"));
   const double b0 = std::numbers::pi * (500 + de) / 4 + 800;
   EXPECT_NEAR(reported(lines, "Pile's critical perimeter b0"), b0, 0.5);
   EXPECT_NEAR(reported(lines, "Pile's factored load"), 1.5 * 209, 0.005);

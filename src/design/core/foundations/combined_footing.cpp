@@ -279,8 +279,12 @@ bool CombinedDesign::sizeAndPressures() {
   const double gross = (1 + kSelfWeight) * P;
   r_.value("Gross service load", gross, 2, "kN");
   const double minWidth = in.beamWidth / 1000;
-  double B = std::max(minWidth, roundUp(gross / (in.sbc * L), 0.05));
-  while (B < 1000 && footingPressure(gross, mL, mB, L, B).qmax > in.sbc) B += 0.05;
+  // Each width a whole number of 50 mm steps from the first, never a sum of steps that drifts.
+  const double first = std::max(minWidth, roundUp(gross / (in.sbc * L), 0.05));
+  double B = first;
+  for (int step = 1; B < 1000 && !withinBearing(footingPressure(gross, mL, mB, L, B).qmax, in.sbc);
+       ++step)
+    B = first + step / 20.0;
   B_ = B;
   r_.line("  Width B: the least multiple of 50 mm (at least the beam width) with qmax <= SBC:");
   r_.value("B", B, 3, "m");
@@ -301,8 +305,8 @@ bool CombinedDesign::sizeAndPressures() {
       f.noTension,
       "move the footing so that the resultant is nearer "
       "its centre (change X or XL)");
-  r_.check("", "qmax within the safe bearing capacity", f.qmax, "<=", in.sbc, 2, "kN/m2",
-           "increase the footing size");
+  checkBearing(r_, "", "qmax within the safe bearing capacity", f.qmax, in.sbc,
+               "increase the footing size");
   if (!kern) {
     r_.note("the design stops here: with the base partly lifted P/A +- M/Z does not hold");
     return false;
@@ -489,7 +493,7 @@ void CombinedDesign::designBeam() {
     if (carried && twisted_) {
       const TwistedShear t = twistedShear(Db_, std::min(top.d, bottom.d), pt,
                                           std::max(top.bars.dia, bottom.bars.dia));
-      carried = t.adequate && t.stirrups.spacing >= 75;
+      carried = t.adequate && (!t.at || t.stirrups.spacing >= 75);
     }
   }
   Db_ = carried ? Db_ - 25 : deepest;

@@ -1,7 +1,8 @@
 // The combined footing of two columns on an inverted T-beam: the footing's width from the safe
 // bearing capacity under service loads, pressures by P/A +- M/Z with no tension, the beam's shear
-// and bending along its length under the factored net pressure and the two columns, the beam and
-// the slab cantilevers designed to IS 456, punching at each column and bearing under it.
+// and bending along its length under the factored net pressure and the two columns, and its
+// torsion from the columns' moments across the width, the beam and the slab cantilevers designed
+// to IS 456, punching at each column (with its moments) and bearing under it.
 #pragma once
 
 #include <string>

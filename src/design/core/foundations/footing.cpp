@@ -24,6 +24,10 @@ FootingPressure footingPressure(double p, double mL, double mB, double L, double
   return f;
 }
 
+bool withinBearing(double q, double capacity) {
+  return q <= capacity + 1e-9 * std::abs(capacity);
+}
+
 double punchingShearStrength(double fck, double betaC) {
   if (betaC > 1) betaC = 1 / betaC;
   double ks = 0.5 + betaC;

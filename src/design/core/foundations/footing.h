@@ -25,6 +25,11 @@ struct FootingPressure {
 };
 FootingPressure footingPressure(double p, double mL, double mB, double L, double B);
 
+// A soil pressure `q` against a bearing capacity (both kN/m2): within it up to a part in 1e9
+// above, the rounding of P/A +- M/Z on a size that meets the capacity exactly, so that such a
+// size is taken and passes.
+bool withinBearing(double q, double capacity);
+
 // 31.6.3.1: the punching shear strength ks 0.25 sqrt(fck) with ks = 0.5 + betaC, at most 1.
 // betaC is the short side over the long side of the column; a ratio above 1 is the sides taken
 // the other way round and is turned over, so that no order of typing raises the strength.

@@ -349,12 +349,13 @@ bool PileDesign::capPasses(double D, bool print) {
   pass = pass && (!pile.governing || pile.stress <= punchingShearStrength(in.fck, 1));
   if (print) {
     if (!pile.governing) {
-      r_.line("  No pile punches up through the cap: the column stands within every pile's"
-              " critical section");
+      r_.line("  No pile punches up through the cap: the column stands within each pile's"
+              " critical section, or the pile pushes nothing up");
     } else {
       const std::size_t k = pile.governing - 1;
       r_.line("  Governing pile " + std::to_string(pile.governing) + " at (" +
-              fixed(piles_[k].x, 3) + ", " + fixed(piles_[k].y, 3) + ") m, " + pile.section);
+              fixed(piles_[k].x, 3) + ", " + fixed(piles_[k].y, 3) + ") m, its least section " +
+              pile.section);
       r_.value("Pile's factored load", factored_[k], 2, "kN");
       r_.value("Pile's critical perimeter b0", pile.b0, 0, "mm");
       r_.check("31.6.3.1",
@@ -370,8 +371,8 @@ bool PileDesign::capPasses(double D, bool print) {
 // edges only 150 mm beyond the outer piles' faces: the whole circle; a half circle on the inner
 // side and the straight runs from it to the nearest edge; a quarter circle and the runs to two
 // edges at a corner; or a straight line across the cap where both opposite edges are nearer
-// than r. A pile whose section takes in the column's face is held down by the column and is
-// left out.
+// than r. A pile whose section takes in the column's face is held down by the column, and one
+// that pulls pushes nothing up: both are left out.
 PileDesign::PilePunching PileDesign::pilePunching(double d) const {
   const double dp = in_.diameter, r = (dp + d) / 2;
   PilePunching worst;
@@ -379,7 +380,7 @@ PileDesign::PilePunching PileDesign::pilePunching(double d) const {
     const double x = piles_[i].x * 1000, y = piles_[i].y * 1000;
     const double gx = std::max(0.0, std::abs(x) - in_.columnX / 2),
                  gy = std::max(0.0, std::abs(y) - in_.columnY / 2);
-    if (std::hypot(gx, gy) < r) continue;
+    if (std::hypot(gx, gy) < r || !(factored_[i] > 0)) continue;
     // Centre to the cap's edges: left, right, bottom, top.
     const double e[4] = {capX_ / 2 + x, capX_ / 2 - x, capY_ / 2 + y, capY_ / 2 - y};
     std::pair<double, std::string> best{1e300, ""};
@@ -387,15 +388,15 @@ PileDesign::PilePunching PileDesign::pilePunching(double d) const {
       if (b0 < best.first) best = {b0, what};
     };
     if (r <= *std::min_element(e, e + 4))
-      offer(2 * std::numbers::pi * r, "an inner pile: the whole circle at d/2 from its face");
+      offer(2 * std::numbers::pi * r, "the whole circle at d/2 from its face");
     for (double edge : e)
       offer(std::numbers::pi * r + 2 * edge,
-            "an edge pile: the half circle at d/2 from its face and the runs to the edge");
+            "the half circle at d/2 from its face and the runs to an edge");
     for (double ex : {e[0], e[1]})
       for (double ey : {e[2], e[3]})
         offer(std::numbers::pi * r / 2 + ex + ey,
-              "a corner pile: the quarter circle at d/2 from its face and the runs to the two "
-              "edges");
+              "the quarter circle at d/2 from its face and the runs to two edges (as at a "
+              "corner)");
     if (r > e[2] && r > e[3]) offer(capY_, "the straight section across the cap at d/2 from its face");
     if (r > e[0] && r > e[1]) offer(capX_, "the straight section across the cap at d/2 from its face");
     const double stress = factored_[i] * 1000 / (best.first * d);
@@ -512,6 +513,10 @@ void PileDesign::write() {
             fixed(kEmbedment + kCapCover, 0) + " mm");
   r_.assume("a pile cut by a critical section counts by the share r = (c + Dp - section) / Dp of"
             " its reaction (c: column face to the pile's near face)");
+  if (in.momentX != 0 || in.momentY != 0)
+    r_.assume("the moments Mx and My, factored, are the column's: the part alpha of each that"
+              " eccentric shear passes (31.6.2.2) adds its stress to the punching, both added as"
+              " at the worst corner");
   if (capPasses(D, false)) {
     r_.line("  Least depth D (from 450 mm, the least cap of 300 mm with the piles' 150 mm, in"
             " steps of 50 mm) passing bending, the one-way shears, the punching of the column and of the piles and the bars' clear gap:");

@@ -2,7 +2,8 @@
 // formula of IS 2911 (Part 1/Sec 2) in clay (adhesion) or sand (earth pressure and friction),
 // the group's pile loads by P/n +- Mx x / sum x^2 +- My y / sum y^2 on the arrangements the
 // suite's pile page shows, the group in clay as a block, the pile cap (bending at the column
-// face, one-way shear, punching, least depth) and the pile's steel and ties.
+// face, one-way shear, punching of the column with its moments and of each pile, least depth)
+// and the pile's steel and ties.
 #pragma once
 
 #include <optional>

@@ -726,8 +726,8 @@ void RaftDesign::write() {
   const double own = kUnitWeight * D / 1000;
   const FootingPressure f = footingPressure(P_, P_ * ex_, P_ * ey_, in_.length, in_.width);
   r_.value("Weight of the raft", own, 2, "kN/m2");
-  r_.check("", "largest corner pressure with the raft's weight within the SBC", f.qmax + own, "<=",
-           in_.sbc, 2, "kN/m2", "enlarge the raft");
+  checkBearing(r_, "", "largest corner pressure with the raft's weight within the SBC",
+               f.qmax + own, in_.sbc, "enlarge the raft");
 
   r_.heading("Steel (per metre width)");
   steel(alongL, d, "along the length");

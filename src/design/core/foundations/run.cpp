@@ -1,5 +1,6 @@
 #include "design/core/foundations/run.h"
 
+#include "design/core/foundations/footing.h"
 #include "design/core/is456.h"
 #include "runtime/numbers.h"
 
@@ -41,6 +42,17 @@ void depthSearchAtItsLimit(Report& r, double D, const std::string& sought,
   r.line("  D = " + withUnit(D, 0, "mm") + ": the search reached its limit. " + sought +
          "; the " + member + " is checked below at this depth");
   r.line("    -> a deeper " + member + " is not the answer here: " + remedy);
+}
+
+bool checkBearing(Report& r, const std::string& clause, const std::string& what, double q,
+                  double capacity, const std::string& remedy) {
+  const bool pass = withinBearing(q, capacity);
+  // Where the figures at two places would read as the other verdict, more places show why.
+  const int places = pass == (q <= capacity) ? placesToShow(q, "<=", capacity, 2) : 2;
+  return r.verdict(clause,
+                   what + ": " + withUnit(q, places, "kN/m2") + " <= " +
+                       withUnit(capacity, places, "kN/m2"),
+                   pass, remedy);
 }
 
 }  // namespace kvt::design

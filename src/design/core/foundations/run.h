@@ -31,4 +31,9 @@ void requireConcreteGrade(const analysis::RecordLine& line, double fck);
 void depthSearchAtItsLimit(Report& r, double D, const std::string& sought,
                            const std::string& member, const std::string& remedy);
 
+// "  Cl. clause  what: 200.00 kN/m2 <= 200.00 kN/m2  PASS": a soil pressure against a bearing
+// capacity as `withinBearing` weighs it, counted in `r`, `remedy` beside a failure.
+bool checkBearing(Report& r, const std::string& clause, const std::string& what, double q,
+                  double capacity, const std::string& remedy);
+
 }  // namespace kvt::design

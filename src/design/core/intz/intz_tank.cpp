@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "design/core/engine_run.h"
+#include "design/core/foundations/footing.h"
+#include "design/core/foundations/run.h"
 #include "design/core/is456.h"
 #include "design/core/params.h"
 #include "design/core/report.h"
@@ -548,8 +550,8 @@ Raft raftAt(const IntzInput& in, const Shaft& sh, const tanks::PermissibleStress
   r.weight = kConcrete * pi * diameter * diameter / 4 * thickness / 1000;
   r.full = raftPressures(sh.full, diameter, thickness, r.weight);
   r.empty = raftPressures(sh.empty, diameter, thickness, r.weight);
-  r.fits = r.full.pMean <= in.sbc && r.full.pMax <= 1.25 * in.sbc &&
-           r.empty.pMax <= 1.25 * in.sbc && r.full.pMin >= 0 && r.empty.pMin >= 0;
+  r.fits = withinBearing(r.full.pMean, in.sbc) && withinBearing(r.full.pMax, 1.25 * in.sbc) &&
+           withinBearing(r.empty.pMax, 1.25 * in.sbc) && r.full.pMin >= 0 && r.empty.pMin >= 0;
 
   // Moments and shears are proportional to the pressure and the permissible stresses to the
   // factor: the state with the greatest pressure over its factor governs every check alike.
@@ -655,9 +657,10 @@ Raft thicknessNeeded(const IntzInput& in, const Shaft& sh, const tanks::Permissi
 Raft designRaft(const IntzInput& in, const Shaft& sh, const tanks::PermissibleStresses& s) {
   const double outer = sh.radius + sh.thickness / 2000;
   Raft r;
-  for (double diameter = roundUp(2 * outer + 0.5, 0.1); diameter <= kRaftLimit + 1e-9;
-       diameter += 0.1) {
-    r = thicknessNeeded(in, sh, s, diameter);
+  // Each diameter a whole number of 0.1 m steps from the first, never a sum that drifts.
+  const double first = roundUp(2 * outer + 0.5, 0.1);
+  for (int step = 0; first + step / 10.0 <= kRaftLimit + 1e-9; ++step) {
+    r = thicknessNeeded(in, sh, s, first + step / 10.0);
     if (r.fits) break;
   }
   if (!r.fits) r = thicknessNeeded(in, sh, s, kRaftLimit);
@@ -1141,14 +1144,14 @@ void reportTank(const IntzInput& in, const Geometry& g, Report& out) {
   out.value("Diameter", r.diameter, 2, "m");
   out.value("Thickness", r.thickness, 0, "mm");
   out.value("Mean pressure (P + raft) / A, tank full", r.full.pMean, 2, "kN/m2");
-  out.check("", "mean pressure against the SBC, tank full", r.full.pMean, "<=", in.sbc, 2, "kN/m2",
-            "a larger raft, or piles");
+  checkBearing(out, "", "mean pressure against the SBC, tank full", r.full.pMean, in.sbc,
+               "a larger raft, or piles");
   for (const auto& [name, p] : {std::pair<const char*, const RaftPressures*>{"full", &r.full},
                                 {"empty", &r.empty}}) {
     const std::string state = std::string(", tank ") + name;
-    out.check("IS 1893 6.3.5.2",
-              "largest pressure with the earthquake against 1.25 SBC" + state, p->pMax, "<=",
-              1.25 * in.sbc, 2, "kN/m2", "a larger raft, or piles");
+    checkBearing(out, "IS 1893 6.3.5.2",
+                 "largest pressure with the earthquake against 1.25 SBC" + state, p->pMax,
+                 1.25 * in.sbc, "a larger raft, or piles");
     out.check("", "least pressure with the earthquake (no uplift)" + state, p->pMin, ">=", 0, 2,
               "kN/m2", "a larger or heavier raft");
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/core/foundations/run.h"
 #include "design/core/tanks/rectangular_tank.h"
 #include "design/core/tanks/tank_report.h"
 
@@ -93,8 +94,8 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
   r.assume("self weight of the footing " + fixed(kFootingSelfWeight * 100, 0) + " % of the load");
   r.value("Total service load", s.total, 2, "kN/m");
   r.value("Width (at least the wall + 2 x 150 mm, rounded up to 50 mm)", s.width, 2, "m");
-  r.check("", "bearing pressure under service load", s.pressure, "<=", f.sbc, 2, "kN/m2",
-          "widen the footing");
+  checkBearing(r, "", "bearing pressure under service load", s.pressure, f.sbc,
+               "widen the footing");
   // The footing under a wall cannot hold the wall's base moment by its bearing: the base slab,
   // cast with it, does.
   double moment = 0;
