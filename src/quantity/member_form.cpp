@@ -371,15 +371,17 @@ void QACOLUMNFRM::showRowForEdit() {
 
 // ---- bar lines -----------------------------------------------------------------------------
 
-std::string QACOLUMNFRM::barListLine(const BarLine& b) const {
-  return plain(b.dia) + ")," + plain(b.number * b.length) + "\r\n";
+std::string QACOLUMNFRM::barListLine(int n, const BarLine& b) const {
+  return std::to_string(n) + ") " + plain(b.dia) + " mm dia, " + plain(b.number) +
+         (b.number == 1 ? " bar" : " bars") + " of " + plain(b.length) + " ft = " +
+         plain(b.number * b.length) + " ft\r\n";
 }
 
 void QACOLUMNFRM::listBars(int m) {
   std::string all;
   if (m >= 0 && m <= BarLines::kLast)
     for (int k = 1; k <= bars.count[static_cast<std::size_t>(m)]; ++k)
-      all += barListLine(bars.at(m, k));
+      all += barListLine(k, bars.at(m, k));
   RichTextBox2.setText(all);
 }
 
@@ -401,8 +403,9 @@ void QACOLUMNFRM::barDiaEntered() {
     box.setFocus();
     return;
   }
+  // The boxes in the order they stand: the number of bars (one offered) before the length.
   Text(57).setText("1");
-  Text(56).setFocus();
+  Text(57).setFocus();
 }
 
 void QACOLUMNFRM::barLengthEntered() {
@@ -430,11 +433,12 @@ void QACOLUMNFRM::barLengthEntered() {
     bars.count[static_cast<std::size_t>(serialNo)] = n;
     bars.lines[static_cast<std::size_t>(serialNo)][n] = {runtime::Val(Text(55).text()), number,
                                                          length};
-    RichTextBox2.setText(RichTextBox2.text() + Text(55).text() + ")," + plain(length * number) +
-                         "\r\n");
+    RichTextBox2.setText(RichTextBox2.text() +
+                         barListLine(n, bars.lines[static_cast<std::size_t>(serialNo)][n]));
+    // The next line of the same diameter: its number of bars, then its length.
     Text(56).setText("");
     Text(57).setText("1");
-    Text(56).setFocus();
+    Text(57).setFocus();
     return;
   }
   const int s = member();
@@ -446,7 +450,7 @@ void QACOLUMNFRM::barLengthEntered() {
   barEditMode = 0;
   Text(56).setText("");
   Text(57).setText("1");
-  Text(56).setFocus();
+  Text(57).setFocus();
   // Lines of a stored member rewritten during its edit leave the new member's count alone.
   if (editMode == 0) barLineCounter = bars.count[static_cast<std::size_t>(s)];
 }

@@ -75,7 +75,9 @@ class QACOLUMNFRM : public EstimateForm {
 
  private:
   int member() const { return editMode ? editSerial : serialNo; }
-  std::string barListLine(const BarLine& b) const;
+  // Line n of the bar-line list: each number named ("1) 16 mm dia, 4 bars of 11 ft = 44 ft"),
+  // so that a number typed into the wrong box shows as what it became.
+  std::string barListLine(int n, const BarLine& b) const;
   void listBars(int m);
   void stirrup();
   void barDiaEntered();

@@ -69,10 +69,11 @@ TEST(MemberForm, BarLinesEndAndTheRowLine) {
   s.enter(f.Text(55), "14");
   s.enter(f.Text(55), "12");
   EXPECT_EQ(f.Text(57).text(), "1");
-  EXPECT_TRUE(f.Text(56).hasFocus());
+  EXPECT_TRUE(f.Text(57).hasFocus());
   s.enter(f.Text(56), "40");
   barLine(s, f, "12", "4", "10.5");
-  EXPECT_EQ(f.RichTextBox2.text(), "12),40\r\n12),42\r\n");
+  EXPECT_EQ(f.RichTextBox2.text(),
+            "1) 12 mm dia, 1 bar of 40 ft = 40 ft\r\n2) 12 mm dia, 4 bars of 10.5 ft = 42 ft\r\n");
   EXPECT_EQ(f.barLineCounter, 2);
 
   s->click(f.Command(5));  // End
@@ -101,6 +102,36 @@ TEST(MemberForm, BarLinesEndAndTheRowLine) {
   s.enter(f.Text(9), "");
   EXPECT_EQ(f.Text(9).text(), "0");
   EXPECT_TRUE(f.Text(10).hasFocus());
+}
+
+// Typed in the order the boxes stand (Bar dia, No of Bars, Bar length), each number with Enter
+// where the focus is: 16, 4, 11 is four bars of 11 ft, and the list line names each number.
+TEST(MemberForm, BarLinesTypedInScreenOrder) {
+  QuantitySuite s;
+  auto& f = s.show<QACOLUMNFRM>("QACOLUMNFRM");
+  member(s, f, {"1.5", "1", "10", "1", "2", "4", "2"});
+  auto typeHere = [&](const std::string& text) {
+    ui::Control& here = *f.activeControl();
+    s->type(here, text);
+    s->pressKey(here, ui::vbKeyReturn);
+  };
+  f.Text(55).setFocus();
+  typeHere("16");
+  EXPECT_TRUE(f.Text(57).hasFocus());
+  EXPECT_EQ(f.Text(57).text(), "1");
+  typeHere("4");
+  EXPECT_TRUE(f.Text(56).hasFocus());
+  typeHere("11");
+  EXPECT_EQ(f.RichTextBox2.text(), "1) 16 mm dia, 4 bars of 11 ft = 44 ft\r\n");
+  // The next line of the same diameter: its number first (1 offered), then its length.
+  EXPECT_TRUE(f.Text(57).hasFocus());
+  EXPECT_EQ(f.Text(57).text(), "1");
+  typeHere("");
+  typeHere("6.5");
+  EXPECT_EQ(f.RichTextBox2.text(),
+            "1) 16 mm dia, 4 bars of 11 ft = 44 ft\r\n2) 16 mm dia, 1 bar of 6.5 ft = 6.5 ft\r\n");
+  s->click(f.Command(5));  // End
+  EXPECT_EQ(f.Text(21).text(), "50.5");
 }
 
 TEST(MemberForm, FinishWritesDataSideFileAndReportAndTheChartReadsTheSideFile) {
@@ -187,16 +218,18 @@ TEST(MemberForm, EditAddDataAndEditOfABarLine) {
   s->click(f.Command(2));
   EXPECT_FALSE(f.Command(1).enabled());
   EXPECT_TRUE(f.Command(11).enabled());
-  EXPECT_EQ(f.RichTextBox2.text(), "12),30\r\n");
+  EXPECT_EQ(f.RichTextBox2.text(), "1) 12 mm dia, 3 bars of 10 ft = 30 ft\r\n");
   s->click(f.Command(11));  // Add Data: line 2 of member 1
   EXPECT_FALSE(f.Command(11).enabled());
   barLine(s, f, "8", "2", "5");
-  EXPECT_EQ(f.RichTextBox2.text(), "12),30\r\n8),10\r\n");
+  EXPECT_EQ(f.RichTextBox2.text(),
+            "1) 12 mm dia, 3 bars of 10 ft = 30 ft\r\n2) 8 mm dia, 2 bars of 5 ft = 10 ft\r\n");
   s->expectInputBox("write Linenumber i.e to be edited:").answer("1");
   s->click(f.Command(9));
   EXPECT_EQ(f.Text(56).text(), "10");
   s.enter(f.Text(56), "11");
-  EXPECT_EQ(f.RichTextBox2.text(), "12),33\r\n8),10\r\n");
+  EXPECT_EQ(f.RichTextBox2.text(),
+            "1) 12 mm dia, 3 bars of 11 ft = 33 ft\r\n2) 8 mm dia, 2 bars of 5 ft = 10 ft\r\n");
   s->click(f.Command(5));
   EXPECT_EQ(f.Text(18).text(), "33");
   EXPECT_EQ(f.Text(12).text(), "10");

@@ -37,6 +37,27 @@ void clearBoxes(std::initializer_list<ui::TextBox*> boxes) {
   for (ui::TextBox* b : boxes) b->setText("");
 }
 
+const char* const kWallRatioCaption = "Ratio of steel area (As) / area of cross section (Ag)";
+
+// Why the rectangular wall's steel ratio typed cannot be taken; empty when it can. The least is
+// the page's own note, 0.0025 (the ratio of steel of a shear wall, IS 13920 9.1.4), the most a
+// compression member's 6 %. The ratio is a fraction of the section: 0.25 meant as a percentage
+// would show the shear strength of 25 % steel.
+std::string wallRatioProblem(const std::string& text) {
+  constexpr double kLeast = 0.0025;
+  const double most = design::rangeOf(design::Range::WallSteelRatio).hi;
+  const std::string wanted = "a number from " + num(kLeast) +
+                             ", the least ratio of steel of a shear wall, to " + num(most);
+  const std::string hint = " (a fraction of the section: 0.0025 for 0.25 %).";
+  std::string problem =
+      ui::numberProblem(text, kWallRatioCaption, ui::Need::AboveZero, ui::Blank::Refused, wanted);
+  if (!problem.empty()) return problem;
+  const double ratio = *ui::boxNumber(text);
+  if (ratio >= kLeast && ratio <= most) return {};
+  return "\"" + std::string(kWallRatioCaption) + "\" " + num(ratio) +
+         " is outside what the design takes: please write " + wanted + hint;
+}
+
 // The wall's concrete shear strength with its floor.
 double flooredWallShear(double fck, double r) {
   double t = columns::wallShearStrength(fck, r);
@@ -587,6 +608,19 @@ RECTSHWALLFRM::RECTSHWALLFRM()
   Command3.Click = [this] {
     if (mayClose()) Unload();
   };
+  Text3.LostFocus = [this] { Text3_LostFocus(); };
+}
+
+void RECTSHWALLFRM::Text3_LostFocus() {
+  // The page stores a value as the focus leaves its box: the ratio is told there, whatever key
+  // or click leaves it. The buttons tell for themselves: FINISH checks the ratio, REFRESH empties
+  // it, and the output button closes the page. An empty box is FINISH's to ask for.
+  const ui::Control* to = activeControl();
+  if (to == &Command1 || to == &Command2 || to == &Command3 || Text3.text().empty()) return;
+  const std::string problem = wallRatioProblem(Text3.text());
+  if (problem.empty()) return;
+  ui::MsgBox(problem);
+  ui::focusIfAble(Text3);
 }
 
 bool RECTSHWALLFRM::mayClose() {
@@ -636,16 +670,11 @@ void RECTSHWALLFRM::Command2_Click() {
         members::givenIn(Text7, "Maximum factored moment due to (D.L+L.L+E.L) in KN-m \"Mu\"");
     const double V = members::givenIn(
         Text13, "Maximum factored shear force due to (D.L+L.L+E.L) in KN \"V\"");
-    // The ratio is a fraction of the section: 0.25 meant as a percentage would show the shear
-    // strength of 25 % steel here, and the engine refuse it only at its end.
-    const char* const ratioCaption = "Ratio of steel area (As) / area of cross section (Ag)";
-    const double ratio = members::sizeIn(Text3, ratioCaption);
-    if (const design::RangeRow& r = design::rangeOf(design::Range::WallSteelRatio);
-        !(ratio >= r.lo && ratio <= r.hi))
-      members::stopWith("\"" + std::string(ratioCaption) + "\" " + num(ratio) +
-                        " is outside what the design takes: please write a number within " +
-                        design::rangeText(design::Range::WallSteelRatio) +
-                        " (a fraction of the section: 0.0025 for 0.25 %).");
+    const double ratio = members::sizeIn(Text3, kWallRatioCaption);
+    if (const std::string problem = wallRatioProblem(Text3.text()); !problem.empty()) {
+      ui::focusIfAble(Text3);
+      members::stopWith(problem);
+    }
     double tv = V * 1000 / (T * 0.8 * L);
     double A = L * T, I = T * (L * L * L) / 12, Y = L / 2;
     double maxStress = Mu * 1000000 * Y / I + P * 1000 / A;

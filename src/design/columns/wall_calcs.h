@@ -74,6 +74,7 @@ class RECTSHWALLFRM : public ui::Form {
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Command2_Click();
+  void Text3_LostFocus();
   void clear();
   // Whether the user may close the window now: after a FINISH of this showing that wrote no
   // parameters, or with values typed since the last parameters were written, the user chooses

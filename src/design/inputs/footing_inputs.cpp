@@ -117,6 +117,16 @@ std::vector<ParameterFile> CMFFRM::parameterFiles() {
   return {footing, loads};
 }
 
+std::string CMFFRM::savedSummary() {
+  const auto footing = savedRecords("C:\\KVT\\cmf.cvl");
+  const auto loads = savedRecords("C:\\KVT\\cmf1.cvl");
+  if (footing.empty() || footing[0].size() < 5 || loads.empty() || loads[0].size() < 2)
+    return EngineInputForm::savedSummary();
+  return "a combined footing " + numberText(footing[0][4]) + " m long, SBC " +
+         numberText(footing[0][3]) + " kN/m2, under column loads of " + numberText(loads[0][0]) +
+         " and " + numberText(loads[0][1]) + " kN";
+}
+
 // ---- load factor of the combined footing -------------------------------------------------------
 
 comfotfrm::comfotfrm() : EngineInputForm("comfotfrm", "Input Data For Combine footing", 9000, 4000) {
@@ -173,6 +183,16 @@ void comfotfrm::finishClicked() {
   }
   if (!saveFinished(parameterFiles())) return;
   Unload();
+}
+
+std::string comfotfrm::savedSummary() {
+  const auto f = savedRecords("c:\\KVT\\COMFOT1.CVL");
+  if (f.empty() || f[0].empty()) return EngineInputForm::savedSummary();
+  const double code = f[0][0];
+  if (code == 1) return "the load factor 1.5 (no lateral load)";
+  if (code == 0) return "the load factor 1.2 (wind or earthquake load)";
+  if (f.size() < 2 || f[1].empty()) return EngineInputForm::savedSummary();
+  return "the load factor " + numberText(f[1][0]) + " given on the screen";
 }
 
 std::vector<ParameterFile> comfotfrm::parameterFiles() {

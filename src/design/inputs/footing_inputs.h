@@ -11,6 +11,7 @@ class CMFFRM : public EngineInputForm {
  public:
   CMFFRM();
   std::vector<ParameterFile> parameterFiles() override;
+  std::string savedSummary() override;
 };
 
 class comfotfrm : public EngineInputForm {
@@ -18,6 +19,7 @@ class comfotfrm : public EngineInputForm {
   comfotfrm();
   runtime::Integer loadFactorCase = 0;  // 1, 2 or 3 for the option clicked last; 0: none
   std::vector<ParameterFile> parameterFiles() override;
+  std::string savedSummary() override;
 
  private:
   void onLoad() override;

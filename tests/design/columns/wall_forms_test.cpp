@@ -309,5 +309,51 @@ TEST(RectangularWall, FinishShowsTheCheckAndWritesTheEngineFile) {
   EXPECT_FALSE(f.loaded());
 }
 
+// The page asks for the values to be stored with the Tab key: the steel ratio is checked as the
+// focus leaves its box, by whatever key or click, against the least ratio the page's own note
+// gives (0.0025); a ratio that serves lets the focus go on. FINISH, clicked from the box, tells
+// it once.
+TEST(RectangularWall, TheSteelRatioIsCheckedAsTheFocusLeavesItsBox) {
+  const std::string below =
+      "\"Ratio of steel area (As) / area of cross section (Ag)\" 0.0015 is outside what the design "
+      "takes: please write a number from 0.0025, the least ratio of steel of a shear wall, to "
+      "0.06 (a fraction of the section: 0.0025 for 0.25 %).";
+  struct Case {
+    const char* ratio;
+    const char* how;  // "tab", "click" (into the next box) or "finish"
+    std::string message;  // empty: taken
+  };
+  const Case cases[] = {
+      {"0.0015", "tab", below},
+      {"0.0015", "click", below},
+      {"0.0015", "finish", below},
+      {"0.25", "tab",
+       "\"Ratio of steel area (As) / area of cross section (Ag)\" 0.25 is outside what the design "
+       "takes: please write a number from 0.0025, the least ratio of steel of a shear wall, to "
+       "0.06 (a fraction of the section: 0.0025 for 0.25 %)."},
+      {"0.0025", "tab", ""},
+      {"0.003", "click", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ratio) + " by " + c.how);
+    Suite s;
+    s.drive().makeFolder(R"(C:\KVT)");
+    auto& f = s.form<RECTSHWALLFRM>("RECTSHWALLFRM");
+    f.Show();
+    fill({{&f.Text1, "25"}, {&f.Text2, "415"}, {&f.Text4, "3000"}, {&f.Text5, "200"},
+          {&f.Text6, "1500"}, {&f.Text7, "2000"}, {&f.Text13, "600"}});
+    f.Text3.setFocus();
+    f.Text3.setText(c.ratio);
+    if (!c.message.empty()) s->expectMsgBox(c.message);
+    const std::string how = c.how;
+    if (how == "tab") s->pressKey(f.Text3, ui::vbKeyTab);
+    if (how == "click") s->click(f.Text4);
+    if (how == "finish") s->click(f.Command2);
+    s->verifyAllShown();
+    EXPECT_EQ(f.Text3.hasFocus(), !c.message.empty());
+    EXPECT_EQ(s.drive().exists(R"(C:\KVT\shw.cvl)"), how == "finish" && c.message.empty());
+  }
+}
+
 }  // namespace
 }  // namespace kvt

@@ -139,13 +139,7 @@ TEST(FootingAndLoadInputs, EngineButtonsRunTheirChains) {
     std::vector<std::string> shown;
     s->onModal("CMFFRM", [&](ui::Form& f) {
       shown.push_back(f.name());
-      auto& form = static_cast<EngineInputForm&>(f);
-      const std::pair<int, const char*> footing[] = {
-          {2, "415"}, {3, "20"},  {4, "200"},  {5, "6.5"}, {6, "400"},  {7, "450"},
-          {8, "300"}, {9, "300"}, {10, "250"}, {17, "1"},  {18, "4.5"}, {11, "900"},
-          {12, "1200"}};
-      for (auto [n, text] : footing) form.Text(n).setText(text);
-      s.finish(form.Command(1));
+      s.finishCombinedFooting(static_cast<EngineInputForm&>(f));
     });
     s->onModal("comfotfrm", [&](ui::Form& f) {
       shown.push_back(f.name());

@@ -34,6 +34,15 @@ class InputSuite : public kvt::testing::Suite {
     (*this)->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
     (*this)->click(button);
   }
+  // The combined footing form filled (6.5 m, SBC 200, columns of 900 and 1200 kN) and finished.
+  void finishCombinedFooting(EngineInputForm& f) {
+    const std::pair<int, const char*> footing[] = {
+        {2, "415"}, {3, "20"},  {4, "200"},  {5, "6.5"}, {6, "400"},  {7, "450"},
+        {8, "300"}, {9, "300"}, {10, "250"}, {17, "1"},  {18, "4.5"}, {11, "900"},
+        {12, "1200"}};
+    for (auto [n, text] : footing) f.Text(n).setText(text);
+    finish(f.Command(1));
+  }
   std::string file(const std::string& name) { return drive().read("C:\\KVT\\" + name); }
   bool exists(const std::string& name) { return drive().exists("C:\\KVT\\" + name); }
 };

@@ -110,7 +110,15 @@ TEST(LauncherChains, APageClosedAfterTheFirstWasFinishedAsksNamingWhatWouldBeDes
       "be made of those values with what this page saved for an earlier design (E 25000000 "
       "kN/m2, no lateral load (load factor 1.5), without drops, fy 415 and fck 25 N/mm2)." +
       together;
+  const std::string q4 =
+      "This page was not finished, but an earlier page of this design was: its values were saved "
+      "just now (a combined footing 6.5 m long, SBC 200 kN/m2, under column loads of 900 and 1200 "
+      "kN). If this page is closed now, the design will be made of those values with what this "
+      "page saved for an earlier design (the load factor 1.2 (wind or earthquake load))." +
+      together;
   const Case cases[] = {
+      {"combined footing: No", "Comforcmd", {{"COMFOT1.CVL", "0\r\n"}}, "comfotfrm", q4.c_str(),
+       ui::vbNo, false},
       {"Intz: No", "Intzcmd", {{"intz1.cvl", oldIntz}, {"INTZ2.CVL", "1\r\n"}, {"INTZ3.CVL", container}},
        "contiintzfrm", q1.c_str(), ui::vbNo, false},
       {"Intz: Yes", "Intzcmd", {{"intz1.cvl", oldIntz}, {"INTZ2.CVL", "1\r\n"}, {"INTZ3.CVL", container}},
@@ -128,6 +136,9 @@ TEST(LauncherChains, APageClosedAfterTheFirstWasFinishedAsksNamingWhatWouldBeDes
       auto& f = static_cast<EngineInputForm&>(form);
       for (int n = 1; n <= 11; ++n) f.Text(n).setText(kIntzTank[n - 1]);
       s.finish(f.Command(1));
+    });
+    s->onModal("CMFFRM", [&](ui::Form& form) {
+      s.finishCombinedFooting(static_cast<EngineInputForm&>(form));
     });
     s->onModal("rtfrm", [&](ui::Form& form) {
       auto& f = static_cast<EngineInputForm&>(form);
