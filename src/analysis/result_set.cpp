@@ -38,6 +38,8 @@ std::string nameOf(const std::string& programPath) {
 
 // Why the file cannot be replaced, "" when it can.
 std::string blocked(const std::string& programPath) {
+  if (auto off = host::whyOffTheDrive(programPath))
+    return programPath + " cannot be written: " + *off;
   const std::string name = nameOf(programPath);
   const host::Located at = host::locate(programPath);
   if (at.presence == host::Presence::FolderMissing)

@@ -2,6 +2,7 @@
 
 #include "app/file_function.h"
 #include "host/fileops.h"
+#include "host/path.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "ui/dialogs.h"
@@ -13,6 +14,7 @@ std::string saveFailedText(const std::string& path, const runtime::Error& error,
   std::string why = error.description();
   if (error.number() == runtime::errPathFileAccess)
     why = "the file or its folder cannot be written";
+  if (auto off = host::whyOffTheDrive(failed.empty() ? path : failed)) why = *off;
   if (!failed.empty() && !runtime::equalsText(failed, path))
     return "The file " + path + " could not be saved: " + failed +
            ", a file saved with it, could not be written (" + why +

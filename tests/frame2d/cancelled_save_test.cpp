@@ -93,5 +93,45 @@ TEST(CancelledSave, TheTrussEditorsWorkingFilesStayOfTheSavedTruss) {
   EXPECT_EQ(s.drive().read(R"(C:\KVT\roof.sup)"), hingeAndRoller);
 }
 
+// A plane frame saved and then a truss: the working files the plane chain reads are the frame's
+// members beside the truss's supports. The plane chain refuses them and names its own way back
+// (the frame opened in the plane editor and saved again), never the truss; once the frame is
+// saved again it prepares it.
+TEST(CancelledSave, ThePlaneChainAfterATrussNamesTheFrameToSaveAgain) {
+  Suite s;
+  const auto savePlaneFrame = [&](bool replacing) {
+    auto& f = testing::portalByMouse(s);
+    testing::loadPortal(s, f);
+    testing::expectSave(s, R"(C:\KVT\p1.dat)");
+    if (replacing) s->expectAnyMsgBox().answer(ui::vbYes);
+    s->click(f.Command2);
+    s->expectAnyMsgBox();
+    f.Unload();
+  };
+  savePlaneFrame(false);
+  {
+    auto& f = testing::openTruss(s);
+    testing::drawTrussMember(s, f, 0, 0, 6, 0);
+    testing::drawTrussMember(s, f, 0, 0, 3, 2);
+    testing::drawTrussMember(s, f, 3, 2, 6, 0);
+    for (int box : {3, 0, 1}) s->click(f.positiontxt(box));
+    testing::finishTruss(s, f, "1", 2, {2, 1}, {10});
+    s->click(f.Option1);
+    testing::expectSave(s, R"(C:\KVT\t1.dat)");
+    s->click(f.Command2);
+    s->expectAnyMsgBox();
+    f.Unload();
+  }
+  const analysis::FrameInputOutcome refused = analysis::prepareFrameInput();
+  EXPECT_EQ(refused.status, analysis::FrameInputOutcome::BadInput);
+  EXPECT_NE(refused.message.find("OPEN C:\\KVT\\P1.DAT IN THE PLANE FRAME EDITOR AND SAVE IT AGAIN"),
+            std::string::npos)
+      << refused.message;
+  EXPECT_EQ(refused.message.find("T1.DAT"), std::string::npos) << refused.message;
+
+  savePlaneFrame(true);
+  EXPECT_EQ(analysis::prepareFrameInput().message, "");
+}
+
 }  // namespace
 }  // namespace kvt
