@@ -15,6 +15,14 @@ using testing::Suite;
 
 const std::string kHingedAndFixed = "3,7,0,0\r\n4,0,0,0\r\n-1,0,0,0\r\n";
 
+// A roof truss of three members over 6 m, rising 2 m, its joints numbered.
+void drawRoofTruss(Suite& s, Analisisfrmtruss& f) {
+  testing::drawTrussMember(s, f, 0, 0, 6, 0);
+  testing::drawTrussMember(s, f, 0, 0, 3, 2);
+  testing::drawTrussMember(s, f, 3, 2, 6, 0);
+  for (int box : {3, 0, 1}) s->click(f.positiontxt(box));
+}
+
 void cancelSave(Suite& s, ui::CommandButton& save) {
   s->expectMsgBox("Give Data File Name");
   s->expectFileDialog().cancel();
@@ -69,10 +77,7 @@ TEST(CancelledSave, TheTrussEditorsWorkingFilesStayOfTheSavedTruss) {
   const std::string hingeAndRoller = "2,4,0,0\r\n3,5,6,0\r\n-1,0,0,0\r\n";
   {
     auto& f = testing::openTruss(s);
-    testing::drawTrussMember(s, f, 0, 0, 6, 0);
-    testing::drawTrussMember(s, f, 0, 0, 3, 2);
-    testing::drawTrussMember(s, f, 3, 2, 6, 0);
-    for (int box : {3, 0, 1}) s->click(f.positiontxt(box));
+    drawRoofTruss(s, f);
     testing::finishTruss(s, f, "1", 2, {2, 1}, {10});
     s->click(f.Option1);
     testing::expectSave(s, R"(C:\KVT\roof.dat)");
@@ -82,10 +87,7 @@ TEST(CancelledSave, TheTrussEditorsWorkingFilesStayOfTheSavedTruss) {
     f.Unload();
   }
   auto& f = testing::openTruss(s);
-  testing::drawTrussMember(s, f, 0, 0, 6, 0);
-  testing::drawTrussMember(s, f, 0, 0, 3, 2);
-  testing::drawTrussMember(s, f, 3, 2, 6, 0);
-  for (int box : {3, 0, 1}) s->click(f.positiontxt(box));
+  drawRoofTruss(s, f);
   testing::finishTruss(s, f, "1", 2, {3, 3});
   s->click(f.Option1);
   cancelSave(s, f.Command2);
@@ -111,10 +113,7 @@ TEST(CancelledSave, ThePlaneChainAfterATrussNamesTheFrameToSaveAgain) {
   savePlaneFrame(false);
   {
     auto& f = testing::openTruss(s);
-    testing::drawTrussMember(s, f, 0, 0, 6, 0);
-    testing::drawTrussMember(s, f, 0, 0, 3, 2);
-    testing::drawTrussMember(s, f, 3, 2, 6, 0);
-    for (int box : {3, 0, 1}) s->click(f.positiontxt(box));
+    drawRoofTruss(s, f);
     testing::finishTruss(s, f, "1", 2, {2, 1}, {10});
     s->click(f.Option1);
     testing::expectSave(s, R"(C:\KVT\t1.dat)");
