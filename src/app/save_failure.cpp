@@ -58,6 +58,13 @@ bool confirmReplacingFile(const std::string& path, const std::string& opened,
   return confirmReplacingFiles(name, {path}, kind, with);
 }
 
+bool toldNotThere(const std::string& path, const std::string& kept) {
+  if (IsReadableFile(path)) return false;
+  ui::MsgBox("The file " + path + " cannot be opened: it does not exist. " + kept,
+             ui::vbOKOnly + ui::vbExclamation);
+  return true;
+}
+
 bool saveOrTell(const std::string& path, const std::function<void()>& write) {
   runtime::takeLastSaveFailure();
   try {

@@ -6,6 +6,7 @@
 #include "analysis/result_set.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
+#include "app/save_failure.h"
 #include "quantity/estimate_form.h"
 #include "quantity/project_file.h"
 #include "quantity/records.h"
@@ -606,6 +607,11 @@ void QASTEELSTRUCTUREFRM::openFile() {
   CommonDialog1.Filter = "qubren files(*.SSS)|*.SSS";
   if (!showFileDialog(CommonDialog1, false)) return;
   const std::string path = CommonDialog1.FileName;
+  if (toldNotThere(path, "The rows held were kept as they were.")) {
+    listRows();
+    Text(5).setText(plain(currentSerial));
+    return;
+  }
   if (FileExists(path) && GetFileAttributeLetters(path).find('D') == std::string::npos) {
     const auto bytes = readWholeFile(path);
     std::string why = bytes ? "" : "it cannot be read";
