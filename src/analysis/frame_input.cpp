@@ -181,24 +181,66 @@ std::vector<std::vector<double>> rowValues(const std::string& path, std::size_t 
   return rows;
 }
 
+// The set the note says was last saved with the input pair whose member file is `memberFile`
+// (its line "TINPUT2.DAT=C:\KVT\p1"); empty when it names none.
+std::string setOfPair(const std::string& notePath, const std::string& memberFile) {
+  if (!host::fileExists(notePath)) return {};
+  const std::string key = runtime::UCase(memberFile) + "=";
+  runtime::ScopedFile in(notePath, runtime::OpenMode::Input);
+  if (!runtime::Eof(in)) runtime::LineInput(in);
+  while (!runtime::Eof(in)) {
+    const std::string line = runtime::LineInput(in);
+    if (runtime::equalsText(line.substr(0, key.size()), key))
+      return runtime::Trim(line.substr(key.size()));
+  }
+  return {};
+}
+
+bool isTrussPair(const std::string& memberFile) {
+  return runtime::equalsText(memberFile, "TINPUT1.DAT");
+}
+// The member file of the other input pair.
+std::string otherPair(const std::string& memberFile) {
+  return isTrussPair(memberFile) ? "TINPUT2.DAT" : "TINPUT1.DAT";
+}
+// What the frames of a pair are called, each saved from an editor of that name.
+std::string kindOfPair(const std::string& memberFile) {
+  return isTrussPair(memberFile) ? "TRUSS" : "PLANE FRAME";
+}
+
 // The working files are of the set the last save named: supports given but the frame's save
 // cancelled, a set opened but not saved again, or a save cut short would leave the members of
-// one frame beside the supports of another, which must never be analysed as one frame.
+// one frame beside the supports of another, which must never be analysed as one frame. When the
+// last save was for the other input pair (a truss saved after a plane frame), this chain's files
+// are compared with the set saved last for it, and the way back named is this chain's.
 void refuseFilesOfTwoFrames(const std::string& folder, const std::string& memberFile) {
-  const std::string base = setNameOf(folder + kPlaneSetFile);
-  if (base.empty()) return;
+  const std::string last = setNameOf(folder + kPlaneSetFile);
+  if (last.empty()) return;
+  const std::string own = setOfPair(folder + kPlaneSetFile, memberFile);
+  const std::string other = setOfPair(folder + kPlaneSetFile, otherPair(memberFile));
+  const bool lastOfOther = own.empty() ? runtime::equalsText(other, last)
+                                       : !runtime::equalsText(own, last);
+  const std::string base = own.empty() ? last : own;
   const auto differs = [&](const std::string& working, std::size_t from, const std::string& saved) {
     return host::fileExists(folder + working) && host::fileExists(saved) &&
            rowValues(folder + working, from) != rowValues(saved, 1);
   };
+  const std::string kind = kindOfPair(memberFile), editor = "THE " + kind + " EDITOR";
   for (const auto& [working, from, saved] :
        {std::tuple<std::string, std::size_t, std::string>{memberFile, 2, base + ".dat"},
-        {"COOD.DAT", 1, base + ".sup"}})
-    if (differs(working, from, saved))
-      throw InputFault(runtime::UCase(working) + " IS NOT OF THE FRAME SAVED IN " + base +
-                       " (" + runtime::UCase(saved.substr(saved.find_last_of('\\') + 1)) +
-                       "): THE WORKING FILES HOLD PARTS OF TWO FRAMES (A SAVE CANCELLED OR CUT "
-                       "SHORT); SAVE THE FRAME, OR OPEN " + base + ".dat AND SAVE IT AGAIN");
+        {"COOD.DAT", 1, base + ".sup"}}) {
+    if (!differs(working, from, saved)) continue;
+    const std::string head = runtime::UCase(working) + " IS NOT OF THE FRAME SAVED IN " + base +
+                             " (" + runtime::UCase(saved.substr(saved.find_last_of('\\') + 1)) +
+                             "): THE WORKING FILES HOLD PARTS OF TWO FRAMES";
+    if (!lastOfOther)
+      throw InputFault(head + " (A SAVE CANCELLED OR CUT SHORT); SAVE THE FRAME, OR OPEN " + base +
+                       ".dat AND SAVE IT AGAIN");
+    const std::string opened = own.empty() ? "THE " + kind : own + ".dat";
+    throw InputFault(head + " (THE LAST SAVE, " + last + ", WAS OF A " +
+                     kindOfPair(otherPair(memberFile)) + "); OPEN " + opened + " IN " + editor +
+                     " AND SAVE IT AGAIN");
+  }
 }
 
 // Every joint in one place by every way round the frame: members that do not fit together are

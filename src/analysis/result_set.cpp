@@ -38,6 +38,8 @@ std::string nameOf(const std::string& programPath) {
 
 // Why the file cannot be replaced, "" when it can.
 std::string blocked(const std::string& programPath) {
+  if (auto off = host::whyOffTheDrive(programPath))
+    return programPath + " cannot be written: " + *off;
   const std::string name = nameOf(programPath);
   const host::Located at = host::locate(programPath);
   if (at.presence == host::Presence::FolderMissing)
@@ -212,30 +214,61 @@ void ResultSet::commit() {
   for (const Entry& e : entries_)
     if (const std::string why = blocked(folder_ + e.name); !why.empty())
       throw std::runtime_error(why);
-  for (const Entry& e : entries_) putInPlace(e.temporary, folder_ + e.name);
+  // In one burst told in the working folder's save note: a run killed between two renames is
+  // finished at the next start (or when the suite sees the run end), so that the results are
+  // never some of this run beside some of the last.
+  runtime::SaveTogether together(folder_);
+  for (const Entry& e : entries_) includeIn(together, e);
+  together.commit();
   done_ = true;
+}
+
+void ResultSet::includeIn(runtime::SaveTogether& together, const Entry& e) const {
+  const host::Located from = host::locate(e.temporary);
+  if (from.presence != host::Presence::Found)
+    throw std::runtime_error(e.name + " could not be written: its temporary file has gone");
+  together.include(from.entry, entryOf(host::locate(folder_ + e.name)), folder_ + e.name);
 }
 
 void ResultSet::fail(const std::string& line) noexcept {
   closeAll();
-  for (const Entry& e : entries_) {
-    const std::string target = folder_ + e.name;
+  // No temporary could be written or put in place: the file itself then holds nothing of an
+  // earlier run.
+  const auto emptyInPlace = [&](const Entry& e) noexcept {
     try {
-      if (!blocked(target).empty()) continue;  // the line says so, or nothing can be written
-      try {
-        if (e.name != report_) {
-          empty(temporaryOf(e));
-        } else {
-          ensureFile(temporaryOf(e));
-          appendLine(e.temporary, line, rows_);
-        }
-        putInPlace(e.temporary, target);
-      } catch (...) {
-        // No temporary could be written: the file itself then holds nothing of an earlier run.
-        empty(target);
-        if (e.name == report_) appendLine(target, line, rows_);
-      }
+      empty(folder_ + e.name);
+      if (e.name == report_) appendLine(folder_ + e.name, line, rows_);
     } catch (...) {
+    }
+  };
+  std::vector<const Entry*> placed;
+  {
+    // The emptied files and the report go in place in one burst, as the results of a completed
+    // run do.
+    runtime::SaveTogether together(folder_);
+    for (const Entry& e : entries_) {
+      const std::string target = folder_ + e.name;
+      try {
+        if (!blocked(target).empty()) continue;  // the line says so, or nothing can be written
+        try {
+          if (e.name != report_) {
+            empty(temporaryOf(e));
+          } else {
+            ensureFile(temporaryOf(e));
+            appendLine(e.temporary, line, rows_);
+          }
+          includeIn(together, e);
+          placed.push_back(&e);
+        } catch (...) {
+          emptyInPlace(e);
+        }
+      } catch (...) {
+      }
+    }
+    try {
+      together.commit();
+    } catch (...) {
+      for (const Entry* e : placed) emptyInPlace(*e);
     }
   }
   for (const Entry& e : entries_)

@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+namespace runtime {
+class SaveTogether;
+}
+
 namespace kvt::analysis {
 
 class ResultSet {
@@ -50,6 +54,8 @@ class ResultSet {
     std::string temporary;  // program path of this run's own temporary, "" until made
   };
   const std::string& temporaryOf(const Entry& e) const;
+  // Puts the entry's written temporary in place of its file at the commit of `together`.
+  void includeIn(runtime::SaveTogether& together, const Entry& e) const;
   Entry& entry(const std::string& name);
   const Entry& entry(const std::string& name) const;
   void closeAll() noexcept;

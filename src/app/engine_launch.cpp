@@ -296,6 +296,8 @@ bool startEngine(const std::string& engine, const std::vector<std::string>& save
     // until the user opens its report.
     const ReportStamp before = stampOfReport(engine);
     host::startProgram(path, kWorkingFolder, [engine, preparer, before, savedForms](int status) {
+      // A run killed while it put its results in place is finished before anything reads them.
+      runtime::FinishCutSaves(kWorkingFolder);
       // Taken before the lock goes: from then on another copy may write the report.
       noteRunEnded(engine);
       host::releaseRunLock();

@@ -2,6 +2,7 @@
 
 #include "app/file_function.h"
 #include "host/fileops.h"
+#include "host/path.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "ui/dialogs.h"
@@ -13,6 +14,7 @@ std::string saveFailedText(const std::string& path, const runtime::Error& error,
   std::string why = error.description();
   if (error.number() == runtime::errPathFileAccess)
     why = "the file or its folder cannot be written";
+  if (auto off = host::whyOffTheDrive(failed.empty() ? path : failed)) why = *off;
   if (!failed.empty() && !runtime::equalsText(failed, path))
     return "The file " + path + " could not be saved: " + failed +
            ", a file saved with it, could not be written (" + why +
@@ -54,6 +56,13 @@ bool confirmReplacingFile(const std::string& path, const std::string& opened,
   if (const std::size_t cut = name.find_last_of("\\/"); cut != std::string::npos)
     name.erase(0, cut + 1);
   return confirmReplacingFiles(name, {path}, kind, with);
+}
+
+bool toldNotThere(const std::string& path, const std::string& kept) {
+  if (IsReadableFile(path)) return false;
+  ui::MsgBox("The file " + path + " cannot be opened: it does not exist. " + kept,
+             ui::vbOKOnly + ui::vbExclamation);
+  return true;
 }
 
 bool saveOrTell(const std::string& path, const std::function<void()>& write) {

@@ -17,6 +17,11 @@ std::string saveFailedText(const std::string& path, const runtime::Error& error,
 void tellSaveFailed(const std::string& path, const runtime::Error& error,
                     const std::string& failed = {});
 
+// Before a file is opened: when `path` is no file there to read (it is missing, or its folder is),
+// the user is told "The file <path> cannot be opened: it does not exist." and then `kept` (what
+// stays as it was), and true comes back.
+bool toldNotThere(const std::string& path, const std::string& kept);
+
 // Runs `write`, which saves `path`; when it raises a run-time error the user is told (as above)
 // and false comes back.
 bool saveOrTell(const std::string& path, const std::function<void()>& write);

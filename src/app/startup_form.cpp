@@ -4,6 +4,7 @@
 #include "host/attributes.h"
 #include "host/fileops.h"
 #include "host/run_lock.h"
+#include "runtime/error.h"
 #include "runtime/save_together.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -82,6 +83,15 @@ void Startupfrm::Form_Load() {
     // settled before anything reads its files.
     runtime::FinishCutSaves(kWorkingFolder + "\\");
     clearTemporariesOfEndedSaves();
+    // The user folder every file dialog opens in, made again if it went: every save into it
+    // would fail otherwise.
+    if (!host::folderExists(kWorkingFolder + "\\Qubren")) {
+      try {
+        host::createFolder(kWorkingFolder + "\\Qubren");
+      } catch (const runtime::Error&) {
+        // A drive that cannot take it: the saves into it say why, one by one.
+      }
+    }
     return;  // not the first run
   }
   host::createFolder(kWorkingFolder);
@@ -89,6 +99,8 @@ void Startupfrm::Form_Load() {
   host::createFolder(kWorkingFolder + "\\Icons");
   host::copyFile(ui::app().info().path + "\\logo.ico", kWorkingFolder + "\\Icons\\logo.ico", true);
   host::SetAttr(kWorkingFolder, host::vbHidden);
+  // Saves killed outside the working folder before it was made again leave their temporaries too.
+  clearTemporariesOfEndedSaves();
 }
 
 // The temporaries that saves and runs killed part-way left in the suite's folders go, so that

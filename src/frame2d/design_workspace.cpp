@@ -398,7 +398,7 @@ void Designfrm::resave() {
         } else {
           frame2d::AppendCoordinateRows(frame2d::kCoodFromSaved);
         }
-        frame2d::WritePlaneSetNote(set.base);
+        frame2d::WritePlaneSetNote(set.base, pair);
         together.commit();
       }))
     return;

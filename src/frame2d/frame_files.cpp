@@ -97,7 +97,8 @@ void copySupportRows(const std::string& source, const std::string& target) {
 // The supports of the frame saved: those Finish asked, when it asked any since the last save,
 // into the set and the working COOD.DAT; else the working COOD.DAT's into the set. Then the note
 // naming the set the working files are of.
-void SaveSupportsWithSet(runtime::SaveTogether& together, const FrameFileSet& set) {
+void SaveSupportsWithSet(runtime::SaveTogether& together, const FrameFileSet& set,
+                         InputPair pair) {
   shared().supportQuery.supportFilePath = set.sup;
   if (host::fileExists(kCoodFromFinish)) {
     copySupportRows(kCoodFromFinish, set.sup);
@@ -106,7 +107,7 @@ void SaveSupportsWithSet(runtime::SaveTogether& together, const FrameFileSet& se
   } else {
     copySupportRows(kCoodSource, set.sup);
   }
-  WritePlaneSetNote(set.base);
+  WritePlaneSetNote(set.base, pair);
 }
 
 }  // namespace
@@ -133,9 +134,28 @@ void WriteSupportRows(const SupportRows& rows, const std::string& target) {
   files.close();
 }
 
-void WritePlaneSetNote(const std::string& base) {
+void WritePlaneSetNote(const std::string& base, InputPair pair) {
+  // Each input pair keeps the set it was last saved with, so that a chain whose files were not
+  // the last saved can name its own set to save again.
+  const std::string own = kPlaneSetPairKeys[pair == InputPair::Truss ? 0 : 1];
+  std::vector<std::string> kept;
+  if (IsReadableFile(kPlaneSetNote)) {
+    OpenedFiles files;
+    const int in = files.open(kPlaneSetNote, OpenMode::Input);
+    if (!runtime::Eof(in)) runtime::LineInput(in);
+    while (!runtime::Eof(in)) {
+      const std::string line = runtime::LineInput(in);
+      for (const char* key : kPlaneSetPairKeys)
+        if (key != own && runtime::equalsText(line.substr(0, std::string(key).size()), key))
+          kept.push_back(line);
+    }
+    files.close();
+  }
   OpenedFiles files;
-  runtime::Print(files.open(kPlaneSetNote, OpenMode::Output), base);
+  const int out = files.open(kPlaneSetNote, OpenMode::Output);
+  runtime::Print(out, base);
+  runtime::Print(out, own + base);
+  for (const std::string& line : kept) runtime::Print(out, line);
   files.close();
 }
 
@@ -228,7 +248,7 @@ void SaveFrameFiles(FrameModel2D& model, int members, const std::string& frameJo
   WriteMemberFiles(model, members, frameJoints, set.dat, kTinput2Dat);
   WriteLoadFiles(model, members, set.prop, kTinput2Lod);
   WriteXyFile(model, members, runtime::CDbl(frameJointText), set.xy);
-  SaveSupportsWithSet(together, set);
+  SaveSupportsWithSet(together, set, InputPair::Frame);
   together.commit();
 }
 
@@ -241,7 +261,7 @@ void SaveTrussFiles(const FrameModel2D& model, int members, const std::string& f
   WriteMemberFiles(model, members, frameJoints, set.dat, kTinput1Dat);
   WriteLoadFiles(model, members, set.prop, kTinput1Lod, allInputRows);
   WriteXyFile(model, members, frameJointValue, set.xy, scaleFactor);
-  SaveSupportsWithSet(together, set);
+  SaveSupportsWithSet(together, set, InputPair::Truss);
   together.commit();
 }
 

@@ -96,8 +96,11 @@ PropRead ReadFramePropFile(const std::string& path);
 // Members whose loads fit the image of a load file.
 inline constexpr int kPropImageMembers = 454;
 
-// Writes the working set's note (kPlaneSetNote) naming `base`.
-void WritePlaneSetNote(const std::string& base);
+// Writes the working set's note (kPlaneSetNote) naming `base`, saved with the input pair `pair`:
+// its first line the set last saved, then for each pair the set last saved with it
+// ("TINPUT2.DAT=C:\KVT\p1").
+void WritePlaneSetNote(const std::string& base, InputPair pair);
+inline constexpr const char* kPlaneSetPairKeys[] = {"TINPUT1.DAT=", "TINPUT2.DAT="};
 // Forgets supports that Finish asked for a frame that was never saved (an editor opened anew).
 void DropPendingSupports();
 // The working set's note: the base name of the plane frame or truss whose set the working files

@@ -58,12 +58,10 @@ namespace {
 
 // Why `path` cannot be written, or nothing when it can be.
 std::optional<std::string> unwritableReason(const std::string& path) {
+  if (auto off = host::whyOffTheDrive(path)) return off;
   try {
     host::locate(path);
   } catch (const runtime::Error& e) {
-    if (e.number() == runtime::errPathFileAccess)
-      return "it lies outside drive C:, where the suite keeps every file it writes";
-    if (e.number() == runtime::errPathNotFound) return "it is not on drive C:";
     return "it is no usable file name (" + e.description() + ")";
   }
   const std::string folder = folderOf(path);

@@ -265,6 +265,28 @@ fs::path resolve(std::string_view programPath, runtime::PathUse use) {
   return at.real;
 }
 
+std::optional<std::string> whyOffTheDrive(std::string_view programPath) {
+  static const std::string kOutside =
+      "it lies outside drive C:, where the suite keeps every file it writes";
+  Path p;
+  try {
+    p = Path::parse(programPath);
+  } catch (const runtime::Error& e) {
+    // ".." past the root; another drive or a share.
+    if (e.number() == runtime::errPathFileAccess || e.number() == runtime::errPathNotFound)
+      return kOutside;
+    return std::nullopt;
+  }
+  // The suite's own records at the root are refused for a reason of their own.
+  if (p.onDrive && !p.names.empty() && detail::isSideFileName(p.names.front())) return std::nullopt;
+  try {
+    locate(p);
+  } catch (const runtime::Error& e) {
+    if (e.number() == runtime::errPathFileAccess) return kOutside;  // a link out of the drive
+  }
+  return std::nullopt;
+}
+
 std::optional<fs::path> realPath(std::string_view programPath) {
   try {
     Located at = locate(Path::parse(programPath));

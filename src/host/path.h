@@ -61,6 +61,12 @@ Located locate(std::string_view programPath);
 // 75. Whether a read-only file may be opened is the file statement's own check (Binary reads it).
 std::filesystem::path resolve(std::string_view programPath, runtime::PathUse use);
 
+// Why a save to a program path can never be made there, told to the user, when the path leads off
+// drive C: (out of it by "..", through a link out of it, onto another drive or a network share):
+// "it lies outside drive C:, where the suite keeps every file it writes". Nothing for a path of
+// the drive. Never raises.
+std::optional<std::string> whyOffTheDrive(std::string_view programPath);
+
 // The real path of an existing file or folder, or nothing (never raises).
 std::optional<std::filesystem::path> realPath(std::string_view programPath);
 

@@ -4,6 +4,7 @@
 #include "app/mod_file_functions.h"
 #include "app/shared_state.h"
 #include "host/fileops.h"
+#include "host/path.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "ui/application.h"
@@ -55,7 +56,7 @@ bool openProjectFile(ui::CommonDialog& dialog, std::string& projectFilePath, boo
       made.close();
     } catch (const runtime::Error& e) {
       ui::MsgBox("The project file " + projectFilePath + " could not be made: " +
-                     e.description() + ".",
+                     host::whyOffTheDrive(projectFilePath).value_or(e.description()) + ".",
                  ui::vbOKOnly + ui::vbExclamation);
       return false;
     }

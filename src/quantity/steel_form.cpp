@@ -6,11 +6,13 @@
 #include "analysis/result_set.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
+#include "app/save_failure.h"
 #include "quantity/estimate_form.h"
 #include "quantity/project_file.h"
 #include "quantity/records.h"
 #include "quantity/section_tables.h"
 #include "runtime/error.h"
+#include "runtime/format.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
@@ -582,10 +584,23 @@ void QASTEELSTRUCTUREFRM::finish() {
   }
   dataFilePath = path;
   totalWeight = total;
-  Text(7).setText(plain(total));
+  // To the two places the chart gives it.
+  Text(7).setText(runtime::Format(total, "0.00"));
   Command(2).setEnabled(false);
   Command(5).setEnabled(true);
 }
+
+namespace {
+
+// A section's name as a row of the data file holds it, without the blanks and tabs that an
+// editor's hand may have put around it: the chart and the next save carry the name alone.
+std::string sectionNameField(const std::string& field) {
+  const std::size_t first = field.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
 
 void QASTEELSTRUCTUREFRM::openFile() {
   RichTextBox1.setText("");
@@ -606,6 +621,11 @@ void QASTEELSTRUCTUREFRM::openFile() {
   CommonDialog1.Filter = "qubren files(*.SSS)|*.SSS";
   if (!showFileDialog(CommonDialog1, false)) return;
   const std::string path = CommonDialog1.FileName;
+  if (toldNotThere(path, "The rows held were kept as they were.")) {
+    listRows();
+    Text(5).setText(plain(currentSerial));
+    return;
+  }
   if (FileExists(path) && GetFileAttributeLetters(path).find('D') == std::string::npos) {
     const auto bytes = readWholeFile(path);
     std::string why = bytes ? "" : "it cannot be read";
@@ -633,7 +653,7 @@ void QASTEELSTRUCTUREFRM::openFile() {
         }
         Row r;
         for (int f = 0; f < 7; ++f) r.v[f] = fieldNumber(fields[static_cast<std::size_t>(f + 1)]);
-        r.name = fields[8];
+        r.name = sectionNameField(fields[8]);
         read.push_back(r);
       }
       if (why.empty() && !closed) why = "it ends before its closing record of zeros";

@@ -121,16 +121,25 @@ bool SaveTogether::deferPlacement(const fs::path& temporary, const fs::path& tar
   if (!group || withoutTemporarySuffixes(target.filename().string()).size() !=
                     target.filename().string().size())
     return false;
+  group->include(temporary, target, programPath);
+  return true;
+}
+
+void SaveTogether::include(const fs::path& temporary, const fs::path& target,
+                           const std::string& programPath) {
+  if (outer_) {
+    outer_->include(temporary, target, programPath);
+    return;
+  }
   try {
-    openNote(group->noteFolder_);
+    openNote(noteFolder_);
     syncPath(temporary);
     noteLine("T\t" + programPath + "\t" + temporary.filename().string());
   } catch (...) {
     removeQuietly(temporary);
     throw;
   }
-  group->steps_.push_back({temporary, target, programPath});
-  return true;
+  steps_.push_back({temporary, target, programPath});
 }
 
 void SaveTogether::remove(std::string_view path) {

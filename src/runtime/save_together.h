@@ -26,6 +26,11 @@ class SaveTogether {
 
   // The file goes at the commit (a set saved again without one of its files).
   void remove(std::string_view path);
+  // `temporary`, a file written whole beside `target` under a temporary name of it (real paths),
+  // takes the place of `target` at the commit, with the others; `programPath` names `target` as
+  // the program does. Raises runtime::Error when the note cannot be written (the temporary goes).
+  void include(const std::filesystem::path& temporary, const std::filesystem::path& target,
+               const std::string& programPath);
   // Puts every file closed meanwhile in its place. Raises runtime::Error when the note cannot be
   // written (nothing is replaced then) or when a file cannot be put in place.
   void commit();

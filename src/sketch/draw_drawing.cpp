@@ -445,6 +445,7 @@ void drawDrawing::mnuopen_Click() {
   CommonDialog1.Filter = "*.drg";
   // The canvas is cleared only once a file is chosen: Cancel leaves the sketch as it is.
   CommonDialog1.ShowOpen();
+  if (toldNotThere(CommonDialog1.FileName, "The drawing shown was kept as it was.")) return;
   cancelPendingEntities();
   picCanvas.Cls();
   gridShown_ = false;

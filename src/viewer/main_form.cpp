@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/engine_launch.h"
+#include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "host/drive.h"
 #include "host/engine_table.h"
@@ -480,6 +481,9 @@ bool frmMain::askToSave() {
 }
 
 void frmMain::openFile(const std::string& path) {
+  // A name that names no file (typed in the dialog, or a recent file since removed) opens
+  // nothing: the text shown stays.
+  if (toldNotThere(path, "The text shown was kept as it was.")) return;
   if (!rtbMain.FileOpen(path)) return;
   mru().AddEntry(path);
   UpdateCaption();

@@ -208,6 +208,25 @@ TEST(WriteAllOrNone, AFinishKilledBetweenItsRenamesIsSettledWholeAtTheNextStart)
   }
 }
 
+// A set whose file lies off the drive is refused before anything is written, with that reason.
+TEST(WriteAllOrNone, AFileOffTheDriveIsRefusedWithThatReason) {
+  host::TempDrive d;
+  d.makeFolder("C:\\KVT\\QUBREN");
+  d.write("C:\\KVT\\QUBREN\\m1.CBS", "old rows\r\n");
+  for (const char* off : {"D:\\m1.CRT", "C:\\KVT\\..\\..\\m1.CRT", "\\\\server\\share\\m1.CRT"}) {
+    try {
+      writeAllOrNone({{"C:\\KVT\\QUBREN\\m1.CBS", "new rows\r\n"}, {off, "new report\r\n"}});
+      ADD_FAILURE() << off << " was written";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string(off) +
+                    " cannot be written: it lies outside drive C:, where the suite keeps every "
+                    "file it writes");
+    }
+    EXPECT_EQ(d.read("C:\\KVT\\QUBREN\\m1.CBS"), "old rows\r\n");
+  }
+}
+
 // A run's mark is made where it stands, never through a temporary and a rename: from the start
 // of the run there is a mark at every moment, so a run killed at any point is never read as
 // complete. An old mark made read-only is replaced; a pipe or a link under its name is refused

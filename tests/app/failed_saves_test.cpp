@@ -180,5 +180,32 @@ TEST(FailedSaves, TheSuitesRecordsAreOutOfReachOfSaveAs) {
   }
 }
 
+// A name outside the drive (out of it by "..", another drive, a network share) is told with
+// that reason by every saver, as the 3D load and geometry forms tell it, never as a folder that
+// cannot be written or a path not found.
+TEST(FailedSaves, ASaveOutsideTheDriveSaysSo) {
+  const std::string outside = " (it lies outside drive C:, where the suite keeps every file it "
+                              "writes). The file as it was before is kept.";
+  for (const char* path : {R"(C:\KVT\..\..\x)", R"(D:\x)", R"(\\server\share\x)"}) {
+    SCOPED_TRACE(path);
+    Suite s;
+    auto& f = showViewer(s);
+    s->type(f.rtbMain.rtbBody, "new text ");
+    s->expectFileDialog().answerPaths({path});
+    s->expectMsgBox("The file " + std::string(path) + " could not be saved" + outside);
+    s->click(f.mnuFile_SaveAs);
+    EXPECT_NO_THROW(s->verifyAllShown());
+  }
+  Suite s;
+  auto& f = s.form<sketch::drawDrawing>("drawDrawing");
+  f.Show();
+  s->mouseDown(f.picCanvas, 1, 0, 1000, 1000);
+  s->mouseDown(f.picCanvas, 1, 0, 3000, 1000);
+  s->expectFileDialog().answerPaths({R"(D:\plans\house.drg)"});
+  s->expectMsgBox(std::string(R"(The file D:\plans\house.drg could not be saved)") + outside);
+  s->click(f.savebtn);
+  EXPECT_NO_THROW(s->verifyAllShown());
+}
+
 }  // namespace
 }  // namespace kvt

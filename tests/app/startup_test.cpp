@@ -31,14 +31,17 @@ TEST(StartupForm, FirstStartMakesTheWorkingFolderHiddenWithItsSubFoldersAndIcon)
   EXPECT_EQ(f.clientHeight(), 5460);
 }
 
-TEST(StartupForm, ASecondStartChangesNothingEvenWithAMissingSubFolder) {
+// A second start changes nothing but a missing QUBREN, which it makes as a first start does:
+// every save into it (the file dialogs open there) would otherwise fail.
+TEST(StartupForm, ASecondStartMakesOnlyAMissingQubren) {
   Suite s;
   s.drive().makeFolder("C:\\KVT");
   auto& f = start(s);
   EXPECT_TRUE(f.canContinue);
   EXPECT_FALSE(s.drive().exists("C:\\KVT\\Icons"));
-  EXPECT_FALSE(s.drive().exists("C:\\KVT\\QUBREN"));
+  EXPECT_TRUE(s.drive().exists("C:\\KVT\\QUBREN"));
   EXPECT_EQ(host::GetAttr("C:\\KVT"), host::vbDirectory);
+  EXPECT_EQ(host::GetAttr("C:\\KVT\\QUBREN"), host::vbDirectory);
 }
 
 TEST(StartupForm, ADocumentFolderIsRenamedWithItsContentsAndContinueOpensTheStartForm) {

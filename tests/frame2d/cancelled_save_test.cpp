@@ -15,6 +15,14 @@ using testing::Suite;
 
 const std::string kHingedAndFixed = "3,7,0,0\r\n4,0,0,0\r\n-1,0,0,0\r\n";
 
+// A roof truss of three members over 6 m, rising 2 m, its joints numbered.
+void drawRoofTruss(Suite& s, Analisisfrmtruss& f) {
+  testing::drawTrussMember(s, f, 0, 0, 6, 0);
+  testing::drawTrussMember(s, f, 0, 0, 3, 2);
+  testing::drawTrussMember(s, f, 3, 2, 6, 0);
+  for (int box : {3, 0, 1}) s->click(f.positiontxt(box));
+}
+
 void cancelSave(Suite& s, ui::CommandButton& save) {
   s->expectMsgBox("Give Data File Name");
   s->expectFileDialog().cancel();
@@ -69,10 +77,7 @@ TEST(CancelledSave, TheTrussEditorsWorkingFilesStayOfTheSavedTruss) {
   const std::string hingeAndRoller = "2,4,0,0\r\n3,5,6,0\r\n-1,0,0,0\r\n";
   {
     auto& f = testing::openTruss(s);
-    testing::drawTrussMember(s, f, 0, 0, 6, 0);
-    testing::drawTrussMember(s, f, 0, 0, 3, 2);
-    testing::drawTrussMember(s, f, 3, 2, 6, 0);
-    for (int box : {3, 0, 1}) s->click(f.positiontxt(box));
+    drawRoofTruss(s, f);
     testing::finishTruss(s, f, "1", 2, {2, 1}, {10});
     s->click(f.Option1);
     testing::expectSave(s, R"(C:\KVT\roof.dat)");
@@ -82,15 +87,49 @@ TEST(CancelledSave, TheTrussEditorsWorkingFilesStayOfTheSavedTruss) {
     f.Unload();
   }
   auto& f = testing::openTruss(s);
-  testing::drawTrussMember(s, f, 0, 0, 6, 0);
-  testing::drawTrussMember(s, f, 0, 0, 3, 2);
-  testing::drawTrussMember(s, f, 3, 2, 6, 0);
-  for (int box : {3, 0, 1}) s->click(f.positiontxt(box));
+  drawRoofTruss(s, f);
   testing::finishTruss(s, f, "1", 2, {3, 3});
   s->click(f.Option1);
   cancelSave(s, f.Command2);
   EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.DAT)"), hingeAndRoller);
   EXPECT_EQ(s.drive().read(R"(C:\KVT\roof.sup)"), hingeAndRoller);
+}
+
+// A plane frame saved and then a truss: the working files the plane chain reads are the frame's
+// members beside the truss's supports. The plane chain refuses them and names its own way back
+// (the frame opened in the plane editor and saved again), never the truss; once the frame is
+// saved again it prepares it.
+TEST(CancelledSave, ThePlaneChainAfterATrussNamesTheFrameToSaveAgain) {
+  Suite s;
+  const auto savePlaneFrame = [&](bool replacing) {
+    auto& f = testing::portalByMouse(s);
+    testing::loadPortal(s, f);
+    testing::expectSave(s, R"(C:\KVT\p1.dat)");
+    if (replacing) s->expectAnyMsgBox().answer(ui::vbYes);
+    s->click(f.Command2);
+    s->expectAnyMsgBox();
+    f.Unload();
+  };
+  savePlaneFrame(false);
+  {
+    auto& f = testing::openTruss(s);
+    drawRoofTruss(s, f);
+    testing::finishTruss(s, f, "1", 2, {2, 1}, {10});
+    s->click(f.Option1);
+    testing::expectSave(s, R"(C:\KVT\t1.dat)");
+    s->click(f.Command2);
+    s->expectAnyMsgBox();
+    f.Unload();
+  }
+  const analysis::FrameInputOutcome refused = analysis::prepareFrameInput();
+  EXPECT_EQ(refused.status, analysis::FrameInputOutcome::BadInput);
+  EXPECT_NE(refused.message.find("OPEN C:\\KVT\\P1.DAT IN THE PLANE FRAME EDITOR AND SAVE IT AGAIN"),
+            std::string::npos)
+      << refused.message;
+  EXPECT_EQ(refused.message.find("T1.DAT"), std::string::npos) << refused.message;
+
+  savePlaneFrame(true);
+  EXPECT_EQ(analysis::prepareFrameInput().message, "");
 }
 
 }  // namespace

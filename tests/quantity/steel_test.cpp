@@ -90,7 +90,7 @@ TEST(SteelForm, FreeRowsOtherSectionsChartAndFileReadBack) {
                           std::string(11, ' ') + "5.0000  .0100000000000" + std::string(11, ' ') +
                           "786.10  OTHER SECTION\"");
   EXPECT_EQ(chart[7], "\"  TOTAL WEIGHT IN Kg =     1232.70\"");
-  EXPECT_EQ(f.Text(7).text(), "1232.7");
+  EXPECT_EQ(f.Text(7).text(), "1232.70");
   EXPECT_FALSE(f.Command(2).enabled());
   EXPECT_TRUE(f.Command(5).enabled());
 
@@ -101,6 +101,26 @@ TEST(SteelForm, FreeRowsOtherSectionsChartAndFileReadBack) {
   EXPECT_EQ(g.currentSerial, 4);
   EXPECT_EQ(g.Text(8).text(), "3");
   EXPECT_EQ(textLines(g.RichTextBox1.text())[2], "3),1,0,5,1,1,0.00059,4.6,ISA5050(T-3)");
+}
+
+// A data file edited by hand (a tab before the section name, blanks after it) reads back the
+// name alone, which the chart and the next save then carry; the total box shows the weight to
+// the two places the chart gives it.
+TEST(SteelForm, ASectionNameIsReadTrimmedAndTheTotalShowsTwoPlaces) {
+  QuantitySuite s;
+  s.drive().write("C:\\KVT\\QUBREN\\hand.SSS",
+                  "1,3,4,1,2,5,0.005626,44.2,\tISMB300  \r\n"
+                  "2,0,3.3,6,1,3.3,0.0123457,97.04,OTHER SECTION\t\r\n0,0,0,0,0,0,0,0,0\r\n");
+  auto& f = s.show<QASTEELSTRUCTUREFRM>("QASTEELSTRUCTUREFRM");
+  s.open(f, 3, "C:\\KVT\\QUBREN\\hand.SSS");
+  EXPECT_EQ(f.sectionName[1], "ISMB300");
+  EXPECT_EQ(f.sectionName[2], "OTHER SECTION");
+  s.finish(f, 1, "C:\\KVT\\QUBREN\\hand.SSS");
+  const auto data = s.lines("C:\\KVT\\QUBREN\\hand.SSS");
+  ASSERT_EQ(data.size(), 3u);
+  EXPECT_EQ(data[0], "1,3,4,1,2,5,0.005626,44.2,ISMB300");
+  // 44.2 x 5 x 2 + 97.04 x 3.3 x 1 = 442 + 320.232 kg.
+  EXPECT_EQ(f.Text(7).text(), "762.23");
 }
 
 TEST(SteelForm, AnIdenticalNumberThatIsNoNumberIsRefusedAndNoRowIsListed) {

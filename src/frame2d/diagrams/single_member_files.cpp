@@ -227,6 +227,13 @@ void SINGLESTATICMEMBERFRM::Command4_Click() {
   CommonDialog1.ShowOpen();
   ssmFilePath = CommonDialog1.FileName;
 
+  // A name that names no file reads nothing: the member held is drawn again, and another file
+  // may be opened.
+  if (toldNotThere(ssmFilePath, "The member held was kept as it was.")) {
+    const int kind = static_cast<int>(supportKind);
+    if (supportKind == kind && kind >= 1 && kind <= 4) drawSupports(kind);
+    return;
+  }
   if (FileExists(ssmFilePath)) {
     // The whole file is read before anything of it is taken: a short or wrong file leaves
     // the member as it was.
