@@ -217,7 +217,11 @@ struct Run {
     for (;;) {
       RecordLine f = inp.next("THE END LINE OF THE MEMBER SECTION");
       if (members.empty()) refuseEmptyMemberBlock(f, "MEMBER SECTION");
-      if (f.value(0) <= 0) break;
+      if (f.value(0) <= 0) {
+        refuseCutMemberBlock(inp, f, members.front().number, members.size(), "MEMBER SECTION",
+                             "LOAD SECTION");
+        break;
+      }
       Member m = memberFrom(f);
       for (int d : m.dof) reached[static_cast<std::size_t>(d)] = true;
       const double l = m.length;

@@ -14,6 +14,7 @@
 namespace kvt::analysis {
 
 class RecordLine;
+class RecordLines;
 
 // One member line of the analysis input: freedom numbers in the order rotation, x, y of the
 // first joint, then of the second; every restrained freedom carries the number n + 1.
@@ -96,6 +97,16 @@ std::string beyondMemberText(int member, const MemberLoads& loads, int distanceS
 // number of 0, none or one below 0: a frame without members is bad input, never a frame that
 // cannot stand. An input fault naming the file, the line and the number.
 void refuseEmptyMemberBlock(const RecordLine& first, const std::string& block);
+
+// The line `end` that ended a member block of `members` member lines, the first of which gave
+// the number `firstMember`: the load block must follow it, opening with that member's line again.
+// A later member line with a member number of 0 or below, none or a blank line ends the block
+// early, and the lines after it are the rest of the block: refused as an input fault naming the
+// line, the members before it and the count the load block holds (`block` and `loadBlock` name
+// the two: "MEMBER BLOCK", "LOAD BLOCK"). `lines` is read ahead and left where it was.
+void refuseCutMemberBlock(RecordLines& lines, const RecordLine& end, double firstMember,
+                          std::size_t members, const std::string& block,
+                          const std::string& loadBlock);
 
 // A load combination whose factors (vertical and lateral, each on its own line) are both 0
 // carries no load: refused as an input fault naming the file, the lines and the factors.

@@ -376,6 +376,59 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
        {{kFrame2d, 1,
          "INP.DOC LINE 1: THE MEMBER BLOCK ENDS BEFORE ITS FIRST MEMBER (THE LINE GIVES MEMBER "
          "NUMBER 0): NUMBER THE MEMBERS FROM 1"}}},
+      // A later member line without a number ends the member block early: the frame would be
+      // analysed without the members after it, and found unable to stand.
+      {"a second member number of 0 for the plane frame", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "2,1,2,3,", "0,1,2,3,"); },
+       {{kFrame2d, 1,
+         "INP.DOC LINE 2: THE MEMBER BLOCK ENDS HERE AFTER 1 MEMBER (THE LINE GIVES MEMBER NUMBER "
+         "0), BUT ITS LOAD BLOCK FROM LINE 5 HOLDS THE LOADS OF 3 MEMBERS: NUMBER EVERY MEMBER "
+         "LINE FROM 1 ON"}}},
+      {"a second member number of -1 for the plane frame", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "2,1,2,3,", "-1,1,2,3,"); },
+       {{kFrame2d, 1, "INP.DOC LINE 2: THE MEMBER BLOCK ENDS HERE AFTER 1 MEMBER (THE LINE GIVES "
+                      "MEMBER NUMBER -1), BUT ITS LOAD BLOCK FROM LINE 5 HOLDS THE LOADS OF 3"}}},
+      {"a second member number abc for the plane frame", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "2,1,2,3,", "abc,1,2,3,"); },
+       {{kFrame2d, 1, "INP.DOC LINE 2: THE MEMBER BLOCK ENDS HERE AFTER 1 MEMBER (THE LINE GIVES "
+                      "MEMBER NUMBER ABC), BUT ITS LOAD BLOCK FROM LINE 5 HOLDS THE LOADS OF 3"}}},
+      {"a blank line after the first plane member", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", ".003125\r\n2,1,2,3,", ".003125\r\n\r\n2,1,2,3,"); },
+       {{kFrame2d, 1, "INP.DOC LINE 2: THE MEMBER BLOCK ENDS HERE AFTER 1 MEMBER (THE LINE IS "
+                      "BLANK), BUT ITS LOAD BLOCK FROM LINE 6 HOLDS THE LOADS OF 3 MEMBERS"}}},
+      // The same for the editor's files: members, supports or loads after a line that ends
+      // their list early would be left out of the frame.
+      {"a member number of 0 on the second member row", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.tinput2[2] = "0,1,2,6,0,.3,.5"; }); },
+       {{kPrep2df, 1,
+         "TINPUT2.DAT LINE 3: THE MEMBERS END HERE AFTER 1 MEMBER (THE LINE GIVES MEMBER NUMBER "
+         "0), BUT LINE 4 HOLDS MEMBER 3: GIVE EVERY MEMBER ITS NUMBER"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"a blank line between the supports", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.cood.insert(f.cood.begin() + 1, ""); }); },
+       {{kPrep2df, 1,
+         "COOD.DAT LINE 2: THE SUPPORTS END HERE AFTER 1 SUPPORT (THE LINE IS BLANK), BUT LINE 3 "
+         "HOLDS SUPPORT JOINT 4: GIVE EVERY SUPPORT ITS JOINT NUMBER"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"a load number of 0 among a member's loads", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.lod.insert(f.lod.begin() + 1, "0,0"); }); },
+       {{kPrep2df, 1,
+         "TINPUT2.LOD LINE 8: THE FILE GOES ON AFTER THE LOADS OF ITS 3 MEMBERS AND ITS END LINE "
+         "(LINE 7): A LOAD NUMBER OF 0 ENDED THE LOADS OF A MEMBER EARLY, OR THE LOADS ARE OF "
+         "ANOTHER FRAME"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"a second member number of 0 for the flat slab", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "2,7,7,7,", "0,7,7,7,"); },
+       {{kEqframe, 1,
+         "INP.DOC LINE 2: THE MEMBER SECTION ENDS HERE AFTER 1 MEMBER (THE LINE GIVES MEMBER "
+         "NUMBER 0), BUT ITS LOAD SECTION FROM LINE 5 HOLDS THE LOADS OF 3 MEMBERS: NUMBER EVERY "
+         "MEMBER LINE FROM 1 ON"}}},
+      {"a blank third line for the flat slab", goodFlat,
+       [](const host::TempDrive& d) {
+         replaceIn(d, "INP.DOC", "3,7,7,7,4,5,6,0,4,.25,.0052083333333333\r\n0,0", "\r\n0,0");
+       },
+       {{kEqframe, 1, "INP.DOC LINE 3: THE MEMBER SECTION ENDS HERE AFTER 2 MEMBERS (THE LINE IS "
+                      "BLANK), BUT ITS LOAD SECTION FROM LINE 5 HOLDS THE LOADS OF 3 MEMBERS"}}},
   };
   const std::regex nonFinite(R"(\b(inf|nan)\b|#IND|#INF)", std::regex::icase);
   for (const Case& c : cases) {
