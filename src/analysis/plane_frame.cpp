@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "analysis/frame_input.h"
 #include "analysis/input_stamp.h"
@@ -220,7 +221,7 @@ void checkLength(const PlaneMember& m, const RecordLine& line) {
   const double l = std::sqrt(m.dy * m.dy + m.dx * m.dx);
   if (l > 0 && std::isfinite(l)) return;
   line.fault(memberText(m) + (l > 0 ? " IS TOO LONG" : " HAS NO LENGTH") + " (DX = " +
-             runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) + ")");
+             line.shown(7) + ", DY = " + line.shown(8) + ")");
 }
 
 template <class... Values>
@@ -274,8 +275,18 @@ void refuseCutMemberBlock(RecordLines& lines, const RecordLine& end, double firs
             ": NUMBER EVERY MEMBER LINE FROM 1 ON");
 }
 
+bool loadFactorTaken(double factor) {
+  return factor == 0 || (std::abs(factor) >= kLeastLoadFactor && std::abs(factor) <= kMostLoadFactor);
+}
+
 void refuseZeroFactors(const RecordLine& vertical, const RecordLine& lateral, double fv,
                        double fl, const std::string& which) {
+  for (const auto& [line, factor, kind] : {std::tuple{&vertical, fv, "VERTICAL"},
+                                           std::tuple{&lateral, fl, "LATERAL"}})
+    if (!loadFactorTaken(factor))
+      line->fault("THE " + std::string(kind) + " LOAD FACTOR " + which + "IS " + line->text(0) +
+                  ": A LOAD FACTOR IS 0 (THE LOADS LEFT OUT) OR OF A SIZE FROM " +
+                  runtime::CStr(kLeastLoadFactor) + " TO " + runtime::CStr(kMostLoadFactor));
   if (fv != 0 || fl != 0) return;
   vertical.fault("THE LOAD FACTORS " + which + "ARE " + runtime::CStr(fv) + " (VERTICAL, LINE " +
                  std::to_string(vertical.number()) + ") AND " + runtime::CStr(fl) +

@@ -108,8 +108,15 @@ void refuseCutMemberBlock(RecordLines& lines, const RecordLine& end, double firs
                           std::size_t members, const std::string& block,
                           const std::string& loadBlock);
 
+// A load factor is 0 (the loads it multiplies left out) or of a size from kLeastLoadFactor to
+// kMostLoadFactor: a factor of 1E-310 carries no load, as 0 does, and the designs, which divide
+// the analysed forces by it for their service forces, would reach numbers beyond any.
+inline constexpr double kLeastLoadFactor = 0.1, kMostLoadFactor = 10;
+bool loadFactorTaken(double factor);
+
 // A load combination whose factors (vertical and lateral, each on its own line) are both 0
-// carries no load: refused as an input fault naming the file, the lines and the factors.
+// carries no load: refused as an input fault naming the file, the lines and the factors; so is
+// a factor that loadFactorTaken refuses, quoted as written.
 // `which` names the combination ("OF COMBINATION 2 "), or is empty.
 void refuseZeroFactors(const RecordLine& vertical, const RecordLine& lateral, double fv,
                        double fl, const std::string& which);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <regex>
 #include <stdexcept>
 
 #include "analysis/run_end.h"
@@ -47,6 +48,15 @@ double RecordLine::value(std::size_t index) const {
 
 std::string RecordLine::text(std::size_t index) const {
   return index < fields_.size() ? runtime::Trim(fields_[index]) : std::string();
+}
+
+std::string RecordLine::shown(std::size_t index) const {
+  static const std::regex plain(R"([+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?)");
+  const std::string written = text(index);
+  const std::string read = runtime::CStr(value(index));
+  if (std::regex_match(written, plain)) return read;
+  return (written.empty() ? std::string("BLANK") : written) + worded(wording_, " (READ AS ") +
+         read + ")";
 }
 
 long long RecordLine::whole(std::size_t index, long long lo, long long hi,

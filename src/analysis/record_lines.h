@@ -22,6 +22,9 @@ class RecordLine {
   // The field as written, without the blanks around it ("" past the last): what a fault quotes
   // where the number read from it (0 for "nan" or "abc") would not say what the file holds.
   std::string text(std::size_t index) const;
+  // The field as a fault quotes it: the number read ("0.25") where the field is a plain number,
+  // else as written with what it was read as ("NAN (READ AS 0)", "BLANK (READ AS 0)").
+  std::string shown(std::size_t index) const;
   // The field as a whole number (halves to even) that must lie in lo..hi; `what` names it.
   long long whole(std::size_t index, long long lo, long long hi, const std::string& what) const;
   // A fault when the line holds fewer fields than the reader takes.
