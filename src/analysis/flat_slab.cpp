@@ -184,16 +184,29 @@ struct Run {
     f.require(11);
     Member m;
     m.number = static_cast<int>(f.whole(0, 1, 32767, "MEMBER NUMBER"));
-    for (int i = 0; i < 6; ++i)
+    // A whole number above the restrained one that a frame of 16-bit joint numbers could carry
+    // is the frame's own: the count of DISP.CVL is then not this frame's.
+    constexpr long long reachable = 3LL * 32767 + 1;
+    for (int i = 0; i < 6; ++i) {
+      const double d = std::nearbyint(f.value(1 + i));
+      if (d > dofCount + 1 && d <= static_cast<double>(reachable) && d == f.value(1 + i))
+        throw InputFault(atLine(
+            "DISP.CVL", 1,
+            "THE FRAME'S " + std::to_string(dofCount) +
+                " FREE DEGREES OF FREEDOM ARE NOT THOSE OF INP.DOC: MEMBER " + f.shown(0) +
+                " (INP.DOC LINE " + std::to_string(f.number()) + ") HAS FREEDOM NUMBER " +
+                runtime::CStr(d) + ", ABOVE " + std::to_string(dofCount + 1) +
+                ", THE NUMBER OF THE RESTRAINED ONES: PREPARE THE FLAT SLAB FRAME AGAIN"));
       m.dof[i] = static_cast<int>(f.whole(1 + i, 1, dofCount + 1, "FREEDOM NUMBER"));
+    }
     m.dx = f.value(7), m.dy = f.value(8), m.area = f.value(9), m.inertia = f.value(10);
     m.length = std::sqrt(m.dx * m.dx + m.dy * m.dy);
     if (!(m.length > 0) || !std::isfinite(m.length))
-      f.fault("MEMBER " + std::to_string(m.number) + " HAS NO LENGTH (DX = " +
-              runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) + ")");
+      f.fault("MEMBER " + std::to_string(m.number) + " HAS NO LENGTH (DX = " + f.shown(7) +
+              ", DY = " + f.shown(8) + ")");
     if (!(m.area > 0 && m.area <= kLargestArea && m.inertia > 0 && m.inertia <= kLargestInertia))
-      f.fault("MEMBER " + std::to_string(m.number) + " HAS A = " + runtime::CStr(m.area) +
-              " M2 AND I = " + runtime::CStr(m.inertia) +
+      f.fault("MEMBER " + std::to_string(m.number) + " HAS A = " + f.shown(9) +
+              " M2 AND I = " + f.shown(10) +
               " M4: A SLAB-BEAM OR COLUMN HAS AN AREA ABOVE 0 UP TO " +
               runtime::CStr(kLargestArea) + " M2 AND A SECOND MOMENT ABOVE 0 UP TO " +
               runtime::CStr(kLargestInertia) + " M4");
@@ -217,7 +230,11 @@ struct Run {
     for (;;) {
       RecordLine f = inp.next("THE END LINE OF THE MEMBER SECTION");
       if (members.empty()) refuseEmptyMemberBlock(f, "MEMBER SECTION");
-      if (f.value(0) <= 0) break;
+      if (f.value(0) <= 0) {
+        refuseCutMemberBlock(inp, f, members.front().number, members.size(), "MEMBER SECTION",
+                             "LOAD SECTION");
+        break;
+      }
       Member m = memberFrom(f);
       for (int d : m.dof) reached[static_cast<std::size_t>(d)] = true;
       const double l = m.length;

@@ -87,7 +87,10 @@ void readSupports(const std::string& folder, Frame& f) {
   std::map<int, std::size_t> lineOf;
   for (;;) {
     RecordLine row = cood.next("THE END LINE OF THE SUPPORTS");
-    if (row.value(0) <= 0) break;
+    if (row.value(0) <= 0) {
+      refuseRowsAfterEnd(cood, row, f.supports.size(), "SUPPORTS", "SUPPORT", "SUPPORT JOINT NUMBER");
+      break;
+    }
     row.require(4);
     const int joint =
         static_cast<int>(row.whole(0, f.frameJoints + 1LL, kLongMax, "SUPPORT JOINT NUMBER"));
@@ -124,9 +127,10 @@ void readSupports(const std::string& folder, Frame& f) {
                                   rule));
 }
 
-// Each member's non-zero loads by their number k, then "0,0", in member order. A load placed
-// beyond its member is refused at the line of its distance.
-void readLoads(const std::string& path, std::vector<InputMember>& members) {
+// Each member's non-zero loads by their number k, then "0,0", in member order, and one more "0,0"
+// to end the file. A load placed beyond its member is refused at the line of its distance. The
+// preparers take the file `whole`: nothing may follow its end line but blank lines.
+void readLoads(const std::string& path, std::vector<InputMember>& members, bool whole = false) {
   RecordLines lod(path);
   for (InputMember& m : members) {
     for (;;) {
@@ -144,6 +148,21 @@ void readLoads(const std::string& path, std::vector<InputMember>& members) {
       throw InputFault(atLine(lod.name(), m.loadLines[slot],
                               beyondMemberText(m.number, m.loads, slot, length)));
   }
+  // The file's own end line may follow, and blank lines; anything more is a member's loads
+  // ended early by a load number of 0 (every member after it then took the next one's), or the
+  // loads of another frame.
+  for (std::size_t endLine = 0; whole && !lod.atEnd();) {
+    const RecordLine row = lod.next();
+    if (row.size() <= 1 && row.text(0).empty()) continue;
+    if (endLine == 0 && row.value(0) == 0 && row.value(1) == 0) {
+      endLine = row.number();
+      continue;
+    }
+    row.fault("THE FILE GOES ON AFTER THE LOADS OF ITS " + std::to_string(members.size()) +
+              " MEMBERS" + (endLine ? " AND ITS END LINE (LINE " + std::to_string(endLine) + ")" : "") +
+              ": A LOAD NUMBER OF 0 ENDED THE LOADS OF A MEMBER EARLY, OR THE LOADS ARE OF "
+              "ANOTHER FRAME");
+  }
 }
 
 // The member file: its frame-joint count and member rows, each member's section looked up as it
@@ -155,7 +174,10 @@ void readMemberFile(const std::string& path, Frame& f,
   const RecordLine count = dat.next("THE NUMBER OF FRAME JOINTS");
   for (;;) {
     RecordLine row = dat.next("THE END LINE OF THE MEMBERS");
-    if (row.value(0) <= 0) break;
+    if (row.value(0) <= 0) {
+      refuseRowsAfterEnd(dat, row, f.members.size(), "MEMBERS", "MEMBER", "MEMBER NUMBER");
+      break;
+    }
     InputMember m = readMember(row);
     if (section)
       m.section = section(m.number, m.line);
@@ -259,7 +281,7 @@ Frame readFrame(const std::string& folder, const PlaneInputSource& source) {
   readMemberFile(folder + source.memberFile, f, source.section, true);
   refuseOpenLoops(source.memberFile, f.members);
   readSupports(folder, f);
-  readLoads(folder + source.loadFile, f.members);
+  readLoads(folder + source.loadFile, f.members, true);
   return f;
 }
 
@@ -515,14 +537,17 @@ void refuseFoldedSpans(const std::string& file, const std::vector<InputMember>& 
   }
 }
 
-Beam readBeam(const std::string& folder) {
+Beam readBeam(const std::string& folder, bool whole = false) {
   Beam b;
   refusePlaneFrameSet(folder);
   RecordLines dat(folder + "TINPUT2.DAT");
   const RecordLine count = dat.next("THE NUMBER OF SIMPLE SUPPORTS");
   for (;;) {
     RecordLine row = dat.next("THE END LINE OF THE MEMBERS");
-    if (row.value(0) <= 0) break;
+    if (row.value(0) <= 0) {
+      refuseRowsAfterEnd(dat, row, b.members.size(), "MEMBERS", "MEMBER", "MEMBER NUMBER");
+      break;
+    }
     InputMember m = readMember(row);
     for (int joint : {m.ip, m.tp})
       if (joint < 1)
@@ -556,7 +581,7 @@ Beam readBeam(const std::string& folder) {
                                   " IS AT THE END OF NO MEMBER: NUMBER THE JOINTS 1 TO " +
                                   std::to_string(b.highestJoint) + " WITHOUT GAPS"));
   refuseFoldedSpans(dat.name(), b.members);
-  readLoads(folder + "TINPUT2.LOD", b.members);
+  readLoads(folder + "TINPUT2.LOD", b.members, whole);
   return b;
 }
 
@@ -606,7 +631,7 @@ FrameInputOutcome prepareBeamInput(const std::string& folder) {
   const FrameInputOutcome end = guardedRun(
       [&] {
         mark.emplace(folder, "PREPBEAM");
-        const Beam beam = readBeam(folder);
+        const Beam beam = readBeam(folder, true);
         MemberFreedoms dofs;
         for (const InputMember& m : beam.members)
           dofs.push_back({beamFreedoms(beam, m.ip), beamFreedoms(beam, m.tp)});

@@ -57,12 +57,11 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
   int piece = -1;
   for (const MemberProjection& first : members) {
     // A new piece from the first member with a shared joint not yet placed.
-    const int start = shared(first.ip) && !at.count(first.ip)   ? first.ip
-                      : shared(first.tp) && !at.count(first.tp) ? first.tp
-                                                                : 0;
-    if (start == 0 || (shared(first.ip) && at.count(first.ip)) ||
-        (shared(first.tp) && at.count(first.tp)))
+    const bool ipFree = shared(first.ip) && !at.count(first.ip);
+    const bool tpFree = shared(first.tp) && !at.count(first.tp);
+    if ((!ipFree && !tpFree) || (shared(first.ip) && !ipFree) || (shared(first.tp) && !tpFree))
       continue;
+    const int start = ipFree ? first.ip : first.tp;
     at[start] = {0, 0, 0};
     places.piece[start] = ++piece;
     placed(start, ++pass, -1);

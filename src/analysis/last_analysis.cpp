@@ -10,6 +10,7 @@
 #include "analysis/record_lines.h"
 #include "analysis/result_set.h"
 #include "analysis/run_end.h"
+#include "analysis/plane_frame.h"
 #include "analysis/space_input.h"
 #include "host/path.h"
 #include "runtime/numbers.h"
@@ -481,6 +482,19 @@ void planeMemberTable(const std::string& folder, LastAnalysis& a,
   stale(*nearest, a.kind);
 }
 
+// The load factor field `index` of `line` that the analysis applied to member `member`: 0 (none
+// applied) or of a size an engineer gives a combination. The designs divide the analysed forces
+// by it for their service forces, which a factor of nothing (1E-310) makes beyond any number.
+double appliedFactor(const RecordLine& line, std::size_t index, const std::string& member) {
+  const double f = line.value(index);
+  if (!loadFactorTaken(f))
+    line.fault("the load factor " + line.text(index) + " of " + member +
+               " is neither 0 (none applied) nor of a size from " +
+               runtime::CStr(kLeastLoadFactor) + " to " + runtime::CStr(kMostLoadFactor) +
+               ": run the analysis again with the factors of a load combination");
+  return f;
+}
+
 // The number of load combinations of the plane run: the blocks of one row a member in TRI.CVL.
 int combinationBlocks(const std::string& folder, std::size_t members) {
   RecordLines tri = openResult(folder, "TRI.CVL", FrameKind::Plane);
@@ -537,10 +551,10 @@ void readPlane(const std::string& folder, LastAnalysis& a) {
           row.fault("member " + runtime::CStr(row.value(0)) + " stands where ELE.DAT has member " +
                     std::to_string(m.number) + ": run " + kRunPlane + " again");
         f.axial = row.value(1), f.plane1.M1 = row.value(3), f.plane1.M2 = row.value(6);
-        f.loadFactor = row.value(9);
+        f.loadFactor = appliedFactor(row, 9, "member " + std::to_string(m.number));
       } else {
         f.axial = pairs[i].axial, f.plane1.M1 = pairs[i].m1, f.plane1.M2 = pairs[i].m2;
-        f.loadFactor = factors[i].value(1);
+        f.loadFactor = appliedFactor(factors[i], 1, "member " + std::to_string(m.number));
       }
       readLoadRows(ele1, f.plane1, m.number, m.length, kPlanePoints);
       readTriangle(tri, f.plane1, m.number, m.length);
@@ -565,7 +579,7 @@ void spaceLoadBasis(const std::string& folder, LastAnalysis& a, double& factor) 
   if (code == 1 || code == 0) {
     a.loadCode = static_cast<int>(code), factor = code == 1 ? 1.5 : 1.2;
   } else if (code == 2 && !apm13.atEnd()) {
-    a.loadCode = 2, factor = apm13.next().value(0);
+    a.loadCode = 2, factor = appliedFactor(apm13.next(), 0, "the frame's vertical loads");
   }
 }
 

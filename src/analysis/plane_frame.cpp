@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "analysis/frame_input.h"
 #include "analysis/input_stamp.h"
@@ -220,7 +221,7 @@ void checkLength(const PlaneMember& m, const RecordLine& line) {
   const double l = std::sqrt(m.dy * m.dy + m.dx * m.dx);
   if (l > 0 && std::isfinite(l)) return;
   line.fault(memberText(m) + (l > 0 ? " IS TOO LONG" : " HAS NO LENGTH") + " (DX = " +
-             runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) + ")");
+             line.shown(7) + ", DY = " + line.shown(8) + ")");
 }
 
 template <class... Values>
@@ -236,8 +237,56 @@ void refuseEmptyMemberBlock(const RecordLine& first, const std::string& block) {
               runtime::CStr(first.value(0)) + "): NUMBER THE MEMBERS FROM 1");
 }
 
+void refuseCutMemberBlock(RecordLines& lines, const RecordLine& end, double firstMember,
+                          std::size_t members, const std::string& block,
+                          const std::string& loadBlock) {
+  const std::size_t resume = lines.position();
+  if (lines.atEnd() || lines.next().value(0) == firstMember) {
+    lines.seek(resume);
+    return;
+  }
+  // The load block is where the first member's line comes again; each of its members takes the
+  // member line and six load lines, up to its end line.
+  std::size_t loadStart = 0, held = 0;
+  while (!lines.atEnd() && loadStart == 0) {
+    const RecordLine line = lines.next();
+    if (line.value(0) == firstMember) loadStart = line.number();
+  }
+  if (loadStart != 0) {
+    lines.seek(loadStart - 1);
+    for (;;) {
+      if (lines.atEnd()) break;
+      const RecordLine head = lines.next();
+      if (!(head.value(0) > 0)) break;
+      ++held;
+      for (int i = 0; i < 6 && !lines.atEnd(); ++i) lines.next();
+    }
+  }
+  lines.seek(resume);
+  const std::string before = std::to_string(members) + (members == 1 ? " MEMBER" : " MEMBERS") +
+                             " (" + endingLineText(end, "MEMBER NUMBER") + ")";
+  if (loadStart == 0)
+    end.fault("THE " + block + " ENDS HERE AFTER " + before + ", BUT THE NEXT LINE IS NOT THE " +
+              "FIRST MEMBER'S LINE AGAIN THAT OPENS ITS " + loadBlock +
+              ": NUMBER EVERY MEMBER LINE FROM 1 ON");
+  end.fault("THE " + block + " ENDS HERE AFTER " + before + ", BUT ITS " + loadBlock +
+            " FROM LINE " + std::to_string(loadStart) + " HOLDS THE LOADS OF " +
+            std::to_string(held) + (held == 1 ? " MEMBER" : " MEMBERS") +
+            ": NUMBER EVERY MEMBER LINE FROM 1 ON");
+}
+
+bool loadFactorTaken(double factor) {
+  return factor == 0 || (std::abs(factor) >= kLeastLoadFactor && std::abs(factor) <= kMostLoadFactor);
+}
+
 void refuseZeroFactors(const RecordLine& vertical, const RecordLine& lateral, double fv,
                        double fl, const std::string& which) {
+  for (const auto& [line, factor, kind] : {std::tuple{&vertical, fv, "VERTICAL"},
+                                           std::tuple{&lateral, fl, "LATERAL"}})
+    if (!loadFactorTaken(factor))
+      line->fault("THE " + std::string(kind) + " LOAD FACTOR " + which + "IS " + line->text(0) +
+                  ": A LOAD FACTOR IS 0 (THE LOADS LEFT OUT) OR OF A SIZE FROM " +
+                  runtime::CStr(kLeastLoadFactor) + " TO " + runtime::CStr(kMostLoadFactor));
   if (fv != 0 || fl != 0) return;
   vertical.fault("THE LOAD FACTORS " + which + "ARE " + runtime::CStr(fv) + " (VERTICAL, LINE " +
                  std::to_string(vertical.number()) + ") AND " + runtime::CStr(fl) +
@@ -276,14 +325,19 @@ struct Run {
   // n + 1, the restrained number, is the highest freedom number of the member block; no frame
   // of m members reaches more than 6m numbers besides it, so nothing larger is ever sized.
   void scanJointCount() {
-    double highest = 0;
+    double highest = 0, firstMember = 0;
     std::size_t highestLine = 0;
     memberCount = 0;
     inp.rewind();
     for (;;) {
       RecordLine f = inp.next("THE END LINE OF THE MEMBER BLOCK");
       if (memberCount == 0) refuseEmptyMemberBlock(f, "MEMBER BLOCK");
-      if (f.value(0) <= 0) break;
+      if (f.value(0) <= 0) {
+        refuseCutMemberBlock(inp, f, firstMember, static_cast<std::size_t>(memberCount),
+                             "MEMBER BLOCK", "LOAD BLOCK");
+        break;
+      }
+      if (memberCount == 0) firstMember = f.value(0);
       f.require(11);
       ++memberCount;
       for (int i = 1; i <= 6; ++i)

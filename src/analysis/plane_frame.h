@@ -14,6 +14,7 @@
 namespace kvt::analysis {
 
 class RecordLine;
+class RecordLines;
 
 // One member line of the analysis input: freedom numbers in the order rotation, x, y of the
 // first joint, then of the second; every restrained freedom carries the number n + 1.
@@ -97,8 +98,25 @@ std::string beyondMemberText(int member, const MemberLoads& loads, int distanceS
 // cannot stand. An input fault naming the file, the line and the number.
 void refuseEmptyMemberBlock(const RecordLine& first, const std::string& block);
 
+// The line `end` that ended a member block of `members` member lines, the first of which gave
+// the number `firstMember`: the load block must follow it, opening with that member's line again.
+// A later member line with a member number of 0 or below, none or a blank line ends the block
+// early, and the lines after it are the rest of the block: refused as an input fault naming the
+// line, the members before it and the count the load block holds (`block` and `loadBlock` name
+// the two: "MEMBER BLOCK", "LOAD BLOCK"). `lines` is read ahead and left where it was.
+void refuseCutMemberBlock(RecordLines& lines, const RecordLine& end, double firstMember,
+                          std::size_t members, const std::string& block,
+                          const std::string& loadBlock);
+
+// A load factor is 0 (the loads it multiplies left out) or of a size from kLeastLoadFactor to
+// kMostLoadFactor: a factor of 1E-310 carries no load, as 0 does, and the designs, which divide
+// the analysed forces by it for their service forces, would reach numbers beyond any.
+inline constexpr double kLeastLoadFactor = 0.1, kMostLoadFactor = 10;
+bool loadFactorTaken(double factor);
+
 // A load combination whose factors (vertical and lateral, each on its own line) are both 0
-// carries no load: refused as an input fault naming the file, the lines and the factors.
+// carries no load: refused as an input fault naming the file, the lines and the factors; so is
+// a factor that loadFactorTaken refuses, quoted as written.
 // `which` names the combination ("OF COMBINATION 2 "), or is empty.
 void refuseZeroFactors(const RecordLine& vertical, const RecordLine& lateral, double fv,
                        double fl, const std::string& which);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <regex>
 #include <stdexcept>
 
 #include "analysis/run_end.h"
@@ -43,6 +44,19 @@ double RecordLine::value(std::size_t index) const {
     fault(worded(wording_, "THE NUMBER ") + runtime::Trim(fields_[index]).substr(0, 40) +
           worded(wording_, " IS TOO LARGE"));
   }
+}
+
+std::string RecordLine::text(std::size_t index) const {
+  return index < fields_.size() ? runtime::Trim(fields_[index]) : std::string();
+}
+
+std::string RecordLine::shown(std::size_t index) const {
+  static const std::regex plain(R"([+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?)");
+  const std::string written = text(index);
+  const std::string read = runtime::CStr(value(index));
+  if (std::regex_match(written, plain)) return read;
+  return (written.empty() ? std::string("BLANK") : written) + worded(wording_, " (READ AS ") +
+         read + ")";
 }
 
 long long RecordLine::whole(std::size_t index, long long lo, long long hi,
@@ -117,6 +131,31 @@ void RecordLines::boundValues(double limit, std::string range) {
 
 double RecordLines::nextValue(const std::string& missing) {
   return next(missing).value(0);
+}
+
+std::string endingLineText(const RecordLine& end, const std::string& number) {
+  if (end.size() <= 1 && end.text(0).empty()) return "THE LINE IS BLANK";
+  return "THE LINE GIVES " + number + " " + (end.text(0).empty() ? "NONE" : end.text(0));
+}
+
+void refuseRowsAfterEnd(RecordLines& lines, const RecordLine& end, std::size_t count,
+                        const std::string& rows, const std::string& row, const std::string& number) {
+  const std::size_t resume = lines.position();
+  while (!lines.atEnd()) {
+    const RecordLine next = lines.next();
+    if (next.value(0) < 0) break;
+    if (!(next.value(0) > 0)) continue;
+    lines.seek(resume);
+    // "SUPPORT JOINT NUMBER": the row holds SUPPORT JOINT 4, and every SUPPORT needs its JOINT
+    // NUMBER.
+    const std::string named = number.substr(0, number.rfind(" NUMBER"));
+    const std::string its = number.rfind(row + " ", 0) == 0 ? number.substr(row.size() + 1) : number;
+    end.fault("THE " + rows + " END HERE AFTER " + std::to_string(count) + " " +
+              (count == 1 ? row : rows) + " (" + endingLineText(end, number) + "), BUT LINE " +
+              std::to_string(next.number()) + " HOLDS " + named + " " + next.text(0) +
+              ": GIVE EVERY " + row + " ITS " + its);
+  }
+  lines.seek(resume);
 }
 
 std::string formatWhole(double value, int width) {

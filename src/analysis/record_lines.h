@@ -19,6 +19,12 @@ class RecordLine {
                       Wording wording = Wording::Capitals);
   std::size_t size() const { return fields_.size(); }
   double value(std::size_t index) const;
+  // The field as written, without the blanks around it ("" past the last): what a fault quotes
+  // where the number read from it (0 for "nan" or "abc") would not say what the file holds.
+  std::string text(std::size_t index) const;
+  // The field as a fault quotes it: the number read ("0.25") where the field is a plain number,
+  // else as written with what it was read as ("NAN (READ AS 0)", "BLANK (READ AS 0)").
+  std::string shown(std::size_t index) const;
   // The field as a whole number (halves to even) that must lie in lo..hi; `what` names it.
   long long whole(std::size_t index, long long lo, long long hi, const std::string& what) const;
   // A fault when the line holds fewer fields than the reader takes.
@@ -66,6 +72,18 @@ class RecordLines {
   std::size_t next_ = 0;
   Wording wording_ = Wording::Capitals;
 };
+
+// Why the line `end` ended a block: "THE LINE IS BLANK", or "THE LINE GIVES <number> abc" with
+// the first field as written (`number` names it: "MEMBER NUMBER").
+std::string endingLineText(const RecordLine& end, const std::string& number);
+
+// A block of rows that the row `end` (its first number 0 or below) ended after `count` rows: a
+// row after it whose first number is above 0, before the file's last row (first number below 0)
+// or its end, is one of the block's own, cut off by a row number of 0, none or a blank line. It is
+// refused at `end`, naming the row (`rows`/`row`: "MEMBERS", "MEMBER"; `number` as for
+// endingLineText). `lines` is read ahead and left where it was.
+void refuseRowsAfterEnd(RecordLines& lines, const RecordLine& end, std::size_t count,
+                        const std::string& rows, const std::string& row, const std::string& number);
 
 // A whole number, or one with `decimals` places ("#.00"), right-aligned in `width` and never cut.
 std::string formatWhole(double value, int width);

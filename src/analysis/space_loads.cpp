@@ -2,7 +2,9 @@
 // bending planes and into equivalent joint loads in global axes.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "analysis/plane_frame.h"
 #include "analysis/space_frame.h"
 #include "runtime/files.h"
 
@@ -22,6 +24,13 @@ std::array<double, 36> loadFactors(SpaceLineReader& apm13) {
     first = apm13.next(1, "the first load factor")[0];
     const long firstLine = apm13.line();
     second = apm13.next(1, "the second load factor")[0];
+    for (const auto& [factor, line] : {std::pair{first, firstLine}, std::pair{second, apm13.line()}})
+      if (!loadFactorTaken(factor))
+        throw InputFault("Line " + std::to_string(line) + " of " + apm13.name() +
+                         " gives the load factor " + runtime::CStr(factor) +
+                         ": a load factor is 0 (the loads left out) or of a size from " +
+                         runtime::CStr(kLeastLoadFactor) + " to " +
+                         runtime::CStr(kMostLoadFactor) + ".");
     // Factors that are all 0 carry no load: the frame would be designed unloaded.
     if (first == 0 && second == 0)
       throw InputFault("Lines " + std::to_string(firstLine) + " and " +

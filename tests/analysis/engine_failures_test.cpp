@@ -331,6 +331,17 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
        {{kFrame2d, 1,
          "CONTI2D.CVL LINE 7: THE LOAD FACTORS OF COMBINATION 2 ARE 0 (VERTICAL, LINE 7) AND 0 "
          "(LATERAL, LINE 8)"}}},
+      // A factor of nothing carries no load either, and the designs divide by it.
+      {"a vertical load factor of 1e-310 for a plane frame", goodPlaneRun,
+       [](const host::TempDrive& d) { testing::writeParameters(d, {"2", "1E-310", "1"}); },
+       {{kFrame2d, 1,
+         "CONTI2D.CVL LINE 4: THE VERTICAL LOAD FACTOR OF COMBINATION 1 IS 1E-310: A LOAD FACTOR "
+         "IS 0 (THE LOADS LEFT OUT) OR OF A SIZE FROM 0.1 TO 10"}}},
+      {"a second load factor of 1e-310 for a space frame", goodSpaceRun,
+       [](const host::TempDrive& d) { spaceFrame(d, [](auto& f) { f.factorLines = "2\r\n1.5\r\n1E-310"; }); },
+       {{kFrame3d, 1,
+         "Line 4 of APM13.CVL gives the load factor 9.99999999999997E-311: a load factor is 0 (the loads left "
+         "out) or of a size from 0.1 to 10."}}},
       {"load factors of 0 and 0 for a space frame", goodSpaceRun,
        [](const host::TempDrive& d) { spaceFrame(d, [](auto& f) { f.factorLines = "2\r\n0\r\n0"; }); },
        {{kFrame3d, 1,
@@ -371,11 +382,73 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
        {{kEqframe, 1,
          "DISP.CVL LINE 1: THE FRAME'S 9 FREE DEGREES OF FREEDOM ARE NOT THOSE OF INP.DOC: NO "
          "MEMBER HAS FREEDOM NUMBER 8"}}},
+      // The frame has 6 free movements: a count of 5 is DISP.CVL's fault, not INP.DOC's.
+      {"a freedom count in DISP.CVL below the frame's", goodFlat,
+       [](const host::TempDrive& d) { d.write(path("DISP.CVL"), "5,3,1\r\n"); },
+       {{kEqframe, 1,
+         "DISP.CVL LINE 1: THE FRAME'S 5 FREE DEGREES OF FREEDOM ARE NOT THOSE OF INP.DOC: MEMBER "
+         "2 (INP.DOC LINE 2) HAS FREEDOM NUMBER 7, ABOVE 6, THE NUMBER OF THE RESTRAINED ONES"}}},
+      {"a slab-beam second moment of nan", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "1.25,.0065104166666667\r\n", "1.25,nan\r\n"); },
+       {{kEqframe, 1, "INP.DOC LINE 1: MEMBER 1 HAS A = 1.25 M2 AND I = NAN (READ AS 0) M4"}}},
       {"a first member number of 0 for the plane frame", goodPlaneRun,
        [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "1,7,7,7,", "0,7,7,7,"); },
        {{kFrame2d, 1,
          "INP.DOC LINE 1: THE MEMBER BLOCK ENDS BEFORE ITS FIRST MEMBER (THE LINE GIVES MEMBER "
          "NUMBER 0): NUMBER THE MEMBERS FROM 1"}}},
+      // A later member line without a number ends the member block early: the frame would be
+      // analysed without the members after it, and found unable to stand.
+      {"a second member number of 0 for the plane frame", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "2,1,2,3,", "0,1,2,3,"); },
+       {{kFrame2d, 1,
+         "INP.DOC LINE 2: THE MEMBER BLOCK ENDS HERE AFTER 1 MEMBER (THE LINE GIVES MEMBER NUMBER "
+         "0), BUT ITS LOAD BLOCK FROM LINE 5 HOLDS THE LOADS OF 3 MEMBERS: NUMBER EVERY MEMBER "
+         "LINE FROM 1 ON"}}},
+      {"a second member number of -1 for the plane frame", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "2,1,2,3,", "-1,1,2,3,"); },
+       {{kFrame2d, 1, "INP.DOC LINE 2: THE MEMBER BLOCK ENDS HERE AFTER 1 MEMBER (THE LINE GIVES "
+                      "MEMBER NUMBER -1), BUT ITS LOAD BLOCK FROM LINE 5 HOLDS THE LOADS OF 3"}}},
+      {"a second member number abc for the plane frame", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "2,1,2,3,", "abc,1,2,3,"); },
+       {{kFrame2d, 1, "INP.DOC LINE 2: THE MEMBER BLOCK ENDS HERE AFTER 1 MEMBER (THE LINE GIVES "
+                      "MEMBER NUMBER ABC), BUT ITS LOAD BLOCK FROM LINE 5 HOLDS THE LOADS OF 3"}}},
+      {"a blank line after the first plane member", goodPlaneRun,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", ".003125\r\n2,1,2,3,", ".003125\r\n\r\n2,1,2,3,"); },
+       {{kFrame2d, 1, "INP.DOC LINE 2: THE MEMBER BLOCK ENDS HERE AFTER 1 MEMBER (THE LINE IS "
+                      "BLANK), BUT ITS LOAD BLOCK FROM LINE 6 HOLDS THE LOADS OF 3 MEMBERS"}}},
+      // The same for the editor's files: members, supports or loads after a line that ends
+      // their list early would be left out of the frame.
+      {"a member number of 0 on the second member row", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.tinput2[2] = "0,1,2,6,0,.3,.5"; }); },
+       {{kPrep2df, 1,
+         "TINPUT2.DAT LINE 3: THE MEMBERS END HERE AFTER 1 MEMBER (THE LINE GIVES MEMBER NUMBER "
+         "0), BUT LINE 4 HOLDS MEMBER 3: GIVE EVERY MEMBER ITS NUMBER"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"a blank line between the supports", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.cood.insert(f.cood.begin() + 1, ""); }); },
+       {{kPrep2df, 1,
+         "COOD.DAT LINE 2: THE SUPPORTS END HERE AFTER 1 SUPPORT (THE LINE IS BLANK), BUT LINE 3 "
+         "HOLDS SUPPORT JOINT 4: GIVE EVERY SUPPORT ITS JOINT NUMBER"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"a load number of 0 among a member's loads", goodPlaneRun,
+       [](const host::TempDrive& d) { planeFrame(d, [](auto& f) { f.lod.insert(f.lod.begin() + 1, "0,0"); }); },
+       {{kPrep2df, 1,
+         "TINPUT2.LOD LINE 8: THE FILE GOES ON AFTER THE LOADS OF ITS 3 MEMBERS AND ITS END LINE "
+         "(LINE 7): A LOAD NUMBER OF 0 ENDED THE LOADS OF A MEMBER EARLY, OR THE LOADS ARE OF "
+         "ANOTHER FRAME"},
+        {kFrame2d, 1, "INP.DOC IS NOT CURRENT"}}},
+      {"a second member number of 0 for the flat slab", goodFlat,
+       [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "2,7,7,7,", "0,7,7,7,"); },
+       {{kEqframe, 1,
+         "INP.DOC LINE 2: THE MEMBER SECTION ENDS HERE AFTER 1 MEMBER (THE LINE GIVES MEMBER "
+         "NUMBER 0), BUT ITS LOAD SECTION FROM LINE 5 HOLDS THE LOADS OF 3 MEMBERS: NUMBER EVERY "
+         "MEMBER LINE FROM 1 ON"}}},
+      {"a blank third line for the flat slab", goodFlat,
+       [](const host::TempDrive& d) {
+         replaceIn(d, "INP.DOC", "3,7,7,7,4,5,6,0,4,.25,.0052083333333333\r\n0,0", "\r\n0,0");
+       },
+       {{kEqframe, 1, "INP.DOC LINE 3: THE MEMBER SECTION ENDS HERE AFTER 2 MEMBERS (THE LINE IS "
+                      "BLANK), BUT ITS LOAD SECTION FROM LINE 5 HOLDS THE LOADS OF 3 MEMBERS"}}},
   };
   const std::regex nonFinite(R"(\b(inf|nan)\b|#IND|#INF)", std::regex::icase);
   for (const Case& c : cases) {
@@ -393,8 +466,11 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
                                                   : report.back();
       EXPECT_NE(last.find(step.says), std::string::npos) << last;
       for (const char* name : step.engine.files) {
-        const std::string text = drive.read(path(name));
+        std::string text = drive.read(path(name));
+        // The report's last line may quote the input as written ("I = NAN (READ AS 0)").
+        if (name == step.engine.files[0]) text.resize(text.rfind('\n', text.size() - 2) + 1);
         EXPECT_FALSE(std::regex_search(text, nonFinite)) << name;
+        if (name == step.engine.files[0]) text = drive.read(path(name));
         const bool readOnly = host::GetAttr(path(name)) & host::vbReadOnly;
         if (name != step.engine.files[0] && !readOnly) {
           EXPECT_EQ(text, "") << name;

@@ -633,6 +633,10 @@ TEST_F(PlaneFrameRun, MemberProjectionsMustCloseRoundEveryLoop) {
       {"a member from a joint to itself", {{"1", "1,2,1,0,4,.3,.5", "2,1,1,4,0,.3,.5"}, {"2,0,0,0"}, {"0,0", "0,0"}},
        "TINPUT2.DAT LINE 3: MEMBER 2 STARTS AND ENDS AT JOINT 1: NUMBER ITS JOINTS AGAIN",
        PlaneRunOutcome::BadInput},
+      // A joint numbered 0 is placed like any other, and then refused for its number.
+      {"a member from joint 0", {{"1", "1,0,1,4,0,.3,.5"}, {"2,0,0,0"}, {"0,0"}},
+       "TINPUT2.DAT LINE 2: JOINT NO. 0 OF MEMBER 1 IS NEITHER A FRAME JOINT NOR A SUPPORT JOINT",
+       PlaneRunOutcome::BadInput},
       // Closed, the loop is what it is: a mechanism.
       {"the loop on one pin closed", loopOnOnePin("2.629,-7.459"), nullptr, PlaneRunOutcome::Unstable},
       {"the roof typed to a tenth of a millimetre (0.1 mm apart)", roofTriangle("2.1213", "4.2427"),

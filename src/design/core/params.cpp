@@ -49,6 +49,16 @@ double number(const analysis::RecordLine& line, std::size_t index, const std::st
   return v;
 }
 
+double zeroOrNumber(const analysis::RecordLine& line, std::size_t index, const std::string& what,
+                    double lo, double hi, const std::string& none) {
+  line.require(index + 1);
+  const double v = line.value(index);
+  if (!(v == 0 || (v >= lo && v <= hi)))
+    line.fault(what + " " + shown(v) + " is neither 0 (" + none + ") nor from " + shown(lo) +
+               " to " + shown(hi));
+  return v;
+}
+
 double positive(const analysis::RecordLine& line, std::size_t index, const std::string& what,
                 double hi) {
   line.require(index + 1);

@@ -46,6 +46,11 @@ bool parameterFileExists(const std::string& folder, const std::string& name);
 // unit ("the span Lx in m"). Anything else is refused with the line and the value.
 double number(const analysis::RecordLine& line, std::size_t index, const std::string& what,
               double lo, double hi);
+// The same where 0 stands for "none" (`none` says what: "no gallery"): 0, or from `lo` (above 0)
+// to `hi`. A value between is nothing that can be built, only a slip that the design would turn
+// into an edge on a face, and is refused.
+double zeroOrNumber(const analysis::RecordLine& line, std::size_t index, const std::string& what,
+                    double lo, double hi, const std::string& none);
 // The same for a value that must be above `lo` (a span, a depth, a load that divides).
 double positive(const analysis::RecordLine& line, std::size_t index, const std::string& what,
                 double hi);

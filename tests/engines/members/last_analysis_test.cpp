@@ -245,6 +245,15 @@ TEST(LastAnalysis, RefusesResultsItCannotTrust) {
        },
        "ELE1.DAT line 2: member 1: P1 (15 kN) is at 5 m from IP, beyond the member, which is 4 m "
        "long: give a distance from 0 to 4 m and run the analysis again"},
+      // A factor of nothing makes the service forces, the analysed ones over it, beyond any.
+      {"a load factor of 1E-310 in LOAD.FAC", portal,
+       [](const host::TempDrive& d) {
+         std::string fac = d.read("C:\\KVT\\LOAD.FAC");
+         fac.replace(fac.find(',') + 1, fac.find('\r') - fac.find(',') - 1, "1E-310");
+         d.write("C:\\KVT\\LOAD.FAC", fac);
+       },
+       "LOAD.FAC line 1: the load factor 1E-310 of member 1 is neither 0 (none applied) nor of a "
+       "size from 0.1 to 10: run the analysis again with the factors of a load combination"},
       {"a joint at 2^31 m in the member table", portal,
        [](const host::TempDrive& d) {
          testing::PlaneFrameFiles f = testing::portalFrame();

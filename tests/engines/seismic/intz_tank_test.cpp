@@ -391,6 +391,15 @@ TEST(IntzTank, BadFoldersStopWithTheReason) {
       {kIntz1, "0\r\n", crlf({"4", "1"}), "the soil type 4 is outside 1 to 3"},
       {kIntz1, "0\r\n", crlf({"2"}), "INTZ3.CVL"},
       {kIntz1, "0\r\n", crlf({"2", "0"}), "the multiplying factor for damping 0"},
+      // A gallery too narrow to be one stands for none, and is a typing slip: its outer edge
+      // would fall on the wall's face.
+      {crlf({"450000,10,415,30", "1.5", "1E-16,3", "45", "15", "3", "200"}), "1\r\n", kGiven,
+       "intz1.cvl line 3: the length of the gallery in m 1E-16 is neither 0 (no gallery) nor "
+       "from 0.1 to 5"},
+      {crlf({"450000,10,415,30", "1.5", "4.9E-324,3", "45", "15", "3", "200"}), "1\r\n", kGiven,
+       "the length of the gallery in m 4.94065645841247E-324 is neither 0 (no gallery) nor"},
+      {crlf({"450000,10,415,30", "1.5", "1E-15,3", "45", "15", "3", "200"}), "1\r\n", kGiven,
+       "the length of the gallery in m 1E-15 is neither 0 (no gallery) nor"},
   };
   for (const Bad& c : cases) {
     SCOPED_TRACE(c.says);

@@ -287,7 +287,9 @@ IntzInput readInput(const std::string& folder) {
                       "the live load on the top dome in kN/m2", 0, 50);
   {
     const analysis::RecordLine l = f1.next("the gallery's width and live load");
-    in.galleryWidth = number(l, 0, "the length of the gallery in m", 0, 5);
+    // A gallery narrower than 0.1 m is none, and its outer edge would fall on the wall's face
+    // (1E-16 m beside a radius of 5 m is nothing).
+    in.galleryWidth = zeroOrNumber(l, 0, "the length of the gallery in m", 0.1, 5, "no gallery");
     in.galleryLive = number(l, 1, "the live load on the gallery in kN/m2", 0, 50);
   }
   in.coneAngle = number(f1.next("the angle of the cone"), 0,
