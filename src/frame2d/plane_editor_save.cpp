@@ -30,7 +30,17 @@ std::optional<std::string> Analisisfrm::askSavePath() {
   return CommonDialog1.FileName;
 }
 
+bool Analisisfrm::numberingServes() const {
+  // A joint beyond the numbering, or a number no box holds, would be refused by the analysis
+  // only after the save.
+  const std::string why = numberingProblem();
+  if (why.empty()) return true;
+  ui::MsgBox(why, ui::vbExclamation);
+  return false;
+}
+
 bool Analisisfrm::saveWholeSet(int members) {
+  if (!numberingServes()) return false;
   std::optional<std::string> path = askSavePath();
   if (!path) return false;
   const auto set = frame2d::FrameFileSet::fromChosenPath(*path);
@@ -66,6 +76,8 @@ void Analisisfrm::Command2_Click() {
 }
 
 bool Analisisfrm::closingSave() {
+  // A numbering refused is mended in the boxes, whose numbers stay.
+  if (!numberingServes()) return false;
   if (!saveWholeSet(frameModel2D().currentMember)) {
     nextJointNumber = 1;
     return false;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/file_function.h"
 #include "app/save_failure.h"
@@ -13,16 +14,27 @@
 #include "runtime/error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
 bool Analisisfrmtruss::writeModel(int members, bool allLoadRows, bool newSectionInput) {
   // The joint count heads TINPUT1.DAT: one that is no number would stop the write half way,
   // after the files were emptied.
-  if (!runtime::IsNumeric(membernotxt.text())) {
+  if (!ui::wholeNumber(membernotxt.text())) {
     ui::MsgBox("The number of joints (without the support joints) is not a number: \"" +
                    membernotxt.text() + "\". Please write it in the box and save again.",
                ui::vbOKOnly);
+    return false;
+  }
+  // A joint beyond the numbering, or a number no box holds, would be refused by the analysis
+  // only after the save.
+  std::vector<double> numbers;
+  for (int r = 0; r < jointsNumbered; ++r) numbers.push_back(jointBoxTable(r, 2));
+  if (const std::string why = frame2d::numberingProblem(
+          numbers, *ui::wholeNumber(membernotxt.text()), finishedSupportCount);
+      !why.empty()) {
+    ui::MsgBox(why, ui::vbExclamation);
     return false;
   }
   ui::MsgBox("Give Data File Name", ui::vbOKOnly);
