@@ -6,6 +6,7 @@
 #include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
+#include "frame2d/held_values.h"
 #include "frame2d/plane_editor.h"
 #include "runtime/error.h"
 #include "ui/application.h"
@@ -104,8 +105,9 @@ void Analisisfrm::Editcmd_Click() {
         edit(i);
   } else {
     request.editInSerial = 0;
-    const int chosen = runtime::CInt(runtime::CDbl(
-        ui::InputBox("Enter the Randomly Selected Member no:", "Enter member no")));
+    const std::optional<double> asked = frame2d::askMemberToEdit();
+    if (!asked) return;  // cancelled: nothing edited or saved
+    const double chosen = *asked;
     for (int i = 0; i < m.memberCount; ++i)
       if (i + 1 == chosen) {
         edit(i);

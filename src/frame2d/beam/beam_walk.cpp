@@ -9,6 +9,7 @@
 #include "app/shared_state.h"
 #include "frame2d/beam/beam_editor.h"
 #include "frame2d/frame_files.h"
+#include "frame2d/held_values.h"
 #include "host/fileops.h"
 #include "runtime/error.h"
 #include "runtime/save_together.h"
@@ -279,12 +280,11 @@ void Analisisfrmbeam::Editcmd_Click() {
           ui::vbYes)
         edit(i);
   } else {
-    const std::string answer =
-        ui::InputBox("Enter the Randomly Selected Member no:", "Enter member no");
     // A cancelled box edits nothing and saves nothing.
-    if (!runtime::IsNumeric(answer)) return;
+    const std::optional<double> asked = frame2d::askMemberToEdit();
+    if (!asked) return;
     request.editInSerial = 0;
-    const double chosen = runtime::CInt(runtime::CDbl(answer));
+    const double chosen = *asked;
     for (int i = 0; i < members; ++i)
       if (i + 1 == chosen) {
         edit(i);

@@ -10,6 +10,7 @@
 #include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
+#include "frame2d/held_values.h"
 #include "frame2d/truss/truss_editor.h"
 #include "runtime/error.h"
 #include "ui/application.h"
@@ -103,8 +104,9 @@ void Analisisfrmtruss::Editcmd_Click() {
           ui::vbYes)
         edit(i);
   } else {
-    const int chosen = runtime::CInt(
-        ui::InputBox("Enter the Randomly Selected Member no:", "Enter member no"));
+    const std::optional<double> asked = frame2d::askMemberToEdit();
+    if (!asked) return;  // cancelled: nothing edited or saved
+    const double chosen = *asked;
     request.editInSerial = 0;
     for (int i = 0; i < m.memberCount; ++i)
       if (i + 1 == chosen) {
