@@ -1,4 +1,5 @@
 #include "frame2d/design_workspace.h"
+#include "frame2d/held_values.h"
 #include "frame2d/member_labels.h"
 
 #include <cmath>
@@ -337,8 +338,9 @@ void Designfrm::editMembers() {
           ui::vbYes)
         edit(i);
   } else {
-    const runtime::Integer n =
-        runtime::CInt(ui::InputBox("Enter the Randomly Selected Member no:", "Enter member no"));
+    const std::optional<double> asked = frame2d::askMemberToEdit();
+    if (!asked) return;
+    const double n = *asked;
     for (int i = 0; i < m.membersRead; ++i) {
       if (i + 1 == n) {
         edit(i);
@@ -460,7 +462,7 @@ void Designfrm::showmembertxt_KeyPress(int& keyAscii) {
   const FrameModel2D& m = frameModel2D();
   // A slip is named; a number that is no member still shows nothing.
   const std::string typed = showmembertxt.text();
-  const double v = runtime::IsNumeric(typed) ? runtime::CDbl(typed) : std::nan("");
+  const double v = ui::wholeNumber(typed).value_or(std::nan(""));
   if (!(std::fabs(v) < 32767)) {
     ui::MsgBox("Please write the number of a member of the frame.", ui::vbOKOnly);
     return;

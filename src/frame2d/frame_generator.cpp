@@ -9,14 +9,19 @@
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
 namespace {
 
-// The answer of one prompt as a number; none for a cancelled box or a slip (named first).
-std::optional<double> askNumber(const std::string& prompt) {
-  return ui::InputNumber(prompt, "Please write a number.");
+// The answers of the prompts, each asked until it is a number it can be ("1,5" bays, "3m" of
+// height, are refused, quoting them); none for a cancelled box.
+std::optional<double> askCount(const std::string& prompt, const std::string& caption) {
+  return ui::InputWhole(prompt, caption, 0, 32767);
+}
+std::optional<double> askLength(const std::string& prompt, const std::string& caption) {
+  return ui::InputValue(prompt, caption, ui::Need::AboveZero);
 }
 
 }  // namespace
@@ -24,11 +29,13 @@ std::optional<double> askNumber(const std::string& prompt) {
 bool generateRegularFrame(const RegularFrameQuestions& questions,
                           const std::function<bool(int members)>& counted,
                           const std::function<void(double, double, double, double)>& member) {
-  const std::optional<double> bayAnswer = askNumber("write number of bays in the frame");
+  const std::optional<double> bayAnswer =
+      askCount("write number of bays in the frame", "Number of bays");
   if (!bayAnswer) return false;
-  const std::optional<double> storeyAnswer = askNumber(questions.storeys);
+  const std::optional<double> storeyAnswer = askCount(questions.storeys, "Number of storeys");
   if (!storeyAnswer) return false;
-  const std::optional<double> height = askNumber("write typical height of the storey");
+  const std::optional<double> height =
+      askLength("write typical height of the storey", "Typical height of the storey");
   if (!height) return false;
   // A count past 16 bits is held at the bound: far too many members for any drawing to take.
   auto whole = [](double v) {
@@ -50,7 +57,8 @@ bool generateRegularFrame(const RegularFrameQuestions& questions,
   // it was, not a frame cut short.
   std::vector<double> widths;
   for (int line = 1; line <= bays; ++line) {
-    const std::optional<double> w = askNumber("WRITE WIDTH OF BAY" + std::to_string(line));
+    const std::optional<double> w = askLength("WRITE WIDTH OF BAY" + std::to_string(line),
+                                              "Width of bay " + std::to_string(line));
     if (!w) return false;
     widths.push_back(*w);
   }

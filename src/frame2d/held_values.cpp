@@ -13,6 +13,11 @@ std::optional<double> askHeldValue(const std::string& prompt, const std::string&
   return ui::InputValue(prompt, caption, need);
 }
 
+std::optional<double> askMemberToEdit() {
+  return ui::InputWhole("Enter the Randomly Selected Member no:", "Member number",
+                        std::string("Enter member no"));
+}
+
 void showHeldEntry(ui::ComboBox& list, int held, bool& showing) {
   if (held < 0 || held >= list.ListCount() || list.listIndex() == held) return;
   showing = true;

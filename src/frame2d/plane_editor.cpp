@@ -218,6 +218,8 @@ void Analisisfrm::Form_Load() {
   FrameModel2D& m = frameModel2D();
   shared().propertyTableRequest.editingExisting = false;
   nextJointNumber = 1;
+  jointBoxes.clear();
+  finishedSupportCount.reset();
   numberedJointCount = drawnMemberCount = enteredMemberCount = membersToEnter = 0;
   jointBoxOffset = 0;
   entryX1 = entryY1 = entryX2 = entryY2 = 0;

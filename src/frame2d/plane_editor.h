@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame2d/diagrams/result_panel.h"
+#include "frame2d/joint_boxes.h"
 #include "frame2d/member_labels.h"
 #include "runtime/array.h"
 #include "runtime/numbers.h"
@@ -73,6 +74,8 @@ class Analisisfrm : public ui::Form {
   runtime::FixedArray2D<double, 0, 3000, 0, 2> numberedJoints;
   Integer numberedJointCount = 0;
   Integer nextJointNumber = 1;
+  frame2d::JointBoxes jointBoxes;  // the number each box's click gave it
+  std::optional<double> finishedSupportCount;  // the supports Finish was last told
   double entryX1 = 0, entryY1 = 0, entryX2 = 0, entryY2 = 0;
   Integer jointBoxOffset = 0;
 
@@ -125,6 +128,11 @@ class Analisisfrm : public ui::Form {
   void finishedbtn_Click();
   void positiontxt_Click(int index);
   void positiontxt_Change(int index);
+  // Why the numbered joints cannot be saved as the joint count and Finish's supports; "" when
+  // they can.
+  std::string numberingProblem() const;
+  // The same, told: true when they can.
+  bool numberingServes() const;
   void membernotxt_KeyPress(int& keyAscii);
   void membernotxt_LostFocus();
   void Option1_Click();

@@ -6,11 +6,13 @@
 #include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
+#include "frame2d/joint_boxes.h"
 #include "frame2d/support_dialogs.h"
 #include "frame2d/plane_editor.h"
 #include "runtime/files.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 #include "frame2d/member_labels.h"
 
 namespace kvt {
@@ -32,24 +34,31 @@ double labelY(double metres, double scale) {
 // ---- joint numbering -------------------------------------------------------------------------
 
 void Analisisfrm::positiontxt_Click(int index) {
+  // A numbered box keeps its number: a second click would leave its first number unheld.
+  if (jointBoxes.of(index)) return;
   if (numberedJointCount > 3000) {
     ui::MsgBox("No more than 3001 joint boxes can be numbered in one drawing");
     return;
   }
-  auto& box = positiontxt(index);
-  box.setText(runtime::CStr(nextJointNumber));
-  numberedJoints(numberedJointCount, 0) = box.left();
-  numberedJoints(numberedJointCount, 1) = box.top();
-  numberedJoints(numberedJointCount, 2) = nextJointNumber;
-  ++numberedJointCount;
-  ++nextJointNumber;
+  frame2d::numberJointBox(jointBoxes, index, positiontxt(index), numberedJoints, numberedJointCount,
+                          nextJointNumber);
 }
 
 void Analisisfrm::positiontxt_Change(int index) {
-  // An emptied box gives its number back: the next click reuses it.
-  if (!positiontxt(index).text().empty()) return;
-  if (nextJointNumber > 1) --nextJointNumber;
-  if (numberedJointCount > 0) --numberedJointCount;
+  // An emptied box gives its own number back: its row goes, and a click hands the number out
+  // again before a new one. A typed text is refused there.
+  frame2d::jointBoxChanged(jointBoxes, index, positiontxt(index), numberedJoints, numberedJointCount,
+                           nextJointNumber);
+}
+
+std::string Analisisfrm::numberingProblem() const {
+  std::vector<double> numbers;
+  for (int r = 0; r < numberedJointCount; ++r) numbers.push_back(numberedJoints(r, 2));
+  const std::string counted =
+      ui::wholeProblem(membernotxt.text(), "No.of Joints", 0, frame2d::kMostJointBoxes);
+  if (!counted.empty()) return counted;
+  return frame2d::numberingProblem(numbers, *ui::wholeNumber(membernotxt.text()),
+                                   finishedSupportCount);
 }
 
 // ---- Finish ----------------------------------------------------------------------------------
@@ -71,15 +80,14 @@ void Analisisfrm::finishedbtn_Click() {
     return;
   }
   selectedmemberno.setText("1");
-  std::string joints = ui::InputBox(
+  const auto counts = frame2d::askJointCounts(
       "Write Total number of frame joints excluding (Roller/Hinge/Fix) support joints(For "
-      "folded plates support joint=0)");
-  membernotxt.setText(joints);
-  const std::string supports =
-      ui::InputBox("Write Total number of (Roller/Hinge/Fix) supports of the frame");
-  if (!frame2d::jointAnswersAreNumbers(joints, supports)) return;
-  const int ns = runtime::CInt(runtime::CDbl(supports));
-  const double nj = runtime::CDbl(joints);
+      "folded plates support joint=0)",
+      "Write Total number of (Roller/Hinge/Fix) supports of the frame", membernotxt);
+  if (!counts) return;
+  const double nj = counts->joints;
+  const int ns = runtime::CInt(counts->supports);
+  finishedSupportCount = counts->supports;
 
   SupportQuery& q = shared().supportQuery;
   // Put in place by its close, also when a question is given up part way (it keeps the supports

@@ -6,6 +6,7 @@
 #include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
+#include "frame2d/held_values.h"
 #include "frame2d/plane_editor.h"
 #include "runtime/error.h"
 #include "ui/application.h"
@@ -30,7 +31,17 @@ std::optional<std::string> Analisisfrm::askSavePath() {
   return CommonDialog1.FileName;
 }
 
+bool Analisisfrm::numberingServes() const {
+  // A joint beyond the numbering, or a number no box holds, would be refused by the analysis
+  // only after the save.
+  const std::string why = numberingProblem();
+  if (why.empty()) return true;
+  ui::MsgBox(why, ui::vbExclamation);
+  return false;
+}
+
 bool Analisisfrm::saveWholeSet(int members) {
+  if (!numberingServes()) return false;
   std::optional<std::string> path = askSavePath();
   if (!path) return false;
   const auto set = frame2d::FrameFileSet::fromChosenPath(*path);
@@ -66,6 +77,8 @@ void Analisisfrm::Command2_Click() {
 }
 
 bool Analisisfrm::closingSave() {
+  // A numbering refused is mended in the boxes, whose numbers stay.
+  if (!numberingServes()) return false;
   if (!saveWholeSet(frameModel2D().currentMember)) {
     nextJointNumber = 1;
     return false;
@@ -92,8 +105,9 @@ void Analisisfrm::Editcmd_Click() {
         edit(i);
   } else {
     request.editInSerial = 0;
-    const int chosen = runtime::CInt(runtime::CDbl(
-        ui::InputBox("Enter the Randomly Selected Member no:", "Enter member no")));
+    const std::optional<double> asked = frame2d::askMemberToEdit();
+    if (!asked) return;  // cancelled: nothing edited or saved
+    const double chosen = *asked;
     for (int i = 0; i < m.memberCount; ++i)
       if (i + 1 == chosen) {
         edit(i);

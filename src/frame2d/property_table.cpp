@@ -274,19 +274,16 @@ void PropertyTable::storeOnEnter(ui::TextBox& box, double& target, ui::TextBox* 
 }
 
 void PropertyTable::reapetcmd_Click() {
-  const std::string answer = ui::InputBox("Enter Member No. whose Data are to Repeated");
-  try {
-    const runtime::Integer n = runtime::CInt(answer);
+  // "1,2" or "2O" is refused, quoting it, and asked again, never taken as member 12 or 2.
+  if (const std::optional<double> n = ui::InputWhole("Enter Member No. whose Data are to Repeated",
+                                                     "Member number", std::string()))
     for (int i = 0; i < frameModel2D().currentMember; ++i) {
-      if (i + 1 == n) {
+      if (i + 1 == *n) {
         // Copied, not stored: Enter confirms each value, or the close takes what is shown.
         showStored(i);
         break;
       }
     }
-  } catch (const runtime::Error&) {
-    // Not a member number: nothing to copy.
-  }
   selectedmemberwidth.setFocus();
 }
 

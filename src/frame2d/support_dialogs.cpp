@@ -8,15 +8,21 @@
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
-bool frame2d::jointAnswersAreNumbers(const std::string& joints, const std::string& supports) {
-  if (runtime::IsNumeric(joints) && runtime::IsNumeric(supports)) return true;
-  if (!runtime::Trim(joints).empty() && !runtime::Trim(supports).empty())
-    ui::MsgBox("Please write the number of frame joints and the number of supports as numbers, "
-               "then click Finish again.");
-  return false;
+std::optional<frame2d::JointCounts> frame2d::askJointCounts(const std::string& jointsPrompt,
+                                                           const std::string& supportsPrompt,
+                                                           ui::TextBox& jointCountBox) {
+  const std::optional<double> joints =
+      ui::InputWhole(jointsPrompt, "Total number of frame joints", 0, kMostJointBoxes);
+  jointCountBox.setText(joints ? runtime::CStr(*joints) : std::string());
+  if (!joints) return std::nullopt;
+  const std::optional<double> supports =
+      ui::InputWhole(supportsPrompt, "Total number of supports", 0, kMostJointBoxes - *joints);
+  if (!supports) return std::nullopt;
+  return JointCounts{*joints, *supports};
 }
 
 frame2d::FinishSupportFile::FinishSupportFile() {

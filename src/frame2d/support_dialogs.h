@@ -3,6 +3,7 @@
 // cleared, so a dialog closed without a choice reads 0 rather than the last joint's answer.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/controls.h"
@@ -11,10 +12,19 @@
 namespace kvt {
 
 namespace frame2d {
-// Finish's two counts, the frame joints and the supports, as the input boxes answered them:
-// true when both are numbers. A cancelled box ends Finish without a word; an answer that is no
-// number is named first.
-bool jointAnswersAreNumbers(const std::string& joints, const std::string& supports);
+// The most joints a plane drawing can number: one joint box each.
+inline constexpr int kMostJointBoxes = 1001;
+
+// Finish's two counts, the frame joints and the supports, each asked by its prompt until it is a
+// whole number ("9o" or "1,0" is refused, quoting it, and asked again); the joint count is shown
+// in `jointCountBox` as it is answered. None when a prompt is cancelled: Finish then ends
+// without a word.
+struct JointCounts {
+  double joints = 0, supports = 0;
+};
+std::optional<JointCounts> askJointCounts(const std::string& jointsPrompt,
+                                          const std::string& supportsPrompt,
+                                          ui::TextBox& jointCountBox);
 
 // The support file Finish writes (C:\KVT\COOD.DAT) while the supports are asked. It is put in
 // place whole by close(); a file that cannot be opened or written (a full disk) is told with its

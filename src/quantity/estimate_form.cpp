@@ -23,19 +23,6 @@ const char* const kFinishQuestion = "Are u sure no further editing is to be done
 const char* const kGiveFileName = "Give Data File Name";
 const char* const kCorrectBarDia = "Please Enter the Correct Bar Dia";
 
-namespace {
-
-// The whole number an input box answer stands for; nothing for Cancel, an empty answer or a
-// text that is no number.
-std::optional<double> wholeAnswer(const std::string& answer) {
-  if (!runtime::IsNumeric(answer)) return std::nullopt;
-  const double v = runtime::CDbl(answer);
-  if (!std::isfinite(v)) return std::nullopt;
-  return std::nearbyint(v);  // halves to even, as the language converts
-}
-
-}  // namespace
-
 EstimateForm::EstimateForm(const std::string& name, const std::string& caption,
                            EstimateFiles files, int fieldCount, std::vector<bool> plainFields)
     : ui::Form(name),
@@ -474,7 +461,9 @@ void EstimateForm::finish() {
 
 void EstimateForm::edit() {
   if (!typedRowMayGo("Edit a row")) return;
-  const auto n = wholeAnswer(ui::InputBox("write serialno i.e to be edited:", "number"));
+  // "1,2" or "2O" is refused, quoting it, and asked again, never taken as row 12 or 2.
+  const auto n =
+      ui::InputWhole("write serialno i.e to be edited:", "Serial number", std::string("number"));
   if (!n) return;
   if (*n < 1 || *n >= serialNo) {
     ui::MsgBox("There is no row " + plain(*n) + " to edit: the rows held are 1 to " +

@@ -34,13 +34,6 @@ int groupField(int c, int part) {
   return 8 + 3 * c + part;
 }
 
-std::optional<double> wholeAnswer(const std::string& answer) {
-  if (!runtime::IsNumeric(answer)) return std::nullopt;
-  const double v = runtime::CDbl(answer);
-  if (!std::isfinite(v)) return std::nullopt;
-  return std::nearbyint(v);
-}
-
 }  // namespace
 
 MemberQuantities memberQuantities(const std::vector<double>& f) {
@@ -499,7 +492,9 @@ void QACOLUMNFRM::AddData() {
 
 void QACOLUMNFRM::EditBarLine() {
   const int m = member();
-  const auto n = wholeAnswer(ui::InputBox("write Linenumber i.e to be edited:", "NUMBER"));
+  // "1,2" or "2O" is refused, quoting it, and asked again, never taken as line 12 or 2.
+  const auto n =
+      ui::InputWhole("write Linenumber i.e to be edited:", "Line number", std::string("NUMBER"));
   if (!n) return;
   const int lines = m >= 0 && m <= BarLines::kLast ? bars.count[static_cast<std::size_t>(m)] : 0;
   if (*n < 1 || *n > lines) {

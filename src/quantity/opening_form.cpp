@@ -209,9 +209,11 @@ void OpeningListForm::END() {
 
 void OpeningListForm::EDIT() {
   const int r = row();
-  const std::string answer = ui::InputBox("write Linenumber i.e to be edited:", "NUMBER");
-  if (!runtime::IsNumeric(answer)) return;
-  const double n = std::nearbyint(runtime::CDbl(answer));
+  // "1,2" or "2O" is refused, quoting it, and asked again, never taken as line 12 or 2.
+  const std::optional<double> answer =
+      ui::InputWhole("write Linenumber i.e to be edited:", "Line number", std::string("NUMBER"));
+  if (!answer) return;
+  const double n = *answer;
   const int lines = editMode == 0 ? static_cast<int>(lineCount)
                                   : (r >= 0 && r <= kLastRow
                                          ? lastLine[static_cast<std::size_t>(r)] + 1

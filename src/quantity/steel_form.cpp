@@ -31,13 +31,6 @@ constexpr const char* kListPrompts[6] = {"",
                                          "TYPE OF SECTION:-4",
                                          "TYPE OF SECTION:-5"};
 
-std::optional<double> numberAnswer(const std::string& answer) {
-  if (!runtime::IsNumeric(answer)) return std::nullopt;
-  const double v = runtime::CDbl(answer);
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 }  // namespace
 
 QASTEELSTRUCTUREFRM::QASTEELSTRUCTUREFRM()
@@ -413,7 +406,9 @@ void QASTEELSTRUCTUREFRM::text3Entered() {
 }
 
 void QASTEELSTRUCTUREFRM::otherSection(int r) {
-  const auto area = numberAnswer(ui::InputBox("PLEASE GIVE AREA OF COMPOSITE SECTION IN Mt2 ="));
+  // "0,05" is refused, quoting it, and asked again, never taken as 5 m2.
+  const auto area = ui::InputValue("PLEASE GIVE AREA OF COMPOSITE SECTION IN Mt2 =",
+                                   "Area of composite section in Mt2", ui::Need::AboveZero);
   if (!area) return;
   const std::size_t i = static_cast<std::size_t>(r);
   Text(6).setText(plain(*area));
@@ -488,10 +483,11 @@ void QASTEELSTRUCTUREFRM::text4Entered() {
 
 void QASTEELSTRUCTUREFRM::repeat() {
   if (editMode) return;
-  const auto k = numberAnswer(
-      ui::InputBox("write previous member number who's section data is to be repeated.", "Number"));
+  const auto k =
+      ui::InputWhole("write previous member number who's section data is to be repeated.",
+                     "Member number", std::string("Number"));
   if (!k) return;
-  const double from = std::nearbyint(*k);
+  const double from = *k;
   if (from < 1 || from >= currentSerial) {
     ui::MsgBox("There is no member " + plain(from) + " to repeat.",
                ui::vbOKOnly + ui::vbExclamation);
@@ -510,9 +506,10 @@ void QASTEELSTRUCTUREFRM::repeat() {
 }
 
 void QASTEELSTRUCTUREFRM::edit() {
-  const auto n = numberAnswer(ui::InputBox("write serialno i.e to be edited:", "number"));
+  const auto n =
+      ui::InputWhole("write serialno i.e to be edited:", "Serial number", std::string("number"));
   if (!n) return;
-  const double s = std::nearbyint(*n);
+  const double s = *n;
   if (s < 1 || s >= currentSerial) {
     ui::MsgBox("There is no row " + plain(s) + " to edit: the rows held are 1 to " +
                    plain(currentSerial - 1) + ".",

@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/printer.h"
+#include "ui/value_check.h"
 
 namespace ui {
 
@@ -208,30 +209,10 @@ std::string InputBox(const std::string& prompt, const std::string& title,
   return answer ? *answer : std::string();
 }
 
-std::optional<double> InputNumber(const std::string& prompt, const std::string& notANumber,
-                                  const std::string& title) {
-  const std::string answer = InputBox(prompt, title);
-  if (runtime::Trim(answer).empty()) return std::nullopt;
-  if (!runtime::IsNumeric(answer)) {
-    MsgBox(notANumber, vbOKOnly);
-    return std::nullopt;
-  }
-  return runtime::CDbl(answer);
-}
-
 std::optional<double> InputSlot(const std::string& prompt, const std::string& what, long lo,
                                 long hi, const std::string& title) {
-  const std::optional<double> n =
-      InputNumber(prompt, "Please write the number of the " + what + " as a number.", title);
-  if (!n) return std::nullopt;
-  const double slot = std::nearbyint(*n);  // as an array index takes it: halves to even
-  if (!(slot >= lo && slot <= hi)) {
-    MsgBox("There is no " + what + " " + runtime::CStr(*n) + ": please write a number from " +
-               std::to_string(lo) + " to " + std::to_string(hi) + ".",
-           vbOKOnly);
-    return std::nullopt;
-  }
-  return n;
+  return InputWhole(prompt, "Number of the " + what, static_cast<double>(lo),
+                    static_cast<double>(hi), title);
 }
 
 }  // namespace ui

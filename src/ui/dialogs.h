@@ -40,14 +40,10 @@ int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string&
 std::string InputBox(const std::string& prompt, const std::string& title = {},
                      const std::string& defaultText = {});
 
-// The number answered in an input box, the whole answer taken as a number. Cancel or an empty
-// answer gives nothing without a word (the user chose not to answer); an answer that is no number
-// is refused with the message `notANumber` and gives nothing, so that a slip is never taken
-// silently.
-std::optional<double> InputNumber(const std::string& prompt, const std::string& notANumber,
-                                  const std::string& title = {});
-// As InputNumber, for the number of one of the `what`s (a row, a layer, a load ...) held in slots
-// lo to hi: an answer whose nearest whole number is outside them is refused too, naming the range.
+// The number of one of the `what`s (a row, a layer, a load ...) held in slots lo to hi, answered
+// in an input box and read as the suite reads a whole-number box (InputWhole): an answer that
+// is no whole number, or outside lo to hi, is refused, quoting it, and asked again. Cancel or an
+// empty answer gives nothing without a word.
 std::optional<double> InputSlot(const std::string& prompt, const std::string& what, long lo,
                                 long hi, const std::string& title = {});
 

@@ -149,6 +149,7 @@ std::optional<double> wholeNumber(std::string_view text) {
 namespace {
 
 std::string wholeWanted(double lo, double hi) {
+  if (!std::isfinite(lo) && !std::isfinite(hi)) return ": please write a whole number.";
   return ": please write a whole number from " + runtime::CStr(lo) + " to " + runtime::CStr(hi) +
          ".";
 }
@@ -206,6 +207,11 @@ std::optional<double> InputWhole(const std::string& prompt, const std::string& c
     if (trimmed(answer).empty()) return std::nullopt;
     if (told(wholeProblem(answer, caption, lo, hi))) return wholeNumber(answer);
   }
+}
+
+std::optional<double> InputWhole(const std::string& prompt, const std::string& caption,
+                                 const std::string& title) {
+  return InputWhole(prompt, caption, -HUGE_VAL, HUGE_VAL, title);
 }
 
 bool readBox(TextBox& box, const std::string& caption, double& value, Need need, Blank blank,

@@ -97,6 +97,9 @@ std::optional<double> InputValue(const std::string& prompt, const std::string& c
 // The same for a whole number from lo to hi (a member, a count).
 std::optional<double> InputWhole(const std::string& prompt, const std::string& caption, double lo,
                                  double hi, const std::string& title = {});
+// The same for any whole number, where the caller names the ones it can take.
+std::optional<double> InputWhole(const std::string& prompt, const std::string& caption,
+                                 const std::string& title);
 
 // What names a box to the user where no caption is given for it: the label on its row to its
 // left, else the heading above its column, else the box's name.

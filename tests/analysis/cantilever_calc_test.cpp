@@ -212,21 +212,31 @@ TEST(CantileverCalculator, EditingAPointLoadChangesOnlyThatSlot) {
 }
 
 TEST(CantileverCalculator, ACancelledOrWrongSerialLeavesTheCountBoxInactiveUntilCalculate) {
-  // A cancelled box ends without a word; a slip is named.
+  // A cancelled box ends without a word; a slip is named, quoting it, and asked again.
   const struct {
     const char* answer;
     const char* told;
-  } cases[] = {{"", nullptr},
-               {"two", "Please write the number of the point load as a number."},
-               {"0", "There is no point load 0: please write a number from 1 to 26."},
-               {"27", "There is no point load 27: please write a number from 1 to 26."}};
+  } cases[] = {
+      {"", nullptr},
+      {"two",
+       "\"Number of the point load\" holds \"two\", which is no whole number: please write a "
+       "whole number from 1 to 26."},
+      {"1.5",
+       "\"Number of the point load\" holds \"1.5\", which is no whole number: please write a "
+       "whole number from 1 to 26."},
+      {"0", "\"Number of the point load\" cannot be 0: please write a whole number from 1 to 26."},
+      {"27",
+       "\"Number of the point load\" cannot be 27: please write a whole number from 1 to 26."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
     Suite s;
     auto& f = openCalculator(s);
     enterPointLoads(s, f, "1", {{"10", "1"}});
     s->expectInputBox("write serialno of the point load i.e to be edited:").answer(c.answer);
-    if (c.told) s->expectMsgBox(c.told);
+    if (c.told) {
+      s->expectMsgBox(c.told);
+      s->expectInputBox("write serialno of the point load i.e to be edited:").cancel();
+    }
     s->click(f.Command2);
     EXPECT_TRUE(f.pointLoadEditMode);
     enter(s, f.Text2, "3");

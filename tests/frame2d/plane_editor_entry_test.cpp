@@ -120,7 +120,7 @@ TEST(MemberEntry, AnEndWithoutAJointNumberIsNamedAndTheMemberWaits) {
   auto& f = openEditor(s);
   testing::generateFrame(s, f, 1, 0, 3, {5});
   for (int box : {1, 3, 0}) s->click(f.positiontxt(box));  // the joint at (5, 0) left out
-  finish(s, f, "2", 1, {3});
+  finish(s, f, "2", 2, {3, 3});
   s->expectMsgBox("close this message box, and press 'Enter key' to continue...");
   s->click(f.Option2);
   tablesFill(s, {{}});

@@ -66,6 +66,51 @@ TEST(JointNumbering, ClicksNumberTheBoxesAndAnEmptiedBoxGivesItsNumberBack) {
   EXPECT_EQ(f.numberedJointCount, 2);
 }
 
+// A joint box holds only the number its click gave it: typing after the number ("1" then "1",
+// "1O") is refused and the number put back, a second click keeps it, and an emptied box takes
+// its own number back at its next click, even after later numbers were given.
+TEST(JointNumbering, ABoxHoldsOnlyItsClicksNumberAndAnEmptiedOneGetsItsOwnBack) {
+  Suite s;
+  auto& f = openEditor(s);
+  drawMember(s, f, 0, 0, 4, 0);
+  drawMember(s, f, 4, 0, 8, 0);
+  for (int box : {0, 1, 3}) s->click(f.positiontxt(box));
+  const std::string mend =
+      " is not taken, and the box shows 1 again. To number this joint otherwise, empty its box "
+      "(its number is given back) and click the joint boxes in the order wanted: a click takes "
+      "the smallest number given back first.";
+  for (const char* typed : {"1", "O"}) {
+    s->expectMsgBox(std::string("A joint box holds only the number its click gives it: \"") +
+                    (typed[0] == '1' ? "11" : "O1") + "\"" + mend);
+    s->type(f.positiontxt(0), typed);
+    EXPECT_EQ(f.positiontxt(0).text(), "1");
+  }
+  s->click(f.positiontxt(0));
+  EXPECT_EQ(f.positiontxt(0).text(), "1");
+  EXPECT_EQ(f.numberedJointCount, 3);
+  // A box never clicked takes no typed number.
+  s->expectMsgBox(
+      "A joint box holds only the number its click gives it: \"5\" is not taken. Click the box "
+      "to number its joint.");
+  s->type(f.positiontxt(2), "5");
+  EXPECT_EQ(f.positiontxt(2).text(), "");
+  // Box 1 (joint 2) emptied: its row goes, and its next click gives 2 again, not 4.
+  f.positiontxt(1).setText("");
+  EXPECT_EQ(f.numberedJointCount, 2);
+  EXPECT_EQ(f.nextJointNumber, 4);
+  s->click(f.positiontxt(1));
+  EXPECT_EQ(f.positiontxt(1).text(), "2");
+  s->click(f.positiontxt(2));
+  EXPECT_EQ(f.positiontxt(2).text(), "4");
+  std::map<double, std::pair<double, double>> rows;
+  for (int r = 0; r < f.numberedJointCount; ++r)
+    rows[f.numberedJoints(r, 2)] = {f.numberedJoints(r, 0), f.numberedJoints(r, 1)};
+  EXPECT_EQ(rows, (std::map<double, std::pair<double, double>>{{1, {360, 9530}},
+                                                               {2, {1960, 9530}},
+                                                               {3, {3560, 9530}},
+                                                               {4, {1960, 9530}}}));
+}
+
 TEST(Finish, NumbersTheFreeMovementsOfTheSupportsAndColoursThem) {
   Suite s;
   auto& f = openEditor(s);
@@ -392,6 +437,26 @@ TEST(SaveByMouse, ATwoBayTwoStoreyGeneratedFrameKeepsTheGeneratorsMemberOrder) {
   std::string prop;
   for (int i = 0; i < 10; ++i) prop += propLines({});
   EXPECT_EQ(s.drive().read(R"(C:\frameprop.txt)"), prop);
+}
+
+// The joints are saved only when they run 1 to the joints and supports Finish was told, each
+// once: a frame of 3 joints and 2 supports numbered 1 to 4 is refused before anything is asked
+// or written, saying how to mend it, rather than saved with a joint the analysis refuses.
+TEST(SaveByMouse, ANumberingThatDoesNotRunToTheJointsAndSupportsIsRefused) {
+  Suite s;
+  auto& f = openEditor(s);
+  drawPortal(s, f);
+  finish(s, f, "3", 2, {2, 3});
+  s->click(f.Option1);
+  s->expectMsgBox(
+      "The joints must be numbered 1 to 5, each once (3 frame joints, then 2 support joints), "
+      "but no joint box holds 5. To mend a number, empty its joint box (its number is given "
+      "back) and click the joint boxes in the order wanted: a click takes the smallest number "
+      "given back first.");
+  s->click(f.Command2);
+  EXPECT_NO_THROW(s->verifyAllShown());
+  EXPECT_FALSE(s.drive().exists(R"(C:\KVT\TINPUT2.DAT)"));
+  EXPECT_TRUE(f.Command2.enabled());
 }
 
 TEST(SaveByMouse, CancelWritesNothingAndKeepsTheButtons) {

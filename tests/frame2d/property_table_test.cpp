@@ -215,6 +215,11 @@ TEST(PropertyTable, EditShowsStoredValuesAndRepeatCopiesOnlyIntoTheBoxes) {
   auto& g = openNewMember(s, 4, 3, 7);
   for (const char* answer : {"5", "x", "0"}) {
     s->expectInputBox("Enter Member No. whose Data are to Repeated").answer(answer);
+    if (answer[0] == 'x') {  // no number: refused, quoting it, and asked again
+      s->expectMsgBox(
+          "\"Member number\" holds \"x\", which is no whole number: please write a whole number.");
+      s->expectInputBox("Enter Member No. whose Data are to Repeated").cancel();
+    }
     s->click(g.reapetcmd);
     EXPECT_EQ(g.selectedmemberwidth.text(), "") << answer;
   }

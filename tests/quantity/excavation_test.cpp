@@ -183,7 +183,9 @@ TEST(ExcavationForm, EditRetypesAnExistingRowOnly) {
   s.row(f, {"6", "3", "2", "0.5", "1", "1", "2", "4"});
   for (const char* answer : {"", "abc", "0", "4", "501"}) {
     s->expectInputBox("write serialno i.e to be edited:").answer(answer);
-    if (*answer && std::string(answer) != "abc") s->expectAnyMsgBox();
+    if (*answer) s->expectAnyMsgBox();
+    // No number is refused, quoting it, and asked again.
+    if (std::string(answer) == "abc") s->expectInputBox("write serialno i.e to be edited:").cancel();
     s->click(f.Command(2));
     EXPECT_EQ(f.editMode, 0) << answer;
     EXPECT_EQ(textLines(f.RichTextBox1.text()).size(), 3u) << answer;

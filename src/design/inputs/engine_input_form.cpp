@@ -493,23 +493,21 @@ RowTableForm::Stored RowTableForm::storeRow(const std::vector<Value>& values) {
 }
 
 bool RowTableForm::chooseRow(int lastRow, const std::string& prompt) {
-  const std::string answer = ui::InputBox(prompt);
-  runtime::Integer chosen = 0;
-  try {
-    chosen = runtime::CInt(answer);
-  } catch (const runtime::Error&) {
-    return false;  // Cancel, an empty answer or no number: nothing changes
-  }
+  // Cancel or an empty answer changes nothing; "1,2" or "2O" is refused, quoting it, and asked
+  // again, never taken as row 12 or 2.
+  const std::optional<double> answer = ui::InputWhole(prompt, "Number", std::string());
+  if (!answer) return false;
+  const double chosen = *answer;
   if (chosen < 1 || chosen > std::min(lastRow, kLastRow)) {
     // A row outside the table is never listed or written: what is typed there would be lost.
     ui::MsgBox(lastRow < 1 ? std::string("The table has no rows yet.")
-                           : "There is no row " + std::to_string(chosen) +
+                           : "There is no row " + runtime::CStr(chosen) +
                                  " in the table: give a row number from 1 to " +
                                  std::to_string(std::min(lastRow, kLastRow)) + ".",
                ui::vbOKOnly);
     return false;
   }
-  editRow = chosen;
+  editRow = static_cast<runtime::Integer>(chosen);
   rowChosen_ = true;
   editMode = -1;
   return true;

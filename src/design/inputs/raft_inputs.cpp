@@ -397,23 +397,21 @@ void raftfrm::chooseForEdit(int r) {
 }
 
 void raftfrm::editDataTable() {
-  const std::string answer = ui::InputBox("Enter column No.", "column pos");
-  runtime::Integer r = 0;
-  try {
-    r = runtime::CInt(answer);
-  } catch (const runtime::Error&) {
-    return;
-  }
+  // "1,2" or "2O" is refused, quoting it, and asked again, never taken as row 12 or 2.
+  const std::optional<double> answer =
+      ui::InputWhole("Enter column No.", "Column number", std::string("column pos"));
+  if (!answer) return;
+  const double r = *answer;
   if (r < 1 || r > nextRow - 1) {
     // A row outside the table is neither listed, drawn nor written: a change there is lost.
     ui::MsgBox(nextRow <= 1 ? std::string("The table has no columns yet.")
-                            : "There is no column row " + std::to_string(r) +
+                            : "There is no column row " + runtime::CStr(r) +
                                   " in the table: give a number from 1 to " +
                                   std::to_string(nextRow - 1) + ".",
                ui::vbOKOnly);
     return;
   }
-  chooseForEdit(r);
+  chooseForEdit(static_cast<int>(r));
 }
 
 void raftfrm::chooseScale() {

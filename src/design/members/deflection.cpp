@@ -479,11 +479,11 @@ void DEFLECTIONFRM::calculate() {
 
 void DEFLECTIONFRM::cantilever(int option) {
   Text(18).setText("");
-  // An answer that is no number, or cancelled, ends the case with nothing shown.
+  // An answer that is no number is refused, quoting it, and asked again; one cancelled ends the
+  // case with nothing shown.
   struct Unanswered {};
   auto ask = [](const char* prompt) {
-    std::optional<double> v =
-        ui::InputNumber(prompt, std::string("Please write a number: ") + prompt);
+    std::optional<double> v = ui::InputValue(prompt, prompt, ui::Need::AnySign);
     if (!v) throw Unanswered{};
     return *v;
   };

@@ -7,6 +7,7 @@
 #include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::members {
 
@@ -274,11 +275,12 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
   // ---- buttons --------------------------------------------------------------------------------
   Command1.Click = [this] {
     clearLines();
-    const std::string answer = ui::InputBox("Please Write The Length Of Member In Mt");
-    if (answer.empty()) return;  // cancelled
     // The span scales the drawing and divides every load: a length it cannot draw or divide by
-    // is named instead of ending the button without a word.
-    const double span = runtime::IsNumeric(answer) ? runtime::CDbl(answer) : 0;
+    // is named instead of ending the button without a word, and "4,5" is refused, quoting it.
+    const std::optional<double> answer = ui::InputValue(
+        "Please Write The Length Of Member In Mt", "Length of member in Mt", ui::Need::AboveZero);
+    if (!answer) return;  // cancelled
+    const double span = *answer;
     if (!(span > 0 && span <= 1000)) {
       ui::MsgBox("The length of the member must be a number of metres above 0 and at most 1000.",
                  ui::vbOKOnly);
@@ -291,19 +293,16 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
   };
   Command4.Click = [this] {
     editMode = -1;
-    const std::string answer =
-        ui::InputBox("write serialno of the point load i.e to be edited:", "number");
-    if (answer.empty()) return;  // cancelled
-    const double row = runtime::IsNumeric(answer) ? runtime::CDbl(answer) : 0;
-    if (!(row >= 1 && row <= pointLoadCount)) {
-      ui::MsgBox(pointLoadCount >= 1
-                     ? "Please write the serial number of a point load given, from 1 to " +
-                           num(pointLoadCount) + "."
-                     : std::string("There is no point load to edit."),
-                 ui::vbOKOnly);
+    if (!(pointLoadCount >= 1)) {
+      ui::MsgBox("There is no point load to edit.", ui::vbOKOnly);
       editMode = 0;
       return;
     }
+    const std::optional<double> chosen =
+        ui::InputWhole("write serialno of the point load i.e to be edited:",
+                       "Serial number of the point load", 1, pointLoadCount, "number");
+    if (!chosen) return;  // cancelled
+    const double row = *chosen;
     Text(2).setText(num(row));
     int r = runtime::CInt(row);
     Text(3).setText(num(pointLoadP(r)));

@@ -410,12 +410,9 @@ void MINERTFRM::storeEntry(const std::vector<int>& boxes) {
 // ---- Edit data and Repeat ------------------------------------------------------------------------
 
 int MINERTFRM::rowAsked(const std::string& prompt) {
-  const std::string answer = ui::InputBox(prompt);
-  if (!runtime::IsNumeric(answer)) return -1;
-  const double r = runtime::CDbl(answer);
-  if (!(r >= -0.5) || r > kLastRow + 0.5) return -1;
-  const int row = runtime::CInt(r);
-  return row >= 0 && row <= kLastRow ? row : -1;
+  // "1,2" or "1O" is refused, quoting it, and asked again, never taken as row 12 or 1.
+  const std::optional<double> row = ui::InputWhole(prompt, "Member number", 0, kLastRow);
+  return row ? static_cast<int>(*row) : -1;
 }
 
 void MINERTFRM::fillBoxes(int r, bool memberToo) {

@@ -1,5 +1,6 @@
 #include "design/slabs/flat_slab.h"
 
+#include <cctype>
 #include <string>
 
 #include "design/members/calc_support.h"
@@ -7,6 +8,7 @@
 #include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::slabs {
 
@@ -467,21 +469,16 @@ namespace {
 
 // The number an edit's input box answered, when it names one of `count` members or joints.
 std::optional<int> askNumber(const std::string& prompt, double count, const char* what) {
-  std::string answer = runtime::Trim(ui::InputBox(prompt));
-  if (answer.empty()) return std::nullopt;  // cancelled: nothing to edit
-  double v = 0;
-  try {
-    v = runtime::CDbl(answer);
-  } catch (const runtime::Error&) {
-    v = -1;
-  }
-  int whole = static_cast<int>(v);
-  if (v != whole || whole < 1 || whole > count) {
-    ui::MsgBox(std::string("Please write a ") + what + " number from 1 to " + num(count),
-               ui::vbOKOnly);
+  if (!(count >= 1)) {
+    ui::MsgBox(std::string("There is no ") + what + " to edit.", ui::vbOKOnly);
     return std::nullopt;
   }
-  return whole;
+  // A slip ("1,2", "2O") is refused, quoting it, and asked again; Cancel edits nothing.
+  std::string caption = std::string(what) + " number";
+  caption[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(caption[0])));
+  const std::optional<double> v = ui::InputWhole(prompt, caption, 1, count);
+  if (!v) return std::nullopt;
+  return static_cast<int>(*v);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::slabs {
 
@@ -67,14 +68,12 @@ void DDMFRM::finish() {
     selfWeight = (dropDepth - slabDepth) / 1000 * 25 + slabDepth / 1000 * 25;
   else
     selfWeight = slabDepth / 1000 * 25;
-  std::string answer = ui::InputBox("WRITE THE DEAD LOAD ON SLAB IN KN/m2 EXCLUDING SELFWEIGHT");
-  if (runtime::Trim(answer).empty()) return;  // cancelled
-  try {
-    deadLoad = runtime::CDbl(answer);
-  } catch (const runtime::Error&) {
-    ui::MsgBox("The dead load must be a number in KN/m2", ui::vbOKOnly);
-    return;
-  }
+  // "2,5" is refused, quoting it, and asked again, never taken as 25 kN/m2.
+  const std::optional<double> load =
+      ui::InputValue("WRITE THE DEAD LOAD ON SLAB IN KN/m2 EXCLUDING SELFWEIGHT",
+                     "Dead load on slab in KN/m2", ui::Need::ZeroOrMore);
+  if (!load) return;  // cancelled
+  deadLoad = *load;
   try {
     if (!longitudinalMoments()) return;
     punchingShear();

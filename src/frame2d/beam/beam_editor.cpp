@@ -153,6 +153,7 @@ void Analisisfrmbeam::Form_Load() {
   ui::forms().unload("mainfrm");
   clickedJointCount = 0;
   nextJointNumber = 1;
+  jointBoxes.clear();
   noofjointstxt.setText("0");
   beamDrawingScale = 25;
   tabledMemberCount = 0;
@@ -322,26 +323,22 @@ void Analisisfrmbeam::undocmd_Click() {
 // ---- joint numbering -------------------------------------------------------------------------
 
 void Analisisfrmbeam::positiontxt_Click(int index) {
+  // A numbered box keeps its number: a second click would leave its first number unheld.
+  if (jointBoxes.of(index)) return;
   if (clickedJointCount >= maxClickedJoints) {
     ui::MsgBox("No more than " + std::to_string(maxClickedJoints) +
                " joint boxes can be numbered in one beam: this box is not numbered.");
     return;
   }
-  auto& b = positiontxt(index);
-  const double number = nextJointNumber;
-  b.setText(runtime::CStr(number));
-  clickedJoints(clickedJointCount, 0) = b.left();
-  clickedJoints(clickedJointCount, 1) = b.top();
-  clickedJoints(clickedJointCount, 2) = runtime::CInt(number);
-  ++clickedJointCount;
-  nextJointNumber = number + 1;
+  frame2d::numberJointBox(jointBoxes, index, positiontxt(index), clickedJoints, clickedJointCount,
+                          nextJointNumber);
 }
 
 void Analisisfrmbeam::positiontxt_Change(int index) {
-  // An emptied box gives its number back: the next click reuses it.
-  if (!positiontxt(index).text().empty()) return;
-  if (nextJointNumber > 1) nextJointNumber -= 1;
-  if (clickedJointCount > 0) --clickedJointCount;
+  // An emptied box gives its own number back: its entry goes, and a click hands the number out
+  // again before a new one. A typed text is refused there.
+  frame2d::jointBoxChanged(jointBoxes, index, positiontxt(index), clickedJoints,
+                           clickedJointCount, nextJointNumber);
 }
 
 // ---- Finish and the side buttons -------------------------------------------------------------
@@ -360,12 +357,13 @@ void Analisisfrmbeam::finishedbtn_Click() {
   undocmd.setEnabled(false);
   drawlinecmd.setEnabled(false);
   selectedmemberno.setText("1");
-  const std::string answer = ui::InputBox(
-      "Write number of supports excluding fix supports and click 'OK' then press 'Enter key' "
-      "to Continue..");
   // A cancelled box leaves the count to be typed into its box.
-  if (!runtime::IsNumeric(answer)) return;
-  membernotxt.setText(runtime::CStr(runtime::CInt(runtime::CDbl(answer))));
+  const std::optional<double> answer = ui::InputWhole(
+      "Write number of supports excluding fix supports and click 'OK' then press 'Enter key' "
+      "to Continue..",
+      "Number of supports excluding fix supports", 0, maxClickedJoints);
+  if (!answer) return;
+  membernotxt.setText(runtime::CStr(*answer));
   membernotxt.setFocus();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame2d/diagrams/load_view.h"
+#include "frame2d/joint_boxes.h"
 #include "runtime/array.h"
 #include "runtime/numbers.h"
 #include "ui/common_dialog.h"
@@ -60,6 +61,7 @@ class Analisisfrmbeam : public ui::Form {
   Integer drawnMemberCount = 0;
   double pendingMemberCount = 0;
   double nextJointNumber = 1;
+  frame2d::JointBoxes jointBoxes;  // the number each box's click gave it
   // Left and top of each clicked box in twips (a beam may run far past 16-bit twips), its number.
   runtime::FixedArray2D<double, 0, 1000, 0, 2> clickedJoints;
   Integer clickedJointCount = 0;

@@ -2,17 +2,20 @@
 // "Edit Data". Every save writes every member that has its table.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/engine_launch.h"
 #include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "frame2d/beam/beam_editor.h"
 #include "frame2d/frame_files.h"
+#include "frame2d/held_values.h"
 #include "host/fileops.h"
 #include "runtime/error.h"
 #include "runtime/save_together.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -20,13 +23,12 @@ namespace {
 
 const char* const kWriteJoints = "Write no of Joints";
 
-// The support count must read as a number before anything is asked or written: a save that
-// found out only at the first line would leave the input files empty.
+// The support count must read as a whole number before anything is asked or written: a save
+// that found out only at the first line would leave the input files empty, and "1,0" or "2.6"
+// would be saved as another count.
 bool supportCountReadable(ui::TextBox& box) {
-  if (runtime::IsNumeric(box.text())) {
-    const double v = runtime::CDbl(box.text());
-    if (v >= -32768.5 && v < 32767.5) return true;
-  }
+  if (const std::optional<double> v = ui::wholeNumber(box.text()); v && *v >= 0 && *v < 32767.5)
+    return true;
   ui::MsgBox("The number of supports excluding fix supports must be a whole number, not \"" +
              box.text() + "\". Please write it and press the Enter key.");
   box.setFocus();
@@ -213,6 +215,16 @@ bool Analisisfrmbeam::walkMembers() {
 
 bool Analisisfrmbeam::saveBeam(int members) {
   if (!supportCountReadable(membernotxt)) return false;
+  // The simple supports are numbered first, the fixed ones after them: a number no box holds,
+  // or one given twice, would be refused by the analysis only after the save.
+  std::vector<double> numbers;
+  for (int e = 0; e < clickedJointCount; ++e) numbers.push_back(clickedJoints(e, 2));
+  if (const std::string why = frame2d::numberingProblem(
+          numbers, *ui::wholeNumber(membernotxt.text()), std::nullopt, "simple supports");
+      !why.empty()) {
+    ui::MsgBox(why, ui::vbExclamation);
+    return false;
+  }
   ui::MsgBox("Give Data File Name");
   CommonDialog1.DialogTitle = "File Name to Save";
   CommonDialog1.CancelError = true;
@@ -268,12 +280,11 @@ void Analisisfrmbeam::Editcmd_Click() {
           ui::vbYes)
         edit(i);
   } else {
-    const std::string answer =
-        ui::InputBox("Enter the Randomly Selected Member no:", "Enter member no");
     // A cancelled box edits nothing and saves nothing.
-    if (!runtime::IsNumeric(answer)) return;
+    const std::optional<double> asked = frame2d::askMemberToEdit();
+    if (!asked) return;
     request.editInSerial = 0;
-    const double chosen = runtime::CInt(runtime::CDbl(answer));
+    const double chosen = *asked;
     for (int i = 0; i < members; ++i)
       if (i + 1 == chosen) {
         edit(i);

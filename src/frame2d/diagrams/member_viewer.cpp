@@ -12,6 +12,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -158,6 +159,7 @@ void HIHFRM::Text1_KeyPress(int& keyAscii) {
   Label8.setVisible(false);
   Label9.setVisible(false);
   if (keyAscii != ui::vbKeyReturn) return;
+  if (!chosenMember()) return;
   Command1.setVisible(true);
   Command2.setVisible(true);
   Command4.setVisible(true);
@@ -183,6 +185,13 @@ void HIHFRM::Text1_KeyPress(int& keyAscii) {
   }
 }
 
+std::optional<double> HIHFRM::chosenMember() {
+  // "1l" or "1,0" would be no member, or another one, and blank the pane without a word.
+  double member = 0;
+  if (!ui::readWholeBox(Text1, Label1.caption(), member, 1, 1500)) return std::nullopt;
+  return member;
+}
+
 // ---- values at a distance -------------------------------------------------------------------
 
 void HIHFRM::showValuesAt(double memberNumber, double x) {
@@ -191,7 +200,11 @@ void HIHFRM::showValuesAt(double memberNumber, double x) {
   const std::string chosen = Text1.text();
   const auto asTyped = [&chosen](double n) { return chosen == runtime::CStr(n); };
   if (!frame2d::ReadMemberValues(asTyped, r)) return;
-  if (std::isnan(memberNumber)) memberNumber = runtime::CInt(runtime::CDbl(Text1.text()));
+  if (std::isnan(memberNumber)) {
+    const std::optional<double> chosen = chosenMember();
+    if (!chosen) return;
+    memberNumber = *chosen;
+  }
   const double L = viewerMemberLength(memberNumber);
   const auto v = frame2d::ValuesAtDistance(r, L, x);
   if (!v) return;
@@ -201,14 +214,19 @@ void HIHFRM::showValuesAt(double memberNumber, double x) {
 
 void HIHFRM::Slider1_Change() {
   // The slider's place is a share of the chosen member's length.
-  const double n = runtime::CInt(runtime::CDbl(Text1.text()));
-  const double L = viewerMemberLength(n);
-  showValuesAt(n, L * (Slider1.value() / 100.0));
+  const std::optional<double> n = chosenMember();
+  if (!n) return;
+  const double L = viewerMemberLength(*n);
+  showValuesAt(*n, L * (Slider1.value() / 100.0));
 }
 
 void HIHFRM::Text5_KeyPress(int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
-  showValuesAt(std::nan(""), runtime::Val(Text5.text()));
+  double x = 0;
+  if (!ui::readBox(Text5, Label2.caption(), x, ui::Need::ZeroOrMore, ui::Blank::Refused,
+                   "the distance in m"))
+    return;
+  showValuesAt(std::nan(""), x);
 }
 
 // ---- the diagrams ---------------------------------------------------------------------------
@@ -235,7 +253,9 @@ void HIHFRM::labelEnds(double member, double left1, double top1, double left2, d
 
 void HIHFRM::drawDiagram(Diagram d, int zoom) {
   // zoom: 0 the plain scale; +1 "ZOOM +VE", -1 "ZOOM -VE" after their count went up.
-  const double member = runtime::CDbl(Text1.text());
+  const std::optional<double> chosen = chosenMember();
+  if (!chosen) return;
+  const double member = *chosen;
   MemberResults r;
   if (!frame2d::ReadMemberValues([member](double n) { return n == member; }, r)) return;
   const double L = viewerMemberLength(member);
@@ -348,7 +368,9 @@ void HIHFRM::drawColumn(int zoom) {
   for (ui::CommandButton* b : {&Command7, &Command8, &Command9, &Command10}) b->setVisible(false);
   if (zoom > 0) deflectionDivisor = deflectionDivisor / 5;
   if (zoom < 0) deflectionDivisor = deflectionDivisor * 5;
-  const double member = runtime::CDbl(Text1.text());
+  const std::optional<double> chosen = chosenMember();
+  if (!chosen) return;
+  const double member = *chosen;
   MemberResults r;
   if (!frame2d::ReadMemberValues([member](double n) { return n == member; }, r)) return;
   const double L = viewerMemberLength(member);

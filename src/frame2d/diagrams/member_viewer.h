@@ -70,6 +70,8 @@ class HIHFRM : public ui::Form {
   void preparePane();
   // One of the viewer's diagrams at a vertical scale: the pane prepared, the member read, its
   // stations drawn over the base line and labelled.
+  // The member number typed, strictly a whole number; none, told, when it is not one.
+  std::optional<double> chosenMember();
   void drawDiagram(Diagram d, int zoom);
   void drawColumn(int zoom);
   void labelEnds(double member, double left1, double top1, double left2, double top2);

@@ -6,6 +6,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 #include "frame2d/unsaved_frame.h"
 
 namespace kvt {
@@ -148,15 +149,13 @@ void SINGLESTATICMEMBERFRM::drawSupports(int kind) {
 void SINGLESTATICMEMBERFRM::supportOption_MouseDown(int kind) {
   // Only a span that can be drawn and analysed takes the new supports: anything else keeps the
   // supports, the span and the drawing the form had.
-  const std::string answer = ui::InputBox("Please Write The Length Of Member In M");
-  if (answer.empty()) return;
-  if (!runtime::IsNumeric(answer) || runtime::CDbl(answer) <= 0) {
-    ui::MsgBox("The length of the member must be a number of metres greater than 0");
-    return;
-  }
+  // "4,5" is refused, quoting it, and asked again, never drawn as 45 m.
+  const std::optional<double> answer = ui::InputValue(
+      "Please Write The Length Of Member In M", "Length of member in M", ui::Need::AboveZero);
+  if (!answer) return;
   Cls();
   supportKind = kind;
-  memberLength = runtime::CDbl(answer);
+  memberLength = *answer;
   drawSupports(kind);
   Option1.setFocus();
 }

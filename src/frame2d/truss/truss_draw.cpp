@@ -169,24 +169,21 @@ void Analisisfrmtruss::undocmd_Click() {
 }
 
 void Analisisfrmtruss::positiontxt_Click(int index) {
+  // A numbered box keeps its number: a second click would leave its first number unheld.
+  if (jointBoxes.of(index)) return;
   if (jointsNumbered >= maxNumberedJoints) {
     ui::MsgBox("No more than 3001 joint boxes can be numbered in one drawing", ui::vbOKOnly);
     return;
   }
-  auto& box = positiontxt(index);
-  box.setText(runtime::CStr(nextJointNumber));
-  jointBoxTable(jointsNumbered, 0) = box.left();
-  jointBoxTable(jointsNumbered, 1) = box.top();
-  jointBoxTable(jointsNumbered, 2) = nextJointNumber;
-  ++jointsNumbered;
-  ++nextJointNumber;
+  frame2d::numberJointBox(jointBoxes, index, positiontxt(index), jointBoxTable, jointsNumbered,
+                          nextJointNumber);
 }
 
 void Analisisfrmtruss::positiontxt_Change(int index) {
-  // An emptied box withdraws the last number given, whichever box it was.
-  if (!positiontxt(index).text().empty()) return;
-  if (nextJointNumber > 1) --nextJointNumber;
-  if (jointsNumbered > 0) --jointsNumbered;
+  // An emptied box gives its own number back: its row goes, and a click hands the number out
+  // again before a new one. A typed text is refused there.
+  frame2d::jointBoxChanged(jointBoxes, index, positiontxt(index), jointBoxTable, jointsNumbered,
+                           nextJointNumber);
 }
 
 void Analisisfrmtruss::Command3_Click() {

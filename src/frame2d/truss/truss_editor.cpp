@@ -225,6 +225,8 @@ void Analisisfrmtruss::Form_Load() {
   FrameModel2D& m = frameModel2D();
   jointsNumbered = 0;
   nextJointNumber = 1;
+  jointBoxes.clear();
+  finishedSupportCount.reset();
   scaleFactor = 25;
   noofjointstxt.setText("0");
   entrySerial = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frame2d/diagrams/load_view.h"
+#include "frame2d/joint_boxes.h"
 #include "frame2d/member_labels.h"
 #include "runtime/array.h"
 #include "runtime/numbers.h"
@@ -69,6 +70,8 @@ class Analisisfrmtruss : public ui::Form {
   Integer boxOffset = 0;
   Integer membersDrawn = 0;
   Integer nextJointNumber = 1;
+  frame2d::JointBoxes jointBoxes;  // the number each box's click gave it
+  std::optional<double> finishedSupportCount;  // the supports Finish was last told
   Integer jointsNumbered = 0;
   // Left and top of each numbered box in twips (a truss may run far past 16-bit twips), its number.
   runtime::FixedArray2D<double, 0, 3000, 0, 2> jointBoxTable;

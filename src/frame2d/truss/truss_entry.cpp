@@ -41,15 +41,14 @@ void Analisisfrmtruss::finishedbtn_Click() {
   undocmd.setEnabled(false);
   drawlinecmd.setEnabled(false);
   selectedmemberno.setText("1");
-  const std::string joints = ui::InputBox(
-      "Write Total number of frame joints excluding (Roller/Hinge/Fix) support joints ");
-  membernotxt.setText(joints);
-  const std::string supportText =
-      ui::InputBox("Write Total number of (Roller/Hinge/Fix) supports of the frame ");
-  // Both answers are numbers before the support file is touched.
-  if (!frame2d::jointAnswersAreNumbers(joints, supportText)) return;
-  const double J = runtime::CDbl(joints);
-  const int S = runtime::CInt(runtime::CDbl(supportText));
+  // Both answers are whole numbers before the support file is touched.
+  const auto counts = frame2d::askJointCounts(
+      "Write Total number of frame joints excluding (Roller/Hinge/Fix) support joints ",
+      "Write Total number of (Roller/Hinge/Fix) supports of the frame ", membernotxt);
+  if (!counts) return;
+  const double J = counts->joints;
+  const int S = runtime::CInt(counts->supports);
+  finishedSupportCount = counts->supports;
 
   // However the questions end, the file ends with its end row, so a reader never runs past it;
   // a failure to put it in place (a full disk) is told naming the file, and the old file stays.

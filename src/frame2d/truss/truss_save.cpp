@@ -4,25 +4,38 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/file_function.h"
 #include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "frame2d/frame_files.h"
+#include "frame2d/held_values.h"
 #include "frame2d/truss/truss_editor.h"
 #include "runtime/error.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
 bool Analisisfrmtruss::writeModel(int members, bool allLoadRows, bool newSectionInput) {
   // The joint count heads TINPUT1.DAT: one that is no number would stop the write half way,
   // after the files were emptied.
-  if (!runtime::IsNumeric(membernotxt.text())) {
+  if (!ui::wholeNumber(membernotxt.text())) {
     ui::MsgBox("The number of joints (without the support joints) is not a number: \"" +
                    membernotxt.text() + "\". Please write it in the box and save again.",
                ui::vbOKOnly);
+    return false;
+  }
+  // A joint beyond the numbering, or a number no box holds, would be refused by the analysis
+  // only after the save.
+  std::vector<double> numbers;
+  for (int r = 0; r < jointsNumbered; ++r) numbers.push_back(jointBoxTable(r, 2));
+  if (const std::string why = frame2d::numberingProblem(
+          numbers, *ui::wholeNumber(membernotxt.text()), finishedSupportCount);
+      !why.empty()) {
+    ui::MsgBox(why, ui::vbExclamation);
     return false;
   }
   ui::MsgBox("Give Data File Name", ui::vbOKOnly);
@@ -91,8 +104,9 @@ void Analisisfrmtruss::Editcmd_Click() {
           ui::vbYes)
         edit(i);
   } else {
-    const int chosen = runtime::CInt(
-        ui::InputBox("Enter the Randomly Selected Member no:", "Enter member no"));
+    const std::optional<double> asked = frame2d::askMemberToEdit();
+    if (!asked) return;  // cancelled: nothing edited or saved
+    const double chosen = *asked;
     request.editInSerial = 0;
     for (int i = 0; i < m.memberCount; ++i)
       if (i + 1 == chosen) {

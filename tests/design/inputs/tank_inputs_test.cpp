@@ -78,7 +78,10 @@ TEST(SlabInput, EditingAfterNoNeedsARowChosenFirst) {
     s->expectAnyMsgBox();
     s->click(f.Command(1));
   }
+  // No number is refused, quoting it, and asked again.
   s->expectInputBox("Enter member no").answer("two");
+  s->expectMsgBox("\"Number\" holds \"two\", which is no whole number: please write a whole number.");
+  s->expectInputBox("Enter member no").cancel();
   s->click(f.Command(1));
   // Row 2 chosen: its values come back and the change replaces it in place.
   s->expectInputBox("Enter member no").answer("2");

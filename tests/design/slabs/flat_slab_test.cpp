@@ -119,10 +119,17 @@ TEST(FlatSlabPage, EntriesOutOfOrderAndBadAnswersAreRefusedAtTheBox) {
   s->expectMsgBox("Please give Bu, Du, Bb and Db of the joint in this order");
   enter(s, f.Text9, "400");
   EXPECT_EQ(f.columnDb[1], 0);
-  // Edit answers that name no member: nothing enters the edit.
-  for (const char* answer : {"abc", "0", "7", "2.5"}) {
+  // Edit answers that name no member are refused, quoting them, and asked again; given up,
+  // nothing enters the edit.
+  for (const auto& [answer, refusal] :
+       {std::pair{"abc", "\"Member number\" holds \"abc\", which is no whole number"},
+        std::pair{"1,2", "\"Member number\" holds \"1,2\", which is no whole number"},
+        std::pair{"2.5", "\"Member number\" holds \"2.5\", which is no whole number"},
+        std::pair{"0", "\"Member number\" cannot be 0"},
+        std::pair{"7", "\"Member number\" cannot be 7"}}) {
     s->expectInputBox("WRITE THE MEMBER NUMBER WHOSE SPAN IS TO BE EDITED").answer(answer);
-    s->expectMsgBox("Please write a member number from 1 to 4");
+    s->expectMsgBox(std::string(refusal) + ": please write a whole number from 1 to 4.");
+    s->expectInputBox("WRITE THE MEMBER NUMBER WHOSE SPAN IS TO BE EDITED").cancel();
     s->click(f.Command1);
     EXPECT_EQ(f.spanEditMode, 0) << answer;
   }

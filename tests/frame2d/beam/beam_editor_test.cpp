@@ -160,10 +160,38 @@ TEST(BeamEditor, ClickedBoxesNumberTheJointsAndAnEmptiedBoxGivesItsNumberBack) {
   EXPECT_EQ(f.clickedJointCount, 2);
   s->click(f.positiontxt(3));
   EXPECT_EQ(f.positiontxt(3).text(), "3");
-  // Clicking a numbered box numbers it again.
+  // A numbered box keeps its number at a second click, and an emptied one gets its own back
+  // even when later numbers were given.
   s->click(f.positiontxt(3));
-  EXPECT_EQ(f.positiontxt(3).text(), "4");
-  EXPECT_EQ(f.clickedJointCount, 4);
+  EXPECT_EQ(f.positiontxt(3).text(), "3");
+  EXPECT_EQ(f.clickedJointCount, 3);
+  f.positiontxt(0).setText("");
+  s->click(f.positiontxt(2));
+  EXPECT_EQ(f.positiontxt(2).text(), "1");
+  EXPECT_EQ(f.clickedJoints(2, 0), 1960);
+  EXPECT_EQ(f.clickedJoints(2, 2), 1);
+}
+
+// The beam is saved only with its joints numbered 1 up, each once, and as far as its simple
+// supports: four simple supports on three numbered joints are refused before the file name is
+// asked.
+TEST(BeamWalk, ANumberingShortOfTheSimpleSupportsIsRefusedBeforeTheSave) {
+  Suite s;
+  auto& f = openBeamEditor(s);
+  drawSpans(s, f, 2);
+  finishBeam(s, f, "4");
+  for (int i = 0; i < 2; ++i) {
+    s->expectMsgBox(kSelectMember).answer(ui::vbYes);
+    s->expectMsgBox(kFillTable);
+  }
+  s->expectMsgBox(
+      "The joints must be numbered 1 to 4, each once (4 simple supports), but no joint box holds "
+      "4. To mend a number, empty its joint box (its number is given back) and click the joint "
+      "boxes in the order wanted: a click takes the smallest number given back first.");
+  fillTables(s, {{}, {}});
+  s->pressKey(f.membernotxt, ui::vbKeyReturn);
+  EXPECT_NO_THROW(s->verifyAllShown());
+  EXPECT_FALSE(s.drive().exists(R"(C:\KVT\TINPUT2.DAT)"));
 }
 
 TEST(BeamEditor, FinishFixesTheMembersAndAsksForTheSimpleSupports) {
@@ -176,7 +204,15 @@ TEST(BeamEditor, FinishFixesTheMembersAndAsksForTheSimpleSupports) {
   EXPECT_TRUE(f.undocmd.enabled());
   EXPECT_FALSE(f.Command4.enabled());
 
-  finishBeam(s, f, "2.6");
+  // A count that is no whole number is refused, quoting it, and asked again.
+  s->expectMsgBox(kBeamFinishQuestion).answer(ui::vbYes);
+  for (const char* slip : {"2.6", "1,0", "9o"}) {
+    s->expectInputBox(kSupportPrompt).answer(slip);
+    s->expectMsgBox(std::string("\"Number of supports excluding fix supports\" holds \"") + slip +
+                    "\", which is no whole number: please write a whole number from 0 to 1001.");
+  }
+  s->expectInputBox(kSupportPrompt).answer("3");
+  s->click(f.finishedbtn);
   EXPECT_EQ(f.membernotxt.text(), "3");
   EXPECT_FALSE(f.drawlinecmd.enabled());
   EXPECT_FALSE(f.undocmd.enabled());

@@ -172,7 +172,14 @@ TEST_F(Viewer, ValuesAtADistanceBySliderAndByTypedDistance) {
   s->scroll(f.Slider1, 100);
   EXPECT_EQ(f.Text2.text(), "6");
   EXPECT_EQ(f.Text4.text(), "-30");
+  // A distance that is not wholly a number is refused, quoting it, never read as 2.5.
   f.Text5.setText("2.5m");
+  s->expectMsgBox(
+      "\"Write distance in M  @ which BM-SF are to be calculated\" holds \"2.5m\", which is no "
+      "number: please write the distance in m.");
+  s->pressKey(f.Text5, ui::vbKeyReturn);
+  EXPECT_EQ(f.Text2.text(), "6");
+  f.Text5.setText("2.5");
   s->pressKey(f.Text5, ui::vbKeyReturn);
   EXPECT_EQ(f.Text2.text(), "2.5");
   EXPECT_EQ(f.Text3.text(), "5");
@@ -180,6 +187,28 @@ TEST_F(Viewer, ValuesAtADistanceBySliderAndByTypedDistance) {
   s->pressKey(f.Text5, ui::vbKeyReturn);
   EXPECT_EQ(f.Text2.text(), "7");
   EXPECT_EQ(f.Text3.text(), "5");
+}
+
+// A member number that is no whole number ("1l", "1,0", "1.5") is refused, quoting it, where it
+// is typed and by every diagram button, rather than blanking the pane without a word.
+TEST_F(Viewer, AMemberNumberThatIsNoWholeNumberIsRefusedByName) {
+  auto& f = open({simple(), simple()});
+  const std::string named = "\"Write  member number whose BMD/SFD are to be viewed\" holds \"";
+  const std::string want = "\", which is no whole number: please write a whole number from 1 to 1500.";
+  for (const char* slip : {"1l", "1,0", "1.5"}) {
+    s->expectMsgBox(named + slip + want);
+    choose(f, slip);
+    EXPECT_NO_THROW(s->verifyAllShown());
+    EXPECT_FALSE(f.Command1.visible());
+  }
+  choose(f, "1");
+  f.Text1.setText("1l");
+  for (ui::CommandButton* b : {&f.Command1, &f.Command2}) {
+    s->expectMsgBox(named + "1l" + want);
+    s->click(*b);
+    EXPECT_NO_THROW(s->verifyAllShown());
+    EXPECT_TRUE(f.Picture1.displayList().empty());
+  }
 }
 
 TEST_F(Viewer, TheColumnViewDrawsTheDeflectedShape) {

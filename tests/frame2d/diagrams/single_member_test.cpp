@@ -83,11 +83,20 @@ TEST_F(SingleMember, SupportsAreDrawnForTheSpanAtTheScale) {
 TEST_F(SingleMember, ASpanThatIsNotPositiveChangesNothing) {
   auto& f = open();
   supports(f.Option3, "6");
-  for (const char* bad : {"0", "-2", "six"}) {
+  // Each is refused, quoting a text that is no number, and asked again; given up, nothing
+  // changes.
+  for (const auto& [bad, refusal] :
+       {std::pair{"0", "\"Length of member in M\" must be greater than 0."},
+        std::pair{"-2", "\"Length of member in M\" must be greater than 0."},
+        std::pair{"six", "\"Length of member in M\" holds \"six\", which is no number: please "
+                         "write a value."},
+        std::pair{"4,5", "\"Length of member in M\" holds \"4,5\", which is no number: please "
+                         "write a value, with a point for the decimals."}}) {
     s->expectInputBox("Please Write The Length Of Member In M").answer(bad);
-    s->expectMsgBox("The length of the member must be a number of metres greater than 0");
-    s->click(f.Option1);
+    s->expectMsgBox(refusal);
   }
+  s->expectInputBox("Please Write The Length Of Member In M").cancel();
+  s->click(f.Option1);
   s->expectInputBox("Please Write The Length Of Member In M").cancel();
   s->click(f.Option2);
   EXPECT_EQ(f.supportKind, 3);

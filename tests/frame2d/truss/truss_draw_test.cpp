@@ -219,12 +219,29 @@ TEST(TrussJoints, ClicksNumberTheBoxesAndAnEmptiedBoxGivesItsNumberBack) {
   EXPECT_EQ(f.positiontxt(3).text(), "3");
   EXPECT_EQ(f.jointBoxTable(2, 0), 2760);
   EXPECT_EQ(f.jointBoxTable(2, 1), 9530);
+  // Box 0 emptied gives its own number, 1, back: the next click takes it, not 3 again.
   f.positiontxt(0).setText("");
-  EXPECT_EQ(f.nextJointNumber, 3);
+  EXPECT_EQ(f.nextJointNumber, 4);
   EXPECT_EQ(f.jointsNumbered, 2);
+  s->click(f.positiontxt(0));
+  EXPECT_EQ(f.positiontxt(0).text(), "1");
+  // The last number given, emptied, is given again.
+  f.positiontxt(3).setText("");
+  EXPECT_EQ(f.nextJointNumber, 3);
   s->click(f.positiontxt(2));
   EXPECT_EQ(f.positiontxt(2).text(), "3");
+  EXPECT_EQ(f.jointBoxTable(2, 0), 1560);  // joint 3 now stands where box 2 does
+  EXPECT_EQ(f.jointBoxTable(2, 2), 3);
+  // Typing into a numbered box is refused and its number put back.
+  s->expectMsgBox(
+      "A joint box holds only the number its click gives it: \"31\" is not taken, and the box "
+      "shows 3 again. To number this joint otherwise, empty its box (its number is given back) "
+      "and click the joint boxes in the order wanted: a click takes the smallest number given "
+      "back first.");
+  f.positiontxt(2).setText("31");
+  EXPECT_EQ(f.positiontxt(2).text(), "3");
 
+  f.positiontxt(1).setText("");
   f.jointsNumbered = 3001;
   s->expectMsgBox("No more than 3001 joint boxes can be numbered in one drawing");
   s->click(f.positiontxt(1));

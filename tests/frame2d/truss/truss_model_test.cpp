@@ -14,9 +14,7 @@ TEST(TrussFinish, SupportRowsNumberTheFreeMovementsAfterTheFrameJoints) {
   auto& f = testing::openTruss(s);
   // Six members; boxes 0..11; joints 6, 7 and 8 are the supports.
   for (int i = 0; i < 6; ++i) testing::drawTrussMember(s, f, i, 0, i + 1, 0);
-  f.positiontxt(0).setText("6");
-  f.positiontxt(3).setText("7");
-  f.positiontxt(11).setText("8");
+  for (int box : {1, 2, 4, 5, 6, 0, 3, 11}) s->click(f.positiontxt(box));
   testing::finishTruss(s, f, "5", 3, {1, 2, 3}, {10});
   EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "6,16,17,0\r\n7,18,0,0\r\n8,0,0,0\r\n-1,0,0,0\r\n");
   EXPECT_EQ(f.positiontxt(0).foreColor(), ui::RGB(255, 0, 0));
@@ -44,14 +42,18 @@ TEST(TrussFinish, VerticalRollerAndNoSupports) {
   EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "-1,0,0,0\r\n");
 }
 
-TEST(TrussFinish, ABoxThatHoldsNoNumberIsSkippedAndTheFileAlwaysEnds) {
+TEST(TrussFinish, ABoxTypedIntoIsRefusedAndTheFileAlwaysEnds) {
   Suite s;
   auto& f = testing::openTruss(s);
   testing::drawTrussMember(s, f, 0, 0, 3, 0);
+  s->expectMsgBox(
+      "A joint box holds only the number its click gives it: \"x\" is not taken. Click the box "
+      "to number its joint.");
   f.positiontxt(0).setText("x");
-  f.positiontxt(1).setText("3");
-  testing::finishTruss(s, f, "2", 1, {3});
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "3,0,0,0\r\n-1,0,0,0\r\n");
+  EXPECT_EQ(f.positiontxt(0).text(), "");
+  for (int box : {0, 1}) s->click(f.positiontxt(box));
+  testing::finishTruss(s, f, "1", 1, {3});
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\COOD.NEW)"), "2,0,0,0\r\n-1,0,0,0\r\n");
   EXPECT_EQ(f.positiontxt(1).foreColor(), ui::RGB(0, 0, 255));
 
   // Giving up on a support dialog ends Finish; what was written is still ended.
@@ -134,7 +136,7 @@ TEST(TrussEntry, MembersDrawnAfterAnEarlierWalkAreOfferedAndAnEndWithoutAJointSt
   s->expectMsgBox(
       "The terminal end of the member from (9, 0) to (12, 0) has no numbered joint box. Click "
       "its box to number it, then press Enter in the joint count box again.");
-  testing::enter(s, f.membernotxt, "2");
+  testing::enter(s, f.membernotxt, "3");  // joint 5 makes three frame joints
   EXPECT_EQ(frameModel2D().currentMember, 3);
   s->click(f.positiontxt(7));  // joint 5
   enterAll(s, f, 1, R"(C:\KVT\two.dat)");
