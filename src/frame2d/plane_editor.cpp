@@ -238,10 +238,22 @@ void Analisisfrm::Form_Load() {
                     &assignP7, &assignP7Dist, &assignVdlIp, &assignVdlTp, &assignMomentIp,
                     &assignMomentTp})
     *v = 0;
+  savedPrint = drawingPrint();
 }
 
-void Analisisfrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  if (!frame2d::mayCloseUnsaved(lastSaveFailed)) cancel = 1;
+void Analisisfrm::Form_QueryUnload(int& cancel, int unloadMode) {
+  // Closed by the user or with the suite, not by the program's own road.
+  const bool unsaved =
+      unloadMode != ui::vbFormCode && drawnMemberCount > 0 && drawingPrint() != savedPrint;
+  if (!frame2d::mayCloseUnsaved(lastSaveFailed, unsaved)) cancel = 1;
+}
+
+std::uint64_t Analisisfrm::drawingPrint() {
+  frame2d::DrawingPrint print;
+  print.add(drawnMemberCount).add(positiontxt).add(membernotxt.text());
+  for (int r = 0; r < drawnMemberCount && r <= 1500; ++r)
+    for (int c = 0; c <= 6; ++c) print.add(drawnMemberTable(r, c));
+  return print.value();
 }
 
 void Analisisfrm::Form_Unload(int& /*cancel*/) {

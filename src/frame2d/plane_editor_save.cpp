@@ -41,6 +41,7 @@ bool Analisisfrm::saveWholeSet(int members) {
   });
   if (lastSaveFailed) return false;
   savedSetBase = set.base;
+  savedPrint = drawingPrint();
   return true;
 }
 

@@ -176,10 +176,22 @@ void Analisisfrmbeam::Form_Load() {
   loadViewX1 = loadViewY1 = loadViewX2 = loadViewY2 = frame2d::ViewSlots();
   pointerBoxes = frame2d::HitBoxes();
   arrows = frame2d::SymbolTables();
+  savedPrint = drawingPrint();
 }
 
-void Analisisfrmbeam::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  if (!frame2d::mayCloseUnsaved(lastSaveFailed)) cancel = 1;
+void Analisisfrmbeam::Form_QueryUnload(int& cancel, int unloadMode) {
+  // Closed by the user or with the suite, not by the program's own road.
+  const bool unsaved =
+      unloadMode != ui::vbFormCode && drawnMemberCount > 0 && drawingPrint() != savedPrint;
+  if (!frame2d::mayCloseUnsaved(lastSaveFailed, unsaved)) cancel = 1;
+}
+
+std::uint64_t Analisisfrmbeam::drawingPrint() {
+  frame2d::DrawingPrint print;
+  print.add(drawnMemberCount).add(positiontxt).add(membernotxt.text());
+  for (int r = 0; r < drawnMemberCount && r <= 1000; ++r)
+    for (int c = 0; c <= 6; ++c) print.add(drawnMemberTable(r, c));
+  return print.value();
 }
 
 void Analisisfrmbeam::Form_Unload(int& /*cancel*/) {

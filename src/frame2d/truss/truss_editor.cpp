@@ -250,10 +250,22 @@ void Analisisfrmtruss::Form_Load() {
     *v = 0;
   loadViewX1 = loadViewY1 = loadViewX2 = loadViewY2 = frame2d::ViewSlots();
   loadViewPickBoxes = frame2d::HitBoxes();
+  savedPrint = drawingPrint();
 }
 
-void Analisisfrmtruss::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  if (!frame2d::mayCloseUnsaved(lastSaveFailed)) cancel = 1;
+void Analisisfrmtruss::Form_QueryUnload(int& cancel, int unloadMode) {
+  // Closed by the user or with the suite, not by the program's own road.
+  const bool unsaved =
+      unloadMode != ui::vbFormCode && membersDrawn > 0 && drawingPrint() != savedPrint;
+  if (!frame2d::mayCloseUnsaved(lastSaveFailed, unsaved)) cancel = 1;
+}
+
+std::uint64_t Analisisfrmtruss::drawingPrint() {
+  frame2d::DrawingPrint print;
+  print.add(membersDrawn).add(positiontxt).add(membernotxt.text());
+  for (int r = 0; r < membersDrawn && r <= 1500; ++r)
+    for (int c = 0; c <= 6; ++c) print.add(memberGeometry(r, c));
+  return print.value();
 }
 
 void Analisisfrmtruss::Form_Unload(int& /*cancel*/) {
