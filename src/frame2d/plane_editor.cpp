@@ -242,18 +242,15 @@ void Analisisfrm::Form_Load() {
 }
 
 void Analisisfrm::Form_QueryUnload(int& cancel, int unloadMode) {
-  // Closed by the user or with the suite, not by the program's own road.
-  const bool unsaved =
-      unloadMode != ui::vbFormCode && drawnMemberCount > 0 && drawingPrint() != savedPrint;
-  if (!frame2d::mayCloseUnsaved(lastSaveFailed, unsaved)) cancel = 1;
+  if (!frame2d::editorMayClose(unloadMode, lastSaveFailed, drawnMemberCount, drawingPrint(),
+                               savedPrint))
+    cancel = 1;
 }
 
 std::uint64_t Analisisfrm::drawingPrint() {
-  frame2d::DrawingPrint print;
-  print.add(drawnMemberCount).add(positiontxt).add(membernotxt.text());
-  for (int r = 0; r < drawnMemberCount && r <= 1500; ++r)
-    for (int c = 0; c <= 6; ++c) print.add(drawnMemberTable(r, c));
-  return print.value();
+  return frame2d::EditorDrawingPrint(
+      drawnMemberCount, [this](int r, int c) { return drawnMemberTable(r, c); }, positiontxt,
+      membernotxt.text());
 }
 
 void Analisisfrm::Form_Unload(int& /*cancel*/) {

@@ -6,6 +6,7 @@
 #include "ui/control_array.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/form.h"
 
 namespace kvt::frame2d {
 
@@ -47,6 +48,22 @@ DrawingPrint& DrawingPrint::add(const std::string& text) {
 DrawingPrint& DrawingPrint::add(ui::ControlArray<ui::TextBox>& boxes) {
   for (auto& [index, box] : boxes) add(static_cast<double>(index)).add(box->text());
   return *this;
+}
+
+std::uint64_t EditorDrawingPrint(int drawn, const std::function<double(int, int)>& cell,
+                                 ui::ControlArray<ui::TextBox>& joints,
+                                 const std::string& supports) {
+  DrawingPrint print;
+  print.add(drawn).add(joints).add(supports);
+  for (int r = 0; r < drawn; ++r)
+    for (int c = 0; c <= 6; ++c) print.add(cell(r, c));
+  return print.value();
+}
+
+bool editorMayClose(int unloadMode, bool lastSaveFailed, int drawn, std::uint64_t print,
+                    std::uint64_t savedPrint) {
+  const bool unsaved = unloadMode != ui::vbFormCode && drawn > 0 && print != savedPrint;
+  return mayCloseUnsaved(lastSaveFailed, unsaved);
 }
 
 }  // namespace kvt::frame2d

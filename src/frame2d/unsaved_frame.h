@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -48,5 +49,16 @@ class DrawingPrint {
  private:
   std::uint64_t hash_ = 1469598103934665603ull;
 };
+
+// The print of an editor's frame: the shared model, its `drawn` members as its table holds them
+// (`cell(row, column)`, seven columns), its joint boxes and its support count box.
+std::uint64_t EditorDrawingPrint(int drawn, const std::function<double(int, int)>& cell,
+                                 ui::ControlArray<ui::TextBox>& joints,
+                                 const std::string& supports);
+// Whether an editor closed (`unloadMode`) may go: a drawing of `drawn` members whose print is
+// not the one saved is asked about when the user or the suite closes it, not on the program's
+// own road.
+bool editorMayClose(int unloadMode, bool lastSaveFailed, int drawn, std::uint64_t print,
+                    std::uint64_t savedPrint);
 
 }  // namespace kvt::frame2d

@@ -180,18 +180,15 @@ void Analisisfrmbeam::Form_Load() {
 }
 
 void Analisisfrmbeam::Form_QueryUnload(int& cancel, int unloadMode) {
-  // Closed by the user or with the suite, not by the program's own road.
-  const bool unsaved =
-      unloadMode != ui::vbFormCode && drawnMemberCount > 0 && drawingPrint() != savedPrint;
-  if (!frame2d::mayCloseUnsaved(lastSaveFailed, unsaved)) cancel = 1;
+  if (!frame2d::editorMayClose(unloadMode, lastSaveFailed, drawnMemberCount, drawingPrint(),
+                               savedPrint))
+    cancel = 1;
 }
 
 std::uint64_t Analisisfrmbeam::drawingPrint() {
-  frame2d::DrawingPrint print;
-  print.add(drawnMemberCount).add(positiontxt).add(membernotxt.text());
-  for (int r = 0; r < drawnMemberCount && r <= 1000; ++r)
-    for (int c = 0; c <= 6; ++c) print.add(drawnMemberTable(r, c));
-  return print.value();
+  return frame2d::EditorDrawingPrint(
+      drawnMemberCount, [this](int r, int c) { return drawnMemberTable(r, c); }, positiontxt,
+      membernotxt.text());
 }
 
 void Analisisfrmbeam::Form_Unload(int& /*cancel*/) {

@@ -254,18 +254,15 @@ void Analisisfrmtruss::Form_Load() {
 }
 
 void Analisisfrmtruss::Form_QueryUnload(int& cancel, int unloadMode) {
-  // Closed by the user or with the suite, not by the program's own road.
-  const bool unsaved =
-      unloadMode != ui::vbFormCode && membersDrawn > 0 && drawingPrint() != savedPrint;
-  if (!frame2d::mayCloseUnsaved(lastSaveFailed, unsaved)) cancel = 1;
+  if (!frame2d::editorMayClose(unloadMode, lastSaveFailed, membersDrawn, drawingPrint(),
+                               savedPrint))
+    cancel = 1;
 }
 
 std::uint64_t Analisisfrmtruss::drawingPrint() {
-  frame2d::DrawingPrint print;
-  print.add(membersDrawn).add(positiontxt).add(membernotxt.text());
-  for (int r = 0; r < membersDrawn && r <= 1500; ++r)
-    for (int c = 0; c <= 6; ++c) print.add(memberGeometry(r, c));
-  return print.value();
+  return frame2d::EditorDrawingPrint(
+      membersDrawn, [this](int r, int c) { return memberGeometry(r, c); }, positiontxt,
+      membernotxt.text());
 }
 
 void Analisisfrmtruss::Form_Unload(int& /*cancel*/) {
