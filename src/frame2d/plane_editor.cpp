@@ -240,10 +240,19 @@ void Analisisfrm::Form_Load() {
                     &assignP7, &assignP7Dist, &assignVdlIp, &assignVdlTp, &assignMomentIp,
                     &assignMomentTp})
     *v = 0;
+  savedPrint = drawingPrint();
 }
 
-void Analisisfrm::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  if (!frame2d::mayCloseUnsaved(lastSaveFailed)) cancel = 1;
+void Analisisfrm::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (!frame2d::editorMayClose(unloadMode, lastSaveFailed, drawnMemberCount, drawingPrint(),
+                               savedPrint))
+    cancel = 1;
+}
+
+std::uint64_t Analisisfrm::drawingPrint() {
+  return frame2d::EditorDrawingPrint(
+      drawnMemberCount, [this](int r, int c) { return drawnMemberTable(r, c); }, positiontxt,
+      membernotxt.text());
 }
 
 void Analisisfrm::Form_Unload(int& /*cancel*/) {

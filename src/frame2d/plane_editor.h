@@ -4,6 +4,8 @@
 // as its file set and the analysis input files.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -191,6 +193,10 @@ class Analisisfrm : public ui::Form {
   // The save dialog; the chosen path, or none when it was cancelled.
   std::optional<std::string> askSavePath();
   bool lastSaveFailed = false;  // the last save could not write the set: the frame is not saved
+  // The frame as it stood when it was last saved, or when the editor opened empty: a drawing
+  // that differs is asked about before the editor closes.
+  std::uint64_t savedPrint = 0;
+  std::uint64_t drawingPrint();
   std::string savedSetBase;  // the set this editor saved last: saving it again asks nothing
   // The whole saved set and the analysis input of the first `members` slots.
   bool saveWholeSet(int members);

@@ -52,6 +52,7 @@ bool Analisisfrm::saveWholeSet(int members) {
   });
   if (lastSaveFailed) return false;
   savedSetBase = set.base;
+  savedPrint = drawingPrint();
   return true;
 }
 

@@ -1,7 +1,17 @@
 // What a plane editor tells the user about designing its frame, and asks before it closes, when
-// the frame's last save failed: the design form would find no file of the frame as drawn (or the
-// earlier set the failed save left as it was), so the usual pointer to it would mislead.
+// the frame drawn is not saved (never saved, changed since, or its last save failed): the design
+// form would find no file of the frame as drawn, and closing would lose the drawing.
 #pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ui {
+class TextBox;
+template <class T>
+class ControlArray;
+}  // namespace ui
 
 namespace kvt::frame2d {
 
@@ -13,11 +23,42 @@ inline constexpr const char* kNotSavedDesignMessage =
 inline constexpr const char* kCloseNotSavedQuestion =
     "The last save of this frame failed, so the frame is not saved. Close the editor all the "
     "same, losing the frame?";
+inline constexpr const char* kCloseNeverSavedQuestion =
+    "The frame drawn here is not saved: closing the editor loses it. OK closes all the same; "
+    "Cancel goes back to the drawing, to save it.";
 
 // The message of the "Design" button and of closing: the design pointer, or that the frame is
 // not saved.
 void tellHowToDesign(bool lastSaveFailed);
-// Asked before the editor closes; true when it may close.
-bool mayCloseUnsaved(bool lastSaveFailed);
+// Asked before the editor closes when the frame's last save failed, or when the frame drawn
+// differs from what was saved last (`unsaved`); true when it may close. Each question's default
+// keeps the editor open.
+bool mayCloseUnsaved(bool lastSaveFailed, bool unsaved = false);
+
+// A digest of what an editor saves of its frame: every member slot of the shared model (ends,
+// joints, projections, sizes and loads), and what the editor adds, its own tables and the texts
+// of its joint boxes. Kept at each save, it tells a drawing changed since from one saved.
+class DrawingPrint {
+ public:
+  DrawingPrint();  // the shared model's slots
+  DrawingPrint& add(double v);
+  DrawingPrint& add(const std::string& text);
+  DrawingPrint& add(ui::ControlArray<ui::TextBox>& boxes);
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 1469598103934665603ull;
+};
+
+// The print of an editor's frame: the shared model, its `drawn` members as its table holds them
+// (`cell(row, column)`, seven columns), its joint boxes and its support count box.
+std::uint64_t EditorDrawingPrint(int drawn, const std::function<double(int, int)>& cell,
+                                 ui::ControlArray<ui::TextBox>& joints,
+                                 const std::string& supports);
+// Whether an editor closed (`unloadMode`) may go: a drawing of `drawn` members whose print is
+// not the one saved is asked about when the user or the suite closes it, not on the program's
+// own road.
+bool editorMayClose(int unloadMode, bool lastSaveFailed, int drawn, std::uint64_t print,
+                    std::uint64_t savedPrint);
 
 }  // namespace kvt::frame2d

@@ -198,17 +198,16 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
 }
 
 
-// After a save that failed, the editor no longer points to the design form as if the frame were
-// saved: "Design" says it is not, closing asks first (No keeps the editor and the frame), and a
-// save that then succeeds brings the usual pointer back.
-TEST(FailedSaves, AnEditorWhoseSaveFailedSaysTheFrameIsNotSavedAndAsksBeforeClosing) {
-  struct Case {
-    const char* editor;
-    std::function<ui::Form&(Suite&)> prepare;
-    std::function<void(Suite&, ui::Form&, bool)> save;  // one save, failing or not
-    ui::CommandButton* (*design)(ui::Form&);      // the "Design" button, where there is one
-  };
-  const std::vector<Case> cases = {
+// The three plane editors, each with a drawing made and not saved, and one save of it.
+struct EditorCase {
+  const char* editor;
+  std::function<ui::Form&(Suite&)> prepare;  // a drawing made, not saved
+  std::function<void(Suite&, ui::Form&, bool)> save;  // one save, failing or not
+  ui::CommandButton* (*design)(ui::Form&);      // the "Design" button, where there is one
+};
+
+std::vector<EditorCase> editorCases() {
+  return {
       {"plane frame editor",
        [](Suite& s) -> ui::Form& {
          auto& f = testing::portalByMouse(s);
@@ -253,7 +252,14 @@ TEST(FailedSaves, AnEditorWhoseSaveFailedSaysTheFrameIsNotSavedAndAsksBeforeClos
        },
        nullptr},
   };
-  for (const Case& c : cases) {
+}
+
+// After a save that failed, the editor no longer points to the design form as if the frame were
+// saved: "Design" says it is not, closing asks first (No keeps the editor and the frame), and a
+// save that then succeeds brings the usual pointer back.
+TEST(FailedSaves, AnEditorWhoseSaveFailedSaysTheFrameIsNotSavedAndAsksBeforeClosing) {
+  const std::vector<EditorCase> cases = editorCases();
+  for (const EditorCase& c : cases) {
     SCOPED_TRACE(c.editor);
     Suite s;
     s.drive().makeFolder(R"(C:\Work)");
@@ -285,6 +291,39 @@ TEST(FailedSaves, AnEditorWhoseSaveFailedSaysTheFrameIsNotSavedAndAsksBeforeClos
       EXPECT_FALSE(f.loaded());
     }
     EXPECT_NO_THROW(s->verifyAllShown());
+  }
+}
+
+// A drawing never saved is not lost unasked: closing asks first, Cancel (also Enter) goes back
+// to it whole, OK closes with the usual pointer to the design form; a drawing saved closes as
+// before.
+TEST(UnsavedDrawings, ClosingAnEditorAsksBeforeADrawingNeverSavedIsLost) {
+  for (const EditorCase& c : editorCases()) {
+    SCOPED_TRACE(c.editor);
+    {
+    Suite s;
+    s.drive().makeFolder(R"(C:\Work)");
+    ui::Form& f = c.prepare(s);
+    const double udl = frameModel2D().memberUdl(0), x2 = frameModel2D().memberX2(0);
+    s->expectMsgBox(frame2d::kCloseNeverSavedQuestion).answerDefault();
+    f.userClose();
+    ASSERT_TRUE(f.loaded());
+    EXPECT_EQ(frameModel2D().memberUdl(0), udl);
+    EXPECT_EQ(frameModel2D().memberX2(0), x2);
+    s->expectMsgBox(frame2d::kCloseNeverSavedQuestion).answer(ui::vbOK);
+    s->expectMsgBox(frame2d::kDesignFrameMessage);
+    f.userClose();
+    EXPECT_FALSE(f.loaded());
+    s->verifyAllShown();
+    }
+    Suite saved;
+    saved.drive().makeFolder(R"(C:\Work)");
+    ui::Form& g = c.prepare(saved);
+    c.save(saved, g, false);
+    saved->expectMsgBox(frame2d::kDesignFrameMessage);
+    g.userClose();
+    EXPECT_FALSE(g.loaded());
+    saved->verifyAllShown();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "editor_fixture.h"
+#include "frame2d/unsaved_frame.h"
 
 namespace kvt {
 namespace {
@@ -220,7 +221,8 @@ TEST(LoadByMouse, TakesTheNumbersTheBoxesShowAfterALargerFrameWasNumbered) {
   generateFrame(s, f, 2, 1, 3, {5, 5});
   for (double y : {6, 3, 0})
     for (double x : {0, 5, 10}) numberJointAt(s, f, x, y);
-  s->expectMsgBox("Please Open *Program list* on *design form* to design elements of this frame");
+  s->expectMsgBox(frame2d::kCloseNeverSavedQuestion).answer(ui::vbOK);
+  s->expectMsgBox(frame2d::kDesignFrameMessage);
   s->closeBox(f);
 
   f.Show();

@@ -70,7 +70,8 @@ TEST(LoadDrawing, TheOpenDrawingCoversNoBoxAndShowsTheWholeFrame) {
   };
   for (int k = 1; k <= kLoadComponentCount; ++k) {
     EXPECT_FALSE(overlap(f.Picture1, f.componentBox(k))) << f.componentBox(k).name();
-    EXPECT_FALSE(overlap(f.Picture1, *f.componentLabels[k - 1])) << f.componentLabels[k - 1]->name();
+    EXPECT_FALSE(overlap(f.Picture1, *f.componentLabels[k - 1]))
+        << f.componentLabels[k - 1]->name();
   }
   EXPECT_LE(f.Picture1.left() + f.Picture1.width(), f.scaleWidth());
   for (const testing::DrawnLine& l : testing::lines(f.Picture1))

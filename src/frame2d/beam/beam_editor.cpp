@@ -177,10 +177,19 @@ void Analisisfrmbeam::Form_Load() {
   loadViewX1 = loadViewY1 = loadViewX2 = loadViewY2 = frame2d::ViewSlots();
   pointerBoxes = frame2d::HitBoxes();
   arrows = frame2d::SymbolTables();
+  savedPrint = drawingPrint();
 }
 
-void Analisisfrmbeam::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  if (!frame2d::mayCloseUnsaved(lastSaveFailed)) cancel = 1;
+void Analisisfrmbeam::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (!frame2d::editorMayClose(unloadMode, lastSaveFailed, drawnMemberCount, drawingPrint(),
+                               savedPrint))
+    cancel = 1;
+}
+
+std::uint64_t Analisisfrmbeam::drawingPrint() {
+  return frame2d::EditorDrawingPrint(
+      drawnMemberCount, [this](int r, int c) { return drawnMemberTable(r, c); }, positiontxt,
+      membernotxt.text());
 }
 
 void Analisisfrmbeam::Form_Unload(int& /*cancel*/) {

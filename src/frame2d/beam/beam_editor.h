@@ -4,6 +4,8 @@
 // as its file set and the analysis input pair. A load view draws the members and their loads.
 #pragma once
 
+#include <cstdint>
+
 #include <optional>
 #include <string>
 
@@ -70,6 +72,10 @@ class Analisisfrmbeam : public ui::Form {
   Integer tabledMemberCount = 0;
   Integer labelsPlaced = 0;
   bool lastSaveFailed = false;  // the last save could not write the set: the beam is not saved
+  // The frame as it stood when it was last saved, or when the editor opened empty: a drawing
+  // that differs is asked about before the editor closes.
+  std::uint64_t savedPrint = 0;
+  std::uint64_t drawingPrint();
   std::string savedSetBase;  // the set this editor saved last: saving it again asks nothing
 
   // The load view's screen ends of each member, pointer boxes and arrow scratch.

@@ -259,7 +259,10 @@ bool Analisisfrmbeam::saveBeam(int members) {
     together.commit();
   });
   lastSaveFailed = !saved;
-  if (saved) savedSetBase = set.base;
+  if (saved) {
+    savedSetBase = set.base;
+    savedPrint = drawingPrint();
+  }
   return saved;
 }
 

@@ -252,10 +252,19 @@ void Analisisfrmtruss::Form_Load() {
     *v = 0;
   loadViewX1 = loadViewY1 = loadViewX2 = loadViewY2 = frame2d::ViewSlots();
   loadViewPickBoxes = frame2d::HitBoxes();
+  savedPrint = drawingPrint();
 }
 
-void Analisisfrmtruss::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
-  if (!frame2d::mayCloseUnsaved(lastSaveFailed)) cancel = 1;
+void Analisisfrmtruss::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (!frame2d::editorMayClose(unloadMode, lastSaveFailed, membersDrawn, drawingPrint(),
+                               savedPrint))
+    cancel = 1;
+}
+
+std::uint64_t Analisisfrmtruss::drawingPrint() {
+  return frame2d::EditorDrawingPrint(
+      membersDrawn, [this](int r, int c) { return memberGeometry(r, c); }, positiontxt,
+      membernotxt.text());
 }
 
 void Analisisfrmtruss::Form_Unload(int& /*cancel*/) {

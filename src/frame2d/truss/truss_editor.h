@@ -4,6 +4,8 @@
 // written as the saved file set with the truss input pair TINPUT1.DAT / TINPUT1.LOD.
 #pragma once
 
+#include <cstdint>
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -94,6 +96,10 @@ class Analisisfrmtruss : public ui::Form {
   double bandStartX = 0, bandStartY = 0, bandEndX = 0, bandEndY = 0;
   std::string modelPath;
   bool lastSaveFailed = false;  // the last save could not write the set: the frame is not saved
+  // The frame as it stood when it was last saved, or when the editor opened empty: a drawing
+  // that differs is asked about before the editor closes.
+  std::uint64_t savedPrint = 0;
+  std::uint64_t drawingPrint();
   std::string savedSetBase;  // the set this editor saved last: saving it again asks nothing
   // Which coordinate boxes took a value since the last member was drawn.
   bool coordinateFresh[4] = {false, false, false, false};

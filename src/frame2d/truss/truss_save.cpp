@@ -68,6 +68,7 @@ bool Analisisfrmtruss::writeModel(int members, bool allLoadRows, bool newSection
   });
   if (lastSaveFailed) return false;
   savedSetBase = set.base;
+  savedPrint = drawingPrint();
   modelPath = set.xy;
   return true;
 }
