@@ -188,6 +188,21 @@ TEST(RectangularPanel, ChosenThicknessIsTheLeastThatPasses) {
   EXPECT_TRUE(fails) << "D - 5 = " << thinner.thickness << " passes too";
 }
 
+
+// The search for a thickness counts a check failing only as its row reads it. Case 5, 5 x 5 m
+// under 30 kN/m2 at D = 170: the long span's top steel at the discontinuous short edges is half
+// the mid-span steel, 10 mm @ 125 (628.319 mm2/m), and 8 mm @ 160 gives the 314.159 to the last
+// bits, one of them below: its row reads "314.159 mm2/m >= 314.159 mm2/m  PASS", and every other
+// check the search counts passes there, so 170 mm is the thickness chosen.
+TEST(RectangularPanel, TheSearchReadsEachCheckAsItsRowPrintsIt) {
+  const SlabPanelDesign given = designRectangularPanel(panel(5, 5, 30, 5, 170));
+  EXPECT_EQ(given.longTop.bars.text(), "8 mm dia @ 160 mm c/c (314 mm2/m)");
+  EXPECT_NEAR(given.longTop.minimum, 0.5 * given.longBottom.bars.area, 1e-9);
+  EXPECT_TRUE(given.failing.empty()) << given.failing.front();
+  const SlabPanelDesign chosen = designRectangularPanel(panel(5, 5, 30, 5, 0));
+  EXPECT_EQ(chosen.D, 170);
+  EXPECT_TRUE(chosen.failing.empty()) << chosen.failing.front();
+}
 TEST(RectangularPanel, SpansGivenTheWrongWayRoundAreSwappedAndBadRowsRefused) {
   const SlabPanelDesign s = designRectangularPanel(panel(6, 4, 10, 1, 150));
   EXPECT_TRUE(s.swapped);

@@ -145,7 +145,8 @@ double largestBarUsed(const SlabPanelDesign& s) {
   return dia;
 }
 
-// The checks of the panel's report that fail, by name.
+// The checks of the panel's report that fail, by name: each read as its row prints it, with the
+// row's places, so that the search and the report never disagree on a figure at its limit.
 std::vector<std::string> failingChecks(const SlabPanelDesign& s, const SlabPanelInput& in) {
   std::vector<std::string> out;
   const std::string span = spanFace(s), edge = edgeFace(s);
@@ -158,15 +159,19 @@ std::vector<std::string> failingChecks(const SlabPanelDesign& s, const SlabPanel
     if (!l->present) continue;
     if (!slabFlexureHolds(*l, in.fck, in.fy))
       out.push_back("Mu <= Mu,lim (38.1), " + name + " steel");
-    else if (l->bars.area < std::max(l->required, l->minimum))
+    else if (!holdsAsPrinted(l->bars.area, ">=", std::max(l->required, l->minimum), 0))
       out.push_back("steel provided, " + name + " steel");
     else if (!l->bars.gapOk)
       out.push_back("clear gap between bars (26.3.2), " + name + " steel");
   }
-  if (largestBarUsed(s) > s.D / 8) out.push_back("bar diameter <= D / 8 (26.5.2.2)");
-  if (s.tauV > s.k * s.tauC) out.push_back("shear tau v <= k tau c (40.2.1.1)");
-  if (s.tauV > 0.5 * s.tauCMax) out.push_back("shear tau v <= 0.5 tau c,max (40.2.3.1)");
-  if (s.actualRatio > s.allowedRatio) out.push_back("span / effective depth (23.2.1)");
+  if (!holdsAsPrinted(largestBarUsed(s), "<=", s.D / 8, 1))
+    out.push_back("bar diameter <= D / 8 (26.5.2.2)");
+  if (!holdsAsPrinted(s.tauV, "<=", s.k * s.tauC, 3))
+    out.push_back("shear tau v <= k tau c (40.2.1.1)");
+  if (!holdsAsPrinted(s.tauV, "<=", 0.5 * s.tauCMax, 3))
+    out.push_back("shear tau v <= 0.5 tau c,max (40.2.3.1)");
+  if (!holdsAsPrinted(s.actualRatio, "<=", s.allowedRatio, 2))
+    out.push_back("span / effective depth (23.2.1)");
   return out;
 }
 
@@ -454,10 +459,23 @@ SlabLayer ruleSlabLayer(double area, double d, double maxSpacing,
   return l;
 }
 
+namespace {
+
+// The two rows of 38.1 a layer's report prints, each read as it prints: Mu against Mu,lim, and
+// the neutral axis of the bars provided against xu,max.
+bool withinLimitingMoment(const SlabLayer& l, double fck, double fy) {
+  return holdsAsPrinted(l.moment, "<=", limitingMoment(1000, l.d, fck, fy), 2);
+}
+bool withinLimitingSteel(const SlabLayer& l, double fck, double fy) {
+  return holdsAsPrinted(neutralAxisDepth(l.bars.area, 0, 0, 1000, fck, fy), "<=",
+                        xuMaxRatio(fy) * l.d, 0);
+}
+
+}  // namespace
+
 bool slabFlexureHolds(const SlabLayer& l, double fck, double fy) {
   return !l.present || l.moment <= 0 ||
-         (l.moment <= limitingMoment(1000, l.d, fck, fy) &&
-          l.bars.area <= limitingSteel(1000, l.d, fck, fy));
+         (withinLimitingMoment(l, fck, fy) && withinLimitingSteel(l, fck, fy));
 }
 
 const char* const kSlabEdgeAnchorageAssumption =
@@ -519,7 +537,7 @@ void reportSlabLayer(Report& r, const std::string& name, const SlabLayer& l, dou
     r.value("    Ast least (26.5.2.1)", l.minimum, 0, "mm2/m");
   r.line("    Provided: " + l.bars.text());
   // Printed where it fails only: the bars are chosen within Ast,lim wherever a size allows.
-  if (l.moment > 0 && l.bars.area > limitingSteel(1000, l.d, fck, fy))
+  if (l.moment > 0 && !withinLimitingSteel(l, fck, fy))
     r.check("38.1", "xu = 0.87 fy Ast / (0.36 fck b) with the bars provided <= xu,max",
             neutralAxisDepth(l.bars.area, 0, 0, 1000, fck, fy), "<=", xuMaxRatio(fy) * l.d, 0,
             "mm",

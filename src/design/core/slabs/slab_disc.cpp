@@ -111,9 +111,10 @@ std::vector<std::string> failingChecks(const DiscDesign& r, const Disc& s) {
   };
   layer(r.mesh, "of the bottom mesh");
   layer(r.edgeTop, "of the edge top bars");
-  if (r.tauV > r.k * r.tauC) out.push_back("shear (40.2.1.1)");
-  if (r.tauV > 0.5 * r.tauCMax) out.push_back("shear (40.2.3.1)");
-  if (r.actual > r.allowed && slabFlexureHolds(r.mesh, s.fck, s.fy))
+  // Each read as its row prints it, with the row's places.
+  if (!holdsAsPrinted(r.tauV, "<=", r.k * r.tauC, 3)) out.push_back("shear (40.2.1.1)");
+  if (!holdsAsPrinted(r.tauV, "<=", 0.5 * r.tauCMax, 3)) out.push_back("shear (40.2.3.1)");
+  if (!holdsAsPrinted(r.actual, "<=", r.allowed, 2) && slabFlexureHolds(r.mesh, s.fck, s.fy))
     out.push_back("span / effective depth (23.2.1)");
   return out;
 }

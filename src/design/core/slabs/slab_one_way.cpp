@@ -588,12 +588,17 @@ std::vector<std::string> failingChecks(const Strip& s, const Design& x, const Gr
     layer(x.bottom[i], "in span " + std::to_string(i + 1));
   for (std::size_t j = 0; j < x.top.size(); ++j)
     if (topDesigned(x, j, g)) layer(x.top[j], "over joint " + std::to_string(s.joints[j]));
-  if (largestBarUsed(x, g) > x.D / 8) out.push_back("bar diameter <= D / 8 (26.5.2.2)");
+  // Each read as its row prints it, with the row's places.
+  if (!holdsAsPrinted(largestBarUsed(x, g), "<=", x.D / 8, 1))
+    out.push_back("bar diameter <= D / 8 (26.5.2.2)");
   for (std::size_t i = 0; i < x.tauV.size(); ++i) {
     const std::string span = " in span " + std::to_string(i + 1);
-    if (x.tauV[i] > x.k * x.tauC[i]) out.push_back("shear (40.2.1.1)" + span);
-    if (x.tauV[i] > 0.5 * x.tauCMax) out.push_back("shear (40.2.3.1)" + span);
-    if (x.actual[i] > x.allowed[i] && slabFlexureHolds(x.bottom[i], g.fck, g.fy))
+    if (!holdsAsPrinted(x.tauV[i], "<=", x.k * x.tauC[i], 3))
+      out.push_back("shear (40.2.1.1)" + span);
+    if (!holdsAsPrinted(x.tauV[i], "<=", 0.5 * x.tauCMax, 3))
+      out.push_back("shear (40.2.3.1)" + span);
+    if (!holdsAsPrinted(x.actual[i], "<=", x.allowed[i], 2) &&
+        slabFlexureHolds(x.bottom[i], g.fck, g.fy))
       out.push_back("span / effective depth (23.2.1)" + span);
   }
   return out;

@@ -161,7 +161,9 @@ class LiquidChecks {
                SlabLayer* bars, const std::string& own) {
     const double cbt = bendingTensionStress(m, D_);
     const double ratio = combinedTensionRatio(t, m, D_, s_);
-    uncracked_ = uncracked_ && (t > 0 ? ratio <= 1 : cbt <= s_.sigmaCbt);
+    // Read as the check's row prints it, so the thickness search and the report agree.
+    uncracked_ = uncracked_ && (t > 0 ? holdsAsPrinted(ratio, "<=", 1.0, 3)
+                                      : holdsAsPrinted(cbt, "<=", s_.sigmaCbt, 3));
     if (!r_) return;
     Report& r = *r_;
     const char* const thicker = "thicken the slab or use a richer concrete";
@@ -182,7 +184,7 @@ class LiquidChecks {
     };
     double need = needAt(d);
     const std::string sigmaText = "sigma st " + fixed(sigma, 0) + " N/mm2";
-    if (bars && bars->bars.area >= need) {
+    if (bars && holdsAsPrinted(bars->bars.area, ">=", need, 0)) {
       r.check("IS 3370-2", "steel for " + sigmaText + " and the least, " + name, bars->bars.area,
               ">=", need, 0, "mm2/m", "use closer bars");
       return;
