@@ -511,6 +511,32 @@ TEST(RectangularTanks, TheBottomSlabCarriesTheWallsBaseAtItsEdges) {
   }
 }
 
+// The underground base slab under the soil's pressure has its span bars in the top face, and the
+// full tank's walls put that face in tension at the edges too (their base moments cross the
+// span): its top bars run the whole span and into the walls at every edge. A continuous edge
+// would otherwise let them stop within 0.25 L of it (two-way) or leave part of them short (one
+// way), with no bar left there for the walls' moment that the checks below count on.
+TEST(RectangularTanks, TheUndergroundSlabsTopBarsRunThroughItsEdges) {
+  for (const char* slab : {"1,7,3,30,1,0\r\n0,0,0,0,0,0\r\n", "1,4,3,30,1,0\r\n0,0,0,0,0,0\r\n"}) {
+    SCOPED_TRACE(slab);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = slab;
+    f.wallRows = "1,3,3,10\r\n2,3,7,10\r\n0,0,0,0\r\n";
+    f.footing = "100,3,7,25,415,3\r\n";
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(true).status, RunEnd::Completed);
+    const auto r = reportLines(d, "UGtank.DOC");
+    const auto at = lineWith(r, "Bottom slab row 1 (line 1):");
+    EXPECT_NE(lineWith(r, "Top bars run the whole span and on into the supports at every edge, "
+                          "none stopped short",
+                       at),
+              r.size());
+    for (std::size_t i = at; i < r.size(); ++i)
+      EXPECT_EQ(r[i].find("Top bars stop within"), std::string::npos) << r[i];
+  }
+}
+
 TEST(TankEngines, MissingCoverSlabIsSaidAndTheRestDesigned) {
   host::TempDrive d;
   Folder f;
