@@ -421,6 +421,27 @@ TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
   EXPECT_NE(lineWith(r, "Mx at mid-span = 7.29 kN.m/m"), r.size());
 }
 
+// The bottom slab's thickness search reads its uncracked check as the check's row prints it. The
+// 7 x 3 x 3 m tank with a liquid of 10.2379968942 kN/m3: the long wall's base, w H^3 / 6 =
+// 46.07 kN.m/m with the pull w H^2 / 2 = 46.07 kN/m, leaves the slab's long edges at 410 mm
+// (M25) with 46.07 / 410 / 1.3 + 6 x 46.07e3 / 410^2 / 1.8 = 1 + 2e-7: a ratio that prints
+// 1.000000 <= 1.000000 and passes, so 410 mm is the thickness taken, not 420.
+TEST(RectangularTanks, TheBottomSlabsSearchTakesTheThicknessItsChecksPass) {
+  host::TempDrive d;
+  Folder f;
+  f.bottomRows = "1,7,3,52.5,1,0\r\n0,0,0,0,0,0\r\n";
+  f.wallRows = "1,3,3,10.2379968942\r\n2,3,7,10.2379968942\r\n0,0,0,0\r\n";
+  f.write(d);
+  ASSERT_EQ(runRectangularTank(false).status, RunEnd::Completed);
+  const auto r = reportLines(d, "OHTank.DOC");
+  const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
+  EXPECT_NE(lineWith(r, "the thickness the slab design chose is raised to 410 mm", slab),
+            r.size());
+  EXPECT_NE(lineWith(r, "short span, long edges (top face), tank full: 1.000000 <= 1.000000  PASS",
+                     slab),
+            r.size());
+}
+
 // The joint below the walls. The 7 x 3 x 3 m tank (L/B 2.33): the long walls are cantilevers,
 // w H^3 / 6 = 45 kN.m/m at the base with the pull w H^2 / 2 = 45 kN/m; the earth outside the
 // empty underground tank 6 x 27 / 6 = 27 kN.m/m on the outer face. The bottom slab's long edges
@@ -487,6 +508,32 @@ TEST(RectangularTanks, TheBottomSlabCarriesTheWallsBaseAtItsEdges) {
       const double area = std::stod(l.substr(l.rfind(": ", l.find("mm2/m >=")) + 2));
       EXPECT_GE(area, row.m * 1e6 / (130 * j * dd) + row.t * 1e3 / 130) << l;
     }
+  }
+}
+
+// The underground base slab under the soil's pressure has its span bars in the top face, and the
+// full tank's walls put that face in tension at the edges too (their base moments cross the
+// span): its top bars run the whole span and into the walls at every edge. A continuous edge
+// would otherwise let them stop within 0.25 L of it (two-way) or leave part of them short (one
+// way), with no bar left there for the walls' moment that the checks below count on.
+TEST(RectangularTanks, TheUndergroundSlabsTopBarsRunThroughItsEdges) {
+  for (const char* slab : {"1,7,3,30,1,0\r\n0,0,0,0,0,0\r\n", "1,4,3,30,1,0\r\n0,0,0,0,0,0\r\n"}) {
+    SCOPED_TRACE(slab);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = slab;
+    f.wallRows = "1,3,3,10\r\n2,3,7,10\r\n0,0,0,0\r\n";
+    f.footing = "100,3,7,25,415,3\r\n";
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(true).status, RunEnd::Completed);
+    const auto r = reportLines(d, "UGtank.DOC");
+    const auto at = lineWith(r, "Bottom slab row 1 (line 1):");
+    EXPECT_NE(lineWith(r, "Top bars run the whole span and on into the supports at every edge, "
+                          "none stopped short",
+                       at),
+              r.size());
+    for (std::size_t i = at; i < r.size(); ++i)
+      EXPECT_EQ(r[i].find("Top bars stop within"), std::string::npos) << r[i];
   }
 }
 

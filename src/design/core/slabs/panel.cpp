@@ -175,6 +175,14 @@ std::vector<std::string> failingChecks(const SlabPanelDesign& s, const SlabPanel
   return out;
 }
 
+// Where the span face is in tension at the edges as well, no span bar may stop short of one.
+std::string spanBarsThroughEdges(const SlabPanelDesign& s) {
+  return capital(spanFace(s)) + " bars run the whole span and on into the supports at every "
+         "edge, none stopped short: the " + spanFace(s) + " face is in tension at the edges too "
+         "(the walls' base moments, checked below), where a continuous edge would let them stop "
+         "short of it";
+}
+
 void reportLayer(Report& r, const std::string& name, const SlabLayer& l,
                  const SlabPanelInput& in, const std::string& rule) {
   reportSlabLayer(r, name, l, in.fck, in.fy, rule);
@@ -258,6 +266,7 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
                                     "moments, so on the safe side)"
                                   : ""));
     reportLayer(r, "Main steel along Lx (" + span + ")", s.shortBottom, in, "");
+    if (in.spanBarsThroughEdges) r.line("  " + spanBarsThroughEdges(s));
     reportLayer(r, "Distribution steel along Ly (" + span + "), 26.5.2.1", s.longBottom, in,
                 "0.12 % of b D for deformed bars, 0.15 % for mild steel");
     if (s.continuousEdges > 0) {
@@ -303,10 +312,14 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
     reportLayer(r, "Long-span " + edge + " steel at the short edges", s.longTop, in,
                 "discontinuous short edges: half the mid-span steel, 0.1 Lx into the span "
                 "(D-1.6)");
-    r.line("  " + Span + " bars stop within 0.25 L of a continuous edge (D-1.4); at a "
-           "discontinuous edge all of them run on into the support (26.2.3.3 c, checked below; "
-           "D-1.4 would let them stop within 0.15 L of it); " + edge + " bars at continuous "
-           "edges run 0.15 L, half of them 0.3 L, into the span (D-1.5)");
+    r.line("  " + (in.spanBarsThroughEdges
+                       ? spanBarsThroughEdges(s)
+                       : Span + " bars stop within 0.25 L of a continuous edge (D-1.4); at a "
+                                "discontinuous edge all of them run on into the support "
+                                "(26.2.3.3 c, checked below; D-1.4 would let them stop within "
+                                "0.15 L of it)") +
+           "; " + edge + " bars at continuous edges run 0.15 L, half of them 0.3 L, into the "
+           "span (D-1.5)");
     reportLayer(r, "Edge strips, both ways (D-1.7, 26.5.2.1)", s.edgeStrip, in,
                 "the least steel: 0.12 % of b D for deformed bars, 0.15 % for mild steel");
     r.line("  Corner torsion steel (D-1.8 to D-1.10): " + std::to_string(s.fullCorners) +

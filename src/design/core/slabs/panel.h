@@ -27,6 +27,9 @@ struct SlabPanelInput {
   // so the span steel lies in the top face and the edge steel in the bottom face, and the bars'
   // runs from the edges are the bottom bars'. The numbers are the same.
   bool upward = false;
+  // The span face is in tension at the edges too (a base slab whose walls' base moments cross
+  // the span): the span bars run the whole span and on into the supports at every edge.
+  bool spanBarsThroughEdges = false;
 };
 
 // One layer of steel per metre width.

@@ -309,6 +309,8 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
     const SlabRow& row = bottom.rows[i];
     SlabPanelInput in = panelInput(row, static_cast<int>(i) + 1, bottom, kLeastBaseSlab);
     in.upward = kind == BottomSlabKind::OnGround;
+    // The full tank's walls bend the base slab's top face, its span face, across the span.
+    in.spanBarsThroughEdges = in.upward;
     const double largest = std::max(row.longer, row.shorter);
     bool matched = false;
     const auto [onLong, onShort] = wallsOnEdges(walls, row, on.planLong, on.planShort, matched);
