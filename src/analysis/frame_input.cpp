@@ -472,7 +472,7 @@ FrameInputOutcome prepareFrameInput(const std::string& folder, const PlaneInputS
 
 void clearPreparerMarks(const std::string& folder) {
   for (const char* preparer : kPlanePreparers)
-    if (RunMark::present(folder, preparer)) RunMark(folder, preparer).clear();
+    RunMark::remove(folder, preparer);
 }
 
 // ---- the continuous beam ----------------------------------------------------------------------

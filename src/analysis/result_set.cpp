@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <fstream>
 #include <stdexcept>
@@ -317,20 +318,66 @@ void writeMarkInPlace(const std::string& programPath, const std::string& line) {
 
 }  // namespace
 
+namespace {
+
+// The marks this program holds: how many of each, and the line last written ("" once removed).
+struct HeldMark {
+  int holders = 0;
+  std::string line;
+};
+std::map<std::string, HeldMark>& heldMarks() {
+  static std::map<std::string, HeldMark> marks;
+  return marks;
+}
+
+// The marks are known by their paths in capitals, as the drive finds them.
+std::string markKey(const std::string& path) {
+  return runtime::UCase(path);
+}
+
+}  // namespace
+
 RunMark::RunMark(std::string folder, const std::string& engine)
     : path_(std::move(folder) + engine + ".RUN") {
-  writeMarkInPlace(path_, engine + " HAS NOT COMPLETED");
+  HeldMark& held = heldMarks()[markKey(path_)];
+  if (held.holders == 0) {
+    const std::string line = engine + " HAS NOT COMPLETED";
+    try {
+      writeMarkInPlace(path_, line);
+    } catch (...) {
+      heldMarks().erase(markKey(path_));
+      throw;
+    }
+    held.line = line;
+  }
+  ++held.holders;
+}
+
+RunMark::~RunMark() {
+  const auto it = heldMarks().find(markKey(path_));
+  if (it != heldMarks().end() && --it->second.holders <= 0) heldMarks().erase(it);
 }
 
 void RunMark::clear() {
+  heldMarks()[markKey(path_)].line.clear();
   removeFile(path_);
 }
 
 void RunMark::fail(const std::string& line) noexcept {
   try {
+    HeldMark& held = heldMarks()[markKey(path_)];
+    if (held.line == line) return;
     writeMarkInPlace(path_, line);
+    held.line = line;
   } catch (...) {
   }
+}
+
+void RunMark::remove(const std::string& folder, const std::string& engine) {
+  const std::string path = folder + engine + ".RUN";
+  if (const auto it = heldMarks().find(markKey(path)); it != heldMarks().end())
+    it->second.line.clear();
+  removeFile(path);
 }
 
 bool RunMark::present(const std::string& folder, const std::string& engine) {

@@ -72,14 +72,24 @@ class ResultSet {
 // raises.
 void clearLeftTemporaries(const std::string& folder);
 
+// An engine program marks its run at its start, and the run it calls (which the suite's run forms
+// call without a program around it) marks its own: while one mark of the same file is held in
+// this program, another is the same mark, written and synced once, and a line already in it is
+// not written again.
 class RunMark {
  public:
   // Marks `engine`'s run as not complete in `folder`; raises when the mark cannot be made.
   RunMark(std::string folder, const std::string& engine);
+  ~RunMark();
+  RunMark(const RunMark&) = delete;
+  RunMark& operator=(const RunMark&) = delete;
   // The run's output is in place.
   void clear();
   // Puts `line` in the mark, saying why the run stopped.
   void fail(const std::string& line) noexcept;
+  // Removes `engine`'s mark from `folder`, without making it first: the input it guarded is
+  // complete.
+  static void remove(const std::string& folder, const std::string& engine);
   // True while the last run of `engine` in `folder` has not completed.
   static bool present(const std::string& folder, const std::string& engine);
   // Why that run stopped, as its mark tells it: the line it left, or that it was ended before it

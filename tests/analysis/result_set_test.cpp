@@ -257,5 +257,32 @@ TEST(RunMark, IsMadeInPlaceAndThereAtEveryMoment) {
   EXPECT_ANY_THROW(RunMark(kFolder, "FRAME2D"));
 }
 
+// An engine marks its run at its start, and the run it calls marks its own, the same mark: it is
+// written (and synced) once, and a reason already in it is not written again.
+TEST(RunMark, IsWrittenOnceWhereARunInsideMarksItAgain) {
+  host::TempDrive d;
+  d.makeFolder("C:\\KVT");
+  const auto untouched = [&] { d.write("C:\\KVT\\FRAME2D.RUN", "UNTOUCHED\r\n"); };
+  {
+    RunMark engine(kFolder, "FRAME2D");
+    untouched();
+    {
+      RunMark run(kFolder, "FRAME2D");
+      EXPECT_EQ(d.read("C:\\KVT\\FRAME2D.RUN"), "UNTOUCHED\r\n");
+      run.fail("THE 2D ANALYSIS STOPPED: NO MEMBERS");
+      EXPECT_EQ(d.read("C:\\KVT\\FRAME2D.RUN"), "THE 2D ANALYSIS STOPPED: NO MEMBERS\r\n");
+    }
+    untouched();
+    engine.fail("THE 2D ANALYSIS STOPPED: NO MEMBERS");
+    EXPECT_EQ(d.read("C:\\KVT\\FRAME2D.RUN"), "UNTOUCHED\r\n");
+    engine.fail("FRAME2D STOPPED: OUT OF MEMORY");  // another reason is written
+    EXPECT_EQ(d.read("C:\\KVT\\FRAME2D.RUN"), "FRAME2D STOPPED: OUT OF MEMORY\r\n");
+  }
+  // A run of its own again marks itself.
+  untouched();
+  RunMark next(kFolder, "FRAME2D");
+  EXPECT_EQ(d.read("C:\\KVT\\FRAME2D.RUN"), "FRAME2D HAS NOT COMPLETED\r\n");
+}
+
 }  // namespace
 }  // namespace kvt::analysis

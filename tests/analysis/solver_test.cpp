@@ -205,6 +205,12 @@ TEST(SymmetricSolver, ALargeFrameIsFactorisedByTheSupernodalLibrary) {
   Eigen::VectorXd x = s.solve(f);
   EXPECT_NEAR(x(0), 0.1, 1e-12);
   EXPECT_NEAR(x(n - 1), 0.1 * n, 1e-9);
+  // Held to the ground only by a spring a billion times weaker: every pivot holds, but the chain
+  // floats to working precision, and the supernodal factor tells it as well.
+  SymmetricSolver floating = springChain(n, 100.0, false);
+  floating.add(0, 0, 1e-7);
+  EXPECT_FALSE(floating.factorize());
+  EXPECT_LT(floating.reciprocalCondition(), SymmetricSolver::kLeastReciprocalCondition);
 }
 
 // The factor's dense blocks go to the serial OpenBLAS, never silently to the reference BLAS that
