@@ -179,11 +179,31 @@ TEST(CombinedFooting, ColumnMomentsAcrossTheWidthTwistTheBeam) {
   EXPECT_NEAR(reported(lines, "Governing section: Tu"), 71.43, 0.005);
   EXPECT_NEAR(reported(lines, "Cl. 41.3.1  Ve = Vu + 1.6 Tu / b"), 1310.51, 0.01);
   EXPECT_NEAR(reported(lines, "tau,ve = Ve / (b d)"), 1.747, 0.0005);
-  EXPECT_NEAR(reported(lines, "Bottom face: the largest Me1 = M + Mt"), 381.42, 0.01);
+  EXPECT_NEAR(reported(lines, "Bottom face: the largest M + Mt"), 381.42, 0.01);
+  EXPECT_TRUE(testing::has(lines, "    at x = 3.975 m: M = 207.05 kN.m, Tu = 71.43 kN.m: Me1 = |M| +"
+                                  " Mt, M puts this face in tension"));
   EXPECT_TRUE(testing::has(lines, "  Governing section: the left face of column 2, x = 3.975 m"));
   EXPECT_TRUE(testing::has(lines, "Cl. 41.4.3  closed 2-legged 10 mm stirrups @ 80 mm c/c"));
   EXPECT_FALSE(testing::has(lines, "Cl. 40.4  2-legged 10 mm stirrups @ 100 mm"));
   EXPECT_TRUE(testing::has(lines, "Cl. 26.5.1.7(b)"));
+}
+
+// Where a face's largest M + Mt (or Mt - M) stands where the moment puts the other face in tension,
+// it is Me2 = Mt - |M| of 41.4.2.1, not Me1: columns flush with the ends of a 5 m footing, 150 and
+// 100 kN.m about their depths of opposite signs, twist the beam by 150 - 10 x 0.4 = 146 kN.m at the
+// right face of column 1 (x = 0.4 m), where the beam hogs by 99.30 kN.m: the bottom face takes Mt -
+// 99.30 there.
+TEST(CombinedFooting, AFaceInCompressionTakesMe2) {
+  host::TempDrive d;
+  writeFooting(d, "1,415,25,200,5,400,400,400,400,450,0.2,4.6\r\n", "900,1200,60,-150,-40,100\r\n",
+               "1\r\n");
+  ASSERT_TRUE(runCombinedFooting().completed());
+  const auto lines = reportLines(d, "Comfot.DOC");
+  const double D = reported(lines, "D"), mt = 146 * (1 + D / 450) / 1.7;
+  EXPECT_NEAR(reported(lines, "Bottom face: the largest M + Mt"), mt - 99.30, 0.01);
+  EXPECT_TRUE(testing::has(lines, "    at x = 0.400 m: M = -99.30 kN.m, Tu = 146.00 kN.m: Me2 = Mt -"
+                                  " |M|, this face in compression (41.4.2.1)"));
+  EXPECT_FALSE(testing::has(lines, "Me1 = M + Mt ="));
 }
 
 // The columns' moments pass partly by eccentric shear (31.6.2.2). Column 2's section, d = 1500
@@ -214,19 +234,43 @@ TEST(CombinedFooting, ColumnMomentsPunchByEccentricShear) {
                                   "short / long side = 1.000): 0.245 N/mm2 <= 1.250 N/mm2  PASS"));
 }
 
-// A width whose pressure is the capacity is taken: 2 x 1500 kN factored on a 5 m footing with
-// 2 x 93.75 kN.m about the depths, gross 1.1 x 2000 = 2200 kN and 125 kN.m across the width:
-// at B = 2.50 m qmax = 2200 / 12.5 + 6 x 125 / (5 x 2.5^2) = 176 + 24 = 200.00 kN/m2 exactly,
-// once passed over to 2.55 m by steps of 0.05 that summed to 2.4999999999999991.
-TEST(CombinedFooting, AWidthWhosePressureIsTheCapacityIsTaken) {
-  host::TempDrive d;
-  writeFooting(d, "1,415,25,200,5,400,400,400,400,450,1.5,2\r\n",
-               "1500,1500,0,93.75,0,93.75\r\n", "1\r\n");
-  ASSERT_TRUE(runCombinedFooting().completed());
-  const auto lines = reportLines(d, "Comfot.DOC");
-  EXPECT_NEAR(reported(lines, "B"), 2.5, 1e-9);
-  EXPECT_TRUE(testing::has(lines, "  qmax within the safe bearing capacity: 200.00 kN/m2 <= 200.00 "
-                                  "kN/m2  PASS"));
+// The width is the least multiple of 50 mm (or the beam's own width) that keeps qmax within the
+// capacity and the whole base in compression, where a width can.
+//  - 2 x 1500 kN factored on a 5 m footing with 2 x 93.75 kN.m about the depths, gross 1.1 x 2000
+//    = 2200 kN and 125 kN.m across the width: at B = 2.50 m qmax = 2200 / 12.5 + 6 x 125 / (5 x
+//    2.5^2) = 176 + 24 = 200.00 kN/m2 exactly, once passed over to 2.55 m by steps of 0.05 that
+//    summed to 2.4999999999999991.
+//  - 2 x 450 kN with 2 x 150 kN.m about the depths on 4 m, the columns at 0.4 and 3.4 m: service
+//    600 kN at 1.9 m, M = -60 kN.m along and 200 kN.m across, gross 660 kN, so eL = 0.0909 m and eB
+//    = 0.3030 m. qmax <= 300 holds from B = 1.35 m, but no tension needs 0.0909 / 4 + 0.3030 / B <=
+//    1/6, B >= 2.105 m: 2.15 m, not a design stopped for a base that a wider footing keeps down.
+//  - A 475 mm beam under 2 x 300 kN with 2 x 3.375 kN.m about the depths on 5 m: gross 440 kN, the
+//    beam's width gives qmax = 185.26 + 6 x 4.5 / (5 x 0.475^2) = 209.2 kN/m2 > 200, and the next
+//    width is 0.50 m (qmax = 176 + 21.6 = 197.6), not 0.475 + 0.05.
+TEST(CombinedFooting, TheWidthSearch) {
+  struct Case {
+    const char *cmf, *cmf1;
+    double width;
+    std::string says;
+  } cases[] = {
+      {"1,415,25,200,5,400,400,400,400,450,1.5,2\r\n", "1500,1500,0,93.75,0,93.75\r\n", 2.5,
+       "  qmax within the safe bearing capacity: 200.00 kN/m2 <= 200.00 kN/m2  PASS"},
+      {"1,415,25,300,4,400,400,400,400,450,.4,3\r\n", "450,450,0,150,0,150\r\n", 2.15,
+       "Cl. 34.1  no tension under the base (gross load, with the assumed 10 % self weight at the "
+       "centre): |e|/XL + |eB|/B = 0.1637 <= 1/6 (e < L/6)  PASS"},
+      {"1,415,25,200,5,400,400,400,400,475,1,3\r\n", "300,300,0,3.375,0,3.375\r\n", 0.5,
+       "  qmax within the safe bearing capacity: 197.60 kN/m2 <= 200.00 kN/m2  PASS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cmf1);
+    host::TempDrive d;
+    writeFooting(d, c.cmf, c.cmf1, "1\r\n");
+    ASSERT_TRUE(runCombinedFooting().completed());
+    const auto lines = reportLines(d, "Comfot.DOC");
+    EXPECT_NEAR(reported(lines, "B"), c.width, 1e-9);
+    EXPECT_TRUE(testing::has(lines, c.says)) << d.read("C:\\KVT\\Comfot.DOC");
+    EXPECT_TRUE(testing::has(lines, "Beam design"));
+  }
 }
 
 TEST(CombinedFooting, TheLoadFactorCodesAndAResultantBeyondTheKern) {

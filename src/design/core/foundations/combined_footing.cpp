@@ -279,14 +279,24 @@ bool CombinedDesign::sizeAndPressures() {
   const double gross = (1 + kSelfWeight) * P;
   r_.value("Gross service load", gross, 2, "kN");
   const double minWidth = in.beamWidth / 1000;
-  // Each width a whole number of 50 mm steps from the first, never a sum of steps that drifts.
-  const double first = std::max(minWidth, roundUp(gross / (in.sbc * L), 0.05));
-  double B = first;
-  for (int step = 1; B < 1000 && !withinBearing(footingPressure(gross, mL, mB, L, B).qmax, in.sbc);
-       ++step)
-    B = first + step / 20.0;
+  // The moment across the width lifts the base less on a wider footing; the one along the length
+  // is the same on every width, and where it alone takes the resultant out of the kern no width
+  // keeps the base down (the kern check below says so).
+  const bool widthKeepsDown = std::abs(mL) / gross / L < 1.0 / 6;
+  auto fits = [&](double width) {
+    const FootingPressure f = footingPressure(gross, mL, mB, L, width);
+    return withinBearing(f.qmax, in.sbc) && (f.noTension || !widthKeepsDown);
+  };
+  // The beam's own width or a multiple of 50 mm above it, each a whole number of steps, never a
+  // sum of steps that drifts.
+  int step = std::max(static_cast<int>(std::ceil(gross / (in.sbc * L) / 0.05 - 1e-9)),
+                      static_cast<int>(std::floor(minWidth / 0.05 + 1e-9)));
+  double B = std::max(minWidth, step / 20.0);
+  while (B < 1000 && !fits(B)) B = ++step / 20.0;
   B_ = B;
-  r_.line("  Width B: the least multiple of 50 mm (at least the beam width) with qmax <= SBC:");
+  r_.line(std::string("  Width B: the least multiple of 50 mm (at least the beam width) with qmax <="
+                      " SBC") +
+          (widthKeepsDown ? " and no tension under the base:" : ":"));
   r_.value("B", B, 3, "m");
   r_.value("Area A = XL B", L * B, 3, "m2");
   const FootingPressure f = footingPressure(gross, mL, mB, L, B);
@@ -525,13 +535,17 @@ void CombinedDesign::designBeam() {
     r_.line("  Cl. 41.4.2  with torsion each face takes Me1 = M + Mt where M puts it in tension, and"
             " Me2 = Mt - M where Mt exceeds M; Mt = Tu (1 + D/b) / 1.7 = " + fixed(k, 3) +
             " Tu, along the beam outside the columns (M sagging positive):");
-    auto row = [&](const std::string& what, double m, const Section* at) {
+    // Which of the two a face's figure is depends on the sign of M where it stands.
+    auto row = [&](const std::string& what, double m, const Section* at, bool tensionWhenSagging) {
       r_.value(what, m, 2, "kN.m");
+      const bool tension = at->mu == 0 || (at->mu > 0) == tensionWhenSagging;
       r_.line("    at x = " + withUnit(at->x, 3, "m") + ": M = " + withUnit(at->mu, 2, "kN.m") +
-              ", Tu = " + withUnit(std::abs(at->tu), 2, "kN.m"));
+              ", Tu = " + withUnit(std::abs(at->tu), 2, "kN.m") +
+              (tension ? ": Me1 = |M| + Mt, M puts this face in tension"
+                       : ": Me2 = Mt - |M|, this face in compression (41.4.2.1)"));
     };
-    row("Top face: the largest Mt - M", fm.topTwisted, fm.topAt);
-    row("Bottom face: the largest Me1 = M + Mt", fm.bottomTwisted, fm.bottomAt);
+    row("Top face: the largest Mt - M", fm.topTwisted, fm.topAt, false);
+    row("Bottom face: the largest M + Mt", fm.bottomTwisted, fm.bottomAt, true);
   }
   r_.check("38.1, G-1.1", twisted_ ? "largest moment of a face within Mu,lim" : "largest moment within Mu,lim",
            std::max(fm.top, fm.bottom), "<=",
