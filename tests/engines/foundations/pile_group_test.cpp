@@ -195,7 +195,10 @@ TEST(PileGroup, CapBarGapsAreCheckedAndADepthSearchAtItsLimitSaysSo) {
         "the pile: 19 mm >= 32 mm  FAILS"},
        {}},
       {heavy,
-       {"D = 4000 mm: the search reached its limit", "-> a deeper cap is not the answer here"},
+       {"D = 4000 mm: the search reached its limit. No depth from 450 mm to 4000 mm in steps of 50 "
+        "mm passes bending, the one-way shears, the punching of the column and of the piles and "
+        "the bars' clear gap",
+        "-> a deeper cap is not the answer here"},
        {"Least depth D (from 450 mm"}},
   };
   for (const Case& c : cases) {

@@ -517,15 +517,17 @@ void PileDesign::write() {
     r_.assume("the moments Mx and My, factored, are the column's: the part alpha of each that"
               " eccentric shear passes (31.6.2.2) adds its stress to the punching, both added as"
               " at the worst corner");
+  const std::string checks =
+      "bending, the one-way shears, the punching of the column and of the piles and the bars'"
+      " clear gap";
   if (capPasses(D, false)) {
     r_.line("  Least depth D (from 450 mm, the least cap of 300 mm with the piles' 150 mm, in"
-            " steps of 50 mm) passing bending, the one-way shears, the punching of the column and of the piles and the bars' clear gap:");
+            " steps of 50 mm) passing " + checks + ":");
     r_.value("D", D, 0, "mm");
   } else {
     depthSearchAtItsLimit(r_, D,
                           "No depth from 450 mm to " + withUnit(kDeepestCap, 0, "mm") +
-                              " in steps of 50 mm passes bending, both shears and the bars'"
-                              " clear gap",
+                              " in steps of 50 mm passes " + checks,
                           "cap", "more piles, a larger column or a higher concrete grade");
   }
   r_.value("d", D - kEmbedment - kCapCover, 0, "mm");
