@@ -212,8 +212,9 @@ TEST(CombinedFooting, AFaceInCompressionTakesMe2) {
 // d (a1/2)^2 = 4.625e12 mm4, 0.571 x 200e6 x 1000 / J = 0.0247 N/mm2; its 120 kN.m about the
 // depth: alpha = 0.25, J = 6.875e11 mm4, c = 250 mm: 0.0109 N/mm2; with 1569.47e3 / (5000 x
 // 1500) = 0.2093 N/mm2 from the load, 0.245 N/mm2. Column 1's section is open at the footing's
-// left end: its centroid 703.45 mm from it, J = 1.3304e12 mm4, alpha = 0.508: 150 kN.m give
-// 0.0403 N/mm2.
+// left end: its centroid 703.45 mm from it, J = 1.3304e12 mm4, alpha = 0.508. Its load stands
+// 478.45 mm off that centroid and the soil inside (142.38 kN) 103.45 mm, so the section takes 150 +
+// 1200 (0.225 - 0.70345) - 142.38 (0.600 - 0.70345) = -409.41 kN.m about it: 0.110 N/mm2.
 TEST(CombinedFooting, ColumnMomentsPunchByEccentricShear) {
   host::TempDrive d;
   writeFooting(d, kTwistedCmf, kTwistedCmf1, "1\r\n");
@@ -226,12 +227,39 @@ TEST(CombinedFooting, ColumnMomentsPunchByEccentricShear) {
   EXPECT_TRUE(testing::has(lines, "Column 2 Cl. 31.6.2.2  moment about its depth 120.00 kN.m" +
                                       part + "0.250 (a1 = 500 mm, b1 = 2000 mm), J = 687.50E9 mm4,"
                                              " c = 250 mm: alpha M c / J = 0.011 N/mm2"));
-  EXPECT_TRUE(testing::has(lines, "Column 1 Cl. 31.6.2.2  moment about its width 150.00 kN.m" +
-                                      part + "0.508 (a1 = 1200 mm, b1 = 500 mm), J = 1330.45E9 mm4,"
-                                             " c = 703 mm: alpha M c / J = 0.040 N/mm2"));
+  EXPECT_TRUE(testing::has(lines, "Column 1 Cl. 31.6.2.2  moment about its width about the centroid"
+                                  " of the section open at the footing's end, x0 = 0.703 m: M + Pu"
+                                  " (x - x0) - q A (xa - x0) = 150.00 - 574.14 + 14.73 = -409.41"
+                                  " kN.m" + part + "0.508 (a1 = 1200 mm, b1 = 500 mm), J = "
+                                  "1330.45E9 mm4, c = 703 mm: alpha M c / J = 0.110 N/mm2"));
   EXPECT_TRUE(testing::has(lines, "Cl. 31.6.3.1  Column 2 tau,v with the moments' parts within ks "
                                   "0.25 sqrt(fck), ks = min(0.5 + beta_c, 1) = 1.000 (beta_c = "
                                   "short / long side = 1.000): 0.245 N/mm2 <= 1.250 N/mm2  PASS"));
+}
+
+// A column at the footing's end punches through a section open there, whose centroid its load
+// misses: columns of 900 and 1200 kN flush with the ends of a 5 m footing, no moments, d = 1375
+// mm. Column 2's section runs 1087.5 mm from the right end, 450 mm across: its centroid x0 =
+// 4363.04 mm from the left end, J = 9.175e11 mm4, alpha = 1 - 1 / (1 + 2/3 sqrt(1087.5 / 450)) =
+// 0.509. About x0 the load gives 1200 x 0.43696 = 524.36 kN.m and the soil inside (133.38 kN at
+// 4456.25 mm) takes back 12.43: 511.92 kN.m, 0.509 x 511.92e6 x 636.96 / 9.175e11 = 0.181 N/mm2
+// on the 0.296 of the load: 0.476 N/mm2.
+TEST(CombinedFooting, AnEndColumnPunchesAboutItsSectionsCentroid) {
+  host::TempDrive d;
+  writeFooting(d, "1,415,25,200,5,400,400,400,400,450,0.2,4.6\r\n", "900,1200,0,0,0,0\r\n",
+               "1\r\n");
+  ASSERT_TRUE(runCombinedFooting().completed());
+  const auto lines = reportLines(d, "Comfot.DOC");
+  const std::string row =
+      "Column 2 Cl. 31.6.2.2  moment about its width about the centroid of the section open at "
+      "the footing's end, x0 = 4.363 m: M + Pu (x - x0) - q A (xa - x0) = 0.00 + 524.36 - 12.43 = "
+      "511.92 kN.m by eccentric shear: alpha = 1 - 1 / (1 + 2/3 sqrt(a1/b1)) = 0.509 (a1 = 1088 "
+      "mm, b1 = 450 mm), J = 917.50E9 mm4, c = 637 mm: alpha M c / J = 0.181 N/mm2";
+  EXPECT_TRUE(testing::has(lines, row)) << d.read("C:\\KVT\\Comfot.DOC");
+  EXPECT_TRUE(testing::has(lines, "Column 2 tau,v with the moments' parts within ks 0.25 sqrt(fck),"
+                                  " ks = min(0.5 + beta_c, 1) = 1.000 (beta_c = short / long side ="
+                                  " 1.000): 0.476 N/mm2 <= 1.250 N/mm2  PASS"));
+  EXPECT_FALSE(testing::has(lines, "Cl. 31.6.2.2  moment about its depth"));
 }
 
 // The width is the least multiple of 50 mm (or the beam's own width) that keeps qmax within the
