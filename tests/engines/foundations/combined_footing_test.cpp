@@ -60,6 +60,14 @@ void writeFooting(host::TempDrive& d, const std::string& cmf, const std::string&
   d.write("C:\\KVT\\COMFOT1.CVL", factor);
 }
 
+// The report of a footing designed from these files, with load factor code 1.
+std::vector<std::string> designed(host::TempDrive& d, const std::string& cmf,
+                                  const std::string& cmf1) {
+  writeFooting(d, cmf, cmf1, "1\r\n");
+  EXPECT_TRUE(runCombinedFooting().completed());
+  return reportLines(d, "Comfot.DOC");
+}
+
 const char* const kCmf = "1,415,25,210,5,400,400,400,400,450,1,3\r\n0,0,0,0,0,0,0,0,0,0,0,0\r\n";
 const char* const kCmf1 = "900,1200,0,0,0,0\r\n0,0,0,0,0,0\r\n";
 
@@ -195,10 +203,8 @@ TEST(CombinedFooting, ColumnMomentsAcrossTheWidthTwistTheBeam) {
 // 99.30 there.
 TEST(CombinedFooting, AFaceInCompressionTakesMe2) {
   host::TempDrive d;
-  writeFooting(d, "1,415,25,200,5,400,400,400,400,450,0.2,4.6\r\n", "900,1200,60,-150,-40,100\r\n",
-               "1\r\n");
-  ASSERT_TRUE(runCombinedFooting().completed());
-  const auto lines = reportLines(d, "Comfot.DOC");
+  const auto lines =
+      designed(d, "1,415,25,200,5,400,400,400,400,450,0.2,4.6\r\n", "900,1200,60,-150,-40,100\r\n");
   const double D = reported(lines, "D"), mt = 146 * (1 + D / 450) / 1.7;
   EXPECT_NEAR(reported(lines, "Bottom face: the largest M + Mt"), mt - 99.30, 0.01);
   EXPECT_TRUE(testing::has(lines, "    at x = 0.400 m: M = -99.30 kN.m, Tu = 146.00 kN.m: Me2 = Mt -"
@@ -246,10 +252,8 @@ TEST(CombinedFooting, ColumnMomentsPunchByEccentricShear) {
 // on the 0.296 of the load: 0.476 N/mm2.
 TEST(CombinedFooting, AnEndColumnPunchesAboutItsSectionsCentroid) {
   host::TempDrive d;
-  writeFooting(d, "1,415,25,200,5,400,400,400,400,450,0.2,4.6\r\n", "900,1200,0,0,0,0\r\n",
-               "1\r\n");
-  ASSERT_TRUE(runCombinedFooting().completed());
-  const auto lines = reportLines(d, "Comfot.DOC");
+  const auto lines =
+      designed(d, "1,415,25,200,5,400,400,400,400,450,0.2,4.6\r\n", "900,1200,0,0,0,0\r\n");
   const std::string row =
       "Column 2 Cl. 31.6.2.2  moment about its width about the centroid of the section open at "
       "the footing's end, x0 = 4.363 m: M + Pu (x - x0) - q A (xa - x0) = 0.00 + 524.36 - 12.43 = "
@@ -292,9 +296,7 @@ TEST(CombinedFooting, TheWidthSearch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cmf1);
     host::TempDrive d;
-    writeFooting(d, c.cmf, c.cmf1, "1\r\n");
-    ASSERT_TRUE(runCombinedFooting().completed());
-    const auto lines = reportLines(d, "Comfot.DOC");
+    const auto lines = designed(d, c.cmf, c.cmf1);
     EXPECT_NEAR(reported(lines, "B"), c.width, 1e-9);
     EXPECT_TRUE(testing::has(lines, c.says)) << d.read("C:\\KVT\\Comfot.DOC");
     EXPECT_TRUE(testing::has(lines, "Beam design"));
