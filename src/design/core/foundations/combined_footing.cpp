@@ -761,11 +761,11 @@ void CombinedDesign::punchingAndBearing() {
   };
   if (in.mWidth[0] != 0 || in.mWidth[1] != 0 || in.mDepth[0] != 0 || in.mDepth[1] != 0 ||
       openAtAnEnd(0) || openAtAnEnd(1))
-    r_.assume("a column's whole moments go into its punching check, the soil inside the section"
-              " relieving none of them; a section open at the footing's end takes them about its"
-              " centroid x0, with the column's load and the soil inside, which stand off it:"
-              " M + Pu (x - x0) - q A (xa - x0), xa the centre of the area inside; the stresses of"
-              " the two moments are added, as at the worst corner");
+    r_.assume("a column's whole moments go into its punching check; a section open at the"
+              " footing's end takes the moment along the footing about its own centroid x0, off"
+              " which the column's load and the soil inside stand: M + Pu (x - x0) - q A (xa - x0),"
+              " xa the centre of the area inside; the stresses of the two moments are added, as at"
+              " the worst corner");
   for (int i = 0; i < 2; ++i) {
     const std::string c = "Column " + std::to_string(i + 1);
     const double T = in.depth[i], Wc = in.width[i], x = beam_.x[i] * 1000;
