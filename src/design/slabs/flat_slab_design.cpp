@@ -3,6 +3,7 @@
 // with their steel, all appended to the report.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/file_function.h"
 #include "design/core/foundations/footing.h"
@@ -224,10 +225,15 @@ void DDMFRM::punchingShear() {
       double m = 0.08 *
                  divide((wlHalf + wd) * l2 * ln * ln - wd * l2 * (0.667 * ln) * (0.667 * ln),
                         1 + divide(1, alphaC[j]));
-      double a = db + d, b = bb + d;
-      double jc = 2 * a * d * d * d / 12 + 2 * d * a * a * a / 12 + b * d * (a / 2) * (a / 2) +
-                  b * d * (a / 2) * (a / 2);
-      transferStress = divide(m * 1e6 * 0.4, jc) * a / 2;
+      // The closed section a x b round the column, a along the span: the part of the moment that
+      // eccentric shear passes follows its proportions (0.4 only where a = b).
+      const double a = db + d, b = bb + d;
+      const std::vector<design::PunchingSide> section = {
+          {-a / 2, -b / 2, a / 2, -b / 2}, {-a / 2, b / 2, a / 2, b / 2},
+          {-a / 2, -b / 2, -a / 2, b / 2}, {a / 2, -b / 2, a / 2, b / 2}};
+      const design::MomentByShear byShear = design::momentByShear(section, d, m, true);
+      // A section of no size raises Division by zero, as the polar moment of no size did.
+      transferStress = divide(byShear.alpha * std::abs(m) * 1e6 * byShear.c, byShear.j);
     }
     punchingStress = divide(jointShear[j] * 1000, d * punchingPerimeter) + transferStress;
     reportValue("NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", punchingStress);

@@ -2,6 +2,7 @@
 // order), the proposed sizes, and FINISH's report against the worked values of the method.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -242,6 +243,36 @@ TEST(FlatSlabDesign, PunchingTakesTheShortSideOverTheLong) {
               std::string::npos);
     EXPECT_EQ(r.find(valueLine("PERMISSIBLE SHEAR STRESS IN PUNCHING IN N/mm2 = ", "1.25")),
               std::string::npos);
+  }
+}
+
+// At an interior joint the moment passed to the column by eccentric shear is the part alpha = 1 -
+// 1 / (1 + 2/3 sqrt(a1 / b1)) of 31.6.2.2, a1 = Db + d along the span and b1 = Bb + d across it:
+// 0.4 only for a square section. A 250 wide, 600 deep column on d = 200 mm has a1 = 800, b1 = 450,
+// alpha = 0.471, Jc = 2 a1 d^3 / 12 + 2 d a1^3 / 12 + 2 b1 d (a1/2)^2 = 4.693e10 mm4; the same
+// column turned has a1 = 450, b1 = 800, alpha = 0.333, Jc = 1.984e10 mm4.
+TEST(FlatSlabDesign, TheMomentByShearFollowsTheColumnsProportions) {
+  for (auto [b, d] : {std::pair{250.0, 600.0}, std::pair{600.0, 250.0}}) {
+    SCOPED_TRACE(b);
+    Suite s;
+    auto& f = designed(s, "6", "4", "1", {"6", "6", "6"}, std::to_string(b).c_str(),
+                       std::to_string(d).c_str());
+    const double de = 200, a1 = d + de, b1 = b + de;
+    const double alpha = 1 - 1 / (1 + 2.0 / 3 * std::sqrt(a1 / b1));
+    const double jc = 2 * a1 * de * de * de / 12 + 2 * de * a1 * a1 * a1 / 12 +
+                      2 * b1 * de * (a1 / 2) * (a1 / 2);
+    // The moment transferred at joint 2 (dead 1 + self 6.25 kN/m2, live 4, L2 = 6 m).
+    const double wd = 1.5 * (6.25 + 1), wl = 1.5 * 4 * 0.5, ln = f.clearSpan[2];
+    const double m = 0.08 * ((wl + wd) * 6 * ln * ln - wd * 6 * (0.667 * ln) * (0.667 * ln)) /
+                     (1 + 1 / f.alphaC[2]);
+    const double b0 = 2 * (a1 + b1);
+    const double tau = f.jointShear[2] * 1000 / (de * b0) + alpha * m * 1e6 * (a1 / 2) / jc;
+    const std::string& r = f.RichTextBox3.text();
+    const std::string at = "AT JOINT NUMBER = 2\r\n";
+    const std::string label = "NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ";
+    const std::size_t joint = r.find(at), row = r.find(label, joint);
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_NEAR(std::stod(r.substr(row + label.size(), 8)), tau, 0.005);
   }
 }
 

@@ -60,6 +60,14 @@ void writeFooting(host::TempDrive& d, const std::string& cmf, const std::string&
   d.write("C:\\KVT\\COMFOT1.CVL", factor);
 }
 
+// The report of a footing designed from these files, with load factor code 1.
+std::vector<std::string> designed(host::TempDrive& d, const std::string& cmf,
+                                  const std::string& cmf1) {
+  writeFooting(d, cmf, cmf1, "1\r\n");
+  EXPECT_TRUE(runCombinedFooting().completed());
+  return reportLines(d, "Comfot.DOC");
+}
+
 const char* const kCmf = "1,415,25,210,5,400,400,400,400,450,1,3\r\n0,0,0,0,0,0,0,0,0,0,0,0\r\n";
 const char* const kCmf1 = "900,1200,0,0,0,0\r\n0,0,0,0,0,0\r\n";
 
@@ -179,11 +187,29 @@ TEST(CombinedFooting, ColumnMomentsAcrossTheWidthTwistTheBeam) {
   EXPECT_NEAR(reported(lines, "Governing section: Tu"), 71.43, 0.005);
   EXPECT_NEAR(reported(lines, "Cl. 41.3.1  Ve = Vu + 1.6 Tu / b"), 1310.51, 0.01);
   EXPECT_NEAR(reported(lines, "tau,ve = Ve / (b d)"), 1.747, 0.0005);
-  EXPECT_NEAR(reported(lines, "Bottom face: the largest Me1 = M + Mt"), 381.42, 0.01);
+  EXPECT_NEAR(reported(lines, "Bottom face: the largest M + Mt"), 381.42, 0.01);
+  EXPECT_TRUE(testing::has(lines, "    at x = 3.975 m: M = 207.05 kN.m, Tu = 71.43 kN.m: Me1 = |M| +"
+                                  " Mt, M puts this face in tension"));
   EXPECT_TRUE(testing::has(lines, "  Governing section: the left face of column 2, x = 3.975 m"));
   EXPECT_TRUE(testing::has(lines, "Cl. 41.4.3  closed 2-legged 10 mm stirrups @ 80 mm c/c"));
   EXPECT_FALSE(testing::has(lines, "Cl. 40.4  2-legged 10 mm stirrups @ 100 mm"));
   EXPECT_TRUE(testing::has(lines, "Cl. 26.5.1.7(b)"));
+}
+
+// Where a face's largest M + Mt (or Mt - M) stands where the moment puts the other face in tension,
+// it is Me2 = Mt - |M| of 41.4.2.1, not Me1: columns flush with the ends of a 5 m footing, 150 and
+// 100 kN.m about their depths of opposite signs, twist the beam by 150 - 10 x 0.4 = 146 kN.m at the
+// right face of column 1 (x = 0.4 m), where the beam hogs by 99.30 kN.m: the bottom face takes Mt -
+// 99.30 there.
+TEST(CombinedFooting, AFaceInCompressionTakesMe2) {
+  host::TempDrive d;
+  const auto lines =
+      designed(d, "1,415,25,200,5,400,400,400,400,450,0.2,4.6\r\n", "900,1200,60,-150,-40,100\r\n");
+  const double D = reported(lines, "D"), mt = 146 * (1 + D / 450) / 1.7;
+  EXPECT_NEAR(reported(lines, "Bottom face: the largest M + Mt"), mt - 99.30, 0.01);
+  EXPECT_TRUE(testing::has(lines, "    at x = 0.400 m: M = -99.30 kN.m, Tu = 146.00 kN.m: Me2 = Mt -"
+                                  " |M|, this face in compression (41.4.2.1)"));
+  EXPECT_FALSE(testing::has(lines, "Me1 = M + Mt ="));
 }
 
 // The columns' moments pass partly by eccentric shear (31.6.2.2). Column 2's section, d = 1500
@@ -192,8 +218,9 @@ TEST(CombinedFooting, ColumnMomentsAcrossTheWidthTwistTheBeam) {
 // d (a1/2)^2 = 4.625e12 mm4, 0.571 x 200e6 x 1000 / J = 0.0247 N/mm2; its 120 kN.m about the
 // depth: alpha = 0.25, J = 6.875e11 mm4, c = 250 mm: 0.0109 N/mm2; with 1569.47e3 / (5000 x
 // 1500) = 0.2093 N/mm2 from the load, 0.245 N/mm2. Column 1's section is open at the footing's
-// left end: its centroid 703.45 mm from it, J = 1.3304e12 mm4, alpha = 0.508: 150 kN.m give
-// 0.0403 N/mm2.
+// left end: its centroid 703.45 mm from it, J = 1.3304e12 mm4, alpha = 0.508. Its load stands
+// 478.45 mm off that centroid and the soil inside (142.38 kN) 103.45 mm, so the section takes 150 +
+// 1200 (0.225 - 0.70345) - 142.38 (0.600 - 0.70345) = -409.41 kN.m about it: 0.110 N/mm2.
 TEST(CombinedFooting, ColumnMomentsPunchByEccentricShear) {
   host::TempDrive d;
   writeFooting(d, kTwistedCmf, kTwistedCmf1, "1\r\n");
@@ -206,27 +233,74 @@ TEST(CombinedFooting, ColumnMomentsPunchByEccentricShear) {
   EXPECT_TRUE(testing::has(lines, "Column 2 Cl. 31.6.2.2  moment about its depth 120.00 kN.m" +
                                       part + "0.250 (a1 = 500 mm, b1 = 2000 mm), J = 687.50E9 mm4,"
                                              " c = 250 mm: alpha M c / J = 0.011 N/mm2"));
-  EXPECT_TRUE(testing::has(lines, "Column 1 Cl. 31.6.2.2  moment about its width 150.00 kN.m" +
-                                      part + "0.508 (a1 = 1200 mm, b1 = 500 mm), J = 1330.45E9 mm4,"
-                                             " c = 703 mm: alpha M c / J = 0.040 N/mm2"));
+  EXPECT_TRUE(testing::has(lines, "Column 1 Cl. 31.6.2.2  moment about its width about the centroid"
+                                  " of the section open at the footing's end, x0 = 0.703 m: M + Pu"
+                                  " (x - x0) - q A (xa - x0) = 150.00 - 574.14 + 14.73 = -409.41"
+                                  " kN.m" + part + "0.508 (a1 = 1200 mm, b1 = 500 mm), J = "
+                                  "1330.45E9 mm4, c = 703 mm: alpha M c / J = 0.110 N/mm2"));
   EXPECT_TRUE(testing::has(lines, "Cl. 31.6.3.1  Column 2 tau,v with the moments' parts within ks "
                                   "0.25 sqrt(fck), ks = min(0.5 + beta_c, 1) = 1.000 (beta_c = "
                                   "short / long side = 1.000): 0.245 N/mm2 <= 1.250 N/mm2  PASS"));
 }
 
-// A width whose pressure is the capacity is taken: 2 x 1500 kN factored on a 5 m footing with
-// 2 x 93.75 kN.m about the depths, gross 1.1 x 2000 = 2200 kN and 125 kN.m across the width:
-// at B = 2.50 m qmax = 2200 / 12.5 + 6 x 125 / (5 x 2.5^2) = 176 + 24 = 200.00 kN/m2 exactly,
-// once passed over to 2.55 m by steps of 0.05 that summed to 2.4999999999999991.
-TEST(CombinedFooting, AWidthWhosePressureIsTheCapacityIsTaken) {
+// A column at the footing's end punches through a section open there, whose centroid its load
+// misses: columns of 900 and 1200 kN flush with the ends of a 5 m footing, no moments, d = 1375
+// mm. Column 2's section runs 1087.5 mm from the right end, 450 mm across: its centroid x0 =
+// 4363.04 mm from the left end, J = 9.175e11 mm4, alpha = 1 - 1 / (1 + 2/3 sqrt(1087.5 / 450)) =
+// 0.509. About x0 the load gives 1200 x 0.43696 = 524.36 kN.m and the soil inside (133.38 kN at
+// 4456.25 mm) takes back 12.43: 511.92 kN.m, 0.509 x 511.92e6 x 636.96 / 9.175e11 = 0.181 N/mm2
+// on the 0.296 of the load: 0.476 N/mm2.
+TEST(CombinedFooting, AnEndColumnPunchesAboutItsSectionsCentroid) {
   host::TempDrive d;
-  writeFooting(d, "1,415,25,200,5,400,400,400,400,450,1.5,2\r\n",
-               "1500,1500,0,93.75,0,93.75\r\n", "1\r\n");
-  ASSERT_TRUE(runCombinedFooting().completed());
-  const auto lines = reportLines(d, "Comfot.DOC");
-  EXPECT_NEAR(reported(lines, "B"), 2.5, 1e-9);
-  EXPECT_TRUE(testing::has(lines, "  qmax within the safe bearing capacity: 200.00 kN/m2 <= 200.00 "
-                                  "kN/m2  PASS"));
+  const auto lines =
+      designed(d, "1,415,25,200,5,400,400,400,400,450,0.2,4.6\r\n", "900,1200,0,0,0,0\r\n");
+  const std::string row =
+      "Column 2 Cl. 31.6.2.2  moment about its width about the centroid of the section open at "
+      "the footing's end, x0 = 4.363 m: M + Pu (x - x0) - q A (xa - x0) = 0.00 + 524.36 - 12.43 = "
+      "511.92 kN.m by eccentric shear: alpha = 1 - 1 / (1 + 2/3 sqrt(a1/b1)) = 0.509 (a1 = 1088 "
+      "mm, b1 = 450 mm), J = 917.50E9 mm4, c = 637 mm: alpha M c / J = 0.181 N/mm2";
+  EXPECT_TRUE(testing::has(lines, row)) << d.read("C:\\KVT\\Comfot.DOC");
+  EXPECT_TRUE(testing::has(lines, "Column 2 tau,v with the moments' parts within ks 0.25 sqrt(fck),"
+                                  " ks = min(0.5 + beta_c, 1) = 1.000 (beta_c = short / long side ="
+                                  " 1.000): 0.476 N/mm2 <= 1.250 N/mm2  PASS"));
+  EXPECT_FALSE(testing::has(lines, "Cl. 31.6.2.2  moment about its depth"));
+}
+
+// The width is the least multiple of 50 mm (or the beam's own width) that keeps qmax within the
+// capacity and the whole base in compression, where a width can.
+//  - 2 x 1500 kN factored on a 5 m footing with 2 x 93.75 kN.m about the depths, gross 1.1 x 2000
+//    = 2200 kN and 125 kN.m across the width: at B = 2.50 m qmax = 2200 / 12.5 + 6 x 125 / (5 x
+//    2.5^2) = 176 + 24 = 200.00 kN/m2 exactly, once passed over to 2.55 m by steps of 0.05 that
+//    summed to 2.4999999999999991.
+//  - 2 x 450 kN with 2 x 150 kN.m about the depths on 4 m, the columns at 0.4 and 3.4 m: service
+//    600 kN at 1.9 m, M = -60 kN.m along and 200 kN.m across, gross 660 kN, so eL = 0.0909 m and eB
+//    = 0.3030 m. qmax <= 300 holds from B = 1.35 m, but no tension needs 0.0909 / 4 + 0.3030 / B <=
+//    1/6, B >= 2.105 m: 2.15 m, not a design stopped for a base that a wider footing keeps down.
+//  - A 475 mm beam under 2 x 300 kN with 2 x 3.375 kN.m about the depths on 5 m: gross 440 kN, the
+//    beam's width gives qmax = 185.26 + 6 x 4.5 / (5 x 0.475^2) = 209.2 kN/m2 > 200, and the next
+//    width is 0.50 m (qmax = 176 + 21.6 = 197.6), not 0.475 + 0.05.
+TEST(CombinedFooting, TheWidthSearch) {
+  struct Case {
+    const char *cmf, *cmf1;
+    double width;
+    std::string says;
+  } cases[] = {
+      {"1,415,25,200,5,400,400,400,400,450,1.5,2\r\n", "1500,1500,0,93.75,0,93.75\r\n", 2.5,
+       "  qmax within the safe bearing capacity: 200.00 kN/m2 <= 200.00 kN/m2  PASS"},
+      {"1,415,25,300,4,400,400,400,400,450,.4,3\r\n", "450,450,0,150,0,150\r\n", 2.15,
+       "Cl. 34.1  no tension under the base (gross load, with the assumed 10 % self weight at the "
+       "centre): |e|/XL + |eB|/B = 0.1637 <= 1/6 (e < L/6)  PASS"},
+      {"1,415,25,200,5,400,400,400,400,475,1,3\r\n", "300,300,0,3.375,0,3.375\r\n", 0.5,
+       "  qmax within the safe bearing capacity: 197.60 kN/m2 <= 200.00 kN/m2  PASS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cmf1);
+    host::TempDrive d;
+    const auto lines = designed(d, c.cmf, c.cmf1);
+    EXPECT_NEAR(reported(lines, "B"), c.width, 1e-9);
+    EXPECT_TRUE(testing::has(lines, c.says)) << d.read("C:\\KVT\\Comfot.DOC");
+    EXPECT_TRUE(testing::has(lines, "Beam design"));
+  }
 }
 
 TEST(CombinedFooting, TheLoadFactorCodesAndAResultantBeyondTheKern) {

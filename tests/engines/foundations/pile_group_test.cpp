@@ -171,6 +171,33 @@ TEST(PileGroup, TheColumnsMomentAndACornerPilePunch) {
                                       " N/mm2 <= 1.250 N/mm2  PASS"));
 }
 
+// The column's critical section keeps within the cap: on two piles of 500 mm in a row the cap is
+// 500 + 2 x 150 = 800 mm wide, narrower than a 400 mm column's section 400 + d, so the section is
+// the two sides across the cap, 800 mm each (b0 = 1600 mm, not 4 (400 + d)), and the moment's
+// part passes on them alone: a1 = 400 + d along x, b1 = 800 mm, J = 2 x 800 d ((400 + d) / 2)^2.
+TEST(PileGroup, TheColumnsSectionKeepsWithinTheCap) {
+  PileGroupInput two = twentyOne();
+  two.count = 2, two.load = 900, two.momentX = 60, two.columnX = 400, two.columnY = 400;
+  host::TempDrive d;
+  d.makeFolder("C:\\KVT");
+  ASSERT_TRUE(runPileGroup(two).completed());
+  const auto lines = reportLines(d, "Dspile.DOC");
+  EXPECT_NEAR(reported(lines, "Cap along y"), 800, 0.5);
+  const double de = reported(lines, "D") - 225, v = reported(lines, "Punching force (piles beyond "
+                                                                   "d/2 from the column faces)");
+  ASSERT_GT(de, 400);
+  EXPECT_NEAR(reported(lines, "Critical perimeter b0 (the sides beyond the cap's edges left out)"),
+              1600, 0.5);
+  EXPECT_NEAR(reported(lines, "tau,v = V / (b0 d)"), v * 1000 / (1600 * de), 0.0005);
+  const double a1 = 400 + de, j = 2 * 800 * de * (a1 / 2) * (a1 / 2);
+  const double alpha = 1 - 1 / (1 + 2.0 / 3 * std::sqrt(a1 / 800));
+  EXPECT_NEAR(reported(lines, "Cl. 31.6.2.2  the moment Mx x 1.5 = 90.00 kN.m by eccentric shear: "
+                              "alpha = 1 - 1 / (1 + 2/3 sqrt(a1/b1)) = " +
+                                  fixed(alpha, 3) + " (a1 = " + fixed(a1, 0) +
+                                  " mm, b1 = 800 mm): alpha M c / J"),
+              alpha * 90e6 * a1 / 2 / j, 0.0005);
+}
+
 // The cap's and the piles' bars are checked for their clear gap (26.3.2), and a depth search
 // that ends at its limit says so: two piles at 1.5 m under 60000 kN want a cap far deeper than
 // 4000 mm.
@@ -195,7 +222,10 @@ TEST(PileGroup, CapBarGapsAreCheckedAndADepthSearchAtItsLimitSaysSo) {
         "the pile: 19 mm >= 32 mm  FAILS"},
        {}},
       {heavy,
-       {"D = 4000 mm: the search reached its limit", "-> a deeper cap is not the answer here"},
+       {"D = 4000 mm: the search reached its limit. No depth from 450 mm to 4000 mm in steps of 50 "
+        "mm passes bending, the one-way shears, the punching of the column and of the piles and "
+        "the bars' clear gap",
+        "-> a deeper cap is not the answer here"},
        {"Least depth D (from 450 mm"}},
   };
   for (const Case& c : cases) {

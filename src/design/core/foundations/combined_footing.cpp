@@ -279,14 +279,24 @@ bool CombinedDesign::sizeAndPressures() {
   const double gross = (1 + kSelfWeight) * P;
   r_.value("Gross service load", gross, 2, "kN");
   const double minWidth = in.beamWidth / 1000;
-  // Each width a whole number of 50 mm steps from the first, never a sum of steps that drifts.
-  const double first = std::max(minWidth, roundUp(gross / (in.sbc * L), 0.05));
-  double B = first;
-  for (int step = 1; B < 1000 && !withinBearing(footingPressure(gross, mL, mB, L, B).qmax, in.sbc);
-       ++step)
-    B = first + step / 20.0;
+  // The moment across the width lifts the base less on a wider footing; the one along the length
+  // is the same on every width, and where it alone takes the resultant out of the kern no width
+  // keeps the base down (the kern check below says so).
+  const bool widthKeepsDown = std::abs(mL) / gross / L < 1.0 / 6;
+  auto fits = [&](double width) {
+    const FootingPressure f = footingPressure(gross, mL, mB, L, width);
+    return withinBearing(f.qmax, in.sbc) && (f.noTension || !widthKeepsDown);
+  };
+  // The beam's own width or a multiple of 50 mm above it, each a whole number of steps, never a
+  // sum of steps that drifts.
+  int step = std::max(static_cast<int>(std::ceil(gross / (in.sbc * L) / 0.05 - 1e-9)),
+                      static_cast<int>(std::floor(minWidth / 0.05 + 1e-9)));
+  double B = std::max(minWidth, step / 20.0);
+  while (B < 1000 && !fits(B)) B = ++step / 20.0;
   B_ = B;
-  r_.line("  Width B: the least multiple of 50 mm (at least the beam width) with qmax <= SBC:");
+  r_.line(std::string("  Width B: the least multiple of 50 mm (at least the beam width) with qmax <="
+                      " SBC") +
+          (widthKeepsDown ? " and no tension under the base:" : ":"));
   r_.value("B", B, 3, "m");
   r_.value("Area A = XL B", L * B, 3, "m2");
   const FootingPressure f = footingPressure(gross, mL, mB, L, B);
@@ -525,13 +535,17 @@ void CombinedDesign::designBeam() {
     r_.line("  Cl. 41.4.2  with torsion each face takes Me1 = M + Mt where M puts it in tension, and"
             " Me2 = Mt - M where Mt exceeds M; Mt = Tu (1 + D/b) / 1.7 = " + fixed(k, 3) +
             " Tu, along the beam outside the columns (M sagging positive):");
-    auto row = [&](const std::string& what, double m, const Section* at) {
+    // Which of the two a face's figure is depends on the sign of M where it stands.
+    auto row = [&](const std::string& what, double m, const Section* at, bool tensionWhenSagging) {
       r_.value(what, m, 2, "kN.m");
+      const bool tension = at->mu == 0 || (at->mu > 0) == tensionWhenSagging;
       r_.line("    at x = " + withUnit(at->x, 3, "m") + ": M = " + withUnit(at->mu, 2, "kN.m") +
-              ", Tu = " + withUnit(std::abs(at->tu), 2, "kN.m"));
+              ", Tu = " + withUnit(std::abs(at->tu), 2, "kN.m") +
+              (tension ? ": Me1 = |M| + Mt, M puts this face in tension"
+                       : ": Me2 = Mt - |M|, this face in compression (41.4.2.1)"));
     };
-    row("Top face: the largest Mt - M", fm.topTwisted, fm.topAt);
-    row("Bottom face: the largest Me1 = M + Mt", fm.bottomTwisted, fm.bottomAt);
+    row("Top face: the largest Mt - M", fm.topTwisted, fm.topAt, false);
+    row("Bottom face: the largest M + Mt", fm.bottomTwisted, fm.bottomAt, true);
   }
   r_.check("38.1, G-1.1", twisted_ ? "largest moment of a face within Mu,lim" : "largest moment within Mu,lim",
            std::max(fm.top, fm.bottom), "<=",
@@ -739,20 +753,31 @@ void CombinedDesign::punchingAndBearing() {
   r_.assume("the critical section at d/2 from the column faces uses the beam's effective depth,"
             " its sides across the footing held within the beam width; a side beyond the"
             " footing's end is left out");
-  if (in.mWidth[0] != 0 || in.mWidth[1] != 0 || in.mDepth[0] != 0 || in.mDepth[1] != 0)
-    r_.assume("a column's whole moments go into its punching check, the soil inside the section"
-              " relieving none of them; the stresses of the two moments are added, as at the"
-              " worst corner");
+  // A section that reaches an end of the footing is open there, and its centroid stands off the
+  // column's centre.
+  auto openAtAnEnd = [&](int i) {
+    const double x = beam_.x[i] * 1000, h = (in.depth[i] + d) / 2;
+    return x - h <= 0 || x + h >= L * 1000;
+  };
+  if (in.mWidth[0] != 0 || in.mWidth[1] != 0 || in.mDepth[0] != 0 || in.mDepth[1] != 0 ||
+      openAtAnEnd(0) || openAtAnEnd(1))
+    r_.assume("a column's whole moments go into its punching check; a section open at the"
+              " footing's end takes the moment along the footing about its own centroid x0, off"
+              " which the column's load and the soil inside stand: M + Pu (x - x0) - q A (xa - x0),"
+              " xa the centre of the area inside; the stresses of the two moments are added, as at"
+              " the worst corner");
   for (int i = 0; i < 2; ++i) {
     const std::string c = "Column " + std::to_string(i + 1);
     const double T = in.depth[i], Wc = in.width[i], x = beam_.x[i] * 1000;
     const double x1 = std::max(0.0, x - (T + d) / 2), x2 = std::min(L * 1000, x + (T + d) / 2);
+    const bool open = openAtAnEnd(i);
     const double across = std::min(Wc + d, in.beamWidth);
     double b0 = 2 * (x2 - x1);
     if (x1 > 0) b0 += across;
     if (x2 < L * 1000) b0 += across;
     const double q = beam_.lineLoad(beam_.x[i]) / B_;  // kN/m2 at the column
-    const double vp = in.pu[i] - q * (x2 - x1) * across / 1e6;
+    const double soil = q * (x2 - x1) * across / 1e6;  // kN
+    const double vp = in.pu[i] - soil;
     const double beta = columnSideRatio(T, Wc);
     r_.value(c + " critical perimeter b0", b0, 0, "mm");
     r_.value(c + " punching force Pu - q A (A inside the perimeter)", vp, 2, "kN");
@@ -766,12 +791,26 @@ void CombinedDesign::punchingAndBearing() {
                                          {x1, across / 2, x2, across / 2}};
       if (x1 > 0) sides.push_back({x1, -across / 2, x1, across / 2});
       if (x2 < L * 1000) sides.push_back({x2, -across / 2, x2, across / 2});
-      const bool moments = in.mWidth[i] != 0 || in.mDepth[i] != 0;
+      // About the width, along the footing, the moment a section open at an end takes about its
+      // centroid (clockwise positive, as the column's): the column's own, its load's and the
+      // soil's inside the section. Across the footing every section is symmetric.
+      const double x0 = momentByShear(sides, d, 0, true).centroid;
+      const double byLoad = in.pu[i] * (x - x0) / 1000, bySoil = -soil * ((x1 + x2) / 2 - x0) / 1000;
+      const double mWidth = open ? in.mWidth[i] + byLoad + bySoil : in.mWidth[i];
+      const bool moments = mWidth != 0 || in.mDepth[i] != 0;
+      auto signedTerm = [](double v) { return (v < 0 ? " - " : " + ") + fixed(std::abs(v), 2); };
+      const std::string aboutWidth =
+          open ? "width about the centroid of the section open at the footing's end, x0 = " +
+                     withUnit(x0 / 1000, 3, "m") + ": M + Pu (x - x0) - q A (xa - x0) = " +
+                     fixed(in.mWidth[i], 2) + signedTerm(byLoad) + signedTerm(bySoil) + " = " +
+                     withUnit(mWidth, 2, "kN.m")
+               : "width " + withUnit(std::abs(mWidth), 2, "kN.m");
       for (const auto& [m, alongX, about] :
-           {std::tuple{in.mWidth[i], true, "width"}, std::tuple{in.mDepth[i], false, "depth"}}) {
+           {std::tuple{mWidth, true, aboutWidth},
+            std::tuple{in.mDepth[i], false, "depth " + withUnit(std::abs(in.mDepth[i]), 2, "kN.m")}}) {
         if (m == 0) continue;
         const MomentByShear e = momentByShear(sides, d, m, alongX);
-        r_.value(c + " Cl. 31.6.2.2  moment about its " + about + " " + withUnit(std::abs(m), 2, "kN.m") +
+        r_.value(c + " Cl. 31.6.2.2  moment about its " + about +
                      " by eccentric shear: alpha = 1 - 1 / (1 + 2/3 sqrt(a1/b1)) = " +
                      fixed(e.alpha, 3) + " (a1 = " + withUnit(e.a1, 0, "mm") + ", b1 = " +
                      withUnit(e.b1, 0, "mm") + "), J = " + fixed(e.j / 1e9, 2) + "E9 mm4, c = " +

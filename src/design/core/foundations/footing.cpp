@@ -68,7 +68,7 @@ MomentByShear momentByShear(const std::vector<PunchingSide>& sides, double d, do
   m.a1 = uMax - uMin;
   m.b1 = vMax - vMin;
   if (!(length > 0) || !(m.b1 > 0)) return m;
-  const double centroid = first / length;
+  const double centroid = m.centroid = first / length;
   for (const Side& e : s) {
     const double lu = std::abs(e.u1 - e.u0), lv = std::abs(e.v1 - e.v0);
     if (lu > 0) {

@@ -59,6 +59,7 @@ struct MomentByShear {
   double alpha = 0;
   double j = 0;           // mm4
   double c = 0;           // mm
+  double centroid = 0;    // mm, where the section's centroid stands along the moment's span
   double stress = 0;      // N/mm2, for the moment's size whatever its sign
 };
 // `moment` in kN.m; `alongX`: it bends the slab along x (its axis runs along y).

@@ -312,18 +312,26 @@ bool PileDesign::capPasses(double D, bool print) {
                                   std::abs(piles_[i].y) * 1000 - b / 2) - dp / 2;
     v += factored_[i] * share(clear, d / 2);
   }
-  const double b0 = punchingPerimeter(a, b, d);
-  double tv = v * 1000 / (b0 * d);
+  // The section at d/2 from the column's faces keeps within the cap: a side beyond the cap's edge
+  // is left out and the sides across run to the edge, as on a cap narrower than the column's
+  // section (two piles in a row).
+  const double ha = std::min((a + d) / 2, capX_ / 2), hb = std::min((b + d) / 2, capY_ / 2);
+  std::vector<PunchingSide> sides;
+  if ((b + d) / 2 < capY_ / 2) sides.insert(sides.end(), {{-ha, -hb, ha, -hb}, {-ha, hb, ha, hb}});
+  if ((a + d) / 2 < capX_ / 2) sides.insert(sides.end(), {{-ha, -hb, -ha, hb}, {ha, -hb, ha, hb}});
+  double b0 = 0;
+  for (const PunchingSide& s : sides) b0 += std::abs(s.x1 - s.x0) + std::abs(s.y1 - s.y0);
+  // A section beyond the cap all round leaves every pile within d/2 of the column: nothing punches.
+  double tv = b0 > 0 ? v * 1000 / (b0 * d) : 0;
   const double beta = columnSideRatio(a, b);
   const double allowed = punchingShearStrength(in.fck, beta);
   if (print) {
     r_.value("Punching force (piles beyond d/2 from the column faces)", v, 2, "kN");
-    r_.value("Critical perimeter b0", b0, 0, "mm");
+    r_.value(sides.size() < 4 ? "Critical perimeter b0 (the sides beyond the cap's edges left out)"
+                              : "Critical perimeter b0",
+             b0, 0, "mm");
     r_.value("tau,v = V / (b0 d)", tv, 3, "N/mm2");
   }
-  const double ha = (a + d) / 2, hb = (b + d) / 2;
-  const std::vector<PunchingSide> sides = {
-      {-ha, -hb, ha, -hb}, {-ha, hb, ha, hb}, {-ha, -hb, -ha, hb}, {ha, -hb, ha, hb}};
   const bool moments = in.momentX != 0 || in.momentY != 0;
   for (const auto& [m, alongX, name] : {std::tuple{in.momentX, true, "Mx"},
                                         std::tuple{in.momentY, false, "My"}}) {
@@ -339,10 +347,17 @@ bool PileDesign::capPasses(double D, bool print) {
                e.stress, 3, "N/mm2");
   }
   pass = pass && tv <= allowed;
-  if (print)
+  if (print && sides.empty())
+    r_.verdict("31.6.3.1",
+               "the column's critical section lies beyond the cap all round: every pile stands"
+               " within d/2 of the column's faces and nothing punches through",
+               true, "");
+  else if (print)
     r_.check("31.6.3.1",
              std::string("punching tau,v") + (moments ? " with the moment's part" : " = V / (b0 d)") +
-                 " within ks 0.25 sqrt(fck)",
+                 " within ks 0.25 sqrt(fck), ks = min(0.5 + beta_c, 1) = " +
+                 fixed(std::min(0.5 + beta, 1.0), 3) + " (beta_c = short / long side = " +
+                 fixed(beta, 3) + ")",
              tv, "<=", allowed, 3, "N/mm2", "deepen the cap");
   // Each pile punching up through the cap, where the column does not stand over its section.
   const PilePunching pile = pilePunching(d);
@@ -517,15 +532,17 @@ void PileDesign::write() {
     r_.assume("the moments Mx and My, factored, are the column's: the part alpha of each that"
               " eccentric shear passes (31.6.2.2) adds its stress to the punching, both added as"
               " at the worst corner");
+  const std::string checks =
+      "bending, the one-way shears, the punching of the column and of the piles and the bars'"
+      " clear gap";
   if (capPasses(D, false)) {
     r_.line("  Least depth D (from 450 mm, the least cap of 300 mm with the piles' 150 mm, in"
-            " steps of 50 mm) passing bending, the one-way shears, the punching of the column and of the piles and the bars' clear gap:");
+            " steps of 50 mm) passing " + checks + ":");
     r_.value("D", D, 0, "mm");
   } else {
     depthSearchAtItsLimit(r_, D,
                           "No depth from 450 mm to " + withUnit(kDeepestCap, 0, "mm") +
-                              " in steps of 50 mm passes bending, both shears and the bars'"
-                              " clear gap",
+                              " in steps of 50 mm passes " + checks,
                           "cap", "more piles, a larger column or a higher concrete grade");
   }
   r_.value("d", D - kEmbedment - kCapCover, 0, "mm");

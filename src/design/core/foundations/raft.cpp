@@ -511,14 +511,15 @@ bool RaftDesign::punchingPasses(double d, bool print) {
     // whose section is the least governs.
     const RaftColumn* worst = nullptr;
     PunchingSection ps;
-    double v = 0, tv = -1;
+    double v = 0, tv = 0;
     for (const RaftColumn& c : in_.columns) {
       if (kindOf(c, in_) != k) continue;
       const PunchingSection s = punchingSection(t, c, in_.length, in_.width, d);
       // A column whose own load is above its kind's largest is taken at its own.
       const double vu = in_.factor * std::max(t.load, c.load) - qu_ * s.area / 1e6;
       const double stress = s.perimeter > 0 ? vu * 1000 / (s.perimeter * d) : 0;
-      if (stress > tv) worst = &c, ps = s, v = vu, tv = stress;
+      // The first column of the kind is taken whatever its stress, a negative one too.
+      if (!worst || stress > tv) worst = &c, ps = s, v = vu, tv = stress;
     }
     if (!worst) {
       if (print) r_.line("  No " + t.name + " column stands on the raft: its punching is not needed");
