@@ -12,6 +12,7 @@
 #include "frame2d/plane_editor.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -262,7 +263,8 @@ void Analisisfrm::Form_MouseMove(int, int, float x, float y) {
     pointedMember = k;
     for (int j = 0; j < 2 * m.memberCount; ++j) {
       auto& box = positiontxt(j);
-      box.setBackColor(runtime::CDbl(box.text()) == m.memberIp(k) ? ui::RGB(255, 255, 0)
+      // An emptied box shows no joint (and never stops the hover).
+      box.setBackColor(ui::wholeNumber(box.text()) == m.memberIp(k) ? ui::RGB(255, 255, 0)
                                                                    : ui::RGB(255, 255, 255));
     }
     memberDetails(k);
@@ -318,7 +320,13 @@ void Analisisfrm::Form_MouseUp(int, int, float x, float y) {
   rubberBandEndY = y;
   ape1.setVisible(true);
   setBand(ape1, rubberBandStartX, rubberBandStartY, x, y);
-  const int n = runtime::CInt(runtime::CDbl(noofjointstxt.text()));
+  // The members the band can catch: the count box read strictly ("1,0" is no count of 10).
+  double count = 0;
+  if (!ui::readWholeText(noofjointstxt.text(), "No.of Member in Frame", count, 0, 1501)) {
+    ape1.move(0, 0, 0, 0);
+    return;
+  }
+  const int n = static_cast<int>(count);
   const float left = static_cast<float>(ape1.left()), top = static_cast<float>(ape1.top());
   const float right = static_cast<float>(ape1.left() + ape1.width());
   const float bottom = static_cast<float>(ape1.top() + ape1.height());

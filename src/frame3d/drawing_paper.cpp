@@ -9,6 +9,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -446,11 +447,11 @@ void EXAMPLEFRM::Command22_Click() {
 }
 
 std::optional<double> EXAMPLEFRM::askNumber(const std::string& prompt) {
-  for (;;) {
-    const std::string answer = ui::InputBox(prompt);
-    if (answer.empty()) return std::nullopt;  // Cancel, or nothing typed
-    if (runtime::IsNumeric(answer)) return runtime::CDbl(answer);
-  }
+  return ui::InputValue(prompt, prompt, ui::Need::AnySign);
+}
+
+std::optional<double> EXAMPLEFRM::askWhole(const std::string& prompt, double lo, double hi) {
+  return ui::InputWhole(prompt, prompt, lo, hi);
 }
 
 }  // namespace kvt

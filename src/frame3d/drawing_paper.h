@@ -156,8 +156,11 @@ class EXAMPLEFRM : public ui::Form {
   // Length, direction factors and floor of a new member of a 3D frame; false when the user
   // cancelled a prompt and the member was taken back.
   bool memberDetails(int slot);
-  // A number from an input box: asked again until it is one; none when cancelled.
+  // A number from an input box, read as strictly as a box: a slip ("3,5", "2O") is refused,
+  // quoting it, and asked again; none when cancelled.
   std::optional<double> askNumber(const std::string& prompt);
+  // The same for a whole number (a member, a floor), from lo to hi.
+  std::optional<double> askWhole(const std::string& prompt, double lo, double hi);
   // Copies a member into the next slot with its marks (selection, Repeat storey, Repeat Bay).
   void copyMember(int source, double x1, double y1, double x2, double y2);
   // The number of repeats and the storey height or bay width of Repeat storey and Repeat Bay,

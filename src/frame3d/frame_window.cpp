@@ -21,6 +21,7 @@
 #include "runtime/files.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -398,7 +399,7 @@ void HIFRM::moveOrZoom(double multiply, double divide, double dx, double dy) {
     Line(x1, y1, x2, y2, kRed);
     placeMemberLabel(i - 1, x1, y1, x2, y2, false);
   }
-  const double picked = runtime::Val(Text1.text());
+  const double picked = ui::wholeNumber(Text1.text()).value_or(0);
   for (int i = 1; i <= last; ++i)
     if (i == picked) {
       Label3.setCaption("J");
@@ -466,6 +467,8 @@ void HIFRM::Text1_KeyPress(int& keyAscii) {
   Label15.setVisible(false);
   Label17.setVisible(false);
   if (keyAscii == ui::vbKeyReturn) {
+    if (Text1.text().empty()) Text1.setText("1");
+    if (!pickedMember()) return;
     for (ui::CommandButton* b : {&Command7, &Command9, &Command10, &Command11, &Command12,
                                  &Command13, &Command32, &Command33, &Command34, &Command35})
       b->setVisible(true);
@@ -482,8 +485,7 @@ void HIFRM::Text1_KeyPress(int& keyAscii) {
       runtime::ScopedFile in(kMemberFile, runtime::OpenMode::Input);
       joints = runtime::Val(runtime::LineInput(in));
     }
-    if (Text1.text().empty()) Text1.setText("1");
-    const double picked = runtime::Val(Text1.text());
+    const double picked = *pickedMember();
     if (view.lastMemberNo)
       for (int i = 1; i <= *view.lastMemberNo; ++i) {
         if (joints) {
@@ -511,9 +513,10 @@ void HIFRM::Text1_Change() {
 }
 
 std::optional<long> HIFRM::pickedMember() const {
-  const std::string& t = Text1.text();
-  if (!runtime::IsNumeric(t)) return std::nullopt;
-  return runtime::CLng(runtime::CDbl(t));
+  // "1l" or "1,2" would be no member, or another one, and blank the pane without a word.
+  double member = 0;
+  if (!ui::readWholeText(Text1.text(), Label2.caption(), member, 1, 1500)) return std::nullopt;
+  return static_cast<long>(member);
 }
 
 // ---- whole-frame diagrams ----------------------------------------------------------------------
@@ -598,8 +601,9 @@ void HIFRM::frameDiagram(const frame3d::ResultPlane& plane, bool secondPlane, bo
 // ---- values at a distance ----------------------------------------------------------------------
 
 void HIFRM::Slider1_Change() {
-  const runtime::Integer n = runtime::CInt(Text1.text());
-  valuesAt(view.viewLength(n) * Slider1.value() / 100);
+  const std::optional<long> n = pickedMember();
+  if (!n) return;
+  valuesAt(view.viewLength(*n) * Slider1.value() / 100);
 }
 
 void HIFRM::Text7_KeyPress(int& keyAscii) {
@@ -608,12 +612,18 @@ void HIFRM::Text7_KeyPress(int& keyAscii) {
     return;
   }
   if (keyAscii != ui::vbKeyReturn) return;
-  valuesAt(runtime::Val(Text7.text()));
+  double x = 0;
+  if (!ui::readBox(Text7, Label10.caption(), x, ui::Need::ZeroOrMore, ui::Blank::Refused,
+                   "the distance in m"))
+    return;
+  valuesAt(x);
 }
 
 void HIFRM::valuesAt(double x) {
+  const std::optional<long> picked = pickedMember();
+  if (!picked) return;
   Text2.setText(runtime::CStr(x));
-  const runtime::Integer n = runtime::CInt(Text1.text());
+  const runtime::Integer n = runtime::CInt(*picked);
   const double L = view.viewLength(n);
   frame3d::MemberRecord planes[2] = {frame3d::ReadMemberRecord(frame3d::kPlane11, n),
                                      frame3d::ReadMemberRecord(frame3d::kPlane22, n)};

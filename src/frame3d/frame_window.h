@@ -139,7 +139,7 @@ class HIFRM : public ui::Form {
   void paneLabel(ui::Label& l, double left, double top, const std::string& caption);
   void valuesAt(double x);
   void preparePane();
-  // The member named in Text1, matched by its number; none (silently) when the box holds none.
+  // The member named in Text1, a whole number read strictly; none, told, when the box holds none.
   std::optional<long> pickedMember() const;
   // fitScale: set the curve scale so that the largest deflection draws plainly.
   bool drawElastic(bool secondPlane, int member, int layout, bool fitScale = false);

@@ -12,6 +12,7 @@
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -107,10 +108,11 @@ void apmfrm::computeFrameCentre(bool greatestXFallsBack) {
 
 void apmfrm::Command3_Click() {
   if (!keepTypedMember()) return;
-  const std::string answer = ui::InputBox("Enter member no");
-  state.selectedSpaceMember = runtime::CInt(runtime::CDbl(answer));
-  if (state.selectedSpaceMember < 0 || state.selectedSpaceMember > kLastSpaceMember)
-    runtime::raise(runtime::errSubscript);
+  // "1,2" or "1O" is refused, quoting it, and asked again, never taken as member 12 or 1.
+  const std::optional<double> answer =
+      ui::InputWhole("Enter member no", "Member number", 0, kLastSpaceMember);
+  if (!answer) return;
+  state.selectedSpaceMember = runtime::CInt(*answer);
   fillRecordBoxes(state.selectedSpaceMember);
   Picture1.setVisible(true);
   Picture1.Cls();

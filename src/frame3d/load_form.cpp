@@ -97,6 +97,13 @@ int slotOf(const std::string& text) {
   return slot;
 }
 
+// A member number asked by its prompt, read as strictly as a box: "1,2" or "1O" is refused,
+// quoting it, and asked again, never taken as member 12 or 1; "" when cancelled.
+std::string memberAnswer(const std::string& prompt) {
+  const std::optional<double> n = ui::InputWhole(prompt, "Member number", 0, kLastSpaceMember);
+  return n ? runtime::CStr(*n) : std::string();
+}
+
 // The length of a member of the geometry the loads are given for (APM12.CVL), in metres; none
 // when the file or the member is not there.
 std::optional<double> memberLength(double member) {
@@ -618,7 +625,7 @@ void apmloadfrm::Command3_Click() {
   Picture1.Cls();
   Label62.setVisible(false);
   Label63.setVisible(false);
-  const std::string answer = ui::InputBox("Enter member no");
+  const std::string answer = memberAnswer("Enter member no");
   state.editingMember = answer;
   const int slot = slotOf(answer.empty() ? "x" : answer);
   showMemberLoads(slot);
@@ -626,7 +633,7 @@ void apmloadfrm::Command3_Click() {
 }
 
 void apmloadfrm::Command4_Click() {
-  const std::string answer = ui::InputBox("Enter Member No. whose Data are to Repeated");
+  const std::string answer = memberAnswer("Enter Member No. whose Data are to Repeated");
   const int j = slotOf(answer.empty() ? "x" : answer);
   for (int k = 1; k <= kLoadComponentCount; ++k)
     componentBox(k).setText(cellText(state.loadRowValue[k - 1](j)));

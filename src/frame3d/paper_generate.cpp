@@ -100,15 +100,14 @@ std::optional<EXAMPLEFRM::RepeatAnswers> EXAMPLEFRM::askRepeat(const std::string
                                                                const std::string& sizePrompt) {
   // Both answers and the room for the copies come first: a cancelled or refused repeat leaves
   // the paper, its floors and its buttons as they were.
-  const std::string countText = ui::InputBox(countPrompt);
-  if (!runtime::IsNumeric(countText)) return std::nullopt;
-  const double count = runtime::CDbl(countText);
-  if (count < -32768.5 || count > 32767.5) return std::nullopt;
-  const int repeats = runtime::CInt(count);
-  const std::string sizeText = ui::InputBox(sizePrompt);
-  if (!runtime::IsNumeric(sizeText)) return std::nullopt;
+  // "1,5" or "2O" is refused, quoting it, and asked again, never taken as 15 or 2.
+  const std::optional<double> count = askWhole(countPrompt, 0, 32767);
+  if (!count) return std::nullopt;
+  const int repeats = static_cast<int>(*count);
+  const std::optional<double> size = askNumber(sizePrompt);
+  if (!size) return std::nullopt;
   if (repeats > 0 && !roomFor(repeats * (paper.nextMember - 1))) return std::nullopt;
-  return RepeatAnswers{repeats, paper.scaleFactor * (120 * runtime::CDbl(sizeText))};
+  return RepeatAnswers{repeats, paper.scaleFactor * (120 * *size)};
 }
 
 void EXAMPLEFRM::Command5_Click() {
@@ -181,9 +180,10 @@ void EXAMPLEFRM::Command48_Click() {
   paper.memberComplete = -1;
   paper.insertColumnMode = 0;
   const std::optional<double> chosen =
-      askNumber("write member number whose  another parallel member is to be drawn");
+      askWhole("write member number whose  another parallel member is to be drawn", 0,
+               DrawingPaperModel::lastSlot);
   if (!chosen) return;
-  const double n = std::nearbyint(*chosen);
+  const double n = *chosen;
   if (n < 0 || n > DrawingPaperModel::lastSlot) return;
   const int src = static_cast<int>(n);
   const double X1 = paper.memberScreen(src, 0), Y1 = paper.memberScreen(src, 1);

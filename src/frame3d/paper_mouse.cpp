@@ -205,9 +205,10 @@ bool EXAMPLEFRM::memberDetails(int n) {
     std::optional<double> floor;
     if (paper.storeysRepeated == -1) {
       if (paper.insertBeamMode == -1 || paper.insertColumnMode == -1) {
-        floor = askNumber(paper.insertBeamMode == -1
-                              ? "WRITE THE FLOOR NUMBER ON WHICH THE BEAM IS"
-                              : "WRITE THE FLOOR NUMBER WHICH THE COLUMN SUPPORTS");
+        floor = askWhole(paper.insertBeamMode == -1
+                             ? "WRITE THE FLOOR NUMBER ON WHICH THE BEAM IS"
+                             : "WRITE THE FLOOR NUMBER WHICH THE COLUMN SUPPORTS",
+                         0, 32767);
         if (!floor) {
           takeBackMember(n);
           return false;
@@ -390,16 +391,16 @@ void EXAMPLEFRM::Form_MouseUp(int, int, float x, float y) {
     out.close();
   }
   paper.membersPerStorey = static_cast<Integer>(selected.size());
-  // An answer that is no whole number in range ends here, as the band stays.
-  const std::string storeys = ui::InputBox("Write the the number of storey to be repeated");
-  if (!runtime::IsNumeric(storeys)) return;
-  const double count = runtime::CDbl(storeys);
-  if (count < -32768.5 || count > 32767.5) return;
-  const int n = runtime::CInt(count);
+  // A slip is refused, quoting it, and asked again; a prompt cancelled ends here, as the band
+  // stays.
+  const std::optional<double> count =
+      askWhole("Write the the number of storey to be repeated", 0, 32767);
+  if (!count) return;
+  const int n = static_cast<int>(*count);
   paper.storeyCount = n;
-  const std::string heightText = ui::InputBox("Write the typical height of storey in Mt");
-  if (!runtime::IsNumeric(heightText)) return;
-  const double h = runtime::CDbl(heightText);
+  const std::optional<double> height = askNumber("Write the typical height of storey in Mt");
+  if (!height) return;
+  const double h = *height;
   // Copies that would not all fit are refused before any is made.
   if (n > 0 && !roomFor(n * paper.membersPerStorey)) {
     ClearBand clear{ape1};

@@ -243,9 +243,9 @@ void apmloadfrm::Command16_Click() {
     storeysText = runtime::CStr(storeys);
   } else {
     storeysText = ui::InputBox("WRITE NUMBER OF STOREY OF THE FRAME(WITH REFERENCE FROM GROUND LEVEL)");
-    const std::optional<double> typed = ui::boxNumber(storeysText);
-    if (!typed || !std::isfinite(*typed)) {
-      ui::MsgBox("The number of storeys must be a number" +
+    const std::optional<double> typed = ui::wholeNumber(storeysText);
+    if (!typed) {
+      ui::MsgBox("The number of storeys must be a whole number" +
                  (storeysText.empty() ? std::string() : ", not \"" + storeysText + "\"") +
                  ": nothing was calculated.");
       return;

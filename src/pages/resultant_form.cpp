@@ -340,23 +340,15 @@ void RESULTENTFRM::emptyEntryBoxes() {
   Text2.setFocus();
 }
 
-// EDIT DATA: the serial number of the row to edit. An answer that is no number, a row outside the
-// table, or Cancel leave the form out of edit mode with nothing changed, so that later entries
-// never go to a row nobody chose.
+// EDIT DATA: the serial number of the row to edit. Cancel leaves the form out of edit mode with
+// nothing changed, so that later entries never go to a row nobody chose.
 void RESULTENTFRM::Command3_Click() {
-  std::string answer = ui::InputBox("write serialno i.e to be edited:", "number");
-  if (runtime::Trim(answer).empty()) return;
-  if (!runtime::IsNumeric(answer)) {
-    ui::MsgBox("Please enter the serial number of a force as a number");
-    return;
-  }
-  double serial = runtime::CDbl(answer);
-  if (std::fabs(serial) > 1e6 || runtime::CLng(serial) < 1 || runtime::CLng(serial) > 1000) {
-    ui::MsgBox("Please enter a serial number from 1 to 1000");
-    return;
-  }
+  // "1,2", "2O" or "2.5" is refused, quoting it, and asked again, never taken as row 12, 2 or 3.
+  const std::optional<double> serial =
+      ui::InputWhole("write serialno i.e to be edited:", "Serial number", 1, 1000, "number");
+  if (!serial) return;
   editMode = -1;
-  editRow = serial;
+  editRow = *serial;
   RichTextBox2.setText("");
   RichTextBox1.setText("");
   Text2.setText(general(forceX1(editRow)));

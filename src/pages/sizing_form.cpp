@@ -234,7 +234,14 @@ void BEAMCOLUMNSELECTIONFRM::Command1_Click() {
 // The column: the load from the beams by the position factor, then the load-area curve. Numbers
 // of beams or storeys the factor table does not list give no result.
 void BEAMCOLUMNSELECTIONFRM::Command3_Click() {
-  double storeys = runtime::Val(Text1.text()), beams = runtime::Val(Text2.text());
+  // Read strictly: "2O" or "1,2" is refused, quoting it, not taken as 2 or 1; a number the
+  // factor table does not list is named below.
+  double storeys = 0, beams = 0;
+  if (!ui::readBox(Text1, lblStoreys.caption(), storeys, ui::Need::AnySign, ui::Blank::Zero) ||
+      !ui::readBox(Text2, lblBeams.caption(), beams, ui::Need::AnySign, ui::Blank::Zero)) {
+    Text8.setText("");
+    return;
+  }
   std::optional<double> factor = pages::columnFactor(storeys, beams);
   if (!factor) {
     Text8.setText("");

@@ -380,7 +380,10 @@ void QACOLUMNFRM::listBars(int m) {
 
 void QACOLUMNFRM::stirrup() {
   if (serialNo < 0 || serialNo > kLastRow) return;
-  const double legs = runtime::Val(Text(53).text());
+  // Read strictly: "2O" or "1,5" is refused, quoting it, not taken as 2 or 1.
+  double legs = 0;
+  if (!ui::readBox(Text(53), ui::labelOf(Text(53)), legs, ui::Need::ZeroOrMore, ui::Blank::Zero))
+    return;
   Text(54).setText(plain(legs * num(serialNo, 1) + 2 * num(serialNo, 2)));
 }
 
@@ -390,8 +393,9 @@ void QACOLUMNFRM::barDiaEntered() {
     askForValue(box);
     return;
   }
-  if (!runtime::IsNumeric(box.text())) return;
-  if (barClass(runtime::CDbl(box.text())) < 0) {
+  double dia = 0;
+  if (!ui::readBox(box, ui::labelOf(box), dia)) return;
+  if (barClass(dia) < 0) {
     ui::MsgBox(kCorrectBarDia, ui::vbOKOnly);
     box.setFocus();
     return;
@@ -402,16 +406,23 @@ void QACOLUMNFRM::barDiaEntered() {
 }
 
 void QACOLUMNFRM::barLengthEntered() {
-  const double length = runtime::Val(Text(56).text());
-  const double number = runtime::Val(Text(57).text());
+  // The line's diameter, length and number of bars, each read strictly: "12mm", "3,5" or "4O"
+  // is refused, quoting it, rather than stored as its leading digits.
+  double dia = 0, length = 0, number = 0;
+  auto lineRead = [&] {
+    return ui::readBox(Text(55), ui::labelOf(Text(55)), dia) &&
+           ui::readBox(Text(56), ui::labelOf(Text(56)), length, ui::Need::ZeroOrMore,
+                       ui::Blank::Zero) &&
+           ui::readWholeBox(Text(57), ui::labelOf(Text(57)), number, 0, 1e6, ui::Blank::Zero);
+  };
   if (barEditMode == 0) {
     if (editMode != 0) return;  // an edited member gets new lines through "Add Data"
     if (Text(56).text().empty()) {
       askForValue(Text(56));
       return;
     }
-    if (!runtime::IsNumeric(Text(55).text())) return;
-    if (barClass(runtime::CDbl(Text(55).text())) < 0) {
+    if (!lineRead()) return;
+    if (barClass(dia) < 0) {
       ui::MsgBox(kCorrectBarDia, ui::vbOKOnly);
       Text(55).setFocus();
       return;
@@ -424,8 +435,7 @@ void QACOLUMNFRM::barLengthEntered() {
     barLineCounter += 1;
     const int n = static_cast<int>(barLineCounter);
     bars.count[static_cast<std::size_t>(serialNo)] = n;
-    bars.lines[static_cast<std::size_t>(serialNo)][n] = {runtime::Val(Text(55).text()), number,
-                                                         length};
+    bars.lines[static_cast<std::size_t>(serialNo)][n] = {dia, number, length};
     RichTextBox2.setText(RichTextBox2.text() +
                          barListLine(n, bars.lines[static_cast<std::size_t>(serialNo)][n]));
     // The next line of the same diameter: its number of bars, then its length.
@@ -437,8 +447,8 @@ void QACOLUMNFRM::barLengthEntered() {
   const int s = member();
   const double n = std::nearbyint(editBarLine);
   if (s < 0 || s > BarLines::kLast || n < 0 || n > BarLines::kLast) return;
-  bars.lines[static_cast<std::size_t>(s)][static_cast<int>(n)] = {
-      runtime::Val(Text(55).text()), number, length};
+  if (!lineRead()) return;
+  bars.lines[static_cast<std::size_t>(s)][static_cast<int>(n)] = {dia, number, length};
   listBars(s);
   barEditMode = 0;
   Text(56).setText("");

@@ -219,7 +219,9 @@ int QASTEELSTRUCTUREFRM::row() const {
 }
 
 int QASTEELSTRUCTUREFRM::members() const {
-  return static_cast<int>(std::nearbyint(runtime::Val(Text(8).text())));
+  // Read strictly: "1,2" or "2O" lists no member rather than 12 or 2.
+  const double n = ui::wholeNumber(Text(8).text()).value_or(0);
+  return n > kLast ? kLast + 1 : static_cast<int>(std::max(n, 0.0));
 }
 
 void QASTEELSTRUCTUREFRM::enableLists(int only) {
@@ -241,6 +243,8 @@ void QASTEELSTRUCTUREFRM::text8Entered() {
     Text(8).setFocus();
     return;
   }
+  double count = 0;
+  if (!ui::readWholeBox(Text(8), ui::labelOf(Text(8)), count, 1, kLast)) return;
   List1.Clear();
   Combo(6).Clear();
   Combo(6).setText("Member No");
@@ -364,8 +368,14 @@ void QASTEELSTRUCTUREFRM::text3Entered() {
   if (r < 0 || r > kLast) return;
   const std::size_t i = static_cast<std::size_t>(r);
   const std::string& t = Text(3).text();
+  // The type is a whole number: "2O" or "1,0" is refused, quoting it, never taken as 2 or 10.
+  if (!t.empty() && !ui::wholeNumber(t)) {
+    ui::MsgBox(ui::wholeProblem(t, ui::labelOf(Text(3)), 1, 6), ui::vbOKOnly);
+    Text(3).setFocus();
+    return;
+  }
   if (editMode) {
-    const double type = runtime::Val(t);
+    const double type = ui::wholeNumber(t).value_or(0);
     sectionType[i] = type;
     ui::MsgBox("PLEASE SELECT THE SECTION", ui::vbOKOnly);
     const int k = static_cast<int>(type);
@@ -382,8 +392,7 @@ void QASTEELSTRUCTUREFRM::text3Entered() {
     Text(3).setFocus();
     return;
   }
-  if (!runtime::IsNumeric(t)) return;
-  const double type = runtime::CDbl(t);
+  const double type = *ui::wholeNumber(t);
   if (!(type == 1 || type == 2 || type == 3 || type == 4 || type == 5 || type == 6)) {
     ui::MsgBox("Please Enter the Correct  Option Number", ui::vbOKOnly);
     Text(3).setFocus();

@@ -47,7 +47,7 @@ class QASTEELSTRUCTUREFRM : public ui::Form {
   void Form_Load() override;
   int row() const;  // the row a value goes to
   int members() const;  // N, the member count of Text8
-  bool listedRow() const { return runtime::Val(Text(8).text()) >= currentSerial; }
+  bool listedRow() const { return members() >= currentSerial; }
   void enableLists(int only);  // 0: all five; k: only list k; -1: none
   void text8Entered();
   void memberClicked(int index, bool remove);

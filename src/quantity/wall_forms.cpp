@@ -2,6 +2,7 @@
 
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt::quantity {
 
@@ -18,8 +19,32 @@ constexpr const char* kDeductionArrow =
 constexpr ui::Color kTeal = ui::RGB(0, 128, 128);
 constexpr const char* kMixZero = "The cement and sand parts of the mix add up to 0.";
 
+// A side box (the mix, the thickness) read strictly; 0 for one that is empty, or no number (each
+// use is checked first by sideProblem).
 double val(const ui::TextBox& box) {
-  return runtime::Val(box.text());
+  return ui::boxNumber(box.text()).value_or(0);
+}
+
+// The first of the side boxes whose text is no number a plaster can take ("1,5", "4O"), quoted;
+// "" when they all serve.
+std::string sideProblem(std::initializer_list<const ui::TextBox*> boxes) {
+  for (const ui::TextBox* b : boxes)
+    if (std::string p = ui::numberProblem(b->text(), ui::labelOf(*b), ui::Need::ZeroOrMore,
+                                          ui::Blank::Zero);
+        !p.empty())
+      return p;
+  return {};
+}
+
+// The same, told with the box in question taking the focus: true when they serve.
+bool sidesServe(std::initializer_list<ui::TextBox*> boxes) {
+  for (ui::TextBox* b : boxes)
+    if (const std::string p = sideProblem({b}); !p.empty()) {
+      ui::MsgBox(p, ui::vbOKOnly);
+      ui::focusIfAble(*b);
+      return false;
+    }
+  return true;
 }
 }  // namespace
 
@@ -111,6 +136,7 @@ void QAPLASTERFRM::enterField(int f) {
     return;
   }
   if (!entryReadable(f)) return;
+  if (f == 4 && !sidesServe({&Text(6)})) return;
   if (f == 4) store(5, val(Text(6)));  // the row takes the thickness in the box
   storeAndMove(f, val(box));
 }
@@ -141,6 +167,7 @@ void QAPLASTERFRM::refillFromLastRow() {
 }
 
 std::string QAPLASTERFRM::finishProblem() const {
+  if (std::string p = sideProblem({&Text(6), &Text(10), &Text(11)}); !p.empty()) return p;
   return val(Text(10)) + val(Text(11)) == 0 ? kMixZero : "";
 }
 
@@ -440,6 +467,7 @@ void QAOUTERPLASTERFRM::enterField(int f) {
     return;
   }
   if (!entryReadable(f)) return;
+  if (f == 3 && !sidesServe({&Text(5), &Text(6), &Text(7)})) return;
   if (f == 3) {  // the row takes the mix and thickness in the boxes
     if (editMode == 0) {
       store(4, val(Text(5)));
@@ -451,6 +479,7 @@ void QAOUTERPLASTERFRM::enterField(int f) {
 }
 
 void QAOUTERPLASTERFRM::thicknessEntered() {
+  if (!sidesServe({&Text(7)})) return;
   const double t = val(Text(7));
   for (int r = 1; r < serialNo && r <= kLastRow; ++r) rows_[static_cast<std::size_t>(r)][5] = t;
   listRows();
@@ -468,6 +497,7 @@ void QAOUTERPLASTERFRM::refillFromLastRow() {
 }
 
 std::string QAOUTERPLASTERFRM::finishProblem() const {
+  if (std::string p = sideProblem({&Text(5), &Text(6), &Text(7)}); !p.empty()) return p;
   return val(Text(5)) + val(Text(6)) == 0 ? kMixZero : "";
 }
 

@@ -357,6 +357,14 @@ TEST(PointerFeedback, NamesTheMemberUnderThePointerAndMarksItsInitialJoint) {
   f.userMouseMove(0, 0, 5000, 5000);
   EXPECT_FALSE(f.Text36.visible());
   EXPECT_EQ(f.pointedMember, 2);
+  // An emptied joint box shows no joint and never stops the hover: the boxes after it are
+  // still marked.
+  f.userMouseMove(0, 0, 360, 8880);  // the first column, from joint 3
+  EXPECT_EQ(f.positiontxt(1).backColor(), ui::RGB(255, 255, 255));
+  f.positiontxt(0).setText("");  // joint 3's box
+  f.userMouseMove(0, 0, 1360, 8280);
+  EXPECT_EQ(f.positiontxt(0).backColor(), ui::RGB(255, 255, 255));
+  EXPECT_EQ(f.positiontxt(1).backColor(), ui::RGB(255, 255, 0));
 }
 
 TEST(SaveByMouse, WritesTheWholeSetAndTheAnalysisInputExactly) {

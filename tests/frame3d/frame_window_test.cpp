@@ -142,6 +142,33 @@ TEST(FrameWindow, EnterPicksAMemberAndGivesSupportsTheAnalysisNumber) {
   }
 }
 
+// A member number that is no whole number ("1l", "1,2", "1.5") is refused, quoting it, at Enter
+// and by the diagram buttons and the slider, never read as another member or blanking the pane.
+TEST(FrameWindow, AMemberNumberThatIsNoWholeNumberIsRefusedByName) {
+  Suite s;
+  writeFrame(s);
+  for (bool second : {false, true}) testing::writePlane(s, second, {{5, 0, 0, 0, {{10, 2}}}}, 5);
+  auto& f = open(s);
+  const std::string named =
+      "\"Enter the member number whose joint numbers are to be viewed\" holds \"";
+  const std::string want = "\", which is no whole number: please write a whole number from 1 to 1500.";
+  for (const char* slip : {"1l", "1,2", "1.5"}) {
+    s->expectMsgBox(named + slip + want);
+    pick(s, f, slip);
+    EXPECT_NO_THROW(s->verifyAllShown());
+    EXPECT_FALSE(f.Command7.visible());
+  }
+  pick(s, f, "5");
+  f.Text1.setText("5O");
+  s->expectMsgBox(named + "5O" + want);
+  s->click(f.Command7);
+  EXPECT_NO_THROW(s->verifyAllShown());
+  s->expectMsgBox(named + "5O" + want);
+  s->scroll(f.Slider1, 50);
+  EXPECT_NO_THROW(s->verifyAllShown());
+  EXPECT_EQ(f.Text4.text(), "");
+}
+
 TEST(FrameWindow, PanAndZoomMoveTheFrameAndItsLabels) {
   Suite s;
   writeFrame(s);
@@ -323,7 +350,14 @@ TEST(FrameWindow, ValuesAtADistance) {
   EXPECT_EQ(f.Text6.text(), "-5");
   s->scroll(f.Slider1, 49);
   EXPECT_EQ(f.Text3.text(), "5");
+  // A distance that is not wholly a number is refused, quoting it, never read as 2.5.
   f.Text7.setText("2.5m");
+  s->expectMsgBox(
+      "\"Enter distance in M  @ which BM-SF are to be calculated\" holds \"2.5m\", which is no "
+      "number: please write the distance in m.");
+  s->pressKey(f.Text7, ui::vbKeyReturn);
+  EXPECT_EQ(f.Text3.text(), "5");
+  f.Text7.setText("2.5");
   s->pressKey(f.Text7, ui::vbKeyReturn);
   EXPECT_EQ(f.Text2.text(), "2.5");
   EXPECT_EQ(f.Text4.text(), "7.5");

@@ -459,20 +459,30 @@ apmfrm& openWithDrawing(Suite& s) {
   return f;
 }
 
-// "Edit data", shown by "Finish" answered No.
-void editData(Suite& s, apmfrm& f, const std::string& member) {
+// "Edit data", shown by "Finish" answered No; a refused answer is followed by `refusal` and the
+// answer `mended`.
+void editData(Suite& s, apmfrm& f, const std::string& member, const std::string& refusal = {},
+              const std::string& mended = {}) {
   if (!f.Command3.visible()) {
     s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbNo);
     s->click(f.Command1);
   }
   s->expectInputBox("Enter member no").answer(member);
+  if (!refusal.empty()) {
+    s->expectMsgBox(refusal);
+    s->expectInputBox("Enter member no").answer(mended);
+  }
   s->click(f.Command3);
 }
 
 TEST(GeometryForm, EditDataDrawsTheFrameWithTheMemberInBlueAndItsRecordInTheBoxes) {
   Suite s;
   auto& f = openWithDrawing(s);
-  editData(s, f, "1.5");  // halves to even: member 2
+  // A member number that is no whole number is refused, quoting it, and asked again.
+  editData(s, f, "1.5",
+           "\"Member number\" holds \"1.5\", which is no whole number: please write a whole "
+           "number from 0 to 1500.",
+           "2");
   EXPECT_EQ(f.state.selectedSpaceMember, 2);
   EXPECT_EQ(f.Text4.text(), "1");
   EXPECT_EQ(f.Text6.text(), "4");

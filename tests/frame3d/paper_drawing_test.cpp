@@ -101,6 +101,8 @@ TEST(PaperDrawing, ACancelledLengthTakesTheMemberBackWhole) {
   member(s, f, X(0), Y(0), X(2), Y(0), "2");
   press(f, X(2), Y(0));
   s->expectInputBox("Write Length Of Member In Mt").answer("two");  // no number: asked again
+  s->expectMsgBox(
+      "\"Write Length Of Member In Mt\" holds \"two\", which is no number: please write a value.");
   s->expectInputBox("Write Length Of Member In Mt").cancel();
   press(f, X(2), Y(2));
   EXPECT_EQ(f.paper.nextMember, 2);

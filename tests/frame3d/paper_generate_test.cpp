@@ -299,6 +299,12 @@ TEST(PaperSelection, MembersInsideTheBandAreRepeatedStoreyByStorey) {
     f.userMouseDown(1, 0, X(-0.5), Y(1.5));
     f.userMouseMove(1, 0, X(6.5), Y(0.5));
     s->expectInputBox("Write the the number of storey to be repeated").answer(c.storeys);
+    if (std::string(c.storeys) == "2.5") {  // no whole number: refused, quoting it, asked again
+      s->expectMsgBox(
+          "\"Write the the number of storey to be repeated\" holds \"2.5\", which is no whole "
+          "number: please write a whole number from 0 to 32767.");
+      s->expectInputBox("Write the the number of storey to be repeated").answer("2");
+    }
     s->expectInputBox("Write the typical height of storey in Mt").answer("3");
     f.userMouseUp(1, 0, X(6.5), Y(0.5));
     EXPECT_EQ(f.paper.membersPerStorey, 3);

@@ -201,11 +201,17 @@ TEST(ResultantForces, ABadSerialNumberLeavesNoEditPending) {
     const char* answer;
     const char* message;  // empty: none
   };
-  for (Case c : {Case{"two", "Please enter the serial number of a force as a number"},
-                 Case{"1001", "Please enter a serial number from 1 to 1000"},
-                 Case{"0", "Please enter a serial number from 1 to 1000"}, Case{"", ""}}) {
+  // Each slip is refused, quoting it, and asked again; given up, no edit is pending.
+  const std::string want = ": please write a whole number from 1 to 1000.";
+  for (Case c : {Case{"two", "\"Serial number\" holds \"two\", which is no whole number"},
+                 Case{"1,2", "\"Serial number\" holds \"1,2\", which is no whole number"},
+                 Case{"1001", "\"Serial number\" cannot be 1001"},
+                 Case{"0", "\"Serial number\" cannot be 0"}, Case{"", ""}}) {
     r.s->expectInputBox("write serialno i.e to be edited:").answer(c.answer);
-    if (*c.message) r.s->expectMsgBox(c.message);
+    if (*c.message) {
+      r.s->expectMsgBox(c.message + want);
+      r.s->expectInputBox("write serialno i.e to be edited:").cancel();
+    }
     r.s->click(r.f.Command3);
     r.s->verifyAllShown();
     EXPECT_EQ(r.f.editMode, 0) << c.answer;

@@ -119,6 +119,12 @@ TEST(PreliminarySizing, UnlistedBeamOrStoreyCountsGiveAMessageAndNoLoad) {
     z.s->verifyAllShown();
     EXPECT_EQ(z.f.Text8.text(), "") << storeys << " " << beams;
   }
+  // A count that is no number is refused, quoting it, never read by its leading digit.
+  z.s->expectMsgBox(
+      "\"Number of storey supported by the column\" holds \"2O\", which is no number: please "
+      "write a value.");
+  z.column("2O", "3", "100");
+  EXPECT_EQ(z.f.Text8.text(), "");
   EXPECT_DOUBLE_EQ(z.f.columnFactor, 1.4);  // the last good calculation's
   z.column("1", "2", "100");
   EXPECT_EQ(z.f.Text8.text(), "660");  // 110 x 1 x 6.0

@@ -6,6 +6,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -311,7 +312,9 @@ void CSHELLTUTORIALFRM::calculate() {
   Cls();
   for (int n = 1; n <= 6; ++n) Option(n).setEnabled(true);
   double v[7] = {};
-  for (int n = 1; n <= 6; ++n) v[n] = runtime::Val(Text(n).text());
+  // Read strictly: "30ft" or "2,5" is refused, quoting it, not worked as 30 or 2.
+  for (int n = 1; n <= 6; ++n)
+    if (!ui::readBox(Text(n), labels_.at(n)->caption(), v[n], ui::Need::AnySign)) return;
   ShellTutorialResult r;
   std::string why;
   if (!calculateShellTutorial(v[1], v[2], v[3], v[4], v[5], v[6], r, why)) {

@@ -5,6 +5,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -258,7 +259,10 @@ void PMDIAFRM::wireEntry() {
   for (ui::TextBox* box : {&Text5, &Text9, &Text13, &Text27})
     box->KeyPress = [this, box](int& key) {
       if (key == ui::vbKeyReturn && !box->text().empty()) {
-        flangeDepth = runtime::Val(box->text());
+        // Read strictly: "150mm" or "1,5" is refused, quoting it, not taken as 150 or 1.
+        double depth = 0;
+        if (!ui::readBox(*box, ui::labelOf(*box), depth, ui::Need::ZeroOrMore)) return;
+        flangeDepth = depth;
         Text18.setFocus();
       }
       flangeCheck(*box);

@@ -379,7 +379,8 @@ void CONCRETESTEELSTRESSFRM::sectionEntry() {
       Text8.setFocus();
       return;
     }
-    depth = runtime::Val(Text8.text());
+    // Read strictly: "450mm" or "4,5" is refused, quoting it, not taken as 450 or 4.
+    if (!ui::readBox(Text8, "Depth of column in MM", depth)) return;
     Text9.setFocus();
   });
   columns::onEnter(Text9, [this] {
@@ -390,11 +391,17 @@ void CONCRETESTEELSTRESSFRM::sectionEntry() {
       return;
     }
     // The layers are held in the slots 1 to 10000.
-    const double layers = runtime::Val(Text9.text());
-    if (!ui::valueServes(layers, Text9, "Total Layer no.")) return;
+    double layers = 0;
+    if (!ui::readBox(Text9, "Total Layer no.", layers)) return;
     if (layers > layerNumber.ubound()) {
       ui::MsgBox("\"Total Layer no.\" can be at most " + std::to_string(layerNumber.ubound()) +
                  ".");
+      Text9.setFocus();
+      return;
+    }
+    // 2.5 layers would never be all given: the entry would ask for layers without end.
+    if (layers != std::floor(layers)) {
+      ui::MsgBox(ui::wholeProblem(Text9.text(), "Total Layer no.", 1, layerNumber.ubound()));
       Text9.setFocus();
       return;
     }
@@ -406,8 +413,10 @@ void CONCRETESTEELSTRESSFRM::sectionEntry() {
   });
   columns::onEnter(Text10, [this] {
     if (editing) {
+      double spacing = 0;
+      if (!ui::readBox(Text10, "Spacing from top", spacing, ui::Need::ZeroOrMore)) return;
       layerNumber(editIndex) = runtime::Val(Text12.text());
-      layerSpacing(editIndex) = runtime::Val(Text10.text());
+      layerSpacing(editIndex) = spacing;
       Text13.setFocus();
       return;
     }
@@ -415,7 +424,9 @@ void CONCRETESTEELSTRESSFRM::sectionEntry() {
       ui::MsgBox(kGiveDepth);
       return;
     }
-    layerSpacing(layerCounter) = runtime::Val(Text10.text());
+    double spacing = 0;
+    if (!ui::readBox(Text10, "Spacing from top", spacing, ui::Need::ZeroOrMore)) return;
+    layerSpacing(layerCounter) = spacing;
     for (ui::TextBox* t : {&Text10, &Text11, &Text12}) t->setText("");
     layerCounter = layerCounter + 1;
     if (layerCounter != layerTotal + 1) {
@@ -427,7 +438,10 @@ void CONCRETESTEELSTRESSFRM::sectionEntry() {
       Text13.setFocus();
     }
   });
-  columns::onEnter(Text13, [this] { naDepth = runtime::Val(Text13.text()); });
+  columns::onEnter(Text13, [this] {
+    double typed = 0;
+    if (ui::readBox(Text13, "Dist. of N.A from top", typed, ui::Need::ZeroOrMore)) naDepth = typed;
+  });
 }
 
 void CONCRETESTEELSTRESSFRM::Command12_Click() {

@@ -187,7 +187,10 @@ contiflatfrm::contiflatfrm()
   });
   onEnter(3, [this] {
     if (!filledOrAsk(3)) return;
-    lateralLoadFactor = runtime::CDbl(Text(3).text());
+    // Read strictly: "1,5" or "1O" is refused, quoting it, not taken as 15 or ended on.
+    double factor = 0;
+    if (!ui::readBox(Text(3), captionOf(Text(3)), factor, ui::Need::AnySign)) return;
+    lateralLoadFactor = factor;
     lateralStored_ = true;
     Text(4).setFocus();
   });

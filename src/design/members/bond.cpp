@@ -419,9 +419,10 @@ void BONDSTRESSFRM::calculate() {
   if (g < 0) refuseGrade("The concrete grade Fck", shearFck, kGradesHeld);
   stresses_.show(Text(15), is456::tabulatedShearStrength(shearFck, pt));
   stresses_.show(Text(16), kMaxShear[g]);
-  // The punching part needs a number in the shorter-side box.
-  if (!runtime::IsNumeric(Text(13).text())) return;
-  if (runtime::CDbl(Text(13).text()) != 0) {
+  // The punching part needs a number in the shorter-side box, read as strictly as every box of
+  // the calculation: "1,5" is named and quoted, not worked as 15.
+  if (Text(13).text().empty()) return;
+  if (boxValue(Text(13)) != 0) {
     // Sides typed the other way round still give the short side over the long.
     double tc = 0.25 * runtime::Sqr(shearFck);
     stresses_.show(Text(17), design::punchingShearStrength(shearFck, divide(shorterSide, longerSide)));

@@ -298,8 +298,16 @@ void MINERTFRM::text1Enter() {
     disableClose();
     return;
   }
-  // A text that is no number is refused like a count out of range, not ended on a type error.
-  const double total = ui::boxNumber(Text(1).text()).value_or(-1);
+  // A count that is no whole number ("2.5", "1,2", "2O") is refused, quoting it, rather than
+  // taken as 2, 12 or ended on a type error.
+  const std::optional<double> whole = ui::wholeNumber(Text(1).text());
+  if (!whole && ui::boxNumber(Text(1).text()).value_or(0) <= kLastRow) {
+    ui::MsgBox(ui::wholeProblem(Text(1).text(), ui::labelOf(Text(1)), 0, kLastRow),
+               ui::vbOKOnly);
+    Text(1).setFocus();
+    return;
+  }
+  const double total = whole.value_or(-1);
   if (total < 0 || total > kLastRow) {
     ui::MsgBox("The sections of at most " + std::to_string(kLastRow) +
                    " members can be given: write a number of members from 0 to " +

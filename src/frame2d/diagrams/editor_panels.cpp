@@ -4,6 +4,7 @@
 #include "frame2d/diagrams/load_view_panel.h"
 #include "frame2d/plane_editor.h"
 #include "runtime/numbers.h"
+#include "ui/value_check.h"
 #include "ui/application.h"
 
 namespace kvt {
@@ -37,7 +38,7 @@ void Analisisfrm::wirePanels() {
        Command9, Command8, Command7},
       [this] { return resultPanel(); }, [this] { return lastDrawnSlot(); },
       [model = &m] { return model->memberCount - 1; },
-      [this] { return runtime::CDbl(membernotxt.text()); }, m);
+      [this] { return ui::wholeNumber(membernotxt.text()).value_or(0); }, m);
   Command16.Click = [this] { Command16_Click(); };
   frame2d::wireLoadView({Picture2, Command111, Command112, Command13, Command14, Command113,
                          Command114, Command15, Option3, Option4, Option5, Option6, Option7,
@@ -52,7 +53,7 @@ void Analisisfrm::Command6_Click() {
   for (ui::Control* c : childrenOf(&Picture1)) c->setVisible(true);
   Text36.setVisible(false);
   resultPanel().sway(frameModel2D(), lastDrawnSlot(),
-                     [this] { return runtime::CDbl(membernotxt.text()); });
+                     [this] { return ui::wholeNumber(membernotxt.text()).value_or(0); });
 }
 
 void Analisisfrm::Command5_Click() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/numbers.h"
+#include "ui/value_check.h"
 #include "ui/surface.h"
 
 namespace kvt::frame2d {
@@ -74,8 +75,12 @@ struct Head {
 }  // namespace
 
 int lastSlotFromCountText(const std::string& countText) {
+  // Read strictly: a count that is no whole number ("1,0", "abc") is named, quoting it, and
+  // nothing is drawn, rather than drawing 10 members or ending the button on a type error.
+  double count = 0;
+  if (!ui::readWholeText(countText, "No.of Member in Frame", count, 0, 1501)) return -1;
   // The count less one goes through text and back, as the editors always took it.
-  return runtime::CInt(runtime::CDbl(runtime::CStr(runtime::CDbl(countText) - 1)));
+  return runtime::CInt(runtime::CDbl(runtime::CStr(count - 1)));
 }
 
 struct LoadView::Member {

@@ -12,6 +12,7 @@
 #include "frame2d/truss/truss_editor.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -271,7 +272,13 @@ void Analisisfrmtruss::Form_MouseUp(int, int, float x, float y) {
     bandEndY = y;
     ape1.setVisible(true);
     placeBand(ape1, bandStartX, bandStartY, bandEndX, bandEndY);
-    const int n = runtime::CInt(runtime::CDbl(noofjointstxt.text()));
+    // The members the band can catch: the count box read strictly ("1,0" is no count of 10).
+    double count = 0;
+    if (!ui::readWholeText(noofjointstxt.text(), "No.of Member in Frame", count, 0, 1501)) {
+      ape1.move(0, 0, 0, 0);
+      return;
+    }
+    const int n = static_cast<int>(count);
     const double left = ape1.left(), top = ape1.top();
     const double width = ape1.width(), height = ape1.height();
     for (int i = 0; i < n; ++i) {

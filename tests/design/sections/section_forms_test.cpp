@@ -90,7 +90,13 @@ TEST(SectionInput, EmptyBoxesCountsAboveTheRowsAndOddConditions) {
   s.enter(f.Text(1), "501");
   EXPECT_EQ(f.memberTotal, 0);
   EXPECT_TRUE(f.Text(1).hasFocus());
+  // A count that is no whole number is refused, quoting it, never taken as 2.
+  s->expectMsgBox(
+      "\"Write total number of member\" holds \"2.5\", which is no whole number: please write a "
+      "whole number from 0 to 500.");
   s.enter(f.Text(1), "2.5");
+  EXPECT_EQ(f.memberTotal, 0);
+  s.enter(f.Text(1), "2");
   // Condition 10 leads nowhere; a group filled anyway stores it with that group's layout.
   s.enter(f.Text(3), "10");
   EXPECT_TRUE(f.Text(3).hasFocus());
@@ -106,9 +112,9 @@ TEST(SectionInput, EmptyBoxesCountsAboveTheRowsAndOddConditions) {
   s.enter(f.Text(5), "0");
   typeRow(s, f, "6", {"20", "200", "360", "10", "20", "200"});
   EXPECT_EQ(f.RichTextBox1.text(), "1,10,250,0\r\n2,6,20,200,360,10,20,200\r\n");
-  // 2.5 members are 2 rows; the row of condition 10 has no dimension record.
+  // The count is the one taken; the row of condition 10 has no dimension record.
   s.finish(f.Command(2));
-  EXPECT_EQ(s.file("mnt.cvl"), "2.5\r\n");
+  EXPECT_EQ(s.file("mnt.cvl"), "2\r\n");
   EXPECT_EQ(s.file("mnt1.cvl"), "10\r\n6\r\n0,0,0,0,0,0,0\r\n");
   EXPECT_EQ(s.file("mnt2.cvl"), "20,200,360,10,20,200\r\n");
   s->verifyAllShown();

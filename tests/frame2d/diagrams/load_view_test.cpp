@@ -358,8 +358,16 @@ TEST_F(LoadViewTest, ZoomPanAndThePointer) {
 TEST_F(LoadViewTest, TheEditorsCountTextGoesThroughTextAndBack) {
   EXPECT_EQ(lastSlotFromCountText("0"), -1);
   EXPECT_EQ(lastSlotFromCountText("10"), 9);
-  EXPECT_EQ(lastSlotFromCountText("3.5"), 2);  // 2.5 to the even 2
-  EXPECT_ANY_THROW(lastSlotFromCountText(""));
+  // A count that is no whole number is named, quoting it, and draws nothing.
+  for (const char* slip : {"3.5", "1,0", "2O"}) {
+    session->expectMsgBox(std::string("\"No.of Member in Frame\" holds \"") + slip +
+                          "\", which is no whole number: please write a whole number from 0 to "
+                          "1501.");
+    EXPECT_EQ(lastSlotFromCountText(slip), -1);
+  }
+  session->expectMsgBox(
+      "\"No.of Member in Frame\" is empty: please write a whole number from 0 to 1501.");
+  EXPECT_EQ(lastSlotFromCountText(""), -1);
 }
 
 }  // namespace

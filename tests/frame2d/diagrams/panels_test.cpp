@@ -275,8 +275,10 @@ TEST_F(EditorPanels, TheLoadViewShowsTheFrameAtTheEditorsScale) {
   EXPECT_EQ(f.Text1.text(), "M1");
   EXPECT_EQ(lines(f.Picture2, 65280).size(), 1u);
   EXPECT_FLOAT_EQ(f.ATan3(3, 4), 0);
-  // The editor's click hides the panel; a count that is no number draws nothing.
+  // The editor's click hides the panel; a count that is no number is named and draws nothing.
   f.noofjointstxt.setText("");
+  s->expectMsgBox(
+      "\"No.of Member in Frame\" is empty: please write a whole number from 0 to 1501.");
   s->click(f.Option8);
   EXPECT_TRUE(lines(f.Picture2, kRed).empty());
 }
