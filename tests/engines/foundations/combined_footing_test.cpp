@@ -188,6 +188,10 @@ TEST(CombinedFooting, ColumnMomentsAcrossTheWidthTwistTheBeam) {
   EXPECT_NEAR(reported(lines, "Cl. 41.3.1  Ve = Vu + 1.6 Tu / b"), 1310.51, 0.01);
   EXPECT_NEAR(reported(lines, "tau,ve = Ve / (b d)"), 1.747, 0.0005);
   EXPECT_NEAR(reported(lines, "Bottom face: the largest M + Mt"), 381.42, 0.01);
+  // The beam's bars are sized at the greatest moments; their anchorage is listed as not made.
+  EXPECT_TRUE(testing::has(lines, "the anchorage of the beam's top and bottom bars beyond the "
+                                  "columns and at the footing's ends"));
+  EXPECT_EQ(lines.back().find("All "), std::string::npos) << lines.back();
   EXPECT_TRUE(testing::has(lines, "    at x = 3.975 m: M = 207.05 kN.m, Tu = 71.43 kN.m: Me1 = |M| +"
                                   " Mt, M puts this face in tension"));
   EXPECT_TRUE(testing::has(lines, "  Governing section: the left face of column 2, x = 3.975 m"));
@@ -352,7 +356,7 @@ TEST(CombinedFooting, BarGapsAreCheckedAndADepthSearchAtItsLimitSaysSo) {
     // Each check that fails is counted in the summary, the bar gaps among them.
     const testing::FailingChecks failing = testing::failingChecks(lines);
     EXPECT_EQ(failing.gap, failing.count > 0);
-    EXPECT_EQ(lines.back().rfind(testing::summaryOpening(failing.count), 0), 0u) << lines.back();
+    EXPECT_TRUE(testing::summaryOf(lines.back(), failing.count)) << lines.back();
   }
 }
 

@@ -169,6 +169,10 @@ TEST(PileGroup, TheColumnsMomentAndACornerPilePunch) {
                                   "ks 0.25 sqrt(fck), ks = 1 (a round pile): " +
                                       fixed(1.5 * 209e3 / (b0 * de), 3) +
                                       " N/mm2 <= 1.250 N/mm2  PASS"));
+  // Piles 1500 mm apart with sections of 500 + d across overlap: punching together is not
+  // checked, and the report says so.
+  EXPECT_TRUE(testing::has(lines, "neighbouring piles punching up through the cap together"));
+  EXPECT_TRUE(testing::has(lines, "piles 1500 mm apart, less than Dp + d = " + fixed(500 + de, 0)));
 }
 
 // The column's critical section keeps within the cap: on two piles of 500 mm in a row the cap is
@@ -238,7 +242,7 @@ TEST(PileGroup, CapBarGapsAreCheckedAndADepthSearchAtItsLimitSaysSo) {
       EXPECT_TRUE(testing::has(lines, s)) << s << "\n" << d.read("C:\\KVT\\Dspile.DOC");
     for (const std::string& s : c.never) EXPECT_FALSE(testing::has(lines, s)) << s;
     const testing::FailingChecks failing = testing::failingChecks(lines);
-    EXPECT_EQ(lines.back().rfind(testing::summaryOpening(failing.count), 0), 0u) << lines.back();
+    EXPECT_TRUE(testing::summaryOf(lines.back(), failing.count)) << lines.back();
   }
 }
 

@@ -60,6 +60,14 @@ inline std::string summaryOpening(int failing) {
   return failing == 0 ? "  All " : "  " + std::to_string(failing) + " of ";
 }
 
+// True when the report's last line is the summary of `failing` failed checks: "All n checks
+// PASS", "n checks PASS; m not checked ..." where a check was not made, or "f of n ...".
+inline bool summaryOf(const std::string& last, int failing) {
+  if (failing == 0 && last.find("not checked") != std::string::npos)
+    return last.find(" checks PASS; ") != std::string::npos;
+  return last.rfind(summaryOpening(failing), 0) == 0;
+}
+
 // Runs the engine program `name` in the working folder of `d`; its exit status.
 inline int runEngine(const host::TempDrive& d, const std::string& name) {
   const std::string command = "cd '" + d.real("C:\\KVT").string() + "' && env -u KVT_DRIVE_C '" +

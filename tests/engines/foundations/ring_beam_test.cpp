@@ -120,7 +120,7 @@ TEST(RingBeam, BarGapsAreCheckedAndADepthSearchAtItsLimitSaysSo) {
     if (c.gapChecked) {
       EXPECT_EQ(failing.gap, failing.count > 0);
     }
-    EXPECT_EQ(lines.back().rfind(testing::summaryOpening(failing.count), 0), 0u) << lines.back();
+    EXPECT_TRUE(testing::summaryOf(lines.back(), failing.count)) << lines.back();
   }
 }
 

@@ -600,6 +600,15 @@ void CombinedDesign::designBeam() {
                         " the web, each face"
                       : "Cl. 26.5.1.3  side face steel 0.1 % of the web, each face",
              0.001 * b * Db_ / 2, 0, "mm2");
+  r_.notChecked("26.2.1, 26.2.3",
+                "the anchorage of the beam's top and bottom bars beyond the columns and at the "
+                "footing's ends, and where bars may be stopped",
+                "the bars are designed for the greatest moments only; run them the footing's "
+                "full length and check Ld = " +
+                    fixed(developmentLength(std::max(top.bars.dia, bottom.bars.dia), in.fck,
+                                            in.fy),
+                          0) +
+                    " mm of the larger bar beyond each column face by hand");
 }
 
 void CombinedDesign::designShear(double dShear, double pt) {

@@ -378,6 +378,21 @@ bool PileDesign::capPasses(double D, bool print) {
                " pile)",
                pile.stress, "<=", punchingShearStrength(in.fck, 1), 3, "N/mm2", "deepen the cap");
     }
+    // Piles closer than Dp + d have critical sections that overlap: a pair or a row of them
+    // punches on a perimeter shorter than the sum of their own, which the check above does not
+    // take.
+    double nearest = 1e300;
+    for (std::size_t i = 0; i < piles_.size(); ++i)
+      for (std::size_t j = i + 1; j < piles_.size(); ++j)
+        nearest = std::min(nearest, 1000 * std::hypot(piles_[i].x - piles_[j].x,
+                                                      piles_[i].y - piles_[j].y));
+    if (nearest < in.diameter + d)
+      r_.notChecked("31.6.1",
+                    "neighbouring piles punching up through the cap together",
+                    "piles " + fixed(nearest, 0) + " mm apart, less than Dp + d = " +
+                        fixed(in.diameter + d, 0) +
+                        " mm, have overlapping critical sections; each pile was checked alone: "
+                        "check a pair and a row of piles on their shared perimeter by hand");
   }
   return pass;
 }
