@@ -6,6 +6,7 @@
 #include "analysis/result_set.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
+#include "app/save_failure.h"
 #include "quantity/estimate_form.h"
 #include "quantity/project_file.h"
 #include "quantity/records.h"
@@ -668,7 +669,7 @@ void QASTEELSTRUCTUREFRM::openFile() {
 }
 
 void QASTEELSTRUCTUREFRM::deleteFile() {
-  if (ui::MsgBox(kDeleteQuestion, ui::vbYesNo) != ui::vbYes) return;  // No changes nothing
+  if (!confirmDeleting(kDeleteQuestion)) return;  // No changes nothing
   if (!deleteOrReport(dataFilePath)) return;
   RichTextBox1.setText("");
   for (int n = 1; n <= 7; ++n) Text(n).setText("");
