@@ -99,4 +99,35 @@ TEST_F(ViewerFindWindow, FindAndReplaceComesInFrontOfTheViewerAndTheProgramList)
   EXPECT_TRUE(find->isActiveWindow()) << "the second time, the keys go elsewhere";
 }
 
+// The viewer opened on its own (no form active as it showed), the Program List then brought over
+// it: Find & Replace from the viewer still comes in front of both and takes the keys.
+TEST_F(ViewerFindWindow, FindAndReplaceOfAViewerBehindTheProgramListComesInFront) {
+  ui::forms().show("Designfrm", ui::vbModeless);
+  ASSERT_TRUE(waitFor([&] { QWidget* w = windowOf("Designfrm"); return w && w->isActiveWindow(); }));
+  ui::forms().show("ProgramList", ui::vbModeless);
+  QWidget* list = nullptr;
+  ASSERT_TRUE(waitFor([&] { list = windowOf("ProgramList"); return list && list->isActiveWindow(); }));
+  kvt::outputRequest().outputSelector = 9;
+  ui::app().setActiveForm(nullptr);
+  ui::forms().show("frmMain", ui::vbModeless);
+  QWidget* viewer = nullptr;
+  ASSERT_TRUE(waitFor([&] { viewer = windowOf("frmMain"); return viewer && viewer->isVisible(); }));
+  waitFor([] { return false; }, 500);
+  list->activateWindow();
+  list->raise();
+  waitFor([&] { return list->isActiveWindow(); }, 3000);
+  waitFor([] { return false; }, 500);
+  auto& main = static_cast<kvt::frmMain&>(*ui::forms().loadedForm("frmMain"));
+  main.mnuEdit_Find.userClick();
+  QWidget* find = nullptr;
+  ASSERT_TRUE(waitFor([&] { find = windowOf("frmFind"); return find && find->isVisible(); }));
+  waitFor([&] { return find->isActiveWindow(); }, 3000);
+  waitFor([] { return false; }, 500);
+  screenshot("viewer-find-behind");
+  const auto order = stacking();
+  const auto at = [&](QWidget* w) { return std::find(order.begin(), order.end(), xid(w)); };
+  EXPECT_GT(at(find), at(list)) << "Find & Replace stands behind the Program List";
+  EXPECT_TRUE(find->isActiveWindow()) << "the keys go elsewhere";
+}
+
 }  // namespace
