@@ -19,6 +19,7 @@
 #include "ui/common_controls.h"
 #include "ui/controls.h"
 #include "ui/printer.h"
+#include "ui/richtext.h"
 
 namespace kvt::drive {
 
@@ -359,6 +360,8 @@ void Driver::typeText(const std::string& args, bool enter) {
   int held = static_cast<int>(c.state().text.size());
   if (c.kind() == ui::ControlKind::TextBox) {
     static_cast<ui::TextBox&>(c).userSelect(0, held);
+  } else if (c.kind() == ui::ControlKind::RichTextBox) {
+    static_cast<ui::RichTextBox&>(c).userSelect(0, held);
   } else if (c.kind() == ui::ControlKind::ComboBox) {
     auto& box = static_cast<ui::ComboBox&>(c);
     box.setSelStart(0);

@@ -105,7 +105,7 @@ void excelfrm::Savebtn_Click() {
 }
 
 void excelfrm::delbtn_Click() {
-  if (ui::MsgBox("Are You Sure Want to Delete this File?", ui::vbYesNo) != ui::vbYes) return;
+  if (!confirmDeleting("Are You Sure Want to Delete this File?")) return;
   // Only the one file: a name with wildcards would match others.
   bool oneFile = currentSheetFile.find_first_of("*?") == std::string::npos;
   if (oneFile && PathExists(currentSheetFile)) {

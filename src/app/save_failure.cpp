@@ -34,9 +34,21 @@ bool confirmReplacingFiles(const std::string& name, const std::vector<std::strin
   for (const std::string& path : paths)
     if (host::fileExists(path)) found += (found.empty() ? "" : ", ") + path;
   if (found.empty()) return true;
-  return ui::MsgBox(kind + " named " + name + " is already saved (" + found +
-                        "). Replace its files with " + with + "?",
-                    ui::vbYesNo + ui::vbQuestion) == ui::vbYes;
+  if (ui::MsgBox(kind + " named " + name + " is already saved (" + found +
+                     "). Replace its files with " + with + "?",
+                 ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2) == ui::vbYes)
+    return true;
+  // "A load file" -> "the load file".
+  const std::size_t article = kind.find(' ');
+  const std::string what = article == std::string::npos ? kind : kind.substr(article + 1);
+  ui::MsgBox("Nothing was saved: the " + what + " " + name +
+                 " is kept as it was. Save again under a name of its own to keep " + with + ".",
+             ui::vbOKOnly + ui::vbInformation);
+  return false;
+}
+
+bool confirmDeleting(const std::string& question) {
+  return ui::MsgBox(question, ui::vbYesNo + ui::vbDefaultButton2) == ui::vbYes;
 }
 
 bool confirmReplacingSet(const std::string& base, const std::vector<std::string>& extensions,

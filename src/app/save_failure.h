@@ -35,9 +35,15 @@ bool confirmReplacingSet(const std::string& base, const std::vector<std::string>
 
 // The same question for any set of files: when one of `paths` is there already, the user is asked
 // whether to replace the files of `kind` ("An estimate") named `name` with `with` ("this
-// estimate"). The caller asks only for files the form did not open. True to go on.
+// estimate"). The caller asks only for files the form did not open. True to go on. No is the
+// default (a slip of the Enter key keeps the other files), and after No the user is told that
+// nothing was saved.
 bool confirmReplacingFiles(const std::string& name, const std::vector<std::string>& paths,
                            const std::string& kind, const std::string& with);
+// A question that deletes a file or a set of files ("Are You Sure Want to Delete this File?"):
+// Yes and No, with No the default, as a slip of the Enter key must not cost a file. True on Yes.
+bool confirmDeleting(const std::string& question);
+
 // The question for one file `path`, asked only when it is not `opened` (the file the form opened or
 // saved last, "" for none); the name shown is the file's name without its extension.
 bool confirmReplacingFile(const std::string& path, const std::string& opened,

@@ -71,7 +71,10 @@ Startupfrm::Startupfrm()
 void Startupfrm::Form_Load() {
   loadProgramIcon();
   canContinue = true;
-  if (host::folderExists("C:\\Documentclientfolder")) {
+  if (startedUp_ && !blocked_) return;
+  startedUp_ = true;
+  blocked_ = host::folderExists("C:\\Documentclientfolder");
+  if (blocked_) {
     ui::MsgBox("Folder  -Documentclientfolder-  already exist in C-Drive so please rename it",
                ui::vbOKOnly);
     canContinue = false;

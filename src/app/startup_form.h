@@ -27,6 +27,11 @@ class Startupfrm : public ui::Form {
   bool canContinue = false;  // true once the load steps got past the icon and found no block
 
  private:
+  // The start-up steps belong to the start of the session: a later showing of the form in the
+  // same session (the forms driver shows it after its own start) does not take them again, and
+  // would otherwise find the folder it renamed itself.
+  bool startedUp_ = false;
+  bool blocked_ = false;  // C:\Documentclientfolder was there at the start
   void Form_Load() override;
   void clearTemporariesOfEndedSaves();
   void Command1_Click();

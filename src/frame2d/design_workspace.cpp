@@ -412,7 +412,7 @@ void Designfrm::resave() {
 }
 
 void Designfrm::deletebtn_Click() {
-  if (ui::MsgBox("Are You Sure Want to Delete this File?", ui::vbYesNo) != ui::vbYes) return;
+  if (!confirmDeleting("Are You Sure Want to Delete this File?")) return;
   const FrameFileSet set = FrameFileSet::fromChosenPath(openedFramePath);
   // Delete whatever of the set is there and name what was not, rather than stop half-way.
   std::string missing;

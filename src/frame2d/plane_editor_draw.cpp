@@ -153,6 +153,8 @@ void Analisisfrm::undocmd_Click() {
   positiontxt(drawnMemberCount + jointBoxOffset).setVisible(false);
   if (membersToEnter > 0) --membersToEnter;
   noofjointstxt.setText(runtime::CStr(membersToEnter));
+  // Nothing drawn any more: the scale may be chosen again, as before the first member.
+  if (drawnMemberCount == 0) cmdscalefactor.setEnabled(true);
   x1txt.setFocus();
 }
 

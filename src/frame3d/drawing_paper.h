@@ -179,6 +179,10 @@ class EXAMPLEFRM : public ui::Form {
   void numberBox(int box, int number);
   void resetNumbering();  // a re-lay: the numbers given so far are gone
   std::optional<int> jointAt(double x, double y) const;
+  // The count of frame joints asked at FINISH, when it is the count the joint boxes are numbered
+  // for (the supports numbered one above the frame joints); otherwise the user is told which
+  // count the boxes give, and nothing.
+  std::optional<double> askJointCount();
   // Empties and hides the boxes and labels of `members` members, silently: the numbering goes.
   void clearMarks(int members, bool keepCaptions = false);
   // Lays the lines, boxes and labels of members 1 to `members` again on a cleared paper.

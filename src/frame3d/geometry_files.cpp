@@ -105,7 +105,12 @@ void apmfrm::Command1_Click() {
   CommonDialog1.ShowSave();
   const std::string base = FrameBaseName(CommonDialog1.FileName);
   const std::string ccc = base + ".CCC";
-  if (!confirmReplacingSet(base, {".CCC"}, FrameBaseName(lastOpenedName))) return;
+  if (!confirmReplacingSet(base, {".CCC"}, FrameBaseName(lastOpenedName))) {
+    // The next Finish offers this frame's own name, not the other frame's just refused.
+    CommonDialog1.FileName =
+        lastOpenedName.empty() ? "*.CCC" : FrameBaseName(lastOpenedName) + ".CCC";
+    return;
+  }
   if (auto bad = frame3d::FirstUnwritable({kApm14, ccc, kApm11, kApm12, kGeometrySet})) {
     ui::MsgBox("The file " + *bad + " cannot be written: " + frame3d::WhyUnwritable(*bad) +
                ". Nothing was saved.");
@@ -208,7 +213,7 @@ void apmfrm::Command2_Click() {
 }
 
 void apmfrm::Command13_Click() {
-  if (ui::MsgBox("Are You Sure Want to Delete this File?", ui::vbYesNo) == ui::vbNo) return;
+  if (!confirmDeleting("Are You Sure Want to Delete this File?")) return;
   if (lastOpenedName.empty()) return;
   const std::string base = FrameBaseName(lastOpenedName);
   // Names are taken as they stand: a pattern never becomes a base.

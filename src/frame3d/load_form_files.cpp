@@ -45,12 +45,19 @@ void apmloadfrm::Command1_Click() {
   const auto isOwn = [&ccl](const std::string& base) {
     return !base.empty() && runtime::equalsText(base + ".CCL", ccl);
   };
-  if (!isOwn(spaceFrameProject().frameBaseName) && !isOwn(analysis::setNameOf(std::string(R"(C:\KVT\)") + analysis::kGeometrySetFile)) &&
+  const std::string frameBase = spaceFrameProject().frameBaseName;
+  const std::string geometryBase =
+      analysis::setNameOf(std::string(R"(C:\KVT\)") + analysis::kGeometrySetFile);
+  if (!isOwn(frameBase) && !isOwn(geometryBase) &&
       !confirmReplacingFile(ccl,
                             lastOpenedName.empty() ? std::string()
                                                    : FrameBaseName(lastOpenedName) + ".CCL",
-                            "A load file", "the loads of this frame"))
+                            "A load file", "the loads of this frame")) {
+    // The next Finish offers this frame's own name, not the other frame's just refused.
+    const std::string own = !frameBase.empty() ? frameBase : geometryBase;
+    CommonDialog1.FileName = own.empty() ? "*.CCL" : own + ".CCL";
     return;
+  }
   const int rows = state.loadFormMemberCount;
   try {
     frame3d::WriteMemberLoadFiles(ccl, rows, [this](int i) {
@@ -120,7 +127,7 @@ void apmloadfrm::Command2_Click() {
 }
 
 void apmloadfrm::Command19_Click() {
-  if (ui::MsgBox("Are You Sure Want to Delete this File?", ui::vbYesNo) == ui::vbNo) return;
+  if (!confirmDeleting("Are You Sure Want to Delete this File?")) return;
   // Only a name actually chosen in "Open existing file" gives a base, never a pattern.
   if (lastOpenedName.empty() || lastOpenedName.find_first_of("*?") != std::string::npos) return;
   const std::string base = FrameBaseName(lastOpenedName);

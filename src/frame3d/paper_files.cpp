@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "app/file_function.h"
@@ -131,6 +132,32 @@ static bool drawingComplete(EXAMPLEFRM& f,
 
 // ---- FINISH ----------------------------------------------------------------------------------
 
+std::optional<double> EXAMPLEFRM::askJointCount() {
+  const std::optional<double> joints = askNumber(kJointCount);
+  if (!joints) return std::nullopt;
+  // The frame joints are numbered 1 to the count, the supports above it: a count that reaches a
+  // number no box holds sends joint numbers the analysis refuses.
+  std::set<double> numbers;
+  const int rows = std::min<int>(paper.jointRowCount, 2 * (paper.nextMember - 1));
+  for (int k = 0; k < rows; ++k)
+    if (paper.jointTable(k, 2) > 0) numbers.insert(paper.jointTable(k, 2));
+  if (numbers.empty()) return joints;
+  const std::string given =
+      "The count given at FINISH, " + runtime::CStr(*joints) + " frame joints, ";
+  const std::string boxes = "the joint boxes are numbered " + runtime::CStr(*numbers.begin()) +
+                            " to " + runtime::CStr(*numbers.rbegin());
+  for (double k = 1; k <= *joints && k <= kLastSpaceMember * 2; ++k)
+    if (!numbers.count(k)) {
+      ui::MsgBox(given + "is more than the joints numbered in the joint boxes: no box is "
+                         "numbered " + runtime::CStr(k) + " (" + boxes +
+                 ", the supports above the frame joints). Give the number of frame joints "
+                 "numbered, or number joint " + runtime::CStr(k) +
+                 " with :FILL TEXT BOX: first.");
+      return std::nullopt;
+    }
+  return joints;
+}
+
 void EXAMPLEFRM::Command2_Click() {
   if (paper.propertiesGiven == 0) {
     ui::MsgBox("Please give properties to the frame i.e click :Fill Property:");
@@ -152,7 +179,7 @@ void EXAMPLEFRM::Command2_Click() {
   }
   if (!drawingComplete(*this, [this](double x, double y) { return jointAt(x, y); })) return;
   Command3.setEnabled(false);
-  const std::optional<double> joints = askNumber(kJointCount);
+  const std::optional<double> joints = askJointCount();
   if (!joints) return;
   if (ui::MsgBox("Are you sure no further lines are to be drawn?", ui::vbYesNo, "") ==
       ui::vbNo) {
@@ -494,7 +521,7 @@ void EXAMPLEFRM::Command46_Click() {
     return;
   }
   if (!drawingComplete(*this, [this](double x, double y) { return jointAt(x, y); })) return;
-  const std::optional<double> joints = askNumber(kJointCount);
+  const std::optional<double> joints = askJointCount();
   if (!joints) return;
   const SpaceFrameFileSet set = SpaceFrameFileSet::fromChosenPath(paper.editFileName);
   SpaceFrameProject& project = spaceFrameProject();

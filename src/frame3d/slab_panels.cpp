@@ -142,9 +142,8 @@ void apmloadfrm::Picture1_MouseDown(int, int, float x, float y) {
       settleNew();
       Command14.setEnabled(true);
     } else if (PathExists(path)) {
-      if (ui::MsgBox("FILE " + path +
-                         " OF LOAD DIAGRAM ALREADY EXIST,DO YOU WANT TO DELET IT?",
-                     ui::vbYesNo) == ui::vbNo) {
+      if (!confirmDeleting("FILE " + path +
+                           " OF LOAD DIAGRAM ALREADY EXIST,DO YOU WANT TO DELET IT?")) {
         state.panelFileKept = 1;
         state.panelFileChecked = 1;
         return;

@@ -570,7 +570,7 @@ void EstimateForm::openFile() {
 }
 
 void EstimateForm::deleteFile() {
-  if (!ask(kDeleteQuestion)) return;  // No leaves the form as it is
+  if (!confirmDeleting(kDeleteQuestion)) return;  // No leaves the form as it is
   if (!deleteOrReport(dataFilePath)) return;
   if (!deleteSideFiles()) return;
   clearForDelete();

@@ -2,6 +2,7 @@
 
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
+#include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "host/fileops.h"
 #include "host/path.h"
@@ -81,7 +82,7 @@ bool deleteOrReport(const std::string& path) {
 }
 
 bool deleteAsked(const std::string& path) {
-  if (ui::MsgBox(kDeleteQuestion, ui::vbYesNo) != ui::vbYes) return false;
+  if (!confirmDeleting(kDeleteQuestion)) return false;
   return deleteOrReport(path);
 }
 

@@ -694,7 +694,7 @@ void QASTEELSTRUCTUREFRM::openFile() {
 }
 
 void QASTEELSTRUCTUREFRM::deleteFile() {
-  if (ui::MsgBox(kDeleteQuestion, ui::vbYesNo) != ui::vbYes) return;  // No changes nothing
+  if (!confirmDeleting(kDeleteQuestion)) return;  // No changes nothing
   if (!deleteOrReport(dataFilePath)) return;
   RichTextBox1.setText("");
   for (int n = 1; n <= 7; ++n) Text(n).setText("");

@@ -83,7 +83,9 @@ drawDrawing::drawDrawing()
   picColor.DblClick = [this](int i) { picColor_DblClick(i); };
   cmdClear.Click = [this] { cmdClear_Click(); };
   cmdExit.Click = [this] { cmdExit_Click(); };
-  mnuexit.Click = [this] { Unload(); };
+  mnuexit.Click = [this] {
+    if (mayClose()) Unload();
+  };
   Command1.Click = [this] { Command1_Click(); };
   savebtn.Click = [this] { savebtn_Click(); };
   // The menu's save does what the button does, rather than nothing.
@@ -104,6 +106,35 @@ void drawDrawing::Form_Load() {
   picCanvas.setAutoRedraw(true);
   anchorX = anchorY = 0;
   drawGrid();
+  savedText = sketchFileText(entityTable, entityCount, writeBox.text());
+}
+
+bool drawDrawing::unsaved() const {
+  // An empty board has nothing to lose.
+  if (entityCount == 0 && writeBox.text().empty()) return false;
+  return sketchFileText(entityTable, entityCount, writeBox.text()) != savedText;
+}
+
+bool drawDrawing::mayClose() {
+  if (!unsaved()) return true;
+  const int answer =
+      ui::MsgBox(kCloseUnsavedQuestion, ui::vbYesNoCancel + ui::vbQuestion + ui::vbDefaultButton3);
+  if (answer == ui::vbNo) return true;
+  if (answer == ui::vbYes) {
+    try {
+      savebtn_Click();
+    } catch (const runtime::Error& e) {
+      if (e.number() != runtime::errCancel) throw;
+    }
+    return !unsaved();  // saved: it closes
+  }
+  return false;
+}
+
+void drawDrawing::Form_QueryUnload(int& cancel, int unloadMode) {
+  // Closed by the user's close box (Exit asks before it unloads); the program's own unloading
+  // and the end of the session ask nothing.
+  if (unloadMode == ui::vbFormControlMenu && !mayClose()) cancel = 1;
 }
 
 void drawDrawing::Form_Unload(int& /*cancel*/) {
@@ -393,6 +424,7 @@ void drawDrawing::cmdClear_Click() {
 }
 
 void drawDrawing::cmdExit_Click() {
+  if (!mayClose()) return;  // the sketch not saved, and the user went back to it
   Unload();
   ui::forms().show("Designfrm", ui::vbModeless);
 }
@@ -403,9 +435,7 @@ void drawDrawing::Command1_Click() {
     ui::MsgBox("File Not found", ui::vbOKOnly);
     return;
   }
-  if (ui::MsgBox("Are you Sure want to delete this File?\r\n" + sketchPath, ui::vbYesNo) ==
-      ui::vbNo)
-    return;
+  if (!confirmDeleting("Are you Sure want to delete this File?\r\n" + sketchPath)) return;
   if (!PathExists(sketchPath)) {
     ui::MsgBox("File Not found", ui::vbOKOnly);
     return;
@@ -414,6 +444,8 @@ void drawDrawing::Command1_Click() {
   sketchPath.clear();
   writeBox.setText("");
   picCanvas.Cls();
+  // Deleted as the user asked: nothing is left to save.
+  savedText = sketchFileText(entityTable, entityCount, writeBox.text());
   Unload();
 }
 
@@ -424,7 +456,9 @@ void drawDrawing::savebtn_Click() {
   CommonDialog1.CancelError = true;
   CommonDialog1.DialogTitle = "Save your Drawing File";
   CommonDialog1.DefaultExt = "drg";
-  CommonDialog1.FileName = "*.drg";
+  // The dialog offers the sketch's own name, the file it was saved to or opened from.
+  CommonDialog1.FileName =
+      !savedPath.empty() ? savedPath : !sketchPath.empty() ? sketchPath : std::string("*.drg");
   CommonDialog1.ShowSave();
   const std::string path = CommonDialog1.FileName;
   // Another drawing already under that name is replaced only when the user says so.
@@ -433,7 +467,10 @@ void drawDrawing::savebtn_Click() {
     return;
   const std::string text = sketchFileText(entityTable, entityCount, writeBox.text());
   // Whole or not at all: a failed save says why and the drawing saved before stays as it was.
-  if (saveOrTell(path, [&] { runtime::SaveWholeFile(path, text); })) savedPath = path;
+  if (saveOrTell(path, [&] { runtime::SaveWholeFile(path, text); })) {
+    savedPath = path;
+    savedText = text;
+  }
 }
 
 void drawDrawing::mnuopen_Click() {
@@ -478,6 +515,7 @@ void drawDrawing::mnuopen_Click() {
   }
   if (read.complete && read.note) writeBox.setText(*read.note);
   entityCount = read.count;
+  savedText = sketchFileText(entityTable, entityCount, writeBox.text());
   // A drawing read only in part would be saved cut: the user hears what is missing first.
   const std::string shortfall = sketchReadShortfall(read, sketchPath);
   if (!shortfall.empty()) ui::MsgBox(shortfall, ui::vbExclamation);

@@ -16,6 +16,10 @@
 
 namespace kvt::sketch {
 
+inline constexpr const char* kCloseUnsavedQuestion =
+    "This drawing is not saved. Save it before the window closes? (No closes it without saving; "
+    "Cancel goes back to it.)";
+
 class drawDrawing : public ui::Form {
  public:
   drawDrawing();
@@ -47,6 +51,9 @@ class drawDrawing : public ui::Form {
   bool lineClicked = false;
   std::string sketchPath;
   std::string savedPath;  // the file this sketch was last saved to: saving there again asks nothing
+  // The sketch as its file holds it, when it was last saved or opened (or the empty sketch the
+  // window opened with): a sketch that differs is asked about before the window closes.
+  std::string savedText;
 
   void ResetArcState();
 
@@ -64,7 +71,11 @@ class drawDrawing : public ui::Form {
   bool gridShown_ = false;                  // the canvas shows the grid of points
 
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
+  bool unsaved() const;
+  // Asks about a sketch not saved: true when the window may close.
+  bool mayClose();
   void pointcmd_Click();
   void linecmd_Click();
   void arccmd_Click();

@@ -465,7 +465,8 @@ bool frmMain::askToSave() {
   std::string file = rtbMain.FilePath + (rtbMain.FilePath.empty() ? "" : "\\") + rtbMain.FileName;
   int answer = ui::MsgBox("The text in the " + file + " file has changed\r\n\r\n" +
                               "Do you want to save the changes?",
-                          ui::vbYesNoCancel | ui::vbExclamation, ui::app().info().productName);
+                          ui::vbYesNoCancel | ui::vbExclamation | ui::vbDefaultButton3,
+                          ui::app().info().productName);
   if (answer == ui::vbCancel) return false;
   if (answer == ui::vbYes) {
     // Going on without the save having happened would lose the changes.

@@ -399,7 +399,7 @@ TEST(CalcSheet, NoToEitherQuestionChangesNothing) {
   auto& f = openSheet(s);
   saveAs(s, f, kSheet);
   f.OLE1.setCell(0, 0, "still here");
-  s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbNo);
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answerDefault();  // Enter: No
   s->click(f.delbtn);
   s->expectMsgBox("Are you sure want to exit?").answer(ui::vbNo);
   s->click(f.exitcmd);

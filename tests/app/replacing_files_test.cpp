@@ -31,6 +31,15 @@ struct Row {
   std::function<void(Suite&, int answer)> save;
 };
 
+// The question answered: No by the Enter key, its default, so that a slip of the key is seen to
+// keep the other file.
+void reply(ui::headless::Expectation& e, int answer) {
+  if (answer == ui::vbNo)
+    e.answerDefault();
+  else
+    e.answer(answer);
+}
+
 frmMain& viewerWithText(Suite& s) {
   auto& f = testing::showViewer(s);
   s->type(f.rtbMain.rtbBody, "new text ");
@@ -43,7 +52,7 @@ const Row kRows[] = {
      [](Suite& s, int answer) {
        auto& f = viewerWithText(s);
        s->expectFileDialog().answerPaths({R"(C:\Work\notes.txt)"});
-       s->expectMsgBox("notes.txt already exists.\nDo you want to replace it?").answer(answer);
+       reply(s->expectMsgBox("notes.txt already exists.\nDo you want to replace it?"), answer);
        // The dialog stays open after No, as it does on the screen.
        if (answer == ui::vbNo) s->expectFileDialog().cancel();
        s->click(f.mnuFile_SaveAs);
@@ -57,10 +66,13 @@ const Row kRows[] = {
        s->click(f.pointcmd);
        s->mouseDown(f.picCanvas, 1, 0, 1000, 1000);
        s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.drg)"});
-       s->expectMsgBox(
-            "A drawing named other is already saved (C:\\KVT\\QUBREN\\other.drg). Replace its "
-            "files with this drawing?")
-           .answer(answer);
+       reply(s->expectMsgBox("A drawing named other is already saved "
+                             "(C:\\KVT\\QUBREN\\other.drg). Replace its files with this drawing?"),
+             answer);
+       if (answer == ui::vbNo)
+         s->expectMsgBox(
+             "Nothing was saved: the drawing other is kept as it was. Save again under a name of "
+             "its own to keep this drawing.");
        s->click(f.savebtn);
        if (answer == ui::vbYes) {
          // Saved there once, it saves there again without a question.
@@ -77,13 +89,22 @@ const Row kRows[] = {
        testing::enterLoads(s, f, {{1, "20"}});
        s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
        s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.CCL)"});
-       s->expectMsgBox(
-            "A load file named other is already saved (C:\\KVT\\QUBREN\\other.CCL). Replace its "
-            "files with the loads of this frame?")
-           .answer(answer);
+       reply(s->expectMsgBox("A load file named other is already saved "
+                             "(C:\\KVT\\QUBREN\\other.CCL). Replace its files with the loads "
+                             "of this frame?"),
+             answer);
        if (answer == ui::vbYes) s->expectAnyMsgBox();  // the note on what to run next
+       if (answer == ui::vbNo)
+         s->expectMsgBox(
+             "Nothing was saved: the load file other is kept as it was. Save again under a name "
+             "of its own to keep the loads of this frame.");
        s->click(f.Command1);
        EXPECT_EQ(f.loaded(), answer == ui::vbNo) << "No keeps the form with what was typed";
+       if (answer == ui::vbNo) {
+         // The next Finish offers the frame's own name, where Enter saves its loads.
+         EXPECT_EQ(f.CommonDialog1.FileName, R"(C:\KVT\QUBREN\frame.CCL)");
+         EXPECT_FALSE(s.drive().exists(R"(C:\KVT\input6.lod)"));
+       }
      }},
 };
 

@@ -17,6 +17,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/printer.h"
+#include "ui/richtext.h"
 
 namespace kvt::drive {
 namespace {
@@ -27,7 +28,9 @@ class Probe : public ui::Form {
       : ui::Form("Probe"),
         Picture1(*this, "Picture1", {120, 120, 3000, 2000}),
         Command1(*this, "Command1", {120, 2400, 1200, 400}, "Go"),
-        CommonDialog1(*this, "CommonDialog1") {
+        CommonDialog1(*this, "CommonDialog1"),
+        RichTextBox1(*this, "RichTextBox1", {3300, 120, 3000, 2000}),
+        Text1(*this, "Text1", {3300, 2400, 1200, 285}) {
     // No trap of its own: an error is shown and the suite goes on.
     Command1.Click.bind(
         [this] {
@@ -38,6 +41,8 @@ class Probe : public ui::Form {
   ui::PictureBox Picture1;
   ui::CommandButton Command1;
   ui::CommonDialog CommonDialog1;
+  ui::RichTextBox RichTextBox1;
+  ui::TextBox Text1;
   static inline std::function<void(Probe&)> onClick;
 };
 
@@ -121,6 +126,18 @@ TEST(Driver, MessageBoxesTakeTheQueuedAnswerElseTheirDefaultButton) {
       "msgbox \"Retry?\" [abort retry ignore] -> ignore\n"
       "inputbox \"Span in m\" -> \"12.5\"\n"
       "inputbox \"Height in m\" -> cancel\n");
+}
+
+// "set" and "type" replace what a box holds, a rich-text box as a text box, wherever its caret
+// stood.
+TEST(Driver, SetReplacesTheTextOfEveryKindOfBox) {
+  for (const char* box : {"Probe.Text1", "Probe.RichTextBox1"}) {
+    SCOPED_TRACE(box);
+    const std::string b = box;
+    Outcome r = drive("show Probe\nset " + b + " old text\nkey " + b + " Home\nset " + b +
+                      " new\nprint " + b + ".Text\n");
+    EXPECT_EQ(r.transcript, "show Probe\n" + b + ".Text = \"new\"\n");
+  }
 }
 
 TEST(Driver, CommonDialogsAndThePrinterArePrintedWithTheirAnswers) {

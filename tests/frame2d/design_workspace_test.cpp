@@ -166,6 +166,10 @@ TEST(DesignWorkspace, DeleteRemovesWhatThereIsAndNamesWhatWasMissing) {
   std::filesystem::remove(s.drive().real(R"(C:\my.frames\portalprop.txt)"));
   s.drive().write(R"(C:\my.frames\portal1.cvl)", "1\r\n");
   auto& f = openSet(s, kPortal);
+  // Enter is No: the files stay.
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answerDefault();
+  s->click(f.deletebtn);
+  EXPECT_TRUE(s.drive().exists(R"(C:\my.frames\portal.dat)"));
   s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
   s->expectMsgBox("File not Found\r\n" R"(C:\my.frames\portalprop.txt)");
   s->click(f.deletebtn);

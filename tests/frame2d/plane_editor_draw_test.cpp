@@ -197,6 +197,13 @@ TEST(PlaneEditorDrawing, UndoTakesTheLastMemberAndItsBoxesBack) {
   EXPECT_EQ(drawnRow(f, 1), (std::vector<double>{0, 30000, 50000, 30000, 5, 0, 5}));
   EXPECT_TRUE(f.positiontxt(2).visible());
   EXPECT_EQ(f.positiontxt(3).rect(), (ui::Rect{2360, 8330, 400, 255}));
+  // Every member undone, the scale can be chosen again.
+  EXPECT_FALSE(f.cmdscalefactor.enabled());
+  for (int i = 0; i < 2; ++i) {
+    s->expectMsgBox("Are you sure want to delete last line?").answer(ui::vbYes);
+    s->click(f.undocmd);
+  }
+  EXPECT_TRUE(f.cmdscalefactor.enabled());
 }
 
 TEST(PlaneEditorDrawing, TheFiveHundredFirstMemberIsRefused) {

@@ -44,6 +44,19 @@ Designfrm& portalInWorkspace(Suite& s) {
   return f;
 }
 
+// The replace question answered: No by the Enter key, its default, then told that nothing was
+// saved.
+void replyToReplace(Suite& s, int answer) {
+  if (answer == ui::vbYes) {
+    s->expectMsgBox(kQuestion).answer(ui::vbYes);
+    return;
+  }
+  s->expectMsgBox(kQuestion).answerDefault();
+  s->expectMsgBox(
+      "Nothing was saved: the frame other is kept as it was. Save again under a name of its own "
+      "to keep this frame.");
+}
+
 // Edit Data with no member edited, up to the save dialog answered with `path`.
 void workspaceResaveAs(Suite& s, const std::string& path) {
   s->expectMsgBox("Do you want Select Member in serial?").answer(ui::vbYes);
@@ -59,7 +72,7 @@ void beamSaveAs(Suite& s, int answer) {
   s->expectMsgBox(testing::kFillTable);
   s->expectMsgBox("Give Data File Name");
   s->expectFileDialog().answerPaths({kOther});
-  s->expectMsgBox(kQuestion).answer(answer);
+  replyToReplace(s, answer);
   s->pressKey(f.membernotxt, ui::vbKeyReturn);
 }
 
@@ -79,7 +92,7 @@ TEST(ReplacingSets, SavingOverAnotherFramesSetAsksFirst) {
        [](Suite& s, int answer) {
          auto& f = s.form<Analisisfrm>("Analisisfrm");
          testing::expectSave(s, kOther);
-         s->expectMsgBox(kQuestion).answer(answer);
+         replyToReplace(s, answer);
          s->click(f.Command2);
        }},
       {"truss editor, Save",
@@ -91,7 +104,7 @@ TEST(ReplacingSets, SavingOverAnotherFramesSetAsksFirst) {
        [](Suite& s, int answer) {
          auto& f = s.form<Analisisfrmtruss>("Analisisfrmtruss");
          testing::expectSave(s, kOther);
-         s->expectMsgBox(kQuestion).answer(answer);
+         replyToReplace(s, answer);
          s->click(f.Command2);
        }},
       {"continuous beam editor, the save after the tables",
@@ -106,7 +119,7 @@ TEST(ReplacingSets, SavingOverAnotherFramesSetAsksFirst) {
        [](Suite& s, int answer) {
          auto& f = s.form<Designfrm>("Designfrm");
          workspaceResaveAs(s, kOther);
-         s->expectMsgBox(kQuestion).answer(answer);
+         replyToReplace(s, answer);
          if (answer == ui::vbYes) {
            s->expectMsgBox("Is this Truss Or Flat slab Frame with non-rectangle/non-square section?")
                .answer(ui::vbNo);

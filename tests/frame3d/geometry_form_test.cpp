@@ -79,10 +79,14 @@ TEST(GeometryForm, ADottedNameIsSavedBesideAnExistingSetAndReplacingOneIsAsked) 
   s->expectMsgBox(
        "A frame named column is already saved (C:\\KVT\\QUBREN\\column.CCC). Replace its files "
        "with this frame?")
-      .answer(ui::vbNo);
+      .answerDefault();  // Enter: No
+  s->expectMsgBox(
+      "Nothing was saved: the frame column is kept as it was. Save again under a name of its own "
+      "to keep this frame.");
   s->click(again.Command1);
   EXPECT_NO_THROW(s->verifyAllShown());
   EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\column.CCC)"), column);
+  EXPECT_EQ(again.CommonDialog1.FileName, "*.CCC");  // the other frame's name is not offered
 }
 
 TEST(GeometryForm, FinishWithoutADrawingSaysSoAndKeepsTheEarlierBaseName) {
@@ -404,6 +408,10 @@ TEST(GeometryForm, DeleteFileRemovesTheSetOfTheFrameOpened) {
   s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\gone.ccc)"});
   s->expectMsgBox("Please click :FINISH: Command to proceed");
   s->click(f.Command2);
+  // Enter is No: the files stay.
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answerDefault();
+  s->click(f.Command13);
+  EXPECT_TRUE(s.drive().exists(R"(C:\KVT\QUBREN\gone.ccc)"));
   s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
   s->click(f.Command13);
   for (const char* e : exts)

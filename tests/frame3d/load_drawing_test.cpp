@@ -326,9 +326,10 @@ TEST(SlabPanels, AKeptFileIsNotAskedAgainAndAPanKeepsThePicks) {
   testing::openDrawing(s, f);
   s->expectMsgBox("FILE C:\\KVT\\QUBREN\\frame.COR OF LOAD DIAGRAM ALREADY EXIST,DO YOU WANT TO "
                   "DELET IT?")
-      .answer(ui::vbNo);
+      .answerDefault();  // Enter: No, the file kept
   s->mouseDown(f.Picture1, ui::vbLeftButton, 0, 2000, 4000);
   EXPECT_EQ(f.state.panelFileKept, 1);
+  EXPECT_TRUE(s.drive().exists(R"(C:\KVT\QUBREN\frame.COR)"));
   pick(s, f, 2);
   pick(s, f, 4);
   s->click(f.Command9);  // the view buttons stayed enabled

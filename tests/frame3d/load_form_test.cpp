@@ -320,6 +320,10 @@ TEST(LoadForm, DeleteFileRemovesTheSetOfTheFileOpened) {
   s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
   s->expectMsgBox("Please clicK :FINISH: Command to proceed");
   s->click(f.Command2);
+  // Enter is No: the files stay.
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answerDefault();
+  s->click(f.Command19);
+  EXPECT_TRUE(s.drive().exists(R"(C:\KVT\QUBREN\frame.CCL)"));
   s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
   s->click(f.Command19);
   for (const char* e : {".ddg", ".CCC", ".CCL", ".COR", ".mac"})

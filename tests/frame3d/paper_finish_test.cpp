@@ -34,6 +34,39 @@ TEST(PaperFinish, OneColumnGivesTheWholeSet) {
   EXPECT_FALSE(f.loaded());
 }
 
+// The count of frame joints given at FINISH must be one the joint boxes are numbered for (frame
+// joints 1 to the count, the supports above): a count that reaches a number no box holds is told,
+// with the first number missing, before any file is written, and FINISH can be given again.
+TEST(PaperFinish, AJointCountThatIsNotTheJointsNumberedIsToldBeforeAnyFile) {
+  const struct {
+    const char* count;
+    const char* missing;
+  } cases[] = {{"3", "3"}, {"48", "3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    Suite s;
+    auto& f = openPaper(s);
+    member(s, f, X(2), Y(0), X(2), Y(3), "3");
+    sizeAll(s, f, "0.3", "0.45");
+    fillTextBoxes(s, f);
+    s->expectMsgBox("HAVE YOU FILL THE JOINT NUMBERS IN TEXT BOX?").answer(ui::vbYes);
+    s->expectInputBox("Write  Total number of frame joints excluding support joints in the frame")
+        .answer(c.count);
+    s->expectMsgBox(std::string("The count given at FINISH, ") + c.count +
+                    " frame joints, is more than the joints numbered in the joint boxes: no box "
+                    "is numbered " + c.missing +
+                    " (the joint boxes are numbered 1 to 2, the supports above the frame "
+                    "joints). Give the number of frame joints numbered, or number joint " +
+                    c.missing + " with :FILL TEXT BOX: first.");
+    s->click(f.Command2);
+    s->verifyAllShown();
+    EXPECT_FALSE(s.drive().exists(R"(C:\KVT\threedim.cvl)"));
+    EXPECT_TRUE(f.loaded());
+    finish(s, f, "1", R"(C:\KVT\QUBREN\col.ddg)");
+    EXPECT_TRUE(s.drive().exists(R"(C:\KVT\threedim.cvl)"));
+  }
+}
+
 TEST(PaperFinish, AStoreyTurnedGivenColumnsRepeatedSizedAndNumbered) {
   Suite s;
   auto& f = openPaper(s);

@@ -251,7 +251,7 @@ TEST(ExcavationForm, DeleteAnsweredNoChangesNothingAndYesDeletesTheFile) {
   auto& f = s.show<QAExcavationfrm>("QAExcavationfrm");
   s.row(f, kRow);
   s.finish(f, 1, kFile);
-  s->expectMsgBox(kDeleteQuestion).answer(ui::vbNo);
+  s->expectMsgBox(kDeleteQuestion).answerDefault();  // Enter: No
   s->click(f.Command(4));
   EXPECT_EQ(f.serialNo, 2);
   EXPECT_EQ(f.Text(14).text(), "2");

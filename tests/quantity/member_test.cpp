@@ -283,7 +283,7 @@ TEST(MemberForm, DeleteRemovesBothFilesOnYesOnly) {
   s->click(f.Command(5));
   groups(s, f);
   s.finish(f, 1, "C:\\KVT\\QUBREN\\c.CBS");
-  s->expectMsgBox(kDeleteQuestion).answer(ui::vbNo);
+  s->expectMsgBox(kDeleteQuestion).answerDefault();  // Enter: No
   s->click(f.Command(4));
   EXPECT_TRUE(s.drive().exists("C:\\KVT\\QUBREN\\c.CRT"));
   EXPECT_EQ(f.serialNo, 2);
@@ -331,7 +331,10 @@ TEST(MemberForm, FinishAsksBeforeReplacingAnotherEstimateAndRefusesTheSuitesOwnN
   s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
   s->expectMsgBox(kGiveFileName);
   s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\other.CBS"});
-  s->expectMsgBox(question).answer(ui::vbNo);
+  s->expectMsgBox(question).answerDefault();  // Enter: No
+  s->expectMsgBox(
+      "Nothing was saved: the estimate other is kept as it was. Save again under a name of its "
+      "own to keep this estimate.");
   s->click(f.Command(1));
   EXPECT_EQ(s.drive().read("C:\\KVT\\QUBREN\\other.CBS"), "another estimate\r\n");
   EXPECT_FALSE(s.drive().exists("C:\\KVT\\QUBREN\\other.CRT"));

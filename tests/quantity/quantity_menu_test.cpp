@@ -74,7 +74,7 @@ TEST(QuantityMenu, ProjectFileIsMadeShownAndDeleted) {
   EXPECT_TRUE(e.Command(7).enabled());
 
   // The menu's delete button deletes the menu's own choice.
-  s->expectMsgBox(kDeleteQuestion).answer(ui::vbNo);
+  s->expectMsgBox(kDeleteQuestion).answerDefault();  // Enter: No
   s->click(m.Command2);
   EXPECT_TRUE(s.drive().exists(prj));
   s->expectMsgBox(kDeleteQuestion).answer(ui::vbYes);

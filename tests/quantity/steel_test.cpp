@@ -184,7 +184,7 @@ TEST(SteelForm, EditOnlyAnExistingRowAndDeleteNoKeepsTheRows) {
   s->expectAnyMsgBox();
   s->click(f.Command(2));
   EXPECT_EQ(f.editMode, 0);
-  s->expectMsgBox(kDeleteQuestion).answer(ui::vbNo);
+  s->expectMsgBox(kDeleteQuestion).answerDefault();  // Enter: No
   s->click(f.Command(4));
   EXPECT_EQ(f.currentSerial, 2);
   EXPECT_FALSE(f.RichTextBox1.text().empty());

@@ -196,6 +196,7 @@ TEST(SketchEditor, APendingLineIsDroppedWhenAnotherToolIsChosen) {
 
   // The same when the editor closes in between.
   e.click(800, 800);
+  e.s->expectMsgBox(kvt::sketch::kCloseUnsavedQuestion).answer(ui::vbNo);
   e.s->click(e.f.cmdExit);
   e.f.Show();
   e.line(1500, 1500, 2500, 2500);
@@ -400,7 +401,8 @@ TEST(SketchEditor, DeleteFileNamesTheFileAndForgetsIt) {
   EXPECT_TRUE(e.s.drive().exists(path));
 
   e.open(path);
-  e.s->expectMsgBox("Are you Sure want to delete this File?\r\n" + path).answer(ui::vbNo);
+  // Enter: No.
+  e.s->expectMsgBox("Are you Sure want to delete this File?\r\n" + path).answerDefault();
   e.s->click(e.f.Command1);
   EXPECT_TRUE(e.s.drive().exists(path));
   e.s->expectMsgBox("Are you Sure want to delete this File?\r\n" + path).answer(ui::vbYes);
@@ -408,6 +410,51 @@ TEST(SketchEditor, DeleteFileNamesTheFileAndForgetsIt) {
   EXPECT_FALSE(e.s.drive().exists(path));
   EXPECT_FALSE(e.f.loaded());
   EXPECT_TRUE(e.f.sketchPath.empty());
+}
+
+// A sketch not saved is asked about before the window closes, by Exit or its close box: Cancel
+// (also Enter) goes back to it, Yes saves it first, No closes without it. A Save refused over
+// another drawing leaves it unsaved, and says so; a sketch saved closes without a question.
+TEST(SketchEditor, ASketchNotSavedIsAskedAboutBeforeItCloses) {
+  Editor e;
+  const std::string question = kvt::sketch::kCloseUnsavedQuestion;
+  e.s->click(e.f.pointcmd);
+  e.click(1000, 1000);
+  e.s->expectMsgBox(question).answerDefault();
+  e.s->click(e.f.cmdExit);
+  ASSERT_TRUE(e.f.loaded());
+  EXPECT_EQ(e.f.entityCount, 1);
+  e.s->expectMsgBox(question).answerDefault();
+  e.s->closeBox(e.f);
+  ASSERT_TRUE(e.f.loaded());
+
+  e.s.drive().write(R"(C:\KVT\QUBREN\other.drg)", "0,0,0,0,0,0,0,0\r\n\"\"\r\n");
+  e.s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.drg)"});
+  e.s->expectMsgBox(
+       "A drawing named other is already saved (C:\\KVT\\QUBREN\\other.drg). Replace its files "
+       "with this drawing?")
+      .answerDefault();
+  e.s->expectMsgBox(
+      "Nothing was saved: the drawing other is kept as it was. Save again under a name of its "
+      "own to keep this drawing.");
+  e.s->click(e.f.savebtn);
+  e.s->expectMsgBox(question).answer(ui::vbYes);
+  e.s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\dot.drg)"});
+  e.s->click(e.f.cmdExit);
+  EXPECT_FALSE(e.f.loaded());
+  EXPECT_TRUE(e.s.drive().exists(R"(C:\KVT\QUBREN\dot.drg)"));
+
+  e.f.Show();
+  e.click(2000, 2000);
+  e.s->expectMsgBox(question).answer(ui::vbNo);
+  e.s->click(e.f.cmdExit);
+  EXPECT_FALSE(e.f.loaded());
+  e.f.Show();
+  e.click(3000, 3000);
+  e.save(R"(C:\KVT\QUBREN\saved.drg)");
+  e.s->click(e.f.cmdExit);  // saved: no question
+  EXPECT_FALSE(e.f.loaded());
+  e.s->verifyAllShown();
 }
 
 TEST(SketchEditor, OpensFromNewDrawingAndExitReturnsWithTheToolKept) {
@@ -419,6 +466,7 @@ TEST(SketchEditor, OpensFromNewDrawingAndExitReturnsWithTheToolKept) {
   ASSERT_TRUE(e.f.loaded());
   e.s->click(e.f.pointcmd);
   e.click(1000, 1000);
+  e.s->expectMsgBox(kvt::sketch::kCloseUnsavedQuestion).answer(ui::vbNo);
   e.s->click(e.f.cmdExit);
   EXPECT_FALSE(e.f.loaded());
   EXPECT_NE(e.s.loaded("Designfrm"), nullptr);

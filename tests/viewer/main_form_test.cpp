@@ -254,11 +254,13 @@ TEST_F(Viewer, TheSaveQuestionGuardsOpenNewAndClosing) {
   s->click(f.mnuFile_New);
   EXPECT_EQ(f.rtbMain.Text(), std::string("edited ") + kReport);
 
-  // Closing, Cancel: the window, the text and the mark stay.
-  s->expectMsgBox(question).answer(ui::vbCancel);
+  // Closing, Cancel: the window, the text and the mark stay. Cancel is what Enter gives: a slip of
+  // the key neither saves keys typed into the report by mistake nor throws the edits away.
+  s->expectMsgBox(question).answerDefault();
   s->closeBox(f);
   EXPECT_TRUE(f.loaded());
   EXPECT_EQ(f.caption(), "* OUTPUT FORM");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\APK12.DOC)"), kReport);
 
   // Closing, Yes, but the save fails (read-only): the window stays open with the edits.
   host::SetAttr(R"(C:\KVT\APK12.DOC)", host::vbReadOnly);

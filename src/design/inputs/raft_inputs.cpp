@@ -577,7 +577,7 @@ void raftfrm::openExisting() {
 }
 
 void raftfrm::deleteFile() {
-  if (ui::MsgBox("Are You Sure Want to Delete this File?", ui::vbYesNo) == ui::vbNo) return;
+  if (!confirmDeleting("Are You Sure Want to Delete this File?")) return;
   Picture1.Cls();
   for (const char* extension : {".ccr", ".cce"})
     if (PathExists(dataFileBase + extension)) host::deleteFile(dataFileBase + extension);

@@ -326,6 +326,8 @@ void Analisisfrmbeam::undocmd_Click() {
   drawnMemberCount = static_cast<Integer>(m);
   if (pendingMemberCount > 0) pendingMemberCount -= 1;
   noofjointstxt.setText(runtime::CStr(pendingMemberCount));
+  // Nothing drawn any more: the scale may be chosen again, as before the first member.
+  if (drawnMemberCount == 0) cmdscalefactor.setEnabled(true);
   x1txt.setFocus();
 }
 

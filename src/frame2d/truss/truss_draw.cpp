@@ -165,6 +165,8 @@ void Analisisfrmtruss::undocmd_Click() {
   positiontxt(2 * k + 1).setVisible(false);
   if (membersDrawn > 0) --membersDrawn;
   noofjointstxt.setText(runtime::CStr(membersDrawn));
+  // Nothing drawn any more: the scale may be chosen again, as before the first member.
+  if (membersStored == 0) cmdscalefactor.setEnabled(true);
   x1txt.setFocus();
 }
 

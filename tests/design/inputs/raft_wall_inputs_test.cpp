@@ -176,6 +176,10 @@ TEST(RaftInput, DeleteRemovesTheOpenedSetOnlyInItsOwnFolder) {
   s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\a.b\\site.ccr"});
   s->expectAnyMsgBox();
   s->click(f.Button("command20"));
+  // Enter is No: the files stay.
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answerDefault();
+  s->click(f.Button("Command2"));
+  EXPECT_TRUE(s.drive().exists("C:\\KVT\\QUBREN\\a.b\\site.ccr"));
   s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
   s->click(f.Button("Command2"));
   EXPECT_FALSE(s.drive().exists("C:\\KVT\\QUBREN\\a.b\\site.ccr"));

@@ -146,6 +146,17 @@ TEST(BeamEditor, UndoTakesBackTheLastMemberAndItsBoxesKeepTheirNumbers) {
   drawBeamMember(s, f, 4, 0, 8, 0);
   EXPECT_TRUE(f.positiontxt(3).visible());
   EXPECT_EQ(f.positiontxt(3).text(), "3");
+  // Every member undone, the scale can be chosen again: a scale that ran the beam off the window
+  // is mended without closing the editor.
+  EXPECT_FALSE(f.cmdscalefactor.enabled());
+  for (int i = 0; i < 2; ++i) {
+    s->expectMsgBox("Are you sure want to delete last line?").answer(ui::vbYes);
+    s->click(f.undocmd);
+  }
+  EXPECT_EQ(f.drawnMemberCount, 0);
+  EXPECT_TRUE(f.cmdscalefactor.enabled());
+  s->select(f.cmdscalefactor, 1);
+  EXPECT_EQ(f.beamDrawingScale, 75);
 }
 
 TEST(BeamEditor, ClickedBoxesNumberTheJointsAndAnEmptiedBoxGivesItsNumberBack) {

@@ -106,6 +106,11 @@ TEST(TrussDrawing, DrawMemberTwiceAndUndoAtZeroAreRefused) {
   s->click(f.drawlinecmd);
   EXPECT_EQ(f.membersStored, 1);
   EXPECT_EQ(f.x2Value, 30000);  // not multiplied again
+  // The one member undone, the scale can be chosen again.
+  EXPECT_FALSE(f.cmdscalefactor.enabled());
+  s->expectMsgBox("Are you sure want to delete last line?").answer(ui::vbYes);
+  s->click(f.undocmd);
+  EXPECT_TRUE(f.cmdscalefactor.enabled());
 }
 
 TEST(TrussDrawing, UndoTakesTheLastMemberBackAndItsBoxesAreReused) {
