@@ -313,9 +313,11 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
     in.spanBarsThroughEdges = in.upward;
     const double largest = std::max(row.longer, row.shorter);
     bool matched = false;
-    const auto [onLong, onShort] = wallsOnEdges(walls, row, on.planLong, on.planShort, matched);
+    // Named pair, not a structured binding: the lambda below captures it.
+    const auto edges = wallsOnEdges(walls, row, on.planLong, on.planShort, matched);
     auto uncrackedAt = [&](const SlabPanelDesign& d, Report* out) {
-      return LiquidChecks(out, d, stresses, largest, row.load).run(kind, onLong, onShort);
+      return LiquidChecks(out, d, stresses, largest, row.load)
+          .run(kind, edges.first, edges.second);
     };
     // A thickness the design chooses grows until the slab stays uncracked at service load.
     bool uncracked = true;
