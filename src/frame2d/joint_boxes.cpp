@@ -54,10 +54,11 @@ std::optional<double> JointBoxes::changed(int box, ui::TextBox& text, double& ne
                "number given back first.";
   else
     refusal += ". Click the box to number its joint.";
-  ui::MsgBox(refusal, ui::vbOKOnly);
+  // Put back before the refusal shows, so that the box behind it reads as the refusal says.
   restoring_ = true;
   text.setText(own ? runtime::CStr(*own) : std::string());
   restoring_ = false;
+  ui::MsgBox(refusal, ui::vbOKOnly);
   return std::nullopt;
 }
 

@@ -245,7 +245,7 @@ void Analisisfrm::Form_Load() {
 
 void Analisisfrm::Form_QueryUnload(int& cancel, int unloadMode) {
   if (!frame2d::editorMayClose(unloadMode, lastSaveFailed, drawnMemberCount, drawingPrint(),
-                               savedPrint))
+                               savedPrint, savedSetBase))
     cancel = 1;
 }
 

@@ -14,11 +14,18 @@ void tellHowToDesign(bool lastSaveFailed) {
   ui::MsgBox(lastSaveFailed ? kNotSavedDesignMessage : kDesignFrameMessage, ui::vbOKOnly, "");
 }
 
-bool mayCloseUnsaved(bool lastSaveFailed, bool unsaved) {
+std::string closeChangedQuestion(const std::string& savedAs) {
+  return "This frame has changed since it was saved as " + savedAs +
+         ": closing the editor loses the changes. OK closes all the same; Cancel goes back to the "
+         "drawing, to save it again.";
+}
+
+bool mayCloseUnsaved(bool lastSaveFailed, bool unsaved, const std::string& savedAs) {
   if (lastSaveFailed)
     return ui::MsgBox(kCloseNotSavedQuestion, ui::vbYesNo + ui::vbDefaultButton2) == ui::vbYes;
   if (unsaved)
-    return ui::MsgBox(kCloseNeverSavedQuestion,
+    return ui::MsgBox(savedAs.empty() ? std::string(kCloseNeverSavedQuestion)
+                                      : closeChangedQuestion(savedAs),
                       ui::vbOKCancel + ui::vbExclamation + ui::vbDefaultButton2) == ui::vbOK;
   return true;
 }
@@ -61,9 +68,9 @@ std::uint64_t EditorDrawingPrint(int drawn, const std::function<double(int, int)
 }
 
 bool editorMayClose(int unloadMode, bool lastSaveFailed, int drawn, std::uint64_t print,
-                    std::uint64_t savedPrint) {
+                    std::uint64_t savedPrint, const std::string& savedAs) {
   const bool unsaved = unloadMode != ui::vbFormCode && drawn > 0 && print != savedPrint;
-  return mayCloseUnsaved(lastSaveFailed, unsaved);
+  return mayCloseUnsaved(lastSaveFailed, unsaved, savedAs);
 }
 
 }  // namespace kvt::frame2d

@@ -27,13 +27,18 @@ inline constexpr const char* kCloseNeverSavedQuestion =
     "The frame drawn here is not saved: closing the editor loses it. OK closes all the same; "
     "Cancel goes back to the drawing, to save it.";
 
+// Asked before an editor closes whose frame has changed since it was saved as `savedAs`: the
+// changes, not the frame, would be lost.
+std::string closeChangedQuestion(const std::string& savedAs);
+
 // The message of the "Design" button and of closing: the design pointer, or that the frame is
 // not saved.
 void tellHowToDesign(bool lastSaveFailed);
 // Asked before the editor closes when the frame's last save failed, or when the frame drawn
-// differs from what was saved last (`unsaved`); true when it may close. Each question's default
-// keeps the editor open.
-bool mayCloseUnsaved(bool lastSaveFailed, bool unsaved = false);
+// differs from what was saved last (`unsaved`; `savedAs` names that save, empty when there was
+// none); true when it may close. Each question's default keeps the editor open.
+bool mayCloseUnsaved(bool lastSaveFailed, bool unsaved = false,
+                     const std::string& savedAs = std::string());
 
 // A digest of what an editor saves of its frame: every member slot of the shared model (ends,
 // joints, projections, sizes and loads), and what the editor adds, its own tables and the texts
@@ -56,9 +61,9 @@ std::uint64_t EditorDrawingPrint(int drawn, const std::function<double(int, int)
                                  ui::ControlArray<ui::TextBox>& joints,
                                  const std::string& supports);
 // Whether an editor closed (`unloadMode`) may go: a drawing of `drawn` members whose print is
-// not the one saved is asked about when the user or the suite closes it, not on the program's
-// own road.
+// not the one saved (as the set `savedAs`, empty when never saved) is asked about when the user
+// or the suite closes it, not on the program's own road.
 bool editorMayClose(int unloadMode, bool lastSaveFailed, int drawn, std::uint64_t print,
-                    std::uint64_t savedPrint);
+                    std::uint64_t savedPrint, const std::string& savedAs);
 
 }  // namespace kvt::frame2d

@@ -204,6 +204,7 @@ struct EditorCase {
   std::function<ui::Form&(Suite&)> prepare;  // a drawing made, not saved
   std::function<void(Suite&, ui::Form&, bool)> save;  // one save, failing or not
   ui::CommandButton* (*design)(ui::Form&);      // the "Design" button, where there is one
+  const char* savedAs;                           // the set `save` writes
 };
 
 std::vector<EditorCase> editorCases() {
@@ -219,7 +220,8 @@ std::vector<EditorCase> editorCases() {
          if (failing) s->expectAnyMsgBox();  // the failure, told with the file and why
          s->click(static_cast<Analisisfrm&>(f).Command2);
        },
-       [](ui::Form& f) { return &static_cast<Analisisfrm&>(f).Command43; }},
+       [](ui::Form& f) { return &static_cast<Analisisfrm&>(f).Command43; },
+       R"(C:\Work\portal)"},
       {"truss editor",
        [](Suite& s) -> ui::Form& {
          auto& f = testing::openTruss(s);
@@ -232,7 +234,8 @@ std::vector<EditorCase> editorCases() {
          if (failing) s->expectAnyMsgBox();
          s->click(static_cast<Analisisfrmtruss&>(f).Command2);
        },
-       [](ui::Form& f) { return &static_cast<Analisisfrmtruss&>(f).Command43; }},
+       [](ui::Form& f) { return &static_cast<Analisisfrmtruss&>(f).Command43; },
+       R"(C:\Work\roof)"},
       {"beam editor",
        [](Suite& s) -> ui::Form& {
          auto& f = testing::openBeamEditor(s);
@@ -250,7 +253,7 @@ std::vector<EditorCase> editorCases() {
          if (failing) s->expectAnyMsgBox();
          s->pressKey(static_cast<Analisisfrmbeam&>(f).membernotxt, ui::vbKeyReturn);
        },
-       nullptr},
+       nullptr, R"(C:\Work\beam)"},
   };
 }
 
@@ -294,6 +297,22 @@ TEST(FailedSaves, AnEditorWhoseSaveFailedSaysTheFrameIsNotSavedAndAsksBeforeClos
   }
 }
 
+// Closing `f` asks `question`: Cancel (also Enter) goes back to the drawing whole, OK closes
+// with the usual pointer to the design form.
+void expectCloseAsks(Suite& s, ui::Form& f, const std::string& question) {
+  const double udl = frameModel2D().memberUdl(0), x2 = frameModel2D().memberX2(0);
+  s->expectMsgBox(question).answerDefault();
+  f.userClose();
+  ASSERT_TRUE(f.loaded());
+  EXPECT_EQ(frameModel2D().memberUdl(0), udl);
+  EXPECT_EQ(frameModel2D().memberX2(0), x2);
+  s->expectMsgBox(question).answer(ui::vbOK);
+  s->expectMsgBox(frame2d::kDesignFrameMessage);
+  f.userClose();
+  EXPECT_FALSE(f.loaded());
+  s->verifyAllShown();
+}
+
 // A drawing never saved is not lost unasked: closing asks first, Cancel (also Enter) goes back
 // to it whole, OK closes with the usual pointer to the design form; a drawing saved closes as
 // before.
@@ -304,17 +323,7 @@ TEST(UnsavedDrawings, ClosingAnEditorAsksBeforeADrawingNeverSavedIsLost) {
     Suite s;
     s.drive().makeFolder(R"(C:\Work)");
     ui::Form& f = c.prepare(s);
-    const double udl = frameModel2D().memberUdl(0), x2 = frameModel2D().memberX2(0);
-    s->expectMsgBox(frame2d::kCloseNeverSavedQuestion).answerDefault();
-    f.userClose();
-    ASSERT_TRUE(f.loaded());
-    EXPECT_EQ(frameModel2D().memberUdl(0), udl);
-    EXPECT_EQ(frameModel2D().memberX2(0), x2);
-    s->expectMsgBox(frame2d::kCloseNeverSavedQuestion).answer(ui::vbOK);
-    s->expectMsgBox(frame2d::kDesignFrameMessage);
-    f.userClose();
-    EXPECT_FALSE(f.loaded());
-    s->verifyAllShown();
+    expectCloseAsks(s, f, frame2d::kCloseNeverSavedQuestion);
     }
     Suite saved;
     saved.drive().makeFolder(R"(C:\Work)");
@@ -324,6 +333,22 @@ TEST(UnsavedDrawings, ClosingAnEditorAsksBeforeADrawingNeverSavedIsLost) {
     g.userClose();
     EXPECT_FALSE(g.loaded());
     saved->verifyAllShown();
+  }
+}
+
+// A drawing changed after its save is asked about as such: the question names the set it was
+// saved as and says that the changes would be lost, not the frame; Cancel keeps the change.
+TEST(UnsavedDrawings, ClosingAfterAChangeSinceTheSaveNamesTheSetSaved) {
+  for (const EditorCase& c : editorCases()) {
+    SCOPED_TRACE(c.editor);
+    Suite s;
+    s.drive().makeFolder(R"(C:\Work)");
+    ui::Form& f = c.prepare(s);
+    c.save(s, f, false);
+    frameModel2D().memberUdl(0) = frameModel2D().memberUdl(0) + 5;  // a load edited after the save
+    const std::string asked = frame2d::closeChangedQuestion(c.savedAs);
+    EXPECT_NE(asked.find(c.savedAs), std::string::npos) << asked;
+    expectCloseAsks(s, f, asked);
   }
 }
 

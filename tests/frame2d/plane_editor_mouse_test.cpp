@@ -80,9 +80,11 @@ TEST(JointNumbering, ABoxHoldsOnlyItsClicksNumberAndAnEmptiedOneGetsItsOwnBack) 
       " is not taken, and the box shows 1 again. To number this joint otherwise, empty its box "
       "(its number is given back) and click the joint boxes in the order wanted: a click takes "
       "the smallest number given back first.";
+  // The box shows its number again while the refusal, which says so, is on show.
   for (const char* typed : {"1", "O"}) {
     s->expectMsgBox(std::string("A joint box holds only the number its click gives it: \"") +
-                    (typed[0] == '1' ? "11" : "O1") + "\"" + mend);
+                    (typed[0] == '1' ? "11" : "O1") + "\"" + mend)
+        .during([&] { EXPECT_EQ(f.positiontxt(0).text(), "1"); });
     s->type(f.positiontxt(0), typed);
     EXPECT_EQ(f.positiontxt(0).text(), "1");
   }
@@ -92,7 +94,8 @@ TEST(JointNumbering, ABoxHoldsOnlyItsClicksNumberAndAnEmptiedOneGetsItsOwnBack) 
   // A box never clicked takes no typed number.
   s->expectMsgBox(
       "A joint box holds only the number its click gives it: \"5\" is not taken. Click the box "
-      "to number its joint.");
+      "to number its joint.")
+      .during([&] { EXPECT_EQ(f.positiontxt(2).text(), ""); });
   s->type(f.positiontxt(2), "5");
   EXPECT_EQ(f.positiontxt(2).text(), "");
   // Box 1 (joint 2) emptied: its row goes, and its next click gives 2 again, not 4.

@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -15,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 #include <functional>
 #include <string>
@@ -209,6 +212,41 @@ TEST(FileDialogBounds, TheDialogShowsTheDriveAlone) {
   EXPECT_EQ(seen[3], root);
   EXPECT_EQ(seen[4].toStdString(), "Look in:  C:\\");
   EXPECT_EQ(seen[5].toStdString(), "Look in:  C:\\KVT\\QUBREN");
+}
+
+// What the dialog names shows whole: the side bar's folders and, in the detailed list, each
+// file's size, type and date, not cut short to "C:\KV", "181...tes" or "29 Dec...:47:04".
+TEST(FileDialogBounds, TheFoldersAndTheFilesDetailsShowWhole) {
+  QtSuite suite;
+  suite.drive().makeFolder("C:\\KVT\\QUBREN");
+  suite.drive().write("C:\\KVT\\QUBREN\\frame.CCC", std::string(181, 'x'));
+  ui::FileDialogRequest r;
+  r.kind = ui::FileDialogKind::Save;
+  r.initDir = "C:\\KVT\\QUBREN";
+  r.filter = "*.CCC (*.CCC)|*.CCC";
+  withDialog(r, [&](QFileDialog& d) {
+    auto* bar = d.findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GE(bar->viewport()->width(), bar->sizeHintForColumn(0)) << "the side bar cuts its names";
+    auto* tree = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(tree, nullptr);
+    QAbstractItemView& list = *tree;  // its widths wanted, which the tree keeps to itself
+    d.setViewMode(QFileDialog::Detail);
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(runUntil([&] { return model->rowCount(tree->rootIndex()) > 0; }));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    QHeaderView* header = tree->header();
+    for (int column = 1; column < header->count(); ++column) {
+      if (header->isSectionHidden(column)) continue;
+      SCOPED_TRACE(model->headerData(column, Qt::Horizontal).toString().toStdString());
+      EXPECT_GE(header->sectionSize(column), list.sizeHintForColumn(column));
+      EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+    }
+    // The name keeps a fair part of the list.
+    EXPECT_GE(header->sectionSize(0), list.sizeHintForColumn(0));
+    d.reject();
+  });
 }
 
 // A file typed as its C:\ path comes back as that path. One on another drive is refused in the

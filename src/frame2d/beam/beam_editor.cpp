@@ -182,7 +182,7 @@ void Analisisfrmbeam::Form_Load() {
 
 void Analisisfrmbeam::Form_QueryUnload(int& cancel, int unloadMode) {
   if (!frame2d::editorMayClose(unloadMode, lastSaveFailed, drawnMemberCount, drawingPrint(),
-                               savedPrint))
+                               savedPrint, savedSetBase))
     cancel = 1;
 }
 

@@ -257,7 +257,7 @@ void Analisisfrmtruss::Form_Load() {
 
 void Analisisfrmtruss::Form_QueryUnload(int& cancel, int unloadMode) {
   if (!frame2d::editorMayClose(unloadMode, lastSaveFailed, membersDrawn, drawingPrint(),
-                               savedPrint))
+                               savedPrint, savedSetBase))
     cancel = 1;
 }
 

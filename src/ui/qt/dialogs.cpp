@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QListView>
+#include <QScreen>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QUrl>
 #include <QFontDialog>
@@ -140,6 +144,27 @@ void keepWithinDrive(QFileDialog& dlg) {
         },
         Qt::QueuedConnection);
   if (!name(dlg.directory().absolutePath())) dlg.setDirectory(realText(root));
+}
+
+// The dialog's own widths cut the side bar's "C:\KVT" and the files' size, type and date short
+// ("181...tes"): the side bar keeps the width of its longest name, the details columns follow
+// their contents, the name takes the rest, and the dialog is wide enough for them all.
+void showDetailsWhole(QFileDialog& dlg) {
+  if (auto* bar = dlg.findChild<QListView*>(QStringLiteral("sidebar"))) {
+    QAbstractItemView& names = *bar;
+    bar->setMinimumWidth(names.sizeHintForColumn(0) + 2 * bar->frameWidth() +
+                         bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  }
+  if (auto* tree = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  int width = 820;
+  if (QScreen* screen = dlg.screen()) width = std::min(width, screen->availableGeometry().width());
+  if (dlg.width() < width) dlg.resize(width, dlg.height());
 }
 
 // A name typed as a program path (C:\KVT\FRAME.DAT, or KVT\FRAME.DAT below the folder shown) is
@@ -296,6 +321,7 @@ std::optional<FileDialogResult> Backend::fileDialog(const FileDialogRequest& r) 
     if (!ext.empty()) dlg.setDefaultSuffix(qs(ext));
     if (!name.empty()) dlg.selectFile(qs(name));
     keepWithinDrive(dlg);
+    showDetailsWhole(dlg);
     comeInFront(dlg);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
 

@@ -242,7 +242,8 @@ TEST(TrussJoints, ClicksNumberTheBoxesAndAnEmptiedBoxGivesItsNumberBack) {
       "A joint box holds only the number its click gives it: \"31\" is not taken, and the box "
       "shows 3 again. To number this joint otherwise, empty its box (its number is given back) "
       "and click the joint boxes in the order wanted: a click takes the smallest number given "
-      "back first.");
+      "back first.")
+      .during([&] { EXPECT_EQ(f.positiontxt(2).text(), "3"); });
   f.positiontxt(2).setText("31");
   EXPECT_EQ(f.positiontxt(2).text(), "3");
 
