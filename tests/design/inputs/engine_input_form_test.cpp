@@ -363,7 +363,9 @@ TEST(EngineInputForms, FinishRefusesTheEmptyBoxesOfTheChosenCaseByTheirCaptions)
     s->expectMsgBox(c.message);
     s->click(f.Command(1));
     EXPECT_TRUE(f.loaded());
-    if (c.file) EXPECT_FALSE(s.exists(c.file));
+    if (c.file) {
+      EXPECT_FALSE(s.exists(c.file));
+    }
     EXPECT_EQ(s.exists("CFF.CVL") ? s.file("CFF.CVL") : "", before);
   }
 }
