@@ -13,6 +13,7 @@
 #include "quantity/records.h"
 #include "sketch/draw_drawing.h"
 #include "suite.h"
+#include "../support/utf16.h"
 #include "ui/headless/headless.h"
 
 namespace kvt {
@@ -30,17 +31,6 @@ std::string joined(const std::vector<std::string>& lines, const char* end,
   return bytes;
 }
 
-// The text as another editor saves it as "Unicode": UTF-16 with its mark, in either byte order.
-std::string utf16(const std::string& text, bool little) {
-  std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
-  for (const char c : text) {
-    const char units[2] = {c, '\0'};
-    bytes += units[little ? 0 : 1];
-    bytes += units[little ? 1 : 0];
-  }
-  return bytes;
-}
-
 const Variant kVariants[] = {
     {"CR LF", [](const auto& lines) { return joined(lines, "\r\n"); }},
     {"a byte-order mark", [](const auto& lines) { return "\xEF\xBB\xBF" + joined(lines, "\r\n"); }},
@@ -53,9 +43,10 @@ const Variant kVariants[] = {
               "\x1A"
               "9,9\r\n";
      }},
-    {"UTF-16, low byte first", [](const auto& lines) { return utf16(joined(lines, "\r\n"), true); }},
+    {"UTF-16, low byte first",
+     [](const auto& lines) { return testing::utf16(joined(lines, "\r\n"), true); }},
     {"UTF-16, high byte first",
-     [](const auto& lines) { return utf16(joined(lines, "\r\n"), false); }},
+     [](const auto& lines) { return testing::utf16(joined(lines, "\r\n"), false); }},
 };
 
 // Reads `lines` in every variant through `read`, which gives what the reader made of them as a

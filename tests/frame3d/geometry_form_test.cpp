@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../support/drawn_lines.h"
+#include "../support/utf16.h"
 #include "app/shared_state.h"
 #include "geometry_fixture.h"
 #include "paper_fixture.h"
@@ -342,14 +343,12 @@ TEST(GeometryForm, TheSavedGeometryReadsBackAndSavesAgainTheSame) {
 // The same file saved as "Unicode" (UTF-16 with its mark) opens as its text.
 TEST(GeometryForm, AGeometryFileThatIsNotWholeIsRefusedAndAUnicodeOneOpens) {
   const std::string whole = std::string("2\r\n") + kTwoMembers;
-  std::string unicode = "\xFF\xFE";
-  for (const char c : whole) unicode += std::string{c, '\0'};
   const struct Case {
     const char* what;
     std::string bytes;
     const char* why;  // empty: opens
   } cases[] = {
-      {"UTF-16", unicode, ""},
+      {"UTF-16", testing::utf16(whole, true), ""},
       {"a word", "abc\r\n", "line 1 (\"abc\") is not a count"},
       {"its first 20 bytes", whole.substr(0, 20),
        "line 3 (\"1,3,1,0,0,3.5,\") holds fewer than eight fields"},

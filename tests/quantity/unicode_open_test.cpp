@@ -7,20 +7,12 @@
 #include "quantity/member_form.h"
 #include "quantity/steel_form.h"
 #include "quantity_fixture.h"
+#include "../support/utf16.h"
 
 namespace kvt::quantity {
 namespace {
 
 using testing::QuantitySuite;
-
-std::string utf16(const std::string& text, bool little) {
-  std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
-  for (const char c : text) {
-    bytes += little ? c : '\0';
-    bytes += little ? '\0' : c;
-  }
-  return bytes;
-}
 
 TEST(QuantityOpen, AUnicodeEstimateOpensAsTheFileItWas) {
   const std::string row =
@@ -33,7 +25,9 @@ TEST(QuantityOpen, AUnicodeEstimateOpensAsTheFileItWas) {
       "1,3,4,1,2,5,.005626,44.2,ISMB300\r\n0,0,0,0,0,0,0,0,0\r\n";
   for (const int variant : {0, 1, 2}) {
     SCOPED_TRACE(variant == 0 ? "plain" : variant == 1 ? "UTF-16 LE" : "UTF-16 BE");
-    auto as = [&](const std::string& t) { return variant == 0 ? t : utf16(t, variant == 1); };
+    auto as = [&](const std::string& t) {
+      return variant == 0 ? t : kvt::testing::utf16(t, variant == 1);
+    };
     QuantitySuite s;
     s.drive().write("C:\\KVT\\QUBREN\\a.CBS", as(cbs));
     s.drive().write("C:\\KVT\\QUBREN\\a.CRT", as(crt));

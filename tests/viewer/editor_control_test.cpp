@@ -4,6 +4,7 @@
 #include "editor_host.h"
 #include "host/attributes.h"
 #include "runtime/error.h"
+#include "../support/utf16.h"
 #include "viewer/undo.h"
 
 namespace kvt {
@@ -38,9 +39,7 @@ TEST(EditorControl, AUnicodeFileShowsItsTextAndSavesItUnspoilt) {
   for (const bool little : {true, false}) {
     SCOPED_TRACE(little ? "low byte first" : "high byte first");
     Suite s;
-    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char c : text) bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
-    s.drive().write("C:\\Work\\note.txt", bytes);
+    s.drive().write("C:\\Work\\note.txt", testing::utf16(text, little));
     auto& f = openEditor(s);
     auto& e = f.rtbMain;
     e.FileOpen("C:\\Work\\note.txt");
