@@ -171,8 +171,10 @@ void apmfrm::Command2_Click() {
   // The whole file is checked before the form takes anything from it: a damaged or foreign file
   // would otherwise leave half a table that the next Finish saves over the user's file. A file
   // refused is not the frame opened either, so "Delet File" never reaches its set.
+  std::vector<std::string> lines;
   if (FileExists(path)) {
-    if (const std::string why = geometryProblem(fileLines(path)); !why.empty()) {
+    lines = fileLines(path);
+    if (const std::string why = geometryProblem(lines); !why.empty()) {
       ui::MsgBox(path + " is not a complete geometry file: " + why +
                      ". Nothing was taken from it.",
                  ui::vbOKOnly + ui::vbExclamation);
@@ -182,15 +184,15 @@ void apmfrm::Command2_Click() {
   state.drawingFromPaper = false;
   spaceFrameProject().projectFileName = CommonDialog2.FileName;
   lastOpenedName = CommonDialog2.FileName;
-  if (FileExists(path)) {
-    runtime::ScopedFile in(path, runtime::OpenMode::Input);
-    const double count = runtime::Val(runtime::LineInput(in));
+  if (!lines.empty()) {
+    const double count = runtime::Val(lines[0]);
     Text1.setText(runtime::CStr(count));
     state.spaceMemberCount = runtime::CInt(count);
-    Text2.setText(runtime::CStr(runtime::Val(runtime::LineInput(in))));
+    Text2.setText(runtime::CStr(runtime::Val(lines[1])));
     std::string table = RichTextBox1.text();
+    // The check above found the record whose member number is 0 or empty: the walk ends there.
     for (int i = 1;; ++i) {
-      const std::vector<double> f = recordFields(runtime::LineInput(in));
+      const std::vector<double> f = recordFields(lines[static_cast<std::size_t>(i) + 1]);
       const double member = f.empty() ? 0 : f[0];
       // The end row of a full table (1,500 members) has no slot of its own: the table's
       // bound is its end.
@@ -205,8 +207,8 @@ void apmfrm::Command2_Click() {
       if (member == 0) break;
       takeRecord(i, f);
       table += tableLine(i);
-      RichTextBox1.setText(table);
     }
+    RichTextBox1.setText(table);
   }
   ui::MsgBox("Please click :FINISH: Command to proceed");
   Command2.setEnabled(false);
