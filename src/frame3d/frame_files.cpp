@@ -1,6 +1,9 @@
 #include "frame3d/frame_files.h"
 
 #include <cmath>
+#include <vector>
+#include <string>
+#include <optional>
 
 #include "analysis/result_set.h"
 #include "app/engine_launch.h"
@@ -11,6 +14,7 @@
 #include "runtime/files.h"
 #include "runtime/save_together.h"
 #include "runtime/text.h"
+#include "ui/value_check.h"
 
 namespace kvt::frame3d {
 
@@ -31,6 +35,12 @@ double field(const std::vector<double>& fields, std::size_t i) {
 
 std::vector<double> nextRecord(int file) {
   return recordFields(runtime::LineInput(file));
+}
+
+// A field as Finish writes it: empty (a value never entered) or a number as a whole.
+bool fieldReads(const std::string& field) {
+  const std::string t = runtime::Trim(field);
+  return t.empty() || ui::boxNumber(t).has_value();
 }
 
 std::string folderOf(const std::string& path) {
@@ -164,13 +174,43 @@ DrawingFile ReadDrawingFile(const std::string& path) {
   return file;
 }
 
+std::vector<std::string> FileLines(const std::string& path) {
+  runtime::ScopedFile in(path, runtime::OpenMode::Input);
+  std::vector<std::string> lines;
+  while (!runtime::Eof(in)) lines.push_back(runtime::LineInput(in));
+  return lines;
+}
+
+std::string GeometryFileProblem(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (i >= lines.size()) return "it ends before its two count lines";
+    const std::optional<double> count = ui::boxNumber(runtime::Trim(lines[i]));
+    if (!count || *count < 0 || *count != std::floor(*count))
+      return "line " + std::to_string(i + 1) + " (\"" + lines[i] + "\") is not a count";
+  }
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    const std::vector<std::string> fields = runtime::SplitFields(lines[i], ',');
+    const std::string line = std::to_string(i + 1);
+    if (fields.size() < 8)
+      return "line " + line + " (\"" + lines[i] + "\") holds fewer than eight fields";
+    for (const std::string& f : fields)
+      if (!fieldReads(f)) return "line " + line + " (\"" + lines[i] + "\") holds \"" + f + "\"";
+    const std::string member = runtime::Trim(fields[0]);
+    if (member.empty() || *ui::boxNumber(member) == 0) return {};
+  }
+  return "it ends before the record whose member number is 0";
+}
+
 GeometryFile ReadGeometryFile(const std::string& path) {
-  ScopedFile in(path, OpenMode::Input);
+  const std::vector<std::string> lines = FileLines(path);
+  if (const std::string why = GeometryFileProblem(lines); !why.empty())
+    runtime::raise(runtime::errInputPastEnd, path + " is not a complete geometry file: " + why);
   GeometryFile file;
-  file.memberCount = field(nextRecord(in), 0);
-  file.jointCount = field(nextRecord(in), 0);
-  for (;;) {
-    std::vector<double> f = nextRecord(in);
+  file.memberCount = field(recordFields(lines[0]), 0);
+  file.jointCount = field(recordFields(lines[1]), 0);
+  // The check found the record whose member number is 0 or empty: the walk ends there.
+  for (std::size_t i = 2;; ++i) {
+    const std::vector<double> f = recordFields(lines[i]);
     if (field(f, 0) == 0) break;
     file.members.push_back({field(f, 0), field(f, 1), field(f, 2), field(f, 3), field(f, 4),
                             field(f, 5), field(f, 6), field(f, 7)});

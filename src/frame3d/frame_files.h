@@ -92,6 +92,13 @@ void WriteHandOverFromGeometry(const GeometryFile& geometry);
 // readers stop at the first record whose member number is 0, the floor reader at -1.
 DrawingFile ReadDrawingFile(const std::string& path);
 GeometryFile ReadGeometryFile(const std::string& path);
+// The lines of a file as the readers take them.
+std::vector<std::string> FileLines(const std::string& path);
+// Why the lines of a geometry file are not the whole file Finish writes, as the end of a
+// sentence; empty when they are: two count lines, then member records of eight fields, each
+// empty or a number, up to the one whose member number is 0 or empty. ReadGeometryFile raises
+// 62 with this reason, naming the file.
+std::string GeometryFileProblem(const std::vector<std::string>& lines);
 std::vector<FloorRecord> ReadFloorFile(const std::string& path);
 std::vector<DirectionRecord> ReadDirectionFile(const std::string& path, int members);
 LayoutRecord ReadLayoutFile(const std::string& path);

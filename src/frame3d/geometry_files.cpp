@@ -1,7 +1,6 @@
 // The geometry files of apmfrm: "Finish" writes APM11.CVL, APM12.CVL, APM14.CVL and <base>.CCC,
 // "Open existing file" reads a <base>.CCC back into the table, "Delet File" deletes the file
 // set of the frame opened.
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,7 +20,6 @@
 #include "runtime/save_together.h"
 #include "runtime/text.h"
 #include "ui/dialogs.h"
-#include "ui/value_check.h"
 
 namespace kvt {
 
@@ -46,41 +44,6 @@ void prepareDialog(ui::CommonDialog& d) {
   d.DialogTitle = "GIVE THE DATA FILE NAME";
 }
 
-std::vector<std::string> fileLines(const std::string& path) {
-  runtime::ScopedFile in(path, runtime::OpenMode::Input);
-  std::vector<std::string> lines;
-  while (!runtime::Eof(in)) lines.push_back(runtime::LineInput(in));
-  return lines;
-}
-
-// A field as Finish writes it: empty (a value never entered) or a number as a whole.
-bool fieldReads(const std::string& field) {
-  const std::string t = runtime::Trim(field);
-  return t.empty() || ui::boxNumber(t).has_value();
-}
-
-// Why the lines of a geometry file are not the whole file Finish writes, as the end of a sentence;
-// empty when they are: two count lines, then member records of eight fields up to the one whose
-// member number is 0 or empty.
-std::string geometryProblem(const std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < 2; ++i) {
-    if (i >= lines.size()) return "it ends before its two count lines";
-    const std::optional<double> count = ui::boxNumber(runtime::Trim(lines[i]));
-    if (!count || *count < 0 || *count != std::floor(*count))
-      return "line " + std::to_string(i + 1) + " (\"" + lines[i] + "\") is not a count";
-  }
-  for (std::size_t i = 2; i < lines.size(); ++i) {
-    const std::vector<std::string> fields = runtime::SplitFields(lines[i], ',');
-    const std::string line = std::to_string(i + 1);
-    if (fields.size() < 8)
-      return "line " + line + " (\"" + lines[i] + "\") holds fewer than eight fields";
-    for (const std::string& f : fields)
-      if (!fieldReads(f)) return "line " + line + " (\"" + lines[i] + "\") holds \"" + f + "\"";
-    const std::string member = runtime::Trim(fields[0]);
-    if (member.empty() || *ui::boxNumber(member) == 0) return {};
-  }
-  return "it ends before the record whose member number is 0";
-}
 
 }  // namespace
 
@@ -173,8 +136,8 @@ void apmfrm::Command2_Click() {
   // refused is not the frame opened either, so "Delet File" never reaches its set.
   std::vector<std::string> lines;
   if (FileExists(path)) {
-    lines = fileLines(path);
-    if (const std::string why = geometryProblem(lines); !why.empty()) {
+    lines = frame3d::FileLines(path);
+    if (const std::string why = frame3d::GeometryFileProblem(lines); !why.empty()) {
       ui::MsgBox(path + " is not a complete geometry file: " + why +
                      ". Nothing was taken from it.",
                  ui::vbOKOnly + ui::vbExclamation);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "frame3d/load_files.h"
 #include "frame3d/paper_geometry.h"
 #include "host/fileops.h"
+#include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
 
@@ -334,10 +336,21 @@ void EXAMPLEFRM::Command3_Click() {
     redrawSaved(frame3d::ReadDrawingFile(drawingPath));
     suppressTakeBack_ = false;
   }
-  if (FileExists(set.ccc))
-    frame3d::WriteHandOverFromGeometry(frame3d::ReadGeometryFile(set.ccc));
-  else
+  if (FileExists(set.ccc)) {
+    // A geometry file that is not whole hands nothing over: the geometry form would otherwise
+    // take half a table from it. The user is told, where the operation used to end unsaid.
+    std::optional<frame3d::GeometryFile> geometry;
+    try {
+      geometry = frame3d::ReadGeometryFile(set.ccc);
+    } catch (const runtime::Error& e) {
+      ui::MsgBox(e.description() + ". Nothing of it was handed to the geometry form.",
+                 ui::vbOKOnly + ui::vbExclamation);
+      return;
+    }
+    frame3d::WriteHandOverFromGeometry(*geometry);
+  } else {
     ui::MsgBox(kNoGeometry);
+  }
   project.paperDrawingPath = drawingPath;
   ++paper.nextMember;
 }

@@ -402,6 +402,19 @@ TEST(PaperExisting, ShowsASavedDrawingAndHandsItsGeometryBack) {
       "THE INPUT DATA FOR THIS DRG HAS NOT BEEN SAVED SO DELET THIS DRG & REDRAW TO SAVE INPUT "
       "DATA");
   s->click(f.Command3);
+  // A geometry file that is not whole hands nothing back: the hand-over files keep the frame
+  // handed before, and the user is told which file and why.
+  s.drive().write(R"(C:\KVT\QUBREN\col.CCC)",
+                  "1\r\n1\r\n1,2,1O,0,0,3,.3,.45\r\n0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n");
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\col.ddg)"});
+  s->expectAnyMsgBox();
+  s->click(f.Command3);
+  EXPECT_NE(s->msgBoxTexts().back().find(
+                R"(C:\KVT\QUBREN\col.CCC is not a complete geometry file: line 3)"),
+            std::string::npos)
+      << s->msgBoxTexts().back();
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\threedim.cvl)"),
+            "1,2,1,0,0,3,.3,.45\r\n0,0,0,0,0,0,0,0,0\r\n");
 }
 
 }  // namespace
