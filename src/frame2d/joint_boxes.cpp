@@ -107,4 +107,14 @@ std::string numberingProblem(std::vector<double> numbers, double joints,
          "joint boxes in the order wanted: a click takes the smallest number given back first.";
 }
 
+bool numberingServes(std::vector<double> numbers, double joints, std::optional<double> supports,
+                     const std::string& counted) {
+  // A joint beyond the numbering, or a number no box holds, would be refused by the analysis
+  // only after the save.
+  const std::string why = numberingProblem(std::move(numbers), joints, supports, counted);
+  if (why.empty()) return true;
+  ui::MsgBox(why, ui::vbExclamation);
+  return false;
+}
+
 }  // namespace kvt::frame2d

@@ -84,5 +84,16 @@ void jointBoxChanged(JointBoxes& boxes, int index, ui::TextBox& box, Table& rows
 std::string numberingProblem(std::vector<double> numbers, double joints,
                              std::optional<double> supports,
                              const std::string& counted = "frame joints");
+// The same, told in a message before a save: true when they serve.
+bool numberingServes(std::vector<double> numbers, double joints, std::optional<double> supports,
+                     const std::string& counted = "frame joints");
+
+// The numbers of the first `count` rows of an editor's table of numbered joints.
+template <class Table>
+std::vector<double> jointNumbers(const Table& rows, int count) {
+  std::vector<double> numbers;
+  for (int r = 0; r < count; ++r) numbers.push_back(rows(r, 2));
+  return numbers;
+}
 
 }  // namespace kvt::frame2d

@@ -130,10 +130,8 @@ class Analisisfrm : public ui::Form {
   void finishedbtn_Click();
   void positiontxt_Click(int index);
   void positiontxt_Change(int index);
-  // Why the numbered joints cannot be saved as the joint count and Finish's supports; "" when
-  // they can.
-  std::string numberingProblem() const;
-  // The same, told: true when they can.
+  // Whether the numbered joints can be saved as the joint count and Finish's supports; when
+  // they cannot, the user is told why.
   bool numberingServes() const;
   void membernotxt_KeyPress(int& keyAscii);
   void membernotxt_LostFocus();

@@ -51,14 +51,15 @@ void Analisisfrm::positiontxt_Change(int index) {
                            nextJointNumber);
 }
 
-std::string Analisisfrm::numberingProblem() const {
-  std::vector<double> numbers;
-  for (int r = 0; r < numberedJointCount; ++r) numbers.push_back(numberedJoints(r, 2));
-  const std::string counted =
-      ui::wholeProblem(membernotxt.text(), "No.of Joints", 0, frame2d::kMostJointBoxes);
-  if (!counted.empty()) return counted;
-  return frame2d::numberingProblem(numbers, *ui::wholeNumber(membernotxt.text()),
-                                   finishedSupportCount);
+bool Analisisfrm::numberingServes() const {
+  if (const std::string counted =
+          ui::wholeProblem(membernotxt.text(), "No.of Joints", 0, frame2d::kMostJointBoxes);
+      !counted.empty()) {
+    ui::MsgBox(counted, ui::vbExclamation);
+    return false;
+  }
+  return frame2d::numberingServes(frame2d::jointNumbers(numberedJoints, numberedJointCount),
+                                  *ui::wholeNumber(membernotxt.text()), finishedSupportCount);
 }
 
 // ---- Finish ----------------------------------------------------------------------------------

@@ -31,15 +31,6 @@ std::optional<std::string> Analisisfrm::askSavePath() {
   return CommonDialog1.FileName;
 }
 
-bool Analisisfrm::numberingServes() const {
-  // A joint beyond the numbering, or a number no box holds, would be refused by the analysis
-  // only after the save.
-  const std::string why = numberingProblem();
-  if (why.empty()) return true;
-  ui::MsgBox(why, ui::vbExclamation);
-  return false;
-}
-
 bool Analisisfrm::saveWholeSet(int members) {
   if (!numberingServes()) return false;
   std::optional<std::string> path = askSavePath();

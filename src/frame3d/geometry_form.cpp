@@ -529,7 +529,7 @@ void apmfrm::keepEnteredValue(ui::TextBox& box) {
   const int slot = state.selectedSpaceMember;
   if (slot < 0 || slot > kLastSpaceMember) return;
   GeometryFormState& s = state;
-  const double v = runtime::Val(box.text());
+  const double v = strict(box);
   if (&box == &Text4) s.spaceMemberIp(slot) = v;
   if (&box == &Text5) s.spaceMemberTp(slot) = v;
   if (&box == &Text6) s.spaceMemberX(slot) = v;
@@ -548,14 +548,8 @@ bool apmfrm::keepTypedMember() {
   // keep.
   if (!box || Text3.text().empty()) return true;
   if (!state.tableEditMode && state.nextSpaceMember > state.spaceMemberCount) return true;
-  switch (ui::askToStoreTyped(*box, ui::labelOf(*box), "values", "member " + Text3.text())) {
-    case ui::vbNo:
-      return true;
-    case ui::vbYes:
-      return storeMember();
-    default:
-      return false;
-  }
+  return ui::storeOrLeaveTyped(*box, ui::labelOf(*box), "values", "member " + Text3.text(),
+                               [this] { return storeMember(); });
 }
 
 bool apmfrm::countsTaken() {

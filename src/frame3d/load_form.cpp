@@ -541,14 +541,8 @@ bool apmloadfrm::keepTypedRecord() {
     member = cellText(state.loadRowMember(slotOf(state.editingMember)));
     if (member.empty()) return true;
   }
-  switch (ui::askToStoreTyped(*box, ui::labelOf(*box), "loads", "member " + member)) {
-    case ui::vbNo:
-      return true;
-    case ui::vbYes:
-      return storeRecord();
-    default:
-      return false;
-  }
+  return ui::storeOrLeaveTyped(*box, ui::labelOf(*box), "loads", "member " + member,
+                               [this] { return storeRecord(); });
 }
 
 void apmloadfrm::storeMemberRecord(int slot) {

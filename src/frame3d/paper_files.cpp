@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "analysis/space_input.h"
 #include "app/file_function.h"
 #include "app/save_failure.h"
 #include "app/mod_file_functions.h"
@@ -135,7 +136,8 @@ static bool drawingComplete(EXAMPLEFRM& f,
 // ---- FINISH ----------------------------------------------------------------------------------
 
 std::optional<double> EXAMPLEFRM::askJointCount() {
-  const std::optional<double> joints = askNumber(kJointCount);
+  // A count is a whole number: "2.5" or "-1" is refused, quoting it, and asked again.
+  const std::optional<double> joints = askWhole(kJointCount, 0, analysis::kMostFrameJoints);
   if (!joints) return std::nullopt;
   // The frame joints are numbered 1 to the count, the supports above it: a count that reaches a
   // number no box holds sends joint numbers the analysis refuses.

@@ -66,14 +66,16 @@ bool mayLeaveTyped(TextBox& box, const std::string& caption, const std::string& 
   return false;
 }
 
-int askToStoreTyped(TextBox& box, const std::string& caption, const std::string& what,
-                    const std::string& whose) {
+bool storeOrLeaveTyped(TextBox& box, const std::string& caption, const std::string& what,
+                       const std::string& whose, const std::function<bool()>& store) {
   const int answer = MsgBox(typedNotStored(box, caption, what, whose) + " Store them as the " +
                                 what + " of " + whose +
                                 "? (No leaves them out, Cancel goes back to them.)",
                             vbYesNoCancel + vbQuestion);
-  if (answer == vbCancel) focusIfAble(box);
-  return answer;
+  if (answer == vbNo) return true;
+  if (answer == vbYes) return store();
+  focusIfAble(box);
+  return false;
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 // (a Finish, another record chosen) asks before the typing is lost.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,11 @@ class TypedRecord {
 };
 
 // Asks whether the `what` ("loads") typed for `whose` ("member 2") are to be stored, naming the
-// first box typed and not stored by its caption and quoting it: vbYes stores them, vbNo leaves
-// them out, vbCancel goes back to the box, which takes the focus.
-int askToStoreTyped(TextBox& box, const std::string& caption, const std::string& what,
-                    const std::string& whose);
+// first box typed and not stored by its caption and quoting it: Yes stores them by `store`, No
+// leaves them out, Cancel goes back to the box, which takes the focus. True when the record may
+// be left: on No, or on Yes once `store` has stored it (a box it refused keeps the focus).
+bool storeOrLeaveTyped(TextBox& box, const std::string& caption, const std::string& what,
+                       const std::string& whose, const std::function<bool()>& store);
 
 // Asks whether `goOn` ("Finish") is to go on without the `what` typed for `whose`, naming the
 // first box typed and not stored; `stores` says how they are stored ("Enter in the row's last

@@ -34,6 +34,27 @@ TEST(PaperFinish, OneColumnGivesTheWholeSet) {
   EXPECT_FALSE(f.loaded());
 }
 
+// A column drawn, sized and numbered, FINISH about to ask the count of frame joints.
+EXAMPLEFRM& numberedColumn(Suite& s) {
+  auto& f = openPaper(s);
+  member(s, f, X(2), Y(0), X(2), Y(3), "3");
+  sizeAll(s, f, "0.3", "0.45");
+  fillTextBoxes(s, f);
+  s->expectMsgBox("HAVE YOU FILL THE JOINT NUMBERS IN TEXT BOX?").answer(ui::vbYes);
+  return f;
+}
+
+// FINISH, with the answers expected already, writes nothing and leaves the paper open; given
+// again with the right count, it writes the set.
+void refusedThenFinished(Suite& s, EXAMPLEFRM& f) {
+  s->click(f.Command2);
+  s->verifyAllShown();
+  EXPECT_FALSE(s.drive().exists(R"(C:\KVT\threedim.cvl)"));
+  EXPECT_TRUE(f.loaded());
+  finish(s, f, "1", R"(C:\KVT\QUBREN\col.ddg)");
+  EXPECT_TRUE(s.drive().exists(R"(C:\KVT\threedim.cvl)"));
+}
+
 // The count of frame joints given at FINISH must be one the joint boxes are numbered for (frame
 // joints 1 to the count, the supports above): a count that reaches a number no box holds is told,
 // with the first number missing, before any file is written, and FINISH can be given again.
@@ -45,11 +66,7 @@ TEST(PaperFinish, AJointCountThatIsNotTheJointsNumberedIsToldBeforeAnyFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
     Suite s;
-    auto& f = openPaper(s);
-    member(s, f, X(2), Y(0), X(2), Y(3), "3");
-    sizeAll(s, f, "0.3", "0.45");
-    fillTextBoxes(s, f);
-    s->expectMsgBox("HAVE YOU FILL THE JOINT NUMBERS IN TEXT BOX?").answer(ui::vbYes);
+    auto& f = numberedColumn(s);
     s->expectInputBox("Write  Total number of frame joints excluding support joints in the frame")
         .answer(c.count);
     s->expectMsgBox(std::string("The count given at FINISH, ") + c.count +
@@ -58,13 +75,24 @@ TEST(PaperFinish, AJointCountThatIsNotTheJointsNumberedIsToldBeforeAnyFile) {
                     " (the joint boxes are numbered 1 to 2, the supports above the frame "
                     "joints). Give the number of frame joints numbered, or number joint " +
                     c.missing + " with :FILL TEXT BOX: first.");
-    s->click(f.Command2);
-    s->verifyAllShown();
-    EXPECT_FALSE(s.drive().exists(R"(C:\KVT\threedim.cvl)"));
-    EXPECT_TRUE(f.loaded());
-    finish(s, f, "1", R"(C:\KVT\QUBREN\col.ddg)");
-    EXPECT_TRUE(s.drive().exists(R"(C:\KVT\threedim.cvl)"));
+    refusedThenFinished(s, f);
   }
+}
+
+// The count of frame joints is a whole number: "2.5" or "-1" is refused, quoting it, and asked
+// again, never written as the count of the analysis input; Cancel then ends FINISH quietly.
+TEST(PaperFinish, AJointCountThatIsNoWholeNumberIsAskedAgain) {
+  const std::string prompt =
+      "Write  Total number of frame joints excluding support joints in the frame";
+  const std::string wanted = ": please write a whole number from 0 to 5461.";
+  Suite s;
+  auto& f = numberedColumn(s);
+  s->expectInputBox(prompt).answer("2.5");
+  s->expectMsgBox("\"" + prompt + "\" holds \"2.5\", which is no whole number" + wanted);
+  s->expectInputBox(prompt).answer("-1");
+  s->expectMsgBox("\"" + prompt + "\" cannot be -1" + wanted);
+  s->expectInputBox(prompt).cancel();
+  refusedThenFinished(s, f);
 }
 
 TEST(PaperFinish, AStoreyTurnedGivenColumnsRepeatedSizedAndNumbered) {

@@ -2,7 +2,6 @@
 // "Edit Data". Every save writes every member that has its table.
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "app/engine_launch.h"
 #include "app/save_failure.h"
@@ -215,16 +214,11 @@ bool Analisisfrmbeam::walkMembers() {
 
 bool Analisisfrmbeam::saveBeam(int members) {
   if (!supportCountReadable(membernotxt)) return false;
-  // The simple supports are numbered first, the fixed ones after them: a number no box holds,
-  // or one given twice, would be refused by the analysis only after the save.
-  std::vector<double> numbers;
-  for (int e = 0; e < clickedJointCount; ++e) numbers.push_back(clickedJoints(e, 2));
-  if (const std::string why = frame2d::numberingProblem(
-          numbers, *ui::wholeNumber(membernotxt.text()), std::nullopt, "simple supports");
-      !why.empty()) {
-    ui::MsgBox(why, ui::vbExclamation);
+  // The simple supports are numbered first, the fixed ones after them.
+  if (!frame2d::numberingServes(frame2d::jointNumbers(clickedJoints, clickedJointCount),
+                                *ui::wholeNumber(membernotxt.text()), std::nullopt,
+                                "simple supports"))
     return false;
-  }
   ui::MsgBox("Give Data File Name");
   CommonDialog1.DialogTitle = "File Name to Save";
   CommonDialog1.CancelError = true;

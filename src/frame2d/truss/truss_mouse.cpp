@@ -210,18 +210,14 @@ void Analisisfrmtruss::Form_MouseMove(int, int, float x, float y) {
     Text36.setText("Click M" + runtime::CStr(i + 1));
     named = true;
     selMember = i;
-    bool numbers = true;
     for (int b = 0; b < 2 * m.memberCount && b <= 1000; ++b) {
       auto& box = positiontxt(b);
-      // A box that holds no number stops the colouring, as reading it would.
-      if (!runtime::IsNumeric(box.text())) {
-        numbers = false;
-        break;
-      }
-      box.setBackColor(runtime::CDbl(box.text()) == m.memberIp(i) ? ui::RGB(255, 255, 0)
-                                                                   : ui::RGB(255, 255, 255));
+      // An emptied box (its number given back to renumber the joint) shows no joint, and never
+      // stops the hover: the details stay those of the member under the pointer.
+      box.setBackColor(ui::wholeNumber(box.text()) == m.memberIp(i) ? ui::RGB(255, 255, 0)
+                                                                    : ui::RGB(255, 255, 255));
     }
-    if (numbers) memberDetails(i);
+    memberDetails(i);
   }
   // The hint names the member under the pointer only: it does not stay where the pointer was.
   if (!named) Text36.setVisible(false);

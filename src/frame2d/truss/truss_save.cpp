@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/file_function.h"
 #include "app/save_failure.h"
@@ -28,16 +27,9 @@ bool Analisisfrmtruss::writeModel(int members, bool allLoadRows, bool newSection
                ui::vbOKOnly);
     return false;
   }
-  // A joint beyond the numbering, or a number no box holds, would be refused by the analysis
-  // only after the save.
-  std::vector<double> numbers;
-  for (int r = 0; r < jointsNumbered; ++r) numbers.push_back(jointBoxTable(r, 2));
-  if (const std::string why = frame2d::numberingProblem(
-          numbers, *ui::wholeNumber(membernotxt.text()), finishedSupportCount);
-      !why.empty()) {
-    ui::MsgBox(why, ui::vbExclamation);
+  if (!frame2d::numberingServes(frame2d::jointNumbers(jointBoxTable, jointsNumbered),
+                                *ui::wholeNumber(membernotxt.text()), finishedSupportCount))
     return false;
-  }
   ui::MsgBox("Give Data File Name", ui::vbOKOnly);
   CommonDialog1.CancelError = true;
   CommonDialog1.DialogTitle = "File Name to Save";

@@ -154,6 +154,23 @@ TEST(TrussSave, WritesTheSetAndTheDetailsPanelShowsASavedMember) {
   EXPECT_EQ(shared().sectionInputRequest.sectionInputMode, -1);
 }
 
+// A joint box emptied to renumber its joint shows no joint and never stops the read-out: the
+// boxes after it are still marked, and the details are those of the member under the pointer.
+TEST(TrussSave, AnEmptiedJointBoxNeverStopsTheReadOut) {
+  Suite s;
+  auto& f = threeSpansByMouse(s);
+  s.drive().makeFolder(R"(C:\truss)");
+  testing::expectSave(s, R"(C:\truss\roof.dat)");
+  s->click(f.Command2);
+  f.userMouseMove(0, 0, 960, 9400);  // member 1, from joint 3 (box 0)
+  EXPECT_EQ(f.positiontxt(0).backColor(), ui::RGB(255, 255, 0));
+  f.positiontxt(0).setText("");
+  f.userMouseMove(0, 0, 2160, 9480);  // member 2, from joint 1 (box 1)
+  EXPECT_EQ(f.positiontxt(0).backColor(), ui::RGB(255, 255, 255));
+  EXPECT_EQ(f.positiontxt(1).backColor(), ui::RGB(255, 255, 0));
+  EXPECT_EQ(f.RichTextBox1.text().substr(0, 24), "DETAILS FOR MEMBER:- 2\r\n");
+}
+
 TEST(TrussLoadView, ShowsTheMembersAtTheEditorsScaleAndZoomsAboutTheCorner) {
   Suite s;
   auto& f = testing::openTruss(s);
