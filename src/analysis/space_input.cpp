@@ -353,8 +353,6 @@ RunEnd prepareSpaceFrameInput(const std::string& folder) {
       [&] {
         // Until the input is in place the analysis refuses it, whatever stops this run.
         mark.emplace(folder, "PREP3DF");
-        // What saves of the input forms that were cut short left.
-        clearLeftTemporaries(folder);
         SpaceFrame frame = readGeometry(folder);
         refuseGeometryOtherThanSaved(folder);
         readLoads(folder, frame);
