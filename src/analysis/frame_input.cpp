@@ -52,10 +52,10 @@ InputMember readMember(const RecordLine& row) {
   const std::string member = "MEMBER " + std::to_string(m.number);
   if (!(length > 0) || !std::isfinite(length))
     row.fault(member + (length > 0 ? " IS TOO LONG" : " HAS NO LENGTH") + " (DX = " +
-              runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) + ")");
+              row.shown(3) + ", DY = " + row.shown(4) + ")");
   if (!std::isfinite(m.width * m.depth * m.depth * m.depth) || !std::isfinite(m.loads[kWidthMm]))
-    row.fault("THE SECTION OF " + member + " IS TOO LARGE (WIDTH " + runtime::CStr(m.width) +
-              ", DEPTH " + runtime::CStr(m.depth) + ")");
+    row.fault("THE SECTION OF " + member + " IS TOO LARGE (WIDTH " + row.shown(5) + ", DEPTH " +
+              row.shown(6) + ")");
   return m;
 }
 
@@ -72,7 +72,7 @@ void stampPlaneInput(ResultSet& results, const std::string& folder,
 void requireSizes(const RecordLine& row, const InputMember& m) {
   if (!(m.width > 0 && m.depth > 0))
     row.fault("MEMBER " + std::to_string(m.number) + " HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH " +
-              runtime::CStr(m.width) + " M, DEPTH " + runtime::CStr(m.depth) + " M)");
+              row.shown(5) + " M, DEPTH " + row.shown(6) + " M)");
 }
 
 // Support rows name joints after the frame joints; their free movements are numbered from
