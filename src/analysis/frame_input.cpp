@@ -203,19 +203,28 @@ std::vector<std::vector<double>> rowValues(const std::string& path, std::size_t 
   return rows;
 }
 
-// The set the note says was last saved with the input pair whose member file is `memberFile`
-// (its line "TINPUT2.DAT=C:\KVT\p1"); empty when it names none.
-std::string setOfPair(const std::string& notePath, const std::string& memberFile) {
-  if (!host::fileExists(notePath)) return {};
-  const std::string key = runtime::UCase(memberFile) + "=";
+// The working set's note: the set its first line names, the last saved, and the set it says was
+// last saved with each input pair (its lines "TINPUT2.DAT=C:\KVT\p1"), by member file in capitals.
+struct PlaneSetNote {
+  std::string last;
+  std::map<std::string, std::string> ofPair;
+  std::string of(const std::string& memberFile) const {
+    const auto it = ofPair.find(runtime::UCase(memberFile));
+    return it == ofPair.end() ? std::string() : it->second;
+  }
+};
+
+PlaneSetNote readPlaneSetNote(const std::string& notePath) {
+  PlaneSetNote note;
+  if (!host::fileExists(notePath)) return note;
   runtime::ScopedFile in(notePath, runtime::OpenMode::Input);
-  if (!runtime::Eof(in)) runtime::LineInput(in);
+  if (!runtime::Eof(in)) note.last = runtime::Trim(runtime::LineInput(in));
   while (!runtime::Eof(in)) {
     const std::string line = runtime::LineInput(in);
-    if (runtime::equalsText(line.substr(0, key.size()), key))
-      return runtime::Trim(line.substr(key.size()));
+    if (const std::size_t eq = line.find('='); eq != std::string::npos)
+      note.ofPair.emplace(runtime::UCase(line.substr(0, eq)), runtime::Trim(line.substr(eq + 1)));
   }
-  return {};
+  return note;
 }
 
 bool isTrussPair(const std::string& memberFile) {
@@ -236,10 +245,10 @@ std::string kindOfPair(const std::string& memberFile) {
 // last save was for the other input pair (a truss saved after a plane frame), this chain's files
 // are compared with the set saved last for it, and the way back named is this chain's.
 void refuseFilesOfTwoFrames(const std::string& folder, const std::string& memberFile) {
-  const std::string last = setNameOf(folder + kPlaneSetFile);
+  const PlaneSetNote note = readPlaneSetNote(folder + kPlaneSetFile);
+  const std::string& last = note.last;
   if (last.empty()) return;
-  const std::string own = setOfPair(folder + kPlaneSetFile, memberFile);
-  const std::string other = setOfPair(folder + kPlaneSetFile, otherPair(memberFile));
+  const std::string own = note.of(memberFile), other = note.of(otherPair(memberFile));
   const bool lastOfOther = own.empty() ? runtime::equalsText(other, last)
                                        : !runtime::equalsText(own, last);
   const std::string base = own.empty() ? last : own;
