@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/input_stamp.h"
+#include "analysis/member_statics.h"
 #include "analysis/plane_frame.h"
 #include "analysis/record_lines.h"
 #include "analysis/result_set.h"
@@ -556,18 +557,14 @@ struct Run {
       for (double x = 0.25; x <= l; x += 0.25) {
         const double qa = wIp * (l - x) / l, qb = wTp * x / l;
         const double ma = 0.5 * qa * x * x + 0.333 * (wIp - qa) * x * x, mb = 0.166 * qb * x * x;
-        // The point loads the station has passed, each at its own distance in whatever order
-        // they are listed (a slot is empty when its load is 0); one standing right at the
-        // station counts for the shear only.
+        // The point loads the station has passed; one standing right at the station counts for
+        // the shear only.
         const double d[5] = {d1, d2, d5, d6, d7}, pk[5] = {p1, p2, p5, p6, p7};
-        double momentOfPoints = 0, shearOfPoints = 0;
-        for (int k = 0; k < 5; ++k) {
-          if (pk[k] == 0) continue;
-          if (d[k] < x) momentOfPoints += pk[k] * (x - d[k]);
-          if (d[k] <= x) shearOfPoints += pk[k];
-        }
-        const double mx = ml + vl * x - we * x * x / 2 - momentOfPoints - ma - mb;
-        const double vx = vl - we * x - shearOfPoints - (wIp + qa) * x / 2 - 0.5 * qb * x;
+        double mx = ml + vl * x - we * x * x / 2;
+        const PointLoadsAbout points = pointLoadsAbout(pk, d, l, x, mx, false);
+        mx = mx - ma - mb;
+        const double vx =
+            vl - we * x - (points.passed + points.atSection) - (wIp + qa) * x / 2 - 0.5 * qb * x;
         const double ast = mx * 1000000 / ((depth * 0.82) * (fy * 0.87));
         double column = astMin, middle = astMin;
         if (!(mx < 0)) {

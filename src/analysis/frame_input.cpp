@@ -52,10 +52,10 @@ InputMember readMember(const RecordLine& row) {
   const std::string member = "MEMBER " + std::to_string(m.number);
   if (!(length > 0) || !std::isfinite(length))
     row.fault(member + (length > 0 ? " IS TOO LONG" : " HAS NO LENGTH") + " (DX = " +
-              runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) + ")");
+              row.shown(3) + ", DY = " + row.shown(4) + ")");
   if (!std::isfinite(m.width * m.depth * m.depth * m.depth) || !std::isfinite(m.loads[kWidthMm]))
-    row.fault("THE SECTION OF " + member + " IS TOO LARGE (WIDTH " + runtime::CStr(m.width) +
-              ", DEPTH " + runtime::CStr(m.depth) + ")");
+    row.fault("THE SECTION OF " + member + " IS TOO LARGE (WIDTH " + row.shown(5) + ", DEPTH " +
+              row.shown(6) + ")");
   return m;
 }
 
@@ -72,7 +72,7 @@ void stampPlaneInput(ResultSet& results, const std::string& folder,
 void requireSizes(const RecordLine& row, const InputMember& m) {
   if (!(m.width > 0 && m.depth > 0))
     row.fault("MEMBER " + std::to_string(m.number) + " HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH " +
-              runtime::CStr(m.width) + " M, DEPTH " + runtime::CStr(m.depth) + " M)");
+              row.shown(5) + " M, DEPTH " + row.shown(6) + " M)");
 }
 
 // Support rows name joints after the frame joints; their free movements are numbered from
@@ -203,19 +203,28 @@ std::vector<std::vector<double>> rowValues(const std::string& path, std::size_t 
   return rows;
 }
 
-// The set the note says was last saved with the input pair whose member file is `memberFile`
-// (its line "TINPUT2.DAT=C:\KVT\p1"); empty when it names none.
-std::string setOfPair(const std::string& notePath, const std::string& memberFile) {
-  if (!host::fileExists(notePath)) return {};
-  const std::string key = runtime::UCase(memberFile) + "=";
+// The working set's note: the set its first line names, the last saved, and the set it says was
+// last saved with each input pair (its lines "TINPUT2.DAT=C:\KVT\p1"), by member file in capitals.
+struct PlaneSetNote {
+  std::string last;
+  std::map<std::string, std::string> ofPair;
+  std::string of(const std::string& memberFile) const {
+    const auto it = ofPair.find(runtime::UCase(memberFile));
+    return it == ofPair.end() ? std::string() : it->second;
+  }
+};
+
+PlaneSetNote readPlaneSetNote(const std::string& notePath) {
+  PlaneSetNote note;
+  if (!host::fileExists(notePath)) return note;
   runtime::ScopedFile in(notePath, runtime::OpenMode::Input);
-  if (!runtime::Eof(in)) runtime::LineInput(in);
+  if (!runtime::Eof(in)) note.last = runtime::Trim(runtime::LineInput(in));
   while (!runtime::Eof(in)) {
     const std::string line = runtime::LineInput(in);
-    if (runtime::equalsText(line.substr(0, key.size()), key))
-      return runtime::Trim(line.substr(key.size()));
+    if (const std::size_t eq = line.find('='); eq != std::string::npos)
+      note.ofPair.emplace(runtime::UCase(line.substr(0, eq)), runtime::Trim(line.substr(eq + 1)));
   }
-  return {};
+  return note;
 }
 
 bool isTrussPair(const std::string& memberFile) {
@@ -236,10 +245,10 @@ std::string kindOfPair(const std::string& memberFile) {
 // last save was for the other input pair (a truss saved after a plane frame), this chain's files
 // are compared with the set saved last for it, and the way back named is this chain's.
 void refuseFilesOfTwoFrames(const std::string& folder, const std::string& memberFile) {
-  const std::string last = setNameOf(folder + kPlaneSetFile);
+  const PlaneSetNote note = readPlaneSetNote(folder + kPlaneSetFile);
+  const std::string& last = note.last;
   if (last.empty()) return;
-  const std::string own = setOfPair(folder + kPlaneSetFile, memberFile);
-  const std::string other = setOfPair(folder + kPlaneSetFile, otherPair(memberFile));
+  const std::string own = note.of(memberFile), other = note.of(otherPair(memberFile));
   const bool lastOfOther = own.empty() ? runtime::equalsText(other, last)
                                        : !runtime::equalsText(own, last);
   const std::string base = own.empty() ? last : own;

@@ -316,10 +316,6 @@ void writeMarkInPlace(const std::string& programPath, const std::string& line) {
   ::close(fd);
 }
 
-}  // namespace
-
-namespace {
-
 // The marks this program holds: how many of each, and the line last written ("" once removed).
 struct HeldMark {
   int holders = 0;
@@ -340,12 +336,14 @@ std::string markKey(const std::string& path) {
 RunMark::RunMark(std::string folder, const std::string& engine)
     : path_(std::move(folder) + engine + ".RUN") {
   HeldMark& held = heldMarks()[markKey(path_)];
-  if (held.holders == 0) {
+  // Written unless a mark held here stands: one cleared or removed is gone, and a run starting
+  // now must not read as complete.
+  if (held.line.empty()) {
     const std::string line = engine + " HAS NOT COMPLETED";
     try {
       writeMarkInPlace(path_, line);
     } catch (...) {
-      heldMarks().erase(markKey(path_));
+      if (held.holders == 0) heldMarks().erase(markKey(path_));
       throw;
     }
     held.line = line;

@@ -32,6 +32,11 @@ void oneThreadForCholmod() {
   (void)done;
 }
 
+// S = D^-1/2, which scales K to a unit diagonal.
+Eigen::VectorXd unitDiagonalScale(const Eigen::VectorXd& diagonal) {
+  return diagonal.cwiseAbs().cwiseSqrt().cwiseInverse();
+}
+
 // ‖S·K·S‖₁ of the symmetric K held by its lower half, S = diag(s).
 double scaledNorm(const Eigen::SparseMatrix<double>& k, const Eigen::VectorXd& s) {
   Eigen::VectorXd columns = Eigen::VectorXd::Zero(k.cols());
@@ -170,9 +175,8 @@ struct SymmetricSolver::Factor {
   }
 
   Eigen::MatrixXd solve(const Eigen::MatrixXd& loads) {
-    if (useLdlt) return ldlt.solve(loads);
-    Eigen::MatrixXd x = choleskySolve(loads);
-    x += choleskySolve(loads - k.selfadjointView<Eigen::Lower>() * x);
+    Eigen::MatrixXd x = solveOnce(loads);
+    if (!useLdlt) x += choleskySolve(loads - k.selfadjointView<Eigen::Lower>() * x);
     return x;
   }
 
@@ -227,7 +231,7 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
   k.setFromTriplets(entries_.begin(), entries_.end());
   Eigen::VectorXd diagonal = k.diagonal();
   // A freedom without stiffness of its own has lost its pivot before this scale is used.
-  const Eigen::VectorXd scale = diagonal.cwiseAbs().cwiseSqrt().cwiseInverse();
+  const Eigen::VectorXd scale = unitDiagonalScale(diagonal);
   const double norm = scaledNorm(k, scale);
   if (size_ < kSupernodalFrom || !factor_->choleskyHolds(k, diagonal, pivotTolerance)) {
     factor_->useLdlt = true;
@@ -280,7 +284,7 @@ double scaledReciprocalCondition(const Eigen::MatrixXd& k, const Eigen::MatrixXd
   const Eigen::Index n = k.rows();
   if (freedom) *freedom = 0;
   if (n == 0) return 1;
-  const Eigen::VectorXd s = k.diagonal().cwiseAbs().cwiseSqrt().cwiseInverse();
+  const Eigen::VectorXd s = unitDiagonalScale(k.diagonal());
   // S·K·S and its inverse S⁻¹·K⁻¹·S⁻¹, column by column.
   double norm = 0, inverseNorm = 0;
   Eigen::Index widest = 0;

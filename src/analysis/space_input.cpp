@@ -57,12 +57,12 @@ InputMember readMember(const RecordLine& row, int frameJoints) {
               (m.ip == support ? " (THE SUPPORTS)" : ""));
   const double length = std::sqrt(m.x * m.x + m.y * m.y + m.z * m.z);
   if (!(length > 0) || !std::isfinite(length))
-    row.fault(member + (length > 0 ? " IS TOO LONG" : " HAS NO LENGTH") + " (X = " + text(m.x) +
-              ", Y = " + text(m.y) + ", Z = " + text(m.z) + ")");
+    row.fault(member + (length > 0 ? " IS TOO LONG" : " HAS NO LENGTH") + " (X = " + row.shown(3) +
+              ", Y = " + row.shown(4) + ", Z = " + row.shown(5) + ")");
   const RectangleSection s = rectangleSection(m.width, m.depth);
   if (!(m.width > 0 && m.depth > 0) || !std::isfinite(s.inertia1 + s.inertia2))
-    row.fault(member + " HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH " + text(m.width) +
-              " M, DEPTH " + text(m.depth) + " M)");
+    row.fault(member + " HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH " + row.shown(6) +
+              " M, DEPTH " + row.shown(7) + " M)");
   return m;
 }
 
@@ -353,8 +353,6 @@ RunEnd prepareSpaceFrameInput(const std::string& folder) {
       [&] {
         // Until the input is in place the analysis refuses it, whatever stops this run.
         mark.emplace(folder, "PREP3DF");
-        // What saves of the input forms that were cut short left.
-        clearLeftTemporaries(folder);
         SpaceFrame frame = readGeometry(folder);
         refuseGeometryOtherThanSaved(folder);
         readLoads(folder, frame);

@@ -85,6 +85,10 @@ TEST_F(BeamInput, InputThatCannotBeNumberedIsRefusedWithItsReason) {
       {"2", {"1,2,2,4,0,.3,.5"}, "MEMBER 1 STARTS AND ENDS AT JOINT 2"},
       {"2", {}, "THE BEAM HAS NO MEMBERS"},
       {"2", {"1,1,2,4,0,0,0"}, "MEMBER 1 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH 0 M, DEPTH 0 M)"},
+      // A field that is no number is quoted as written beside the 0 it was read as.
+      {"2", {"1,1,2,4,0,.3,"},
+       "MEMBER 1 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH 0.3 M, DEPTH BLANK (READ AS 0) M)"},
+      {"2", {"1,1,2,four,0,.3,.5"}, "MEMBER 1 HAS NO LENGTH (DX = FOUR (READ AS 0), DY = 0)"},
       // Joint 3 would stand 1 m back from joint 2, over span 1: the beam folded on itself.
       {"2", {"1,1,2,4,0,.3,.5", "2,2,3,-1,0,.3,.5"},
        "TINPUT2.DAT LINE 3: MEMBER 2 (JOINT 2 TO JOINT 3, DX = -1 M) RUNS BACK OVER MEMBER 1 "

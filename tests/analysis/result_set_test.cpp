@@ -284,5 +284,23 @@ TEST(RunMark, IsWrittenOnceWhereARunInsideMarksItAgain) {
   EXPECT_EQ(d.read("C:\\KVT\\FRAME2D.RUN"), "FRAME2D HAS NOT COMPLETED\r\n");
 }
 
+// A mark still held but cleared (its run's output in place) or removed is gone: a run that starts
+// then marks itself again, or it would read as complete while it runs.
+TEST(RunMark, IsMadeAgainOnceTheMarkHeldIsCleared) {
+  host::TempDrive d;
+  d.makeFolder("C:\\KVT");
+  RunMark engine(kFolder, "FRAME2D");
+  for (const auto& [what, end] : std::vector<std::pair<const char*, std::function<void()>>>{
+           {"cleared", [&] { engine.clear(); }},
+           {"removed", [] { RunMark::remove(kFolder, "FRAME2D"); }}}) {
+    end();
+    ASSERT_FALSE(RunMark::present(kFolder, "FRAME2D")) << what;
+    RunMark again(kFolder, "FRAME2D");
+    EXPECT_EQ(d.read("C:\\KVT\\FRAME2D.RUN"), "FRAME2D HAS NOT COMPLETED\r\n") << what;
+    again.fail("THE 2D ANALYSIS STOPPED: NO MEMBERS");
+    EXPECT_EQ(d.read("C:\\KVT\\FRAME2D.RUN"), "THE 2D ANALYSIS STOPPED: NO MEMBERS\r\n") << what;
+  }
+}
+
 }  // namespace
 }  // namespace kvt::analysis

@@ -112,6 +112,19 @@ TEST(SpaceInput, BadInputIsReportedAndLeavesNoStaleInput) {
            kZeroRows,
        RunEnd::BadInput,
        "APM12.CVL LINE 2: MEMBER 1 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH 0.3 M, DEPTH 0 M)"},
+      // A field that is no number is quoted as written beside the 0 it was read as.
+      {"a depth that is no number", "APM12.CVL",
+       std::string("2\r\n1,3,1,0,0,3,.3,abc\r\n2,1,2,4,0,0,.3,.45\r\n3,3,2,0,0,3,.3,.3\r\n") +
+           kZeroRows,
+       RunEnd::BadInput,
+       "APM12.CVL LINE 2: MEMBER 1 HAS NO SECTION THE ANALYSIS CAN TAKE (WIDTH 0.3 M, DEPTH ABC "
+       "(READ AS 0) M)"},
+      {"projections that are no numbers", "APM12.CVL",
+       std::string("2\r\n1,3,1,0,,nan,.3,.3\r\n2,1,2,4,0,0,.3,.45\r\n3,3,2,0,0,3,.3,.3\r\n") +
+           kZeroRows,
+       RunEnd::BadInput,
+       "APM12.CVL LINE 2: MEMBER 1 HAS NO LENGTH (X = 0, Y = BLANK (READ AS 0), Z = NAN (READ AS "
+       "0))"},
       {"joint of no member", "APM12.CVL",
        std::string("3\r\n1,4,1,0,0,3,.3,.3\r\n2,1,2,4,0,0,.3,.45\r\n3,4,2,0,0,3,.3,.3\r\n") +
            kZeroRows,
