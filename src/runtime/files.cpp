@@ -500,9 +500,8 @@ bool fromUtf16(std::string& bytes) {
       if (low >= 0xDC00 && low <= 0xDFFF) i += 2;  // one character outside the code page
       text += '?';
     } else {
-      // The code page holds the first 256 characters; any other one stands as "?", as the
-      // platform shows a character it has no glyph number for.
-      text += u <= 0xFF ? static_cast<char>(u) : '?';
+      // A character the code page lacks stands as "?", as the platform shows it.
+      text += codePageByte(u);
     }
   }
   bytes = std::move(text);

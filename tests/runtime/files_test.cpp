@@ -387,3 +387,39 @@ TEST_F(Files, AFileLeftOpenIsWrittenOutWhenTheProgramEnds) {
   ::waitpid(child, &status, 0);
   EXPECT_EQ(contents("left.doc"), "left open\r\n");
 }
+
+// A "Unicode" file reads as the code page's own text: the characters the Windows code page holds
+// beyond Latin-1 (quotes, dashes, the euro sign an editor puts in) are those bytes, and only a
+// character it lacks stands as "?".
+TEST(ReadText, UnicodeReadsAsTheWindowsCodePage) {
+  struct Case {
+    const char* what;
+    std::u16string text;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"plain letters", u"M 25, Fe 415", "M 25, Fe 415"},
+      {"Latin-1 letters", u"\u00B2 \u00B0C \u00D8", "\xB2 \xB0" "C \xD8"},
+      {"curly quotes and dashes", u"\u2018a\u2019 \u201Cb\u201D 1\u20132 \u2014",
+       "\x91" "a\x92 \x93" "b\x94 1\x96" "2 \x97"},
+      {"the euro sign and the ellipsis", u"\u20AC5\u2026", "\x80" "5\x85"},
+      {"a C1 control the code page puts elsewhere", u"a\u0085b", "a?b"},
+      {"a letter outside the code page", u"\u03C3 = 12", "? = 12"},
+      {"a character beyond the first plane", u"x\U0001F600y", "x?y"},
+      {"a lone half of a pair", u"x\xD800y\xDC00", "x?y?"},
+      {"nothing but the mark", u"", ""},
+  };
+  for (const Case& c : cases) {
+    for (const bool little : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (little ? ", low byte first" : ", high byte first"));
+      std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+      for (const char16_t u : c.text) {
+        const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+        bytes += little ? lo : hi;
+        bytes += little ? hi : lo;
+      }
+      asReadText(bytes);
+      EXPECT_EQ(bytes, c.read);
+    }
+  }
+}
