@@ -479,8 +479,7 @@ void openFile(std::string_view path, OpenMode mode, int fileNumber, Long recordL
   table().slot(fileNumber) = std::move(f);
 }
 
-}  // namespace
-
+// `bytes` from UTF-16 with its mark (either order); false, `bytes` untouched, without one.
 bool fromUtf16(std::string& bytes) {
   const bool little = bytes.starts_with("\xFF\xFE");
   if (!little && !bytes.starts_with("\xFE\xFF")) return false;
@@ -508,10 +507,16 @@ bool fromUtf16(std::string& bytes) {
   return true;
 }
 
+}  // namespace
+
+void asCodePageText(std::string& bytes) {
+  if (fromUtf16(bytes)) return;
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes = utf8ToLatin1(std::string_view(bytes).substr(3));
+}
+
 void asReadText(std::string& bytes) {
-  // A file another editor saved as "Unicode" (UTF-16 with its mark, either byte order) reads as
-  // the same text in the code page; the Ctrl-Z below is then a character of that text.
-  if (!fromUtf16(bytes) && bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  // The Ctrl-Z below is a character of the text a marked file holds.
+  asCodePageText(bytes);
   if (const std::size_t eofMark = bytes.find('\x1A'); eofMark != std::string::npos)
     bytes.resize(eofMark);
 }

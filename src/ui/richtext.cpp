@@ -231,7 +231,7 @@ void RichTextBox::LoadFile(const std::string& path) {
   // A byte-order mark another editor put at the start is no character of the text: kept, it would
   // sit unseen before the first letter and be written back with it. A "Unicode" (UTF-16) file
   // shows its text, not every other byte a NUL.
-  if (!runtime::fromUtf16(raw) && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);
+  runtime::asCodePageText(raw);
   // A lone CR ends a paragraph in the box, which keeps every paragraph end as CR LF.
   std::string text;
   text.reserve(raw.size());

@@ -422,4 +422,12 @@ TEST(ReadText, UnicodeReadsAsTheWindowsCodePage) {
       EXPECT_EQ(bytes, c.read);
     }
   }
+  // A file saved as UTF-8 with its mark reads the same way; one without a mark is the code
+  // page's bytes as they stand.
+  std::string marked = "\xEF\xBB\xBF" "25\xC2\xB0 \xE2\x80\x98" "a\xE2\x80\x99 \xCF\x83";
+  asReadText(marked);
+  EXPECT_EQ(marked, "25\xB0 \x91" "a\x92 ?");
+  std::string plain = "25\xB0 \xC2\xB0";
+  asReadText(plain);
+  EXPECT_EQ(plain, "25\xB0 \xC2\xB0");
 }
