@@ -480,7 +480,8 @@ void openFile(std::string_view path, OpenMode mode, int fileNumber, Long recordL
 }
 
 // `bytes` from UTF-16 with its mark (either order); false, `bytes` untouched, without one.
-bool fromUtf16(std::string& bytes) {
+// `lost` tells whether a character the code page lacks was read.
+bool fromUtf16(std::string& bytes, bool& lost) {
   const bool little = bytes.starts_with("\xFF\xFE");
   if (!little && !bytes.starts_with("\xFE\xFF")) return false;
   auto unit = [&](std::size_t i) -> unsigned {
@@ -498,9 +499,11 @@ bool fromUtf16(std::string& bytes) {
       const unsigned low = unit(i + 2);
       if (low >= 0xDC00 && low <= 0xDFFF) i += 2;  // one character outside the code page
       text += '?';
+      lost = true;
     } else {
       // A character the code page lacks stands as "?", as the platform shows it.
       text += codePageByte(u);
+      lost = lost || (text.back() == '?' && u != '?');
     }
   }
   bytes = std::move(text);
@@ -509,9 +512,14 @@ bool fromUtf16(std::string& bytes) {
 
 }  // namespace
 
-void asCodePageText(std::string& bytes) {
-  if (fromUtf16(bytes)) return;
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes = utf8ToLatin1(std::string_view(bytes).substr(3));
+bool asCodePageText(std::string& bytes) {
+  bool lost = false;
+  if (fromUtf16(bytes, lost)) return lost;
+  if (!bytes.starts_with("\xEF\xBB\xBF")) return false;
+  // A "?" of UTF-8 is the byte itself: any more in the text stand for characters lacked.
+  const auto marks = std::count(bytes.begin(), bytes.end(), '?');
+  bytes = utf8ToLatin1(std::string_view(bytes).substr(3));
+  return std::count(bytes.begin(), bytes.end(), '?') > marks;
 }
 
 void asReadText(std::string& bytes) {

@@ -94,8 +94,9 @@ void asReadText(std::string& bytes);
 // The text of a file another editor saved with a byte-order mark ("Unicode": UTF-16 in either
 // byte order; UTF-8) in the code page, a character the code page lacks as "?", and without the
 // mark (it would otherwise become part of the first number or name). Bytes without a mark are
-// the code page's already and stay as they are.
-void asCodePageText(std::string& bytes);
+// the code page's already and stay as they are. True when a character the code page lacks was
+// read as "?" (the text written back would not hold it).
+bool asCodePageText(std::string& bytes);
 
 // Lets the file statements write only `bytes` more before they fail with 61, as on a full disk;
 // nothing: no limit. For tests of what a failed save does.

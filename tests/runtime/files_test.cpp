@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
@@ -430,4 +432,14 @@ TEST(ReadText, UnicodeReadsAsTheWindowsCodePage) {
   std::string plain = "25\xB0 \xC2\xB0";
   asReadText(plain);
   EXPECT_EQ(plain, "25\xB0 \xC2\xB0");
+  // Whether a character was lost is told; a "?" of the file's own is none.
+  for (const auto& [bytes, lost] : std::vector<std::pair<std::string, bool>>{
+           {std::string("\xFF\xFE?\0a\0", 6), false},
+           {std::string("\xFF\xFE\xC3\x03", 4), true},
+           {"\xEF\xBB\xBF?a\xC2\xB0", false},
+           {"\xEF\xBB\xBF?\xCF\x83", true},
+           {"?\xCF\x83", false}}) {
+    std::string text = bytes;
+    EXPECT_EQ(asCodePageText(text), lost) << bytes;
+  }
 }
