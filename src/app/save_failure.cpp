@@ -70,10 +70,14 @@ bool confirmReplacingFile(const std::string& path, const std::string& opened,
   return confirmReplacingFiles(name, {path}, kind, with);
 }
 
+void tellNotOpened(const std::string& path, const std::string& why, const std::string& kept) {
+  ui::MsgBox("The file " + path + " cannot be opened: " + why + ". " + kept,
+             ui::vbOKOnly + ui::vbExclamation);
+}
+
 bool toldNotThere(const std::string& path, const std::string& kept) {
   if (IsReadableFile(path)) return false;
-  ui::MsgBox("The file " + path + " cannot be opened: it does not exist. " + kept,
-             ui::vbOKOnly + ui::vbExclamation);
+  tellNotOpened(path, "it does not exist", kept);
   return true;
 }
 

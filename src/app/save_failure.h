@@ -21,6 +21,8 @@ void tellSaveFailed(const std::string& path, const runtime::Error& error,
 // the user is told "The file <path> cannot be opened: it does not exist." and then `kept` (what
 // stays as it was), and true comes back.
 bool toldNotThere(const std::string& path, const std::string& kept);
+// Tells "The file <path> cannot be opened: <why>." and then `kept`.
+void tellNotOpened(const std::string& path, const std::string& why, const std::string& kept);
 
 // Runs `write`, which saves `path`; when it raises a run-time error the user is told (as above)
 // and false comes back.

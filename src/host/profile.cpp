@@ -58,7 +58,7 @@ std::optional<Profile> load(const fs::path& file) {
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // A mark another editor left at the start would otherwise hide the first section's name.
-  if (!runtime::fromUtf16(bytes) && bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  runtime::asCodePageText(bytes);
   Profile p;
   if (!bytes.empty() && bytes.find("\r\n") == bytes.npos) p.eol = "\n";
   std::size_t start = 0;

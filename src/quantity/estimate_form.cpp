@@ -548,9 +548,7 @@ void EstimateForm::openFile() {
   }
   if (why.empty()) prepareOpen(chosen, why);
   if (!why.empty()) {
-    ui::MsgBox("The file " + chosen + " cannot be opened: " + why +
-                   ". The rows held were kept as they were.",
-               ui::vbOKOnly + ui::vbExclamation);
+    tellNotOpened(chosen, why, "The rows held were kept as they were.");
     listRows();
     showSerial(serialNo);
     refillFromLastRow();

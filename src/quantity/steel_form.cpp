@@ -665,9 +665,7 @@ void QASTEELSTRUCTUREFRM::openFile() {
       if (why.empty() && !closed) why = "it ends before its closing record of zeros";
     }
     if (!why.empty()) {
-      ui::MsgBox("The file " + path + " cannot be opened: " + why +
-                     ". The rows held were kept as they were.",
-                 ui::vbOKOnly + ui::vbExclamation);
+      tellNotOpened(path, why, "The rows held were kept as they were.");
       listRows();
       Text(5).setText(plain(currentSerial));
       return;

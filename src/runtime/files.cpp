@@ -479,9 +479,9 @@ void openFile(std::string_view path, OpenMode mode, int fileNumber, Long recordL
   table().slot(fileNumber) = std::move(f);
 }
 
-}  // namespace
-
-bool fromUtf16(std::string& bytes) {
+// `bytes` from UTF-16 with its mark (either order); false, `bytes` untouched, without one.
+// `lost` tells whether a character the code page lacks was read.
+bool fromUtf16(std::string& bytes, bool& lost) {
   const bool little = bytes.starts_with("\xFF\xFE");
   if (!little && !bytes.starts_with("\xFE\xFF")) return false;
   auto unit = [&](std::size_t i) -> unsigned {
@@ -499,20 +499,32 @@ bool fromUtf16(std::string& bytes) {
       const unsigned low = unit(i + 2);
       if (low >= 0xDC00 && low <= 0xDFFF) i += 2;  // one character outside the code page
       text += '?';
+      lost = true;
     } else {
-      // The code page holds the first 256 characters; any other one stands as "?", as the
-      // platform shows a character it has no glyph number for.
-      text += u <= 0xFF ? static_cast<char>(u) : '?';
+      // A character the code page lacks stands as "?", as the platform shows it.
+      text += codePageByte(u);
+      lost = lost || (text.back() == '?' && u != '?');
     }
   }
   bytes = std::move(text);
   return true;
 }
 
+}  // namespace
+
+bool asCodePageText(std::string& bytes) {
+  bool lost = false;
+  if (fromUtf16(bytes, lost)) return lost;
+  if (!bytes.starts_with("\xEF\xBB\xBF")) return false;
+  // A "?" of UTF-8 is the byte itself: any more in the text stand for characters lacked.
+  const auto marks = std::count(bytes.begin(), bytes.end(), '?');
+  bytes = utf8ToLatin1(std::string_view(bytes).substr(3));
+  return std::count(bytes.begin(), bytes.end(), '?') > marks;
+}
+
 void asReadText(std::string& bytes) {
-  // A file another editor saved as "Unicode" (UTF-16 with its mark, either byte order) reads as
-  // the same text in the code page; the Ctrl-Z below is then a character of that text.
-  if (!fromUtf16(bytes) && bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  // The Ctrl-Z below is a character of the text a marked file holds.
+  asCodePageText(bytes);
   if (const std::size_t eofMark = bytes.find('\x1A'); eofMark != std::string::npos)
     bytes.resize(eofMark);
 }

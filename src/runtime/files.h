@@ -87,14 +87,16 @@ std::filesystem::path createBeside(const std::filesystem::path& target, std::str
 // comes back whole.
 std::string_view withoutTemporarySuffixes(std::string_view name);
 
-// A file's bytes as the readers take them: a UTF-8 byte-order mark that another editor put at the
-// start is dropped (it would otherwise become part of the first number or name), a UTF-16 file
-// with its mark is read as its text, and a Ctrl-Z ends the file as on the platform. Every reader
+// A file's bytes as the readers take them: a file another editor saved with a byte-order mark is
+// read as its text (asCodePageText), and a Ctrl-Z ends the file as on the platform. Every reader
 // of a user's file goes through this.
 void asReadText(std::string& bytes);
-// `bytes` from UTF-16 with its byte-order mark (either order) to the code page, a character
-// outside it as "?"; false, `bytes` untouched, when they have no such mark.
-bool fromUtf16(std::string& bytes);
+// The text of a file another editor saved with a byte-order mark ("Unicode": UTF-16 in either
+// byte order; UTF-8) in the code page, a character the code page lacks as "?", and without the
+// mark (it would otherwise become part of the first number or name). Bytes without a mark are
+// the code page's already and stay as they are. True when a character the code page lacks was
+// read as "?" (the text written back would not hold it).
+bool asCodePageText(std::string& bytes);
 
 // Lets the file statements write only `bytes` more before they fail with 61, as on a full disk;
 // nothing: no limit. For tests of what a failed save does.

@@ -77,14 +77,14 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
   }
 }
 
+}  // namespace
+
 char codePageByte(std::uint32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
   for (int i = 0; i < 32; ++i)
     if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
   return '?';
 }
-
-}  // namespace
 
 Long Len(std::string_view s) {
   return static_cast<Long>(s.size());

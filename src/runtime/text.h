@@ -2,6 +2,7 @@
 // code page (1252, a superset of Latin-1); positions are 1-based as in the language.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,5 +86,7 @@ bool equalsText(std::string_view a, std::string_view b);
 // code page lacks become "?", and so do malformed UTF-8 bytes.
 std::string latin1ToUtf8(std::string_view s);
 std::string utf8ToLatin1(std::string_view s);
+// The code page's byte for a Unicode character, "?" for one it lacks.
+char codePageByte(std::uint32_t codePoint);
 
 }  // namespace runtime

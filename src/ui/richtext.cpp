@@ -223,7 +223,7 @@ int RichTextBox::Find(const std::string& what, int start, int end, int options) 
   return -1;
 }
 
-void RichTextBox::LoadFile(const std::string& path) {
+bool RichTextBox::LoadFile(const std::string& path) {
   auto real = runtime::resolvePath(path, runtime::PathUse::Read);
   std::ifstream in(real, std::ios::binary);
   if (!in) runtime::raise(runtime::errFileNotFound);
@@ -231,7 +231,7 @@ void RichTextBox::LoadFile(const std::string& path) {
   // A byte-order mark another editor put at the start is no character of the text: kept, it would
   // sit unseen before the first letter and be written back with it. A "Unicode" (UTF-16) file
   // shows its text, not every other byte a NUL.
-  if (!runtime::fromUtf16(raw) && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);
+  const bool lost = runtime::asCodePageText(raw);
   // A lone CR ends a paragraph in the box, which keeps every paragraph end as CR LF.
   std::string text;
   text.reserve(raw.size());
@@ -240,6 +240,7 @@ void RichTextBox::LoadFile(const std::string& path) {
     if (raw[i] == '\r' && (i + 1 == raw.size() || raw[i + 1] != '\n')) text += '\n';
   }
   setText(text);
+  return lost;
 }
 
 void RichTextBox::SaveFile(const std::string& path) const {

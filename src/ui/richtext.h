@@ -74,8 +74,9 @@ class RichTextBox : public Control {
   // Find(text, start, end, options): the position of the match (selected unless
   // rtfNoHighlight), or -1.
   int Find(const std::string& what, int start = 0, int end = -1, int options = 0);
-  // Plain-text files: raise the file errors of the runtime.
-  void LoadFile(const std::string& path);
+  // Plain-text files: raise the file errors of the runtime. True when the file (one saved with a
+  // byte-order mark) held characters the code page lacks, which the text holds as "?".
+  bool LoadFile(const std::string& path);
   void SaveFile(const std::string& path) const;
   // A small subset of RTF: text, \par, \b, \cfN and \highlightN with a colour table, \fsN,
   // escapes.

@@ -406,12 +406,18 @@ bool uctMyRichTextBox::FileOpen(const std::string& sFile) {
   Message.fire(&host_, "Loading " + sFile + " ...");
   FileName = FileNameFromPath(sFile);
   FilePath = FolderFromPath(sFile);
-  rtbBody.LoadFile(sFile);
+  const bool lost = rtbBody.LoadFile(sFile);
   Colorize();
   isInternalChange = true;
   UserControl_Resize();
   rtbBody.setSelStart(0);
   RTFUndo->Reset();
+  // The editor writes the code page: the user hears before a save could cost those characters.
+  if (lost)
+    ui::MsgBox("The file " + sFile + " holds characters that this editor cannot show: they show "
+                   "as \"?\", and a save over the file writes \"?\" in their place. Save it under "
+                   "another name to keep the file as it is.",
+               ui::vbOKOnly | ui::vbExclamation, ui::app().info().productName);
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
@@ -386,4 +388,58 @@ TEST_F(Files, AFileLeftOpenIsWrittenOutWhenTheProgramEnds) {
   int status = 0;
   ::waitpid(child, &status, 0);
   EXPECT_EQ(contents("left.doc"), "left open\r\n");
+}
+
+// A "Unicode" file reads as the code page's own text: the characters the Windows code page holds
+// beyond Latin-1 (quotes, dashes, the euro sign an editor puts in) are those bytes, and only a
+// character it lacks stands as "?".
+TEST(ReadText, UnicodeReadsAsTheWindowsCodePage) {
+  struct Case {
+    const char* what;
+    std::u16string text;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"plain letters", u"M 25, Fe 415", "M 25, Fe 415"},
+      {"Latin-1 letters", u"\u00B2 \u00B0C \u00D8", "\xB2 \xB0" "C \xD8"},
+      {"curly quotes and dashes", u"\u2018a\u2019 \u201Cb\u201D 1\u20132 \u2014",
+       "\x91" "a\x92 \x93" "b\x94 1\x96" "2 \x97"},
+      {"the euro sign and the ellipsis", u"\u20AC5\u2026", "\x80" "5\x85"},
+      {"a C1 control the code page puts elsewhere", u"a\u0085b", "a?b"},
+      {"a letter outside the code page", u"\u03C3 = 12", "? = 12"},
+      {"a character beyond the first plane", u"x\U0001F600y", "x?y"},
+      {"a lone half of a pair", u"x\xD800y\xDC00", "x?y?"},
+      {"nothing but the mark", u"", ""},
+  };
+  for (const Case& c : cases) {
+    for (const bool little : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (little ? ", low byte first" : ", high byte first"));
+      std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+      for (const char16_t u : c.text) {
+        const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+        bytes += little ? lo : hi;
+        bytes += little ? hi : lo;
+      }
+      asReadText(bytes);
+      EXPECT_EQ(bytes, c.read);
+    }
+  }
+  // A file saved as UTF-8 with its mark reads the same way; one without a mark is the code
+  // page's bytes as they stand.
+  std::string marked = "\xEF\xBB\xBF" "25\xC2\xB0 \xE2\x80\x98" "a\xE2\x80\x99 \xCF\x83";
+  asReadText(marked);
+  EXPECT_EQ(marked, "25\xB0 \x91" "a\x92 ?");
+  std::string plain = "25\xB0 \xC2\xB0";
+  asReadText(plain);
+  EXPECT_EQ(plain, "25\xB0 \xC2\xB0");
+  // Whether a character was lost is told; a "?" of the file's own is none.
+  for (const auto& [bytes, lost] : std::vector<std::pair<std::string, bool>>{
+           {std::string("\xFF\xFE?\0a\0", 6), false},
+           {std::string("\xFF\xFE\xC3\x03", 4), true},
+           {"\xEF\xBB\xBF?a\xC2\xB0", false},
+           {"\xEF\xBB\xBF?\xCF\x83", true},
+           {"?\xCF\x83", false}}) {
+    std::string text = bytes;
+    EXPECT_EQ(asCodePageText(text), lost) << bytes;
+  }
 }

@@ -49,6 +49,25 @@ TEST(EditorControl, AUnicodeFileShowsItsTextAndSavesItUnspoilt) {
   }
 }
 
+// A character of such a file that the code page lacks shows as "?", and the user hears, as the
+// file opens, that a save over it writes "?" in its place; a file with none is opened silently.
+TEST(EditorControl, AUnicodeFileWithCharactersTheEditorLacksSaysSo) {
+  Suite s;
+  const std::u16string text = u"\u03C3 = 12 N/mm\u00B2\r\n";
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t u : text) bytes += std::string{char(u & 0xFF), char(u >> 8)};
+  s.drive().write("C:\\Work\\stress.txt", bytes);
+  auto& f = openEditor(s);
+  auto& e = f.rtbMain;
+  s->expectAnyMsgBox();
+  e.FileOpen("C:\\Work\\stress.txt");
+  EXPECT_EQ(e.Text(), "? = 12 N/mm\xB2\r\n");
+  ASSERT_EQ(s->msgBoxTexts().size(), 1u);
+  const std::string told = s->msgBoxTexts().back();
+  EXPECT_NE(told.find("C:\\Work\\stress.txt"), std::string::npos) << told;
+  EXPECT_NE(told.find("\"?\""), std::string::npos) << told;
+}
+
 TEST(EditorControl, OpensEditsAndSavesPlainText) {
   Suite s;
   s.drive().write("C:\\Work\\report.txt", "first line\r\nsecond <?php $x ?>\r\n");
