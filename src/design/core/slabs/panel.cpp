@@ -155,15 +155,9 @@ std::vector<std::string> failingChecks(const SlabPanelDesign& s, const SlabPanel
       {&s.longBottom, "long-span " + span},   {&s.longTop, "long-span " + edge},
       {&s.edgeStrip, "edge strip"},           {&s.torsion, "full torsion mesh"},
       {&s.torsionHalf, "half torsion mesh"}};
-  for (const auto& [l, name] : layers) {
-    if (!l->present) continue;
-    if (!slabFlexureHolds(*l, in.fck, in.fy))
-      out.push_back("Mu <= Mu,lim (38.1), " + name + " steel");
-    else if (!holdsAsPrinted(l->bars.area, ">=", std::max(l->required, l->minimum), 0))
-      out.push_back("steel provided, " + name + " steel");
-    else if (!l->bars.gapOk)
-      out.push_back("clear gap between bars (26.3.2), " + name + " steel");
-  }
+  for (const auto& [l, name] : layers)
+    if (const char* fails = slabLayerFailure(*l, in.fck, in.fy))
+      out.push_back(std::string(fails) + ", " + name + " steel");
   if (!holdsAsPrinted(largestBarUsed(s), "<=", s.D / 8, 1))
     out.push_back("bar diameter <= D / 8 (26.5.2.2)");
   if (!holdsAsPrinted(s.tauV, "<=", s.k * s.tauC, 3))
@@ -489,6 +483,15 @@ bool withinLimitingSteel(const SlabLayer& l, double fck, double fy) {
 bool slabFlexureHolds(const SlabLayer& l, double fck, double fy) {
   return !l.present || l.moment <= 0 ||
          (withinLimitingMoment(l, fck, fy) && withinLimitingSteel(l, fck, fy));
+}
+
+const char* slabLayerFailure(const SlabLayer& l, double fck, double fy) {
+  if (!l.present) return nullptr;
+  if (!slabFlexureHolds(l, fck, fy)) return "Mu <= Mu,lim (38.1)";
+  if (!holdsAsPrinted(l.bars.area, ">=", std::max(l.required, l.minimum), 0))
+    return "steel provided";
+  if (!l.bars.gapOk) return "clear gap between bars (26.3.2)";
+  return nullptr;
 }
 
 const char* const kSlabEdgeAnchorageAssumption =
