@@ -225,6 +225,46 @@ TEST(SlabRect, ASectionPastMuLimGetsNoSteelAndASearchAtItsLimitSaysSo) {
   EXPECT_TRUE(has(r.back(), "checks FAIL"));
 }
 
+// The steel a panel takes as a share of its mid-span steel (the edge steel against unintended
+// restraint, the corner meshes) has nothing to be a share of where the mid-span section fails
+// 38.1, and the span's kt no steel to be worked on: both are left not checked, and the largest
+// bar is of the steel designed. Lx = 6 m, D 115 given, 55.5 kN/m2: w Lx2 / 8 = 249.75 kN.m/m
+// one way and alpha x w Lx2 two way (all edges discontinuous, Ly = 7 m) against Mu,lim = 21.83
+// kN.m/m on d = 89 mm; the only steel designed is the least steel of 8 mm bars.
+TEST(SlabRect, SteelTakenAsAShareOfAnUndesignedSpanIsNotChecked) {
+  const char* const why = ": not checked (the mid-span steel it is a share of is not designed: its "
+                          "section fails 38.1)";
+  struct Case {
+    std::string row;
+    std::vector<std::string> shares;
+  };
+  const Case cases[] = {
+      {"1,15,6,55.5,10,115", {"Top steel at the supports along Lx"}},
+      {"1,7,6,55.5,9,115",
+       {"Short-span top steel at the long edges", "Long-span top steel at the short edges",
+        "Full mesh (D-1.8), top and bottom, two layers each"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    host::TempDrive d;
+    d.write("C:\\KVT\\sb.cvl", kGrades);
+    d.write("C:\\KVT\\sbs.cvl", crlf({c.row, "0,0,0,0,0,0"}));
+    ASSERT_TRUE(runSlabRect().completed());
+    const std::string r = d.read("C:\\KVT\\SLAB.DOC");
+    for (const std::string& share : c.shares) {
+      const std::size_t at = r.find("  " + share);
+      ASSERT_NE(at, std::string::npos) << share << "\n" << r;
+      const std::string row = r.substr(at, r.find('\n', at) - at);
+      EXPECT_TRUE(has(row, why)) << row;
+    }
+    EXPECT_TRUE(has(r, "Cl. 26.5.2.2  largest bar <= D / 8: 8.0 mm <= 14.4 mm  PASS")) << r;
+    EXPECT_TRUE(has(r, "Cl. 23.2.1  Lx / d <= basic x kt: not checked (no steel is designed for "
+                       "this span: its section fails 38.1)"))
+        << r;
+    EXPECT_FALSE(has(r, "kt = ")) << r;
+  }
+}
+
 TEST(SlabToBeam, RefusesWithoutACompleteSlabDesign) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "SLAB.DAT is empty"},

@@ -547,11 +547,11 @@ void CombinedDesign::designBeam() {
     row("Top face: the largest Mt - M", fm.topTwisted, fm.topAt, false);
     row("Bottom face: the largest M + Mt", fm.bottomTwisted, fm.bottomAt, true);
   }
+  const PlacedSteel top = face(fm.top), bottom = face(fm.bottom);
   r_.check("38.1, G-1.1", twisted_ ? "largest moment of a face within Mu,lim" : "largest moment within Mu,lim",
            std::max(fm.top, fm.bottom), "<=",
-           limitingMoment(b, fm.top >= fm.bottom ? face(fm.top).d : face(fm.bottom).d, in.fck, in.fy),
-           2, "kN.m", "deepen the beam");
-  const PlacedSteel top = face(fm.top), bottom = face(fm.bottom);
+           limitingMoment(b, fm.top >= fm.bottom ? top.d : bottom.d, in.fck, in.fy), 2, "kN.m",
+           "deepen the beam");
   auto placedDepth = [&](const std::string& name, const PlacedSteel& f) {
     if (!(f.d < d - 0.05)) return;
     const BarLayers l = barLayers(f.bars, b, 50, 10);

@@ -480,7 +480,7 @@ PunchingSection punchingSection(const ColumnType& t, const RaftColumn& c, double
     }
     a = b = 0.886 * t.dia * 1000;  // the square of equal area where an edge cuts the section
   } else {
-    p.beta = std::min(a, b) / std::max(a, b);
+    p.beta = columnSideRatio(a, b);
   }
   sides(a, b);
   const double along = a + reach[0] + reach[1], across = b + reach[2] + reach[3];

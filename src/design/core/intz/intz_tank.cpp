@@ -39,10 +39,6 @@ constexpr double kSeismicIncrease = 4.0 / 3;  // working stresses with earthquak
 constexpr const char* kSeismicIncreaseText = "4/3";
 constexpr double kBottomDomeLimit = 600;      // mm: no thicker bottom dome is tried
 
-double roundUp(double v, double step) {
-  return std::ceil(v / step - 1e-9) * step;
-}
-
 // Steel stress of the parts that hold no liquid (IS 456 Table 22): Fe 415 230, Fe 500 275.
 double drySteelStress(double fy) {
   return fy >= 500 ? 275 : 230;

@@ -137,11 +137,30 @@ std::string capital(const char* face) {
   return out;
 }
 
-double largestBarUsed(const SlabPanelDesign& s) {
+// The span layer whose steel a layer is a share of: the edge steel where no moment sets it
+// (half the mid-span steel against unintended restraint) and the corner meshes (3/4 and 3/8 of
+// the steel of the greatest mid-span moment, the short span's); null for a layer designed for its
+// own moment.
+const SlabLayer* shareOf(const SlabPanelDesign& s, const SlabLayer& l) {
+  if (&l == &s.shortTop && l.moment == 0) return &s.shortBottom;
+  if (&l == &s.longTop && l.moment == 0) return &s.longBottom;
+  if (&l == &s.torsion || &l == &s.torsionHalf) return &s.shortBottom;
+  return nullptr;
+}
+
+// Whether a layer's share has a designed span layer to be taken from.
+bool shareDesigned(const SlabPanelDesign& s, const SlabLayer& l, double fck, double fy) {
+  const SlabLayer* of = shareOf(s, l);
+  return !of || slabFlexureHolds(*of, fck, fy);
+}
+
+// The largest bar of the steel designed.
+double largestBarUsed(const SlabPanelDesign& s, double fck, double fy) {
   double dia = 0;
   for (const SlabLayer* l : {&s.shortBottom, &s.shortTop, &s.longBottom, &s.longTop,
                              &s.edgeStrip, &s.torsion, &s.torsionHalf})
-    if (l->present) dia = std::max(dia, l->bars.dia);
+    if (l->present && slabFlexureHolds(*l, fck, fy) && shareDesigned(s, *l, fck, fy))
+      dia = std::max(dia, l->bars.dia);
   return dia;
 }
 
@@ -155,22 +174,18 @@ std::vector<std::string> failingChecks(const SlabPanelDesign& s, const SlabPanel
       {&s.longBottom, "long-span " + span},   {&s.longTop, "long-span " + edge},
       {&s.edgeStrip, "edge strip"},           {&s.torsion, "full torsion mesh"},
       {&s.torsionHalf, "half torsion mesh"}};
-  for (const auto& [l, name] : layers) {
-    if (!l->present) continue;
-    if (!slabFlexureHolds(*l, in.fck, in.fy))
-      out.push_back("Mu <= Mu,lim (38.1), " + name + " steel");
-    else if (!holdsAsPrinted(l->bars.area, ">=", std::max(l->required, l->minimum), 0))
-      out.push_back("steel provided, " + name + " steel");
-    else if (!l->bars.gapOk)
-      out.push_back("clear gap between bars (26.3.2), " + name + " steel");
-  }
-  if (!holdsAsPrinted(largestBarUsed(s), "<=", s.D / 8, 1))
+  for (const auto& [l, name] : layers)
+    if (const char* fails = slabLayerFailure(*l, in.fck, in.fy);
+        fails && shareDesigned(s, *l, in.fck, in.fy))
+      out.push_back(std::string(fails) + ", " + name + " steel");
+  if (!holdsAsPrinted(largestBarUsed(s, in.fck, in.fy), "<=", s.D / 8, 1))
     out.push_back("bar diameter <= D / 8 (26.5.2.2)");
   if (!holdsAsPrinted(s.tauV, "<=", s.k * s.tauC, 3))
     out.push_back("shear tau v <= k tau c (40.2.1.1)");
   if (!holdsAsPrinted(s.tauV, "<=", 0.5 * s.tauCMax, 3))
     out.push_back("shear tau v <= 0.5 tau c,max (40.2.3.1)");
-  if (!holdsAsPrinted(s.actualRatio, "<=", s.allowedRatio, 2))
+  if (!holdsAsPrinted(s.actualRatio, "<=", s.allowedRatio, 2) &&
+      slabFlexureHolds(s.shortBottom, in.fck, in.fy))
     out.push_back("span / effective depth (23.2.1)");
   return out;
 }
@@ -183,8 +198,14 @@ std::string spanBarsThroughEdges(const SlabPanelDesign& s) {
          "short of it";
 }
 
-void reportLayer(Report& r, const std::string& name, const SlabLayer& l,
-                 const SlabPanelInput& in, const std::string& rule) {
+// A layer's rows; a share of a span layer with no steel designed has nothing to be worked on.
+void reportLayer(Report& r, const SlabPanelDesign& s, const std::string& name,
+                 const SlabLayer& l, const SlabPanelInput& in, const std::string& rule) {
+  if (l.present && !shareDesigned(s, l, in.fck, in.fy)) {
+    r.notChecked("", name + " (" + rule + ")",
+                 "the mid-span steel it is a share of is not designed: its section fails 38.1");
+    return;
+  }
   reportSlabLayer(r, name, l, in.fck, in.fy, rule);
 }
 
@@ -265,9 +286,9 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
            (s.continuousEdges > 0 ? " at mid-span (as simply supported: above Table 12's span "
                                     "moments, so on the safe side)"
                                   : ""));
-    reportLayer(r, "Main steel along Lx (" + span + ")", s.shortBottom, in, "");
+    reportLayer(r, s, "Main steel along Lx (" + span + ")", s.shortBottom, in, "");
     if (in.spanBarsThroughEdges) r.line("  " + spanBarsThroughEdges(s));
-    reportLayer(r, "Distribution steel along Ly (" + span + "), 26.5.2.1", s.longBottom, in,
+    reportLayer(r, s, "Distribution steel along Ly (" + span + "), 26.5.2.1", s.longBottom, in,
                 "0.12 % of b D for deformed bars, 0.15 % for mild steel");
     if (s.continuousEdges > 0) {
       r.line("  Hogging at a continuous long edge by IS 456 Table 12 (22.5.1): Mu = w Lx2 / 9 = " +
@@ -277,7 +298,7 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
       r.line("    Table 12 holds for three or more spans that differ by no more than 15 % of "
              "the longest, under a uniform load (22.5.1): for two spans or unequal ones, design "
              "the slab as a continuous one-way slab (\"Continu. Slab\") instead");
-      reportLayer(r, Edge + " steel at the continuous long edges", s.shortTop, in, "");
+      reportLayer(r, s, Edge + " steel at the continuous long edges", s.shortTop, in, "");
       r.line("    " + Edge + " bars run " + withUnit(s.topRun, 3, "m") + " into the span from each "
              "continuous edge: the contraflexure " + withUnit(s.contraflexure, 3, "m") +
              " from it (the span fully loaded) plus the greatest of d, 12 dia and Lx / 16 "
@@ -287,7 +308,7 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
                " bars (above the half of the "
                "mid-span steel that unintended restraint asks there)");
     } else {
-      reportLayer(r, Edge + " steel at the supports along Lx", s.shortTop, in,
+      reportLayer(r, s, Edge + " steel at the supports along Lx", s.shortTop, in,
                   "half the mid-span steel, 0.1 Lx into the span, against unintended "
                   "restraint (as D-1.6)");
     }
@@ -304,12 +325,12 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
     if (s.mxNeg == 0 || s.myNeg == 0)
       r.line("    (no negative moment where both edges of a span are discontinuous)");
     r.line("  Middle strips 3/4 of Ly and of Lx wide; edge strips Lx/8 and Ly/8 (D-1.2)");
-    reportLayer(r, "Short-span " + span + " steel (along Lx, middle strip)", s.shortBottom, in, "");
-    reportLayer(r, "Long-span " + span + " steel (along Ly, middle strip)", s.longBottom, in, "");
-    reportLayer(r, "Short-span " + edge + " steel at the long edges", s.shortTop, in,
+    reportLayer(r, s, "Short-span " + span + " steel (along Lx, middle strip)", s.shortBottom, in, "");
+    reportLayer(r, s, "Long-span " + span + " steel (along Ly, middle strip)", s.longBottom, in, "");
+    reportLayer(r, s, "Short-span " + edge + " steel at the long edges", s.shortTop, in,
                 "discontinuous long edges: half the mid-span steel, 0.1 Lx into the span "
                 "(D-1.6)");
-    reportLayer(r, "Long-span " + edge + " steel at the short edges", s.longTop, in,
+    reportLayer(r, s, "Long-span " + edge + " steel at the short edges", s.longTop, in,
                 "discontinuous short edges: half the mid-span steel, 0.1 Lx into the span "
                 "(D-1.6)");
     r.line("  " + (in.spanBarsThroughEdges
@@ -320,18 +341,18 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
                                 "0.15 L of it)") +
            "; " + edge + " bars at continuous edges run 0.15 L, half of them 0.3 L, into the "
            "span (D-1.5)");
-    reportLayer(r, "Edge strips, both ways (D-1.7, 26.5.2.1)", s.edgeStrip, in,
+    reportLayer(r, s, "Edge strips, both ways (D-1.7, 26.5.2.1)", s.edgeStrip, in,
                 "the least steel: 0.12 % of b D for deformed bars, 0.15 % for mild steel");
     r.line("  Corner torsion steel (D-1.8 to D-1.10): " + std::to_string(s.fullCorners) +
            " corner(s) with both edges discontinuous, " + std::to_string(s.halfCorners) +
            " with one, " + std::to_string(4 - s.fullCorners - s.halfCorners) +
            " with both continuous (none needed)");
     if (s.fullCorners > 0)
-      reportLayer(r, "Full mesh (D-1.8), top and bottom, two layers each, over Lx/5 = " +
+      reportLayer(r, s, "Full mesh (D-1.8), top and bottom, two layers each, over Lx/5 = " +
                          withUnit(s.torsionLength, 3, "m") + " from the edges",
                   s.torsion, in, "3/4 of the steel required for the greatest mid-span moment");
     if (s.halfCorners > 0)
-      reportLayer(r, "Half mesh (D-1.9), top and bottom, two layers each, over Lx/5 = " +
+      reportLayer(r, s, "Half mesh (D-1.9), top and bottom, two layers each, over Lx/5 = " +
                          withUnit(s.torsionLength, 3, "m") + " from the edges",
                   s.torsionHalf, in, "3/8 of the steel required for the greatest mid-span "
                                       "moment");
@@ -342,7 +363,7 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
          (s.oneWay ? ", distribution bars " +
                          withUnit(slabDistributionSpacingLimit(s.longBottom.d), 0, "mm")
                    : std::string()));
-  r.check("26.5.2.2", "largest bar <= D / 8", largestBarUsed(s), "<=", s.D / 8, 1, "mm",
+  r.check("26.5.2.2", "largest bar <= D / 8", largestBarUsed(s, in.fck, in.fy), "<=", s.D / 8, 1, "mm",
           "use smaller bars or a thicker slab");
 
   if (s.continuousEdges > 0)
@@ -384,18 +405,24 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
                              in.fck, in.fy, 0.5 * in.load * s.lx, true, span);
   }
 
-  r.line("  Span / effective depth (23.2.1) on Lx with the short-span " + span + " steel:");
-  const bool continuous = !s.oneWay && table26Edges(s.condition).continuousLong == 2;
-  r.line("    basic ratio " +
-         (s.lx > 10 ? basicRatioText(continuous ? Support::Continuous : Support::Simple, s.lx)
-                    : number(s.basicRatio, 2)) +
-         (continuous ? " (both long edges continuous: continuous)"
-                     : " (taken as simply supported: a long edge is discontinuous or the slab "
-                       "spans one way)") +
-         ", kt = " + number(s.kt, 3) + " (Fig. 4)");
-  r.assume(kModificationFitNote);
-  r.check("23.2.1", "Lx / d <= basic x kt", s.actualRatio, "<=", s.allowedRatio, 2, "",
-          "increase the slab thickness or the steel");
+  // kt of a span past Mu,lim would be worked on steel that is not provided.
+  if (!slabFlexureHolds(s.shortBottom, in.fck, in.fy)) {
+    r.notChecked("23.2.1", "Lx / d <= basic x kt",
+                 "no steel is designed for this span: its section fails 38.1");
+  } else {
+    r.line("  Span / effective depth (23.2.1) on Lx with the short-span " + span + " steel:");
+    const bool continuous = !s.oneWay && table26Edges(s.condition).continuousLong == 2;
+    r.line("    basic ratio " +
+           (s.lx > 10 ? basicRatioText(continuous ? Support::Continuous : Support::Simple, s.lx)
+                      : number(s.basicRatio, 2)) +
+           (continuous ? " (both long edges continuous: continuous)"
+                       : " (taken as simply supported: a long edge is discontinuous or the slab "
+                         "spans one way)") +
+           ", kt = " + number(s.kt, 3) + " (Fig. 4)");
+    r.assume(kModificationFitNote);
+    r.check("23.2.1", "Lx / d <= basic x kt", s.actualRatio, "<=", s.allowedRatio, 2, "",
+            "increase the slab thickness or the steel");
+  }
   s.failures = r.failures() - failuresBefore;
   return s;
 }
@@ -489,6 +516,15 @@ bool withinLimitingSteel(const SlabLayer& l, double fck, double fy) {
 bool slabFlexureHolds(const SlabLayer& l, double fck, double fy) {
   return !l.present || l.moment <= 0 ||
          (withinLimitingMoment(l, fck, fy) && withinLimitingSteel(l, fck, fy));
+}
+
+const char* slabLayerFailure(const SlabLayer& l, double fck, double fy) {
+  if (!l.present) return nullptr;
+  if (!slabFlexureHolds(l, fck, fy)) return "Mu <= Mu,lim (38.1)";
+  if (!holdsAsPrinted(l.bars.area, ">=", std::max(l.required, l.minimum), 0))
+    return "steel provided";
+  if (!l.bars.gapOk) return "clear gap between bars (26.3.2)";
+  return nullptr;
 }
 
 const char* const kSlabEdgeAnchorageAssumption =

@@ -97,6 +97,11 @@ void reportSlabLayer(Report& r, const std::string& name, const SlabLayer& l, dou
 // Whether Mu <= Mu,lim holds for a layer, and its bars keep xu within xu,max (true for one
 // without a moment).
 bool slabFlexureHolds(const SlabLayer& l, double fck, double fy);
+// The first of a layer's rows that fails, read as its report prints it: "Mu <= Mu,lim (38.1)",
+// "steel provided" (the bars against the steel needed and the least) or "clear gap between bars
+// (26.3.2)"; nullptr where they pass or the slab has no such layer. A thickness search and the
+// report weigh a layer alike through it.
+const char* slabLayerFailure(const SlabLayer& l, double fck, double fy);
 
 // 26.2.3.3 (c) at a simple edge of a slab, as a counted row of `r`: all the bottom bars of `l`
 // run into the support, so M1 is theirs (per metre); `vPerM` the shear there (kN/m); the bars'

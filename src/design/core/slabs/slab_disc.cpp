@@ -101,13 +101,8 @@ DiscDesign compute(const Disc& s, double D) {
 std::vector<std::string> failingChecks(const DiscDesign& r, const Disc& s) {
   std::vector<std::string> out;
   const auto layer = [&](const SlabLayer& l, const std::string& name) {
-    if (!l.present) return;
-    if (!slabFlexureHolds(l, s.fck, s.fy))
-      out.push_back("Mu <= Mu,lim (38.1) " + name);
-    else if (!holdsAsPrinted(l.bars.area, ">=", std::max(l.required, l.minimum), 0))
-      out.push_back("steel provided " + name);
-    else if (!l.bars.gapOk)
-      out.push_back("clear gap between bars (26.3.2) " + name);
+    if (const char* fails = slabLayerFailure(l, s.fck, s.fy))
+      out.push_back(std::string(fails) + " " + name);
   };
   layer(r.mesh, "of the bottom mesh");
   layer(r.edgeTop, "of the edge top bars");

@@ -577,12 +577,8 @@ double largestBarUsed(const Design& x, const Grades& g) {
 std::vector<std::string> failingChecks(const Strip& s, const Design& x, const Grades& g) {
   std::vector<std::string> out;
   const auto layer = [&](const SlabLayer& l, const std::string& name) {
-    if (!slabFlexureHolds(l, g.fck, g.fy))
-      out.push_back("Mu <= Mu,lim (38.1) " + name);
-    else if (!holdsAsPrinted(l.bars.area, ">=", std::max(l.required, l.minimum), 0))
-      out.push_back("steel provided " + name);
-    else if (!l.bars.gapOk)
-      out.push_back("clear gap between bars (26.3.2) " + name);
+    if (const char* fails = slabLayerFailure(l, g.fck, g.fy))
+      out.push_back(std::string(fails) + " " + name);
   };
   for (std::size_t i = 0; i < x.bottom.size(); ++i)
     layer(x.bottom[i], "in span " + std::to_string(i + 1));

@@ -399,9 +399,9 @@ analysis::RunEnd runRectangularTank(bool underground, const std::string& folder)
     designWalls(walls, underground, r, thickness.get());
   };
   run.stripFooting = [thickness](const Walls& walls, const StripFootingInput& f,
-                                 const std::optional<Slabs>& cover,
+                                 const std::optional<Slabs>& cover, const WallsOnSlab& onSlab,
                                  Report& r) {
-    reportStripFooting(r, f, walls, cover, *thickness, wallsOnBottomSlab(walls, true));
+    reportStripFooting(r, f, walls, cover, *thickness, onSlab);
   };
   return runTank(run, folder);
 }

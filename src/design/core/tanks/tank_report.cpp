@@ -242,7 +242,7 @@ analysis::RunEnd runTank(const TankRun& run, const std::string& folder) {
         reportBottomSlab(r, bottom, run.bottomSlab, onSlab);
         reportMaterials(r, walls);
         run.walls(walls, r);
-        if (run.footing) run.stripFooting(walls, footing, cover, r);
+        if (run.footing) run.stripFooting(walls, footing, cover, onSlab, r);
         r.summary();
         results.commit();
         return analysis::RunEnd{analysis::RunEnd::Completed, {}};

@@ -30,7 +30,9 @@ struct TankRun {
   std::function<WallsOnSlab(const Walls&)> onBottomSlab;
   bool footing = false;  // the underground tank reads fbt.cvl too
   std::function<void(const Walls&, Report&)> walls;
-  std::function<void(const Walls&, const StripFootingInput&, const std::optional<Slabs>&, Report&)>
+  // The strip footing, given what the walls put on the bottom slab (`onBottomSlab`'s).
+  std::function<void(const Walls&, const StripFootingInput&, const std::optional<Slabs>&,
+                     const WallsOnSlab&, Report&)>
       stripFooting;
 };
 
