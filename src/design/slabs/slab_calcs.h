@@ -38,8 +38,9 @@ double equilateralTriangleLoad(const YieldMoments& m, double l);
 double hexagonLoad(const YieldMoments& m, double l);
 double octagonLoad(const YieldMoments& m, double l);
 
-// A slab supported on two or three edges: the two mechanism factors (m2) of condition 1, 2 or
-// 3 and the ultimate load Mx+ / max(k1, k2).
+// A slab supported on two or three edges, condition 1 (three edges simply supported), 2 (the
+// same fixed) or 3 (two adjacent edges fixed): the factors k1, k2 (m2) = Mx+ / the least load of
+// each of its two families of yield-line mechanisms, and the ultimate load Mx+ / max(k1, k2).
 struct EdgeMechanisms {
   double k1 = 0, k2 = 0, wu = 0;
 };
