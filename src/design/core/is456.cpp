@@ -43,7 +43,7 @@ double limitingMoment(double b, double d, double fck, double fy) {
 }
 
 double steelStress(double fy, double strain) {
-  return members::designSteelStress(fy, strain);
+  return members::designCurveStress(fy, strain);
 }
 
 Flexure flexuralSteel(double mu, double b, double d, double dc, double fck, double fy) {

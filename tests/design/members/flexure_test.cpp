@@ -25,12 +25,18 @@ double value(ui::TextBox& b) {
 TEST(FlexureTables, CompressionSteelStressByCoverRatio) {
   struct Case {
     double fy, r, fsc;
-  } cases[] = {{500, 0.1, 411.3},  {415, 0.03, 355.1},  {415, 0.25, 329.2}, {500, 0.25, 370.3},
-               {250, 0.12, 217.5}, {415, 0.1, 351.9},   {415, 0.125, 347.15},
-               {500, 0.03, 423.9}, {415, 50.0 / 450, 349.789}};
+  } cases[] = {{500, 0.1, 411.3},  {415, 0.03, 355.1},  {250, 0.12, 217.5},
+               {415, 0.1, 351.9},  {415, 0.125, 347.15}, {500, 0.03, 423.9},
+               {415, 50.0 / 450, 349.789},
+               // Past the table, the design curve at the strain 0.0035 (1 - r / (xu,max / d)):
+               // 0.0016737 for Fe 415, 0.0015813 for Fe 500, 0.0005356 (elastic) for Fe 250.
+               {415, 0.25, 309.427}, {500, 0.25, 316.068}, {250, 0.45, 107.125}};
   for (const Case& c : cases)
     EXPECT_NEAR(*compressionSteelStress(c.fy, c.r), c.fsc, 0.0005) << c.fy << " " << c.r;
   EXPECT_FALSE(compressionSteelStress(460, 0.1));
+  // Steel at or below the neutral axis at xu,max takes no compression.
+  EXPECT_FALSE(compressionSteelStress(415, balancedDepthRatio(415)));
+  EXPECT_FALSE(compressionSteelStress(250, 0.6));
   EXPECT_EQ(*limitingPercent(415, 15, false), 0.72);
   EXPECT_FALSE(limitingPercent(250, 15, false));
   EXPECT_EQ(*limitingPercent(250, 15), 1.32);

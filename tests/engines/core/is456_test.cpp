@@ -37,6 +37,12 @@ TEST(Is456, LimitingSectionAndFlexuralSteel) {
   EXPECT_NEAR(dbl.asc, 379, 5);
   EXPECT_NEAR(dbl.ast, 0.36 * 20 * 230 * dbl.xu / (0.87 * 415) + dbl.asc * (dbl.fsc - 8.92) / 361.05,
               1);
+
+  // Mild steel below its yield strain is elastic: at d' = 100 mm of xu,max = 132.8 mm it strains
+  // 0.000865 and works at 173.0 N/mm2, not 217.5; beyond xu,max it cannot work at all.
+  Flexure mild = flexuralSteel(80, 230, 250, 100, 20, 250);
+  EXPECT_NEAR(mild.fsc, 173.0, 0.05);
+  EXPECT_THROW(flexuralSteel(80, 230, 250, 140, 20, 250), std::runtime_error);
 }
 
 // IS 456 Table 19 as printed, M15 to M40, at its rows and between the first two (read by a
