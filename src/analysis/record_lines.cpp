@@ -91,8 +91,10 @@ RecordLines::RecordLines(const std::string& path, Wording wording)
   try {
     runtime::Open(path, runtime::OpenMode::Input, n);
   } catch (const runtime::Error& e) {
+    // An input the run needs and nobody saved is the user's to give, as a value out of range
+    // is: bad input, naming the file. A file that is there and cannot be read is another failure.
     if (e.number() == runtime::errFileNotFound)
-      throw std::runtime_error(name_ + worded(wording_, " IS MISSING FROM THE WORKING FOLDER"));
+      throw InputFault(name_ + worded(wording_, " IS MISSING FROM THE WORKING FOLDER"));
     throw std::runtime_error(name_ + worded(wording_, " CANNOT BE READ (") + e.description() +
                              ")");
   }

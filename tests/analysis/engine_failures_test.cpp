@@ -88,7 +88,7 @@ void goodSpaceRun(const host::TempDrive& d) {
 }
 
 void goodShell(const host::TempDrive& d) {
-  d.write(path("SHELL1.CVL"), testing::crlf({"30", "25", "50,20", "40", ".25"}));
+  d.write(path("SHELL1.CVL"), testing::crlf({"60", "25", "50,20", "40", ".25"}));
   ASSERT_EQ(run(d, kCylshell), 0);
 }
 // Half a symmetrical roof of four plates, analysed in both stages.
@@ -238,7 +238,7 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
        },
        {{kFrame2d, 1, "P.CVL ENDS BEFORE LINE 2"}}},
       {"a shell span of 1e300", goodShell,
-       [](const host::TempDrive& d) { replaceIn(d, "SHELL1.CVL", "30\r\n", "1E300\r\n"); },
+       [](const host::TempDrive& d) { replaceIn(d, "SHELL1.CVL", "60\r\n", "1E300\r\n"); },
        {{kCylshell, 1, "GIVE FORCES THAT ARE NOT FINITE NUMBERS"}}},
       {"a plate thickness of 1e307", goodFolded,
        [](const host::TempDrive& d) { replaceIn(d, "ANGLE.CVL", "3,4,3,.33", "3,4,3,1E307"); },

@@ -557,7 +557,8 @@ TEST_F(PlaneFrameRun, ANearMechanismIsReportedInsteadOfResults) {
 TEST_F(PlaneFrameRun, AMissingInputEndsTheRunWithItsReasonInTheReport) {
   testing::writeParameters(drive, {"1"});
   const PlaneRunOutcome outcome = runPlaneFrameAnalysis();
-  EXPECT_EQ(outcome.status, PlaneRunOutcome::Failed);
+  // An input nobody saved is the user's to give: bad input, naming the file.
+  EXPECT_EQ(outcome.status, PlaneRunOutcome::BadInput);
   EXPECT_EQ(outcome.message, "THE 2D ANALYSIS STOPPED: INP.DOC IS MISSING FROM THE WORKING FOLDER");
   EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""});
   EXPECT_TRUE(drive.exists("C:\\KVT\\ELE.DAT") && drive.read("C:\\KVT\\ELE.DAT").empty());

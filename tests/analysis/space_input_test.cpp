@@ -172,7 +172,7 @@ TEST(SpaceInput, BadInputIsReportedAndLeavesNoStaleInput) {
   writeOneBay(d);
   std::filesystem::remove(d.real("C:\\KVT\\input6.lod"));
   const RunEnd end = prepareSpaceFrameInput();
-  EXPECT_EQ(end.status, RunEnd::Failed);
+  EXPECT_EQ(end.status, RunEnd::BadInput);
   EXPECT_EQ(end.message,
             "THE 3D FRAME INPUT WAS NOT PREPARED: INPUT6.LOD IS MISSING FROM THE WORKING FOLDER");
 }

@@ -602,6 +602,18 @@ TEST(ProgramList, EveryEngineButtonRunsTheLaunchOfItsRow) {
     want.push_back("window Minimized");
     message("M3");
     for (const std::string& form : row.inputForms) want.push_back("show modal " + form);
+    if (std::string(row.engine) == "CYLSHELL.EXE") {
+      // The shell's locked form saves nothing: its close asks before the shell saved earlier
+      // is analysed.
+      l.s.drive().write("C:\\KVT\\shell1.cvl", "100\r\n30\r\n50,30\r\n40\r\n.25\r\n");
+      const std::string ask =
+          "This form saves nothing: its boxes cannot be typed in. CYLSHELL.EXE would analyse the "
+          "shell saved earlier in C:\\KVT\\shell1.cvl: span 100 ft, radius 30 ft, surface load 50 "
+          "psf, U.D.L 30 psf, semi-central angle 40 degrees, thickness 0.25 ft.\r\n\r\nYes: "
+          "analyse that shell.\r\nNo: close without starting the analysis.";
+      l.ui.expectMsgBox(ask).answer(ui::vbYes);
+      want.push_back("MsgBox " + ask);
+    }
     if (takes(row.steps, "H")) want.push_back("pointer hourglass");
     want.push_back(std::string("start C:\\KVT\\") + row.engine);
     message("M9");
