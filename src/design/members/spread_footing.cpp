@@ -432,14 +432,19 @@ void INDIVIDUALFOOTINGFRM::calculate() {
   requireNonZero(pw, "Assumed PW in M =");
   if (mz != 0 || mx != 0) requireNonZero(w + p, "Service Point load (P) in KN");
 
-  // Bearing under the column.
+  // Bearing under the column: the limit-state strength takes the factored load.
   const double fbr = design::bearingStrength(fck, L * B, pl * pw);
   double am = 1000 * a, bm = 1000 * b;
-  double sigmaBr = divide(1000 * p, am * bm);
+  double sigmaBr = divide(1000 * p * lf, am * bm);
   RichTextBox1.setText(RichTextBox1.text() + "Bearing stress =" + num(sigmaBr) +
                        (sigmaBr > fbr ? " is greater then permissible stress ="
                                       : " is less then permissible stress =") +
                        num(fbr) + "\r\n");
+  if (sigmaBr > fbr)
+    appendLine(RichTextBox1, "Bearing under the column with the factored load " + num(lf) + " x " +
+                                 num(p) + " KN on " + num(a) + " x " + num(b) +
+                                 " M: FAILS (IS 456 34.4), carry the excess by dowels or column "
+                                 "bars taken into the footing, or enlarge the column");
 
   // A moment about X alone is designed as the case of both moments with Mz = 0, so that its
   // pressures and the middle third are not left out.

@@ -50,7 +50,7 @@ TEST(SpreadFooting, WorkedFootingIsDesignedReportedAndStored) {
   s->click(f.Command1);
   std::vector<std::string> r = textLines(f.RichTextBox1.text());
   ASSERT_GE(r.size(), 20u);
-  EXPECT_EQ(r[0], "Bearing stress =6.25 is less then permissible stress =18");
+  EXPECT_EQ(r[0], "Bearing stress =9.375 is less then permissible stress =18");
   EXPECT_EQ(r[1], "Check for assumed depth in fluxure along longer span");
   EXPECT_EQ(r[2], "Assumed depth is ok in fluxure D =0.428689");
   EXPECT_EQ(r[3].rfind("Assumed percent of steel =0.5000", 0), 0u) << r[3];
@@ -114,6 +114,36 @@ TEST(SpreadFooting, TheSoilPressureIsCheckedAgainstTheSbc) {
               "Check for soil pressure under the footing (service load P + weight of footing W, "
               "with the moments)");
     EXPECT_EQ(r.back(), c.verdict);
+  }
+}
+
+// The column bears on the footing with the factored load, LF x P over its own area.
+TEST(SpreadFooting, BearingUnderTheColumnTakesTheFactoredLoad) {
+  struct Case {
+    const char* load;
+    const char* line;
+    bool fails;
+  } cases[] = {
+      {"1000", "Bearing stress =9.375 is less then permissible stress =18", false},
+      {"2500", "Bearing stress =23.4375 is greater then permissible stress =18", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.load);
+    Suite s;
+    auto& f = open(s);
+    enterWorkedCase(f);  // column 0.4 x 0.4, M20, load factor 1.5
+    f.Text(2).setText(c.load);
+    s->click(f.Command1);
+    const std::vector<std::string> r = textLines(f.RichTextBox1.text());
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[0], c.line);
+    const bool failLine = r[1].find("FAILS") != std::string::npos;
+    EXPECT_EQ(failLine, c.fails) << r[1];
+    if (c.fails)
+      EXPECT_EQ(r[1],
+                "Bearing under the column with the factored load 1.5 x 2500 KN on 0.4 x 0.4 M: "
+                "FAILS (IS 456 34.4), carry the excess by dowels or column bars taken into the "
+                "footing, or enlarge the column");
   }
 }
 

@@ -35,7 +35,7 @@ TEST(WholeReports, SpreadFooting) {
   for (auto [n, t] : values) f.Text(n).setText(t);
   s->click(f.Command1);
   EXPECT_EQ(f.RichTextBox1.text(), report({
-      "Bearing stress =6.25 is less then permissible stress =18",
+      "Bearing stress =9.375 is less then permissible stress =18",
       "Check for assumed depth in fluxure along longer span",
       "Assumed depth is ok in fluxure D =0.428689",
       "Assumed percent of steel =0.500034427461746",
