@@ -351,9 +351,12 @@ void INDIVIDUALFOOTINGFRM::proposeTrialSizes() {
   double p = boxValue(Text(2));
   double q = boxValue(Text(1));
   double lc = design.columnLength, wc = design.columnWidth;
-  double s = Sqr(divide(p, q));
+  // The soil carries the footing's weight too, proposed below as 0.1 P: the area is sized for
+  // both, so that the soil pressure check of the design passes on the size proposed.
+  double area = divide(p + 0.1 * p, q);
+  double s = Sqr(area);
   double b = s - wc;
-  double l = divide(divide(p, q), b);
+  double l = divide(area, b);
   Text(9).setText(num(l));
   Text(10).setText(num(b));
   design.footingLength = l;
@@ -642,10 +645,8 @@ void INDIVIDUALFOOTINGFRM::calculate() {
   }
 }
 
-// The steel masses, then diameter by diameter the two spacings and the two bar counts: a steel
-// area of 0 stops at the first spacing with the masses already shown.
-// The trial size divides P alone by the S.B.C, while the soil also carries the footing's own
-// weight and the moments: the pressure under the size the design ends with is checked here.
+// The soil carries the load, the footing's own weight and the moments on the size the design
+// ends with, which the middle-third check may have grown: that pressure is checked here.
 void INDIVIDUALFOOTINGFRM::checkSoilPressure(double L, double B) {
   const SpreadFootingDesign& f = design;
   const double sbc = f.soilBearingCapacity, pw = f.serviceLoad + f.footingWeight;

@@ -79,8 +79,8 @@ TEST(SpreadFooting, WorkedFootingIsDesignedReportedAndStored) {
   EXPECT_EQ(f.store.altConcreteRate[1], 2500);
 }
 
-// The trial size divides P alone by the S.B.C; the report checks the pressure under the size
-// the design ends with, the footing's weight and the moments included.
+// The report checks the pressure under the size the design ends with, the footing's weight and
+// the moments included.
 TEST(SpreadFooting, TheSoilPressureIsCheckedAgainstTheSbc) {
   struct Case {
     const char* sbc;
@@ -103,7 +103,7 @@ TEST(SpreadFooting, TheSoilPressureIsCheckedAgainstTheSbc) {
     Suite s;
     auto& f = open(s);
     enterWorkedCase(f);  // P = 1000 kN, W = 100 kN
-    f.Text(9).setText("2.5");  // L x B = 5 m2, the trial size of P alone at 200 kN/m2
+    f.Text(9).setText("2.5");  // L x B = 5 m2, the area of P alone at 200 kN/m2
     f.Text(10).setText("2");
     f.Text(1).setText(c.sbc);
     f.Text(3).setText(c.mz);
@@ -213,11 +213,13 @@ TEST(SpreadFooting, TypingTheSteelGradeProposesTrialSizes) {
   f.Text(5).setText("0.45");
   f.Text(6).setText("0.3");
   s->type(f.Text(7), "415");
-  EXPECT_EQ(f.Text(10).text(), "2.28198889747161");
-  EXPECT_EQ(f.Text(9).text(), "2.9214281778729");
+  // The area takes P and the footing's weight 0.1 P: 1100 / 150 m2.
+  EXPECT_NEAR(value(f, 10), 2.408012, 0.000001);
+  EXPECT_NEAR(value(f, 9), 3.045389, 0.000001);
+  EXPECT_NEAR(value(f, 9) * value(f, 10), 1100.0 / 150, 1e-12);
   EXPECT_EQ(f.Text(12).text(), "1.05");
   EXPECT_EQ(f.Text(13).text(), "0.9");
-  EXPECT_EQ(f.Text(14).text(), "0.61066296582387");
+  EXPECT_NEAR(value(f, 14), (2.408012 / 2 - 0.45) / 1.5 + 0.15, 0.000001);
   EXPECT_EQ(f.Text(15).text(), "1.5");
   EXPECT_EQ(f.Text(16).text(), "100");
   EXPECT_EQ(f.Text(17).text(), "0.075");
@@ -230,6 +232,23 @@ TEST(SpreadFooting, TypingTheSteelGradeProposesTrialSizes) {
   f.Text(7).setText("500");
   EXPECT_EQ(f.Text(9).text(), "7");
   EXPECT_EQ(f.design.steelGrade, 500);
+}
+
+// The size proposed for a load without moments passes the soil pressure check that adds the
+// footing's weight.
+TEST(SpreadFooting, TheProposedSizeCarriesTheWeightItAdds) {
+  Suite s;
+  auto& f = open(s);
+  f.Text(1).setText("200");
+  f.Text(2).setText("1000");
+  f.Text(5).setText("0.4");
+  f.Text(6).setText("0.4");
+  s->type(f.Text(7), "415");
+  f.Text(8).setText("20");
+  s->click(f.Command1);
+  const std::vector<std::string> r = textLines(f.RichTextBox1.text());
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r.back(), "Max. soil pressure 200 <= S.B.C 200 KN/M2: PASS");
 }
 
 TEST(SpreadFooting, LoadsOfAColumnOfTheLastPlaneFrame) {
