@@ -657,24 +657,15 @@ void INDIVIDUALFOOTINGFRM::checkSoilPressure(double L, double B) {
                    divide(6 * f.momentX, L * B * B);
   appendLine(RichTextBox1, "Max. soil pressure = (P + W)/(L x B) + 6 Mz/(B x L^2) + 6 Mx/(L x B^2) = " +
                                num(q) + " KN/M2");
-  if (!(sbc > 0)) {
-    appendLine(RichTextBox1, "S.B.C is not given (0): the soil pressure is not checked; write "
-                             "the S.B.C in KN/M2 and calculate again");
-    return;
-  }
-  if (q <= sbc) {
-    appendLine(RichTextBox1, "Max. soil pressure " + num(q) + " <= S.B.C " + num(sbc) +
-                                 " KN/M2: PASS");
-    return;
-  }
   std::string remedy = "increase L and B until the pressure is within the S.B.C";
-  if (f.momentZ == 0 && f.momentX == 0)
+  if (f.momentZ == 0 && f.momentX == 0 && sbc > 0)
     remedy = "increase L and B so that L x B is at least (P + W)/S.B.C = " + num(pw / sbc) +
              " M2";
-  appendLine(RichTextBox1, "Max. soil pressure " + num(q) + " > S.B.C " + num(sbc) +
-                               " KN/M2: FAILS, " + remedy);
+  appendLine(RichTextBox1, soilPressureVerdict(q, sbc, remedy));
 }
 
+// The steel masses, then diameter by diameter the two spacings and the two bar counts: a steel
+// area of 0 stops at the first spacing with the masses already shown.
 void INDIVIDUALFOOTINGFRM::showBarSchedule(double astL, double astB, double L, double B,
                                            double c) {
   results_.show(Text(41), footingSteelMass(astL, L));

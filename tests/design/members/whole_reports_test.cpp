@@ -88,6 +88,10 @@ TEST(WholeReports, EccentricFootingAndItsBeam) {
       "Minimum stress below footing in N/MM2 =0.03",
       "Corner stress below footing in N/MM2 =0.05",
       "Stress @ column face in N/MM2 =0.0926666666666666",
+      "Soil pressure at service load = max. stress x 1000 / load factor 1.5 = 68.8888888888889 "
+      "KN/M2 (the footing's own weight is not in the load given)",
+      "S.B.C is not given (0): the soil pressure is not checked; write the S.B.C in KN/M2 and "
+      "calculate again",
       "Bending moment @ column face in N-MM =92479918.08",
       "--------------------------------------",
       "Check for one-way shear @ longer span",
@@ -144,6 +148,7 @@ TEST(WholeReports, RetainingWall) {
       "RESULTANT FORCE IS @ DISTANCE IN M FROM CENTER OF FOOTING =0.340836024374893",
       "MAXIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =117.733075340906",
       "MINIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =6.04436315984602",
+      "Max. soil pressure 117.733075340906 <= S.B.C 150 KN/M2: PASS",
       "*****************************************",
       "SAFETY FACTOR AGAINST SLIDING (0.9*W/PA)=1.14344131533625",
       "PROVIDE A SHEAR KEY AS SLIDING SAFETY FACTOR < 1.4",
