@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "design/core/is456.h"
 #include "runtime/error.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
@@ -133,6 +135,17 @@ void require(double value, const std::string& caption, ui::Need need) {
 void refuseGrade(const std::string& what, double value, const std::string& held) {
   stopWith(what + " " + num(value) + " is not in the table of this design, which holds " +
            held + " only.");
+}
+
+TauCMaxCheck checkTauCMax(const std::string& what, double tau, double fck,
+                          const std::string& clauses, const std::string& remedy) {
+  TauCMaxCheck c;
+  const double limit = design::tauCMax(fck);
+  c.passes = tau <= limit;
+  c.text = what + " = " + runtime::Format(tau, "0.000") + " N/mm2 " + (c.passes ? "<=" : ">") +
+           " Tc,max = " + num(limit) + " N/mm2 of M" + num(fck) + " (IS 456 " + clauses + "): " +
+           (c.passes ? "PASS" : "FAILS, no stirrups make the section safe; " + remedy);
+  return c;
 }
 
 }  // namespace kvt::members

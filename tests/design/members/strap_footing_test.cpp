@@ -60,18 +60,23 @@ TEST(StrapFooting, FinishDesignsTheSlabAndDeepensTheStrapBeam) {
     const char* text;
     double value, tolerance;
   } slabRows[] = {
-      {"The upward soil pressure below the footing, Q in KN/m2=", 167.82, 0.005},
-      {"The net factored uniform upward soil pressure below the footing, Q in KN/m2=", 218.89,
+      // The proposal centres footing 1 for footing 2's first area, 0.056 m off the sizes it ends
+      // with: by statics footing 1 takes 2 x 3000 / (5.2 - 2.472 / 2) = 1513.5 kN.
+      {"Footing 1 carries F1 in KN (factored, from statics of the sizes) =", 1513.53, 0.005},
+      {"The upward soil pressure below the footing, Q in KN/m2=", 172.04, 0.005},
+      {"The net factored upward soil pressure below footing 1, Qn1 in KN/m2=", 225.22, 0.005},
+      {"The net factored upward soil pressure below footing 2, Qn2 in KN/m2=", 212.80, 0.005},
+      {"The net factored uniform upward soil pressure below the footing, Q in KN/m2=", 225.22,
        0.005},
-      {"From one way shear criterion required D =", 494.53, 0.005},
-      {"Design moment @ face of beam for slab design, M in KN-m/1m width =", 134.73, 0.005},
-      {"Required overall depth D =", 295.31, 0.005},
-      {"main steel required in slab of footing, Ast in mm2/1m width =", 1048.83, 0.005},
-      {"distribution steel required in slab of footing, Ast-minimum in mm2/1m width =", 593.44,
+      {"From one way shear criterion required D =", 502.00, 0.005},
+      {"Design moment @ face of beam for slab design, M in KN-m/1m width =", 138.63, 0.005},
+      {"Required overall depth D =", 298.47, 0.005},
+      {"main steel required in slab of footing, Ast in mm2/1m width =", 1067.50, 0.005},
+      {"distribution steel required in slab of footing, Ast-minimum in mm2/1m width =", 602.40,
        0.005}};
   for (const Row& r : slabRows) EXPECT_NEAR(rowValue(slab, r.text), r.value, r.tolerance) << r.text;
   EXPECT_NE(slab.find("provide ptslab =0.25\r\n"), std::string::npos);
-  EXPECT_NEAR(value(f, 19), 494.53, 0.005);
+  EXPECT_NEAR(value(f, 19), 502.00, 0.005);
 
   const std::string& beam = f.RichTextBox2.text();
   std::vector<std::string> l = textLines(beam);
@@ -79,26 +84,86 @@ TEST(StrapFooting, FinishDesignsTheSlabAndDeepensTheStrapBeam) {
   EXPECT_EQ(l[0], "*****cantilever X does not exist*****");
   EXPECT_EQ(l[1], "");
   Row beamRows[] = {
-      {"Design moment for cantilever Z in KN-m =", 350.02, 0.005},
-      {"Tensile reinforcement area required for cantilever Z in mm2 =", 1197.29, 0.005},
-      {"% of Tensile reinforcement required for cantilever Z =", 0.2786, 0.00005},
-      {"Reaction at c.g of column C1 in KN = ", 1047.22, 0.005},
-      {"Reaction at c.g of column C2 in KN = ", 1069.23, 0.005},
+      {"Design moment for cantilever Z in KN-m =", 340.28, 0.005},
+      {"Tensile reinforcement area required for cantilever Z in mm2 =", 1144.44, 0.005},
+      {"% of Tensile reinforcement required for cantilever Z =", 0.2628, 0.00005},
+      // With the soil of the 0.2 m beyond C1, 225.22 x 2.719 x 0.2 = 122.48 kN: 1.5 x 800.
+      {"Reaction at c.g of column C1 in KN = ", 1077.52, 0.005},
+      {"Reaction at c.g of column C2 in KN = ", 1056.76, 0.005},
       {"Distance where shear force is zero in m from c.g of C1 =  ", 1.759, 0.0005},
-      {"Maximum moment in beam in KN-m =  ", 909.41, 0.005},
-      {"Required overall depth of beam in mm =", 909.44, 0.005},
-      {"Tensile reinforcement area required for beam in mm2 =", 3533.98, 0.005},
-      {"% of Tensile reinforcement required for beam =", 0.8224, 0.00005},
-      {"Maximum shear force at the face of column for beam in KN =", 1069.23, 0.005},
-      {"permissible shear stress of concrete Tc in N/mm2 =", 0.3761, 0.00005},
+      {"Maximum moment in beam in KN-m =  ", 935.72, 0.005},
+      {"Required overall depth of beam in mm =", 921.06, 0.005},
+      {"Tensile reinforcement area required for beam in mm2 =", 3589.23, 0.005},
+      {"% of Tensile reinforcement required for beam =", 0.8241, 0.00005},
+      {"Maximum shear force at the face of column for beam in KN =", 1077.52, 0.005},
+      {"permissible shear stress of concrete Tc in N/mm2 =", 0.3669, 0.00005},
       {"*****c/c spacing of 2-legged 10mm dia. stirrups in beam at both support ends in mm =",
-       53.68, 0.005},
+       53.80, 0.005},
       {"*****c/c spacing of 2-legged 12mm dia. stirrups in beam at both support ends in mm =",
-       77.27, 0.005}};
+       77.45, 0.005}};
   for (const Row& r : beamRows) EXPECT_NEAR(rowValue(beam, r.text), r.value, r.tolerance) << r.text;
-  EXPECT_NEAR(value(f, 22), 0.95944, 0.00001);
+  EXPECT_NEAR(value(f, 22), 0.97106, 0.00001);
   EXPECT_EQ(l.back(),
             "*****provide 2-legged stirrups (minimum shear reinforcement) in beam at midspan*****");
+}
+
+// Sizes typed whose centroid lies 0.40 m from the resultant: each footing takes the pressure
+// statics gives it, which carries the 2250 kN applied at C1, and the strap beam's shear is held
+// against tau c,max.
+TEST(StrapFooting, EachFootingTakesThePressureStaticsGivesItsSize) {
+  Suite s;
+  auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
+  f.Show();
+  const char* data[] = {"1500", "0", "1800", "0", "200", "415", "20", "400", "400", "400", "400",
+                        "0.2"};
+  for (int n = 1; n <= 12; ++n) f.Text(n).setText(data[n - 1]);
+  s->type(f.Text(13), "6");
+  const std::pair<int, const char*> sizes[] = {{14, "1.575"}, {15, "3.25"}, {16, "4.5"},
+                                               {17, "3.15"},  {18, "4.5"}};
+  for (auto [n, t] : sizes) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& slab = f.RichTextBox1.text();
+  const double qn1 = rowValue(slab, "The net factored upward soil pressure below footing 1, Qn1 "
+                                    "in KN/m2=");
+  EXPECT_NEAR(qn1, 201.77, 0.005);
+  EXPECT_NEAR(rowValue(slab, "The net factored upward soil pressure below footing 2, Qn2 in "
+                             "KN/m2="),
+              141.04, 0.005);
+  EXPECT_NEAR(rowValue(slab, "The upward soil pressure below the footing, Q in KN/m2="), 151.70,
+              0.005);
+  EXPECT_NE(slab.find("The centroid of the two footings lies 0.404 m from the resultant of the "
+                      "loads: each footing takes the pressure statics gives it\r\n"),
+            std::string::npos)
+      << slab;
+  const std::string& beam = f.RichTextBox2.text();
+  // C1 carries the span's reaction and the soil of the 0.2 m beyond it.
+  EXPECT_NEAR(rowValue(beam, "Reaction at c.g of column C1 in KN = ") + qn1 * 4.5 * 0.2, 2250,
+              0.01);
+  EXPECT_NEAR(rowValue(beam, "Maximum moment in beam in KN-m =  "), 2337.9, 0.05);
+  EXPECT_NE(beam.find("Nominal shear stress Tv = V/(b d) = 1.295 N/mm2 <= Tc,max = 2.8 N/mm2 of "
+                      "M20 (IS 456 40.2.3): PASS\r\n*****c/c spacing of 2-legged 10mm dia. "
+                      "stirrups in cantilever Z"),
+            std::string::npos)
+      << beam;
+  EXPECT_NE(beam.find("Nominal shear stress Tv = V/(b d) = 3.069 N/mm2 > Tc,max = 2.8 N/mm2 of "
+                      "M20 (IS 456 40.2.3): FAILS, no stirrups make the section safe; widen or "
+                      "deepen the strap beam\r\n"),
+            std::string::npos)
+      << beam;
+  EXPECT_EQ(beam.find("stirrups in beam at both support ends"), std::string::npos);
+}
+
+// Without a load on C2 the resultant stands at C1, beyond footing 1's centre: footing 2 would
+// have to pull the strap down.
+TEST(StrapFooting, AResultantOutsideTheFootingsCentresIsRefused) {
+  Suite s;
+  auto& f = openWorked(s);
+  f.Text(3).setText("0");
+  s->expectMsgBox(
+      "The resultant of the loads lies 5.000 m from C2, outside the centres of the footings "
+      "(0.000 and 3.964 m from C2): one footing would lift. Resize the footings.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(19).text(), "");
 }
 
 TEST(StrapFooting, FinishTakesTheResultantFromTheLoadsAsTheyStand) {
@@ -107,10 +172,11 @@ TEST(StrapFooting, FinishTakesTheResultantFromTheLoadsAsTheyStand) {
   f.Text(1).setText("700");  // after the proposal
   s->click(f.Command1);
   EXPECT_EQ(f.Text(25).text(), "2850");
-  EXPECT_NEAR(rowValue(f.RichTextBox1.text(),
-                       "The net factored uniform upward soil pressure below the footing, Q in "
-                       "KN/m2="),
-              2850 / (2.719 * 2.569 + 2.719 * 2.472), 0.05);
+  const std::string& slab = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(slab, "Footing 1 carries F1 in KN (factored, from statics of the sizes) =") +
+                  rowValue(slab, "Footing 2 carries F2 in KN (factored, from statics of the "
+                                 "sizes) ="),
+              2850, 1e-6);
 }
 
 TEST(StrapFooting, ProposalWithoutBearingCapacitySaysSoInsteadOfGrowingForever) {
