@@ -11,6 +11,7 @@
 #include "quantity/footing_form.h"
 #include "quantity/member_form.h"
 #include "quantity/project_file.h"
+#include "quantity/steel_form.h"
 #include "quantity_fixture.h"
 
 namespace kvt::quantity {
@@ -351,6 +352,108 @@ TEST(EstimateRows, AFootingOffersABarLengthOnlyOverTheSizeOfferedBefore) {
   EXPECT_EQ(f.Text(12).text(), "5.75");
   s.enter(f.Text(2), "5");
   EXPECT_EQ(f.Text(15).text(), "5");
+}
+
+// ---- the structural steel estimate -------------------------------------------------------------
+
+constexpr const char* kSelect = "PLEASE SELECT THE SECTION";
+
+// Row 1: a member of 3 m by 4 m in an ISMB300, twice; the vertical co-ordinate entered or only
+// shown.
+void freeSteelRow(QuantitySuite& s, QASTEELSTRUCTUREFRM& f, bool verticalEntered = true) {
+  if (verticalEntered)
+    s.enter(f.Text(1), "3");
+  else
+    f.Text(1).setText("3");
+  s.enter(f.Text(2), "4");
+  s->expectMsgBox(kSelect);
+  s.enter(f.Text(3), "1");
+  s->select(f.Combo(1), 28);
+}
+
+// A row of a member given its section by the member list: its co-ordinates, its type and its
+// identical number, each with Enter.
+void listedSteelRow(QuantitySuite& s, QASTEELSTRUCTUREFRM& f, const std::string& v,
+                    const std::string& h) {
+  s.enter(f.Text(1), v);
+  s.enter(f.Text(2), h);
+  s.enter(f.Text(3), f.Text(3).text());
+  s.enter(f.Text(4), "1");
+}
+
+// Members 1 and 2 given an ISMB300 by the member list, member 3 an ISMC150; row 1 edited to an
+// ISMB250. The pick goes to row 1 only: row 3, 3 m long, keeps its ISMC150 of 16.4 kg/m, 49.2 kg.
+TEST(SteelRows, APickWhileEditingChangesTheEditedRowOnly) {
+  QuantitySuite s;
+  auto& f = s.show<QASTEELSTRUCTUREFRM>("QASTEELSTRUCTUREFRM");
+  s->expectAnyMsgBox();
+  s.enter(f.Text(8), "3");
+  s->select(f.Combo(1), 28);  // ISMB300
+  s->select(f.List1, 0);
+  s->select(f.List1, 1);
+  s->select(f.Combo(2), 19);  // ISMC150
+  s->select(f.List1, 2);
+  s->click(f.Command(9));  // DONE
+  listedSteelRow(s, f, "3", "4");
+  listedSteelRow(s, f, "0", "2");
+  s->expectInputBox("write serialno i.e to be edited:").answer("1");
+  s->click(f.Command(2));
+  s.enter(f.Text(1), "3");
+  s.enter(f.Text(2), "4");
+  s->expectMsgBox(kSelect);
+  s.enter(f.Text(3), "1");
+  s->select(f.Combo(1), 27);  // ISMB250
+  s.enter(f.Text(4), "1");
+  ASSERT_EQ(f.editMode, 0);
+  EXPECT_EQ(f.sectionName[1], "ISMB250");
+  listedSteelRow(s, f, "0", "3");
+  EXPECT_EQ(f.sectionName[3], "ISMC150");
+  EXPECT_NEAR(f.sectionWeight[3] * f.memberLength[3] * f.identicalNumber[3], 49.2, 1e-9);
+  s.finish(f, 1, "C:\\KVT\\QUBREN\\shed.SSS");
+  EXPECT_EQ(s.lines("C:\\KVT\\QUBREN\\shed.SSS")[2], "3,0,3,2,1,3,0.002088,16.4,ISMC150");
+}
+
+// A co-ordinate left with Tab is asked about when the row is completed, and taken on Yes: the
+// member of 3 m by 4 m is 5 m long.
+TEST(SteelRows, ACoordinateShownAndNotEnteredIsAskedAboutAtTheRowsEnd) {
+  QuantitySuite s;
+  auto& f = s.show<QASTEELSTRUCTUREFRM>("QASTEELSTRUCTUREFRM");
+  freeSteelRow(s, f, false);
+  s->expectMsgBox(
+       "The values typed for row 1 are not stored: \"VERTICAL CO-ORDINATE\" holds 3. Store them "
+       "as the values of row 1? (No leaves them out, Cancel goes back to them.)")
+      .answer(ui::vbCancel);
+  s.enter(f.Text(4), "2");
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+  EXPECT_TRUE(f.Text(1).hasFocus());
+  s->expectAnyMsgBox().answer(ui::vbYes);
+  s.enter(f.Text(4), "2");
+  EXPECT_EQ(f.RichTextBox1.text(), "1),3,4,1,2,5,0.005626,44.2,ISMB300\r\n");
+}
+
+// Rows never saved: a Delete File that finds no file keeps them, a close asks (Cancel going
+// back), an Open file cancelled during an Edit ends the edit with the rows listed again.
+TEST(SteelRows, RowsNotSavedAreKeptByDeleteAskedAtCloseAndAnEditEndsAtOpen) {
+  QuantitySuite s;
+  auto& f = s.show<QASTEELSTRUCTUREFRM>("QASTEELSTRUCTUREFRM");
+  freeSteelRow(s, f);
+  s.enter(f.Text(4), "2");
+  deleteNothingAndStay(s, f);
+  EXPECT_DOUBLE_EQ(f.currentSerial, 2);
+
+  s->expectInputBox("write serialno i.e to be edited:").answer("1");
+  s->click(f.Command(2));
+  s->expectMsgBox(kGiveFileName);
+  s->expectFileDialog().cancel();
+  s->click(f.Command(3));
+  EXPECT_EQ(f.editMode, 0);
+  EXPECT_EQ(f.Text(5).text(), "2");
+  EXPECT_EQ(textLines(f.RichTextBox1.text()).size(), 1u);
+
+  s.finish(f, 1, "C:\\KVT\\QUBREN\\one.SSS");
+  s->closeBox(f);
+  EXPECT_FALSE(f.loaded());
+  s->verifyAllShown();
 }
 
 }  // namespace
