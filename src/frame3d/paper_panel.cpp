@@ -207,6 +207,7 @@ void EXAMPLEFRM::Picture2_MouseMove(int, int, float x, float y) {
     paper.hoverBoxTop(i) = my - 250;
     paper.hoverBoxWidth(i) = paper.hoverBoxHeight(i) = 500;
   }
+  paper.panelMemberUnder = 0;
   for (int i = 1; i < paper.nextMember; ++i) {
     if (e(i, 0) == e(i, 2) && e(i, 1) == e(i, 3)) continue;
     if (!(paper.hoverBoxLeft(i) < x && x < paper.hoverBoxLeft(i) + paper.hoverBoxWidth(i) &&
@@ -216,11 +217,14 @@ void EXAMPLEFRM::Picture2_MouseMove(int, int, float x, float y) {
     Text36.move(x + 200, y);
     Text36.setText("click M" + std::to_string(i));
     paper.pickedMember = i;
+    paper.panelMemberUnder = static_cast<Integer>(i);
     Shape1.setVisible(true);
     Shape2.setVisible(true);
     Shape1.move(e(i, 0) - 67, e(i, 1) - 67);
     Shape2.move(e(i, 2) - 67, e(i, 3) - 67);
   }
+  // The hint names the member under the pointer only: off every member a click sizes none.
+  if (paper.panelMemberUnder == 0) Text36.setVisible(false);
   if (paper.memberPropertyMode == -1) {
     const int p = runtime::CInt(paper.pickedMember);
     Text8.setText(runtime::CStr(paper.sectionWidth(p)));
@@ -239,6 +243,8 @@ void EXAMPLEFRM::Picture2_MouseUp(int, int, float x, float y) {
     }
   } end{*this};
   if (paper.panelSelectAll != -1) return;
+  // The band gives its members their sizes; the click that ends its press gives none again.
+  paper.panelMemberUnder = 0;
   paper.bandDragging = 0;
   paper.bandPoint[2] = x;
   paper.bandPoint[3] = y;
@@ -288,7 +294,9 @@ void EXAMPLEFRM::Picture2_MouseUp(int, int, float x, float y) {
 void EXAMPLEFRM::Picture2_Click() {
   Shape1.setVisible(false);
   Shape2.setVisible(false);
-  const int p = runtime::CInt(paper.pickedMember);
+  // Off every member a click sizes or clears none; a mode armed stays armed.
+  if (paper.panelMemberUnder == 0) return;
+  const int p = paper.panelMemberUnder;
   if (paper.unselectMode == -1) {
     paper.sectionWidth(p) = paper.sectionDepth(p) = 0;
     drawPanelMember(p, kRed);

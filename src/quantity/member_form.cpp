@@ -350,7 +350,35 @@ void QACOLUMNFRM::clearAfterRow() {
 void QACOLUMNFRM::clearAfterEdit() {
   RichTextBox2.setText("");
   for (int n = 1; n <= 51; ++n) Text(n).setText("");
+}
+
+void QACOLUMNFRM::editLeft() {
+  // Finish, closed while a member was edited, serves again; the edited member's bar lines are
+  // no longer open to "Add Data".
   Command(1).setEnabled(true);
+  Command(11).setEnabled(false);
+  barEditMode = 0;
+}
+
+bool QACOLUMNFRM::storeShown(int f) {
+  // A bar group's diameter box stands for its own size, as its Enter stores it.
+  if (editMode == 0 && f >= 8 && (f - 8) % 3 == 0) {
+    const double d = kBarSizes[static_cast<std::size_t>((f - 8) / 3)];
+    Text(f).setText(plain(d));
+    store(f, d);
+    return true;
+  }
+  return EstimateForm::storeShown(f);
+}
+
+void QACOLUMNFRM::addSides(Fingerprint& print) const {
+  for (int m = 1; m < serialNo && m <= BarLines::kLast; ++m) {
+    print.add(static_cast<double>(bars.count[static_cast<std::size_t>(m)]));
+    for (int k = 1; k <= bars.count[static_cast<std::size_t>(m)]; ++k) {
+      const BarLine b = bars.at(m, k);
+      print.add(b.dia).add(b.number).add(b.length);
+    }
+  }
 }
 
 void QACOLUMNFRM::showRowForEdit() {

@@ -571,14 +571,20 @@ TEST(GeometryForm, HoverNamesTheMemberUnderThePointerAndAClickPicksIt) {
   for (int i = 0; i < 50; ++i) f.Picture1.userMouseMove(0, 0, 1000, 3000 + (i % 2));
   EXPECT_EQ(f.Picture1.displayList().size(), drawn);  // hovering does not grow the drawing
   EXPECT_EQ(f.state.hoveredMember, 1);
-  // Off every member the hint goes; a click picks the last member hovered, and so does a press
-  // that lands on the hint, which is the drawing's beneath it.
+  // Off every member the hint goes, and a click picks no member: neither on the paper nor on
+  // the hint, which is the drawing's beneath it.
   f.Picture1.userMouseMove(0, 0, 5000, 5000);
   EXPECT_FALSE(f.Text36.visible());
+  s->click(f.Picture1);
   f.Text36.setVisible(true);
   s->mouseDown(f.Text36, ui::vbLeftButton, 0, 10, 10);
   s->mouseUp(f.Text36, ui::vbLeftButton, 0, 10, 10);
   EXPECT_FALSE(f.Text36.hasFocus());
+  EXPECT_EQ(f.state.selectedSpaceMember, 2);
+  EXPECT_EQ(f.Text8.text(), "0");
+  // A click with the pointer on member 1 picks it.
+  f.Picture1.userMouseMove(0, 0, 1000, 3000);
+  s->click(f.Picture1);
   EXPECT_EQ(f.state.selectedSpaceMember, 1);
   EXPECT_EQ(f.Text8.text(), "3");
   EXPECT_EQ(colourOf(f.Picture1, {1000, 4000, 1000, 2000}), kBlue);

@@ -131,7 +131,11 @@ TEST(LoadDrawing, HoverNamesTheMemberAndAClickShowsItsLoads) {
   const std::size_t drawn = f.Picture1.displayList().size();
   for (int i = 0; i < 20; ++i) f.Picture1.userMouseMove(0, 0, 1200, 3119 + (i % 2));
   EXPECT_EQ(f.Picture1.displayList().size(), drawn);
-  f.Picture1.userMouseMove(0, 0, 9000, 9000);  // off every member: member 1 stays picked
+  // Off every member a click shows no member's loads; back on member 1 it shows its own.
+  f.Picture1.userMouseMove(0, 0, 9000, 9000);
+  s->click(f.Picture1);
+  EXPECT_FALSE(f.state.editMode);
+  f.Picture1.userMouseMove(0, 0, 1200, 3120);
   s->click(f.Picture1);
   EXPECT_EQ(f.Text1.text(), "1");
   EXPECT_EQ(f.Text2.text(), "12.5");
@@ -178,6 +182,31 @@ TEST(LoadDrawing, LoadsGivenByMouseGoToTheClickedMember) {
   EXPECT_FALSE(f.state.assignByMouse);
   EXPECT_EQ(f.formatInputTableRow(3).substr(0, 6), "3)0,0,");
   EXPECT_EQ(f.RichTextBox1.text().substr(0, 3), "1)0");
+}
+
+// A click with the pointer beside every member, after it named one, gives that member no load
+// and, once loads are assigned, opens no member's loads.
+TEST(LoadDrawing, AClickBesideEveryMemberGivesNoLoadAndOpensNoMember) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  s->expectInputBox("WRITE THE MAGNITUDE OF U.D.L IN KN/MT").answer("10");
+  s->select(f.Combo1, 0);
+  f.Picture1.userMouseMove(0, 0, 3000, 2500);  // member 3
+  f.Picture1.userMouseMove(0, 0, 9000, 9000);
+  EXPECT_FALSE(f.Text36.visible());
+  s->click(f.Picture1);
+  EXPECT_EQ(f.state.loadRowValue[0](3), 0);
+  EXPECT_FALSE(drawn(f.Picture1, {3000, 3000, 3000, 2000, kBlue}));
+  s->click(f.Command18);  // Assign
+  f.Picture1.userMouseMove(0, 0, 3000, 2500);
+  f.Picture1.userMouseMove(0, 0, 9000, 9000);
+  s->click(f.Picture1);
+  EXPECT_EQ(f.state.editingMember, "");
+  f.Picture1.userMouseMove(0, 0, 3000, 2500);
+  s->click(f.Picture1);
+  EXPECT_EQ(f.state.editingMember, "3");
 }
 
 // A prompt of loading by mouse is read as strictly as a box: "1,0" is never held as 10, nor "2O"

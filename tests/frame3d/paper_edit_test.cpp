@@ -90,9 +90,15 @@ TEST(PaperEdit, RemovingAMemberAndSavingLosesNothingElse) {
   f.paper.memberToRemove = 40;
   s->expectMsgBox("PLEASE SELECT MEMBER THAT IS TO BE REMOVED");
   s->click(f.Command44);
-  // Member 16 picked on the paper by pointing at its middle.
+  // Member 16 picked on the paper by pointing at its middle; a click after the pointer left it
+  // for empty paper picks nothing (an unasked message would fail the test).
   const double mx = f.paper.memberScreen(16, 0);
   const double my = (f.paper.memberScreen(16, 1) + f.paper.memberScreen(16, 3)) / 2;
+  f.userMouseMove(0, 0, mx, my);
+  const double toRemove = f.paper.memberToRemove;
+  f.userMouseMove(0, 0, 100, 100);
+  f.userClick();
+  EXPECT_EQ(f.paper.memberToRemove, toRemove);
   f.userMouseMove(0, 0, mx, my);
   EXPECT_EQ(f.paper.hoverMember, 16);
   s->expectMsgBox("SELECTED MEMBER NUMBER TO BE REMOVED =16");

@@ -221,10 +221,10 @@ TEST(PaperProperties, ABandWithASizeOfZeroIsRefusedAndFinishWantsEverySize) {
   f.Text9.setText("0");
   s->click(f.Command33);
   f.Picture2.userMouseDown(1, 0, 1, 1);
-  // The band refuses, and so does the click that ends the press.
-  s->expectMsgBox("Width/Depth cannot be equal to 0");
+  // The band refuses; the click that ends its press acts on no member again.
   s->expectMsgBox("Width/Depth cannot be equal to 0");
   f.Picture2.userMouseUp(1, 0, 15000, 11000);
+  s->verifyAllShown();
   EXPECT_EQ(f.paper.sectionWidth(1), 0);
   for (const DrawnLine& l : lines(f.Picture2)) EXPECT_EQ(l.color, kRed);
   // One member sized by pointing and clicking.
@@ -234,6 +234,12 @@ TEST(PaperProperties, ABandWithASizeOfZeroIsRefusedAndFinishWantsEverySize) {
   s->click(f.Picture2);
   EXPECT_EQ(f.paper.sectionDepth(1), 0.45);
   EXPECT_EQ(lines(f.Picture2).back().color, kBlue);
+  // Pointed at and left for empty paper, member 2 takes no size from a click.
+  f.Picture2.userMouseMove(0, 0, X(3), Y(1));
+  EXPECT_EQ(f.Text36.text(), "click M2");
+  f.Picture2.userMouseMove(0, 0, 100, 100);
+  s->click(f.Picture2);
+  EXPECT_EQ(f.paper.sectionDepth(2), 0);
   s->expectMsgBox("Are u sure no further data is to give").answer(ui::vbYes);
   s->click(f.Command30);
   s->expectMsgBox("Member M2 has no width or depth: Please give properties to the frame i.e "
