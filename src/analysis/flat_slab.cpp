@@ -360,8 +360,9 @@ struct Run {
       head.require(11);
       if (head.value(0) <= 0) {
         if (count < members.size())
-          head.fault("THE LOAD SECTION ENDS AFTER " + std::to_string(count) +
-                     " MEMBERS; THE MEMBER SECTION HAS " + std::to_string(members.size()));
+          head.fault("THE LOAD SECTION ENDS AFTER " +
+                     counted(static_cast<long long>(count), "MEMBER", "MEMBERS") +
+                     "; THE MEMBER SECTION HAS " + std::to_string(members.size()));
         break;
       }
       const Member m = memberFrom(head);
@@ -609,7 +610,8 @@ struct Run {
       RecordLine f = shear.next();
       if (f.size() < 5) {
         write("  NO FURTHER DROPS: SHEAR.CVL LINE " + std::to_string(f.number()) + " HOLDS " +
-              std::to_string(f.size()) + " VALUES WHERE 5 ARE NEEDED");
+              counted(static_cast<long long>(f.size()), "VALUE", "VALUES") +
+              " WHERE 5 ARE NEEDED");
         return;
       }
       const double j = f.value(0), s = f.value(4);
