@@ -93,6 +93,10 @@ constexpr double kLongestMember = 100;
 // shorten: a larger one is a typing slip, and beside the others its stiffness leaves nothing of
 // theirs in the solution, as if the frame could not stand.
 constexpr double kLargestArea = 10000, kLargestInertia = 10000;
+// No slab of a floor is thinner: its cover and bars alone take that much. A thinner slab-beam is
+// a typing slip (a depth in metres typed as millimetres), whose stiffness beside the columns'
+// would leave the frame as if it could not stand.
+constexpr double kThinnestSlabMm = 50;
 
 const std::vector<std::string> kResultFiles = {"FLAT.DOC", "MOMENT.FIX", "DISPL.CVL",
                                                "ELE.DAT",  "ELE1.DAT",   "COF.CVL",
@@ -110,6 +114,7 @@ struct Member {
   int number = 0;
   std::array<int, 6> dof{};
   double dx = 0, dy = 0, area = 0, inertia = 0, length = 0;
+  bool column = false;  // its factors from the column table; a slab-beam otherwise
   Eigen::Matrix<double, 3, 6> forceTransfer;
 };
 
@@ -243,6 +248,7 @@ struct Run {
       const double flag = selct.next("THE COLUMN FLAG OF MEMBER " + std::to_string(m.number))
                               .value(0);
       runtime::Write(condi, flag);
+      m.column = flag == 1;
       double fi = slabStiffnessFactor, fj = slabStiffnessFactor, coi = 0.54, coj = 0.54;
       if (flag == 1) {
         // The clear length and height come from the parameters whatever the drop code: every
@@ -350,6 +356,23 @@ struct Run {
     return "JOINT NO. " + std::to_string((dof + 2) / 3) + " (" + kMovements[(dof - 1) % 3] + ")";
   }
 
+  // A slab-beam's depth by its area over the frame's width, and by its second moment as a
+  // rectangle of that width. A width of nothing is left to the strip design, which says so.
+  static void refuseThinSlabBeam(const RecordLine& head, const Member& m, double widthMm) {
+    if (!(widthMm > 0)) return;
+    const double b = widthMm / 1000;
+    const std::pair<double, std::string> depths[] = {
+        {1000 * m.area / b, "A = " + head.shown(9) + " M2"},
+        {1000 * std::cbrt(12 * m.inertia / b), "I = " + head.shown(10) + " M4"}};
+    for (const auto& [depth, by] : depths)
+      if (depth < kThinnestSlabMm)
+        head.fault("SLAB-BEAM MEMBER " + std::to_string(m.number) + " IS " +
+                   runtime::CStr(std::round(depth * 10) / 10) + " MM DEEP BY ITS " + by +
+                   " OVER THE FRAME WIDTH OF " + runtime::CStr(widthMm) +
+                   " MM: NO SLAB-BEAM IS LESS THAN " + runtime::CStr(kThinnestSlabMm) +
+                   " MM DEEP: GIVE ITS SECTION IN M2 AND M4");
+  }
+
   // The member loads of the second section: factored, turned into fixed-end actions and joint
   // loads; MOMENT.FIX, APK.CVL and ELE1.DAT written.
   Eigen::VectorXd applyLoads() {
@@ -375,6 +398,8 @@ struct Run {
         for (int i = 0; i < n; ++i) v[line * 4 + i] = f.value(i);
         rowLines[line] = f.number();
       }
+      if (count < members.size() && !members[count].column)
+        refuseThinSlabBeam(head, m, v[kWidthMm]);
       const double length = std::hypot(m.dx, m.dy);
       if (const int slot = distanceBeyondMember(v, length); slot >= 0)
         throw InputFault(atLine(inp.name(), rowLines[slot / 4],
@@ -657,6 +682,9 @@ struct Run {
     RunEnd end;
     end.status = RunEnd::Completed;
     Matrix k = assemble();
+    // The loads are read before the frame is solved: a slab-beam's width, there, shows whether
+    // its section is a typing slip, which is bad input rather than a frame that cannot stand.
+    const Eigen::VectorXd loads = applyLoads();
     double last[3] = {0, 0, 0};
     if (const int lost = invert(k)) {
       // The run ends as every run that stops: the report says why, no other file holds a part.
@@ -664,7 +692,6 @@ struct Run {
       end.message = unstableStructureMessage(whereFreedom(lost));
       return end;
     }
-    const Eigen::VectorXd loads = applyLoads();
     const Eigen::VectorXd d = k * loads;
     for (int i = 0; i < d.size(); ++i)
       if (!std::isfinite(d(i)))

@@ -74,7 +74,7 @@ struct FlatFrame {
   int dropFlag = 1;
   std::vector<std::string> shear = {"0,0,0,0,0"};
   bool withColumns = true;
-  double columnArea = 0.25, slabArea = 1.25;
+  double columnArea = 0.25, slabArea = 1.25, slabI = kSlabI;
   double outerCouple = 0;  // kN.m clockwise at joint 1 and anticlockwise at the last slab joint
   // Point loads of the first slab-beam in slots P1, P2 and P5: load (kN) and distance (m).
   std::vector<std::pair<double, double>> points;
@@ -121,7 +121,7 @@ struct FlatFrame {
       selct.push_back(text(flag));
     };
     for (int b = 1; b <= bays; ++b)
-      add(b, b + 1, span, 0, slabArea, kSlabI, w, 0, b == 1 ? outerCouple : 0,
+      add(b, b + 1, span, 0, slabArea, slabI, w, 0, b == 1 ? outerCouple : 0,
           b == bays ? -outerCouple : 0);
     if (withColumns)
       for (int j = 1; j <= joints(); ++j) add(joints() + j, j, 0, 4, columnArea, kColumnI, 0, 1);
@@ -489,6 +489,40 @@ TEST(FlatSlabFrame, ANearMechanismIsReportedUnstable) {
   EXPECT_EQ(end.message.find("STRUCTURE IS UNSTABLE"), 0u) << end.message;
   EXPECT_EQ(report(d), std::vector<std::string>{end.message});
   EXPECT_EQ(d.read("C:\\KVT\\DISPL.CVL"), "");
+}
+
+// A slab-beam 0.1 mm deep, by its area over the frame's width of 5000 mm or by its second moment,
+// is a typing slip, not a frame that cannot stand: the run names the value. One of 60 mm, thin as
+// it is, is analysed (its strips then fail their checks).
+TEST(FlatSlabFrame, ASlabBeamThinnerThanAnySlabIsBadInput) {
+  struct Case {
+    double depthByArea, depthByInertia;  // m
+    const char* says;                     // nothing: analysed
+  } const cases[] = {
+      {0.0001, 0.0001,
+       "SLAB-BEAM MEMBER 1 IS 0.1 MM DEEP BY ITS A = 0.0005 M2 OVER THE FRAME WIDTH OF 5000 MM"},
+      {0.25, 0.0001,
+       "SLAB-BEAM MEMBER 1 IS 0.1 MM DEEP BY ITS I = 4.16666666666667E-13 M4 OVER THE FRAME WIDTH "
+       "OF 5000 MM"},
+      {0.06, 0.06, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depthByInertia);
+    host::TempDrive d;
+    FlatFrame frame;
+    frame.slabArea = 5 * c.depthByArea;
+    frame.slabI = 5 * std::pow(c.depthByInertia, 3) / 12;
+    frame.write(d);
+    const RunEnd end = runFlatSlabFrame();
+    if (!c.says) {
+      EXPECT_TRUE(end.completed()) << end.message;
+      continue;
+    }
+    EXPECT_EQ(end.status, RunEnd::BadInput) << end.message;
+    EXPECT_NE(end.message.find(c.says), std::string::npos) << end.message;
+    EXPECT_NE(end.message.find("NO SLAB-BEAM IS LESS THAN 50 MM DEEP"), std::string::npos);
+    EXPECT_EQ(report(d).back(), end.message);
+  }
 }
 
 TEST(FlatSlabFrame, BadInputStopsTheRunAndSaysWhy) {
