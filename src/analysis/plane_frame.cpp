@@ -263,15 +263,15 @@ void refuseCutMemberBlock(RecordLines& lines, const RecordLine& end, double firs
     }
   }
   lines.seek(resume);
-  const std::string before = std::to_string(members) + (members == 1 ? " MEMBER" : " MEMBERS") +
-                             " (" + endingLineText(end, "MEMBER NUMBER") + ")";
+  const std::string before =
+      counted(static_cast<long long>(members), "MEMBER", "MEMBERS") + " (" + endingLineText(end, "MEMBER NUMBER") + ")";
   if (loadStart == 0)
     end.fault("THE " + block + " ENDS HERE AFTER " + before + ", BUT THE NEXT LINE IS NOT THE " +
               "FIRST MEMBER'S LINE AGAIN THAT OPENS ITS " + loadBlock +
               ": NUMBER EVERY MEMBER LINE FROM 1 ON");
   end.fault("THE " + block + " ENDS HERE AFTER " + before + ", BUT ITS " + loadBlock +
             " FROM LINE " + std::to_string(loadStart) + " HOLDS THE LOADS OF " +
-            std::to_string(held) + (held == 1 ? " MEMBER" : " MEMBERS") +
+            counted(static_cast<long long>(held), "MEMBER", "MEMBERS") +
             ": NUMBER EVERY MEMBER LINE FROM 1 ON");
 }
 
@@ -349,7 +349,7 @@ struct Run {
     if (highest > static_cast<double>(reachable))
       faultAt(highestLine, "FREEDOM NUMBER " + runtime::CStr(highest) + " IS ABOVE " +
                                std::to_string(reachable) + ", THE HIGHEST THAT " +
-                               std::to_string(memberCount) + " MEMBERS CAN REACH");
+                               counted(memberCount, "MEMBER", "MEMBERS") + " CAN REACH");
     n = static_cast<int>(highest) - 1;
     inp.rewind();
   }
@@ -394,8 +394,9 @@ struct Run {
       head.require(11);
       if (head.value(0) <= 0) {
         if (fixedEnd.size() < memberTotal)
-          head.fault("THE LOAD BLOCK ENDS AFTER " + std::to_string(fixedEnd.size()) +
-                     " MEMBERS; THE MEMBER BLOCK HAS " + std::to_string(memberTotal));
+          head.fault("THE LOAD BLOCK ENDS AFTER " +
+                     counted(static_cast<long long>(fixedEnd.size()), "MEMBER", "MEMBERS") +
+                     "; THE MEMBER BLOCK HAS " + std::to_string(memberTotal));
         break;
       }
       const PlaneMember m = memberFrom(head, n + 1);

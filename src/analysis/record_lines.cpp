@@ -79,8 +79,14 @@ long elasticModulus(const RecordLine& line) {
 
 void RecordLine::require(std::size_t count) const {
   if (fields_.size() < count)
-    fault(worded(wording_, "HOLDS " + std::to_string(fields_.size()) + " VALUES WHERE " +
-                               std::to_string(count) + " ARE NEEDED"));
+    fault(worded(wording_, "HOLDS " + counted(static_cast<long long>(fields_.size()), "VALUE",
+                                              "VALUES") +
+                               " WHERE " + std::to_string(count) +
+                               (count == 1 ? " IS NEEDED" : " ARE NEEDED")));
+}
+
+std::string counted(long long count, const std::string& one, const std::string& many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 RecordLines::RecordLines(const std::string& path, Wording wording)

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/record_lines.h"
 #include "analysis/result_set.h"
 #include "analysis/space_input.h"
 #include "app/engine_launch.h"
@@ -78,7 +79,8 @@ void ReadMemberLoadFile(const std::string& cclPath,
     if (f.size() < kLoadComponents + 1)
       runtime::raise(runtime::errInputPastEnd,
                      cclPath + " line " + std::to_string(r) + " holds " +
-                         std::to_string(f.size()) + " values where 35 are needed");
+                         analysis::counted(std::ssize(f), "value", "values") +
+                         " where 35 are needed");
     MemberLoadRow loads;
     loads.member = f[0];
     for (int k = 1; k <= kLoadComponents; ++k) loads.component[k - 1] = f[k];

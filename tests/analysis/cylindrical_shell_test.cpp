@@ -151,7 +151,7 @@ TEST(CylindricalShell, InputThatCannotBeAnalysedLeavesOnlyTheReason) {
     std::string input;
     const char* says;
   } const cases[] = {
-      {crlf({"100", "30", "20", "40", ".25"}), "SHELL1.CVL LINE 3: HOLDS 1 VALUES WHERE 2"},
+      {crlf({"100", "30", "20", "40", ".25"}), "SHELL1.CVL LINE 3: HOLDS 1 VALUE WHERE 2"},
       {crlf({"100", "30", "50,30", "0", ".25"}), "THE SEMI-CENTRAL ANGLE IS 0"},
       {crlf({"100", "0", "50,30", "40", ".25"}), "THE RADIUS IS 0"},
       {crlf({"100", "30", "50,30", "40", "0"}), "THE THICKNESS IS 0"},

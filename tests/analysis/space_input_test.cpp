@@ -105,7 +105,7 @@ TEST(SpaceInput, BadInputIsReportedAndLeavesNoStaleInput) {
       {"member never entered", "APM12.CVL",
        std::string("2\r\n1,3,1,0,0,3,.3,.3\r\n,,,,,,,0\r\n3,3,2,0,0,3,.3,.3\r\n") + kZeroRows,
        RunEnd::BadInput,
-       "APM12.CVL LINE 3: THE MEMBERS END AFTER 1 ROWS, BUT APM11.CVL COUNTS 3 MEMBERS: GIVE "
+       "APM12.CVL LINE 3: THE MEMBERS END AFTER 1 ROW, BUT APM11.CVL COUNTS 3 MEMBERS: GIVE "
        "EVERY MEMBER IN THE GEOMETRY FORM AND FINISH IT AGAIN"},
       {"no section", "APM12.CVL",
        std::string("2\r\n1,3,1,0,0,3,.3,0\r\n2,1,2,4,0,0,.3,.45\r\n3,3,2,0,0,3,.3,.3\r\n") +

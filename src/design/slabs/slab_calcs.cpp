@@ -1,5 +1,6 @@
 #include "design/slabs/slab_calcs.h"
 
+#include "design/core/is456.h"
 #include "runtime/numbers.h"
 
 namespace kvt::slabs {
@@ -114,7 +115,8 @@ int punchingStirrupLegs(double asv) {
 std::optional<double> stripSteel(double moment, double width, double d, double fck, double fy) {
   double r = divide(moment * 1e6, width * 1000 * d * d);
   double k = divide(4.598 * r, fck);
-  if (k > 1) return std::nullopt;
+  // Beyond Mu,lim the neutral axis passes xu,max: the strip is over-reinforced.
+  if (k > 1 || moment > design::limitingMoment(width * 1000, d, fck, fy)) return std::nullopt;
   return divide(fck, 2 * fy) * (1 - Sqr(1 - k)) * width * 1000 * d;
 }
 

@@ -50,7 +50,7 @@ EdgeMechanisms edgeSupportedLoad(int condition, const YieldMoments& m, double lx
 // 201.12 + 1 rounded half to even, an odd count up to 29 raised to the next even one.
 int punchingStirrupLegs(double asv);
 // The total steel (mm2) of a strip `width` m wide with effective depth d (mm) for a moment
-// (kN-m); none when the section cannot carry it (4.598 R / fck above 1).
+// (kN-m); none when the moment is above Mu,lim of 38.1 (the neutral axis past xu,max).
 std::optional<double> stripSteel(double moment, double width, double d, double fck, double fy);
 
 }  // namespace kvt::slabs
