@@ -234,14 +234,14 @@ analysis::RunEnd runTank(const TankRun& run, const std::string& folder) {
         validateSlabRows(bottom, true);
         StripFootingInput footing;
         if (run.footing) footing = readStripFooting(folder);
-        const WallsOnSlab onSlab = run.onBottomSlab(walls);
+        const WallsOnSlab onSlab = run.onBottomSlab(walls, bottom);
 
         Report r(results.open(run.report));
         r.title(run.title);
         reportCoverSlab(r, cover);
         reportBottomSlab(r, bottom, run.bottomSlab, onSlab);
         reportMaterials(r, walls);
-        run.walls(walls, r);
+        run.walls(walls, onSlab, r);
         if (run.footing) run.stripFooting(walls, footing, cover, onSlab, r);
         r.summary();
         results.commit();
