@@ -172,8 +172,9 @@ TEST(TankEngines, TheThicknessSearchStopsAtTheBestWhenNothingPasses) {
 
 // A search that ends at its limit says so, what still fails and what else to change; it never
 // reads as the least thickness that passes. The fixed-base circular tank 12 m high and 15 m
-// across in M35 fails the base shear at every thickness (0.441 N/mm2 at 410 mm, 0.252 at
-// 1000 mm against 0.200), while the shear itself grows 154.42 to 236.95 kN/m. The 20 x 12 m
+// across in M35 fails the base shear at every thickness (0.252 N/mm2 at 1000 mm against 0.227,
+// Table 23 at the liquid face's 20 @ 140, pt 0.24 %), while the shear itself grows 154.42 to
+// 236.95 kN/m. The 20 x 12 m
 // rectangular tank 8 m high once had its bars touching (25 mm @ 25 mm, reported as passing):
 // they go into two layers on a face where the wall holds them (IS 456 26.3.2 (c)), the long
 // wall's 17948 mm2/m as 2 x 8974, 25 mm @ 50 mm with 25 mm clear; the short wall's 19794 as
@@ -191,12 +192,13 @@ TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
       {"circular, fixed base", "35,415\r\n", "1,12,15,10\r\n0,0,0,0\r\n", true,
        {"no thickness from 410 mm to 1000 mm (10 mm steps) passes every check: the search "
         "reached its limit of 1000 mm and the wall FAILS",
-        "still FAILS: shear stress at the base (IS 456 Table 23), demand / capacity 2.134 at "
-        "410 mm, 1.260 at 1000 mm",
+        "still FAILS: shear stress at the base (IS 456 Table 23), demand / capacity 1.194 at "
+        "410 mm, 1.112 at 1000 mm",
         "every other check passes from 650 mm",
         "what else to change: more vertical steel on the faces at the base",
         "from 154.42 kN/m at 410 mm to 236.95 kN/m at 1000 mm",
-        "shear stress at the base V / (b d): 0.252 N/mm2 <= 0.200 N/mm2  FAILS"}},
+        "shear stress at the base V / (b d), tau c with pt of the liquid face's vertical bars, "
+        "in tension there: 0.252 N/mm2 <= 0.227 N/mm2  FAILS"}},
       {"rectangular, hoops touching", "30,415\r\n", "1,8,20,10\r\n2,8,12,10\r\n0,0,0,0\r\n",
        false,
        {"the search reached its limit of 1000 mm",
@@ -300,7 +302,9 @@ std::string fixed3(double v) {
 // line at `at`, before the next section.
 double placedSteel(const std::vector<std::string>& r, std::size_t at) {
   std::size_t steel = at;
-  for (std::size_t i = at + 1; i < r.size() && r[i].find(": M = ") == std::string::npos; ++i)
+  for (std::size_t i = at + 1; i < r.size() && r[i].find(": M = ") == std::string::npos &&
+                               r[i].find("Shear at the long edges") == std::string::npos;
+       ++i)
     if (r[i].find("steel") != std::string::npos && r[i].find("mm2/m >=") != std::string::npos)
       steel = i;
   if (steel == at) {
@@ -619,6 +623,78 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
       EXPECT_LE(m * 1e6 / (std::stod(bars.substr(bars.rfind('(') + 1)) * jw * dd), 130.05)
           << bars;
     }
+  }
+}
+
+// The bottom slab's limit-state shear at its long edges takes tau c with the bars the
+// liquid-retaining checks place there, at d from the support (IS 456 22.6.2.1, 40.2): the
+// 6 x 4 x 4 m tank once read "Vu = w Lx / 2 = 157.50 kN/m ... 0.339 <= 0.290 FAILS" at the
+// limit-state bars' pt 0.13 % while 16 @ 135 (pt 0.32 %, tau c about 0.40) stood there. Vu at d
+// is the face's less w d; tau c read from Table 19 (M25: 0.36 at 0.25 %, 0.49 at 0.50 %, 0.57 at
+// 0.75 %) by a straight line, the library's fit within 0.015 of it.
+TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
+  struct Case {
+    const char* what;
+    bool circular;
+    const char* slab;
+    const char* walls;
+  };
+  const Case cases[] = {
+      {"6 x 4 x 4 m", false, "1,6,4,78.75,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,4,4,10\r\n2,4,6,10\r\n0,0,0,0\r\n"},
+      {"9 x 4.5 x 3 m", false, "1,9,4.5,63,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,3,4.5,10\r\n2,3,9,10\r\n0,0,0,0\r\n"},
+      {"12 x 4 x 4 m", false, "1,12,4,84,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,4,4,10\r\n2,4,12,10\r\n0,0,0,0\r\n"},
+      {"round 5 x 4 m", true, "1,5,5,78.75,1,0\r\n0,0,0,0,0,0\r\n", "1,4,5,10\r\n0,0,0,0\r\n"},
+      {"round 8 x 4 m", true, "1,8,8,78.75,1,0\r\n0,0,0,0,0,0\r\n", "1,4,8,10\r\n0,0,0,0\r\n"},
+  };
+  auto table19 = [](double pt) {
+    const double rows[][2] = {{0.15, 0.29}, {0.25, 0.36}, {0.50, 0.49}, {0.75, 0.57}, {1.0, 0.64}};
+    for (int i = 0; i < 4; ++i)
+      if (pt <= rows[i + 1][0])
+        return rows[i][1] + (rows[i + 1][1] - rows[i][1]) * (std::max(pt, 0.15) - rows[i][0]) /
+                                (rows[i + 1][0] - rows[i][0]);
+    return 0.64;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = c.slab;
+    f.wallRows = c.walls;
+    f.write(d);
+    ASSERT_EQ((c.circular ? runCircularTank(BaseJoint::Fixed) : runRectangularTank(false)).status,
+              RunEnd::Completed);
+    const auto r = reportLines(d, c.circular ? "CFTank.DOC" : "OHTank.DOC");
+    const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
+    const double w = valueOf(r, "Total factored load w", slab), lx = valueOf(r, "Shorter span Lx", slab);
+    // At the face w Lx / 2 (two way), Table 13's 0.6 w Lx one way over continuous edges.
+    const double face = valueOf(r, "  Vu", slab);
+    EXPECT_NEAR(face, w * lx * (lx * 2 < valueOf(r, "Longer span Ly", slab) ? 0.6 : 0.5), 0.006);
+    // The bars at the long edges after the checks there.
+    const double placed =
+        placedSteel(r, lineWith(r, "short span, long edges (top face), tank full: M = ", slab));
+    const auto at = lineWith(r, "Shear at the long edges by limit state", slab);
+    ASSERT_LT(at, r.size());
+    const std::string& head = r[at];
+    EXPECT_NEAR(std::stod(head.substr(head.rfind('(') + 1)), placed, 0.5) << head;
+    // The number after the last " = " of the first line from `at` holding `label`.
+    auto last = [&](const std::string& label) {
+      const std::string& l = r[lineWith(r, label, at)];
+      return std::stod(l.substr(l.rfind(" = ") + 3));
+    };
+    const std::string& tauLine = r[lineWith(r, "tau v = Vu / (b d), d = ", at)];
+    const double dd = std::stod(tauLine.substr(tauLine.find(", d = ") + 6));
+    const double vu = face - w * dd / 1000;
+    EXPECT_NEAR(last("    Vu = "), vu, 0.006);
+    const double tauV = vu / dd, pt = 100 * placed / (1000 * dd);
+    EXPECT_NEAR(last("tau v = Vu / (b d)"), tauV, 0.0006);
+    EXPECT_NEAR(last("pt = 100 As / (b d)"), pt, 0.0006);
+    const std::string& check = r[lineWith(r, "tau v <= k tau c, with the bars placed", at)];
+    const double tauC = std::stod(check.substr(check.find("<= ", check.find(": ")) + 3));
+    EXPECT_NEAR(tauC, table19(pt), 0.015) << check;
+    EXPECT_NE(check.find("PASS"), std::string::npos) << check;
   }
 }
 

@@ -77,6 +77,8 @@ CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, Ba
     const double V = blend(k, shell.shearCoefficient(1), hinged.shearCoefficient(1)) * g * H * H;
     if (k == 0 || std::abs(V) > std::abs(w.baseShear)) w.baseShear = V;
   }
+  // The face in tension at the base in every case carries the tension steel of the shear there.
+  w.shearOnLiquidFace = momentCoef(0, 1) < 0;
 
   // Hoops, a band for each tenth of the height, for the greatest tension in the band.
   w.minPerFace = minimumSteelPerFace(t, std::max(row.length, H));
@@ -113,7 +115,9 @@ CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, Ba
   w.dRequired = requiredDepth(std::max(-w.liquidMoment, w.outerMoment), c);
   w.shearStress = std::abs(w.baseShear) / w.d;
   w.shearPermissible = permissibleShearStress(
-      s.fck, 100 * std::min(w.liquidBars.area, w.outerBars.area) / (1000 * w.d));
+      s.fck, 100 * (w.shearOnLiquidFace ? w.liquidBars.area
+                                        : std::min(w.liquidBars.area, w.outerBars.area)) /
+                 (1000 * w.d));
 
   return w;
 }
@@ -304,8 +308,11 @@ void reportCircularWall(const CircularWallDesign& w, const WallRow& row,
 
   r.line();
   r.line("  Base joint:");
-  r.check("IS 456 Table 23", "shear stress at the base V / (b d)", w.shearStress,
-          "<=", w.shearPermissible, 3, "N/mm2", "thicken the wall at the base");
+  r.check("IS 456 Table 23",
+          std::string("shear stress at the base V / (b d), tau c with pt of ") +
+              (w.shearOnLiquidFace ? "the liquid face's vertical bars, in tension there"
+                                   : "the lesser face's vertical bars"),
+          w.shearStress, "<=", w.shearPermissible, 3, "N/mm2", "thicken the wall at the base");
   if (base == BaseJoint::Hinged)
     r.note("the hinged joint must carry the base shear " + withUnit(w.baseShear, 2, "kN/m") +
            " without moment (a shear key or dowels with a flexible water-stop; the bottom "

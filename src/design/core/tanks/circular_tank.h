@@ -66,6 +66,7 @@ struct CircularWallDesign {
   bool joint = false;
   double slabEdge = 0, fixedBaseMoment = 0, lambda = 0;
   std::array<WallPoint, 11> jointPoints;
+  bool shearOnLiquidFace = false;  // the liquid face is in tension at the base: its pt for tau c
 };
 
 // The checks of a wall at its thickness, as the thickness search weighs them.

@@ -56,7 +56,8 @@ std::string rowName(const SlabRow& row) {
 // the edge in the face the slab hogs in, its span face at mid-span, and its hogging face across
 // the span, which holds at least the least steel and, where the joints' moments make the span
 // hog, the rest of it; and, for the walls' other load case (the full tank over a slab on the
-// ground), their moment across the whole span.
+// ground), their moment across the whole span. Then the shear at the long edges with the bars
+// placed there.
 //
 // At a monolithic joint the wall's base and the slab's edge carry one moment, which lies between
 // the wall's with its base held fixed and the slab's own with its edge held fixed (the stiffer
@@ -65,11 +66,11 @@ std::string rowName(const SlabRow& row) {
 class LiquidChecks {
  public:
   LiquidChecks(Report* r, const SlabPanelDesign& d, const PermissibleStresses& s,
-               double largest, double load)
+               double largest, double load, double fck)
       : r_(r), s_(s), c_(designConstants(s.sigmaCbc, s.sigmaStLiquidFace, s.modularRatio)),
-        D_(d.D), least_(minimumSteelPerFace(d.D, largest)), d_(d), load_(load) {}
+        D_(d.D), least_(minimumSteelPerFace(d.D, largest)), d_(d), load_(load), fck_(fck) {}
 
-  // Returns whether every section stays uncracked.
+  // Returns whether every section stays uncracked and the shear at the long edges holds.
   bool run(BottomSlabKind kind, const std::vector<const WallOnSlab*>& onLongEdges,
            const std::vector<const WallOnSlab*>& onShortEdges) {
     if (r_) {
@@ -94,7 +95,8 @@ class LiquidChecks {
       for (const WallOnSlab* on : w.walls) other = other || on->full != slabFull;
       if (other) otherCase(w, !slabFull, kind);
     }
-    return uncracked_;
+    shear(shortEdge, shortSpan, ways[0].joint.atEdge > 0);
+    return uncracked_ && shearHolds_;
   }
 
  private:
@@ -125,8 +127,8 @@ class LiquidChecks {
   DesignConstants c_;
   double D_, least_;
   const SlabPanelDesign& d_;
-  double load_;
-  bool uncracked_ = true;
+  double load_, fck_;
+  bool uncracked_ = true, shearHolds_ = true;
 
   double largest() const { return std::max(d_.lx, d_.ly); }
 
@@ -249,6 +251,37 @@ class LiquidChecks {
     for (const WallOnSlab* on : w.walls)
       if (on->full == full) pull = std::max(pull, on->pull);
     return pull;
+  }
+
+  // The limit-state shear at the long edges with the bars placed there: at d from the support,
+  // whose reaction compresses the slab's end (IS 456 22.6.2.1), tau c of the tension steel
+  // there; where the edge has no moment its span bars, which all run into the support.
+  void shear(const SlabLayer& edge, const SlabLayer& span, bool hogs) {
+    const SlabLayer& tension = hogs ? edge : span;
+    const double d = tension.d - std::max(0.0, (tension.bars.dia - kPanelBar) / 2);
+    const double vu = std::max(0.0, d_.vu - load_ * d / 1000);
+    const double tauV = vu * 1000 / (1000 * d);
+    const double pt = 100 * tension.bars.area / (1000 * d);
+    const double k = slabShearFactor(D_), tc = tauC(fck_, pt), tcMax = tauCMax(fck_);
+    shearHolds_ = holdsAsPrinted(tauV, "<=", k * tc, 3) && holdsAsPrinted(tauV, "<=", 0.5 * tcMax, 3);
+    if (!r_) return;
+    Report& r = *r_;
+    const char* face = &tension == &edge ? edgeFace(d_) : spanFace(d_);
+    r.line("  Shear at the long edges by limit state (IS 456 40.2), at d from the support (22.6.2.1: "
+           "its reaction compresses the slab's end), with the " + std::string(face) +
+           " bars finally placed there, " + tension.bars.text() + ":");
+    r.value("    Vu = " + fixed(d_.vu, 2) + " - w d = " + fixed(d_.vu, 2) + " - " +
+                fixed(load_, 2) + " x " + fixed(d / 1000, 3),
+            vu, 2, "kN/m");
+    r.value("    tau v = Vu / (b d), d = " + fixed(d, 0) + " mm", tauV, 3, "N/mm2");
+    r.value("    pt = 100 As / (b d)", pt, 3, "%");
+    r.line("    tau c (Table 19) = " + withUnit(tc, 3, "N/mm2") + "; k = " + fixed(k, 2) +
+           " (40.2.1.1, D = " + fixed(D_, 0) + " mm); the walls' pull is not taken off it "
+           "(IS 456 40.2 gives no reduction for tension)");
+    r.check("40.2.1.1", "tau v <= k tau c, with the bars placed", tauV, "<=", k * tc, 3, "N/mm2",
+            "increase the slab thickness");
+    r.check("40.2.3.1", "tau v <= 0.5 tau c,max", tauV, "<=", 0.5 * tcMax, 3, "N/mm2",
+            "increase the slab thickness");
   }
 
   void section(const std::string& name, double m, double t, double d, const std::string& why,
@@ -442,15 +475,17 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
     in.upward = kind == BottomSlabKind::OnGround;
     // The full tank's walls bend the base slab's top face, its span face, across the span.
     in.spanBarsThroughEdges = in.upward;
+    in.shearCheckedWithPlacedBars = true;
     const double largest = std::max(row.longer, row.shorter);
     bool matched = false;
     // Named pair, not a structured binding: the lambda below captures it.
     const auto edges = wallsOnEdges(walls, row, on.planLong, on.planShort, matched);
     auto uncrackedAt = [&](const SlabPanelDesign& d, Report* out) {
-      return LiquidChecks(out, d, stresses, largest, row.load)
+      return LiquidChecks(out, d, stresses, largest, row.load, bottom.fck)
           .run(kind, edges.first, edges.second);
     };
-    // A thickness the design chooses grows until the slab stays uncracked at service load.
+    // A thickness the design chooses grows until the slab stays uncracked at service load and
+    // carries its shear with the bars placed.
     bool uncracked = true;
     if (in.thickness == 0) {
       SlabPanelDesign d = designRectangularPanel(in);
@@ -469,12 +504,13 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
     if (row.thickness == 0 && in.thickness > 0 && uncracked)
       r.note("the thickness the slab design chose is raised to " + withUnit(in.thickness, 0, "mm") +
              " so that the slab stays uncracked at service load with the walls at its edges (IS "
-             "3370); the design below takes it as given");
+             "3370) and carries its shear with the bars placed (IS 456 40.2); the design below "
+             "takes it as given");
     if (!uncracked)
       r.note("no thickness up to " + withUnit(in.thickness, 0, "mm") +
-             " keeps the slab uncracked at service load (IS 3370): the search reached its limit "
-             "and a tension check below FAILS; what else to change: smaller panels "
-             "(beams under the slab) or a richer concrete");
+             " keeps the slab uncracked at service load (IS 3370) and carries its shear with the "
+             "bars placed: the search reached its limit and a check below FAILS; what else to "
+             "change: smaller panels (beams under the slab) or a richer concrete");
     const SlabPanelDesign d = designRectangularPanel(in, r);
     r.line(matched ? "  The panel spans the plan: the long wall stands on its long edges, the "
                      "short wall on its short edges"
