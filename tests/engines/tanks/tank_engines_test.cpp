@@ -698,6 +698,48 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
   }
 }
 
+// At L/B of 2 and above the short wall spans between the long walls with p B^2 / 12 at its
+// supports, and that moment meets the long wall at the corner: the long wall's horizontal bars
+// take it with the short wall's pull p B / 2 (no horizontal load of its own, it keeps it between
+// its corners). 9 x 4.5 x 3 m: h = 1 m, p = 10 x 2 = 20 kN/m2, 20 x 4.5^2 / 12 = 33.75 kN.m/m
+// with 45 kN/m on the liquid face; the earth outside the empty underground tank, 6 x 2 = 12
+// kN/m2, 20.25 kN.m/m on the outer face with no pull.
+TEST(RectangularTanks, TheLongWallsCornerTakesTheShortWallsSupportMoment) {
+  for (bool underground : {false, true}) {
+    SCOPED_TRACE(underground ? "underground" : "overhead");
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = "1,9,4.5,63,1,0\r\n0,0,0,0,0,0\r\n";
+    f.wallRows = "1,3,4.5,10\r\n2,3,9,10\r\n0,0,0,0\r\n";
+    f.footing = "100,3,9,25,415,3\r\n";
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(underground).status, RunEnd::Completed);
+    const auto r = reportLines(d, underground ? "UGtank.DOC" : "OHTank.DOC");
+    EXPECT_NEAR(valueAfter(r, "Long wall at the corner, the short wall's support moment"), 33.75,
+                0.001);
+    const auto wall = lineWith(r, "Long wall, 9.00 m long");
+    const double dd = valueOf(r, "Effective depth d (inner layer)", wall);
+    const double j = valueOf(r, "j = 1 - k / 3");
+    const struct {
+      const char* row;
+      const char* face;
+      double m, t, sigma;
+    } corners[] = {{"tank full                   corner     horizontal    -33.750    45.00",
+                    "Horizontal, liquid face", 33.75, 45, 130},
+                   {"tank empty, earth outside   corner     horizontal     20.250     0.00",
+                    "Horizontal, outer face", 20.25, 0,
+                    valueOf(r, "Permissible steel stress, face away from the liquid")}};
+    for (const auto& c : corners) {
+      if (!underground && c.t == 0) continue;
+      EXPECT_NE(lineWith(r, c.row, wall), r.size());
+      const std::string& bars = r[lineWith(r, c.face, wall)];
+      const double required = std::stod(bars.substr(bars.find("required ") + 9));
+      EXPECT_NEAR(required, c.m * 1e6 / (c.sigma * j * dd) + c.t * 1e3 / c.sigma, 1) << bars;
+      EXPECT_GE(std::stod(bars.substr(bars.rfind('(') + 1)), required) << bars;
+    }
+  }
+}
+
 // The underground base slab under the soil's pressure has its span bars in the top face, and the
 // full tank's walls put that face in tension at the edges too (their base moments cross the
 // span): its top bars run the whole span and into the walls at every edge. A continuous edge

@@ -84,8 +84,10 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
         {"mid-span", true, sign * (a.p * B * B / 8 - a.corner), pull(a.p * L / 2), loadCase},
         {"base", false, -sign * a.shortBase.design, 0, loadCase}};
   } else {
+    // The short wall's support moment meets the long wall at the corner; with no horizontal
+    // load of its own (it is a vertical cantilever) the long wall keeps it all along.
     a.longWall = {{"base", false, -sign * a.longBase.design, 0, loadCase},
-                  {"corner", true, 0, pull(a.p * B / 2), loadCase}};
+                  {"corner", true, -sign * a.p * B * B / 12, pull(a.p * B / 2), loadCase}};
     a.shortWall = {{"support", true, -sign * a.p * B * B / 12, pull(a.p * 1.0), loadCase},
                    {"mid-span", true, sign * a.p * B * B / 16, pull(a.p * 1.0), loadCase},
                    {"base", false, -sign * a.shortBase.design, 0, loadCase}};
@@ -224,6 +226,14 @@ void reportActions(Report& r, const ApproximateActions& a, double L, double B, d
     r.value("Short wall at the supports p B^2 / 12", a.p * B * B / 12, 3, "kN.m/m");
     r.value("Short wall at mid-span p B^2 / 16", a.p * B * B / 16, 3, "kN.m/m");
     r.value("Short wall base w H h^2 / 6", unitWeight * H * a.h * a.h / 6, 3, "kN.m/m");
+    const std::string face = loadCase == kEmpty ? "outer" : "liquid";
+    r.value("Long wall at the corner, the short wall's support moment p B^2 / 12 meeting it",
+            a.p * B * B / 12, 3, "kN.m/m");
+    r.line("  The long wall's horizontal bars on the " + face + " face are designed for it with the");
+    r.line("  short wall's pull p B / 2; carrying no horizontal load of its own (a vertical");
+    r.line("  cantilever), the long wall keeps that moment all along between its corners, so these");
+    r.line("  bars run its whole length above h and lap round each corner with the short wall's");
+    r.line("  support bars, a full development length into each wall.");
   }
   r.line("  Vertical moment at the base of a wall as a plate fixed at its base and sides, free at");
   r.line("  its top, M = c w H^3 with c by b/a, the wall's length over H:");
