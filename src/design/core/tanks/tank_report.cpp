@@ -69,6 +69,11 @@ void reportClearGap(Report& r, const std::vector<const SlabBars*>& bars, const s
   for (const SlabBars* b : bars)
     if (b->clearGap() - leastClearGap(b->dia) < tightest->clearGap() - leastClearGap(tightest->dia))
       tightest = b;
+  if (barsOverlap(*tightest)) {
+    r.verdict(kClearGapClause, clearGapWhat(tightest->dia) + ": " + noClearGapText(*tightest),
+              false, remedy);
+    return;
+  }
   r.check(kClearGapClause,
           clearGapWhat(tightest->dia) + " (the tightest, @ " + fixed(tightest->spacing, 0) +
               " mm)",
