@@ -176,6 +176,33 @@ TEST(Is456, BarsKeepTheClearGapOrSayTheyFail) {
   EXPECT_EQ(chooseLayeredSlabBars(5230, 300, {8, 10, 12, 16, 20}).layers, 1);
   EXPECT_FALSE(chooseLayeredSlabBars(60000, 300, {12, 16, 20, 25, 32}).gapOk);  // 32 @ 25
 
+  // Bars at no more than their own size apart touch or overlap: no such layout exists, and no
+  // report gives them a clear gap, least of all a negative one.
+  const SlabBars touching = chooseSlabBars(19600, 300, {8, 10, 12, 16, 20, 25});
+  const SlabBars overlapping = chooseLayeredSlabBars(60000, 300, {12, 16, 20, 25, 32});
+  EXPECT_TRUE(barsOverlap(touching));
+  EXPECT_TRUE(barsOverlap(overlapping));
+  EXPECT_FALSE(barsOverlap(two));
+  EXPECT_EQ(touching.text(),
+            "25 mm dia @ 25 mm c/c (19635 mm2/m) - no bar fits: the bars would touch: FAILS IS "
+            "456 26.3.2");
+  EXPECT_EQ(noBarFitsText(60000, overlapping),
+            "no bar size up to 32 mm fits 60000 mm2/m: even in two layers 32 mm bars at 25 mm "
+            "c/c would overlap");
+  {
+    host::TempDrive d;
+    d.makeFolder("C:\\KVT");
+    const int n = runtime::FreeFile();
+    runtime::Open("C:\\KVT\\R.DOC", runtime::OpenMode::Output, n);
+    Report r(n);
+    EXPECT_FALSE(checkClearGap(r, overlapping, "thicken"));
+    runtime::Close(n);
+    EXPECT_EQ(d.read("C:\\KVT\\R.DOC"),
+              "  Cl. 26.3.2  clear gap between 32 mm bars, at least max(bar, 20 mm aggregate + 5): "
+              "none, no bar fits: 32 mm bars at 25 mm c/c would overlap  FAILS\r\n"
+              "      -> thicken\r\n");
+  }
+
   // Ten 32 mm bars in a 230 mm beam: five a layer leave 1 mm between them.
   const BeamBars crowded = chooseBeamBars(8000, 230, 25, 8);
   EXPECT_EQ(crowded.layers, 2);
