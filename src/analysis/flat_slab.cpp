@@ -412,7 +412,7 @@ struct Run {
                                 beyondMemberText(m.number, v, slot, length)));
       double unused = 0;
       if (p.loadCode >= 0 && p.loadCode <= 2)
-        factorMemberLoads(v, p.loadCode, p.vertical, p.lateral, unused);
+        factorMemberLoads(v, p.loadCode, p.vertical, p.lateral, unused, m.dx, m.dy);
       const SlabUniformLoad slab{femCoefficient, v[kWidthMm] / 1000};
       const FixedEndActions a = fixedEndActions(m.dx, m.dy, v, &slab);
       bool finite = std::isfinite(a.m1) && std::isfinite(a.m2) && std::isfinite(a.n1) &&

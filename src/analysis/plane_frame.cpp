@@ -64,9 +64,8 @@ void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& memb
 }
 
 void factorMemberLoads(MemberLoads& v, int loadCode, double vertical, double lateral,
-                       double& loadFactor) {
-  static constexpr LoadSlot kLoads[] = {kUdl, kTriPeak, kP1,    kP2,       kP5,      kP6,
-                                        kP7,  kVdlIp,   kVdlTp, kMomentIp, kMomentTp};
+                       double& loadFactor, double dx, double dy) {
+  static constexpr LoadSlot kAcross[] = {kUdl, kTriPeak, kP1, kP2, kP5, kP6, kP7, kVdlIp, kVdlTp};
   double fv = 1, fl = 1;
   switch (loadCode) {
     case 2:
@@ -82,9 +81,50 @@ void factorMemberLoads(MemberLoads& v, int loadCode, double vertical, double lat
     default:
       return;
   }
-  for (LoadSlot s : kLoads) v[s] *= fv;
-  v[kP3] *= fl;
-  v[kP4] *= fl;
+  // The lateral factor goes on the loads that act sideways: across a column (a storey force at
+  // its head, wind on it) and along a beam (a storey force at its floor). Across a beam, along a
+  // column and on a sloping member the loads act downwards, as do the end moments' causes.
+  const MemberLie lie = memberLie(dx, dy);
+  const double across = lie == MemberLie::Upright ? fl : fv;
+  const double along = lie == MemberLie::Level ? fl : fv;
+  for (LoadSlot s : kAcross) v[s] *= across;
+  v[kP3] *= along;
+  v[kP4] *= along;
+  v[kMomentIp] *= fv;
+  v[kMomentTp] *= fv;
+}
+
+MemberLie memberLie(double horizontal, double vertical) {
+  const double length = std::hypot(horizontal, vertical);
+  if (std::abs(vertical) <= 1e-9 * length) return MemberLie::Level;
+  if (std::abs(horizontal) <= 1e-9 * length) return MemberLie::Upright;
+  return MemberLie::Sloping;
+}
+
+std::vector<std::string> planeFactorLines(int loadCode,
+                                          const std::vector<std::pair<double, double>>& factors) {
+  std::vector<std::string> lines{"LOAD FACTORS OF THIS RUN (CONTI2D.CVL, FACTOR CODE " +
+                                 std::to_string(loadCode) + ")"};
+  if (loadCode == 2 || loadCode == 3) {
+    for (std::size_t c = 0; c < factors.size(); ++c) {
+      const auto [fv, fl] = factors[c];
+      const std::string head = factors.size() > 1 ? "  COMBINATION " + std::to_string(c + 1) + ": " : "  ";
+      lines.push_back(head + runtime::CStr(fl) +
+                      " ON THE LATERAL LOADS, THAT ACT ALONG X: THE LOADS ACROSS A COLUMN, THE "
+                      "AXIAL LOADS OF A BEAM");
+      lines.push_back(std::string(head.size(), ' ') + runtime::CStr(fv) +
+                      " ON THE VERTICAL LOADS: THE LOADS ACROSS A BEAM OR A SLOPING MEMBER, THE "
+                      "AXIAL LOADS OF A COLUMN OR A SLOPING MEMBER, THE END MOMENTS");
+    }
+  } else if (loadCode == 1) {
+    lines.push_back("  1.5 ON EVERY LOAD (NO WIND OR EARTHQUAKE LOAD)");
+  } else if (loadCode == 0) {
+    lines.push_back("  1.2 ON EVERY LOAD (WIND OR EARTHQUAKE LOADS WITH THE OTHERS)");
+  } else {
+    lines.push_back("  NONE: EVERY LOAD AS TYPED");
+  }
+  lines.push_back("  DISTANCES ARE NOT FACTORED");
+  return lines;
 }
 
 namespace {
@@ -315,6 +355,7 @@ struct Run {
   double lastArea = 0, lastLength = 0;
   bool headingWritten = false;
   std::vector<std::size_t> memberLines;  // line of each member of the member block
+  std::vector<std::pair<double, double>> factorsUsed;  // vertical and lateral, by combination
 
   Run(const std::string& f, ResultSet& r) : results(r), folder(f) {}
 
@@ -386,6 +427,7 @@ struct Run {
       fl = lateral.value(0);
       // Factors that are all 0 carry no load: the frame would be designed unloaded.
       refuseZeroFactors(vertical, lateral, fv, fl, "OF COMBINATION " + std::to_string(combination) + " ");
+      factorsUsed.emplace_back(fv, fl);
     }
     Eigen::VectorXd loads = Eigen::VectorXd::Zero(n + 1);
     inp.seek(loadBlock);
@@ -413,7 +455,7 @@ struct Run {
       const double length = std::hypot(m.dx, m.dy);
       if (const int slot = distanceBeyondMember(v, length); slot >= 0)
         faultAt(rowLines[slot / 4], beyondMemberText(m.number, v, slot, length));
-      factorMemberLoads(v, loadCode, fv, fl, loadFactor);
+      factorMemberLoads(v, loadCode, fv, fl, loadFactor, m.dx, m.dy);
       const FixedEndActions a = fixedEndActions(m.dx, m.dy, v);
       bool finite = allFinite(a.m1, a.m2, a.n1, a.n2, a.triTotal);
       for (double x : v) finite = finite && std::isfinite(x);
@@ -653,6 +695,11 @@ struct Run {
     }
     for (int f = M1; f <= M4; ++f) results.close(kResultFiles[f]);
     if (outcome.status == PlaneRunOutcome::Completed && combinations > 1) last = envelope();
+    if (outcome.status == PlaneRunOutcome::Completed) {
+      runtime::Write(out[Apk12], "\r");
+      for (const std::string& line : planeFactorLines(loadCode, factorsUsed))
+        runtime::Write(out[Apk12], line);
+    }
     runtime::Write(out[Ele], 0, last[0], last[1], last[2]);
     runtime::Write(out[Ele], lastArea, lastLength, e, 0);
     return outcome;

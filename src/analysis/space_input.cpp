@@ -326,7 +326,7 @@ void writeReport(int doc, const SpaceFrame& f, bool seismicFilePresent) {
     runtime::Print(doc,
                    "EARTHQUACKLOAD.CVL IS NOT READ: IT HOLDS THE WEIGHT MOMENTS OF THE STOREYS, "
                    "NOT THEIR LOADS. GIVE THE STOREY LOADS LISTED BY \"EARTHQUACK LOAD\" AS JOINT "
-                   "LOADS.");
+                   "LOADS ALONG X OR Y: THE ANALYSIS PUTS ITS WIND/EARTHQUAKE FACTOR ON THOSE.");
   }
 }
 

@@ -544,7 +544,13 @@ TEST(SlabLoads, AParallelogramSharesItsLoadOntoItsFourSides) {
             "UDL FROM SLAB ON MEMBER NO. 14 =17.037037037037\r\n"
             "UDL FROM SLAB ON MEMBER NO. 13 =13.34\r\n"
             "UDL FROM SLAB ON MEMBER NO. 12 =17.037037037037\r\n"
-            "UDL FROM SLAB ON MEMBER NO. 11 =13.34\r\n");
+            "UDL FROM SLAB ON MEMBER NO. 11 =13.34\r\n"
+            // Two long sides of 80 kN and two short of 40 kN: 240 kN of slab, where the UDLs
+            // carry 2 x 17.037 x 6 + 2 x 13.34 x 4.
+            "NOTE: EACH UDL GIVES A SIMPLY SUPPORTED SPAN THE MID-SPAN MOMENT OF ITS TRIANGULAR "
+            "(SHORT SIDE) OR TRAPEZOIDAL (LONG SIDE) SHARE OF THE SLAB. ON CONTINUOUS BEAMS IT "
+            "GIVES SPAN MOMENTS 3 TO 15 % BELOW THOSE OF THE REAL SHARES, AND SHEARS AND COLUMN "
+            "LOADS ABOVE THEM: THESE UDLS PUT 311.16 KN ON THE MEMBERS FOR 240.00 KN OF SLAB.\r\n");
   EXPECT_EQ(s.drive().read(R"(C:\KVT\SSUPPORT1.CVL)"), "14\r\n6\r\n");
   EXPECT_EQ(s.drive().read(R"(C:\KVT\SSUPPORT4.CVL)"), "11\r\n4\r\n");
   EXPECT_EQ(s.drive().read(R"(C:\KVT\DETAIL.CVL)"),
@@ -611,7 +617,13 @@ TEST(SeismicLoads, StoreyLoadsShareTheBaseShearByWeightAndHeightSquared) {
   EXPECT_EQ(f.RichTextBox2.text(),
             "EARTHQUACK LOAD AT HEIGTH 9Mt = 42.8571428571429\r\n"
             "EARTHQUACK LOAD AT HEIGTH 6Mt = 19.047619047619\r\n"
-            "EARTHQUACK LOAD AT HEIGTH 3Mt = 4.76190476190476\r\n");
+            "EARTHQUACK LOAD AT HEIGTH 3Mt = 4.76190476190476\r\n"
+            // 1000 kN x 2.5 x (1 / 3) x (0.16 / 2); T = 0.09 x 9 / 3.
+            "NOTE: BASE SHEAR 66.67 KN FROM A SEISMIC WEIGHT OF 1000.00 KN, WITH THE RESPONSE "
+            "REDUCTION FACTOR R = 3 (AN ORDINARY MOMENT-RESISTING FRAME), THE PERIOD 0.09 H / "
+            "SQRT(WIDTH) = 0.270 S AND THE WEIGHT SHARED EQUALLY BETWEEN THE 3 STOREYS, HOWEVER "
+            "THEIR FLOORS DIFFER. GIVE EACH LOAD AS JOINT LOADS ALONG X OR Y AT ITS FLOOR: THE 3D "
+            "ANALYSIS PUTS ITS WIND/EARTHQUAKE FACTOR ON THOSE.\r\n");
 }
 
 TEST(SeismicLoads, AWidthOfNothingOrAnAnswerThatIsNoNumberIsSaid) {

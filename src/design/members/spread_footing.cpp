@@ -355,8 +355,10 @@ void INDIVIDUALFOOTINGFRM::proposeTrialSizes() {
   // both, so that the soil pressure check of the design passes on the size proposed.
   double area = divide(p + 0.1 * p, q);
   double s = Sqr(area);
-  double b = s - wc;
-  double l = divide(area, b);
+  // The footing takes at least its column's flat top (0.3 m beyond each face, proposed below):
+  // on a strong soil the load's area alone gives less than the column, or no size at all.
+  double b = std::max(s - wc, wc + 0.6);
+  double l = std::max(divide(area, b), lc + 0.6);
   Text(9).setText(num(l));
   Text(10).setText(num(b));
   design.footingLength = l;
@@ -434,6 +436,15 @@ void INDIVIDUALFOOTINGFRM::calculate() {
   requireNonZero(pl, "Assumed PL in M =");
   requireNonZero(pw, "Assumed PW in M =");
   if (mz != 0 || mx != 0) requireNonZero(w + p, "Service Point load (P) in KN");
+  // The column stands on the flat top and the flat top on the footing: a smaller footing would
+  // leave them overhanging it, and its cantilevers of negative length.
+  if (pl < a || pw < b)
+    stopWith("The flat top (PL " + num(pl) + " m, PW " + num(pw) + " m) does not take the column (L " +
+             num(a) + " m, W " + num(b) + " m): give PL at least the column's length and PW at least "
+             "its width.");
+  if (L < pl || B < pw)
+    stopWith("The footing (L " + num(L) + " m, B " + num(B) + " m) does not take its flat top (PL " +
+             num(pl) + " m, PW " + num(pw) + " m): give L at least PL and B at least PW.");
 
   // Bearing under the column: the limit-state strength takes the factored load.
   const double fbr = design::bearingStrength(fck, L * B, pl * pw);

@@ -254,6 +254,14 @@ void STRAPFOOTFRM::propose() {
       b2 += 0.15;
     }
   }
+  // The footings take what stands on them, whatever the soil: on a strong one the loads' areas
+  // alone give footings narrower than the strap beam, and a footing 1 shorter than its column
+  // (which stands X from its outer edge); footing 2 is centred on its column.
+  beamWidth = std::max((c1w + 100) / 1000, (c2w + 100) / 1000);
+  b1 = std::max(b1, beamWidth);
+  b2 = std::max(b2, beamWidth);
+  l1 = std::max(l1, x + c1d / 2000);
+  l2 = std::max(l2, c2d / 1000);
   Text(16).setText(num(b1));
   Text(17).setText(num(l2));
   Text(18).setText(num(b2));
@@ -261,7 +269,6 @@ void STRAPFOOTFRM::propose() {
   Text(14).setText(num(z));
   Text(15).setText(num(l1));
   Text(20).setText(num(cover));
-  beamWidth = std::max((c1w + 100) / 1000, (c2w + 100) / 1000);
   Text(21).setText(num(beamWidth));
   beamDepth = (y + x + z) * 100 / 1000;
   Text(22).setText(num(beamDepth));

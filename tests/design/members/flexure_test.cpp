@@ -145,7 +145,11 @@ TEST(BeamGraph, SweepTablesAndLimitsOfTwoSections) {
       {{"50", "230", "450", "415", "20"}, 199,
        "            3.99                  2.65                .02", nullptr, 191.6956, 0.961,
        102.229},
-      {{"40", "300", "600", "250", "15"}, 134, nullptr, nullptr, 296.088, 1.32, 210.694}};
+      // Past pt,lim mild steel has not yielded: its stress falls with its strain (2e5 x strain
+      // below 217.5), so a depth balances at every step, to 3.98 %: x 480, strain 0.0035 (560 /
+      // 480 - 1), fs 116.67, Mu = p fs (1 - 1.15 p fs / fck) B d^2 = 281.33 kN-m.
+      {{"40", "300", "600", "250", "15"}, 199, nullptr,
+       "          480.00                281.33               3.98", 296.088, 1.32, 210.694}};
   for (const GraphCase& c : cases) {
     Suite s;
     auto& f = s.form<BEAMGRAPHFRM>("BEAMGRAPHFRM");
@@ -157,6 +161,9 @@ TEST(BeamGraph, SweepTablesAndLimitsOfTwoSections) {
       ASSERT_EQ(l.size(), c.lines);
       if (c.first) {
         EXPECT_EQ(l[0], c.first);
+      }
+      if (c.last) {
+        EXPECT_EQ(l.back(), c.last);
       }
       EXPECT_NEAR(value(f.Text(6)), c.xuLim, 0.0005);
       EXPECT_EQ(value(f.Text(7)), c.ptLim);
@@ -198,7 +205,9 @@ TEST(TBeam, LimitsAndSweepOfTheWorkedSections) {
     const char* fy;
     const char* fck;
     double xuMax, ptLim, muLim;
-  } cases[] = {{"415", "20", 215.55, 1.35625, 413.153}, {"500", "25", 205.2, 1.36505, 504.422}};
+  } cases[] = {{"415", "20", 215.55, 1.35625, 413.153},
+               {"500", "25", 205.2, 1.36505, 504.422},
+               {"250", "15", 238.95, 1.79435642633229, 0}};
   for (const Case& c : cases) {
     Suite s;
     auto& f = s.form<TBEAMFRM>("TBEAMFRM");
@@ -208,7 +217,16 @@ TEST(TBeam, LimitsAndSweepOfTheWorkedSections) {
     s->click(f.Command1);
     EXPECT_NEAR(value(f.Text(8)), c.xuMax, 1e-9);
     EXPECT_NEAR(value(f.Text(9)), c.ptLim, 0.000005);
-    EXPECT_NEAR(value(f.Text(10)), c.muLim, 0.0005);
+    if (c.muLim) EXPECT_NEAR(value(f.Text(10)), c.muLim, 0.0005);
+    if (std::string(c.fy) == "250") {
+      // Past pt,lim mild steel has not yielded and its stress follows its strain: at 2.42 %,
+      // x 351.5, strain 0.0035 (450 / 351.5 - 1), fs 196.2, T = 220000 fs p balances the web's
+      // 0.362 fck bw x and the flange's 0.447 fck (bf - bw) Df: Mu 361.68 kN-m. Every step
+      // balances, to 3.98 %.
+      auto l = textLines(f.RichTextBox1.text());
+      ASSERT_EQ(l.size(), 199u);
+      EXPECT_EQ(l[120], "          351.50                361.68               2.42");
+    }
     if (std::string(c.fy) == "415") {
       auto l = textLines(f.RichTextBox1.text());
       ASSERT_EQ(l.size(), 199u);

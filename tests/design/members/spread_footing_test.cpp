@@ -251,6 +251,58 @@ TEST(SpreadFooting, TheProposedSizeCarriesTheWeightItAdds) {
   EXPECT_EQ(r.back(), "Max. soil pressure 200 <= S.B.C 200 KN/M2: PASS");
 }
 
+// On a strong soil the area the load needs is less than the column's flat top, so the footing
+// proposed from the area alone would be narrower than its column, or of no size at all. The
+// proposal takes at least the flat top (the column and 0.3 m beyond each face); a footing typed
+// smaller than its flat top, or a flat top smaller than its column, is refused naming both.
+TEST(SpreadFooting, TheFootingTakesItsColumnOnAStrongSoil) {
+  struct Case {
+    const char* sbc;
+    const char* load;
+  } strong[] = {{"1000", "500"}, {"2000", "500"}, {"3000", "500"}};
+  for (const Case& c : strong) {
+    SCOPED_TRACE(c.sbc);
+    Suite s;
+    auto& f = open(s);
+    f.Text(1).setText(c.sbc);
+    f.Text(2).setText(c.load);
+    f.Text(5).setText("0.5");
+    f.Text(6).setText("0.5");
+    s->type(f.Text(7), "415");
+    EXPECT_EQ(f.Text(12).text(), "1.1");
+    EXPECT_EQ(f.Text(13).text(), "1.1");
+    EXPECT_EQ(f.Text(9).text(), "1.1");
+    EXPECT_EQ(f.Text(10).text(), "1.1");
+    EXPECT_EQ(f.Text(14).text(), "0.15");
+  }
+  struct Refused {
+    int box;
+    const char* text;
+    const char* message;
+  } refused[] = {
+      {10, "0.9",
+       "The footing (L 2.72321 m, B 0.9 m) does not take its flat top (PL 1 m, PW 1 m): give L "
+       "at least PL and B at least PW."},
+      {9, "0.6",
+       "The footing (L 0.6 m, B 1.83607 m) does not take its flat top (PL 1 m, PW 1 m): give L "
+       "at least PL and B at least PW."},
+      {13, "0.35",
+       "The flat top (PL 1 m, PW 0.35 m) does not take the column (L 0.4 m, W 0.4 m): give PL at "
+       "least the column's length and PW at least its width."},
+  };
+  for (const Refused& c : refused) {
+    SCOPED_TRACE(c.box);
+    Suite s;
+    auto& f = open(s);
+    enterWorkedCase(f);
+    f.Text(c.box).setText(c.text);
+    s->expectMsgBox(c.message);
+    s->click(f.Command1);
+    EXPECT_EQ(f.Text(26).text(), "");
+    EXPECT_EQ(f.store.altCount, 0);
+  }
+}
+
 TEST(SpreadFooting, LoadsOfAColumnOfTheLastPlaneFrame) {
   Suite s;
   s.drive().makeFolder(R"(C:\KVT)");

@@ -24,14 +24,18 @@ double value(STRAPFOOTFRM& f, int n) {
   return runtime::Val(f.Text(n).text());
 }
 
-STRAPFOOTFRM& openWorked(Suite& s) {
+// Boxes 1 to 12 as given, then Y = 5 m typed, which proposes the sizes.
+STRAPFOOTFRM& openWith(Suite& s, const std::vector<const char*>& data) {
   auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
   f.Show();
-  const char* data[] = {"800", "0", "1200", "0", "200", "415", "20",
-                        "400", "400", "400", "400", "0.2"};
   for (int n = 1; n <= 12; ++n) f.Text(n).setText(data[n - 1]);
   s->type(f.Text(13), "5");
   return f;
+}
+
+STRAPFOOTFRM& openWorked(Suite& s) {
+  return openWith(s, {"800", "0", "1200", "0", "200", "415", "20", "400", "400", "400", "400",
+                      "0.2"});
 }
 
 TEST(StrapFooting, TypingYProposesTheSizes) {
@@ -49,6 +53,21 @@ TEST(StrapFooting, TypingYProposesTheSizes) {
   EXPECT_EQ(f.Text(20).text(), "0.075");
   EXPECT_EQ(f.Text(21).text(), "0.5");
   EXPECT_NEAR(value(f, 22), 0.64845, 0.00001);
+}
+
+// On a rock of 5000 kN/m2 the loads' areas alone give footings smaller than what stands on them:
+// footing 1 0.22 m long under a 400 mm column whose centre is X = 0.2 m from its outer edge, and
+// both 0.48 m broad under a strap beam of 0.5 m. The proposal takes the columns and the beam.
+TEST(StrapFooting, TheProposalTakesTheColumnsAndTheBeamOnAStrongSoil) {
+  Suite s;
+  auto& f = openWith(s, {"500", "0", "500", "0", "5000", "415", "20", "400", "400", "400", "400",
+                         "0.2"});
+  EXPECT_EQ(f.Text(21).text(), "0.5");
+  EXPECT_GE(value(f, 16), 0.5);          // B1
+  EXPECT_GE(value(f, 18), 0.5);          // B2
+  EXPECT_GE(value(f, 15), 0.2 + 0.2);    // L1: X and half the column beyond C1
+  EXPECT_GE(value(f, 17), 0.4);          // L2, its column centred
+  EXPECT_NEAR(value(f, 14), value(f, 17) / 2, 1e-12);
 }
 
 TEST(StrapFooting, FinishDesignsTheSlabAndDeepensTheStrapBeam) {
