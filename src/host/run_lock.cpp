@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "host/drive.h"
+#include "runtime/file_locks.h"
 
 namespace host {
 namespace {
@@ -140,6 +141,16 @@ std::optional<RunLockRefusal> holdRunLock(const std::string& run) {
     return RunLockRefusal{false, whyNotOpened(error)};
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (runtime::locksNotKept(errno)) {
+      // As on a read-only drive: the run goes ahead, and the user is told it is not guarded.
+      ::close(fd);
+      s.root = root;
+      s.holds = 1;
+      s.missingBecause =
+          "the drive's file system keeps no file locks, so its run lock C:\\.kvt-run cannot be "
+          "held";
+      return std::nullopt;
+    }
     std::string holder = readAll(fd);
     ::close(fd);
     return RunLockRefusal{true, holder.empty() ? std::string("a calculation") : holder};
