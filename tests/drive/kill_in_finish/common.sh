@@ -2,7 +2,7 @@
 # test's own (kept when KVT_KEEP_WORK is set) with its own settings, the failures counted, and a
 # run of the driver.
 here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d)"
+work="$(mktemp -d)"; [[ -n "${KVT_KEEP_WORK:-}" ]] && echo "work: $work"
 [[ -n "${KVT_KEEP_WORK:-}" ]] || trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"  # settings stay out of the real home
 failures=0
