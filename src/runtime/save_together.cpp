@@ -62,15 +62,7 @@ void syncFolder(const fs::path& folder) {
 // Adds a line to the note and puts it on the disk before the save goes on.
 void noteLine(std::string line) {
   line += '\n';
-  const char* at = line.data();
-  std::size_t left = line.size();
-  while (left > 0) {
-    const ssize_t n = ::write(note().fd, at, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) raise(errDeviceIo);
-    at += n;
-    left -= static_cast<std::size_t>(n);
-  }
+  detail::writeWhole(note().fd, line);
   ::fsync(note().fd);
 }
 

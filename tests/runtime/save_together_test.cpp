@@ -241,6 +241,32 @@ TEST_F(SavedTogether, TemporariesOfEndedSavesAreClearedAndTheUsersKept) {
   fs::remove_all(other);
 }
 
+// A disk that fills at any byte of a save, the note's included, is told as "Disk full" and
+// leaves every file as it was.
+TEST_F(SavedTogether, ADiskFullAtAnyByteIsToldAsSuchAndReplacesNothing) {
+  int failures = 0;
+  // Within the first file, just past it (the note's first line), then along the note.
+  for (std::uintmax_t room = 0;; room = room < 12 ? room + 6 : room + 20) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    ASSERT_LT(room, 2000u) << "the save never went through";
+    limitWriteRoom(room);
+    try {
+      save(true);
+    } catch (const Error& e) {
+      limitWriteRoom(std::nullopt);
+      Close();
+      EXPECT_EQ(e.number(), errDiskFull) << e.description();
+      ASSERT_TRUE(allOld());
+      ++failures;
+      continue;
+    }
+    limitWriteRoom(std::nullopt);
+    EXPECT_TRUE(allNew());
+    break;
+  }
+  EXPECT_GT(failures, 4) << "the note was not among the writes cut short";
+}
+
 // On a drive whose file system keeps no locks: a save cut short in its burst is finished at the
 // next start, one under way in a process that still runs (another copy, or this one while a save
 // nested in it clears) is left to it, and no ledger of the temporaries is left behind.
