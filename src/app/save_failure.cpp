@@ -34,8 +34,9 @@ bool confirmReplacingFiles(const std::string& name, const std::vector<std::strin
   for (const std::string& path : paths)
     if (host::fileExists(path)) found += (found.empty() ? "" : ", ") + path;
   if (found.empty()) return true;
-  if (ui::MsgBox(kind + " named " + name + " is already saved (" + found +
-                     "). Replace its files with " + with + "?",
+  // One file asked about is the thing itself; a set is its files.
+  if (ui::MsgBox(kind + " named " + name + " is already saved (" + found + "). Replace " +
+                     (paths.size() == 1 ? "it" : "its files") + " with " + with + "?",
                  ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2) == ui::vbYes)
     return true;
   // "A load file" -> "the load file".

@@ -49,8 +49,8 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          s->mouseDown(f.picCanvas, 1, 0, 3000, 1000);
          s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\house.drg)"});
          s->expectMsgBox(
-              "A drawing named house is already saved (C:\\KVT\\QUBREN\\house.drg). Replace its "
-              "files with this drawing?")
+              "A drawing named house is already saved (C:\\KVT\\QUBREN\\house.drg). Replace it "
+              "with this drawing?")
              .answer(ui::vbYes);
          s->expectMsgBox(testing::diskFullText(R"(C:\KVT\QUBREN\house.drg)"));
          s->click(f.savebtn);
@@ -64,8 +64,8 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
          s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\column.ccc)"});
          s->expectMsgBox(
-              "A frame named column is already saved (C:\\KVT\\QUBREN\\column.CCC). Replace its "
-              "files with this frame?")
+              "A frame named column is already saved (C:\\KVT\\QUBREN\\column.CCC). Replace it "
+              "with this frame?")
              .answer(ui::vbYes);
          s->expectMsgBox("No Drawing for  the selected frame is availabe");
          s->expectMsgBox(testing::diskFullText(R"(C:\KVT\QUBREN\column.CCC)"));
@@ -92,7 +92,7 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\calc.obj)"});
          s->expectMsgBox(
               "A calculation sheet named calc is already saved (C:\\KVT\\QUBREN\\calc.obj). "
-              "Replace its files with this sheet?")
+              "Replace it with this sheet?")
              .answer(ui::vbYes);
          s->expectMsgBox(testing::diskFullText(R"(C:\KVT\QUBREN\calc.obj)"));
          s->click(f.Savebtn);
