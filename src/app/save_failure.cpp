@@ -11,10 +11,11 @@ namespace kvt {
 
 std::string saveFailedText(const std::string& path, const runtime::Error& error,
                            const std::string& failed) {
+  const std::string& refused = failed.empty() ? path : failed;
   std::string why = error.description();
   if (error.number() == runtime::errPathFileAccess)
-    why = "the file or its folder cannot be written";
-  if (auto off = host::whyOffTheDrive(failed.empty() ? path : failed)) why = *off;
+    why = host::whyReadOnlyDrive(refused).value_or("the file or its folder cannot be written");
+  if (auto off = host::whyOffTheDrive(refused)) why = *off;
   if (!failed.empty() && !runtime::equalsText(failed, path))
     return "The file " + path + " could not be saved: " + failed +
            ", a file saved with it, could not be written (" + why +

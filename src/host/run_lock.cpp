@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "host/drive.h"
+#include "host/path.h"
 #include "runtime/file_locks.h"
 
 namespace host {
@@ -80,10 +81,6 @@ void letGo(LockState& s) {
   s.missingBecause.clear();
 }
 
-bool driveIsReadOnly(const std::filesystem::path& root) {
-  return ::access(root.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
-}
-
 // Opens the lock's record: made where it is missing, read-only where this user may lock but not
 // write it. -1 with errno set when it cannot be opened.
 int openRecord(const std::filesystem::path& file) {
@@ -129,7 +126,7 @@ std::optional<RunLockRefusal> holdRunLock(const std::string& run) {
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT || error == EROFS || error == EACCES || error == EPERM) {
-      if (driveIsReadOnly(root)) {
+      if (whyReadOnlyDrive("C:\\")) {
         // A read-only drive cannot hold the record: the run goes ahead rather than not at all,
         // and the user is told that it is not guarded.
         s.root = root;
