@@ -66,6 +66,13 @@ void WriteMemberLoadFiles(const std::string& cclPath, int rows,
   together.commit();
 }
 
+std::string WhyLoadsNotSaved(const std::exception& e) {
+  const auto* error = dynamic_cast<const runtime::Error*>(&e);
+  if (error && error->number() == runtime::errPathFileAccess)
+    return error->description() + " cannot be written: " + WhyUnwritable(error->description());
+  return e.what();
+}
+
 void ReadMemberLoadFile(const std::string& cclPath,
                         const std::function<void(int row, const MemberLoadRow&)>& take) {
   ScopedFile in(cclPath, OpenMode::Input);

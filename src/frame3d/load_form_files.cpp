@@ -68,12 +68,7 @@ void apmloadfrm::Command1_Click() {
       return r;
     });
   } catch (const std::exception& e) {
-    const auto* error = dynamic_cast<const runtime::Error*>(&e);
-    ui::MsgBox("The loads were not saved: " +
-               (error && error->number() == runtime::errPathFileAccess
-                    ? error->description() + " cannot be written: " +
-                          frame3d::WhyUnwritable(error->description())
-                    : std::string(e.what())) +
+    ui::MsgBox("The loads were not saved: " + frame3d::WhyLoadsNotSaved(e) +
                ". The load files are as they were.");
     return;
   }
@@ -108,6 +103,18 @@ void apmloadfrm::Command2_Click() {
                                 " members"
                           : e.description()) +
                      ". Nothing was taken from it.",
+                 ui::vbOKOnly + ui::vbExclamation);
+      return;
+    }
+    // A row a member: a table of another count is another frame's loads, or this frame's from
+    // before members were removed or added (the later ones renumbered), and would fall on the
+    // wrong members.
+    if (static_cast<int>(rows.size()) != state.loadFormMemberCount) {
+      ui::MsgBox("The load file was not opened: " + ccl + " holds the loads of " +
+                     std::to_string(rows.size()) + " members, where the frame saved last (" +
+                     "C:\\KVT\\APM11.CVL) has " + std::to_string(state.loadFormMemberCount) +
+                     ": they are the loads of another frame, or of this one before members were "
+                     "removed or added. Nothing was taken from it.",
                  ui::vbOKOnly + ui::vbExclamation);
       return;
     }

@@ -168,6 +168,8 @@ class OLE : public Control {
  public:
   OLE(Form& f, std::string name, Place p = {}, Control* container = nullptr);
   static constexpr int vbOLENone = 3, vbOLEEmbedded = 1, vbOLELinked = 0;
+  // What ReadFromFile raises for a file that holds no object ("Error loading from file").
+  static constexpr int errLoadingFromFile = 31037;
   int oleType() const { return oleType_; }
   void CreateEmbed(const std::string& className);
   void Delete();

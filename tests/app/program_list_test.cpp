@@ -783,7 +783,8 @@ TEST(ProgramList, OutputOpensTheViewerAndOffersTheChartForCodesWithAChartReport)
     EXPECT_EQ(l.trace(), (std::vector<std::string>{"show frmMain", "window Normal"}));
     EXPECT_EQ(l.f->chartbtn.visible(), c.chart);
     EXPECT_EQ(request().showChart, -1);
-    EXPECT_EQ(request().outputSelector, c.code);
+    // The viewer reads each request, open or not; a quantity report's is used up.
+    EXPECT_EQ(request().outputSelector, c.code == 62 ? 0 : c.code);
   }
   // A chart offered earlier stays on offer after the report of another program.
   l.reopen();

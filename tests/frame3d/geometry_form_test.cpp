@@ -78,7 +78,7 @@ TEST(GeometryForm, ADottedNameIsSavedBesideAnExistingSetAndReplacingOneIsAsked) 
   s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
   s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\column.ccc)"});
   s->expectMsgBox(
-       "A frame named column is already saved (C:\\KVT\\QUBREN\\column.CCC). Replace its files "
+       "A frame named column is already saved (C:\\KVT\\QUBREN\\column.CCC). Replace it "
        "with this frame?")
       .answerDefault();  // Enter: No
   s->expectMsgBox(

@@ -281,40 +281,59 @@ TEST(LoadForm, RepeatFillsTheBoxesForTheMemberInHand) {
   EXPECT_EQ(f.formatInputTableRow(2), "2)5,20,0,0,0,0,0,1.5" + zeros(26) + "\r\n");
 }
 
-TEST(LoadForm, ASavedLoadTableReadsBackAndAShortRecordIsReported) {
+TEST(LoadForm, ASavedLoadTableReadsBackAndAShortOrAnotherFramesIsRefused) {
   Suite s;
   testing::saveFrame(s, testing::fiveMembers());
-  std::string ccl = "1,12.5" + zeros(33) + "\r\n2,0,7" + zeros(32) + "\r\n0" + zeros(34) + "\r\n";
-  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", ccl);
+  std::string ccl = "1,12.5" + zeros(33) + "\r\n2,0,7" + zeros(32) + "\r\n";
+  for (int m = 3; m <= 5; ++m) ccl += std::to_string(m) + zeros(34) + "\r\n";
+  const std::string end = "0" + zeros(34) + "\r\n";
+  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", ccl + end);
   {
     auto& f = testing::openLoadForm(s);
     s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
     s->expectMsgBox("Please clicK :FINISH: Command to proceed");
     s->click(f.Command2);
-    EXPECT_EQ(f.RichTextBox1.text(),
-              "1)12.5" + zeros(33) + "\r\n2)0,7" + zeros(32) + "\r\n");
+    const std::string firstTwo = "1)12.5" + zeros(33) + "\r\n2)0,7" + zeros(32) + "\r\n";
+    EXPECT_EQ(f.RichTextBox1.text().substr(0, firstTwo.size()), firstTwo);
     EXPECT_TRUE(f.Command16.enabled());
     EXPECT_FALSE(f.Command2.enabled());
     finishLoads(s, f, R"(C:\KVT\QUBREN\again.CCL)");
   }
-  std::string again = ccl.substr(0, ccl.size() - (1 + 34 * 2 + 2));
-  for (int m = 3; m <= 5; ++m) again += std::to_string(m) + zeros(34) + "\r\n";
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\again.CCL)"), again + "0" + zeros(34) + "\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\again.CCL)"), ccl + end);
 
-  s.drive().write(R"(C:\KVT\QUBREN\short.CCL)", "1,12.5,0\r\n");
-  auto& f = testing::openLoadForm(s);
-  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\short.CCL)"});
-  s->expectMsgBox(
-      "The load file was not opened: C:\\KVT\\QUBREN\\short.CCL line 1 holds 3 values "
-      "where 35 are needed. Nothing was taken from it.");
-  s->click(f.Command2);
-  EXPECT_TRUE(f.Command2.enabled());
+  // A record short of its values, and tables of another count of members than the frame's five
+  // (the loads of a frame since cut by a member, whose later loads would fall on its neighbours).
+  const std::string sixth = "6,3" + zeros(33) + "\r\n";
+  const std::string twoOnly = ccl.substr(0, ccl.find("\r\n3,") + 2);
+  const std::pair<std::string, std::string> refused[] = {
+      {"1,12.5,0\r\n", "C:\\KVT\\QUBREN\\short.CCL line 1 holds 3 values where 35 are needed"},
+      {ccl + sixth + end,
+       "C:\\KVT\\QUBREN\\short.CCL holds the loads of 6 members, where the frame saved last "
+       "(C:\\KVT\\APM11.CVL) has 5: they are the loads of another frame, or of this one before "
+       "members were removed or added"},
+      {twoOnly + end,
+       "C:\\KVT\\QUBREN\\short.CCL holds the loads of 2 members, where the frame saved last "
+       "(C:\\KVT\\APM11.CVL) has 5: they are the loads of another frame, or of this one before "
+       "members were removed or added"},
+  };
+  for (const auto& [file, why] : refused) {
+    SCOPED_TRACE(why);
+    s.drive().write(R"(C:\KVT\QUBREN\short.CCL)", file);
+    auto& f = testing::openLoadForm(s);
+    s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\short.CCL)"});
+    s->expectMsgBox("The load file was not opened: " + why + ". Nothing was taken from it.");
+    s->click(f.Command2);
+    EXPECT_TRUE(f.Command2.enabled());
+    EXPECT_EQ(f.RichTextBox1.text(), "");
+  }
 }
 
 TEST(LoadForm, DeleteFileRemovesTheSetOfTheFileOpened) {
   Suite s;
   testing::saveFrame(s, testing::fiveMembers());
-  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", "0" + zeros(34) + "\r\n");
+  std::string ccl;
+  for (int m = 1; m <= 5; ++m) ccl += std::to_string(m) + zeros(34) + "\r\n";
+  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", ccl + "0" + zeros(34) + "\r\n");
   s.drive().write(R"(C:\KVT\QUBREN\frame.COR)", "0\r\n");
   auto& f = testing::openLoadForm(s);
   s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});

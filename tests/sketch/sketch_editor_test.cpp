@@ -431,7 +431,7 @@ TEST(SketchEditor, ASketchNotSavedIsAskedAboutBeforeItCloses) {
   e.s.drive().write(R"(C:\KVT\QUBREN\other.drg)", "0,0,0,0,0,0,0,0\r\n\"\"\r\n");
   e.s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.drg)"});
   e.s->expectMsgBox(
-       "A drawing named other is already saved (C:\\KVT\\QUBREN\\other.drg). Replace its files "
+       "A drawing named other is already saved (C:\\KVT\\QUBREN\\other.drg). Replace it "
        "with this drawing?")
       .answerDefault();
   e.s->expectMsgBox(

@@ -159,11 +159,14 @@ void HIHFRM::Text1_KeyPress(int& keyAscii) {
   Label8.setVisible(false);
   Label9.setVisible(false);
   if (keyAscii != ui::vbKeyReturn) return;
-  if (!chosenMember()) return;
-  Command1.setVisible(true);
-  Command2.setVisible(true);
-  Command4.setVisible(true);
-  Text5.setEnabled(true);
+  const std::optional<double> chosen = chosenMember();
+  if (!chosen) return;
+  // The diagrams are offered only once the member's results are found: a member refused keeps
+  // nothing on offer that would draw it from no length.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Command1, &Command2, &Command4})
+    c->setVisible(false);
+  Text5.setEnabled(false);
+  viewerMemberLength(*chosen) = 0;
   bmZoomCount = 0;
   sfZoomCount = 0;
   // The lengths of the members listed up to the chosen one; the number is matched as typed.
@@ -183,6 +186,20 @@ void HIHFRM::Text1_KeyPress(int& keyAscii) {
     viewerMemberLength(n) = second[1];
     if (Text1.text() == runtime::CStr(n)) break;
   }
+  if (!offered(*chosen)) {
+    ui::MsgBox("Member " + runtime::CStr(*chosen) +
+               " is not among the members of the last analysis (" + kEleDat +
+               "): please give the number of a member of the frame analysed.");
+    return;
+  }
+  Command1.setVisible(true);
+  Command2.setVisible(true);
+  Command4.setVisible(true);
+  Text5.setEnabled(true);
+}
+
+bool HIHFRM::offered(double member) {
+  return viewerMemberLength(member) > 0;
 }
 
 std::optional<double> HIHFRM::chosenMember() {
@@ -205,6 +222,7 @@ void HIHFRM::showValuesAt(double memberNumber, double x) {
     if (!chosen) return;
     memberNumber = *chosen;
   }
+  if (!offered(memberNumber)) return;
   const double L = viewerMemberLength(memberNumber);
   const auto v = frame2d::ValuesAtDistance(r, L, x);
   if (!v) return;
@@ -256,6 +274,7 @@ void HIHFRM::drawDiagram(Diagram d, int zoom) {
   const std::optional<double> chosen = chosenMember();
   if (!chosen) return;
   const double member = *chosen;
+  if (!offered(member)) return;
   MemberResults r;
   if (!frame2d::ReadMemberValues([member](double n) { return n == member; }, r)) return;
   const double L = viewerMemberLength(member);
@@ -371,6 +390,7 @@ void HIHFRM::drawColumn(int zoom) {
   const std::optional<double> chosen = chosenMember();
   if (!chosen) return;
   const double member = *chosen;
+  if (!offered(member)) return;
   MemberResults r;
   if (!frame2d::ReadMemberValues([member](double n) { return n == member; }, r)) return;
   const double L = viewerMemberLength(member);
