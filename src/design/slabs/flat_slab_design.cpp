@@ -208,6 +208,12 @@ double DDMFRM::rightEndMoment(int i) const {
   return i == static_cast<int>(spanCount) ? supportMomentA[i] : supportMomentB[i];
 }
 
+// 31.4.3.4: the bars over an interior column serve both spans, so the section carries the larger
+// of their interior negative moments (no analysis here shares out the difference).
+double DDMFRM::interiorSupportMoment(int j) const {
+  return std::max(rightEndMoment(j - 1), leftEndMoment(j));
+}
+
 void DDMFRM::shearSteelOrRevise(double tauV, double permissible, double perimeter, double d) {
   const double tauC = 0.25 * Sqr(fckValue);
   if (permissible < tauV && tauV <= 1.5 * permissible) {
@@ -385,25 +391,38 @@ bool DDMFRM::stripMoments() {
     double h = dropDepth != 0 ? dropDepth : slabDepth;
     minSteelHalfMiddle = h * 0.12 * halfMiddleStripWidth * 1000 / 100;
     minSteelColumnStrip = h * 0.12 * columnStripWidth * 1000 / 100;
-    const double a = supportMomentA[i], p = midspanMoment[i], b = supportMomentB[i];
+    const double p = midspanMoment[i];
     const double wcs = columnStripWidth, whm = halfMiddleStripWidth;
     const double mcs = minSteelColumnStrip, mhm = minSteelHalfMiddle;
+    // The column strip and the half middle strip at interior joint j, which carry the larger of
+    // its two spans' moments; the line before them names the joint and where that comes from.
+    auto interior = [&](int j) {
+      const double m = interiorSupportMoment(j);
+      const double own = j == i ? leftEndMoment(i) : rightEndMoment(i);
+      const int other = j == i ? i - 1 : i + 1;
+      reportLine("INTERIOR SUPPORT AT JOINT " + std::to_string(j) + " (IS 456 31.4.3.4, THE LARGER "
+                 "OF THE TWO SPANS' NEGATIVE MOMENTS): " + runtime::Format(m, "0.00") + " KN-m" +
+                 (m > own ? " OF SPAN " + std::to_string(other) + ", THIS SPAN'S " +
+                                runtime::Format(own, "0.00")
+                          : std::string(" OF THIS SPAN")));
+      return designSection(kNegIntCs, kAstIntCs, 0.75 * m, wcs, dNeg, true, mcs) &&
+             designSection(kNegIntHm, kAstIntHm, 0.125 * m, whm, dNeg, true, mhm);
+    };
     std::optional<double> pos;
     if (i == 1 || i == n) {
-      if (!designSection(kNegExtCs, kAstExtCs, a, wcs, dNeg, true, mcs)) return false;
+      // The exterior moment of the first span is at its left end, of the last at its right.
+      if (!designSection(kNegExtCs, kAstExtCs, supportMomentA[i], wcs, dNeg, true, mcs))
+        return false;
       reportValue(kNegExtHm, 0);
       reportValue(kAstExtHm, mhm);
-      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * b, wcs, dNeg, true, mcs)) return false;
-      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * b, whm, dNeg, true, mhm)) return false;
+      if (!interior(i == 1 ? 2 : n)) return false;
       if (!(pos = designSection(kPosCs, kAstPosCs, 0.6 * p, wcs, dPos, false, mcs))) return false;
       if (!designSection(kPosHm, kAstPosHm, 0.2 * p, whm, dPos, false, mhm)) return false;
     } else {
-      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * b, wcs, dNeg, true, mcs)) return false;
-      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * b, whm, dNeg, true, mhm)) return false;
+      if (!interior(i + 1)) return false;
       if (!(pos = designSection(kPosCs, kAstPosCs, 0.6 * p, wcs, dPos, false, mcs))) return false;
       if (!designSection(kPosHm, kAstPosHm, 0.2 * p, whm, dPos, false, mhm)) return false;
-      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * a, wcs, dNeg, true, mcs)) return false;
-      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * a, whm, dNeg, true, mhm)) return false;
+      if (!interior(i)) return false;
     }
     positiveSteel[i] = *pos;
     reportLine("");

@@ -390,6 +390,66 @@ TEST(FlatSlabDesign, AFrameAndItsMirrorCarryTheSameAtTheirMirrorJoints) {
   EXPECT_NEAR(even.jointShear[2], 928.72, 0.005);
 }
 
+// 31.4.3.4: the negative section at an interior support carries the larger of the two spans'
+// interior negative moments there. Spans 6, 6, 8 m (the building above): at joint 3 the 8 m span
+// has 711.53 kN.m and the 6 m span 329.04, so both faces take 0.75 x 711.53 = 533.65 kN.m in the
+// column strip (5860.92 mm2 on 3.0 or 3.5 m at d 280) and 0.125 x 711.53 = 88.94 in each half
+// middle strip; at joint 2 the end span's 387.94 governs the 6 m span's 329.04: 290.95 and 48.49.
+// The frame typed the other way round carries the same; in 6, 6, 6 m the end spans' 387.94 governs
+// the middle span's 329.04 at both its joints.
+TEST(FlatSlabDesign, BothFacesOfAnInteriorSupportTakeTheLargerMoment) {
+  // The interior negative moments of each span's column strip and half middle strip, in the order
+  // printed.
+  auto negatives = [](const std::string& r, int span, const std::string& strip) {
+    std::vector<double> out;
+    const std::size_t from = r.find("NUMBER NUMBER = " + std::to_string(span) + "\r\n"),
+                      to = r.find("NUMBER NUMBER = " + std::to_string(span + 1) + "\r\n");
+    const std::string label = "NEGATIVE MOMENT AT INTERIOR JOINT OF " + strip + " STRIP IN KN-M = ";
+    for (std::size_t at = r.find(label, from); at < to; at = r.find(label, at + 1))
+      out.push_back(std::stod(r.substr(at + label.size(), 8)));
+    return out;
+  };
+  struct Case {
+    std::vector<std::string> spans;
+    // Per span, the column strip's interior negatives as printed (an end span one, an interior
+    // span its two), then the same of the half middle strip.
+    std::vector<std::vector<double>> column, middle;
+  } const cases[] = {
+      {{"6", "6", "8"}, {{290.95}, {533.65, 290.95}, {533.65}}, {{48.49}, {88.94, 48.49}, {88.94}}},
+      {{"8", "6", "6"}, {{533.65}, {290.95, 533.65}, {290.95}}, {{88.94}, {48.49, 88.94}, {48.49}}},
+      {{"6", "6", "6"}, {{290.95}, {290.95, 290.95}, {290.95}}, {{48.49}, {48.49, 48.49}, {48.49}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spans[0] + c.spans[1] + c.spans[2]);
+    Suite s;
+    auto& f = designed(s, Building{c.spans});
+    const std::string& r = f.RichTextBox3.text();
+    for (int span = 1; span <= 3; ++span) {
+      const auto column = negatives(r, span, "COLUMN"), middle = negatives(r, span, "HALFMIDDLE");
+      ASSERT_EQ(column.size(), c.column[span - 1].size()) << span;
+      ASSERT_EQ(middle.size(), c.middle[span - 1].size()) << span;
+      for (std::size_t k = 0; k < column.size(); ++k) {
+        EXPECT_NEAR(column[k], c.column[span - 1][k], 0.005) << span << " " << k;
+        EXPECT_NEAR(middle[k], c.middle[span - 1][k], 0.005) << span << " " << k;
+      }
+    }
+    // The joint beside the 8 m span: on the 6 m span's face, its column strip 3.0 m wide, the 8 m
+    // span's moment, named, takes 5987.54 mm2 (R = 2.269, 4.598 R / fck = 0.417).
+    if (c.spans[2] == "8") {
+      const std::size_t from = r.find("NUMBER NUMBER = 2\r\n"), to = r.find("NUMBER NUMBER = 3\r\n");
+      const std::string block = r.substr(from, to - from);
+      EXPECT_NE(block.find("INTERIOR SUPPORT AT JOINT 3 (IS 456 31.4.3.4, THE LARGER OF THE TWO "
+                           "SPANS' NEGATIVE MOMENTS): 711.53 KN-m OF SPAN 3, THIS SPAN'S 329.04\r\n" +
+                           valueLine("NEGATIVE MOMENT AT INTERIOR JOINT OF COLUMN STRIP IN KN-M = ",
+                                     "533.65") +
+                           valueLine("AST-NEGATIVE TOTAL AT INTERIOR SUPPORT IN MM2/COLUMN STRIP  = ",
+                                     "5987.54")),
+                std::string::npos)
+          << block;
+    }
+  }
+}
+
 // 31.4.5.2 takes the longer span unprimed and the shorter primed: at joint 2 of 8/6/6 m with a
 // 250 mm slab and live 5 kN/m2, 0.08 ((14.625 + 3.75) 7 x 7.6^2 - 14.625 x 7 x 5.5^2) / (1 + 1 /
 // 0.541) = 165.35 kN.m, printed in the joint's block.
