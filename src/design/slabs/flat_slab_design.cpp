@@ -299,32 +299,39 @@ void DDMFRM::punchingShear() {
 // The slab beyond a drop is thinner: its own section at d/2 outside the drop carries the joint's
 // shear less the load inside that section, with the moment's part by eccentric shear taken on it
 // as at the column. A drop is dropSize square on the column's centre; at an end joint it runs
-// from the slab's edge, at the column's outer face, to dropSize / 2 inside the centre line.
+// from the slab's edge, at the column's outer face, to dropSize / 2 inside the centre line. Where
+// the column (or its capital) reaches past the drop, the slab's own section stands at d/2 from
+// the column's face there: a drop no wider than its column thickens nothing the shear crosses.
 void DDMFRM::punchingOutsideDrop(int j) {
   const int n = static_cast<int>(spanCount);
   const bool endJoint = j == 1 || j == n + 1;
   const double db = columnDb[j], bb = columnBb[j];
   const double head = capitalWidth != 0 && !endJoint ? 1200 : 0;
-  if (!(dropSize > db + head && dropSize > bb + head)) {
-    reportLine("PUNCHING OUTSIDE THE DROP: NOT CHECKED, THE DROP (" + num(dropSize) +
-               " MM) IS NOT WIDER THAN THE COLUMN" + (head != 0 ? " AND ITS CAPITAL" : "") +
-               ": GIVE ITS SIZE");
-    return;
-  }
+  // The thick part in plan, along the span and across it.
+  const double thickAlong = std::max(dropSize, db + head), thickAcross = std::max(dropSize, bb + head);
+  if (thickAlong > dropSize || thickAcross > dropSize)
+    reportLine("THE DROP (" + num(dropSize) + " MM) IS NO WIDER THAN THE COLUMN" +
+               (head != 0 ? " AND ITS CAPITAL" : "") + " (" + num(db + head) + " x " +
+               num(bb + head) + " MM) " + (thickAlong > dropSize && thickAcross > dropSize
+                                               ? "EITHER WAY"
+                                               : thickAlong > dropSize ? "ALONG THE SPAN"
+                                                                       : "ACROSS IT") +
+               ": THE SLAB'S OWN SECTION BELOW STANDS AT d/2 FROM THE COLUMN'S FACE THERE");
   const double d = slabDepth - 50;
   double along, across, perimeter, inside;
   std::vector<design::PunchingSide> section;
   if (endJoint) {
-    along = db / 2 + dropSize / 2 + d / 2;
-    across = dropSize + d;
+    along = db / 2 + thickAlong / 2 + d / 2;
+    across = thickAcross + d;
     perimeter = 2 * along + across;
-    inside = (dropSize / 2 + d / 2) * across;
+    inside = (thickAlong / 2 + d / 2) * across;
   } else {
-    along = across = dropSize + d;
-    perimeter = 4 * along;
+    along = thickAlong + d;
+    across = thickAcross + d;
+    perimeter = 2 * along + 2 * across;
     inside = along * across;
-    const double a = along / 2;
-    section = {{-a, -a, a, -a}, {-a, a, a, a}, {-a, -a, -a, a}, {a, -a, a, a}};
+    const double a = along / 2, b = across / 2;
+    section = {{-a, -b, a, -b}, {-a, b, a, b}, {-a, -b, -a, b}, {a, -b, a, b}};
   }
   const double shear = jointShear[j] - designLoad * inside / 1e6;
   double byShear = 0;
@@ -334,7 +341,8 @@ void DDMFRM::punchingOutsideDrop(int j) {
   }
   const double tauV = divide(shear * 1000, d * perimeter) + byShear;
   const double permissible = design::punchingShearStrength(
-      fckValue, design::columnSideRatio(endJoint ? db / 2 + dropSize / 2 : dropSize, dropSize));
+      fckValue,
+      design::columnSideRatio(endJoint ? db / 2 + thickAlong / 2 : thickAlong, thickAcross));
   reportText("EFFECTIVE DEPTH OF SLAB OUTSIDE THE DROP IN MM = ", num(d));
   reportText("PERIPHERIAL LENGTH AT d/2 OUTSIDE THE DROP IN MM = ", num(perimeter));
   reportValue("SHEAR FORCE AT d/2 OUTSIDE THE DROP (LESS THE LOAD INSIDE) IN KN = ", shear);

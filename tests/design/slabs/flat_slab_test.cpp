@@ -560,6 +560,49 @@ TEST(FlatSlabDesign, PunchingIsCheckedOutsideTheDropToo) {
   EXPECT_EQ(end.find("PROVIDE 8mm"), std::string::npos);
 }
 
+// A drop as wide as its column, or narrower, thickens nothing that the shear at the column
+// crosses: the slab's own section stands at d/2 from the column's faces. 6/6/6 m, L2 6, columns
+// 500, slab 200 with a 300 drop, live 4, dead 1.5 (wu 19.5 kN/m2): at joint 2 the 650 mm square at
+// d = 150 carries 711.40 - 19.5 x 0.65^2 = 703.16 kN, 703.16e3 / (150 x 2600) = 1.80, and 0.4 of
+// 30.90 kN.m by eccentric shear (J = 2.783e10 mm4), 0.14: tau v 1.95 > 1.5 x 1.25, where the
+// drop's depth at the column read 1.01. At the end joint three sides, 2 x 575 + 650 = 1800 mm.
+TEST(FlatSlabDesign, ADropNoWiderThanItsColumnLeavesTheSlabsSectionAtTheColumn) {
+  for (const char* size : {"500", "450"}) {
+    SCOPED_TRACE(size);
+    Building b{{"6", "6", "6"}};
+    b.l2 = "6";
+    b.endColumn = b.innerColumn = "500";
+    b.slab = "200";
+    b.drop = "300";
+    b.dropSize = size;
+    b.live = "4";
+    Suite s;
+    auto& f = designed(s, b);
+    const std::string& r = f.RichTextBox3.text();
+    const std::size_t joint1 = r.find("AT JOINT NUMBER = 1\r\n"),
+                      joint2 = r.find("AT JOINT NUMBER = 2\r\n"),
+                      joint3 = r.find("AT JOINT NUMBER = 3\r\n");
+    const std::string block = r.substr(joint2, joint3 - joint2);
+    const std::string note =
+        std::string("THE DROP (") + size +
+        " MM) IS NO WIDER THAN THE COLUMN (500 x 500 MM) EITHER WAY: THE SLAB'S OWN SECTION BELOW "
+        "STANDS AT d/2 FROM THE COLUMN'S FACE THERE\r\n";
+    const std::string outside =
+        "EFFECTIVE DEPTH OF SLAB OUTSIDE THE DROP IN MM = 150\r\n"
+        "PERIPHERIAL LENGTH AT d/2 OUTSIDE THE DROP IN MM = 2600\r\n" +
+        valueLine("SHEAR FORCE AT d/2 OUTSIDE THE DROP (LESS THE LOAD INSIDE) IN KN = ", "703.16") +
+        valueLine("NOMINAL SHEAR STRESS OUTSIDE THE DROP IN N/mm2 = ", "1.95") +
+        valueLine("PERMISSIBLE SHEAR STRESS OUTSIDE THE DROP IN N/mm2 = ", "1.25") +
+        "REVISE THE SECTION\r\n";
+    EXPECT_NE(block.find((std::string(size) == "500" ? "" : note) + outside), std::string::npos)
+        << block;
+    EXPECT_EQ(block.find("NOT CHECKED"), std::string::npos);
+    EXPECT_NE(r.substr(joint1, joint2 - joint1)
+                  .find("PERIPHERIAL LENGTH AT d/2 OUTSIDE THE DROP IN MM = 1800\r\n"),
+              std::string::npos);
+  }
+}
+
 // 31.2.1: the span/depth ratio of 23.2.1 on the longer span, 0.9 times without drops, kt of Fig.
 // 4 from the column strip's mid-span steel at 0.58 fy. 6 m spans on a 250 mm slab (live 4, dead
 // 1): the end span's 1442.12 mm2 on 3 m x 200 mm, pt 0.24 %, kt 1.63, 6000 / 200 = 30.00 <= 26
