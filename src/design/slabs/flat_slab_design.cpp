@@ -439,6 +439,9 @@ bool DDMFRM::stripMoments() {
   return true;
 }
 
+// No flat slab is thinner, whatever its spans (31.2.1).
+constexpr double kLeastFlatSlab = 125;  // mm
+
 // What the run has checked besides the sections above, and what it leaves to the engineer.
 void DDMFRM::checksAndLimits(const Slots& positiveSteel) {
   const int n = static_cast<int>(spanCount);
@@ -450,6 +453,10 @@ void DDMFRM::checksAndLimits(const Slots& positiveSteel) {
   // unless drops of 31.2.2 (a third of the panel each way) are given; kt from the column strip's
   // mid-span steel, the steel working at 0.58 fy (as much placed as needed).
   const double d = slabDepth - 50, fs = 0.58 * fyValue;
+  const bool thickEnough = slabDepth >= kLeastFlatSlab;
+  reportLine("IS 456 31.2.1 SLAB THICKNESS " + num(slabDepth) + " MM" +
+             (thickEnough ? " >= " : " < ") + num(kLeastFlatSlab) + " MM: " +
+             (thickEnough ? "PASS" : "FAILS"));
   for (int i = 1; i <= n; ++i) {
     const double longer = std::max(spanL1[i], widthL2);
     const bool drops = dropDepth != 0 && dropSize >= 1000 * longer / 3;

@@ -607,18 +607,24 @@ TEST(FlatSlabDesign, ADropNoWiderThanItsColumnLeavesTheSlabsSectionAtTheColumn) 
 // 4 from the column strip's mid-span steel at 0.58 fy. 6 m spans on a 250 mm slab (live 4, dead
 // 1): the end span's 1442.12 mm2 on 3 m x 200 mm, pt 0.24 %, kt 1.63, 6000 / 200 = 30.00 <= 26
 // x 0.9 x 1.63 = 38.17. 7.5 m on 230 mm (live 3, dead 1): 2805 mm2 on 3.75 m x 180 mm, pt 0.42
-// %, kt 1.31, 7500 / 180 = 41.67 > 30.72.
+// %, kt 1.31, 7500 / 180 = 41.67 > 30.72. And no slab thinner than 125 mm: 2.5 m spans on 120 mm
+// pass their span/depth (2500 / 70 = 35.71) and fail the least thickness.
 TEST(FlatSlabDesign, SpanOverDepthOfEverySpan) {
   struct Case {
     std::vector<std::string> spans;
-    const char *l2, *slab, *live, *dead, *line;
+    const char *l2, *slab, *live, *dead, *line, *thickness;
   } const cases[] = {
       {{"6", "6", "6"}, "6", "250", "4", "1",
        "IS 456 31.2.1 SPAN 1: LONGER SPAN 6.00 M / d 200 MM = 30.00 <= 26.00 x 0.90 (NO DROPS TO "
-       "31.2.2) x kt 1.63 = 38.17 (pt 0.24 % OF THE COLUMN STRIP AT MID-SPAN, fs 0.58 fy): PASS"},
+       "31.2.2) x kt 1.63 = 38.17 (pt 0.24 % OF THE COLUMN STRIP AT MID-SPAN, fs 0.58 fy): PASS",
+       "IS 456 31.2.1 SLAB THICKNESS 250 MM >= 125 MM: PASS"},
       {{"7.5", "7.5", "7.5"}, "7.5", "230", "3", "1",
        "IS 456 31.2.1 SPAN 1: LONGER SPAN 7.50 M / d 180 MM = 41.67 > 26.00 x 0.90 (NO DROPS TO "
-       "31.2.2) x kt 1.31 = 30.72 (pt 0.42 % OF THE COLUMN STRIP AT MID-SPAN, fs 0.58 fy): FAILS"},
+       "31.2.2) x kt 1.31 = 30.72 (pt 0.42 % OF THE COLUMN STRIP AT MID-SPAN, fs 0.58 fy): FAILS",
+       "IS 456 31.2.1 SLAB THICKNESS 230 MM >= 125 MM: PASS"},
+      {{"2.5", "2.5", "2.5"}, "2.5", "120", "2", "1.5",
+       "IS 456 31.2.1 SPAN 1: LONGER SPAN 2.50 M / d 70 MM = 35.71 <= ",
+       "IS 456 31.2.1 SLAB THICKNESS 120 MM < 125 MM: FAILS"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slab);
@@ -632,7 +638,8 @@ TEST(FlatSlabDesign, SpanOverDepthOfEverySpan) {
     Suite s;
     auto& f = designed(s, b);
     const std::string& r = f.RichTextBox3.text();
-    EXPECT_NE(r.find(std::string(c.line) + "\r\n"), std::string::npos) << r.substr(r.find("CHECKS OF"));
+    EXPECT_NE(r.find(c.line), std::string::npos) << r.substr(r.find("CHECKS OF"));
+    EXPECT_NE(r.find(std::string(c.thickness) + "\r\n"), std::string::npos);
     EXPECT_NE(r.find("IS 456 31.2.1 SPAN 3: "), std::string::npos);
     EXPECT_NE(r.find("NOT CHECKED: THE COLUMNS' OFFSETS (IS 456 31.4.1 d)"), std::string::npos);
   }
