@@ -689,6 +689,8 @@ struct Run {
         j.slabBeams += 1;
         j.shear += vm.first;
         j.moment += vm.second;
+        // The left end's moment is negative where it hogs, the right end's positive.
+        j.hogs = joint == ends[i].first ? vm.second < 0 : vm.second > 0;
         j.slabDepth = j.slabBeams == 1 ? joinedDepth : std::min(j.slabDepth, joinedDepth);
       }
     }
