@@ -616,12 +616,20 @@ TEST(FlatSlabFrame, ANearMechanismIsReportedUnstable) {
 
 // A slab-beam 0.1 mm deep, by its area over the frame's width of 5000 mm or by its second moment,
 // is a typing slip, not a frame that cannot stand: the run names the value. One of 60 mm, thin as
-// it is, is analysed (its strips then fail their checks).
+// it is, is analysed (its strips then fail their checks), and so is one of 50 mm whose I is typed
+// to the digits a person types, 5.2083E-05 or 5.208E-05 m4 for 5 x 0.05^3 / 12 = 5.20833...E-05
+// (49.9999 and 49.997 mm by it); 49.9 mm is refused as 49.9.
 TEST(FlatSlabFrame, ASlabBeamThinnerThanAnySlabIsBadInput) {
   struct Case {
     double depthByArea, depthByInertia;  // m
     const char* says;                     // nothing: analysed
+    double typedInertia = 0;              // m4, in place of the depth's
   } const cases[] = {
+      {0.05, 0.05, nullptr, 5.2083e-05},
+      {0.05, 0.05, nullptr, 5.208e-05},
+      {0.05, 0.0499,
+       "SLAB-BEAM MEMBER 1 IS 49.9 MM DEEP BY ITS I = 5.17714579166667E-05 M4 OVER THE FRAME WIDTH "
+       "OF 5000 MM"},
       {0.0001, 0.0001,
        "SLAB-BEAM MEMBER 1 IS 0.1 MM DEEP BY ITS A = 0.0005 M2 OVER THE FRAME WIDTH OF 5000 MM"},
       {0.25, 0.0001,
@@ -634,7 +642,7 @@ TEST(FlatSlabFrame, ASlabBeamThinnerThanAnySlabIsBadInput) {
     host::TempDrive d;
     FlatFrame frame;
     frame.slabArea = 5 * c.depthByArea;
-    frame.slabI = 5 * std::pow(c.depthByInertia, 3) / 12;
+    frame.slabI = c.typedInertia > 0 ? c.typedInertia : 5 * std::pow(c.depthByInertia, 3) / 12;
     frame.write(d);
     const RunEnd end = runFlatSlabFrame();
     if (!c.says) {
