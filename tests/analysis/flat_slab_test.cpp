@@ -484,6 +484,29 @@ TEST(FlatSlabFrame, PunchingIsCheckedAtEveryColumn) {
             bare.end());
 }
 
+// The punching summary counts as English does: one column alone, one of several failing.
+TEST(FlatSlabFrame, ThePunchingSummaryTakesItsCountInTheSingular) {
+  FlatSlabJoint passing;
+  passing.joint = 1;
+  passing.slabBeams = 2;
+  passing.columnAlong = passing.columnAcross = 500;
+  passing.slabDepth = 250;
+  passing.shear = 100;
+  FlatSlabJoint failing = passing;
+  failing.joint = 2;
+  failing.shear = 1000;
+  auto summary = [](const std::vector<FlatSlabJoint>& joints) {
+    for (const std::string& l : design::flatSlabPunching(joints, 25, false))
+      if (l.rfind("PUNCHING: ", 0) == 0) return l;
+    return std::string();
+  };
+  EXPECT_EQ(summary({passing}), "PUNCHING: THE COLUMN PASSES");
+  EXPECT_EQ(summary({failing}), "PUNCHING: THE COLUMN FAILS");
+  EXPECT_EQ(summary({passing, failing, passing}), "PUNCHING: 1 OF 3 COLUMNS FAILS");
+  EXPECT_EQ(summary({failing, failing, passing}), "PUNCHING: 2 OF 3 COLUMNS FAIL");
+  EXPECT_EQ(summary({passing, passing}), "PUNCHING: ALL 2 COLUMNS PASS");
+}
+
 TEST(FlatSlabFrame, DropsSizedFromPunchingShearOrTheirMinimum) {
   host::TempDrive d;
   FlatFrame frame;

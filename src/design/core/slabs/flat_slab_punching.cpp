@@ -76,10 +76,13 @@ std::vector<std::string> flatSlabPunching(const std::vector<analysis::FlatSlabJo
                         " N/MM2: A DEEPER SLAB, DROPS OR CAPITALS";
     out.push_back(line);
   }
-  if (!joints.empty())
+  if (joints.size() == 1)
+    out.push_back(failing == 0 ? "PUNCHING: THE COLUMN PASSES" : "PUNCHING: THE COLUMN FAILS");
+  else if (!joints.empty())
     out.push_back(failing == 0 ? "PUNCHING: ALL " + std::to_string(checked) + " COLUMNS PASS"
                                : "PUNCHING: " + std::to_string(failing) + " OF " +
-                                     std::to_string(joints.size()) + " COLUMNS FAIL");
+                                     std::to_string(joints.size()) + " COLUMNS " +
+                                     (failing == 1 ? "FAILS" : "FAIL"));
   if (drops)
     out.push_back("NOT CHECKED: PUNCHING AT d/2 OUTSIDE THE DROPS, WHOSE SIZE IS NOT GIVEN HERE (THE "
                   "SIZES BELOW, WHERE SHEAR.CVL LISTS A JOINT, ARE SET FOR IT)");
