@@ -363,17 +363,19 @@ struct Run {
   }
 
   // A slab-beam's depth by its area over the frame's width, and by its second moment as a
-  // rectangle of that width. A width of nothing is left to the strip design, which says so.
+  // rectangle of that width, to the tenth of a millimetre: an area or second moment typed to a
+  // few digits misses the exact one, and that never refuses a slab-beam as thick as the limit.
+  // A width of nothing is left to the strip design, which says so.
   static void refuseThinSlabBeam(const RecordLine& head, const Member& m, double widthMm) {
     if (!(widthMm > 0)) return;
     const double b = widthMm / 1000;
     const std::pair<double, std::string> depths[] = {
-        {1000 * m.area / b, "A = " + head.shown(9) + " M2"},
-        {1000 * std::cbrt(12 * m.inertia / b), "I = " + head.shown(10) + " M4"}};
+        {std::round(10000 * m.area / b) / 10, "A = " + head.shown(9) + " M2"},
+        {std::round(10000 * std::cbrt(12 * m.inertia / b)) / 10, "I = " + head.shown(10) + " M4"}};
     for (const auto& [depth, by] : depths)
       if (depth < kThinnestSlabMm)
         head.fault("SLAB-BEAM MEMBER " + std::to_string(m.number) + " IS " +
-                   runtime::CStr(std::round(depth * 10) / 10) + " MM DEEP BY ITS " + by +
+                   runtime::CStr(depth) + " MM DEEP BY ITS " + by +
                    " OVER THE FRAME WIDTH OF " + runtime::CStr(widthMm) +
                    " MM: NO SLAB-BEAM IS LESS THAN " + runtime::CStr(kThinnestSlabMm) +
                    " MM DEEP: GIVE ITS SECTION IN M2 AND M4");
@@ -689,6 +691,8 @@ struct Run {
         j.slabBeams += 1;
         j.shear += vm.first;
         j.moment += vm.second;
+        // The left end's moment is negative where it hogs, the right end's positive.
+        j.hogs = joint == ends[i].first ? vm.second < 0 : vm.second > 0;
         j.slabDepth = j.slabBeams == 1 ? joinedDepth : std::min(j.slabDepth, joinedDepth);
       }
     }

@@ -40,6 +40,7 @@ struct FlatSlabJoint {
   double slabDepth = 0;                       // mm: the thinner slab-beam's, a drop's with drops
   double shear = 0;                           // kN: the slab-beams' end shears at the joint
   double moment = 0;                          // kN.m: their unbalanced end moment, with the 1.1
+  bool hogs = true;  // at the frame's end: the slab hogs over the column, as under its own load
 };
 // The punching check of the joints for the report, with fck (N/mm2) and whether there are drops:
 // the lines to write. The analysis knows no code rule; the design library gives it.

@@ -422,8 +422,12 @@ TEST(FlatSlabFrame, TopSteelAtTheColumnFacesAndSpanMomentsNotLoweredByTheAllowan
 // 489.41e3 / (3150 x 287.5) = 0.54 <= 1.25. The end joint, the slab's edge at the column's outer
 // face: three sides 643.75, 643.75 and 787.5 mm; V 207.09 kN (the frame's, above the allowance's
 // 205.29), M 182.63 kN.m; alpha = 1 - 1 / (1 + 2/3 sqrt(643.75 / 787.5)) = 0.376, the centroid
-// 194.03 mm inside the centre, c = 444.03 mm, J = 2.989e10 mm4: tau v = 0.35 + 0.376 x 182.63e6 x
-// 444.03 / 2.989e10 = 0.35 + 1.02 = 1.37 > 1.25.
+// 194.03 mm inside the centre, J = 2.989e10 mm4. The slab hogs over the column: the moment's part
+// pushes down at the inner face, 393.75 - 194.03 = 199.72 mm from the centroid, and lifts the
+// edge: tau v = 0.35 + 0.376 x 182.63e6 x 199.72 / 2.989e10 = 0.35 + 0.46 = 0.81 <= 1.25 (at the
+// edge, 444.03 mm away, it is 0.35 - 1.02 < 0). Couples of 500 kN.m at the outer joints make the
+// end span sag there, 77.04 kN.m: the part adds at the edge, 0.25 + 0.376 x 77.04e6 x 444.03 /
+// 2.989e10 = 0.25 + 0.43 = 0.68.
 TEST(FlatSlabFrame, PunchingIsCheckedAtEveryColumn) {
   host::TempDrive d;
   FlatFrame frame;
@@ -442,12 +446,26 @@ TEST(FlatSlabFrame, PunchingIsCheckedAtEveryColumn) {
   for (const char* end : {"JOINT 1: ", "JOINT 3: "})
     EXPECT_EQ(line(end).substr(9),
               "COLUMN 500 x 500 MM (ALONG x ACROSS), D 312.50 MM, d 287.50 MM, b0 2075.00 MM: V "
-              "207.09 KN, M 182.63 KN-M (ALPHA 0.38, J 2.989E+10 MM4, c 444.03 MM): TAU V = 0.35 "
-              "+ 1.02 = 1.37 > KS TAU C = 1.00 x 0.25 SQR(FCK) = 1.25 N/MM2: FAILS - SHEAR "
-              "REINFORCEMENT OF 31.6.3.2 (UP TO 1.5 KS TAU C = 1.88 N/MM2), A DEEPER SLAB, DROPS "
-              "OR CAPITALS");
-  EXPECT_EQ(line("PUNCHING: "), "PUNCHING: 2 OF 3 COLUMNS FAIL");
+              "207.09 KN, M 182.63 KN-M (ALPHA 0.38, J 2.989E+10 MM4, c 199.72 MM): TAU V = 0.35 "
+              "+ 0.46 = 0.81 <= KS TAU C = 1.00 x 0.25 SQR(FCK) = 1.25 N/MM2: PASS");
+  EXPECT_EQ(line("PUNCHING: "), "PUNCHING: ALL 3 COLUMNS PASS");
   EXPECT_NE(line("NOT CHECKED: PUNCHING AT d/2 OUTSIDE THE DROPS"), "");
+  {
+    FlatFrame sagging;
+    sagging.outerCouple = 500;
+    sagging.write(d);
+    ASSERT_TRUE(design::runEquivalentFrame().completed());
+    const auto doc2 = report(d);
+    for (const char* end : {"JOINT 1: ", "JOINT 3: "}) {
+      std::string l;
+      for (const std::string& row : doc2)
+        if (row.rfind(end, 0) == 0) l = row;
+      EXPECT_NE(l.find("M 77.04 KN-M (ALPHA 0.38, J 2.989E+10 MM4, c 444.03 MM): TAU V = 0.25 + "
+                       "0.43 = 0.68 <= "),
+                std::string::npos)
+          << l;
+    }
+  }
   // Without drops the slab's own depth: d = 225 mm, b0 = 4 x 725 mm at the middle joint.
   frame.dropFlag = 0;
   frame.write(d);
@@ -464,6 +482,29 @@ TEST(FlatSlabFrame, PunchingIsCheckedAtEveryColumn) {
   EXPECT_NE(std::find(bare.begin(), bare.end(),
                       "PUNCHING SHEAR AT THE COLUMNS (IS 456 31.6): NOT CHECKED BY THIS RUN"),
             bare.end());
+}
+
+// The punching summary counts as English does: one column alone, one of several failing.
+TEST(FlatSlabFrame, ThePunchingSummaryTakesItsCountInTheSingular) {
+  FlatSlabJoint passing;
+  passing.joint = 1;
+  passing.slabBeams = 2;
+  passing.columnAlong = passing.columnAcross = 500;
+  passing.slabDepth = 250;
+  passing.shear = 100;
+  FlatSlabJoint failing = passing;
+  failing.joint = 2;
+  failing.shear = 1000;
+  auto summary = [](const std::vector<FlatSlabJoint>& joints) {
+    for (const std::string& l : design::flatSlabPunching(joints, 25, false))
+      if (l.rfind("PUNCHING: ", 0) == 0) return l;
+    return std::string();
+  };
+  EXPECT_EQ(summary({passing}), "PUNCHING: THE COLUMN PASSES");
+  EXPECT_EQ(summary({failing}), "PUNCHING: THE COLUMN FAILS");
+  EXPECT_EQ(summary({passing, failing, passing}), "PUNCHING: 1 OF 3 COLUMNS FAILS");
+  EXPECT_EQ(summary({failing, failing, passing}), "PUNCHING: 2 OF 3 COLUMNS FAIL");
+  EXPECT_EQ(summary({passing, passing}), "PUNCHING: ALL 2 COLUMNS PASS");
 }
 
 TEST(FlatSlabFrame, DropsSizedFromPunchingShearOrTheirMinimum) {
@@ -598,12 +639,20 @@ TEST(FlatSlabFrame, ANearMechanismIsReportedUnstable) {
 
 // A slab-beam 0.1 mm deep, by its area over the frame's width of 5000 mm or by its second moment,
 // is a typing slip, not a frame that cannot stand: the run names the value. One of 60 mm, thin as
-// it is, is analysed (its strips then fail their checks).
+// it is, is analysed (its strips then fail their checks), and so is one of 50 mm whose I is typed
+// to the digits a person types, 5.2083E-05 or 5.208E-05 m4 for 5 x 0.05^3 / 12 = 5.20833...E-05
+// (49.9999 and 49.997 mm by it); 49.9 mm is refused as 49.9.
 TEST(FlatSlabFrame, ASlabBeamThinnerThanAnySlabIsBadInput) {
   struct Case {
     double depthByArea, depthByInertia;  // m
     const char* says;                     // nothing: analysed
+    double typedInertia = 0;              // m4, in place of the depth's
   } const cases[] = {
+      {0.05, 0.05, nullptr, 5.2083e-05},
+      {0.05, 0.05, nullptr, 5.208e-05},
+      {0.05, 0.0499,
+       "SLAB-BEAM MEMBER 1 IS 49.9 MM DEEP BY ITS I = 5.17714579166667E-05 M4 OVER THE FRAME WIDTH "
+       "OF 5000 MM"},
       {0.0001, 0.0001,
        "SLAB-BEAM MEMBER 1 IS 0.1 MM DEEP BY ITS A = 0.0005 M2 OVER THE FRAME WIDTH OF 5000 MM"},
       {0.25, 0.0001,
@@ -616,7 +665,7 @@ TEST(FlatSlabFrame, ASlabBeamThinnerThanAnySlabIsBadInput) {
     host::TempDrive d;
     FlatFrame frame;
     frame.slabArea = 5 * c.depthByArea;
-    frame.slabI = 5 * std::pow(c.depthByInertia, 3) / 12;
+    frame.slabI = c.typedInertia > 0 ? c.typedInertia : 5 * std::pow(c.depthByInertia, 3) / 12;
     frame.write(d);
     const RunEnd end = runFlatSlabFrame();
     if (!c.says) {

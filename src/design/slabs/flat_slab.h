@@ -80,6 +80,8 @@ class DDMFRM : public members::DesignForm {
   // moment at its right end.
   double leftEndMoment(int i) const;
   double rightEndMoment(int i) const;
+  // What both faces of interior joint j are designed for: the larger of its two spans' moments.
+  double interiorSupportMoment(int j) const;
   void reportLine(const std::string& label);
   void reportValue(const std::string& label, double value);
   void reportText(const std::string& label, const std::string& value);

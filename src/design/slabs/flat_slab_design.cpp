@@ -208,6 +208,12 @@ double DDMFRM::rightEndMoment(int i) const {
   return i == static_cast<int>(spanCount) ? supportMomentA[i] : supportMomentB[i];
 }
 
+// 31.4.3.4: the bars over an interior column serve both spans, so the section carries the larger
+// of their interior negative moments (no analysis here shares out the difference).
+double DDMFRM::interiorSupportMoment(int j) const {
+  return std::max(rightEndMoment(j - 1), leftEndMoment(j));
+}
+
 void DDMFRM::shearSteelOrRevise(double tauV, double permissible, double perimeter, double d) {
   const double tauC = 0.25 * Sqr(fckValue);
   if (permissible < tauV && tauV <= 1.5 * permissible) {
@@ -293,32 +299,39 @@ void DDMFRM::punchingShear() {
 // The slab beyond a drop is thinner: its own section at d/2 outside the drop carries the joint's
 // shear less the load inside that section, with the moment's part by eccentric shear taken on it
 // as at the column. A drop is dropSize square on the column's centre; at an end joint it runs
-// from the slab's edge, at the column's outer face, to dropSize / 2 inside the centre line.
+// from the slab's edge, at the column's outer face, to dropSize / 2 inside the centre line. Where
+// the column (or its capital) reaches past the drop, the slab's own section stands at d/2 from
+// the column's face there: a drop no wider than its column thickens nothing the shear crosses.
 void DDMFRM::punchingOutsideDrop(int j) {
   const int n = static_cast<int>(spanCount);
   const bool endJoint = j == 1 || j == n + 1;
   const double db = columnDb[j], bb = columnBb[j];
   const double head = capitalWidth != 0 && !endJoint ? 1200 : 0;
-  if (!(dropSize > db + head && dropSize > bb + head)) {
-    reportLine("PUNCHING OUTSIDE THE DROP: NOT CHECKED, THE DROP (" + num(dropSize) +
-               " MM) IS NOT WIDER THAN THE COLUMN" + (head != 0 ? " AND ITS CAPITAL" : "") +
-               ": GIVE ITS SIZE");
-    return;
-  }
+  // The thick part in plan, along the span and across it.
+  const double thickAlong = std::max(dropSize, db + head), thickAcross = std::max(dropSize, bb + head);
+  if (thickAlong > dropSize || thickAcross > dropSize)
+    reportLine("THE DROP (" + num(dropSize) + " MM) IS NO WIDER THAN THE COLUMN" +
+               (head != 0 ? " AND ITS CAPITAL" : "") + " (" + num(db + head) + " x " +
+               num(bb + head) + " MM) " + (thickAlong > dropSize && thickAcross > dropSize
+                                               ? "EITHER WAY"
+                                               : thickAlong > dropSize ? "ALONG THE SPAN"
+                                                                       : "ACROSS IT") +
+               ": THE SLAB'S OWN SECTION BELOW STANDS AT d/2 FROM THE COLUMN'S FACE THERE");
   const double d = slabDepth - 50;
   double along, across, perimeter, inside;
   std::vector<design::PunchingSide> section;
   if (endJoint) {
-    along = db / 2 + dropSize / 2 + d / 2;
-    across = dropSize + d;
+    along = db / 2 + thickAlong / 2 + d / 2;
+    across = thickAcross + d;
     perimeter = 2 * along + across;
-    inside = (dropSize / 2 + d / 2) * across;
+    inside = (thickAlong / 2 + d / 2) * across;
   } else {
-    along = across = dropSize + d;
-    perimeter = 4 * along;
+    along = thickAlong + d;
+    across = thickAcross + d;
+    perimeter = 2 * along + 2 * across;
     inside = along * across;
-    const double a = along / 2;
-    section = {{-a, -a, a, -a}, {-a, a, a, a}, {-a, -a, -a, a}, {a, -a, a, a}};
+    const double a = along / 2, b = across / 2;
+    section = {{-a, -b, a, -b}, {-a, b, a, b}, {-a, -b, -a, b}, {a, -b, a, b}};
   }
   const double shear = jointShear[j] - designLoad * inside / 1e6;
   double byShear = 0;
@@ -328,7 +341,8 @@ void DDMFRM::punchingOutsideDrop(int j) {
   }
   const double tauV = divide(shear * 1000, d * perimeter) + byShear;
   const double permissible = design::punchingShearStrength(
-      fckValue, design::columnSideRatio(endJoint ? db / 2 + dropSize / 2 : dropSize, dropSize));
+      fckValue,
+      design::columnSideRatio(endJoint ? db / 2 + thickAlong / 2 : thickAlong, thickAcross));
   reportText("EFFECTIVE DEPTH OF SLAB OUTSIDE THE DROP IN MM = ", num(d));
   reportText("PERIPHERIAL LENGTH AT d/2 OUTSIDE THE DROP IN MM = ", num(perimeter));
   reportValue("SHEAR FORCE AT d/2 OUTSIDE THE DROP (LESS THE LOAD INSIDE) IN KN = ", shear);
@@ -385,25 +399,38 @@ bool DDMFRM::stripMoments() {
     double h = dropDepth != 0 ? dropDepth : slabDepth;
     minSteelHalfMiddle = h * 0.12 * halfMiddleStripWidth * 1000 / 100;
     minSteelColumnStrip = h * 0.12 * columnStripWidth * 1000 / 100;
-    const double a = supportMomentA[i], p = midspanMoment[i], b = supportMomentB[i];
+    const double p = midspanMoment[i];
     const double wcs = columnStripWidth, whm = halfMiddleStripWidth;
     const double mcs = minSteelColumnStrip, mhm = minSteelHalfMiddle;
+    // The column strip and the half middle strip at interior joint j, which carry the larger of
+    // its two spans' moments; the line before them names the joint and where that comes from.
+    auto interior = [&](int j) {
+      const double m = interiorSupportMoment(j);
+      const double own = j == i ? leftEndMoment(i) : rightEndMoment(i);
+      const int other = j == i ? i - 1 : i + 1;
+      reportLine("INTERIOR SUPPORT AT JOINT " + std::to_string(j) + " (IS 456 31.4.3.4, THE LARGER "
+                 "OF THE TWO SPANS' NEGATIVE MOMENTS): " + runtime::Format(m, "0.00") + " KN-m" +
+                 (m > own ? " OF SPAN " + std::to_string(other) + ", THIS SPAN'S " +
+                                runtime::Format(own, "0.00")
+                          : std::string(" OF THIS SPAN")));
+      return designSection(kNegIntCs, kAstIntCs, 0.75 * m, wcs, dNeg, true, mcs) &&
+             designSection(kNegIntHm, kAstIntHm, 0.125 * m, whm, dNeg, true, mhm);
+    };
     std::optional<double> pos;
     if (i == 1 || i == n) {
-      if (!designSection(kNegExtCs, kAstExtCs, a, wcs, dNeg, true, mcs)) return false;
+      // The exterior moment of the first span is at its left end, of the last at its right.
+      if (!designSection(kNegExtCs, kAstExtCs, supportMomentA[i], wcs, dNeg, true, mcs))
+        return false;
       reportValue(kNegExtHm, 0);
       reportValue(kAstExtHm, mhm);
-      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * b, wcs, dNeg, true, mcs)) return false;
-      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * b, whm, dNeg, true, mhm)) return false;
+      if (!interior(i == 1 ? 2 : n)) return false;
       if (!(pos = designSection(kPosCs, kAstPosCs, 0.6 * p, wcs, dPos, false, mcs))) return false;
       if (!designSection(kPosHm, kAstPosHm, 0.2 * p, whm, dPos, false, mhm)) return false;
     } else {
-      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * b, wcs, dNeg, true, mcs)) return false;
-      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * b, whm, dNeg, true, mhm)) return false;
+      if (!interior(i + 1)) return false;
       if (!(pos = designSection(kPosCs, kAstPosCs, 0.6 * p, wcs, dPos, false, mcs))) return false;
       if (!designSection(kPosHm, kAstPosHm, 0.2 * p, whm, dPos, false, mhm)) return false;
-      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * a, wcs, dNeg, true, mcs)) return false;
-      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * a, whm, dNeg, true, mhm)) return false;
+      if (!interior(i)) return false;
     }
     positiveSteel[i] = *pos;
     reportLine("");
@@ -411,6 +438,9 @@ bool DDMFRM::stripMoments() {
   checksAndLimits(positiveSteel);
   return true;
 }
+
+// No flat slab is thinner, whatever its spans (31.2.1).
+constexpr double kLeastFlatSlab = 125;  // mm
 
 // What the run has checked besides the sections above, and what it leaves to the engineer.
 void DDMFRM::checksAndLimits(const Slots& positiveSteel) {
@@ -423,6 +453,10 @@ void DDMFRM::checksAndLimits(const Slots& positiveSteel) {
   // unless drops of 31.2.2 (a third of the panel each way) are given; kt from the column strip's
   // mid-span steel, the steel working at 0.58 fy (as much placed as needed).
   const double d = slabDepth - 50, fs = 0.58 * fyValue;
+  const bool thickEnough = slabDepth >= kLeastFlatSlab;
+  reportLine("IS 456 31.2.1 SLAB THICKNESS " + num(slabDepth) + " MM" +
+             (thickEnough ? " >= " : " < ") + num(kLeastFlatSlab) + " MM: " +
+             (thickEnough ? "PASS" : "FAILS"));
   for (int i = 1; i <= n; ++i) {
     const double longer = std::max(spanL1[i], widthL2);
     const bool drops = dropDepth != 0 && dropSize >= 1000 * longer / 3;

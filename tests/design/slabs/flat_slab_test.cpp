@@ -390,6 +390,66 @@ TEST(FlatSlabDesign, AFrameAndItsMirrorCarryTheSameAtTheirMirrorJoints) {
   EXPECT_NEAR(even.jointShear[2], 928.72, 0.005);
 }
 
+// 31.4.3.4: the negative section at an interior support carries the larger of the two spans'
+// interior negative moments there. Spans 6, 6, 8 m (the building above): at joint 3 the 8 m span
+// has 711.53 kN.m and the 6 m span 329.04, so both faces take 0.75 x 711.53 = 533.65 kN.m in the
+// column strip (5860.92 mm2 on 3.0 or 3.5 m at d 280) and 0.125 x 711.53 = 88.94 in each half
+// middle strip; at joint 2 the end span's 387.94 governs the 6 m span's 329.04: 290.95 and 48.49.
+// The frame typed the other way round carries the same; in 6, 6, 6 m the end spans' 387.94 governs
+// the middle span's 329.04 at both its joints.
+TEST(FlatSlabDesign, BothFacesOfAnInteriorSupportTakeTheLargerMoment) {
+  // The interior negative moments of each span's column strip and half middle strip, in the order
+  // printed.
+  auto negatives = [](const std::string& r, int span, const std::string& strip) {
+    std::vector<double> out;
+    const std::size_t from = r.find("NUMBER NUMBER = " + std::to_string(span) + "\r\n"),
+                      to = r.find("NUMBER NUMBER = " + std::to_string(span + 1) + "\r\n");
+    const std::string label = "NEGATIVE MOMENT AT INTERIOR JOINT OF " + strip + " STRIP IN KN-M = ";
+    for (std::size_t at = r.find(label, from); at < to; at = r.find(label, at + 1))
+      out.push_back(std::stod(r.substr(at + label.size(), 8)));
+    return out;
+  };
+  struct Case {
+    std::vector<std::string> spans;
+    // Per span, the column strip's interior negatives as printed (an end span one, an interior
+    // span its two), then the same of the half middle strip.
+    std::vector<std::vector<double>> column, middle;
+  } const cases[] = {
+      {{"6", "6", "8"}, {{290.95}, {533.65, 290.95}, {533.65}}, {{48.49}, {88.94, 48.49}, {88.94}}},
+      {{"8", "6", "6"}, {{533.65}, {290.95, 533.65}, {290.95}}, {{88.94}, {48.49, 88.94}, {48.49}}},
+      {{"6", "6", "6"}, {{290.95}, {290.95, 290.95}, {290.95}}, {{48.49}, {48.49, 48.49}, {48.49}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spans[0] + c.spans[1] + c.spans[2]);
+    Suite s;
+    auto& f = designed(s, Building{c.spans});
+    const std::string& r = f.RichTextBox3.text();
+    for (int span = 1; span <= 3; ++span) {
+      const auto column = negatives(r, span, "COLUMN"), middle = negatives(r, span, "HALFMIDDLE");
+      ASSERT_EQ(column.size(), c.column[span - 1].size()) << span;
+      ASSERT_EQ(middle.size(), c.middle[span - 1].size()) << span;
+      for (std::size_t k = 0; k < column.size(); ++k) {
+        EXPECT_NEAR(column[k], c.column[span - 1][k], 0.005) << span << " " << k;
+        EXPECT_NEAR(middle[k], c.middle[span - 1][k], 0.005) << span << " " << k;
+      }
+    }
+    // The joint beside the 8 m span: on the 6 m span's face, its column strip 3.0 m wide, the 8 m
+    // span's moment, named, takes 5987.54 mm2 (R = 2.269, 4.598 R / fck = 0.417).
+    if (c.spans[2] == "8") {
+      const std::size_t from = r.find("NUMBER NUMBER = 2\r\n"), to = r.find("NUMBER NUMBER = 3\r\n");
+      const std::string block = r.substr(from, to - from);
+      EXPECT_NE(block.find("INTERIOR SUPPORT AT JOINT 3 (IS 456 31.4.3.4, THE LARGER OF THE TWO "
+                           "SPANS' NEGATIVE MOMENTS): 711.53 KN-m OF SPAN 3, THIS SPAN'S 329.04\r\n" +
+                           valueLine("NEGATIVE MOMENT AT INTERIOR JOINT OF COLUMN STRIP IN KN-M = ",
+                                     "533.65") +
+                           valueLine("AST-NEGATIVE TOTAL AT INTERIOR SUPPORT IN MM2/COLUMN STRIP  = ",
+                                     "5987.54")),
+                std::string::npos)
+          << block;
+    }
+  }
+}
+
 // 31.4.5.2 takes the longer span unprimed and the shorter primed: at joint 2 of 8/6/6 m with a
 // 250 mm slab and live 5 kN/m2, 0.08 ((14.625 + 3.75) 7 x 7.6^2 - 14.625 x 7 x 5.5^2) / (1 + 1 /
 // 0.541) = 165.35 kN.m, printed in the joint's block.
@@ -500,22 +560,71 @@ TEST(FlatSlabDesign, PunchingIsCheckedOutsideTheDropToo) {
   EXPECT_EQ(end.find("PROVIDE 8mm"), std::string::npos);
 }
 
+// A drop as wide as its column, or narrower, thickens nothing that the shear at the column
+// crosses: the slab's own section stands at d/2 from the column's faces. 6/6/6 m, L2 6, columns
+// 500, slab 200 with a 300 drop, live 4, dead 1.5 (wu 19.5 kN/m2): at joint 2 the 650 mm square at
+// d = 150 carries 711.40 - 19.5 x 0.65^2 = 703.16 kN, 703.16e3 / (150 x 2600) = 1.80, and 0.4 of
+// 30.90 kN.m by eccentric shear (J = 2.783e10 mm4), 0.14: tau v 1.95 > 1.5 x 1.25, where the
+// drop's depth at the column read 1.01. At the end joint three sides, 2 x 575 + 650 = 1800 mm.
+TEST(FlatSlabDesign, ADropNoWiderThanItsColumnLeavesTheSlabsSectionAtTheColumn) {
+  for (const char* size : {"500", "450"}) {
+    SCOPED_TRACE(size);
+    Building b{{"6", "6", "6"}};
+    b.l2 = "6";
+    b.endColumn = b.innerColumn = "500";
+    b.slab = "200";
+    b.drop = "300";
+    b.dropSize = size;
+    b.live = "4";
+    Suite s;
+    auto& f = designed(s, b);
+    const std::string& r = f.RichTextBox3.text();
+    const std::size_t joint1 = r.find("AT JOINT NUMBER = 1\r\n"),
+                      joint2 = r.find("AT JOINT NUMBER = 2\r\n"),
+                      joint3 = r.find("AT JOINT NUMBER = 3\r\n");
+    const std::string block = r.substr(joint2, joint3 - joint2);
+    const std::string note =
+        std::string("THE DROP (") + size +
+        " MM) IS NO WIDER THAN THE COLUMN (500 x 500 MM) EITHER WAY: THE SLAB'S OWN SECTION BELOW "
+        "STANDS AT d/2 FROM THE COLUMN'S FACE THERE\r\n";
+    const std::string outside =
+        "EFFECTIVE DEPTH OF SLAB OUTSIDE THE DROP IN MM = 150\r\n"
+        "PERIPHERIAL LENGTH AT d/2 OUTSIDE THE DROP IN MM = 2600\r\n" +
+        valueLine("SHEAR FORCE AT d/2 OUTSIDE THE DROP (LESS THE LOAD INSIDE) IN KN = ", "703.16") +
+        valueLine("NOMINAL SHEAR STRESS OUTSIDE THE DROP IN N/mm2 = ", "1.95") +
+        valueLine("PERMISSIBLE SHEAR STRESS OUTSIDE THE DROP IN N/mm2 = ", "1.25") +
+        "REVISE THE SECTION\r\n";
+    EXPECT_NE(block.find((std::string(size) == "500" ? "" : note) + outside), std::string::npos)
+        << block;
+    EXPECT_EQ(block.find("NOT CHECKED"), std::string::npos);
+    EXPECT_NE(r.substr(joint1, joint2 - joint1)
+                  .find("PERIPHERIAL LENGTH AT d/2 OUTSIDE THE DROP IN MM = 1800\r\n"),
+              std::string::npos);
+  }
+}
+
 // 31.2.1: the span/depth ratio of 23.2.1 on the longer span, 0.9 times without drops, kt of Fig.
 // 4 from the column strip's mid-span steel at 0.58 fy. 6 m spans on a 250 mm slab (live 4, dead
 // 1): the end span's 1442.12 mm2 on 3 m x 200 mm, pt 0.24 %, kt 1.63, 6000 / 200 = 30.00 <= 26
 // x 0.9 x 1.63 = 38.17. 7.5 m on 230 mm (live 3, dead 1): 2805 mm2 on 3.75 m x 180 mm, pt 0.42
-// %, kt 1.31, 7500 / 180 = 41.67 > 30.72.
+// %, kt 1.31, 7500 / 180 = 41.67 > 30.72. And no slab thinner than 125 mm: 2.5 m spans on 120 mm
+// pass their span/depth (2500 / 70 = 35.71) and fail the least thickness.
 TEST(FlatSlabDesign, SpanOverDepthOfEverySpan) {
   struct Case {
     std::vector<std::string> spans;
-    const char *l2, *slab, *live, *dead, *line;
+    const char *l2, *slab, *live, *dead, *line, *thickness;
   } const cases[] = {
       {{"6", "6", "6"}, "6", "250", "4", "1",
        "IS 456 31.2.1 SPAN 1: LONGER SPAN 6.00 M / d 200 MM = 30.00 <= 26.00 x 0.90 (NO DROPS TO "
-       "31.2.2) x kt 1.63 = 38.17 (pt 0.24 % OF THE COLUMN STRIP AT MID-SPAN, fs 0.58 fy): PASS"},
+       "31.2.2) x kt 1.63 = 38.17 (pt 0.24 % OF THE COLUMN STRIP AT MID-SPAN, fs 0.58 fy): PASS",
+       "IS 456 31.2.1 SLAB THICKNESS 250 MM >= 125 MM: PASS"},
       {{"7.5", "7.5", "7.5"}, "7.5", "230", "3", "1",
        "IS 456 31.2.1 SPAN 1: LONGER SPAN 7.50 M / d 180 MM = 41.67 > 26.00 x 0.90 (NO DROPS TO "
-       "31.2.2) x kt 1.31 = 30.72 (pt 0.42 % OF THE COLUMN STRIP AT MID-SPAN, fs 0.58 fy): FAILS"},
+       "31.2.2) x kt 1.31 = 30.72 (pt 0.42 % OF THE COLUMN STRIP AT MID-SPAN, fs 0.58 fy): FAILS",
+       "IS 456 31.2.1 SLAB THICKNESS 230 MM >= 125 MM: PASS"},
+      {{"2.5", "2.5", "2.5"}, "2.5", "120", "2", "1.5",
+       "IS 456 31.2.1 SPAN 1: LONGER SPAN 2.50 M / d 70 MM = 35.71 <= ",
+       "IS 456 31.2.1 SLAB THICKNESS 120 MM < 125 MM: FAILS"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slab);
@@ -529,7 +638,8 @@ TEST(FlatSlabDesign, SpanOverDepthOfEverySpan) {
     Suite s;
     auto& f = designed(s, b);
     const std::string& r = f.RichTextBox3.text();
-    EXPECT_NE(r.find(std::string(c.line) + "\r\n"), std::string::npos) << r.substr(r.find("CHECKS OF"));
+    EXPECT_NE(r.find(c.line), std::string::npos) << r.substr(r.find("CHECKS OF"));
+    EXPECT_NE(r.find(std::string(c.thickness) + "\r\n"), std::string::npos);
     EXPECT_NE(r.find("IS 456 31.2.1 SPAN 3: "), std::string::npos);
     EXPECT_NE(r.find("NOT CHECKED: THE COLUMNS' OFFSETS (IS 456 31.4.1 d)"), std::string::npos);
   }

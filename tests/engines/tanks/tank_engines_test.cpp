@@ -87,8 +87,8 @@ TEST(CircularTanks, BaseForcesMeetShellTheorysClosedForms) {
   // semi-infinite shell: fixed base M0 = -wH (1 - 1/(beta H)) / (2 beta^2), shear
   // V0 = wH (2 - 1/(beta H)) / (2 beta); hinged base V0 = wH / (2 beta). A second wall, 6 m of
   // water in 4 m, has beta H near 11: far from its base the ring carries the membrane tension
-  // w (H - x) R. The bottom slab's edges are simply supported (condition 9): no edge moment of
-  // its own turns the joint.
+  // w (H - x) R. The bottom slab's edges are simply supported (condition 9): the first table is
+  // the fixed base's.
   for (BaseJoint base : {BaseJoint::Fixed, BaseJoint::Hinged}) {
     SCOPED_TRACE(base == BaseJoint::Fixed ? "fixed" : "hinged");
     host::TempDrive d;
@@ -130,6 +130,42 @@ TEST(CircularTanks, BaseForcesMeetShellTheorysClosedForms) {
     // slab's load, which the form does not say holds the liquid.
     EXPECT_NE(r.back().find("checks PASS; 3 are not checked"), std::string::npos) << r.back();
   }
+}
+
+// A fixed base on a bottom slab whose own edge moment is less than the base's: the joint turns
+// towards the slab's, so the wall is designed for the base fixed and for the base taking only the
+// slab's moment. D 8 m, H 4 m on a slab typed simply supported (condition 9, no edge moment): the
+// hoops take the hinged wall's ring tension, by shell theory T = w R ((H - z) - H e^-bz cos bz)
+// (z up from the base, beta = (3 x 0.96)^0.25 / sqrt(R t)), 122.82 kN/m at 2.92 m below the top
+// with t = 170 mm, where the base fixed gives 104.28; the base's moment stays the fixed base's.
+TEST(CircularTanks, AFixedBaseOnASlabOfLessMomentIsDesignedForTheBaseTurningToo) {
+  host::TempDrive d;
+  Folder f;
+  f.bottomRows = "1,8,8,60,9,0\r\n0,0,0,0,0,0\r\n";
+  f.wallRows = "1,4,8,10\r\n0,0,0,0\r\n";
+  f.write(d);
+  ASSERT_EQ(runCircularTank(BaseJoint::Fixed).status, RunEnd::Completed);
+  const auto r = reportLines(d, "CFTank.DOC");
+  const auto wall = lineWith(r, "Wall 1 (line 1 of sbs2.cvl)");
+  const double t = valueOf(r, "Thickness adopted D", wall) / 1000, H = 4;
+  const double R = (8 + t) / 2, beta = std::pow(3 * 0.96, 0.25) / std::sqrt(R * t);
+  double hinged = 0, at = 0;
+  for (int i = 0; i <= 4000; ++i) {
+    const double z = H * i / 4000;
+    const double T = 10 * R * ((H - z) - H * std::exp(-beta * z) * std::cos(beta * z));
+    if (T > hinged) hinged = T, at = H - z;
+  }
+  EXPECT_NEAR(t, 0.17, 1e-9);
+  EXPECT_NEAR(hinged, 122.82, 0.01);
+  EXPECT_NE(lineWith(r, "is less than the fixed base's", wall), r.size());
+  EXPECT_NE(lineWith(r, "lambda = 0.000 / ", wall), r.size());
+  const std::string& greatest = r[lineWith(r, "Greatest ring tension ", wall)];
+  EXPECT_NEAR(std::stod(greatest.substr(greatest.find("tension ") + 8)), hinged, 0.01) << greatest;
+  EXPECT_NEAR(std::stod(greatest.substr(greatest.find(" at ") + 4)), at, 0.021) << greatest;
+  const double fixedBase = -tableRow(r, "1.0H", wall)[4];
+  const std::string& liquid = r[lineWith(r, "Greatest moment, liquid face in tension ", wall)];
+  EXPECT_NEAR(std::stod(liquid.substr(liquid.find("tension ") + 8)), fixedBase, 0.0005);
+  for (const std::string& l : r) EXPECT_EQ(l.find("FAILS"), std::string::npos) << l;
 }
 
 TEST(CircularTanks, TheTrialThicknessFollowsTheStepsPageAndGrowsOnlyToPass) {

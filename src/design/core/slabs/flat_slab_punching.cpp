@@ -28,7 +28,9 @@ std::vector<std::string> flatSlabPunching(const std::vector<analysis::FlatSlabJo
                 "(THREE SIDES)");
   out.push_back("V: THE SLAB-BEAMS' END SHEARS AT THE JOINT, THE LARGER OF THE FRAME'S AND THE "
                 "ALLOWANCE'S; M: THEIR UNBALANCED END MOMENT WITH THE ALLOWANCE, OF WHICH THE PART "
-                "ALPHA OF 31.6.2.2 GOES BY ECCENTRIC SHEAR (ALPHA M c / J)");
+                "ALPHA OF 31.6.2.2 GOES BY ECCENTRIC SHEAR (ALPHA M c / J), c FROM THE SECTION'S "
+                "CENTROID TO THE FACE WHERE THAT PART ADDS TO THE SHEAR: AT THE FRAME'S END THE "
+                "INNER FACE WHERE THE SLAB HOGS OVER THE COLUMN, THE EDGE WHERE IT SAGS");
   if (joints.empty()) out.push_back("NO SLAB-BEAM MEETS A COLUMN: THERE IS NO JOINT TO CHECK");
   int failing = 0, checked = 0;
   for (const analysis::FlatSlabJoint& j : joints) {
@@ -47,7 +49,13 @@ std::vector<std::string> flatSlabPunching(const std::vector<analysis::FlatSlabJo
     if (!edge) sides.push_back({x0, -y, x0, y});
     double perimeter = 0;
     for (const PunchingSide& s : sides) perimeter += std::abs(s.x1 - s.x0) + std::abs(s.y1 - s.y0);
-    const MomentByShear e = momentByShear(sides, d, j.moment, true);
+    MomentByShear e = momentByShear(sides, d, j.moment, true);
+    // At the frame's end the section is open at the edge and its centroid lies nearer the inner
+    // face: a hogging moment's part pushes down there, against the column, and lifts the edge.
+    if (edge && e.j > 0) {
+      e.c = j.hogs ? x1 - e.centroid : e.centroid - x0;
+      e.stress = e.alpha * std::abs(j.moment) * 1e6 * e.c / e.j;
+    }
     const double direct = j.shear * 1000 / (perimeter * d), tauV = direct + e.stress;
     const double ks = std::min(1.0, 0.5 + columnSideRatio(a, b));
     const double strength = punchingShearStrength(fck, columnSideRatio(a, b));
@@ -68,10 +76,13 @@ std::vector<std::string> flatSlabPunching(const std::vector<analysis::FlatSlabJo
                         " N/MM2: A DEEPER SLAB, DROPS OR CAPITALS";
     out.push_back(line);
   }
-  if (!joints.empty())
+  if (joints.size() == 1)
+    out.push_back(failing == 0 ? "PUNCHING: THE COLUMN PASSES" : "PUNCHING: THE COLUMN FAILS");
+  else if (!joints.empty())
     out.push_back(failing == 0 ? "PUNCHING: ALL " + std::to_string(checked) + " COLUMNS PASS"
                                : "PUNCHING: " + std::to_string(failing) + " OF " +
-                                     std::to_string(joints.size()) + " COLUMNS FAIL");
+                                     std::to_string(joints.size()) + " COLUMNS " +
+                                     (failing == 1 ? "FAILS" : "FAIL"));
   if (drops)
     out.push_back("NOT CHECKED: PUNCHING AT d/2 OUTSIDE THE DROPS, WHOSE SIZE IS NOT GIVEN HERE (THE "
                   "SIZES BELOW, WHERE SHEAR.CVL LISTS A JOINT, ARE SET FOR IT)");

@@ -31,11 +31,13 @@ CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, Ba
   w.betaH = shell.betaH();
   const double ringUnit = g * H * w.radius, momentUnit = g * H * H * H;
   // At a fixed base the joint's moment lies between the fixed base's and the slab's own edge
-  // moment: where the slab's is the greater, the wall is designed for both ends. Held radially,
-  // the base takes any moment as a blend of the fixed and the hinged walls, both free at the top.
+  // moment: where they differ, the wall is designed for both ends. Held radially, the base takes
+  // any moment as a blend of the fixed and the hinged walls, both free at the top: more than the
+  // fixed base's strains the base, less (the slab's edge turning with it) loads the hoops and
+  // the outer face towards the hinged wall's.
   w.fixedBaseMoment = -shell.momentCoefficient(1) * momentUnit;
   w.slabEdge = slabEdge;
-  w.joint = base == BaseJoint::Fixed && slabEdge > w.fixedBaseMoment && w.fixedBaseMoment > 0;
+  w.joint = base == BaseJoint::Fixed && slabEdge != w.fixedBaseMoment && w.fixedBaseMoment > 0;
   w.lambda = w.joint ? slabEdge / w.fixedBaseMoment : 1;
   const int cases = w.joint ? 2 : 1;
   auto blend = [&](int k, double fixed, double free) {
@@ -231,11 +233,14 @@ void reportCircularWall(const CircularWallDesign& w, const WallRow& row,
   table(w.points);
   if (w.joint) {
     r.line();
+    const bool more = w.slabEdge > w.fixedBaseMoment;
     r.line("  The bottom slab's own edge moment, its edge held fixed, " +
-           withUnit(w.slabEdge, 3, "kN.m/m") + ", is more than the fixed base's " +
-           withUnit(w.fixedBaseMoment, 3, "kN.m/m") + ": the joint turns until the wall's base");
+           withUnit(w.slabEdge, 3, "kN.m/m") + ", is " + (more ? "more" : "less") +
+           " than the fixed base's " + withUnit(w.fixedBaseMoment, 3, "kN.m/m") +
+           ": the joint turns until the wall's base");
     r.line("  and the slab's edge carry one moment, between the two. The wall is designed for both");
-    r.line("  ends: the base fixed (above) and the base taking the slab's moment, held radially,");
+    r.line(std::string("  ends: the base fixed (above) and the base taking ") +
+           (more ? "the slab's moment" : "only the slab's moment") + ", held radially,");
     r.line("  lambda x the fixed base's forces + (1 - lambda) x the hinged base's, lambda = " +
            fixed(w.slabEdge, 3) + " / " + fixed(w.fixedBaseMoment, 3) + " = " +
            fixed(w.lambda, 3) + ":");

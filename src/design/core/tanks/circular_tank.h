@@ -60,9 +60,9 @@ struct CircularWallDesign {
   ThicknessChoice choice;                        // how the thickness was reached
   double trialBaseShear = 0, limitBaseShear = 0; // kN/m, when no thickness passes
   // A fixed base whose joint the bottom slab's own edge moment (`slabEdge`, kN.m/m) turns: that
-  // moment exceeds the fixed base's (`fixedBaseMoment`, its magnitude), and the wall is also
-  // designed with its base taking it, held radially: `lambda` x the fixed base's forces plus
-  // (1 - lambda) x the hinged base's, each value above the worse of the two.
+  // moment differs from the fixed base's (`fixedBaseMoment`, its magnitude), more or less, and the
+  // wall is also designed with its base taking it, held radially: `lambda` x the fixed base's
+  // forces plus (1 - lambda) x the hinged base's, each value above the worse of the two.
   bool joint = false;
   double slabEdge = 0, fixedBaseMoment = 0, lambda = 0;
   std::array<WallPoint, 11> jointPoints;
