@@ -56,10 +56,12 @@ double equilateralTriangleLoad(const YieldMoments& m, double l) {
 }
 
 namespace {
+// The sides of a regular polygon lie at every angle in turn: over all its panels sin2 and cos2
+// of their angles average a half, so each panel works with the mean of the two ways' moments.
 double regularPolygonLoad(const YieldMoments& m, double l, double apothem) {
   double a = l * apothem;
   double we = l * a * 0.5 * (1.0 / 3.0);
-  double wi = (m.yPos + m.yNeg) * l * divide(1, a);
+  double wi = (m.xPos + m.xNeg + m.yPos + m.yNeg) / 2 * l * divide(1, a);
   return divide(wi, we);
 }
 

@@ -31,8 +31,15 @@ TEST(YieldLine, RegularShapesFromTheirMoments) {
   const YieldMoments ten{10, 10, 10, 10};
   EXPECT_NEAR(hexagonLoad(ten, 3), 17.778, 0.0005);
   EXPECT_NEAR(octagonLoad(ten, 3), 9.1507, 0.00005);
-  // Only the y steel enters the hexagon.
-  EXPECT_EQ(hexagonLoad({99, 0, 10, 10}, 3), hexagonLoad(ten, 3));
+}
+
+// The sides of a regular polygon lie at every angle in turn, so its panels work with the mean
+// of the two ways' moments: steel lighter one way than the other is no stronger than the mean.
+TEST(YieldLine, RegularShapesTakeTheMeanOfBothWays) {
+  // Mx 4 + 4, My 10 + 10: a mean of 14 where the y steel alone gave 20.
+  EXPECT_NEAR(hexagonLoad({4, 4, 10, 10}, 3), 17.778 * 14 / 20, 0.0005);
+  EXPECT_NEAR(octagonLoad({10, 10, 4, 4}, 3), 9.1507 * 14 / 20, 0.00005);
+  EXPECT_NEAR(hexagonLoad({0, 0, 10, 10}, 3), 17.778 / 2, 0.0005);
 }
 
 // A panel turning about a side at angle a to x does work (Mx sin2 a + My cos2 a) L / r: the
