@@ -172,6 +172,10 @@ TEST(SpreadFooting, ValuesTheDesignCannotTakeAreRefusedWithTheirNames) {
        "and 500 N/mm2 only."},
       {12, "", "\"Assumed PL in M =\" must not be 0 or empty."},
       {5, "0", "\"Length of col. in M (L)\" must not be 0 or empty."},
+      // Sizes below 0 are named.
+      {9, "-0.568", "\"Assumed \"L\" of footing in M\" must be greater than 0."},
+      {10, "-0.129", "\"Assumed \"B\" of footing in M\" must be greater than 0."},
+      {6, "-0.4", "\"Width of col. in M (W)\" must be greater than 0."},
   };
   for (const Case& c : cases) {
     Suite s;
@@ -249,6 +253,25 @@ TEST(SpreadFooting, TheProposedSizeCarriesTheWeightItAdds) {
   const std::vector<std::string> r = textLines(f.RichTextBox1.text());
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r.back(), "Max. soil pressure 200 <= S.B.C 200 KN/M2: PASS");
+}
+
+// A light load beside a wide column: the trial width sqrt(1.1 P / S.B.C) - W falls below 0
+// (20 kN on S.B.C 300 beside 0.4 m: B -0.129 m, L -0.568 m), and the size is named, not left
+// to stop the design at the root of a negative number.
+TEST(SpreadFooting, AProposedSizeBelowZeroIsNotDesigned) {
+  Suite s;
+  auto& f = open(s);
+  f.Text(1).setText("300");
+  f.Text(2).setText("20");
+  f.Text(5).setText("0.4");
+  f.Text(6).setText("0.4");
+  s->type(f.Text(7), "415");
+  f.Text(8).setText("20");
+  EXPECT_LT(value(f, 10), 0);
+  s->expectMsgBox("\"Assumed \"L\" of footing in M\" must be greater than 0.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(26).text(), "");
+  EXPECT_EQ(f.store.altCount, 0);
 }
 
 TEST(SpreadFooting, LoadsOfAColumnOfTheLastPlaneFrame) {
