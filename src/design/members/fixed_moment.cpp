@@ -424,19 +424,20 @@ void FIXEDMOMENTFRM::calculate() {
     stopWith("\"" + named(15, "Triangular Load KN/M") + "\" and \"" + captions_.at(16) +
              "\" must not both be 0.");
   // A load is placed by lengths from the ends that must add up to the span: lengths that add up
-  // to another would be worked as a beam of that other length. They are compared to the
-  // resolution they were typed to, so that rounding (7 m as 2.333 + 2.333 + 2.333) is no misfit;
-  // lengths typed in whole metres or tenths are taken as meant to the centimetre.
+  // to another would be worked as a beam of that other length. Each length is good to half the
+  // last place it was typed to, so that rounding (7 m as 2.333 + 2.333 + 2.333, or 7.235 m as
+  // 2.41 + 2.42 + 2.41) is no misfit; lengths typed in whole metres or tenths are taken as meant
+  // to the centimetre.
+  auto rounding = [](const std::string& text) {
+    return 0.5 * std::pow(10.0, -std::max(2, decimalsTyped(text)));
+  };
   auto fitsSpan = [&](const std::string& what, const std::vector<std::pair<double, std::string>>& terms,
                       const std::string& spelled) {
-    double sum = 0;
-    int decimals = std::max(2, decimalsTyped(num(L)));
+    double sum = 0, tolerance = rounding(num(L)) + 1e-9 * L;
     for (const auto& [value, text] : terms) {
       sum += value;
-      decimals = std::max(decimals, decimalsTyped(text));
+      tolerance += rounding(text);
     }
-    const double tolerance =
-        0.5 * std::pow(10.0, -decimals) * static_cast<double>(terms.size() + 1) + 1e-9 * L;
     if (std::fabs(sum - L) > tolerance)
       stopWith(spelled + " of " + what + " add up to " + num(sum) + " M where the span is " +
                num(L) + " M: the load must lie on the span.");

@@ -435,6 +435,14 @@ void INDIVIDUALFOOTINGFRM::calculate() {
   requireNonZero(B, "Assumed \"B\" of footing in M");
   requireNonZero(pl, "Assumed PL in M =");
   requireNonZero(pw, "Assumed PW in M =");
+  // A size below 0 (a trial width sqrt(1.1 P / S.B.C) - W for a light load) is named here, not
+  // met later as the root of a negative number.
+  requirePositive(a, "Length of col. in M (L)");
+  requirePositive(b, "Width of col. in M (W)");
+  requirePositive(L, "Assumed \"L\" of footing in M");
+  requirePositive(B, "Assumed \"B\" of footing in M");
+  requirePositive(pl, "Assumed PL in M =");
+  requirePositive(pw, "Assumed PW in M =");
   if (mz != 0 || mx != 0) requireNonZero(w + p, "Service Point load (P) in KN");
   // The column stands on the flat top and the flat top on the footing: a smaller footing would
   // leave them overhanging it, and its cantilevers of negative length.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "design/core/foundations/footing.h"
 #include "design/core/is456_tables.h"
 #include "runtime/error.h"
 #include "runtime/format.h"
@@ -245,7 +246,7 @@ void STRAPFOOTFRM::propose() {
       double s1 = divide(-m + Sqr(delta1), b1), s2 = divide(-m - Sqr(delta1), b1);
       l1 = s2 > 0 ? s2 : s1;
       double q = divide(resultant / gf + selfWeight, l1 * b1 + b2 * l2);
-      if (sbc >= q) break;
+      if (design::withinBearing(q, sbc)) break;
       b1 += 0.15;
       b2 += 0.15;
       l2 += 0.15;
@@ -350,7 +351,8 @@ void STRAPFOOTFRM::finish() {
   appendLine(RichTextBox1, "The upward soil pressure below footing 2, Q2 in KN/m2=", q2);
   double q = std::max(q1, q2);
   appendLine(RichTextBox1, "The upward soil pressure below the footing, Q in KN/m2=", q);
-  if (!(sbc >= q)) {
+  // A size that meets the capacity exactly passes whatever the rounding of its pressure.
+  if (!design::withinBearing(q, sbc)) {
     appendLine(RichTextBox1,
                "The uniform upward soil pressure below the footing, Q in KN/m2>sbc , so incease "
                "the footing area");

@@ -40,9 +40,12 @@ double octagonLoad(const YieldMoments& m, double l);
 
 // A slab supported on two or three edges, condition 1 (three edges simply supported), 2 (the
 // same fixed) or 3 (two adjacent edges fixed): the factors k1, k2 (m2) = Mx+ / the least load of
-// each of its two families of yield-line mechanisms, and the ultimate load Mx+ / max(k1, k2).
+// each of its two families of sagging yield-line mechanisms; for condition 3 the least load
+// (kN/m2) of the mechanisms that turn its free corner about a hogging line, 0 without top
+// steel; and the ultimate load, the least of Mx+ / max(k1, k2) and that one.
 struct EdgeMechanisms {
   double k1 = 0, k2 = 0, wu = 0;
+  std::optional<double> corner;
 };
 EdgeMechanisms edgeSupportedLoad(int condition, const YieldMoments& m, double lx, double ly);
 

@@ -416,6 +416,11 @@ void SLABONTWOTHREEEDGEFRM::calculate() {
     }
     mechanisms = edgeSupportedLoad(conditionCode, moments, lx, ly);
     results_.show(Text11, mechanisms.wu);
+    if (mechanisms.corner && *mechanisms.corner == 0)
+      ui::MsgBox("With no top steel the corner beyond the line joining the far ends of the fixed "
+                 "edges turns about that line under any load: the slab carries none. Give "
+                 "AstX(-VE) and AstY(-VE).",
+                 ui::vbOKOnly);
   });
 }
 

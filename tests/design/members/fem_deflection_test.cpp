@@ -118,6 +118,38 @@ TEST_F(FixedMomentFixture, LoadsWhosePlacesDoNotFitTheSpanAreRefused) {
   EXPECT_EQ(f.Text(24).text(), "");
 }
 
+// Each length is good to half the last place it was typed to: a span measured to the mm with
+// places typed to the cm (7.235 as 2.41 + 2.42 + 2.41, each good to 5 mm) fits it; 35 mm past
+// what their rounding allows does not.
+TEST_F(FixedMomentFixture, PlacesTypedCoarserThanTheSpanFitItToTheirOwnRounding) {
+  span("7.235");
+  struct Case {
+    const char *a, *b, *c;
+    const char* refusal;  // nullptr: worked out
+  } const cases[] = {
+      {"2.41", "2.42", "2.41", nullptr},
+      {"2.41", "2.45", "2.41",
+       "\"a in M\" + \"b in M\" + \"c in M\" of \"U.D.L1 in KN/M\" add up to 7.27 M where the span "
+       "is 7.235 M: the load must lie on the span."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b);
+    f.Text(6).setText("20"), f.Text(7).setText(c.a), f.Text(8).setText(c.b), f.Text(9).setText(c.c);
+    if (c.refusal) s->expectMsgBox(c.refusal);
+    s->click(f.Command2);
+    EXPECT_EQ(f.Text(40).text().empty(), c.refusal != nullptr);
+  }
+  // A point load at 3.6 m with b to the cm, 3.64 for 3.635.
+  f.Text(6).setText("");
+  enter(s, f.Text(1), "1");
+  enter(s, f.Text(3), "50");
+  enter(s, f.Text(4), "3.6");
+  enter(s, f.Text(5), "3.64");
+  s->click(f.Command2);
+  EXPECT_NEAR(value(f.Text(24)), 50 * 3.6 * 3.64 * 3.64 / (7.235 * 7.235), 1e-9);
+  s->verifyAllShown();
+}
+
 TEST_F(FixedMomentFixture, EditARowAndRefuseWhatCannotBeCalculated) {
   enter(s, f.Text(1), "2");
   enter(s, f.Text(3), "50");

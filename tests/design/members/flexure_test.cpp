@@ -200,6 +200,26 @@ TEST(BeamGraph, LinesAroundTheLimitAndColours) {
   EXPECT_EQ(f.Text(7).text(), "");
 }
 
+// Past its limiting steel a mild-steel beam's bars stop yielding once xu passes 0.76 d: 2.5 %
+// of Fe 250 in M15, 300 x 600 with d 560, balances at xu 448.5 mm with fs 174.1 N/mm2 and
+// carries 272.8 kN-m, not the 298.5 of bars at 217.5 N/mm2.
+TEST(BeamGraph, MildSteelPastTheLimitTakesItsStressFromTheStrain) {
+  Suite s;
+  auto& f = s.form<BEAMGRAPHFRM>("BEAMGRAPHFRM");
+  f.Show();
+  const char* v[] = {"40", "300", "600", "250", "15"};
+  for (int n = 1; n <= 5; ++n) f.Text(n).setText(v[n - 1]);
+  s->click(f.Command1);
+  bool seen = false;
+  for (const std::string& line : textLines(f.RichTextBox1.text()))
+    if (runtime::Val(line.substr(38)) == 2.5) {
+      seen = true;
+      EXPECT_NEAR(runtime::Val(line.substr(0, 16)), 448.5, 2);
+      EXPECT_NEAR(runtime::Val(line.substr(16, 22)), 272.8, 1.5);
+    }
+  EXPECT_TRUE(seen);
+}
+
 TEST(TBeam, LimitsAndSweepOfTheWorkedSections) {
   struct Case {
     const char* fy;

@@ -172,6 +172,10 @@ TEST(SpreadFooting, ValuesTheDesignCannotTakeAreRefusedWithTheirNames) {
        "and 500 N/mm2 only."},
       {12, "", "\"Assumed PL in M =\" must not be 0 or empty."},
       {5, "0", "\"Length of col. in M (L)\" must not be 0 or empty."},
+      // Sizes below 0 are named.
+      {9, "-0.568", "\"Assumed \"L\" of footing in M\" must be greater than 0."},
+      {10, "-0.129", "\"Assumed \"B\" of footing in M\" must be greater than 0."},
+      {6, "-0.4", "\"Width of col. in M (W)\" must be greater than 0."},
   };
   for (const Case& c : cases) {
     Suite s;
@@ -301,6 +305,25 @@ TEST(SpreadFooting, TheFootingTakesItsColumnOnAStrongSoil) {
     EXPECT_EQ(f.Text(26).text(), "");
     EXPECT_EQ(f.store.altCount, 0);
   }
+}
+
+// A footing size below 0 (typed, since the proposal now keeps at least the flat top) is named,
+// not left to stop the design at the root of a negative number.
+TEST(SpreadFooting, AProposedSizeBelowZeroIsNotDesigned) {
+  Suite s;
+  auto& f = open(s);
+  f.Text(1).setText("300");
+  f.Text(2).setText("20");
+  f.Text(5).setText("0.4");
+  f.Text(6).setText("0.4");
+  s->type(f.Text(7), "415");
+  f.Text(8).setText("20");
+  EXPECT_GT(value(f, 10), 0);  // the proposal: at least the flat top
+  f.Text(9).setText("-0.568");
+  s->expectMsgBox("\"Assumed \"L\" of footing in M\" must be greater than 0.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(26).text(), "");
+  EXPECT_EQ(f.store.altCount, 0);
 }
 
 TEST(SpreadFooting, LoadsOfAColumnOfTheLastPlaneFrame) {

@@ -172,6 +172,28 @@ TEST(StrapFooting, EachFootingTakesThePressureStaticsGivesItsSize) {
   EXPECT_EQ(beam.find("stirrups in beam at both support ends"), std::string::npos);
 }
 
+// Footings sized to the S.B.C exactly: 1000 kN on each column 4 m apart, footing 1 3.2 x 2.5
+// reaching 0.3 m beyond C1, footing 2 3.5 square centred on C2. Statics gives footing 1
+// 2000 x 2 / 2.7 = 1481.5 kN at service, 185.19 kN/m2, and the self weight 300 kN over both
+// footings 14.81: 200 kN/m2 to the last digit, which an S.B.C of 200 takes.
+TEST(StrapFooting, AFootingExactlyAtTheSbcPasses) {
+  Suite s;
+  auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
+  f.Show();
+  const char* data[] = {"1000", "0", "1000", "0", "200", "415", "20", "400", "400", "400", "400",
+                        "0.3"};
+  for (int n = 1; n <= 12; ++n) f.Text(n).setText(data[n - 1]);
+  s->type(f.Text(13), "4");
+  const std::pair<int, const char*> sizes[] = {{14, "1.75"}, {15, "3.2"}, {16, "2.5"},
+                                               {17, "3.5"},  {18, "3.5"}};
+  for (auto [n, t] : sizes) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& slab = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(slab, "The upward soil pressure below the footing, Q in KN/m2="), 200, 1e-9);
+  EXPECT_NE(slab.find("Q in KN/m2< sbc , so ok"), std::string::npos) << slab;
+  EXPECT_NE(f.Text(19).text(), "");
+}
+
 // Without a load on C2 the resultant stands at C1, beyond footing 1's centre: footing 2 would
 // have to pull the strap down.
 TEST(StrapFooting, AResultantOutsideTheFootingsCentresIsRefused) {

@@ -229,5 +229,49 @@ TEST(TorsionalResistance, FlangedSectionsShareTheTorsionByStiffness) {
   EXPECT_EQ(f.Text(12).text(), "");
 }
 
+// An engineer who sizes a section to Tc,max exactly types figures whose quotient lands a bit
+// above it in binary: 547.68 kN on 300 x 652 mm is 2.8 N/mm2 to the last digit, and M20 holds it.
+TEST(TorsionalResistance, ASectionExactlyAtTauCMaxPasses) {
+  // 300 x 700, cover 40 to the bars' faces, 16 mm corner bars: d = 652; Tu 30 (160 kN of
+  // equivalent shear on b 300) and Vu 387.68: Ve = 547.68 kN; and 400 x 400, cover 50: d 342,
+  // Tu 50 (200 kN) and Vu 224.08: 3.1 N/mm2 of M25.
+  struct Case {
+    const char *b, *D, *c, *tu, *vu, *fck;
+  } cases[] = {{"300", "700", "40", "30", "387.68", "20"}, {"400", "400", "50", "50", "224.08", "25"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.fck);
+    Suite s;
+    auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
+    f.Show();
+    s->click(f.Option1);
+    f.Text(1).setText(k.tu);
+    f.Text(2).setText(k.D);
+    f.Text(3).setText(k.b);
+    s->click(f.Command1);
+    const std::pair<int, const char*> v[] = {{17, k.c}, {18, k.vu}, {19, "415"}, {20, "10"},
+                                             {32, "16"}, {21, "1"},  {27, k.fck}};
+    for (auto [n, t] : v) f.Text(n).setText(t);
+    s->click(f.Command3);
+    EXPECT_GT(value(f.Text(22)), 0);
+    s->verifyAllShown();
+    // The closed-stirrup graph of the same section: B and d between the bars' centres, d1 to them.
+    auto& g = s.form<STIRRUPTORSIONFRM>("STIRRUPTORSIONFRM");
+    g.Show();
+    const double toBars = runtime::Val(k.c) + 8;
+    const std::pair<int, std::string> w[] = {
+        {1, k.tu},
+        {2, runtime::CStr(runtime::Val(k.D) - runtime::Val(k.c) - 8 - toBars)},
+        {3, runtime::CStr(runtime::Val(k.b) - 2 * toBars)},
+        {4, "415"},
+        {5, k.vu},
+        {9, runtime::CStr(toBars)},
+        {11, k.fck}};
+    for (const auto& [n, t] : w) g.Text(n).setText(t);
+    s->click(g.Command1);
+    EXPECT_FALSE(g.displayList().empty());
+    EXPECT_NEAR(value(g.Text(8)), runtime::Val(k.fck) == 20 ? 2.8 : 3.1, 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace kvt::members

@@ -31,8 +31,15 @@ TEST(YieldLine, RegularShapesFromTheirMoments) {
   const YieldMoments ten{10, 10, 10, 10};
   EXPECT_NEAR(hexagonLoad(ten, 3), 17.778, 0.0005);
   EXPECT_NEAR(octagonLoad(ten, 3), 9.1507, 0.00005);
-  // Only the y steel enters the hexagon.
-  EXPECT_EQ(hexagonLoad({99, 0, 10, 10}, 3), hexagonLoad(ten, 3));
+}
+
+// The sides of a regular polygon lie at every angle in turn, so its panels work with the mean
+// of the two ways' moments: steel lighter one way than the other is no stronger than the mean.
+TEST(YieldLine, RegularShapesTakeTheMeanOfBothWays) {
+  // Mx 4 + 4, My 10 + 10: a mean of 14 where the y steel alone gave 20.
+  EXPECT_NEAR(hexagonLoad({4, 4, 10, 10}, 3), 17.778 * 14 / 20, 0.0005);
+  EXPECT_NEAR(octagonLoad({10, 10, 4, 4}, 3), 9.1507 * 14 / 20, 0.00005);
+  EXPECT_NEAR(hexagonLoad({0, 0, 10, 10}, 3), 17.778 / 2, 0.0005);
 }
 
 // A panel turning about a side at angle a to x does work (Mx sin2 a + My cos2 a) L / r: the
@@ -133,9 +140,8 @@ TEST(TwoOrThreeEdges, UltimateLoadOfEachCondition) {
   const std::array<const char*, 10> wide{"415", "25", "0", "3.6", "3", "393", "314", "393", "524", "120"};
   const std::array<const char*, 10> bare{"415", "25", "0", "3.6", "3", "393", "314", "", "", "120"};
   const Case cases[] = {{&F::Option1, small, 14.3625}, {&F::Option2, small, 28.7251},
-                        {&F::Option3, small, 12.4529}, {&F::Option1, wide, 18.3457},
-                        {&F::Option2, wide, 39.9512}, {&F::Option3, wide, 17.9598},
-                        {&F::Option2, bare, 18.3457}, {&F::Option3, bare, 7.2658}};
+                        {&F::Option1, wide, 18.3457}, {&F::Option2, wide, 39.9512},
+                        {&F::Option2, bare, 18.3457}};
   for (const Case& c : cases) {
     Suite s;
     auto& f = s.form<F>("SLABONTWOTHREEEDGEFRM");
@@ -159,6 +165,46 @@ TEST(TwoOrThreeEdges, UltimateLoadOfEachCondition) {
   s->click(f.Command1);
   EXPECT_NEAR(f.xlim, 59.28, 1e-9);
   EXPECT_NEAR(value(f.Text11), 17.120, 0.0005);
+}
+
+// Fixed on two adjacent edges, the corner beyond the line joining their far ends has no support
+// but the top steel along that line: a hogging line there, alone (6 (Mx-/Lx2 + My-/Ly2)) or with
+// a sagging line from each end to the free edges, collapses below the single sagging line from
+// the fixed corner (17.96 and 12.45 kN/m2 for the slabs below), and with no top steel at once.
+TEST(TwoOrThreeEdges, TwoAdjacentFixedEdgesCarryTheFreeCornerByTheTopSteel) {
+  struct Case {
+    std::array<const char*, 10> boxes;
+    double wu, tolerance;
+  } const cases[] = {
+      {{"415", "20", "99", "4", "3", "335", "250", "335", "250", "130"}, 11.1784, 0.00005},
+      {{"415", "25", "0", "3.6", "3", "393", "314", "393", "524", "120"}, 16.2426, 0.00005},
+      // Top steel one way only: the hogging line at the far ends, 6 Mx- / Lx2 = 7.4521, or a
+      // mechanism very near it.
+      {{"415", "25", "0", "3.6", "3", "393", "314", "393", "", "120"}, 7.4521, 0.0005},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boxes[3]);
+    Suite s;
+    auto& f = s.form<SLABONTWOTHREEEDGEFRM>("SLABONTWOTHREEEDGEFRM");
+    f.Show();
+    for (int n = 1; n <= 10; ++n) f.box(n).setText(c.boxes[n - 1]);
+    s->click(f.Option3);
+    s->click(f.Command1);
+    EXPECT_NEAR(value(f.Text11), c.wu, c.tolerance);
+  }
+  // Without top steel the corner falls about that line under any load.
+  Suite s;
+  auto& f = s.form<SLABONTWOTHREEEDGEFRM>("SLABONTWOTHREEEDGEFRM");
+  f.Show();
+  const char* bare[] = {"415", "25", "0", "3.6", "3", "393", "314", "", "", "120"};
+  for (int n = 1; n <= 10; ++n) f.box(n).setText(bare[n - 1]);
+  s->click(f.Option3);
+  s->expectMsgBox(
+      "With no top steel the corner beyond the line joining the far ends of the fixed edges turns "
+      "about that line under any load: the slab carries none. Give AstX(-VE) and AstY(-VE).");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text11.text(), "0");
+  s->verifyAllShown();
 }
 
 TEST(TwoOrThreeEdges, OverReinforcedSteelAndGradesWithoutALimitAreRefused) {
