@@ -247,6 +247,9 @@ apmloadfrm::apmloadfrm()
     componentLabels[k - 1] =
         std::make_unique<ui::Label>(*this, labelName(k), labelPlace(k), kComponentCaptions[k - 1]);
     componentLabels[k - 1]->setForeColor(kCaption);
+    // The right-hand column's labels stand over their boxes rather than beside them: every box
+    // is named by its own label wherever it is named.
+    componentBox(k).setLabel(runtime::RTrim(kComponentCaptions[k - 1]));
   }
   // The direction of each sketch's member: along X, the four quadrants, along Z.
   const ui::Shape* shapes[] = {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5, &Shape6};
@@ -415,7 +418,7 @@ void apmloadfrm::Form_QueryUnload(int& cancel, int unloadMode) {
 
 bool apmloadfrm::componentServes(int k) {
   ui::TextBox& box = componentBox(k);
-  const std::string caption = runtime::RTrim(componentLabels[k - 1]->caption());
+  const std::string caption = ui::labelOf(box);
   const design::RangeRow& range = design::rangeOf(design::Range::FrameLoad);
   const std::string wanted = "a value from " + runtime::CStr(range.lo) + " to " +
                              runtime::CStr(range.hi) + " " + range.unit;

@@ -255,6 +255,30 @@ TEST(LoadForm, FinishAsksAboutARecordTypedAndNotStored) {
   EXPECT_EQ(f.Text2.text(), "10");
 }
 
+// The question about a value typed and not stored names the box the value is in, in the
+// right-hand column too, where each label stands over its box.
+TEST(LoadForm, TheQuestionAboutATypedValueNamesItsOwnBox) {
+  struct Case {
+    ui::TextBox apmloadfrm::*box;
+    const char* caption;
+  } cases[] = {{&apmloadfrm::Text26, "Joint load +ve if pointing +ve Z-Z @ IP"},
+               {&apmloadfrm::Text27, "Joint load +ve if pointing +ve X-X @ TP"},
+               {&apmloadfrm::Text30, "Moment +ve if pointing +ve X-X @ IP"},
+               {&apmloadfrm::Text34, "Moment +ve if pointing +ve Y-Y @ TP"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    Suite s;
+    auto& f = editMemberTwo(s);
+    (f.*c.box).setText("6");
+    s->expectMsgBox(std::string("The loads typed for member 2 are not stored: \"") + c.caption +
+                    "\" holds 6. Store them as the loads of member 2? (No leaves them out, "
+                    "Cancel goes back to them.)")
+        .answer(ui::vbCancel);
+    s->click(f.Command3);
+    s->verifyAllShown();
+  }
+}
+
 TEST(LoadForm, AnEditStoreOfABadSlotKeepsTheTable) {
   Suite s;
   testing::saveFrame(s, testing::fiveMembers());
