@@ -13,6 +13,7 @@
 
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
+#include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/form.h"
 
@@ -232,12 +233,17 @@ bool RichTextBox::LoadFile(const std::string& path) {
   // sit unseen before the first letter and be written back with it. A "Unicode" (UTF-16) file
   // shows its text, not every other byte a NUL.
   const bool lost = runtime::asCodePageText(raw);
-  // A lone CR ends a paragraph in the box, which keeps every paragraph end as CR LF.
+  // A lone CR, or CRs doubled before an LF, end one paragraph in the box, which keeps every
+  // paragraph end as CR LF.
   std::string text;
   text.reserve(raw.size());
   for (size_t i = 0; i < raw.size(); ++i) {
-    text += raw[i];
-    if (raw[i] == '\r' && (i + 1 == raw.size() || raw[i + 1] != '\n')) text += '\n';
+    if (raw[i] != '\r') {
+      text += raw[i];
+      continue;
+    }
+    text += "\r\n";
+    i += runtime::lineEndLength(raw, i) - 1;
   }
   setText(text);
   return lost;
