@@ -167,6 +167,8 @@ TEST(ReaderVariants, ASketchReadsTheSame) {
         auto& f = static_cast<sketch::drawDrawing&>(*ui::forms().find("drawDrawing"));
         f.Show();
         f.writeBox.setText("");
+        // The drawing read before gives way without being saved.
+        if (f.entityCount > 0) ui.expectMsgBox(sketch::kOpenUnsavedQuestion).answer(ui::vbNo);
         ui.expectFileDialog().answerPaths({path});
         ui.click(f.mnuopen);
         ui.verifyAllShown();
