@@ -13,19 +13,9 @@
 #include "host/temp_drive.h"
 #include "ui/application.h"
 #include "ui/qt/qt_backend.h"
+#include "qt_bench.h"
 
 namespace {
-
-ui::qt::Backend& qtBackend() {
-  static ui::qt::Backend* instance = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "kvt_bench";
-    static char* argv[] = {name, nullptr};
-    return new ui::qt::Backend(argc, argv);  // lives as long as the process
-  }();
-  return *instance;
-}
 
 void BM_PaperOpenWindow(benchmark::State& state) {
   host::TempDrive drive;
