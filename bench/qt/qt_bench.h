@@ -2,8 +2,15 @@
 // QT_QPA_PLATFORM says otherwise.
 #pragma once
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 
+#include "host/temp_drive.h"
+#include "ui/application.h"
 #include "ui/qt/qt_backend.h"
 
 inline ui::qt::Backend& qtBackend() {
@@ -16,3 +23,38 @@ inline ui::qt::Backend& qtBackend() {
   }();
   return *instance;
 }
+
+// The suite's windows on `drive` through the Qt backend, every message box answered with its
+// first button as soon as it is up; the backend is let go again at the end of the benchmark.
+class QtWindows {
+ public:
+  explicit QtWindows(host::TempDrive& drive) : qt_(qtBackend()) {
+    ui::app().reset();
+    ui::app().setBackend(&qt_);
+    std::filesystem::copy_file(std::filesystem::path(KVT_ASSETS_DIR) / "logo.ico",
+                               drive.programFolder() / "logo.ico");
+    ui::app().info().path = drive.programFolder().string();
+    QObject::connect(&answer_, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        box->buttons().front()->click();
+    });
+    answer_.start(0);
+  }
+  ~QtWindows() {
+    answer_.stop();
+    ui::app().reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::app().setBackend(nullptr);
+  }
+  QtWindows(const QtWindows&) = delete;
+  QtWindows& operator=(const QtWindows&) = delete;
+  // Everything shown and painted.
+  void settle() {
+    qt_.flush();
+    QCoreApplication::processEvents();
+  }
+
+ private:
+  ui::qt::Backend& qt_;
+  QTimer answer_;
+};

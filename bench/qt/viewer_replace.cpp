@@ -3,12 +3,7 @@
 // used to lay the whole document out again through the window system.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "app/shared_state.h"
@@ -36,12 +31,8 @@ std::string report(int lines, int matches) {
 
 void BM_ViewerReplaceAllWindow(benchmark::State& state) {
   host::TempDrive drive;
-  ui::qt::Backend& qt = qtBackend();
-  ui::app().reset();
-  ui::app().setBackend(&qt);
-  std::filesystem::copy_file(std::filesystem::path(KVT_ASSETS_DIR) / "logo.ico",
-                             drive.programFolder() / "logo.ico");
-  ui::app().info().path = drive.programFolder().string();
+  // The count of replacements is answered as soon as it is up.
+  QtWindows windows(drive);
   kvt::resetShared();
   kvt::registerForms();
   const std::string text = report(3000, static_cast<int>(state.range(0)));
@@ -49,34 +40,20 @@ void BM_ViewerReplaceAllWindow(benchmark::State& state) {
   kvt::outputRequest().outputSelector = 6;
   auto& viewer = static_cast<kvt::frmMain&>(*ui::forms().find("frmMain"));
   viewer.Show();
-  qt.flush();
-  QCoreApplication::processEvents();
+  windows.settle();
   viewer.mnuEdit_Replace.userClick();
   auto& find = static_cast<kvt::frmFind&>(*ui::forms().find("frmFind"));
   find.comboSearchString.setText("B12");
   find.comboReplaceString.setText("B12A");
   find.optStartposition[0].setValue(true);
-  // The count of replacements, answered as soon as it is up.
-  QTimer answer;
-  QObject::connect(&answer, &QTimer::timeout, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-      box->buttons().front()->click();
-  });
-  answer.start(0);
   for (auto _ : state) {
     find.cmdReplaceAll.userClick();
-    qt.flush();
-    QCoreApplication::processEvents();  // shown and painted
+    windows.settle();  // shown and painted
     state.PauseTiming();
     viewer.rtbMain.setText(text);
-    qt.flush();
-    QCoreApplication::processEvents();
+    windows.settle();
     state.ResumeTiming();
   }
-  answer.stop();
-  ui::app().reset();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ui::app().setBackend(nullptr);
 }
 BENCHMARK(BM_ViewerReplaceAllWindow)->Arg(300)->Unit(benchmark::kMillisecond);
 
