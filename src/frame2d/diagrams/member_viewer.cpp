@@ -1,5 +1,6 @@
 #include "frame2d/diagrams/member_viewer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -189,7 +190,24 @@ std::optional<double> HIHFRM::chosenMember() {
   // "1l" or "1,0" would be no member, or another one, and blank the pane without a word.
   double member = 0;
   if (!ui::readWholeBox(Text1, Label1.caption(), member, 1, 1500)) return std::nullopt;
-  return member;
+  // A member beyond the frame has no results: its pane would stay blank without a word. Without
+  // results at all the user is told to run the analysis where they are read.
+  frame2d::RecordReader ele(kEleDat);
+  double last = 0;
+  while (ele.isOpen() && !ele.atEnd()) {
+    const std::vector<double> first = ele.next(1);
+    if (first.empty() || first[0] == 0) break;
+    if (first[0] == member) return member;
+    last = std::max(last, first[0]);
+    ele.next(4);
+  }
+  if (last == 0) return member;
+  ui::MsgBox("The frame analysed has no member " + runtime::CStr(member) + ": its last member is " +
+             runtime::CStr(last) + ".");
+  for (ui::CommandButton* b : {&Command1, &Command2, &Command4}) b->setVisible(false);
+  Text5.setEnabled(false);
+  ui::focusIfAble(Text1);
+  return std::nullopt;
 }
 
 // ---- values at a distance -------------------------------------------------------------------

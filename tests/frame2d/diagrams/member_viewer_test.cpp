@@ -211,6 +211,24 @@ TEST_F(Viewer, AMemberNumberThatIsNoWholeNumberIsRefusedByName) {
   }
 }
 
+// A member number beyond the frame is told, not shown as an empty pane: at Enter, and at a
+// diagram asked for after the number was changed without Enter.
+TEST_F(Viewer, AMemberBeyondTheFrameIsToldNotDrawnBlank) {
+  auto& f = open({simple(), simple()});
+  const std::string beyond = "The frame analysed has no member 5: its last member is 2.";
+  s->expectMsgBox(beyond);
+  choose(f, "5");
+  s->verifyAllShown();
+  EXPECT_FALSE(f.Command1.visible() || f.Command2.visible() || f.Command4.visible());
+  choose(f, "2");
+  ASSERT_TRUE(f.Command1.visible());
+  f.Text1.setText("5");  // changed, Enter not pressed
+  s->expectMsgBox(beyond);
+  s->click(f.Command1);
+  s->verifyAllShown();
+  EXPECT_TRUE(lines(f.Picture1, kBlue).empty());
+}
+
 TEST_F(Viewer, TheColumnViewDrawsTheDeflectedShape) {
   MemberResult col;
   col.L = 3, col.w = 10, col.A = 0.09, col.b = 300, col.E = 25000;
