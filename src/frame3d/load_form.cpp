@@ -451,9 +451,15 @@ int apmloadfrm::entrySlot() const {
   return slotOf(state.editingMember);
 }
 
+std::string apmloadfrm::serialOffered() const {
+  // After the frame's last member there is none to offer: the next key says all are given.
+  return state.serialMember <= state.loadFormMemberCount ? runtime::CStr(state.serialMember)
+                                                          : std::string();
+}
+
 void apmloadfrm::Text1_GotFocus() {
   if (!state.editMode)
-    Text1.setText(runtime::CStr(state.serialMember));
+    Text1.setText(serialOffered());
   else
     Text1.setText(cellText(state.loadRowMember(slotOf(state.editingMember))));
   Text2.setFocus();
@@ -597,7 +603,7 @@ bool apmloadfrm::storeRecord() {
     clearWorkingRecord(slot);
     RichTextBox1.setText(RichTextBox1.text() + formatInputTableRow(slot));
     state.serialMember = runtime::CInt(state.serialMember + 1.0);
-    Text1.setText(runtime::CStr(state.serialMember));
+    Text1.setText(serialOffered());
     Text2.setFocus();
     return true;
   }

@@ -43,6 +43,7 @@ TEST(GeometryForm, TypedMembersAreListedAndFinishWritesTheFourFiles) {
   EXPECT_FALSE(f.Picture1.visible());
   typeTwoMembers(s, f);
   EXPECT_EQ(f.RichTextBox1.text(), "1)3,1,0,0,3.5,0.3,0.45\r\n2)1,2,4,0,0,0.3,0.45\r\n");
+  EXPECT_EQ(f.Text3.text(), "");  // no member 3 is offered after the last
   EXPECT_FALSE(f.Command2.enabled());  // Enter in the member count
   s.drive().write(R"(C:\KVT\QUBREN\portal.DDG)", "1\r\n");
   testing::finishGeometry(s, f, R"(C:\KVT\QUBREN\portal.ccc)");

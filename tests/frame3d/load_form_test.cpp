@@ -153,6 +153,9 @@ TEST(LoadForm, AllMembersGivenIsSaidAndEditDataTakesOver) {
   testing::saveFrame(s, {{1000, 3000, 2000, 3000, 4}});
   auto& f = testing::openLoadForm(s);
   enterLoads(s, f, {{1, "5"}});
+  EXPECT_EQ(f.Text1.text(), "");  // no member 2 is offered after the last
+  s->click(f.Text1);
+  EXPECT_EQ(f.Text1.text(), "");
   s->expectMsgBox(kAllGiven);
   s->pressKey(f.Text2, '1');
   // Finish answered No shows "Edit data" and edits from then on.
