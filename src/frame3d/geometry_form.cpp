@@ -361,6 +361,7 @@ void apmfrm::Form_Load() {
   loadProgramIcon();
   // A new frame each time the form opens: nothing of an earlier frame is saved by mistake.
   state = GeometryFormState{};
+  lastOpenedName.clear();
   Command13.setEnabled(false);
   Command2.setEnabled(true);
   Command5.setEnabled(true);

@@ -359,6 +359,7 @@ ui::TextBox& apmloadfrm::componentBox(int k) {
 
 void apmloadfrm::Form_Load() {
   loadProgramIcon();
+  lastOpenedName.clear();  // the loads of a new frame each time the form opens
   Command21.setEnabled(false);
   Command19.setEnabled(false);
   Command2.setEnabled(true);

@@ -282,6 +282,34 @@ TEST(LoadForm, TheQuestionAboutATypedValueNamesItsOwnBox) {
   }
 }
 
+// Finish's save dialog offers the loads' own name: those of the frame whose geometry was saved,
+// else the load file opened.
+TEST(LoadForm, FinishOffersTheLoadsOwnName) {
+  Suite s;
+  testing::saveFrame(s, {{1000, 3000, 2000, 3000, 4}});
+  const auto offeredAtFinish = [&s](apmloadfrm& f) {
+    std::string offered;
+    s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+    s->expectFileDialog().whileOpen = [&] { offered = f.CommonDialog1.FileName; };
+    s->click(f.Command1);  // the dialog cancelled
+    s->verifyAllShown();
+    return offered;
+  };
+  {
+    auto& f = testing::openLoadForm(s);
+    enterLoads(s, f, {{1, "5"}});
+    EXPECT_EQ(offeredAtFinish(f), R"(C:\KVT\QUBREN\frame.CCL)");
+    f.Unload();
+  }
+  spaceFrameProject().frameBaseName.clear();
+  s.drive().write(R"(C:\KVT\QUBREN\other.CCL)", "1,5" + zeros(33) + "\r\n0" + zeros(34) + "\r\n");
+  auto& f = testing::openLoadForm(s);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.CCL)"});
+  s->expectAnyMsgBox();
+  s->click(f.Command2);
+  EXPECT_EQ(offeredAtFinish(f), R"(C:\KVT\QUBREN\other.CCL)");
+}
+
 TEST(LoadForm, AnEditStoreOfABadSlotKeepsTheTable) {
   Suite s;
   testing::saveFrame(s, testing::fiveMembers());
