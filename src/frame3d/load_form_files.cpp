@@ -38,6 +38,14 @@ void apmloadfrm::Command1_Click() {
   Label62.setVisible(false);
   Label63.setVisible(false);
   CommonDialog1.DialogTitle = "GIVE THE DATA FILE NAME";
+  const std::string frameBase = spaceFrameProject().frameBaseName;
+  const std::string geometryBase =
+      analysis::setNameOf(std::string(R"(C:\KVT\)") + analysis::kGeometrySetFile);
+  // The save offers the loads' own name: the load file opened, else the frame's.
+  const std::string own = !lastOpenedName.empty() ? FrameBaseName(lastOpenedName)
+                          : !frameBase.empty()    ? frameBase
+                                                  : geometryBase;
+  CommonDialog1.FileName = own.empty() ? "*.CCL" : own + ".CCL";
   CommonDialog1.ShowSave();
   const std::string ccl = FrameBaseName(CommonDialog1.FileName) + ".CCL";
   // The loads of the frame being worked on (its geometry saved or opened last), or of the load
@@ -45,19 +53,12 @@ void apmloadfrm::Command1_Click() {
   const auto isOwn = [&ccl](const std::string& base) {
     return !base.empty() && runtime::equalsText(base + ".CCL", ccl);
   };
-  const std::string frameBase = spaceFrameProject().frameBaseName;
-  const std::string geometryBase =
-      analysis::setNameOf(std::string(R"(C:\KVT\)") + analysis::kGeometrySetFile);
   if (!isOwn(frameBase) && !isOwn(geometryBase) &&
       !confirmReplacingFile(ccl,
                             lastOpenedName.empty() ? std::string()
                                                    : FrameBaseName(lastOpenedName) + ".CCL",
-                            "A load file", "the loads of this frame")) {
-    // The next Finish offers this frame's own name, not the other frame's just refused.
-    const std::string own = !frameBase.empty() ? frameBase : geometryBase;
-    CommonDialog1.FileName = own.empty() ? "*.CCL" : own + ".CCL";
+                            "A load file", "the loads of this frame"))
     return;
-  }
   const int rows = state.loadFormMemberCount;
   try {
     frame3d::WriteMemberLoadFiles(ccl, rows, [this](int i) {

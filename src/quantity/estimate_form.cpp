@@ -208,7 +208,7 @@ std::string EstimateForm::captionOf(const ui::TextBox& box) const {
       const auto caption = captions_.find(n);
       if (caption != captions_.end()) return runtime::Trim(caption->second);
     }
-  return box.name();
+  return ui::labelOf(box);
 }
 
 bool EstimateForm::typedRowMayGo(const std::string& goOn) {
@@ -234,12 +234,8 @@ void EstimateForm::enterField(int f) {
 bool EstimateForm::entryReadable(int f) {
   // Read strictly: "12ft" or "1,5" is named and quoted rather than estimated as 12 or 1, and
   // "1e400" is named rather than ending the handler unseen.
-  const int n = entryBoxes_.at(static_cast<std::size_t>(f - 1));
-  const auto caption = captions_.find(n);
   double v = 0;
-  return ui::readBox(entry(f),
-                     caption != captions_.end() ? runtime::Trim(caption->second) : entry(f).name(),
-                     v, ui::Need::AnySign, ui::Blank::Zero);
+  return ui::readBox(entry(f), captionOf(entry(f)), v, ui::Need::AnySign, ui::Blank::Zero);
 }
 
 void EstimateForm::askForValue(ui::TextBox& box) {

@@ -104,7 +104,7 @@ class EstimateForm : public ui::Form {
   // skeleton (0: the form has none).
   void setEntryBoxes(std::vector<int> boxes);
   void setSerialBox(int n) { serialBox_ = n; }
-  // The caption a message names box n by (labelled() gives it; the box's name otherwise).
+  // The caption a message names box n by (labelled() gives it; the label beside it otherwise).
   void setCaptionOf(int n, const std::string& caption) { captions_[n] = caption; }
   struct Buttons {
     int finish, edit, open, remove, detail, project, removeProject;

@@ -173,11 +173,13 @@ QACOLUMNFRM::QACOLUMNFRM()
   y += 300;
   for (int c = 0; c < 10; ++c) {
     const double top = y + c * 360.0;
-    label(240, top + 30, 1000, plain(kBarSizes[static_cast<std::size_t>(c)]) + " mm dia");
+    const std::string dia = plain(kBarSizes[static_cast<std::size_t>(c)]) + " mm dia";
+    label(240, top + 30, 1000, dia);
     makeText(groupField(c, 0), {1200, top, 600, 285})
         .setToolTipText("write the diameter of steel as stated in adjoining label");
-    makeText(groupField(c, 1), {1920, top, 1000, 285});
-    makeText(groupField(c, 2), {3000, top, 800, 285});
+    // The row's diameter names its line of the grid, the heading its column.
+    makeText(groupField(c, 1), {1920, top, 1000, 285}).setLabel(dia + ", Lenght of bar");
+    makeText(groupField(c, 2), {3000, top, 800, 285}).setLabel(dia + ", Number of bars");
   }
   y += 3600 + 120;
   makeCommand(1, {240, y, 1000, 435}, "Finish", "Run the program");

@@ -95,20 +95,7 @@ RecordText& RecordText::line(const std::string& text) {
 }
 
 std::vector<std::string> recordLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+  return runtime::textLines(bytes);
 }
 
 std::vector<std::string> splitFields(std::string_view line) {

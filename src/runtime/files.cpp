@@ -251,9 +251,7 @@ bool isLineEnd(char c) {
 }
 
 void skipLineEnd(OpenFile& f) {
-  const std::string& d = f.data;
-  if (f.pos < d.size() && d[f.pos] == '\r') ++f.pos;
-  if (f.pos < d.size() && d[f.pos] == '\n') ++f.pos;
+  f.pos += lineEndLength(f.data, f.pos);
 }
 
 Field readField(int number, bool numeric) {

@@ -101,9 +101,13 @@ const Row kRows[] = {
        s->click(f.Command1);
        EXPECT_EQ(f.loaded(), answer == ui::vbNo) << "No keeps the form with what was typed";
        if (answer == ui::vbNo) {
-         // The next Finish offers the frame's own name, where Enter saves its loads.
-         EXPECT_EQ(f.CommonDialog1.FileName, R"(C:\KVT\QUBREN\frame.CCL)");
          EXPECT_FALSE(s.drive().exists(R"(C:\KVT\input6.lod)"));
+         // The next Finish offers the frame's own name, where Enter saves its loads.
+         std::string offered;
+         s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+         s->expectFileDialog().whileOpen = [&] { offered = f.CommonDialog1.FileName; };
+         s->click(f.Command1);  // the dialog cancelled
+         EXPECT_EQ(offered, R"(C:\KVT\QUBREN\frame.CCL)");
        }
      }},
 };

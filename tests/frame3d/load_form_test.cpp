@@ -153,6 +153,9 @@ TEST(LoadForm, AllMembersGivenIsSaidAndEditDataTakesOver) {
   testing::saveFrame(s, {{1000, 3000, 2000, 3000, 4}});
   auto& f = testing::openLoadForm(s);
   enterLoads(s, f, {{1, "5"}});
+  EXPECT_EQ(f.Text1.text(), "");  // no member 2 is offered after the last
+  s->click(f.Text1);
+  EXPECT_EQ(f.Text1.text(), "");
   s->expectMsgBox(kAllGiven);
   s->pressKey(f.Text2, '1');
   // Finish answered No shows "Edit data" and edits from then on.
@@ -253,6 +256,58 @@ TEST(LoadForm, FinishAsksAboutARecordTypedAndNotStored) {
   s->verifyAllShown();
   EXPECT_EQ(f.formatInputTableRow(2), "2)10,20" + zeros(32) + "\r\n");
   EXPECT_EQ(f.Text2.text(), "10");
+}
+
+// The question about a value typed and not stored names the box the value is in, in the
+// right-hand column too, where each label stands over its box.
+TEST(LoadForm, TheQuestionAboutATypedValueNamesItsOwnBox) {
+  struct Case {
+    ui::TextBox apmloadfrm::*box;
+    const char* caption;
+  } cases[] = {{&apmloadfrm::Text26, "Joint load +ve if pointing +ve Z-Z @ IP"},
+               {&apmloadfrm::Text27, "Joint load +ve if pointing +ve X-X @ TP"},
+               {&apmloadfrm::Text30, "Moment +ve if pointing +ve X-X @ IP"},
+               {&apmloadfrm::Text34, "Moment +ve if pointing +ve Y-Y @ TP"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    Suite s;
+    auto& f = editMemberTwo(s);
+    (f.*c.box).setText("6");
+    s->expectMsgBox(std::string("The loads typed for member 2 are not stored: \"") + c.caption +
+                    "\" holds 6. Store them as the loads of member 2? (No leaves them out, "
+                    "Cancel goes back to them.)")
+        .answer(ui::vbCancel);
+    s->click(f.Command3);
+    s->verifyAllShown();
+  }
+}
+
+// Finish's save dialog offers the loads' own name: those of the frame whose geometry was saved,
+// else the load file opened.
+TEST(LoadForm, FinishOffersTheLoadsOwnName) {
+  Suite s;
+  testing::saveFrame(s, {{1000, 3000, 2000, 3000, 4}});
+  const auto offeredAtFinish = [&s](apmloadfrm& f) {
+    std::string offered;
+    s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+    s->expectFileDialog().whileOpen = [&] { offered = f.CommonDialog1.FileName; };
+    s->click(f.Command1);  // the dialog cancelled
+    s->verifyAllShown();
+    return offered;
+  };
+  {
+    auto& f = testing::openLoadForm(s);
+    enterLoads(s, f, {{1, "5"}});
+    EXPECT_EQ(offeredAtFinish(f), R"(C:\KVT\QUBREN\frame.CCL)");
+    f.Unload();
+  }
+  spaceFrameProject().frameBaseName.clear();
+  s.drive().write(R"(C:\KVT\QUBREN\other.CCL)", "1,5" + zeros(33) + "\r\n0" + zeros(34) + "\r\n");
+  auto& f = testing::openLoadForm(s);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.CCL)"});
+  s->expectAnyMsgBox();
+  s->click(f.Command2);
+  EXPECT_EQ(offeredAtFinish(f), R"(C:\KVT\QUBREN\other.CCL)");
 }
 
 TEST(LoadForm, AnEditStoreOfABadSlotKeepsTheTable) {

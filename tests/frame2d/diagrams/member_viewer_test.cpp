@@ -181,8 +181,7 @@ TEST_F(Viewer, AnUnfinishedRunIsRefusedOnceAndItsResultsAreNotOffered) {
 
   // Run again: a member the analysis did not have is told, and again nothing is offered.
   std::filesystem::remove(s.drive().real(R"(C:\KVT\FRAME2D.RUN)"));
-  s->expectMsgBox("Member 9 is not among the members of the last analysis (C:\\KVT\\ELE.DAT): "
-                  "please give the number of a member of the frame analysed.");
+  s->expectMsgBox("The frame analysed has no member 9: its last member is 2.");
   choose(f, "9");
   EXPECT_FALSE(f.Command2.visible());
   choose(f, "2");
@@ -240,6 +239,24 @@ TEST_F(Viewer, AMemberNumberThatIsNoWholeNumberIsRefusedByName) {
     EXPECT_NO_THROW(s->verifyAllShown());
     EXPECT_TRUE(f.Picture1.displayList().empty());
   }
+}
+
+// A member number beyond the frame is told, not shown as an empty pane: at Enter, and at a
+// diagram asked for after the number was changed without Enter.
+TEST_F(Viewer, AMemberBeyondTheFrameIsToldNotDrawnBlank) {
+  auto& f = open({simple(), simple()});
+  const std::string beyond = "The frame analysed has no member 5: its last member is 2.";
+  s->expectMsgBox(beyond);
+  choose(f, "5");
+  s->verifyAllShown();
+  EXPECT_FALSE(f.Command1.visible() || f.Command2.visible() || f.Command4.visible());
+  choose(f, "2");
+  ASSERT_TRUE(f.Command1.visible());
+  f.Text1.setText("5");  // changed, Enter not pressed
+  s->expectMsgBox(beyond);
+  s->click(f.Command1);
+  s->verifyAllShown();
+  EXPECT_TRUE(lines(f.Picture1, kBlue).empty());
 }
 
 TEST_F(Viewer, TheColumnViewDrawsTheDeflectedShape) {
