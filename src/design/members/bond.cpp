@@ -425,6 +425,13 @@ void BONDSTRESSFRM::checkAnchorage() {
   // taken at the balanced depth d - 0.42 xu,max: the least an under-reinforced section has, so
   // M1 is never overstated.
   shear = optionalIn(Text(2), "SHEAR IN KN @ SECTION");
+  // The rule limits the size of bars in tension; a verdict on bars in compression, with their
+  // larger bond stress, would pass what the rule never judged.
+  if (barCase == 2) {
+    anchorageCheck_->setCaption("Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: it is the rule "
+                                "for bars in tension, and these bars are in compression.");
+    return;
+  }
   if (!(shear > 0)) {
     anchorageCheck_->setCaption("Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: give the shear "
                                 "at the section.");
