@@ -58,7 +58,10 @@ std::vector<std::string> overlaps(ui::Form& f) {
 
 TEST(TextsClear, NoTextLiesOverAnotherOnThesePages) {
   QtSuite suite;
-  for (const char* name : {"BEAMGRAPHFRM", "QTYMASONARYFRM"}) {
+  for (const char* name :
+       {"BEAMGRAPHFRM", "QTYMASONARYFRM", "TORSIONALFRM", "STIRRUPTORSIONFRM", "BONDSTRESSFRM",
+        "slendercolfrm", "ECCENTRICFRM", "STRAPFOOTFRM", "RTWALLTUTORIALFRM", "YLINEFRM",
+        "SLABONTWOTHREEEDGEFRM", "DEFLECTIONFRM", "FIXEDMOMENTFRM", "SHEARWALLFRM"}) {
     ui::Form& f = *ui::forms().find(name);
     f.Show();
     for (const std::string& o : overlaps(f)) ADD_FAILURE() << name << ": " << o;

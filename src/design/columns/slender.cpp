@@ -164,12 +164,15 @@ void slendercolfrm::layout() {
   texts.add(6180, 3120, "X-X AXIS", kNote);
   sketch.line(4980, 2400, 4980, 4080, kNote);
   texts.add(4560, 4080, "Y-Y AXIS", kNote);
-  texts.add(4800, 2280, "Wb");
+  texts.add(4800, 2295, "Wb");  // under the button above it
   texts.add(3720, 3000, "Wd");
   texts.add(5940, 3600, "Eff.cover");
+  // The wrapped notes of this column keep no spare line: the next note follows on the line
+  // below their last.
   texts.wrap(3720, 4320, 3720,
              "Bal. N.A @ X-X and Y-Y corresponding condition with strain in concrete = 0.0035 and "
-             "that in outer most steel = 0.002 with respect to bending @ major and minor axis.");
+             "that in outer most steel = 0.002 with respect to bending @ major and minor axis.")
+      .setHeight(720);
   // How the signs of the end moments are read: the bending they describe is the engineer's to
   // give, and a braced column's initial moment depends on it.
   texts.add(3720, 5040, "Top and bottom Mu of opposite signs: double curvature", kNote);
@@ -179,7 +182,8 @@ void slendercolfrm::layout() {
   texts.add(3720, 5280, "Max = (Pu * D / 2000) * (Lex / D)^2", kHeading);
   texts.add(3720, 5520, "May = (Pu * b / 2000) * (Ley / b)^2", kHeading);
   texts.wrap(3720, 5760, 3720, "Modification factor K when Pu > Pb  i.e  c/s in compression",
-             kHeading);
+             kHeading)
+      .setHeight(420);
   texts.add(3720, 6180, "K = (1-Pu/Puz) / (1-Pb/Puz) <=1", kHeading, true);
   Command4.setToolTipText("Form to check the section stability.");
   Command5.setToolTipText("Form to find effective length.");

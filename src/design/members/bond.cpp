@@ -248,9 +248,9 @@ BONDSTRESSFRM::BONDSTRESSFRM()
     text_[shearInputs[i].n] = std::make_unique<ui::TextBox>(
         *this, "Text" + std::to_string(shearInputs[i].n), ui::Place{10320, top, 1095, 285});
   }
-  text(11640, 4920, 1800, "Perm. Shear Stress N/mm2");
+  text(11640, 4920, 2100, "Perm. Shear Stress N/mm2");
   text_[15] = std::make_unique<ui::TextBox>(*this, "Text15", ui::Place{13800, 4920, 1215, 285});
-  text(11640, 5280, 1800, "Maxi. Perm. Shear Stress N/mm2");
+  text(11640, 5280, 2100, "Maxi. Perm. Shear Stress N/mm2");
   text_[16] = std::make_unique<ui::TextBox>(*this, "Text16", ui::Place{13800, 5280, 1215, 285});
   text(8040, 5880, 7080, "Calculation of permissible punching shear N/mm2 .(due to column/capital)",
        kNote, true);
@@ -261,9 +261,9 @@ BONDSTRESSFRM::BONDSTRESSFRM()
     text_[sides[i].n] = std::make_unique<ui::TextBox>(*this, "Text" + std::to_string(sides[i].n),
                                                       ui::Place{10320, top, 1095, 285});
   }
-  text(11640, 6240, 1800, "Perm. Shear Stress N/mm2");
+  text(11640, 6240, 2100, "Perm. Shear Stress N/mm2");
   text_[17] = std::make_unique<ui::TextBox>(*this, "Text17", ui::Place{13800, 6240, 1215, 285});
-  text(11640, 6600, 1800, "Maxi. Perm. Shear Stress N/mm2");
+  text(11640, 6600, 2100, "Maxi. Perm. Shear Stress N/mm2");
   text_[18] = std::make_unique<ui::TextBox>(*this, "Text18", ui::Place{13800, 6600, 1215, 285});
   text(8040, 7440, 2400, "Perm. Bearing stress N/mm2");
   text_[19] = std::make_unique<ui::TextBox>(*this, "Text19", ui::Place{10440, 7440, 1095, 285});
@@ -425,6 +425,13 @@ void BONDSTRESSFRM::checkAnchorage() {
   // taken at the balanced depth d - 0.42 xu,max: the least an under-reinforced section has, so
   // M1 is never overstated.
   shear = optionalIn(Text(2), "SHEAR IN KN @ SECTION");
+  // The rule limits the size of bars in tension; a verdict on bars in compression, with their
+  // larger bond stress, would pass what the rule never judged.
+  if (barCase == 2) {
+    anchorageCheck_->setCaption("Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: it is the rule "
+                                "for bars in tension, and these bars are in compression.");
+    return;
+  }
   if (!(shear > 0)) {
     anchorageCheck_->setCaption("Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: give the shear "
                                 "at the section.");

@@ -49,7 +49,7 @@ DEFLECTIONFRM::DEFLECTIONFRM()
       Option6(*this, "Option6", {7440, 4800, 1575, 255}, "Change option"),
       Picture1(*this, "Picture1", {7320, 5640, 4335, 4935}),
       Command6(*this, "Command6", {0, 0, 975, 255}, "Zoom +ve", &Picture1),
-      Command7(*this, "Command7", {960, 0, 975, 255}, "Zoom -ve", &Picture1),
+      Command7(*this, "Command7", {975, 0, 975, 255}, "Zoom -ve", &Picture1),
       Line45(*this, "Line45", 240, 2280, 4200, 2280, &Picture1),
       Line54(*this, "Line54", 240, 2280, 360, 2280, &Picture1),
       Line55(*this, "Line55", 4200, 2280, 4080, 2280, &Picture1),
@@ -150,8 +150,9 @@ DEFLECTIONFRM::DEFLECTIONFRM()
   word(13920, 5100, "  EI", kText, true);
 
   // ---- the picture and the station table ------------------------------------------------------
-  word(11760, 5640, "Dist. from left in M", kText);
-  word(11760, 5820, "value to be divide by EI", kText);
+  // Two lines over the station table, clear of it and of each other.
+  word(11760, 5550, "Dist. from left in M", kText);
+  word(11760, 5775, "value to be divide by EI", kText);
   Line45.setBorderColor(ui::RGB(192, 0, 0));
   const std::pair<ui::Shape*, ui::Color> bands[] = {
       {&Shape9, ui::RGB(192, 0, 0)}, {&Shape10, ui::RGB(255, 128, 0)}, {&Shape8, ui::RGB(0, 128, 128)}};

@@ -120,14 +120,14 @@ ECCENTRICFRM::ECCENTRICFRM()
   line(10200, 5880, 14280, 5880, kAxis);  // X-Axis along L
   line(12240, 4560, 12240, 7200, kAxis);  // Y-Axis along B
   word(14280, 5760, "X-Axis", kAxis);
-  word(11760, 7200, "Y-Axis", kAxis);
+  word(11760, 7260, "Y-Axis", kAxis);  // below L, at the axis' end
   word(12300, 5940, "c.g of footing", kSketch);
   word(12540, 5040, "c.g", kSketch);
   word(11520, 5400, "ex", kSketch);
   word(12600, 5520, " ey", kSketch);
   word(12120, 7020, "L", kSketch);
   word(14100, 6000, "B", kSketch);
-  word(12120, 4560, "PL", kSketch);
+  word(12120, 4575, "PL", kSketch);  // under the report box
   word(11520, 4920, "PW", kSketch);
   // Section across B: slab with the edge beam under the column.
   line(10440, 7800, 14040, 7800, kSketch);

@@ -147,8 +147,9 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
   rect(9240, 8880, 480, 240, kOrange).setFillStyle(5);
   rect(10695, 8880, 480, 240, kOrange).setFillStyle(5);
   word(9960, 9360, " L", kText);
-  text(6720, 9480, 5160, "Give load data for the fixed beam. All loads in KN -- M.", kText, true);
-  text(6720, 9840, 5160, "ALWAYS USE ENTER KEY TO STORE THE DATA OF EVERY TEXTBOX.", kResult,
+  // The notes stand below the span L of the last sketch, which they would otherwise hide.
+  text(6720, 9600, 5160, "Give load data for the fixed beam. All loads in KN -- M.", kText, true);
+  text(6720, 9900, 5160, "ALWAYS USE ENTER KEY TO STORE THE DATA OF EVERY TEXTBOX.", kResult,
        true);
   line(6720, 10290, 11880, 10290, kResult);
 

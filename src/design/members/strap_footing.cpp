@@ -153,7 +153,7 @@ STRAPFOOTFRM::STRAPFOOTFRM()
   rect(7560, 3000, 1560, 780, kSketch);   // plan of footing 1
   rect(12120, 2880, 1800, 1020, kSketch);  // plan of footing 2
   rect(7800, 3270, 5280, 240, kSketch);   // strap beam in plan
-  word(8100, 3540, "L1", kSketch);
+  word(8460, 3540, "L1", kSketch);  // beside d1, not over it
   word(12840, 3660, "L2", kSketch);
   word(14040, 3240, "B2", kSketch);
   word(9600, 1080, "D", kSketch);

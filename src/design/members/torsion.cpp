@@ -71,14 +71,16 @@ STIRRUPTORSIONFRM::STIRRUPTORSIONFRM()
   word(5280, 360, "B", kText);
   word(6300, 1560, "d", kText);
   word(6300, 2520, "d1", kText);
-  text(120, 4800, 7200,
+  // Below the table of bar areas, whose last row it would run into.
+  text(120, 5040, 7200,
        "Asv = (Tu * SV)/(d * B * (0.87*Fy)) + (Vu * SV)/(d * 2.5 * (0.87*Fy))", kText, true);
   word(120, 5280, "Spacing <=", kText, true);
   word(1200, 5280, "B", kText);
   word(1200, 5520, "( B + d ) /4", kText);
   word(1200, 5760, "300 mm", kText);
   word(120, 6060, "and also < (0.87*FY*ASV)/((Tve - Tc)*B)", kText);
-  text(120, 6420, 7200,
+  // Narrow enough to end short of the graph's scale.
+  text(120, 6420, 6840,
        "When Tc > Tve then:- TOTAL AREA OF STIRRUP LEGS >= {[Tve-Tc]*B*Spacing} / 0.87FY  WHERE "
        "Tve = EQUIVALENT NOMINAL SHEAR STRESS.               WHERE Tc= PERMISSIBLE SHEAR STRESS "
        "OF CONCRETE.",

@@ -80,22 +80,24 @@ YLINEFRM::YLINEFRM()
 
   // Trapezoidal slabs taken as rectangles of the mean span.
   word(4080, 120, "TRAPEZOIDAL SLABS", kNote, true);
-  word(4080, 420, "A)  NARROW SLAB:-", kText);
-  line(4200, 1260, 6000, 1260, kSlab);
-  line(4500, 780, 5700, 780, kSlab);
-  line(4200, 1260, 4500, 780, kSlab);
-  line(6000, 1260, 5700, 780, kSlab);
-  word(4920, 540, "X", kText);
-  word(4920, 1290, "Y", kText);
-  word(6120, 900, "Ly = (X+Y)/2", kNote);
-  word(4080, 1620, "B)  DEEP SLAB:-", kText);
-  line(4440, 1920, 5280, 1920, kSlab);
-  line(4200, 2640, 5520, 2640, kSlab);
-  line(4440, 1920, 4200, 2640, kSlab);
-  line(5280, 1920, 5520, 2640, kSlab);
-  word(4740, 1680, "X", kText);
-  word(4740, 2400, "Y", kText);
-  word(6120, 2160, "Lx = (X+Y)/2", kNote);
+  // Each caption stands above its trapezoid, and the side X above the trapezoid's top edge
+  // between them, clear of both.
+  word(4080, 360, "A)  NARROW SLAB:-", kText);
+  line(4200, 1320, 6000, 1320, kSlab);
+  line(4500, 840, 5700, 840, kSlab);
+  line(4200, 1320, 4500, 840, kSlab);
+  line(6000, 1320, 5700, 840, kSlab);
+  word(4920, 600, "X", kText);
+  word(4920, 1350, "Y", kText);
+  word(6120, 960, "Ly = (X+Y)/2", kNote);
+  word(4080, 1590, "B)  DEEP SLAB:-", kText);
+  line(4440, 2070, 5280, 2070, kSlab);
+  line(4200, 2790, 5520, 2790, kSlab);
+  line(4440, 2070, 4200, 2790, kSlab);
+  line(5280, 2070, 5520, 2790, kSlab);
+  word(4740, 1830, "X", kText);
+  word(4740, 2550, "Y", kText);
+  word(6120, 2310, "Lx = (X+Y)/2", kNote);
 
   // The method.
   word(8640, 120, "EXTERNAL WORK (WE) :-", kNote, true);

@@ -146,6 +146,13 @@ TEST(AnchorageBond, TheAnchorageCheckIsMadeOnTheShearAtTheSection) {
   s->click(f.Command1);
   EXPECT_EQ(f.anchorageCheck().caption(),
             "Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: give the shear at the section.");
+  // The rule limits the bars in tension; bars in compression get no verdict from it.
+  f.Text(2).setText("500");
+  s->click(f.Option2);
+  s->click(f.Command1);
+  EXPECT_EQ(f.anchorageCheck().caption(),
+            "Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: it is the rule for bars in "
+            "tension, and these bars are in compression.");
 }
 
 TEST(AnchorageBond, PermissibleStresses) {
