@@ -224,19 +224,17 @@ void SymmetricSolver::add(int row, int col, double value) {
 bool SymmetricSolver::factorize(double pivotTolerance) {
   unstableDof_ = -1;
   reciprocalCondition_ = 1;
+  norm_ = 0;
+  scale_.resize(0);
   factor_ = std::make_unique<Factor>();
   if (size_ == 0) return true;
   Eigen::SparseMatrix<double>& k = factor_->k;
   k.resize(size_, size_);
   k.setFromTriplets(entries_.begin(), entries_.end());
   Eigen::VectorXd diagonal = k.diagonal();
-  // A freedom without stiffness of its own has lost its pivot before this scale is used.
-  const Eigen::VectorXd scale = unitDiagonalScale(diagonal);
-  const double norm = scaledNorm(k, scale);
   if (size_ < kSupernodalFrom || !factor_->choleskyHolds(k, diagonal, pivotTolerance)) {
     factor_->useLdlt = true;
     factor_->ldlt.compute(k);
-    k = Eigen::SparseMatrix<double>();  // only CHOLMOD's solutions are refined against K
     const Eigen::ComputationInfo info = factor_->ldlt.info();
     // P·K·Pᵀ = L·D·Lᵀ: pivot i belongs to freedom perm⁻¹(i), whose diagonal is (P·diag)(i).
     // An exactly zero pivot stops the factorisation there, with D complete up to that pivot, so
@@ -253,20 +251,42 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
     }
     if (info != Eigen::Success && unstableDof_ < 0) unstableDof_ = 0;
   }
-  if (unstableDof_ < 0) {
-    // Every pivot held; the condition tells whether the factor still carries the digits.
+  if (unstableDof_ >= 0) {
+    reciprocalCondition_ = 0;
+    factor_.reset();
+    return false;
+  }
+  // Every pivot held. The norm of the scaled K is taken now, while K is at hand, for an estimate
+  // of the condition should a solution ask for it.
+  scale_ = unitDiagonalScale(diagonal);
+  norm_ = scaledNorm(k, scale_);
+  reciprocalCondition_ = -1;
+  if (factor_->useLdlt) k = Eigen::SparseMatrix<double>();  // only CHOLMOD's solutions are refined
+  return true;
+}
+
+double SymmetricSolver::reciprocalCondition() const {
+  if (reciprocalCondition_ < 0 && factor_) {
     int freedom = 0;
     const double inverseNorm = scaledInverseNorm(
-        [&](const Eigen::VectorXd& b) { return factor_->solveOnce(b); }, scale, freedom);
-    const double rcond = 1 / (norm * inverseNorm);
+        [&](const Eigen::VectorXd& b) { return factor_->solveOnce(b); }, scale_, freedom);
+    const double rcond = 1 / (norm_ * inverseNorm);
     reciprocalCondition_ = std::isfinite(rcond) ? rcond : 0.0;
-    if (reciprocalCondition_ >= kLeastReciprocalCondition) return true;
-    unstableDof_ = freedom;
-  } else {
-    reciprocalCondition_ = 0;
   }
-  factor_.reset();
-  return false;
+  return reciprocalCondition_;
+}
+
+int SymmetricSolver::mechanismMoving(const Eigen::MatrixXd& x,
+                                     const std::vector<bool>& rotation) const {
+  double furthest = 0;
+  int freedom = -1;
+  for (Eigen::Index i = 0; i < x.rows() && i < std::ssize(rotation); ++i)
+    if (rotation[static_cast<std::size_t>(i)])
+      for (Eigen::Index c = 0; c < x.cols(); ++c)
+        if (const double turn = std::abs(x(i, c)); !(turn <= furthest))
+          furthest = turn, freedom = static_cast<int>(i);
+  if (!(furthest > kMostRotation) || !factor_) return -1;
+  return reciprocalCondition() < kLeastReciprocalCondition ? freedom : -1;
 }
 
 Eigen::VectorXd SymmetricSolver::solve(const Eigen::VectorXd& loads) const {

@@ -136,7 +136,11 @@ bool assembleSpaceStiffness(SpaceRunModel& model);
 void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
                       runtime::Integer loadCaseCount);
 
-// Forms the displacements and the member end forces; writes APM1.DOC, DISPL.DAT, ELE.DAT,
+// Solves for the displacements of every load case. Returns the 0-based freedom that moves as a
+// mechanism moves (SymmetricSolver::mechanismMoving), else -1.
+int solveSpaceDisplacements(SpaceRunModel& model);
+
+// From the displacements, forms the member end forces; writes APM1.DOC, DISPL.DAT, ELE.DAT,
 // COL13.CVL and COL14.CVL.
 void writeSpaceResults(SpaceRunModel& model);
 

@@ -31,7 +31,8 @@ const char* const kFrameHint =
 // Each joint's place, walking the members from the first member's first joint.
 std::map<int, std::array<double, 3>> jointPlaces(const std::vector<analysis::PlaneFrameMember>& members) {
   std::vector<analysis::MemberProjection> projections;
-  for (const auto& m : members) projections.push_back({m.number, m.ip, m.tp, {m.dx, m.dy, 0}, m.line});
+  for (const auto& m : members)
+    projections.push_back({m.number, m.ip, m.tp, {m.dx, m.dy, 0}, m.line, {m.places[0], m.places[1], 0}});
   const analysis::JointPlaces places = analysis::placeJoints(projections);
   for (const auto& m : members)
     if (places.piece.at(m.ip) != 0)
