@@ -16,11 +16,6 @@ namespace {
 // Sums of typed decimals come out a hair either side of the figures typed.
 constexpr double kRoundOff = 1e-9;  // m
 
-struct Edge {
-  std::size_t member = 0;
-  int from = 0;
-};
-
 // Millimetres to three places, as the message quotes them.
 std::string millimetres(double metres) {
   return runtime::CStr(std::round(std::abs(metres) * 1e6) / 1e3);
@@ -58,7 +53,6 @@ int writtenPlaces(std::string_view text) {
 
 JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separateFrom) {
   JointPlaces places;
-  auto& at = places.at;
   // Half a unit of the last place each projection is typed to: a projection written with fewer
   // places than the frame's typing lost its trailing zeros.
   int typed = 0;
@@ -71,20 +65,48 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
       if (const int p = std::max(m.places[k], typed); p > 0) r[k] = 0.5 * std::pow(10.0, -p);
     return r;
   };
-  // The member that placed each joint and from where, its steps from the first joint of its
-  // piece, and the rounding summed over those steps.
+  // The shared joints by their numbers in order, each known by its place among them.
+  const auto shared = [&](int joint) { return joint < separateFrom; };
+  std::vector<int> numbers;
+  numbers.reserve(2 * members.size());
+  for (const MemberProjection& m : members)
+    for (int joint : {m.ip, m.tp})
+      if (shared(joint)) numbers.push_back(joint);
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  const auto indexOf = [&](int joint) {
+    return shared(joint) ? static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), joint) -
+                                            numbers.begin())
+                         : -1;
+  };
+  const std::size_t joints = numbers.size();
+  std::vector<std::array<int, 2>> ends(members.size());  // -1: an end of its own
+  for (std::size_t i = 0; i < members.size(); ++i) ends[i] = {indexOf(members[i].ip), indexOf(members[i].tp)};
+  // The members at each shared joint, those with both ends shared, in file order.
+  std::vector<std::size_t> first(joints + 1), touching;
+  for (const auto& [a, b] : ends)
+    if (a >= 0 && b >= 0) ++first[a + 1], ++first[b + 1];
+  for (std::size_t j = 0; j < joints; ++j) first[j + 1] += first[j];
+  touching.resize(first[joints]);
+  {
+    std::vector<std::size_t> next(first.begin(), first.end() - 1);
+    for (std::size_t i = 0; i < members.size(); ++i)
+      if (ends[i][0] >= 0 && ends[i][1] >= 0)
+        for (int j : ends[i]) touching[next[j]++] = i;
+  }
+  // Each joint's place and piece; the member that placed it and from where, its steps from the
+  // first joint of its piece, and the rounding summed over those steps.
   struct Placed {
-    Edge parent{};
+    bool placed = false;
+    int piece = 0;
+    std::array<double, 3> at{};
+    std::size_t member = 0;
+    int from = -1;
     int depth = 0;
     std::array<double, 3> rounding{};
   };
-  std::map<int, Placed> tree;
+  std::vector<Placed> tree(joints);
   std::vector<bool> placing(members.size());  // the member placed one of its joints
-  const auto shared = [&](int joint) { return joint < separateFrom; };
-  std::map<int, std::vector<std::size_t>> touching;  // the members at each shared joint
-  for (std::size_t i = 0; i < members.size(); ++i)
-    if (shared(members[i].ip) && shared(members[i].tp))
-      for (int joint : {members[i].ip, members[i].tp}) touching[joint].push_back(i);
   // The places are those of passes over the members in file order, each member placing the joint
   // at its other end once one end is placed, until a pass places nothing. A pass's turn of member
   // i is the time (pass, i); a joint placed at (q, k) lets member i place its other end at its
@@ -94,73 +116,75 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
   std::priority_queue<Turn, std::vector<Turn>, std::greater<>> turns;
   long long pass = 0;
   const auto placed = [&](int joint, long long q, long long k) {
-    for (std::size_t i : touching[joint])
-      if (!placing[i]) turns.push({static_cast<long long>(i) > k ? q : q + 1, i});
+    for (std::size_t t = first[joint]; t < first[joint + 1]; ++t)
+      if (const std::size_t i = touching[t]; !placing[i])
+        turns.push({static_cast<long long>(i) > k ? q : q + 1, i});
   };
   int piece = -1;
-  for (const MemberProjection& first : members) {
+  for (std::size_t f = 0; f < members.size(); ++f) {
     // A new piece from the first member with a shared joint not yet placed.
-    const bool ipFree = shared(first.ip) && !at.count(first.ip);
-    const bool tpFree = shared(first.tp) && !at.count(first.tp);
-    if ((!ipFree && !tpFree) || (shared(first.ip) && !ipFree) || (shared(first.tp) && !tpFree))
-      continue;
-    const int start = ipFree ? first.ip : first.tp;
-    at[start] = {0, 0, 0};
-    tree[start] = {};
-    places.piece[start] = ++piece;
+    const auto [a, b] = ends[f];
+    const bool ipFree = a >= 0 && !tree[a].placed, tpFree = b >= 0 && !tree[b].placed;
+    if ((!ipFree && !tpFree) || (a >= 0 && !ipFree) || (b >= 0 && !tpFree)) continue;
+    const int start = ipFree ? a : b;
+    tree[start].placed = true;
+    tree[start].piece = ++piece;
     placed(start, ++pass, -1);
     while (!turns.empty()) {
       const auto [q, i] = turns.top();
       turns.pop();
       const MemberProjection& m = members[i];
-      const bool ip = at.count(m.ip) != 0, tp = at.count(m.tp) != 0;
+      const auto [ipAt, tpAt] = ends[i];
+      const bool ip = tree[ipAt].placed, tp = tree[tpAt].placed;
       if (placing[i] || ip == tp) continue;
-      const int from = ip ? m.ip : m.tp, to = ip ? m.tp : m.ip;
+      const int from = ip ? ipAt : tpAt, to = ip ? tpAt : ipAt;
       const double sense = ip ? 1 : -1;
-      const auto& p = at[from];
-      at[to] = {p[0] + sense * m.d[0], p[1] + sense * m.d[1], p[2] + sense * m.d[2]};
-      places.piece[to] = places.piece[from];
       const Placed& up = tree[from];
-      Placed here{{i, from}, up.depth + 1, up.rounding};
+      Placed here{true, up.piece, up.at, i, from, up.depth + 1, up.rounding};
       const std::array<double, 3> r = rounding(m);
-      for (int k = 0; k < 3; ++k) here.rounding[k] += r[k];
+      for (int k = 0; k < 3; ++k) here.at[k] += sense * m.d[k], here.rounding[k] += r[k];
       tree[to] = here;
       placing[i] = true;
       pass = std::max(pass, q);
       placed(to, q, static_cast<long long>(i));
     }
   }
+  for (std::size_t j = 0; j < joints; ++j)
+    if (tree[j].placed) {
+      places.at.emplace_hint(places.at.end(), numbers[j], tree[j].at);
+      places.piece.emplace_hint(places.piece.end(), numbers[j], tree[j].piece);
+    }
   for (std::size_t i = 0; i < members.size() && !places.gap; ++i) {
     const MemberProjection& m = members[i];
-    if (placing[i] || !shared(m.ip) || !shared(m.tp)) continue;
+    const auto [ipAt, tpAt] = ends[i];
+    if (placing[i] || ipAt < 0 || tpAt < 0) continue;
     JointPlaces::Gap g;
     g.member = i;
     g.joint = m.tp;
-    bool closes = m.ip != m.tp;
+    bool closes = ipAt != tpAt;
     for (int k = 0; k < 3; ++k) {
-      g.gap[k] = at[m.ip][k] + m.d[k] - at[m.tp][k];
+      g.gap[k] = tree[ipAt].at[k] + m.d[k] - tree[tpAt].at[k];
       closes = closes && std::abs(g.gap[k]) <= kRoundOff;
     }
     if (closes) continue;
     // The loop: this member and the members that placed its joints, up to where the two ways
     // meet; its rounding is that of the steps from there to each end, and this member's own.
-    int a = m.ip, b = m.tp;
-    const auto stepUp = [&](int& j) { j = tree.at(j).parent.from; };
-    while (tree.at(a).depth > tree.at(b).depth) stepUp(a);
-    while (tree.at(b).depth > tree.at(a).depth) stepUp(b);
-    while (a != b) stepUp(a), stepUp(b);
+    int a = ipAt, b = tpAt;
+    while (tree[a].depth > tree[b].depth) a = tree[a].from;
+    while (tree[b].depth > tree[a].depth) b = tree[b].from;
+    while (a != b) a = tree[a].from, b = tree[b].from;
     const std::array<double, 3> own = rounding(m);
     bool within = true;
     for (int k = 0; k < 3; ++k) {
-      g.rounding[k] = tree.at(m.ip).rounding[k] + tree.at(m.tp).rounding[k] -
-                      2 * tree.at(a).rounding[k] + own[k];
+      g.rounding[k] = tree[ipAt].rounding[k] + tree[tpAt].rounding[k] - 2 * tree[a].rounding[k] +
+                      own[k];
       within = within && std::abs(g.gap[k]) <= g.rounding[k] + kRoundOff;
     }
     // A member from a joint to itself is no member, however short.
-    if (within && m.ip != m.tp) continue;
+    if (within && ipAt != tpAt) continue;
     std::set<int> loop{m.number};
-    for (int end : {m.ip, m.tp})
-      for (int j = end; j != a; stepUp(j)) loop.insert(members[tree.at(j).parent.member].number);
+    for (int end : {ipAt, tpAt})
+      for (int j = end; j != a; j = tree[j].from) loop.insert(members[tree[j].member].number);
     g.loop.assign(loop.begin(), loop.end());
     places.gap = g;
   }

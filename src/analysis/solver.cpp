@@ -98,7 +98,7 @@ constexpr int kSupernodalFrom = 3000;
 
 struct SymmetricSolver::Factor {
   cholmod_common common{};
-  Eigen::SparseMatrix<double> k;  // the lower half of K, for refining CHOLMOD's solutions
+  Eigen::SparseMatrix<double> k;  // the lower half of K: CHOLMOD's solutions are refined against it
   cholmod_factor* cholesky = nullptr;
   Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> ldlt;
   bool useLdlt = false;
@@ -224,8 +224,6 @@ void SymmetricSolver::add(int row, int col, double value) {
 bool SymmetricSolver::factorize(double pivotTolerance) {
   unstableDof_ = -1;
   reciprocalCondition_ = 1;
-  norm_ = 0;
-  scale_.resize(0);
   factor_ = std::make_unique<Factor>();
   if (size_ == 0) return true;
   Eigen::SparseMatrix<double>& k = factor_->k;
@@ -256,21 +254,20 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
     factor_.reset();
     return false;
   }
-  // Every pivot held. The norm of the scaled K is taken now, while K is at hand, for an estimate
-  // of the condition should a solution ask for it.
-  scale_ = unitDiagonalScale(diagonal);
-  norm_ = scaledNorm(k, scale_);
+  // Every pivot held. K stays beside its factor: CHOLMOD's solutions are refined against it, and
+  // the condition is estimated from it should a solution ask for it.
   reciprocalCondition_ = -1;
-  if (factor_->useLdlt) k = Eigen::SparseMatrix<double>();  // only CHOLMOD's solutions are refined
   return true;
 }
 
 double SymmetricSolver::reciprocalCondition() const {
   if (reciprocalCondition_ < 0 && factor_) {
+    const Eigen::SparseMatrix<double>& k = factor_->k;
+    const Eigen::VectorXd scale = unitDiagonalScale(k.diagonal());
     int freedom = 0;
     const double inverseNorm = scaledInverseNorm(
-        [&](const Eigen::VectorXd& b) { return factor_->solveOnce(b); }, scale_, freedom);
-    const double rcond = 1 / (norm_ * inverseNorm);
+        [&](const Eigen::VectorXd& b) { return factor_->solveOnce(b); }, scale, freedom);
+    const double rcond = 1 / (scaledNorm(k, scale) * inverseNorm);
     reciprocalCondition_ = std::isfinite(rcond) ? rcond : 0.0;
   }
   return reciprocalCondition_;

@@ -76,8 +76,6 @@ class SymmetricSolver {
   int size_ = 0;
   int unstableDof_ = -1;
   mutable double reciprocalCondition_ = 1;  // -1 until estimated
-  double norm_ = 0;                          // of the scaled K
-  Eigen::VectorXd scale_;                    // S = D^-1/2
   std::vector<Eigen::Triplet<double>> entries_;
   std::unique_ptr<Factor> factor_;
 };
