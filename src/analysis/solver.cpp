@@ -98,7 +98,9 @@ constexpr int kSupernodalFrom = 3000;
 
 struct SymmetricSolver::Factor {
   cholmod_common common{};
-  Eigen::SparseMatrix<double> k;  // the lower half of K: CHOLMOD's solutions are refined against it
+  Eigen::SparseMatrix<double> k;  // the lower half of K, for refining CHOLMOD's solutions
+  Eigen::VectorXd diagonal;       // K's diagonal, and the norm of K scaled to a unit one
+  double norm = 0;
   cholmod_factor* cholesky = nullptr;
   Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> ldlt;
   bool useLdlt = false;
@@ -233,6 +235,10 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
   if (size_ < kSupernodalFrom || !factor_->choleskyHolds(k, diagonal, pivotTolerance)) {
     factor_->useLdlt = true;
     factor_->ldlt.compute(k);
+    // Only CHOLMOD's solutions are refined against K: it goes here, as soon as it can, but for the
+    // norm of the scaled K that an estimate of the condition would take.
+    factor_->norm = scaledNorm(k, unitDiagonalScale(diagonal));
+    k = Eigen::SparseMatrix<double>();
     const Eigen::ComputationInfo info = factor_->ldlt.info();
     // P·K·Pᵀ = L·D·Lᵀ: pivot i belongs to freedom perm⁻¹(i), whose diagonal is (P·diag)(i).
     // An exactly zero pivot stops the factorisation there, with D complete up to that pivot, so
@@ -254,20 +260,20 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
     factor_.reset();
     return false;
   }
-  // Every pivot held. K stays beside its factor: CHOLMOD's solutions are refined against it, and
-  // the condition is estimated from it should a solution ask for it.
+  // Every pivot held: the condition is estimated should a solution ask for it.
+  factor_->diagonal = std::move(diagonal);
   reciprocalCondition_ = -1;
   return true;
 }
 
 double SymmetricSolver::reciprocalCondition() const {
   if (reciprocalCondition_ < 0 && factor_) {
-    const Eigen::SparseMatrix<double>& k = factor_->k;
-    const Eigen::VectorXd scale = unitDiagonalScale(k.diagonal());
+    const Eigen::VectorXd scale = unitDiagonalScale(factor_->diagonal);
+    if (!factor_->useLdlt) factor_->norm = scaledNorm(factor_->k, scale);
     int freedom = 0;
     const double inverseNorm = scaledInverseNorm(
         [&](const Eigen::VectorXd& b) { return factor_->solveOnce(b); }, scale, freedom);
-    const double rcond = 1 / (scaledNorm(k, scale) * inverseNorm);
+    const double rcond = 1 / (factor_->norm * inverseNorm);
     reciprocalCondition_ = std::isfinite(rcond) ? rcond : 0.0;
   }
   return reciprocalCondition_;
