@@ -279,7 +279,7 @@ double SymmetricSolver::reciprocalCondition() const {
   return reciprocalCondition_;
 }
 
-int SymmetricSolver::mechanismMoving(const Eigen::MatrixXd& x,
+int SymmetricSolver::mechanismMoving(const Eigen::Ref<const Eigen::MatrixXd>& x,
                                      const std::vector<bool>& rotation) const {
   double furthest = 0;
   int freedom = -1;

@@ -65,7 +65,8 @@ class SymmetricSolver {
   // `rotation` tells the freedoms that are rotations. Returns the 0-based freedom that turns
   // furthest, else -1. The condition is only estimated where a joint turns that far, so that a
   // frame that stands pays nothing for the question.
-  int mechanismMoving(const Eigen::MatrixXd& x, const std::vector<bool>& rotation) const;
+  int mechanismMoving(const Eigen::Ref<const Eigen::MatrixXd>& x,
+                      const std::vector<bool>& rotation) const;
 
   // x = K⁻¹·f, one column per load case. Only after a successful factorize().
   Eigen::VectorXd solve(const Eigen::VectorXd& loads) const;
