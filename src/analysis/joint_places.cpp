@@ -23,6 +23,12 @@ std::string millimetres(double metres) {
 
 }  // namespace
 
+const JointPlaces::Joint* JointPlaces::find(int number) const {
+  const auto it = std::lower_bound(joints.begin(), joints.end(), number,
+                                   [](const Joint& j, int n) { return j.number < n; });
+  return it != joints.end() && it->number == number ? &*it : nullptr;
+}
+
 double JointPlaces::Gap::size() const {
   return std::sqrt(gap[0] * gap[0] + gap[1] * gap[1] + gap[2] * gap[2]);
 }
@@ -60,9 +66,14 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
     for (int p : m.places)
       if (p <= kMostTypedPlaces) typed = std::max(typed, p);
   const auto rounding = [&](const MemberProjection& m) {
+    static constexpr double kHalfUnits[] = {0,     5e-2,  5e-3,  5e-4,  5e-5,  5e-6,  5e-7,
+                                            5e-8,  5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14,
+                                            5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20};
     std::array<double, 3> r{};
-    for (int k = 0; k < 3; ++k)
-      if (const int p = std::max(m.places[k], typed); p > 0) r[k] = 0.5 * std::pow(10.0, -p);
+    for (int k = 0; k < 3; ++k) {
+      const int p = std::max(m.places[k], typed);
+      r[k] = p < std::ssize(kHalfUnits) ? kHalfUnits[p] : 0.5 * std::pow(10.0, -p);
+    }
     return r;
   };
   // The shared joints by their numbers in order, each known by its place among them.
@@ -113,7 +124,9 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
   // next turn, (q, i) when it comes after k in the pass, else (q + 1, i). The turns are taken in
   // order from a queue, so that a frame given in any order takes no more than m log m steps.
   using Turn = std::pair<long long, std::size_t>;  // pass, member
-  std::priority_queue<Turn, std::vector<Turn>, std::greater<>> turns;
+  std::vector<Turn> room;
+  room.reserve(touching.size());
+  std::priority_queue<Turn, std::vector<Turn>, std::greater<>> turns(std::greater<>(), std::move(room));
   long long pass = 0;
   const auto placed = [&](int joint, long long q, long long k) {
     for (std::size_t t = first[joint]; t < first[joint + 1]; ++t)
@@ -149,11 +162,9 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
       placed(to, q, static_cast<long long>(i));
     }
   }
+  places.joints.reserve(joints);
   for (std::size_t j = 0; j < joints; ++j)
-    if (tree[j].placed) {
-      places.at.emplace_hint(places.at.end(), numbers[j], tree[j].at);
-      places.piece.emplace_hint(places.piece.end(), numbers[j], tree[j].piece);
-    }
+    if (tree[j].placed) places.joints.push_back({numbers[j], tree[j].at, tree[j].piece});
   for (std::size_t i = 0; i < members.size() && !places.gap; ++i) {
     const MemberProjection& m = members[i];
     const auto [ipAt, tpAt] = ends[i];

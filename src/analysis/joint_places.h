@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +31,17 @@ struct MemberProjection {
 };
 
 struct JointPlaces {
-  // Each joint reached, and the piece of the frame it lies in (0 for the piece of the first
-  // member; a frame in pieces starts each further piece at the first member not yet placed).
-  std::map<int, std::array<double, 3>> at;
-  std::map<int, int> piece;
+  // Each joint reached, by its number in order: where it lies and the piece of the frame it lies
+  // in (0 for the piece of the first member; a frame in pieces starts each further piece at the
+  // first member not yet placed).
+  struct Joint {
+    int number = 0;
+    std::array<double, 3> at{};
+    int piece = 0;
+  };
+  std::vector<Joint> joints;
+  // The joint of that number, null when it was not reached.
+  const Joint* find(int number) const;
 
   // The first member, in file order, that puts its second joint `gap` away from where the members
   // before it placed it, further along an axis than the rounding of the projections round the
