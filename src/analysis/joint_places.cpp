@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <queue>
+#include <bit>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -119,19 +120,17 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
   std::vector<Placed> tree(joints);
   std::vector<bool> placing(members.size());  // the member placed one of its joints
   // The places are those of passes over the members in file order, each member placing the joint
-  // at its other end once one end is placed, until a pass places nothing. A pass's turn of member
-  // i is the time (pass, i); a joint placed at (q, k) lets member i place its other end at its
-  // next turn, (q, i) when it comes after k in the pass, else (q + 1, i). The turns are taken in
-  // order from a queue, so that a frame given in any order takes no more than m log m steps.
-  using Turn = std::pair<long long, std::size_t>;  // pass, member
-  std::vector<Turn> room;
-  room.reserve(touching.size());
-  std::priority_queue<Turn, std::vector<Turn>, std::greater<>> turns(std::greater<>(), std::move(room));
-  long long pass = 0;
-  const auto placed = [&](int joint, long long q, long long k) {
+  // at its other end once one end is placed, until a pass places nothing. A joint placed by member
+  // k lets member i place its other end at its next turn: later in the same pass when it comes
+  // after k, else in the next pass. Each pass keeps the members whose turn has come as bits in
+  // file order, so that a pass costs a sweep over the words that hold them and a frame given in
+  // any order still takes no more than m²/64 steps.
+  const std::size_t words = (members.size() + 63) / 64;
+  std::vector<std::uint64_t> now(words), next(words);
+  const auto placed = [&](int joint, long long k) {
     for (std::size_t t = first[joint]; t < first[joint + 1]; ++t)
       if (const std::size_t i = touching[t]; !placing[i])
-        turns.push({static_cast<long long>(i) > k ? q : q + 1, i});
+        (static_cast<long long>(i) > k ? now : next)[i / 64] |= std::uint64_t{1} << (i % 64);
   };
   int piece = -1;
   for (std::size_t f = 0; f < members.size(); ++f) {
@@ -142,24 +141,30 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
     const int start = ipFree ? a : b;
     tree[start].placed = true;
     tree[start].piece = ++piece;
-    placed(start, ++pass, -1);
-    while (!turns.empty()) {
-      const auto [q, i] = turns.top();
-      turns.pop();
-      const MemberProjection& m = members[i];
-      const auto [ipAt, tpAt] = ends[i];
-      const bool ip = tree[ipAt].placed, tp = tree[tpAt].placed;
-      if (placing[i] || ip == tp) continue;
-      const int from = ip ? ipAt : tpAt, to = ip ? tpAt : ipAt;
-      const double sense = ip ? 1 : -1;
-      const Placed& up = tree[from];
-      Placed here{true, up.piece, up.at, i, from, up.depth + 1, up.rounding};
-      const std::array<double, 3> r = rounding(m);
-      for (int k = 0; k < 3; ++k) here.at[k] += sense * m.d[k], here.rounding[k] += r[k];
-      tree[to] = here;
-      placing[i] = true;
-      pass = std::max(pass, q);
-      placed(to, q, static_cast<long long>(i));
+    placed(start, -1);
+    for (bool more = true; more;) {
+      // One pass: its members in file order, each taking its turn once.
+      for (std::size_t w = 0; w < words; ++w)
+        while (now[w] != 0) {
+          const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(now[w]));
+          now[w] &= now[w] - 1;
+          const MemberProjection& m = members[i];
+          const auto [ipAt, tpAt] = ends[i];
+          const bool ip = tree[ipAt].placed, tp = tree[tpAt].placed;
+          if (placing[i] || ip == tp) continue;
+          const int from = ip ? ipAt : tpAt, to = ip ? tpAt : ipAt;
+          const double sense = ip ? 1 : -1;
+          const Placed& up = tree[from];
+          Placed here{true, up.piece, up.at, i, from, up.depth + 1, up.rounding};
+          const std::array<double, 3> r = rounding(m);
+          for (int k = 0; k < 3; ++k) here.at[k] += sense * m.d[k], here.rounding[k] += r[k];
+          tree[to] = here;
+          placing[i] = true;
+          placed(to, static_cast<long long>(i));
+        }
+      more = false;
+      for (std::size_t w = 0; w < words; ++w) more = more || next[w] != 0;
+      std::swap(now, next);
     }
   }
   places.joints.reserve(joints);
