@@ -35,7 +35,7 @@ std::map<int, std::array<double, 3>> jointPlaces(const std::vector<analysis::Pla
     projections.push_back({m.number, m.ip, m.tp, {m.dx, m.dy, 0}, m.line, {m.places[0], m.places[1], 0}});
   const analysis::JointPlaces places = analysis::placeJoints(projections);
   for (const auto& m : members)
-    if (places.find(m.ip)->piece != 0)
+    if (const auto* joint = places.find(m.ip); !joint || joint->piece != 0)
       throw InputFault(analysis::atLine(
           "TINPUT2.DAT", m.line,
           "member " + std::to_string(m.number) + " is not connected to member " +
