@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "analysis/cylindrical_shell.h"
-#include "analysis/flat_slab.h"
 #include "analysis/folded_plate.h"
 #include "analysis/frame_input.h"
 #include "analysis/sections.h"
@@ -25,6 +24,7 @@
 #include "design/core/members/waist_slab.h"
 #include "design/core/seismic/seismic_forces.h"
 #include "design/core/seismic/shear_wall.h"
+#include "design/core/slabs/flat_slab_punching.h"
 #include "design/core/slabs/slab_engines.h"
 #include "design/core/tanks/circular_tank.h"
 #include "design/core/tanks/rectangular_tank.h"
@@ -71,7 +71,7 @@ const std::vector<EngineRow>& engines() {
       {"EQFRAME", {"INP.DOC", "P.CVL", "CFF.CVL", "SELCT.CVL", "DISP.CVL", "SHEAR.CVL"},
        {"FLAT.DOC", "MOMENT.FIX", "DISPL.CVL", "ELE.DAT", "ELE1.DAT", "COF.CVL", "APK.CVL",
         "CONDI.CVL", "STF.CVL"},
-       true, [] { return kvt::analysis::runFlatSlabFrame(); }},
+       true, [] { return kvt::design::runEquivalentFrame(); }},
       {"PREPBEAM", {"TINPUT2.DAT", "TINPUT2.LOD"}, kFrameInputResults, false,
        [] { return kvt::analysis::prepareBeamInput(); }},
       {"PREPTRUS", {"TINPUT1.DAT", "TINPUT1.LOD", "COOD.DAT", "MINERT.CVL"}, kFrameInputResults,

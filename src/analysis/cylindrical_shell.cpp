@@ -15,6 +15,10 @@ namespace {
 
 using Table = std::array<double, 10>;  // points 1..9; slot 0 unused
 
+// Below this span over radius the shell no longer acts as a beam, even as an interior shell of
+// a group with feather edge beams, the most favourable case of the method.
+constexpr double kLeastSpanOverRadius = 1.67;
+
 std::string blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
 }
@@ -56,7 +60,47 @@ Shell readShell(const std::string& folder) {
   if (s.radius == 0) l2.fault("THE RADIUS IS 0");
   if (s.semiAngleDeg == 0) l4.fault("THE SEMI-CENTRAL ANGLE IS 0");
   if (s.thickness == 0) l5.fault("THE THICKNESS IS 0");
+  // What the beam method can take: a shell of real size whose section is less than a half
+  // circle, long enough against its radius to act as a beam between the traverses.
+  if (!(s.span > 0)) l1.fault("THE SPAN " + l1.shown(0) + " FT MUST BE MORE THAN 0");
+  if (!(s.radius > 0)) l2.fault("THE RADIUS " + l2.shown(0) + " FT MUST BE MORE THAN 0");
+  if (!(s.semiAngleDeg > 0 && s.semiAngleDeg < 90))
+    l4.fault("THE SEMI-CENTRAL ANGLE " + l4.shown(0) +
+             " DEGREES MUST LIE ABOVE 0 AND BELOW 90 (A SECTION LESS THAN A HALF CIRCLE)");
+  if (!(s.thickness > 0)) l5.fault("THE THICKNESS " + l5.shown(0) + " FT MUST BE MORE THAN 0");
+  if (!(s.thickness < s.radius / 10))
+    l5.fault("THE THICKNESS " + l5.shown(0) + " FT MUST BE LESS THAN A TENTH OF THE RADIUS " +
+             runtime::CStr(s.radius) + " FT (THE METHOD TAKES A THIN SHELL)");
+  if (!(s.span / s.radius > kLeastSpanOverRadius))
+    l1.fault("THE SPAN " + l1.shown(0) + " FT OVER THE RADIUS " + runtime::CStr(s.radius) +
+             " FT IS " + formatFixed(s.span / s.radius, 3, 0) +
+             ": THE BEAM METHOD HOLDS ONLY ABOVE 1.67 (INTERIOR SHELLS WITH FEATHER EDGE BEAMS)");
   return s;
+}
+
+// The input as the run took it, the range of the method and what the report leaves to the
+// engineer, after the tables.
+void closingNotes(const Shell& s, const Report& out) {
+  const double ratio = s.span / s.radius;
+  out.cr();
+  out.line("  INPUT (SHELL1.CVL): SPAN " + runtime::CStr(s.span) + " FT, RADIUS " +
+           runtime::CStr(s.radius) + " FT, THICKNESS " + runtime::CStr(s.thickness) + " FT,");
+  out.line("  SEMI-CENTRAL ANGLE " + runtime::CStr(s.semiAngleDeg) + " DEGREES, SURFACE LOAD " +
+           runtime::CStr(s.surfaceLoad) + " PSF, LOAD ON THE PLAN " +
+           runtime::CStr(s.projectedLoad) + " PSF");
+  out.line("  RANGE OF VALIDITY OF THE BEAM METHOD: SPAN/RADIUS > 5 FOR A SINGLE SHELL WITHOUT");
+  out.line("  EDGE BEAM, > 3 FOR A LONG SINGLE SHELL WITH AN EDGE BEAM NOT TOO DEEP, > 1.67 FOR AN");
+  out.line("  INTERIOR SHELL OF A MULTIPLE GROUP WITH FEATHER EDGE BEAMS; UNIFORM LOADS ONLY.");
+  std::string holds = "  SPAN/RADIUS = " + formatFixed(ratio, 3, 0) + ": ";
+  if (ratio > 5)
+    holds += "WITHIN EVERY RANGE ABOVE";
+  else if (ratio > 3)
+    holds += "NOT FOR A SINGLE SHELL WITHOUT EDGE BEAM";
+  else
+    holds += "ONLY FOR AN INTERIOR SHELL OF A MULTIPLE GROUP WITH FEATHER EDGE BEAMS";
+  out.line(holds);
+  out.line("  NOT CHECKED: THE SHELL'S REINFORCEMENT AND STRESSES, ITS BUCKLING, THE EDGE BEAMS AND");
+  out.line("  THE TRAVERSES: THE FORCES ABOVE ARE FOR THE ENGINEER TO DESIGN THEM.");
 }
 
 RunEnd analyse(const Shell& s, const Report& out) {
@@ -197,6 +241,7 @@ RunEnd analyse(const Shell& s, const Report& out) {
     const double pnt = std::cos(theta) * (xr - sumH) + std::sin(theta) * sumV;
     out.line("  " + formatWhole(k, 5) + blanks(5) + formatFixed(pnt, 2, 15));
   }
+  closingNotes(s, out);
   RunEnd end;
   end.status = RunEnd::Completed;
   return end;

@@ -10,7 +10,8 @@
 
 namespace kvt::analysis {
 
-// Reads SHELL1.CVL of `folder` and writes the report CSHELL.DOC there (87 quoted lines). Input
+// Reads SHELL1.CVL of `folder` and writes the report CSHELL.DOC there: the 87 quoted lines of
+// its tables, then the input, the method's range of validity and what it leaves unchecked. Input
 // that cannot be analysed leaves the report holding only the line that says why.
 RunEnd runCylindricalShell(const std::string& folder = "C:\\KVT\\");
 

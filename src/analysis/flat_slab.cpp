@@ -1,8 +1,10 @@
 #include "analysis/flat_slab.h"
 
 #include <Eigen/Core>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -93,6 +95,10 @@ constexpr double kLongestMember = 100;
 // shorten: a larger one is a typing slip, and beside the others its stiffness leaves nothing of
 // theirs in the solution, as if the frame could not stand.
 constexpr double kLargestArea = 10000, kLargestInertia = 10000;
+// No slab of a floor is thinner: its cover and bars alone take that much. A thinner slab-beam is
+// a typing slip (a depth in metres typed as millimetres), whose stiffness beside the columns'
+// would leave the frame as if it could not stand.
+constexpr double kThinnestSlabMm = 50;
 
 const std::vector<std::string> kResultFiles = {"FLAT.DOC", "MOMENT.FIX", "DISPL.CVL",
                                                "ELE.DAT",  "ELE1.DAT",   "COF.CVL",
@@ -110,6 +116,8 @@ struct Member {
   int number = 0;
   std::array<int, 6> dof{};
   double dx = 0, dy = 0, area = 0, inertia = 0, length = 0;
+  bool column = false;  // its factors from the column table; a slab-beam otherwise
+  double endMoments[2] = {0, 0};  // kN.m at IP and TP under the first loading condition
   Eigen::Matrix<double, 3, 6> forceTransfer;
 };
 
@@ -133,7 +141,10 @@ struct Run {
   std::vector<Member> members;
   RecordLines inp;
 
-  Run(std::string f, ResultSet& r) : results(r), folder(std::move(f)) {}
+  const FlatSlabPunching& punching;
+
+  Run(std::string f, ResultSet& r, const FlatSlabPunching& check)
+      : results(r), folder(std::move(f)), punching(check) {}
 
   void write(const std::string& line) { runtime::Write(report, line); }
   void blank() { runtime::Write(report, std::string("\r")); }
@@ -243,6 +254,7 @@ struct Run {
       const double flag = selct.next("THE COLUMN FLAG OF MEMBER " + std::to_string(m.number))
                               .value(0);
       runtime::Write(condi, flag);
+      m.column = flag == 1;
       double fi = slabStiffnessFactor, fj = slabStiffnessFactor, coi = 0.54, coj = 0.54;
       if (flag == 1) {
         // The clear length and height come from the parameters whatever the drop code: every
@@ -350,6 +362,25 @@ struct Run {
     return "JOINT NO. " + std::to_string((dof + 2) / 3) + " (" + kMovements[(dof - 1) % 3] + ")";
   }
 
+  // A slab-beam's depth by its area over the frame's width, and by its second moment as a
+  // rectangle of that width, to the tenth of a millimetre: an area or second moment typed to a
+  // few digits misses the exact one, and that never refuses a slab-beam as thick as the limit.
+  // A width of nothing is left to the strip design, which says so.
+  static void refuseThinSlabBeam(const RecordLine& head, const Member& m, double widthMm) {
+    if (!(widthMm > 0)) return;
+    const double b = widthMm / 1000;
+    const std::pair<double, std::string> depths[] = {
+        {std::round(10000 * m.area / b) / 10, "A = " + head.shown(9) + " M2"},
+        {std::round(10000 * std::cbrt(12 * m.inertia / b)) / 10, "I = " + head.shown(10) + " M4"}};
+    for (const auto& [depth, by] : depths)
+      if (depth < kThinnestSlabMm)
+        head.fault("SLAB-BEAM MEMBER " + std::to_string(m.number) + " IS " +
+                   runtime::CStr(depth) + " MM DEEP BY ITS " + by +
+                   " OVER THE FRAME WIDTH OF " + runtime::CStr(widthMm) +
+                   " MM: NO SLAB-BEAM IS LESS THAN " + runtime::CStr(kThinnestSlabMm) +
+                   " MM DEEP: GIVE ITS SECTION IN M2 AND M4");
+  }
+
   // The member loads of the second section: factored, turned into fixed-end actions and joint
   // loads; MOMENT.FIX, APK.CVL and ELE1.DAT written.
   Eigen::VectorXd applyLoads() {
@@ -360,8 +391,9 @@ struct Run {
       head.require(11);
       if (head.value(0) <= 0) {
         if (count < members.size())
-          head.fault("THE LOAD SECTION ENDS AFTER " + std::to_string(count) +
-                     " MEMBERS; THE MEMBER SECTION HAS " + std::to_string(members.size()));
+          head.fault("THE LOAD SECTION ENDS AFTER " +
+                     counted(static_cast<long long>(count), "MEMBER", "MEMBERS") +
+                     "; THE MEMBER SECTION HAS " + std::to_string(members.size()));
         break;
       }
       const Member m = memberFrom(head);
@@ -374,13 +406,15 @@ struct Run {
         for (int i = 0; i < n; ++i) v[line * 4 + i] = f.value(i);
         rowLines[line] = f.number();
       }
+      if (count < members.size() && !members[count].column)
+        refuseThinSlabBeam(head, m, v[kWidthMm]);
       const double length = std::hypot(m.dx, m.dy);
       if (const int slot = distanceBeyondMember(v, length); slot >= 0)
         throw InputFault(atLine(inp.name(), rowLines[slot / 4],
                                 beyondMemberText(m.number, v, slot, length)));
       double unused = 0;
       if (p.loadCode >= 0 && p.loadCode <= 2)
-        factorMemberLoads(v, p.loadCode, p.vertical, p.lateral, unused);
+        factorMemberLoads(v, p.loadCode, p.vertical, p.lateral, unused, m.dx, m.dy);
       const SlabUniformLoad slab{femCoefficient, v[kWidthMm] / 1000};
       const FixedEndActions a = fixedEndActions(m.dx, m.dy, v, &slab);
       bool finite = std::isfinite(a.m1) && std::isfinite(a.m2) && std::isfinite(a.n1) &&
@@ -428,7 +462,7 @@ struct Run {
     write(blanks(20) + "MAXIMUM" + blanks(12) + "NO.");
     RecordLines apkBack(results.path("APK.CVL"));
     RecordLines joints(folder + "P.CVL");
-    for (const Member& m : members) {
+    for (Member& m : members) {
       Eigen::Matrix<double, 6, 1> u;
       for (int a = 0; a < 6; ++a) u(a) = m.dof[a] <= dofCount ? d(m.dof[a] - 1) : 0.0;
       const Eigen::Vector3d force = m.forceTransfer * u;
@@ -446,6 +480,7 @@ struct Run {
             formatWhole(j.value(0), 6) + blanks(3) + fixed2(mi, 15));
       write(blanks(40) + formatWhole(j.value(1), 6) + blanks(3) + fixed2(mj, 15));
       runtime::Write(ele, m.number, n, 1.1 * mi, 1.1 * mj, m.area, m.length, p.e, 0);
+      if (condition == 1) m.endMoments[0] = mi, m.endMoments[1] = mj;
       last[0] = n, last[1] = mi, last[2] = mj;
     }
   }
@@ -457,12 +492,46 @@ struct Run {
     results.close("ELE.DAT");
   }
 
-  // Column and middle strips of every slab-beam: end shears, top steel at the supports, the
-  // depth deepened in 25 mm steps until it carries the shear, then stations every 0.25 m.
-  // Returns the depth of the last slab-beam designed (0 when there is none).
-  double designStrips() {
+  // The columns at each joint: the smallest by area where several meet, its depth along the
+  // frame and its width across from its A and I as a rectangle (D = sqrt(12 I / A), b = A / D).
+  struct ColumnAt {
+    double along = 0, across = 0, area = 0;  // m, m, m2
+  };
+  std::map<int, ColumnAt> columnsAtJoints(const std::vector<std::pair<int, int>>& ends) const {
+    std::map<int, ColumnAt> at;
+    for (std::size_t i = 0; i < members.size() && i < ends.size(); ++i) {
+      const Member& m = members[i];
+      if (!m.column) continue;
+      const double along = std::sqrt(12 * m.inertia / m.area);
+      const ColumnAt c{along, m.area / along, m.area};
+      for (const int j : {ends[i].first, ends[i].second}) {
+        auto found = at.find(j);
+        if (found == at.end() || c.area < found->second.area) at[j] = c;
+      }
+    }
+    return at;
+  }
+
+  // Column and middle strips of every slab-beam: end shears, top steel at the column faces, the
+  // depth deepened in 25 mm steps until it carries the shear, then stations every 0.25 m. The
+  // support moments carry the allowance of ELE.DAT (1.1 times the frame's); a span's sagging
+  // moments are the frame's own where the allowance would lower them. The joints where slab-beams
+  // meet columns go to `joints` for the punching check. Returns the depth of the last slab-beam
+  // designed (0 when there is none).
+  double designStrips(std::vector<FlatSlabJoint>& joints) {
     RecordLines eleBack(results.path("ELE.DAT")), ele1Back(results.path("ELE1.DAT")),
         condiBack(results.path("CONDI.CVL"));
+    std::vector<std::pair<int, int>> ends;
+    {
+      RecordLines pcvl(folder + "P.CVL");
+      for (const Member& m : members) {
+        const RecordLine j = pcvl.next("THE JOINTS OF MEMBER " + std::to_string(m.number));
+        j.require(2);
+        ends.emplace_back(static_cast<int>(j.value(0)), static_cast<int>(j.value(1)));
+      }
+    }
+    const std::map<int, ColumnAt> columns = columnsAtJoints(ends);
+    std::map<int, FlatSlabJoint> atJoint;
     double slabDepth = 0;
     const double fy = p.fy, fck = p.fck;
     // The records of the first loading condition; the later ones repeat its loads.
@@ -475,6 +544,8 @@ struct Run {
       forces.require(6);
       loads.require(14);
       const double number = forces.value(0), ml = forces.value(2), mr = forces.value(3);
+      // The frame's own end moments, before the allowance.
+      const double ml0 = members[i].endMoments[0], mr0 = members[i].endMoments[1];
       double area = forces.value(4);
       const double l = forces.value(5);
       const double w = loads.value(0), p1 = loads.value(1), p2 = loads.value(2),
@@ -491,20 +562,46 @@ struct Run {
       double depth = area * 1000000 / bw;
       slabDepth = depth;
       const double we = w * bw / 1000;
-      const double vl = (-ml + we * l * l / 2 + p1 * (l - d1) + p2 * (l - d2) + p5 * (l - d5) +
-                         p6 * (l - d6) + p7 * (l - d7) + 0.333 * wIp * l * l +
-                         0.166 * wTp * l * l - mr) /
-                        l;
-      const double vr = (we * l + p1 + p2 + p5 + p6 + p7 + 0.5 * wIp * l + 0.5 * wTp * l) - vl;
-      const double vmax = std::max(std::abs(vl), std::abs(vr));
-      const double mfl = ml + 0.5 * vl - 0.125 * we, mfr = mr - 0.5 * vr + 0.125 * we;
-      const double astL = mfl * 1000000 / ((depth * 0.82) * (fy * 0.87));
-      const double astR = mfr * 1000000 / ((depth * 0.82) * (fy * 0.87));
-      const double astMax = std::max(std::abs(astL), std::abs(astR));
+      auto leftShear = [&](double mLeft, double mRight) {
+        return (-mLeft + we * l * l / 2 + p1 * (l - d1) + p2 * (l - d2) + p5 * (l - d5) +
+                p6 * (l - d6) + p7 * (l - d7) + 0.333 * wIp * l * l + 0.166 * wTp * l * l -
+                mRight) /
+               l;
+      };
+      const double total = we * l + p1 + p2 + p5 + p6 + p7 + 0.5 * wIp * l + 0.5 * wTp * l;
+      const double vl = leftShear(ml, mr), vr = total - vl;
+      const double vl0 = leftShear(ml0, mr0), vr0 = total - vl0;
+      // The moment and shear at x of the span under its loads from the left end's moment and
+      // shear: a point load standing right at x counts for the shear only.
+      struct Section {
+        double m, v;
+      };
+      auto at = [&](double x, double mLeft, double vLeft) {
+        const double qa = wIp * (l - x) / l, qb = wTp * x / l;
+        const double ma = 0.5 * qa * x * x + 0.333 * (wIp - qa) * x * x, mb = 0.166 * qb * x * x;
+        const double d[5] = {d1, d2, d5, d6, d7}, pk[5] = {p1, p2, p5, p6, p7};
+        double mx = mLeft + vLeft * x - we * x * x / 2;
+        const PointLoadsAbout points = pointLoadsAbout(pk, d, l, x, mx, false);
+        return Section{mx - ma - mb, vLeft - we * x - (points.passed + points.atSection) -
+                                         (wIp + qa) * x / 2 - 0.5 * qb * x};
+      };
+      const double vmax =
+          std::max({std::abs(vl), std::abs(vr), std::abs(vl0), std::abs(vr0)});
+      // The column faces (31.5.3.1): half the column's depth from each joint, not beyond 0.175 L;
+      // a joint without a column is taken at its centre.
+      auto face = [&](int joint) {
+        const auto c = columns.find(joint);
+        return c == columns.end() ? 0.0 : std::min(c->second.along / 2, 0.175 * l);
+      };
+      const double faceL = face(ends[i].first), faceR = face(ends[i].second);
+      const double mfl = at(faceL, ml, vl).m, mfr = -at(l - faceR, ml, vl).m;
+      auto topSteel = [&](double m, double d) { return m * 1000000 / ((d * 0.82) * (fy * 0.87)); };
       const double d0 = depth;
       bool carries = false;
       for (int step = 0; step <= 400; ++step) {
         const double ac = area * 1000000;
+        // Half the larger support steel that this depth needs, over the whole section.
+        const double astMax = std::max(std::abs(topSteel(mfl, depth)), std::abs(topSteel(mfr, depth)));
         double pt = 100 * (0.5 * astMax) / ac;
         // A span without support moments has no support steel: its concrete is taken at the
         // least steel ratio of the shear-strength table, not at none.
@@ -522,8 +619,9 @@ struct Run {
         slabDepth = depth;
         area = depth * bw / 1000000;
       }
+      const double astL = topSteel(mfl, depth), astR = topSteel(mfr, depth);
       const double drop = p.dropFlag == 1 ? 1.25 * depth : depth;
-      for (const double v : {vl, vr, ml, mr, depth, astL, astR, drop})
+      for (const double v : {vl, vr, vl0, vr0, ml, mr, depth, astL, astR, drop})
         if (!std::isfinite(v))
           throw InputFault("THE STRIP DESIGN OF MEMBER " + runtime::CStr(number) +
                        " GIVES NUMBERS THAT ARE NOT FINITE: CHECK ITS SECTION (A = " +
@@ -555,17 +653,12 @@ struct Run {
       blank();
       const double astMin = 0.0012 * depth * (2 * bw / 3);
       for (double x = 0.25; x <= l; x += 0.25) {
-        const double qa = wIp * (l - x) / l, qb = wTp * x / l;
-        const double ma = 0.5 * qa * x * x + 0.333 * (wIp - qa) * x * x, mb = 0.166 * qb * x * x;
-        // The point loads the station has passed; one standing right at the station counts for
-        // the shear only.
-        const double d[5] = {d1, d2, d5, d6, d7}, pk[5] = {p1, p2, p5, p6, p7};
-        double mx = ml + vl * x - we * x * x / 2;
-        const PointLoadsAbout points = pointLoadsAbout(pk, d, l, x, mx, false);
-        mx = mx - ma - mb;
-        const double vx =
-            vl - we * x - (points.passed + points.atSection) - (wIp + qa) * x / 2 - 0.5 * qb * x;
-        const double ast = mx * 1000000 / ((depth * 0.82) * (fy * 0.87));
+        // Where either diagram sags the larger sagging moment governs, else the larger hogging.
+        const Section allowed = at(x, ml, vl), own = at(x, ml0, vl0);
+        const Section s = std::max(allowed.m, own.m) > 0 ? (own.m > allowed.m ? own : allowed)
+                                                         : (own.m < allowed.m ? own : allowed);
+        const double mx = s.m, vx = s.v;
+        const double ast = topSteel(mx, depth);
         double column = astMin, middle = astMin;
         if (!(mx < 0)) {
           column = std::max(0.6 * ast, astMin);
@@ -579,8 +672,50 @@ struct Run {
               blanks(8) + fixed2(ast, 15) + blanks(4) + fixed2(column, 15) + blanks(8) +
               fixed2(middle, 15));
       }
+      write("TOP STEEL AT THE COLUMN FACES (IS 456 31.5.3.1), " + fixed2(faceL, 0) +
+            " M FROM THE LEFT AND " + fixed2(faceR, 0) +
+            " M FROM THE RIGHT SUPPORT'S CENTRE: HALF THE COLUMN'S DEPTH ALONG THE FRAME, "
+            "SQR(12 I / A), AT MOST 0.175 L, AT THE DEPTH ABOVE");
+      write("THE SUPPORT MOMENTS ABOVE ARE THE FRAME'S TIMES 1.1; WHERE THE SPAN SAGS THE STATIONS "
+            "TAKE THE FRAME'S OWN END MOMENTS " + runtime::CStr(ml0) + " AND " +
+            runtime::CStr(mr0) + " (SHEARS " + runtime::CStr(vl0) + " AND " +
+            runtime::CStr(vr0) + ") WHEREVER THEY GIVE MORE");
+      // The slab-beam's ends, for the punching check at its columns.
+      const double joinedDepth = p.dropFlag == 1 ? drop : depth;
+      const std::pair<int, std::pair<double, double>> slabEnds[] = {
+          {ends[i].first, {std::max(std::abs(vl), std::abs(vl0)), ml}},
+          {ends[i].second, {std::max(std::abs(vr), std::abs(vr0)), mr}}};
+      for (const auto& [joint, vm] : slabEnds) {
+        FlatSlabJoint& j = atJoint[joint];
+        j.joint = joint;
+        j.slabBeams += 1;
+        j.shear += vm.first;
+        j.moment += vm.second;
+        // The left end's moment is negative where it hogs, the right end's positive.
+        j.hogs = joint == ends[i].first ? vm.second < 0 : vm.second > 0;
+        j.slabDepth = j.slabBeams == 1 ? joinedDepth : std::min(j.slabDepth, joinedDepth);
+      }
+    }
+    for (auto& [number, j] : atJoint) {
+      const auto c = columns.find(number);
+      if (c == columns.end()) continue;
+      j.columnAlong = 1000 * c->second.along;
+      j.columnAcross = 1000 * c->second.across;
+      j.moment = std::abs(j.moment);
+      joints.push_back(j);
     }
     return slabDepth;
+  }
+
+  // Punching at the columns, by the design library's rule where the caller gives it.
+  void checkPunching(const std::vector<FlatSlabJoint>& joints) {
+    blank();
+    blank();
+    if (!punching) {
+      write("PUNCHING SHEAR AT THE COLUMNS (IS 456 31.6): NOT CHECKED BY THIS RUN");
+      return;
+    }
+    for (const std::string& line : punching(joints, p.fck, p.dropFlag == 1)) write(line);
   }
 
   // A square drop at every joint of SHEAR.CVL, its side a quarter of the critical perimeter
@@ -609,7 +744,8 @@ struct Run {
       RecordLine f = shear.next();
       if (f.size() < 5) {
         write("  NO FURTHER DROPS: SHEAR.CVL LINE " + std::to_string(f.number()) + " HOLDS " +
-              std::to_string(f.size()) + " VALUES WHERE 5 ARE NEEDED");
+              counted(static_cast<long long>(f.size()), "VALUE", "VALUES") +
+              " WHERE 5 ARE NEEDED");
         return;
       }
       const double j = f.value(0), s = f.value(4);
@@ -655,6 +791,9 @@ struct Run {
     RunEnd end;
     end.status = RunEnd::Completed;
     Matrix k = assemble();
+    // The loads are read before the frame is solved: a slab-beam's width, there, shows whether
+    // its section is a typing slip, which is bad input rather than a frame that cannot stand.
+    const Eigen::VectorXd loads = applyLoads();
     double last[3] = {0, 0, 0};
     if (const int lost = invert(k)) {
       // The run ends as every run that stops: the report says why, no other file holds a part.
@@ -662,7 +801,6 @@ struct Run {
       end.message = unstableStructureMessage(whereFreedom(lost));
       return end;
     }
-    const Eigen::VectorXd loads = applyLoads();
     const Eigen::VectorXd d = k * loads;
     for (int i = 0; i < d.size(); ++i)
       if (!std::isfinite(d(i)))
@@ -672,18 +810,21 @@ struct Run {
     for (int condition = 1; condition <= conditionCount; ++condition)
       memberForces(condition, d, last);
     closeEle(last);
-    sizeDrops(designStrips());
+    std::vector<FlatSlabJoint> joints;
+    const double slabDepth = designStrips(joints);
+    checkPunching(joints);
+    sizeDrops(slabDepth);
     return end;
   }
 };
 
 }  // namespace
 
-RunEnd runFlatSlabFrame(const std::string& folder) {
+RunEnd runFlatSlabFrame(const std::string& folder, const FlatSlabPunching& punching) {
   ResultSet results(folder, kResultFiles, "FLAT.DOC");
   const RunEnd end = guardedRun(
       [&] {
-        RunEnd outcome = Run(folder, results).execute();
+        RunEnd outcome = Run(folder, results, punching).execute();
         if (outcome.completed()) results.commit();
         return outcome;
       },

@@ -5,8 +5,10 @@
 // runFlatSlabFrame.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/run_end.h"
 
@@ -29,9 +31,27 @@ struct ColumnEnds {
 };
 ColumnEnds columnEndFactors(double length, double clearLength, double height);
 
+// A joint where slab-beams of the frame meet a column, as the strip design leaves it: what the
+// punching check of the design library takes.
+struct FlatSlabJoint {
+  int joint = 0;
+  int slabBeams = 0;  // 1 at the frame's end, where the slab's edge is at the column's outer face
+  double columnAlong = 0, columnAcross = 0;  // mm: the column's depth along the frame, its width
+  double slabDepth = 0;                       // mm: the thinner slab-beam's, a drop's with drops
+  double shear = 0;                           // kN: the slab-beams' end shears at the joint
+  double moment = 0;                          // kN.m: their unbalanced end moment, with the 1.1
+  bool hogs = true;  // at the frame's end: the slab hogs over the column, as under its own load
+};
+// The punching check of the joints for the report, with fck (N/mm2) and whether there are drops:
+// the lines to write. The analysis knows no code rule; the design library gives it.
+using FlatSlabPunching =
+    std::function<std::vector<std::string>(const std::vector<FlatSlabJoint>&, double, bool)>;
+
 // Reads INP.DOC, P.CVL, CFF.CVL, SELCT.CVL, DISP.CVL and SHEAR.CVL of `folder` and writes the
 // report FLAT.DOC and the result files there. The parameter file CFF.CVL is only read. A run
 // that stops leaves the result files empty and the report ending with the line that says why.
-RunEnd runFlatSlabFrame(const std::string& folder = "C:\\KVT\\");
+// Without `punching` the report says the columns' punching is not checked.
+RunEnd runFlatSlabFrame(const std::string& folder = "C:\\KVT\\",
+                        const FlatSlabPunching& punching = {});
 
 }  // namespace kvt::analysis

@@ -159,8 +159,8 @@ void readLoads(const std::string& path, std::vector<InputMember>& members, bool 
       endLine = row.number();
       continue;
     }
-    row.fault("THE FILE GOES ON AFTER THE LOADS OF ITS " + std::to_string(members.size()) +
-              " MEMBERS" + (endLine ? " AND ITS END LINE (LINE " + std::to_string(endLine) + ")" : "") +
+    row.fault("THE FILE GOES ON AFTER THE LOADS OF ITS " +
+              counted(static_cast<long long>(members.size()), "MEMBER", "MEMBERS") + (endLine ? " AND ITS END LINE (LINE " + std::to_string(endLine) + ")" : "") +
               ": A LOAD NUMBER OF 0 ENDED THE LOADS OF A MEMBER EARLY, OR THE LOADS ARE OF "
               "ANOTHER FRAME");
   }
@@ -445,7 +445,7 @@ FrameInputOutcome prepareFrameInput(const std::string& folder, const PlaneInputS
               "THE " + std::to_string(frame.frameJoints) +
                   " FRAME JOINTS AND THE FREE SUPPORT MOVEMENTS OF COOD.DAT NEED " +
                   std::to_string(numbers.free) + " FREEDOMS, MORE THAN " +
-                  std::to_string(frame.members.size()) + " MEMBERS CAN REACH"));
+                  counted(std::ssize(frame.members), "MEMBER", "MEMBERS") + " CAN REACH"));
         MemberFreedoms dofs;
         for (const InputMember& m : frame.members) {
           auto ip = numbers.of(frame, m.ip), tp = numbers.of(frame, m.tp);

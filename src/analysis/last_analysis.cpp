@@ -501,9 +501,9 @@ int combinationBlocks(const std::string& folder, std::size_t members) {
   std::size_t rows = 0;
   for (; !tri.atEnd(); ++rows) tri.next();
   if (rows == 0 || rows % members != 0 || rows / members > 4)
-    throw InputFault("TRI.CVL holds " + std::to_string(rows) + " rows for the " +
-                     std::to_string(members) +
-                     " members of ELE.DAT, where one to four load combinations give one row a "
+    throw InputFault("TRI.CVL holds " + counted(static_cast<long long>(rows), "row", "rows") +
+                     " for the " + counted(static_cast<long long>(members), "member", "members") +
+                     " of ELE.DAT, where one to four load combinations give one row a "
                      "member each: run " +
                      std::string(kRunPlane) + " again");
   return static_cast<int>(rows / members);

@@ -72,9 +72,8 @@ void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& memb
 }
 
 void factorMemberLoads(MemberLoads& v, int loadCode, double vertical, double lateral,
-                       double& loadFactor) {
-  static constexpr LoadSlot kLoads[] = {kUdl, kTriPeak, kP1,    kP2,       kP5,      kP6,
-                                        kP7,  kVdlIp,   kVdlTp, kMomentIp, kMomentTp};
+                       double& loadFactor, double dx, double dy) {
+  static constexpr LoadSlot kAcross[] = {kUdl, kTriPeak, kP1, kP2, kP5, kP6, kP7, kVdlIp, kVdlTp};
   double fv = 1, fl = 1;
   switch (loadCode) {
     case 2:
@@ -90,9 +89,50 @@ void factorMemberLoads(MemberLoads& v, int loadCode, double vertical, double lat
     default:
       return;
   }
-  for (LoadSlot s : kLoads) v[s] *= fv;
-  v[kP3] *= fl;
-  v[kP4] *= fl;
+  // The lateral factor goes on the loads that act sideways: across a column (a storey force at
+  // its head, wind on it) and along a beam (a storey force at its floor). Across a beam, along a
+  // column and on a sloping member the loads act downwards, as do the end moments' causes.
+  const MemberLie lie = memberLie(dx, dy);
+  const double across = lie == MemberLie::Upright ? fl : fv;
+  const double along = lie == MemberLie::Level ? fl : fv;
+  for (LoadSlot s : kAcross) v[s] *= across;
+  v[kP3] *= along;
+  v[kP4] *= along;
+  v[kMomentIp] *= fv;
+  v[kMomentTp] *= fv;
+}
+
+MemberLie memberLie(double horizontal, double vertical) {
+  const double length = std::hypot(horizontal, vertical);
+  if (std::abs(vertical) <= 1e-9 * length) return MemberLie::Level;
+  if (std::abs(horizontal) <= 1e-9 * length) return MemberLie::Upright;
+  return MemberLie::Sloping;
+}
+
+std::vector<std::string> planeFactorLines(int loadCode,
+                                          const std::vector<std::pair<double, double>>& factors) {
+  std::vector<std::string> lines{"LOAD FACTORS OF THIS RUN (CONTI2D.CVL, FACTOR CODE " +
+                                 std::to_string(loadCode) + ")"};
+  if (loadCode == 2 || loadCode == 3) {
+    for (std::size_t c = 0; c < factors.size(); ++c) {
+      const auto [fv, fl] = factors[c];
+      const std::string head = factors.size() > 1 ? "  COMBINATION " + std::to_string(c + 1) + ": " : "  ";
+      lines.push_back(head + runtime::CStr(fl) +
+                      " ON THE LATERAL LOADS, THAT ACT ALONG X: THE LOADS ACROSS A COLUMN, THE "
+                      "AXIAL LOADS OF A BEAM");
+      lines.push_back(std::string(head.size(), ' ') + runtime::CStr(fv) +
+                      " ON THE VERTICAL LOADS: THE LOADS ACROSS A BEAM OR A SLOPING MEMBER, THE "
+                      "AXIAL LOADS OF A COLUMN OR A SLOPING MEMBER, THE END MOMENTS");
+    }
+  } else if (loadCode == 1) {
+    lines.push_back("  1.5 ON EVERY LOAD (NO WIND OR EARTHQUAKE LOAD)");
+  } else if (loadCode == 0) {
+    lines.push_back("  1.2 ON EVERY LOAD (WIND OR EARTHQUAKE LOADS WITH THE OTHERS)");
+  } else {
+    lines.push_back("  NONE: EVERY LOAD AS TYPED");
+  }
+  lines.push_back("  DISTANCES ARE NOT FACTORED");
+  return lines;
 }
 
 namespace {
@@ -271,15 +311,15 @@ void refuseCutMemberBlock(RecordLines& lines, const RecordLine& end, double firs
     }
   }
   lines.seek(resume);
-  const std::string before = std::to_string(members) + (members == 1 ? " MEMBER" : " MEMBERS") +
-                             " (" + endingLineText(end, "MEMBER NUMBER") + ")";
+  const std::string before =
+      counted(static_cast<long long>(members), "MEMBER", "MEMBERS") + " (" + endingLineText(end, "MEMBER NUMBER") + ")";
   if (loadStart == 0)
     end.fault("THE " + block + " ENDS HERE AFTER " + before + ", BUT THE NEXT LINE IS NOT THE " +
               "FIRST MEMBER'S LINE AGAIN THAT OPENS ITS " + loadBlock +
               ": NUMBER EVERY MEMBER LINE FROM 1 ON");
   end.fault("THE " + block + " ENDS HERE AFTER " + before + ", BUT ITS " + loadBlock +
             " FROM LINE " + std::to_string(loadStart) + " HOLDS THE LOADS OF " +
-            std::to_string(held) + (held == 1 ? " MEMBER" : " MEMBERS") +
+            counted(static_cast<long long>(held), "MEMBER", "MEMBERS") +
             ": NUMBER EVERY MEMBER LINE FROM 1 ON");
 }
 
@@ -323,6 +363,7 @@ struct Run {
   double lastArea = 0, lastLength = 0;
   bool headingWritten = false;
   std::vector<std::size_t> memberLines;  // line of each member of the member block
+  std::vector<std::pair<double, double>> factorsUsed;  // vertical and lateral, by combination
 
   Run(const std::string& f, ResultSet& r) : results(r), folder(f) {}
 
@@ -357,7 +398,7 @@ struct Run {
     if (highest > static_cast<double>(reachable))
       faultAt(highestLine, "FREEDOM NUMBER " + runtime::CStr(highest) + " IS ABOVE " +
                                std::to_string(reachable) + ", THE HIGHEST THAT " +
-                               std::to_string(memberCount) + " MEMBERS CAN REACH");
+                               counted(memberCount, "MEMBER", "MEMBERS") + " CAN REACH");
     n = static_cast<int>(highest) - 1;
     inp.rewind();
   }
@@ -394,6 +435,7 @@ struct Run {
       fl = lateral.value(0);
       // Factors that are all 0 carry no load: the frame would be designed unloaded.
       refuseZeroFactors(vertical, lateral, fv, fl, "OF COMBINATION " + std::to_string(combination) + " ");
+      factorsUsed.emplace_back(fv, fl);
     }
     Eigen::VectorXd loads = Eigen::VectorXd::Zero(n + 1);
     inp.seek(loadBlock);
@@ -402,8 +444,9 @@ struct Run {
       head.require(11);
       if (head.value(0) <= 0) {
         if (fixedEnd.size() < memberTotal)
-          head.fault("THE LOAD BLOCK ENDS AFTER " + std::to_string(fixedEnd.size()) +
-                     " MEMBERS; THE MEMBER BLOCK HAS " + std::to_string(memberTotal));
+          head.fault("THE LOAD BLOCK ENDS AFTER " +
+                     counted(static_cast<long long>(fixedEnd.size()), "MEMBER", "MEMBERS") +
+                     "; THE MEMBER BLOCK HAS " + std::to_string(memberTotal));
         break;
       }
       const PlaneMember m = memberFrom(head, n + 1);
@@ -420,7 +463,7 @@ struct Run {
       const double length = std::hypot(m.dx, m.dy);
       if (const int slot = distanceBeyondMember(v, length); slot >= 0)
         faultAt(rowLines[slot / 4], beyondMemberText(m.number, v, slot, length));
-      factorMemberLoads(v, loadCode, fv, fl, loadFactor);
+      factorMemberLoads(v, loadCode, fv, fl, loadFactor, m.dx, m.dy);
       const FixedEndActions a = fixedEndActions(m.dx, m.dy, v);
       bool finite = allFinite(a.m1, a.m2, a.n1, a.n2, a.triTotal);
       for (double x : v) finite = finite && std::isfinite(x);
@@ -665,6 +708,11 @@ struct Run {
     }
     for (int f = M1; f <= M4; ++f) results.close(kResultFiles[f]);
     if (outcome.status == PlaneRunOutcome::Completed && combinations > 1) last = envelope();
+    if (outcome.status == PlaneRunOutcome::Completed) {
+      runtime::Write(out[Apk12], "\r");
+      for (const std::string& line : planeFactorLines(loadCode, factorsUsed))
+        runtime::Write(out[Apk12], line);
+    }
     runtime::Write(out[Ele], 0, last[0], last[1], last[2]);
     runtime::Write(out[Ele], lastArea, lastLength, e, 0);
     return outcome;

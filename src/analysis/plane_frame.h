@@ -6,6 +6,7 @@
 #include <Eigen/Core>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/run_end.h"
@@ -81,11 +82,22 @@ enum LoadSlot {
 };
 using MemberLoads = std::array<double, kLoadSlots>;
 
+// How a member lies, from its horizontal and vertical projections: level (a beam), upright (a
+// column) or sloping; within rounding of its length.
+enum class MemberLie { Level, Upright, Sloping };
+MemberLie memberLie(double horizontal, double vertical);
+
 // Multiplies the loads (never the distances) by the factors of the load-factor code: 1 by 1.5,
-// 0 by 1.2, 2 and 3 by the vertical factor except the two axial loads, which take the lateral
-// one. Returns the vertical factor used; other codes leave the loads and `loadFactor` alone.
+// 0 by 1.2, 2 and 3 by the lateral factor where they act sideways (across a column, the axial
+// loads of a beam) and by the vertical factor otherwise (dx, dy the member's projections).
+// Returns the vertical factor used; other codes leave the loads and `loadFactor` alone.
 void factorMemberLoads(MemberLoads& loads, int loadCode, double vertical, double lateral,
-                       double& loadFactor);
+                       double& loadFactor, double dx, double dy);
+
+// The report's account of the load factors of a run: the code and, for codes 2 and 3, the
+// vertical and lateral factor of each combination.
+std::vector<std::string> planeFactorLines(int loadCode,
+                                          const std::vector<std::pair<double, double>>& factors);
 
 // A load placed beyond its member: the distance from the initial point of every load that is
 // given (each point load's place, the triangle's apex) lies on the member, 0 to its length L.

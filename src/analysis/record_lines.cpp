@@ -79,8 +79,14 @@ long elasticModulus(const RecordLine& line) {
 
 void RecordLine::require(std::size_t count) const {
   if (fields_.size() < count)
-    fault(worded(wording_, "HOLDS " + std::to_string(fields_.size()) + " VALUES WHERE " +
-                               std::to_string(count) + " ARE NEEDED"));
+    fault(worded(wording_, "HOLDS " + counted(static_cast<long long>(fields_.size()), "VALUE",
+                                              "VALUES") +
+                               " WHERE " + std::to_string(count) +
+                               (count == 1 ? " IS NEEDED" : " ARE NEEDED")));
+}
+
+std::string counted(long long count, const std::string& one, const std::string& many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 RecordLines::RecordLines(const std::string& path, Wording wording)
@@ -91,8 +97,10 @@ RecordLines::RecordLines(const std::string& path, Wording wording)
   try {
     runtime::Open(path, runtime::OpenMode::Input, n);
   } catch (const runtime::Error& e) {
+    // An input the run needs and nobody saved is the user's to give, as a value out of range
+    // is: bad input, naming the file. A file that is there and cannot be read is another failure.
     if (e.number() == runtime::errFileNotFound)
-      throw std::runtime_error(name_ + worded(wording_, " IS MISSING FROM THE WORKING FOLDER"));
+      throw InputFault(name_ + worded(wording_, " IS MISSING FROM THE WORKING FOLDER"));
     throw std::runtime_error(name_ + worded(wording_, " CANNOT BE READ (") + e.description() +
                              ")");
   }

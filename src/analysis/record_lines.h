@@ -89,6 +89,9 @@ std::string endingLineText(const RecordLine& end, const std::string& number);
 void refuseRowsAfterEnd(RecordLines& lines, const RecordLine& end, std::size_t count,
                         const std::string& rows, const std::string& row, const std::string& number);
 
+// A count with its noun: "1 MEMBER", "3 MEMBERS".
+std::string counted(long long count, const std::string& one, const std::string& many);
+
 // A whole number, or one with `decimals` places ("#.00"), right-aligned in `width` and never cut.
 std::string formatWhole(double value, int width);
 std::string formatFixed(double value, int decimals, int width);

@@ -316,16 +316,11 @@ void writeMarkInPlace(const std::string& programPath, const std::string& line) {
     ::close(fd);
     runtime::raise(runtime::errPathFileAccess);
   }
-  const std::string bytes = line + "\r\n";
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      runtime::raise(runtime::errDeviceIo);
-    }
-    done += static_cast<std::size_t>(n);
+  try {
+    runtime::detail::writeWhole(fd, line + "\r\n");
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
   ::fsync(fd);
   ::close(fd);

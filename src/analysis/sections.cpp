@@ -172,8 +172,8 @@ std::vector<SectionInputRow> readSectionInput(const std::string& folder) {
     const RecordLine row = conditions.next("THE CONDITION OF MEMBER " + std::to_string(r));
     // The end record (seven zeros) before the last member: the list is short.
     if (row.size() >= 7)
-      row.fault("THE CONDITIONS END AFTER " + std::to_string(r - 1) + " OF " + std::to_string(n) +
-                " MEMBERS");
+      row.fault("THE CONDITIONS END AFTER " + std::to_string(r - 1) + " OF " +
+                counted(n, "MEMBER", "MEMBERS"));
     SectionInputRow s;
     s.member = r;
     s.condition = row.value(0);

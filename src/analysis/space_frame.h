@@ -113,6 +113,7 @@ struct SpaceRunModel {
   Eigen::MatrixXd jointLoads;
   Eigen::MatrixXd displacements;
   std::array<double, 12> memberEndLoads{};
+  std::vector<std::string> factorLines;  // the report's account of the load factors
 
   SpaceLineReader input4, apm11, apm12, apm13;
   std::string fixedEndFile;  // where the run writes APM1.CVL, to read it back
@@ -140,8 +141,8 @@ void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
 // mechanism moves (SymmetricSolver::mechanismMoving), else -1.
 int solveSpaceDisplacements(SpaceRunModel& model);
 
-// From the displacements, forms the member end forces; writes APM1.DOC, DISPL.DAT, ELE.DAT,
-// COL13.CVL and COL14.CVL.
+// From the displacements, forms the member end forces; writes APM1.DOC (ending with the load
+// factors' lines), DISPL.DAT, ELE.DAT, COL13.CVL and COL14.CVL.
 void writeSpaceResults(SpaceRunModel& model);
 
 // The whole run in the working folder. The message of a run that did not complete is what the

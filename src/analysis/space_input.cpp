@@ -80,15 +80,16 @@ SpaceFrame readGeometry(const std::string& folder) {
     RecordLine row = apm12.next("THE ZERO ROW AFTER THE MEMBERS");
     if (row.value(0) == 0) {
       if (std::ssize(f.members) < count)
-        row.fault("THE MEMBERS END AFTER " + std::to_string(f.members.size()) +
-                  " ROWS, BUT APM11.CVL COUNTS " + std::to_string(count) +
-                  " MEMBERS: GIVE EVERY MEMBER IN THE GEOMETRY FORM AND FINISH IT AGAIN");
+        row.fault("THE MEMBERS END AFTER " +
+                  counted(static_cast<long long>(f.members.size()), "ROW", "ROWS") +
+                  ", BUT APM11.CVL COUNTS " + counted(count, "MEMBER", "MEMBERS") +
+                  ": GIVE EVERY MEMBER IN THE GEOMETRY FORM AND FINISH IT AGAIN");
       break;
     }
     f.members.push_back(readMember(row, f.frameJoints));
     if (std::ssize(f.members) > count)
-      row.fault("APM11.CVL COUNTS " + std::to_string(count) +
-                " MEMBERS, BUT THIS IS MEMBER ROW " + std::to_string(f.members.size()) +
+      row.fault("APM11.CVL COUNTS " + counted(count, "MEMBER", "MEMBERS") +
+                ", BUT THIS IS MEMBER ROW " + std::to_string(f.members.size()) +
                 ": FINISH THE GEOMETRY FORM AGAIN");
   }
   // A frame joint that no member reaches has nothing to hold it.
@@ -329,7 +330,7 @@ void writeReport(int doc, const SpaceFrame& f, bool seismicFilePresent) {
     runtime::Print(doc,
                    "EARTHQUACKLOAD.CVL IS NOT READ: IT HOLDS THE WEIGHT MOMENTS OF THE STOREYS, "
                    "NOT THEIR LOADS. GIVE THE STOREY LOADS LISTED BY \"EARTHQUACK LOAD\" AS JOINT "
-                   "LOADS.");
+                   "LOADS ALONG X OR Y: THE ANALYSIS PUTS ITS WIND/EARTHQUAKE FACTOR ON THOSE.");
   }
 }
 

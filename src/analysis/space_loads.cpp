@@ -12,15 +12,22 @@ namespace kvt::analysis {
 
 namespace {
 
-// The factor of each of the 35 load values under the factor code of the run.
-std::array<double, 36> loadFactors(SpaceLineReader& apm13) {
-  const double code = apm13.next(1, "the load factor code")[0];
-  double first = 1, second = 1;
-  if (code == 1) {
+// The load factors of the run, from its factor code.
+struct RunFactors {
+  double code = 3;
+  double first = 1, second = 1;  // on the other loads, on the wind/earthquake loads
+};
+
+RunFactors loadFactors(SpaceLineReader& apm13) {
+  RunFactors r;
+  r.code = apm13.next(1, "the load factor code")[0];
+  double& first = r.first;
+  double& second = r.second;
+  if (r.code == 1) {
     first = second = 1.5;
-  } else if (code == 0) {
+  } else if (r.code == 0) {
     first = second = 1.2;
-  } else if (code == 2) {
+  } else if (r.code == 2) {
     first = apm13.next(1, "the first load factor")[0];
     const long firstLine = apm13.line();
     second = apm13.next(1, "the second load factor")[0];
@@ -40,13 +47,53 @@ std::array<double, 36> loadFactors(SpaceLineReader& apm13) {
                        ": a load combination needs a factor other than 0, or it carries no "
                        "load.");
   }
+  return r;
+}
+
+// The factor of each of the 35 load values of one member. The wind/earthquake factor goes on
+// the loads that act along X or Y: the joint forces along X and Y (where the storey forces are
+// given), the lateral loads of every member (plane 2-2 lies level), the loads across a column and
+// the axial loads of a beam. The other factor goes on what acts along Z or at a slope: the loads
+// across a beam or a sloping member in its vertical plane, the axial loads of a column or a
+// sloping member, the joint forces along Z; and on the joint moments.
+std::array<double, 36> memberFactors(const RunFactors& r, MemberLie lie) {
   std::array<double, 36> f{};  // 1-based
   for (int v = 1; v <= 35; ++v) {
     const bool distance = (v >= 8 && v <= 11) || (v >= 19 && v <= 22) || v == 35;
     const bool axial = v == 4 || v == 5 || v == 15 || v == 16;
-    f[v] = distance ? 1 : axial ? second : first;
+    const bool plane1 = v == 1 || v == 2 || v == 3 || v == 6 || v == 7;
+    const bool plane2 = v >= 12 && v <= 18 && !axial;
+    const bool jointAlongXY = v == 23 || v == 24 || v == 26 || v == 27;
+    const bool sideways = jointAlongXY || plane2 || (plane1 && lie == MemberLie::Upright) ||
+                          (axial && lie == MemberLie::Level);
+    f[v] = distance ? 1 : sideways ? r.second : r.first;
   }
   return f;
+}
+
+// What the report says of the factors, so that the engineer sees which loads took which.
+std::vector<std::string> factorLines(const RunFactors& r) {
+  std::vector<std::string> lines;
+  const auto line = [&lines](const std::string& text) { lines.push_back(text); };
+  line("LOAD FACTORS OF THIS RUN (APM13.CVL, FACTOR CODE " + runtime::CStr(r.code) + ")");
+  if (r.code == 2) {
+    line("  " + runtime::CStr(r.second) +
+         " ON THE WIND/EARTHQUAKE LOADS, EVERY LOAD THAT ACTS ALONG X OR Y: THE JOINT FORCES ALONG");
+    line("      X AND Y (THE STOREY FORCES), THE LATERAL LOADS (PY) OF EVERY MEMBER, THE LOADS ACROSS");
+    line("      A COLUMN, THE AXIAL LOADS OF A BEAM");
+    line("  " + runtime::CStr(r.first) +
+         " ON THE OTHER LOADS, THAT ACT ALONG Z OR AT A SLOPE: THE VERTICAL LOADS (PX) OF A BEAM OR");
+    line("      A SLOPING MEMBER, THE AXIAL LOADS OF A COLUMN OR A SLOPING MEMBER, THE JOINT FORCES");
+    line("      ALONG Z, THE JOINT MOMENTS");
+  } else if (r.code == 1) {
+    line("  1.5 ON EVERY LOAD (NO WIND OR EARTHQUAKE LOAD)");
+  } else if (r.code == 0) {
+    line("  1.2 ON EVERY LOAD (WIND OR EARTHQUAKE LOADS WITH THE OTHERS)");
+  } else {
+    line("  NONE: EVERY LOAD AS TYPED");
+  }
+  line("  DISTANCES ARE NOT FACTORED");
+  return lines;
 }
 
 // Fixed-end moments (magnitudes) and shears of one bending plane, the member taken as fixed
@@ -90,7 +137,8 @@ void writeLoadRecords(int file, double w, double p1, double p2, double d1, doubl
 
 void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
                       runtime::Integer loadCaseCount) {
-  const std::array<double, 36> factor = loadFactors(model.apm13);
+  const RunFactors factors = loadFactors(model.apm13);
+  model.factorLines = factorLines(factors);
   model.jointLoads = Eigen::MatrixXd::Zero(fixedDofNumber, loadCaseCount);
 
   for (;;) {
@@ -103,6 +151,7 @@ void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
     const double ch = h / l;
     double cx = 1, cy = 0;  // a vertical member
     if (h != 0) cx = m.projX / h, cy = m.projY / h;
+    const std::array<double, 36> factor = memberFactors(factors, memberLie(h, m.projZ));
 
     std::array<double, 36> v{};  // 1-based, as the values are numbered
     static constexpr std::size_t kPerLine[9] = {4, 4, 4, 4, 4, 4, 4, 4, 3};

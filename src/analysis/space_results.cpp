@@ -186,6 +186,7 @@ void writeSpaceResults(SpaceRunModel& model) {
   runtime::Write(kCol14, 0, last.axial, last.bm2I, last.bm2T);
   runtime::Write(kCol14, last.area, last.length, model.elasticModulus, last.twist);
   runtime::Write(kCol13, 0, last.bm2);
+  for (const std::string& line : model.factorLines) runtime::Write(kApm1Doc, line);
 }
 
 }  // namespace kvt::analysis

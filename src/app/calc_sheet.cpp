@@ -10,6 +10,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/printer.h"
+#include "ui/richtext.h"
 
 namespace kvt {
 
@@ -79,7 +80,17 @@ void excelfrm::Opencmd_Click() {
   int fileNumber = runtime::FreeFile();
   runtime::Open(currentSheetFile, runtime::OpenMode::Binary, fileNumber);
   OpenFileGuard guard(fileNumber);
-  if (OLE1.oleType() != ui::OLE::vbOLENone) OLE1.ReadFromFile(fileNumber);
+  if (OLE1.oleType() == ui::OLE::vbOLENone) return;
+  try {
+    OLE1.ReadFromFile(fileNumber);
+  } catch (const runtime::Error& e) {
+    if (e.number() != ui::OLE::errLoadingFromFile) throw;
+    // Told, where the open used to end without a word and the user took the sheet for opened.
+    ui::MsgBox("The file " + currentSheetFile +
+                   " is not a calculation sheet saved by KVT, so nothing was taken from it: the "
+                   "sheet shown is as it was.",
+               ui::vbOKOnly + ui::vbExclamation);
+  }
 }
 
 void excelfrm::Savebtn_Click() {

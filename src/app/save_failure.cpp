@@ -11,10 +11,11 @@ namespace kvt {
 
 std::string saveFailedText(const std::string& path, const runtime::Error& error,
                            const std::string& failed) {
+  const std::string& refused = failed.empty() ? path : failed;
   std::string why = error.description();
   if (error.number() == runtime::errPathFileAccess)
-    why = "the file or its folder cannot be written";
-  if (auto off = host::whyOffTheDrive(failed.empty() ? path : failed)) why = *off;
+    why = host::whyReadOnlyDrive(refused).value_or("the file or its folder cannot be written");
+  if (auto off = host::whyOffTheDrive(refused)) why = *off;
   if (!failed.empty() && !runtime::equalsText(failed, path))
     return "The file " + path + " could not be saved: " + failed +
            ", a file saved with it, could not be written (" + why +
@@ -34,8 +35,9 @@ bool confirmReplacingFiles(const std::string& name, const std::vector<std::strin
   for (const std::string& path : paths)
     if (host::fileExists(path)) found += (found.empty() ? "" : ", ") + path;
   if (found.empty()) return true;
-  if (ui::MsgBox(kind + " named " + name + " is already saved (" + found +
-                     "). Replace its files with " + with + "?",
+  // One file asked about is the thing itself; a set is its files.
+  if (ui::MsgBox(kind + " named " + name + " is already saved (" + found + "). Replace " +
+                     (paths.size() == 1 ? "it" : "its files") + " with " + with + "?",
                  ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2) == ui::vbYes)
     return true;
   // "A load file" -> "the load file".

@@ -36,8 +36,8 @@ bool confirmReplacingSet(const std::string& base, const std::vector<std::string>
                          const std::string& openedBase);
 
 // The same question for any set of files: when one of `paths` is there already, the user is asked
-// whether to replace the files of `kind` ("An estimate") named `name` with `with` ("this
-// estimate"). The caller asks only for files the form did not open. True to go on. No is the
+// whether to replace the files of `kind` ("An estimate") named `name` (or, for one path, it) with
+// `with` ("this estimate"). The caller asks only for files the form did not open. True to go on. No is the
 // default (a slip of the Enter key keeps the other files), and after No the user is told that
 // nothing was saved.
 bool confirmReplacingFiles(const std::string& name, const std::vector<std::string>& paths,

@@ -93,7 +93,9 @@ class Analisisfrm : public ui::Form {
          assignVdlIp = 0, assignVdlTp = 0, assignMomentIp = 0, assignMomentTp = 0;
   runtime::FixedArray2D<double, 0, 1500, 0, 3> memberScreenTable;
   runtime::FixedArray2D<double, 0, 1500, 0, 3> memberEndsInMetres;  // x1 y1 x2 y2 in metres
-  double pointedMember = 0;
+  // The member under the pointer, by the last move or press; none off every member, where a
+  // click or a double click acts on no member.
+  std::optional<int> pointedMember;
 
   // Rubber band.
   Integer rubberBandDragging = 0;

@@ -9,6 +9,7 @@
 
 #include "app/shared_state.h"
 #include "frame2d/held_values.h"
+#include "frame2d/member_pick.h"
 #include "frame2d/plane_editor.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -229,6 +230,7 @@ void Analisisfrm::Command41_Click() {
 // ---- rubber band and pointer -----------------------------------------------------------------
 
 void Analisisfrm::Form_MouseDown(int, int, float x, float y) {
+  pointedMember = frame2d::MemberUnder(memberScreenTable, frameModel2D().memberCount, x, y);
   if (selectOn != -1) return;
   ape1.setVisible(false);
   rubberBandStartX = x;
@@ -247,30 +249,24 @@ void Analisisfrm::Form_MouseMove(int, int, float x, float y) {
   }
   if (mouseMode != -1) return;
 
-  FrameModel2D& m = frameModel2D();
-  bool named = false;
-  for (int k = 0; k < m.memberCount; ++k) {
-    double X1 = memberScreenTable(k, 0), Y1 = memberScreenTable(k, 1);
-    double X2 = memberScreenTable(k, 2), Y2 = memberScreenTable(k, 3);
-    if (X1 == X2 && Y1 == Y2) continue;
-    float left = static_cast<float>((X1 + X2) / 2 - 250);
-    float top = static_cast<float>((Y1 + Y2) / 2 - 250);
-    if (!(left < x && x < left + 500 && top < y && y < top + 500)) continue;
-    Text36.move(x + 200, y);
-    Text36.setVisible(true);
-    Text36.setText("Click M" + runtime::CStr(k + 1));
-    named = true;
-    pointedMember = k;
-    for (int j = 0; j < 2 * m.memberCount; ++j) {
-      auto& box = positiontxt(j);
-      // An emptied box shows no joint (and never stops the hover).
-      box.setBackColor(ui::wholeNumber(box.text()) == m.memberIp(k) ? ui::RGB(255, 255, 0)
-                                                                   : ui::RGB(255, 255, 255));
-    }
-    memberDetails(k);
-  }
+  const FrameModel2D& m = frameModel2D();
+  pointedMember = frame2d::MemberUnder(memberScreenTable, m.memberCount, x, y);
   // The hint names the member under the pointer only: it does not stay where the pointer was.
-  if (!named) Text36.setVisible(false);
+  if (!pointedMember) {
+    Text36.setVisible(false);
+    return;
+  }
+  const int k = *pointedMember;
+  Text36.move(x + 200, y);
+  Text36.setVisible(true);
+  Text36.setText("Click M" + runtime::CStr(k + 1));
+  for (int j = 0; j < 2 * m.memberCount; ++j) {
+    auto& box = positiontxt(j);
+    // An emptied box shows no joint (and never stops the hover).
+    box.setBackColor(ui::wholeNumber(box.text()) == m.memberIp(k) ? ui::RGB(255, 255, 0)
+                                                                 : ui::RGB(255, 255, 255));
+  }
+  memberDetails(k);
 }
 
 void Analisisfrm::memberDetails(int k) {
@@ -339,7 +335,6 @@ void Analisisfrm::Form_MouseUp(int, int, float x, float y) {
     float mx = static_cast<float>(X1 == X2 ? X1 : (X1 > X2 ? (X1 - X2) / 2 + X2 : (X2 - X1) / 2 + X1));
     float my = static_cast<float>(Y1 == Y2 ? Y1 : (Y1 > Y2 ? (Y1 - Y2) / 2 + Y2 : (Y2 - Y1) / 2 + Y1));
     if (!(left < mx && mx < right && top < my && my < bottom)) continue;
-    pointedMember = i;
     if (std::string why = assignHeldValues(i); !why.empty()) {
       refused += (refused.empty() ? "" : "\r\n") + why;
       continue;
@@ -354,8 +349,10 @@ void Analisisfrm::Form_MouseUp(int, int, float x, float y) {
 
 void Analisisfrm::Form_Click() {
   Picture2.setVisible(false);
-  if (mouseMode != -1) return;
-  const int slot = static_cast<int>(pointedMember);
+  // Off every member a click gives nothing and opens nothing: the member the pointer passed
+  // last is not the one the user meant.
+  if (mouseMode != -1 || !pointedMember) return;
+  const int slot = *pointedMember;
   if (Combo1.enabled() && selectOn == 0) {
     if (const std::string why = assignHeldValues(slot); !why.empty()) {
       ui::MsgBox(why, ui::vbExclamation);
@@ -370,8 +367,9 @@ void Analisisfrm::Form_Click() {
 
 void Analisisfrm::Form_DblClick() {
   FrameModel2D& m = frameModel2D();
+  if (!pointedMember) return;  // off every member nothing is cleared
   for (int i = 0; i < m.currentMember; ++i) {
-    if (i != pointedMember) continue;
+    if (i != *pointedMember) continue;
     Line(memberScreenTable(i, 0), memberScreenTable(i, 1), memberScreenTable(i, 2),
          memberScreenTable(i, 3), 255);
     m.memberWidth(i) = 0;

@@ -9,6 +9,7 @@
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/hint_box.h"
 #include "ui/value_check.h"
 
 namespace kvt {
@@ -153,7 +154,8 @@ EXAMPLEFRM::EXAMPLEFRM()
       Shape1(*this, "Shape1", {0, 0, 135, 135}, 1, &Picture2),
       Shape2(*this, "Shape2", {0, 0, 135, 135}, 1, &Picture2),
       ape2(*this, "ape2", {120, 600, 1455, 855}, 0, &Picture2),
-      Text36(*this, "Text36", {0, 0, 855, 165}),
+      // As tall as a text box's line and as wide as "click M1500": no number is cut.
+      Text36(*this, "Text36", {0, 0, 975, 285}),
       Picture3(*this, "Picture3", {0, 0, 15360, 11520}),
       Label17(*this, "Label17", {0, 0, 975, 255}, "Member no : -", &Picture3),
       Text12(*this, "Text12", {1080, 0, 735, 285}, {}, &Picture3),
@@ -227,6 +229,10 @@ EXAMPLEFRM::EXAMPLEFRM()
   ape2.setBorderColor(ui::RGB(255, 0, 255));
   ape2.setBorderStyle(2);
   Text36.setVisible(false);
+  // The boxes beside the pointer are read, never typed in: the pointer on them is on the paper,
+  // or on the property panel, beneath.
+  ui::makeHint(Text7, *this);
+  ui::makeHint(Text36, Picture2);
   Command37.setVisible(false);
   Command37.setEnabled(false);  // ROTATE makes it usable
   Command32.setToolTipText("Shows member Width and Depth of the selected member as u move mouse");

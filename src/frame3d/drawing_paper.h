@@ -121,6 +121,8 @@ class EXAMPLEFRM : public ui::Form {
   void moveDrawing(double dx, double dy);  // the four move buttons
   void showColumns(ui::Color color);       // Colunm On / Off
   void panelZoomOrMove(double factor, double zoomStep, double dx, double dy);
+  // The frame laid within the property panel's room when it stands beyond it.
+  void fitPanelDrawing();
   void elevation(int viewCode);            // FRONT, RIGHT, REAR, LEFT
   void POSITXT_Click(int index);
   void POSITXT_Change(int index);

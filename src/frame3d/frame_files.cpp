@@ -69,6 +69,7 @@ namespace {
 // Why `path` cannot be written, or nothing when it can be.
 std::optional<std::string> unwritableReason(const std::string& path) {
   if (auto off = host::whyOffTheDrive(path)) return off;
+  if (auto readOnly = host::whyReadOnlyDrive(path)) return readOnly;
   try {
     host::locate(path);
   } catch (const runtime::Error& e) {

@@ -144,8 +144,10 @@ void apmfrm::Picture1_MouseMove(int, int, float x, float y) {
       hit = i;  // where boxes overlap the highest member wins
   }
   if (hit == 0) {
-    // The hint names the member under the pointer only: it does not stay where the pointer was.
+    // The hint names the member under the pointer only: it does not stay where the pointer was,
+    // and off every member a click picks none.
     Text36.setVisible(false);
+    s.hoveredMember = 0;
     return;
   }
   Text36.setVisible(true);
@@ -157,7 +159,7 @@ void apmfrm::Picture1_MouseMove(int, int, float x, float y) {
 }
 
 void apmfrm::Picture1_Click() {
-  if (!keepTypedMember()) return;
+  if (state.hoveredMember == 0 || !keepTypedMember()) return;
   state.selectedSpaceMember = state.hoveredMember;
   fillRecordBoxes(state.selectedSpaceMember);
   Picture1.setVisible(true);

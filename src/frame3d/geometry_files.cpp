@@ -65,13 +65,11 @@ void apmfrm::Command1_Click() {
   if (!countsTaken()) return;
   const double given = runtime::Val(Text1.text());
   prepareDialog(CommonDialog1);
+  CommonDialog1.FileName = ownFileName();
   CommonDialog1.ShowSave();
   const std::string base = FrameBaseName(CommonDialog1.FileName);
   const std::string ccc = base + ".CCC";
   if (!confirmReplacingSet(base, {".CCC"}, FrameBaseName(lastOpenedName))) {
-    // The next Finish offers this frame's own name, not the other frame's just refused.
-    CommonDialog1.FileName =
-        lastOpenedName.empty() ? "*.CCC" : FrameBaseName(lastOpenedName) + ".CCC";
     return;
   }
   if (auto bad = frame3d::FirstUnwritable({kApm14, ccc, kApm11, kApm12, kGeometrySet})) {
@@ -123,6 +121,16 @@ void apmfrm::Command1_Click() {
     if (!saveOrTell(ccc, [&] { together.commit(); })) return;
   }
   Unload();
+}
+
+std::string apmfrm::ownFileName() const {
+  // The frame's own name: the file it was opened from, else the drawing it was drawn on; a new
+  // frame has none yet.
+  const SpaceFrameProject& project = spaceFrameProject();
+  if (state.drawingFromPaper && !project.paperDrawingPath.empty())
+    return FrameBaseName(project.paperDrawingPath) + ".CCC";
+  if (!lastOpenedName.empty()) return FrameBaseName(lastOpenedName) + ".CCC";
+  return "*.CCC";
 }
 
 void apmfrm::Command2_Click() {

@@ -361,6 +361,7 @@ void apmfrm::Form_Load() {
   loadProgramIcon();
   // A new frame each time the form opens: nothing of an earlier frame is saved by mistake.
   state = GeometryFormState{};
+  lastOpenedName.clear();
   Command13.setEnabled(false);
   Command2.setEnabled(true);
   Command5.setEnabled(true);
@@ -605,7 +606,10 @@ bool apmfrm::storeMember() {
     typedRecord.settle();
     RichTextBox1.setText(RichTextBox1.text() + tableLine(state.nextSpaceMember));
     state.nextSpaceMember = runtime::CInt(state.nextSpaceMember + 1.0);
-    Text3.setText(runtime::CStr(state.nextSpaceMember));
+    // After the frame's last member there is none to offer: the focus says all are given.
+    Text3.setText(state.nextSpaceMember <= state.spaceMemberCount
+                      ? runtime::CStr(state.nextSpaceMember)
+                      : std::string());
     Text3.setFocus();
     return true;
   }

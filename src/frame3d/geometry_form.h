@@ -227,6 +227,8 @@ class apmfrm : public ui::Form {
   void placePlanBox(double x, double y);
   void wireSolidViews();
   std::string lastOpenedName;  // the name last chosen in "Open existing file"
+  // The name Finish offers: the frame's own, else none.
+  std::string ownFileName() const;
   MemberLines memberLines;     // the member lines as Picture1 shows them
   ui::TypedRecord typedRecord;  // the boxes I.P to depth as their member stands stored
 };

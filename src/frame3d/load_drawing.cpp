@@ -298,7 +298,11 @@ void apmloadfrm::Picture1_Click() {
     mouseDownTookClick = false;
     return;
   }
-  const int p = state.pickedMember.value_or(0);
+  // Only a member under the pointer takes a click: beside every member the member the pointer
+  // passed last is not the one meant.
+  const int p = memberAt(state.hoverX, state.hoverY);
+  if (p == 0) return;
+  state.pickedMember = static_cast<runtime::Integer>(p);
   if (!state.assignByMouse) {
     if (!keepTypedRecord()) return;
     Picture1.Cls();

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/record_lines.h"
 #include "analysis/result_set.h"
 #include "analysis/space_input.h"
 #include "app/engine_launch.h"
@@ -65,6 +66,13 @@ void WriteMemberLoadFiles(const std::string& cclPath, int rows,
   together.commit();
 }
 
+std::string WhyLoadsNotSaved(const std::exception& e) {
+  const auto* error = dynamic_cast<const runtime::Error*>(&e);
+  if (error && error->number() == runtime::errPathFileAccess)
+    return error->description() + " cannot be written: " + WhyUnwritable(error->description());
+  return e.what();
+}
+
 void ReadMemberLoadFile(const std::string& cclPath,
                         const std::function<void(int row, const MemberLoadRow&)>& take) {
   ScopedFile in(cclPath, OpenMode::Input);
@@ -78,7 +86,8 @@ void ReadMemberLoadFile(const std::string& cclPath,
     if (f.size() < kLoadComponents + 1)
       runtime::raise(runtime::errInputPastEnd,
                      cclPath + " line " + std::to_string(r) + " holds " +
-                         std::to_string(f.size()) + " values where 35 are needed");
+                         analysis::counted(std::ssize(f), "value", "values") +
+                         " where 35 are needed");
     MemberLoadRow loads;
     loads.member = f[0];
     for (int k = 1; k <= kLoadComponents; ++k) loads.component[k - 1] = f[k];

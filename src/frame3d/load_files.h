@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,9 @@ struct MemberLoadRow {
 // Writes rows 1 to `rows` (the row function gives row r) to `cclPath` and to input6.lod.
 void WriteMemberLoadFiles(const std::string& cclPath, int rows,
                           const std::function<MemberLoadRow(int row)>& row);
+
+// Why WriteMemberLoadFiles did not save, from what it raised: the file and the reason.
+std::string WhyLoadsNotSaved(const std::exception& e);
 
 // Reads the records of a load table file up to the first whose member number is 0, handing
 // record k (from 1) to `take`. A short record or a missing end record raises.

@@ -247,6 +247,9 @@ apmloadfrm::apmloadfrm()
     componentLabels[k - 1] =
         std::make_unique<ui::Label>(*this, labelName(k), labelPlace(k), kComponentCaptions[k - 1]);
     componentLabels[k - 1]->setForeColor(kCaption);
+    // The right-hand column's labels stand over their boxes rather than beside them: every box
+    // is named by its own label wherever it is named.
+    componentBox(k).setLabel(runtime::RTrim(kComponentCaptions[k - 1]));
   }
   // The direction of each sketch's member: along X, the four quadrants, along Z.
   const ui::Shape* shapes[] = {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5, &Shape6};
@@ -356,6 +359,7 @@ ui::TextBox& apmloadfrm::componentBox(int k) {
 
 void apmloadfrm::Form_Load() {
   loadProgramIcon();
+  lastOpenedName.clear();  // the loads of a new frame each time the form opens
   Command21.setEnabled(false);
   Command19.setEnabled(false);
   Command2.setEnabled(true);
@@ -415,7 +419,7 @@ void apmloadfrm::Form_QueryUnload(int& cancel, int unloadMode) {
 
 bool apmloadfrm::componentServes(int k) {
   ui::TextBox& box = componentBox(k);
-  const std::string caption = runtime::RTrim(componentLabels[k - 1]->caption());
+  const std::string caption = ui::labelOf(box);
   const design::RangeRow& range = design::rangeOf(design::Range::FrameLoad);
   const std::string wanted = "a value from " + runtime::CStr(range.lo) + " to " +
                              runtime::CStr(range.hi) + " " + range.unit;
@@ -448,9 +452,15 @@ int apmloadfrm::entrySlot() const {
   return slotOf(state.editingMember);
 }
 
+std::string apmloadfrm::serialOffered() const {
+  // After the frame's last member there is none to offer: the next key says all are given.
+  return state.serialMember <= state.loadFormMemberCount ? runtime::CStr(state.serialMember)
+                                                          : std::string();
+}
+
 void apmloadfrm::Text1_GotFocus() {
   if (!state.editMode)
-    Text1.setText(runtime::CStr(state.serialMember));
+    Text1.setText(serialOffered());
   else
     Text1.setText(cellText(state.loadRowMember(slotOf(state.editingMember))));
   Text2.setFocus();
@@ -594,7 +604,7 @@ bool apmloadfrm::storeRecord() {
     clearWorkingRecord(slot);
     RichTextBox1.setText(RichTextBox1.text() + formatInputTableRow(slot));
     state.serialMember = runtime::CInt(state.serialMember + 1.0);
-    Text1.setText(runtime::CStr(state.serialMember));
+    Text1.setText(serialOffered());
     Text2.setFocus();
     return true;
   }

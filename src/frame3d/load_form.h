@@ -125,6 +125,8 @@ class apmloadfrm : public ui::Form {
 
   // The box of component k (1 to 34).
   ui::TextBox& componentBox(int k);
+  // The member the serial entry offers next; empty after the frame's last.
+  std::string serialOffered() const;
 
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;

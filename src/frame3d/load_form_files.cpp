@@ -38,6 +38,14 @@ void apmloadfrm::Command1_Click() {
   Label62.setVisible(false);
   Label63.setVisible(false);
   CommonDialog1.DialogTitle = "GIVE THE DATA FILE NAME";
+  const std::string frameBase = spaceFrameProject().frameBaseName;
+  const std::string geometryBase =
+      analysis::setNameOf(std::string(R"(C:\KVT\)") + analysis::kGeometrySetFile);
+  // The save offers the loads' own name: the load file opened, else the frame's.
+  const std::string own = !lastOpenedName.empty() ? FrameBaseName(lastOpenedName)
+                          : !frameBase.empty()    ? frameBase
+                                                  : geometryBase;
+  CommonDialog1.FileName = own.empty() ? "*.CCL" : own + ".CCL";
   CommonDialog1.ShowSave();
   const std::string ccl = FrameBaseName(CommonDialog1.FileName) + ".CCL";
   // The loads of the frame being worked on (its geometry saved or opened last), or of the load
@@ -45,19 +53,12 @@ void apmloadfrm::Command1_Click() {
   const auto isOwn = [&ccl](const std::string& base) {
     return !base.empty() && runtime::equalsText(base + ".CCL", ccl);
   };
-  const std::string frameBase = spaceFrameProject().frameBaseName;
-  const std::string geometryBase =
-      analysis::setNameOf(std::string(R"(C:\KVT\)") + analysis::kGeometrySetFile);
   if (!isOwn(frameBase) && !isOwn(geometryBase) &&
       !confirmReplacingFile(ccl,
                             lastOpenedName.empty() ? std::string()
                                                    : FrameBaseName(lastOpenedName) + ".CCL",
-                            "A load file", "the loads of this frame")) {
-    // The next Finish offers this frame's own name, not the other frame's just refused.
-    const std::string own = !frameBase.empty() ? frameBase : geometryBase;
-    CommonDialog1.FileName = own.empty() ? "*.CCL" : own + ".CCL";
+                            "A load file", "the loads of this frame"))
     return;
-  }
   const int rows = state.loadFormMemberCount;
   try {
     frame3d::WriteMemberLoadFiles(ccl, rows, [this](int i) {
@@ -68,12 +69,7 @@ void apmloadfrm::Command1_Click() {
       return r;
     });
   } catch (const std::exception& e) {
-    const auto* error = dynamic_cast<const runtime::Error*>(&e);
-    ui::MsgBox("The loads were not saved: " +
-               (error && error->number() == runtime::errPathFileAccess
-                    ? error->description() + " cannot be written: " +
-                          frame3d::WhyUnwritable(error->description())
-                    : std::string(e.what())) +
+    ui::MsgBox("The loads were not saved: " + frame3d::WhyLoadsNotSaved(e) +
                ". The load files are as they were.");
     return;
   }
@@ -108,6 +104,18 @@ void apmloadfrm::Command2_Click() {
                                 " members"
                           : e.description()) +
                      ". Nothing was taken from it.",
+                 ui::vbOKOnly + ui::vbExclamation);
+      return;
+    }
+    // A row a member: a table of another count is another frame's loads, or this frame's from
+    // before members were removed or added (the later ones renumbered), and would fall on the
+    // wrong members.
+    if (static_cast<int>(rows.size()) != state.loadFormMemberCount) {
+      ui::MsgBox("The load file was not opened: " + ccl + " holds the loads of " +
+                     std::to_string(rows.size()) + " members, where the frame saved last (" +
+                     "C:\\KVT\\APM11.CVL) has " + std::to_string(state.loadFormMemberCount) +
+                     ": they are the loads of another frame, or of this one before members were "
+                     "removed or added. Nothing was taken from it.",
                  ui::vbOKOnly + ui::vbExclamation);
       return;
     }

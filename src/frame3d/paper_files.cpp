@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/space_input.h"
+#include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "app/save_failure.h"
 #include "app/mod_file_functions.h"
@@ -17,9 +18,9 @@
 #include "frame3d/frame_files.h"
 #include "frame3d/load_files.h"
 #include "frame3d/paper_geometry.h"
-#include "host/fileops.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
+#include "runtime/save_together.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
@@ -546,25 +547,38 @@ void EXAMPLEFRM::Command46_Click() {
   files->jointCount = *joints;
   files->writeScaleFile = false;
   for (int k = 1; k <= n; ++k) paper.editLoadMember(k) = k;
-  if (!saveOrTell(set.ddg, [&] { frame3d::WritePaperFileSet(set, *files); })) return;
-  if (PathExists(paper.loadFilePath)) {
-    try {
-      frame3d::WriteMemberLoadFiles(paper.loadFilePath, n, [this](int k) {
-        frame3d::MemberLoadRow row;
-        row.member = paper.editLoadMember(k);
-        for (int c = 1; c <= DrawingPaperModel::loadComponents; ++c)
-          row.component[c - 1] = paper.editLoad(c)(k);
-        return row;
-      });
-    } catch (const std::exception& e) {
-      ui::MsgBox("The drawing was saved, but its loads were not: " + std::string(e.what()) +
-                     ". The load files are as they were.",
-                 ui::vbOKOnly + ui::vbExclamation);
-      return;
+  const bool withLoads = PathExists(paper.loadFilePath);
+  std::string loadsFailed;
+  const bool saved = saveOrTell(set.ddg, [&] {
+    // The drawing, its loads (renumbered with its members) and the removal of its slab panels
+    // (which name members by their old numbers) go in place together: a crash in the middle
+    // leaves the set as it was or as saved, never a new drawing over the old loads.
+    runtime::SaveTogether together(kWorkingFolder);
+    frame3d::WritePaperFileSet(set, *files);
+    if (withLoads) {
+      try {
+        frame3d::WriteMemberLoadFiles(paper.loadFilePath, n, [this](int k) {
+          frame3d::MemberLoadRow row;
+          row.member = paper.editLoadMember(k);
+          for (int c = 1; c <= DrawingPaperModel::loadComponents; ++c)
+            row.component[c - 1] = paper.editLoad(c)(k);
+          return row;
+        });
+      } catch (const std::exception& e) {
+        loadsFailed = frame3d::WhyLoadsNotSaved(e);
+        return;  // nothing put in place
+      }
     }
+    if (PathExists(set.cor)) together.remove(set.cor);
+    together.commit();
+  });
+  if (!loadsFailed.empty()) {
+    ui::MsgBox("The drawing was not saved: " + loadsFailed +
+                   ". The drawing and its load files are as they were.",
+               ui::vbOKOnly + ui::vbExclamation);
+    return;
   }
-  // The slab panels of the set name members by their old numbers: they go with the old set.
-  if (PathExists(set.cor)) host::deleteFile(set.cor, true);
+  if (!saved) return;
   project.paperDrawingPath = set.ddg;
   Unload();
 }

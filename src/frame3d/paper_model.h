@@ -119,7 +119,9 @@ struct DrawingPaperModel {
   Integer propertiesGiven = 0, memberPropertyMode = 0, panelSelectAll = 0, unselectMode = 0;
   double panelZoom = 1;
   Integer viewRotateFlag = -1, viewElevationFlag = 0;
-  double pickedMember = 0;  // the panel's member under the pointer
+  double pickedMember = 0;  // the panel's member pointed at last (its sizes are shown)
+  // The panel's member under the pointer now, 0 off every member: only it takes a click.
+  Integer panelMemberUnder = 0;
   Slots hoverBoxLeft, hoverBoxTop, hoverBoxWidth, hoverBoxHeight;  // the panel's pick squares
   double panelMinX = 0, panelMaxX = 0, panelMinY = 0, panelMaxY = 0;
   std::array<double, 2> panelFrameCentre{}, floorPlanCentre{};

@@ -279,6 +279,8 @@ void EXAMPLEFRM::Form_MouseMove(int, int, float x, float y) {
     paper.pickBoxTop(i) = std::min(y1, y2) + std::abs(y1 - y2) / 2 - 250;
     paper.pickBoxWidth(i) = paper.pickBoxHeight(i) = 500;
   }
+  // The member under the pointer, none off every member: a click then picks nothing to remove.
+  paper.hoverMember = 0;
   for (int i = 1; i < paper.nextMember; ++i)
     if (paper.pickBoxLeft(i) < p.X && p.X < paper.pickBoxLeft(i) + paper.pickBoxWidth(i) &&
         paper.pickBoxTop(i) < p.Y && p.Y < paper.pickBoxTop(i) + paper.pickBoxHeight(i))
@@ -316,7 +318,7 @@ void EXAMPLEFRM::Command1_Click() {
 }
 
 void EXAMPLEFRM::Form_Click() {
-  if (paper.editDrawingMode != -1) return;
+  if (paper.editDrawingMode != -1 || paper.hoverMember == 0) return;
   const int n = runtime::CInt(paper.hoverMember);
   drawMember(n, kBlue);
   ui::MsgBox("SELECTED MEMBER NUMBER TO BE REMOVED =" + runtime::CStr(paper.hoverMember));

@@ -1,5 +1,6 @@
 // The member property panel over the paper (sizes by pointing or by a band, zoom and move,
 // its modes and EXIT), the 3D view panel it opens, and the four fixed elevations drawn there.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -91,6 +92,41 @@ void EXAMPLEFRM::Command23_Click() {
   for (int m = 1; m < paper.nextMember; ++m)
     for (int c = 0; c < 4; ++c) paper.revolve2MemberEnds(m, c) = paper.panelMemberScreen(m, c);
   paper.bandDragging = 0;
+  fitPanelDrawing();
+}
+
+void EXAMPLEFRM::fitPanelDrawing() {
+  // The storeys repeated over the first stand above the paper's top edge: on the panel they would
+  // lie above it, or under its buttons, out of reach but by many zooms and moves. The panel lays
+  // such a frame within its room as its own buttons would: zoomed out, then moved.
+  constexpr double kTop = 600, kMargin = 120;  // below the rows of buttons and size boxes
+  const int n = paper.nextMember - 1;
+  if (n < 1) return;
+  const double left = kMargin, right = Picture2.width() - kMargin;
+  const double top = kTop, bottom = Picture2.height() - kMargin;
+  struct Box {
+    double x0, x1, y0, y1;
+  };
+  const auto extent = [this, n] {
+    auto& e = paper.panelMemberScreen;
+    Box b{e(1, 0), e(1, 0), e(1, 1), e(1, 1)};
+    for (int m = 1; m <= n; ++m)
+      for (int c = 0; c < 4; c += 2) {
+        b.x0 = std::min(b.x0, e(m, c)), b.x1 = std::max(b.x1, e(m, c));
+        b.y0 = std::min(b.y0, e(m, c + 1)), b.y1 = std::max(b.y1, e(m, c + 1));
+      }
+    return b;
+  };
+  Box b = extent();
+  if (b.x0 >= left && b.x1 <= right && b.y0 >= top && b.y1 <= bottom) return;
+  for (int zoom = 0; zoom < 50 && (b.x1 - b.x0 > right - left || b.y1 - b.y0 > bottom - top);
+       ++zoom) {
+    panelZoomOrMove(1 / 1.1, -0.1, 0, 0);
+    b = extent();
+  }
+  const double dx = b.x0 < left ? left - b.x0 : b.x1 > right ? right - b.x1 : 0;
+  const double dy = b.y0 < top ? top - b.y0 : b.y1 > bottom ? bottom - b.y1 : 0;
+  if (dx != 0 || dy != 0) panelZoomOrMove(1, 0, dx, dy);
 }
 
 void EXAMPLEFRM::hidePaperMarks() {
@@ -207,20 +243,26 @@ void EXAMPLEFRM::Picture2_MouseMove(int, int, float x, float y) {
     paper.hoverBoxTop(i) = my - 250;
     paper.hoverBoxWidth(i) = paper.hoverBoxHeight(i) = 500;
   }
+  paper.panelMemberUnder = 0;
   for (int i = 1; i < paper.nextMember; ++i) {
     if (e(i, 0) == e(i, 2) && e(i, 1) == e(i, 3)) continue;
     if (!(paper.hoverBoxLeft(i) < x && x < paper.hoverBoxLeft(i) + paper.hoverBoxWidth(i) &&
           paper.hoverBoxTop(i) < y && y < paper.hoverBoxTop(i) + paper.hoverBoxHeight(i)))
       continue;
     Text36.setVisible(true);
+    Text36.zOrder(0);  // over the panel, which stands over the paper's own controls
     Text36.move(x + 200, y);
     Text36.setText("click M" + std::to_string(i));
     paper.pickedMember = i;
+    paper.panelMemberUnder = static_cast<Integer>(i);
     Shape1.setVisible(true);
     Shape2.setVisible(true);
     Shape1.move(e(i, 0) - 67, e(i, 1) - 67);
     Shape2.move(e(i, 2) - 67, e(i, 3) - 67);
   }
+  // The hint names the member under the pointer only: off every member a click sizes none, and
+  // the hint does not stay where the pointer was.
+  if (paper.panelMemberUnder == 0) Text36.setVisible(false);
   if (paper.memberPropertyMode == -1) {
     const int p = runtime::CInt(paper.pickedMember);
     Text8.setText(runtime::CStr(paper.sectionWidth(p)));
@@ -239,6 +281,8 @@ void EXAMPLEFRM::Picture2_MouseUp(int, int, float x, float y) {
     }
   } end{*this};
   if (paper.panelSelectAll != -1) return;
+  // The band gives its members their sizes; the click that ends its press gives none again.
+  paper.panelMemberUnder = 0;
   paper.bandDragging = 0;
   paper.bandPoint[2] = x;
   paper.bandPoint[3] = y;
@@ -288,7 +332,9 @@ void EXAMPLEFRM::Picture2_MouseUp(int, int, float x, float y) {
 void EXAMPLEFRM::Picture2_Click() {
   Shape1.setVisible(false);
   Shape2.setVisible(false);
-  const int p = runtime::CInt(paper.pickedMember);
+  // Off every member a click sizes or clears none; a mode armed stays armed.
+  if (paper.panelMemberUnder == 0) return;
+  const int p = paper.panelMemberUnder;
   if (paper.unselectMode == -1) {
     paper.sectionWidth(p) = paper.sectionDepth(p) = 0;
     drawPanelMember(p, kRed);

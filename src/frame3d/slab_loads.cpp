@@ -19,6 +19,7 @@
 #include "frame3d/load_generation.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/format.h"
 #include "runtime/save_together.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
@@ -94,6 +95,8 @@ void apmloadfrm::Command15_Click() {
   }
   std::vector<std::pair<double, double>> detail;
   std::vector<std::string> skipped;
+  // The slab load the sides' shares carry, and what their equivalent UDLs put on the members.
+  double shared = 0, carried = 0;
   const std::string path = frameBase() + ".COR";
   if (FileExists(path)) {
     runtime::ScopedFile in(path, runtime::OpenMode::Input);
@@ -150,6 +153,9 @@ void apmloadfrm::Command15_Click() {
             frame3d::slabSideUdl(w, length[k], shortest, length[k] > shortest + 0.25);
         for (int m : members)
           if (onSide(k, m)) detail.push_back({static_cast<double>(m), u});
+        const bool longSide = length[k] > shortest + 0.25;
+        shared += std::abs(w) * shortest / 2 * (longSide ? length[k] - shortest / 2 : shortest / 2);
+        carried += u * length[k];
       }
     }
   }
@@ -174,6 +180,14 @@ void apmloadfrm::Command15_Click() {
     if (total != 0)
       listing += "UDL FROM SLAB ON MEMBER NO. " + listText(m) + " =" + listText(total) + "\r\n";
   }
+  // What the equivalent loads mean, so that the engineer can judge the beams designed for them.
+  if (!listing.empty())
+    listing += "NOTE: EACH UDL GIVES A SIMPLY SUPPORTED SPAN THE MID-SPAN MOMENT OF ITS TRIANGULAR "
+               "(SHORT SIDE) OR TRAPEZOIDAL (LONG SIDE) SHARE OF THE SLAB. ON CONTINUOUS BEAMS IT "
+               "GIVES SPAN MOMENTS 3 TO 15 % BELOW THOSE OF THE REAL SHARES, AND SHEARS AND COLUMN "
+               "LOADS ABOVE THEM: THESE UDLS PUT " + runtime::Format(carried, "0.00") +
+               " KN ON THE MEMBERS FOR " + runtime::Format(shared, "0.00") +
+               " KN OF SLAB.\r\n";
   RichTextBox2.setText(listing);
   if (!skipped.empty()) {
     std::string text = "The load of ";
@@ -317,6 +331,14 @@ void apmloadfrm::Command16_Click() {
     const double load = baseShear * s.weightMoment / sum;
     listing += "EARTHQUACK LOAD AT HEIGTH " + listText(s.height) + "Mt = " + listText(load) + "\r\n";
   }
+  // What the loads assume, so that the engineer can judge them.
+  listing += "NOTE: BASE SHEAR " + runtime::Format(baseShear, "0.00") + " KN FROM A SEISMIC WEIGHT OF " +
+             runtime::Format(reduced, "0.00") +
+             " KN, WITH THE RESPONSE REDUCTION FACTOR R = 3 (AN ORDINARY MOMENT-RESISTING FRAME), "
+             "THE PERIOD 0.09 H / SQRT(WIDTH) = " + runtime::Format(period, "0.000") +
+             " S AND THE WEIGHT SHARED EQUALLY BETWEEN THE " + storeysText +
+             " STOREYS, HOWEVER THEIR FLOORS DIFFER. GIVE EACH LOAD AS JOINT LOADS ALONG X OR Y AT "
+             "ITS FLOOR: THE 3D ANALYSIS PUTS ITS WIND/EARTHQUAKE FACTOR ON THOSE.\r\n";
   RichTextBox2.setText(listing);
 }
 

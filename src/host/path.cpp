@@ -1,6 +1,10 @@
 #include "host/path.h"
 
 #include <dirent.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cctype>
@@ -283,6 +287,27 @@ std::optional<std::string> whyOffTheDrive(std::string_view programPath) {
     locate(p);
   } catch (const runtime::Error& e) {
     if (e.number() == runtime::errPathFileAccess) return kOutside;  // a link out of the drive
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> whyReadOnlyDrive(std::string_view programPath) {
+  try {
+    const fs::path root = Drive::root();
+    // The folder the file is (or would be) in: the nearest one there on the way to it.
+    fs::path folder = root;
+    const std::string text(programPath);
+    const std::size_t cut = text.find_last_of("\\/");
+    if (cut != std::string::npos)
+      if (auto real = realPath(text.substr(0, cut + 1))) folder = *real;
+    struct statvfs fsInfo {};
+    const bool mountedReadOnly =
+        ::statvfs(folder.c_str(), &fsInfo) == 0 && (fsInfo.f_flag & ST_RDONLY) != 0;
+    const auto refuses = [](const fs::path& p) {
+      return ::access(p.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
+    };
+    if (mountedReadOnly || (refuses(root) && refuses(folder))) return "the drive is read-only";
+  } catch (...) {
   }
   return std::nullopt;
 }

@@ -67,6 +67,11 @@ std::filesystem::path resolve(std::string_view programPath, runtime::PathUse use
 // the drive. Never raises.
 std::optional<std::string> whyOffTheDrive(std::string_view programPath);
 
+// Why a save to a program path cannot be made because drive C: takes no writes at all: "the drive
+// is read-only" when the file system of the path's folder is mounted read-only, or when the
+// drive's root and that folder both refuse writing. Nothing otherwise. Never raises.
+std::optional<std::string> whyReadOnlyDrive(std::string_view programPath);
+
 // The real path of an existing file or folder, or nothing (never raises).
 std::optional<std::filesystem::path> realPath(std::string_view programPath);
 

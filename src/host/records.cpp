@@ -22,14 +22,10 @@ void writeRecordFile(const std::filesystem::path& file, std::string_view bytes) 
   const std::filesystem::path temp = runtime::createBeside(file, ".tmp", 0644, fd);
   if (fd < 0) runtime::raise(runtime::errPathFileAccess);
   int failure = 0;
-  while (!bytes.empty() && failure == 0) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      failure = errno == ENOSPC || errno == EDQUOT ? runtime::errDiskFull : runtime::errDeviceIo;
-      break;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+  try {
+    runtime::detail::writeWhole(fd, bytes);
+  } catch (const runtime::Error& e) {
+    failure = e.number();
   }
   if (::close(fd) != 0 && failure == 0 && errno != EINTR) failure = runtime::errDeviceIo;
   if (failure == 0 && ::rename(temp.c_str(), file.c_str()) != 0)

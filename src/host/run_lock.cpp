@@ -13,6 +13,8 @@
 #include <mutex>
 
 #include "host/drive.h"
+#include "host/path.h"
+#include "runtime/file_locks.h"
 
 namespace host {
 namespace {
@@ -79,10 +81,6 @@ void letGo(LockState& s) {
   s.missingBecause.clear();
 }
 
-bool driveIsReadOnly(const std::filesystem::path& root) {
-  return ::access(root.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM);
-}
-
 // Opens the lock's record: made where it is missing, read-only where this user may lock but not
 // write it. -1 with errno set when it cannot be opened.
 int openRecord(const std::filesystem::path& file) {
@@ -128,7 +126,7 @@ std::optional<RunLockRefusal> holdRunLock(const std::string& run) {
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT || error == EROFS || error == EACCES || error == EPERM) {
-      if (driveIsReadOnly(root)) {
+      if (whyReadOnlyDrive("C:\\")) {
         // A read-only drive cannot hold the record: the run goes ahead rather than not at all,
         // and the user is told that it is not guarded.
         s.root = root;
@@ -140,6 +138,16 @@ std::optional<RunLockRefusal> holdRunLock(const std::string& run) {
     return RunLockRefusal{false, whyNotOpened(error)};
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (runtime::locksNotKept(errno)) {
+      // As on a read-only drive: the run goes ahead, and the user is told it is not guarded.
+      ::close(fd);
+      s.root = root;
+      s.holds = 1;
+      s.missingBecause =
+          "the drive's file system keeps no file locks, so its run lock C:\\.kvt-run cannot be "
+          "held";
+      return std::nullopt;
+    }
     std::string holder = readAll(fd);
     ::close(fd);
     return RunLockRefusal{true, holder.empty() ? std::string("a calculation") : holder};

@@ -18,11 +18,12 @@ struct RunLockRefusal {
 
 // Takes one hold of the lock for `run` (a text naming it, "PREP3DF.EXE"). Holds of this process
 // add up; the lock is let go when the last is released. Nothing comes back when the hold is
-// taken. A drive that is read-only cannot hold the record: the run goes ahead unlocked and
-// runLockMissingBecause() says why. Any other lock that cannot be had (a link or a folder planted
+// taken. A drive that is read-only cannot hold the record, nor one whose file system keeps no
+// locks hold the lock: the run goes ahead unlocked and runLockMissingBecause() says why. Any other lock that cannot be had (a link or a folder planted
 // under its name, a record this user may not open) refuses the run, saying why.
 std::optional<RunLockRefusal> holdRunLock(const std::string& run);
-// Why the holds now taken are without a lock (the drive is read-only); empty when they are locked.
+// Why the holds now taken are without a lock (the drive is read-only or keeps no locks); empty
+// when they are locked.
 std::string runLockMissingBecause();
 void releaseRunLock();
 // How many holds this process has on its drive's lock.

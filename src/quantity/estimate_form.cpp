@@ -192,12 +192,14 @@ void EstimateForm::fitClientArea() {
 void EstimateForm::store(int f, double v) {
   const int s = slot();
   if (s < 0 || s > kLastRow) return;
-  rows_[static_cast<std::size_t>(s)][static_cast<std::size_t>(f - 1)] = v;
-  // An edited row's value is its row's once entered; a new row's only when it is completed.
-  if (editMode == 0)
-    rowStarted_ = true;
-  else if (f <= static_cast<int>(entryBoxes_.size()))
-    typedRow_.settle(entry(f));
+  auto& row = rows_[static_cast<std::size_t>(s)];
+  // A new row begins empty: what an earlier row left in its slot (Delete File keeps the values)
+  // is no part of it, so a box passed over holds nothing rather than another row's value.
+  if (editMode == 0 && !rowStarted_)
+    for (std::size_t i = 0; i < row.size(); ++i) row[i] = plain_[i] ? Value(0.0) : Value();
+  row[static_cast<std::size_t>(f - 1)] = v;
+  if (editMode == 0) rowStarted_ = true;
+  if (f <= static_cast<int>(entryBoxes_.size())) typedRow_.settle(entry(f));
 }
 
 std::string EstimateForm::captionOf(const ui::TextBox& box) const {
@@ -206,7 +208,7 @@ std::string EstimateForm::captionOf(const ui::TextBox& box) const {
       const auto caption = captions_.find(n);
       if (caption != captions_.end()) return runtime::Trim(caption->second);
     }
-  return box.name();
+  return ui::labelOf(box);
 }
 
 bool EstimateForm::typedRowMayGo(const std::string& goOn) {
@@ -232,12 +234,8 @@ void EstimateForm::enterField(int f) {
 bool EstimateForm::entryReadable(int f) {
   // Read strictly: "12ft" or "1,5" is named and quoted rather than estimated as 12 or 1, and
   // "1e400" is named rather than ending the handler unseen.
-  const int n = entryBoxes_.at(static_cast<std::size_t>(f - 1));
-  const auto caption = captions_.find(n);
   double v = 0;
-  return ui::readBox(entry(f),
-                     caption != captions_.end() ? runtime::Trim(caption->second) : entry(f).name(),
-                     v, ui::Need::AnySign, ui::Blank::Zero);
+  return ui::readBox(entry(f), captionOf(entry(f)), v, ui::Need::AnySign, ui::Blank::Zero);
 }
 
 void EstimateForm::askForValue(ui::TextBox& box) {
@@ -245,16 +243,19 @@ void EstimateForm::askForValue(ui::TextBox& box) {
   box.setFocus();
 }
 
-void EstimateForm::storeAndMove(int f, double v) {
+bool EstimateForm::storeValue(int f, double v) {
   // A typing slip of twelve digits and more is named before it reaches a quantity.
-  const int n = entryBoxes_.at(static_cast<std::size_t>(f - 1));
-  const auto caption = captions_.find(n);
-  if (!ui::valueServes(v, entry(f),
-                       caption != captions_.end() ? runtime::Trim(caption->second)
-                                                  : entry(f).name(),
-                       ui::Need::AnySign))
-    return;
+  if (!ui::valueServes(v, entry(f), captionOf(entry(f)), ui::Need::AnySign)) return false;
   store(f, v);
+  return true;
+}
+
+bool EstimateForm::storeShown(int f) {
+  return entryReadable(f) && storeValue(f, runtime::Val(entry(f).text()));
+}
+
+void EstimateForm::storeAndMove(int f, double v) {
+  if (!storeValue(f, v)) return;
   if (f < static_cast<int>(entryBoxes_.size())) {
     entry(f + 1).setFocus();
     return;
@@ -275,6 +276,28 @@ bool EstimateForm::rowReadable(int r) {
   return false;
 }
 
+bool EstimateForm::shownValuesTaken() {
+  ui::TextBox* box = typedRow_.firstUnstored();
+  if (!box) return true;
+  return ui::storeOrLeaveTyped(*box, captionOf(*box), "values", "row " + std::to_string(slot()),
+                               [this] {
+                                 for (int f = 1; f <= static_cast<int>(entryBoxes_.size()); ++f) {
+                                   if (typedRow_.firstUnstored() == nullptr) break;
+                                   if (!storeShown(f)) return false;
+                                   typedRow_.settle(entry(f));
+                                 }
+                                 return true;
+                               });
+}
+
+void EstimateForm::leaveRow() {
+  editMode = 0;
+  rowStarted_ = false;
+  showSerial(serialNo);
+  editLeft();
+  typedRow_.settle();
+}
+
 void EstimateForm::completeRow() {
   if (serialNo > kLastRow) {
     ui::MsgBox("The estimate holds " + std::to_string(kLastRow) +
@@ -282,25 +305,22 @@ void EstimateForm::completeRow() {
                ui::vbOKOnly + ui::vbExclamation);
     return;
   }
-  if (!rowReadable(serialNo)) return;
+  if (!shownValuesTaken() || !rowReadable(serialNo)) return;
   const std::string number = serialBox_ ? Text(serialBox_).text() : std::to_string(serialNo);
   RichTextBox1.setText(RichTextBox1.text() + rowLine(serialNo, number));
   ++serialNo;
-  showSerial(serialNo);
   clearAfterRow();
-  rowStarted_ = false;
-  typedRow_.settle();
+  leaveRow();
   entry(1).setFocus();
 }
 
 void EstimateForm::completeEditedRow() {
+  if (!shownValuesTaken()) return;
   if (editSerial >= 1 && editSerial < serialNo && !rowReadable(editSerial)) return;
   listRows(true);
-  showSerial(serialNo);
   clearAfterEdit();
-  typedRow_.settle();
+  leaveRow();
   entry(1).setFocus();
-  editMode = 0;
 }
 
 std::string EstimateForm::rowLine(int r, const std::string& number) const {
@@ -392,8 +412,10 @@ bool EstimateForm::ask(const std::string& question) {
 
 void EstimateForm::finish() {
   if (!ask(kFinishQuestion)) {
-    editMode = 0;
+    // A row being edited stays in its edit: ended here, its values left in the boxes would be
+    // entered as a new row, and the row held twice.
     finishDeclined();
+    if (editMode != 0) ui::focusIfAble(entry(1));
     return;
   }
   if (!typedRowMayGo("Finish")) return;
@@ -445,10 +467,16 @@ void EstimateForm::finish() {
     return;
   }
   if (buttons_.detail) Command(buttons_.detail).setEnabled(true);
+  savedPrint_ = rowsPrint();
   showTotals();
-  // A row being edited was emptied from the list: the list shows every row saved again.
-  if (editMode != 0) listRows(true);
-  editMode = 0;
+  // A row being edited was emptied from the list: the list shows every row saved again, and the
+  // edit is over, its boxes emptied so that nothing of it is entered again as a new row.
+  if (editMode != 0) {
+    listRows(true);
+    clearAfterEdit();
+    leaveRow();
+    ui::focusIfAble(entry(1));
+  }
   if (!undefinedMix.empty()) {
     std::string rows;
     for (int r : undefinedMix) rows += (rows.empty() ? "" : ", ") + std::to_string(r);
@@ -516,6 +544,8 @@ void EstimateForm::openFile() {
   textsBeforeOpen_.clear();
   for (auto& [n, box] : texts_) textsBeforeOpen_[n] = box->text();
   clearForOpen();
+  // The row in the boxes is let go, whether a file is read or not: an edit ends here.
+  leaveRow();
   ui::MsgBox(kGiveFileName, ui::vbOKOnly);
   CommonDialog1.InitDir = "c:\\KVT\\qubren";
   CommonDialog1.DialogTitle = files_.openTitle;
@@ -559,24 +589,25 @@ void EstimateForm::openFile() {
   dataFilePath = chosen;
   afterOpen();
   listRows();
-  showSerial(serialNo);
   refillFromLastRow();
-  editMode = 0;
-  rowStarted_ = false;
-  typedRow_.settle();
+  leaveRow();
+  savedPrint_ = rowsPrint();
   entry(1).setFocus();
 }
 
 void EstimateForm::deleteFile() {
   if (!confirmDeleting(kDeleteQuestion)) return;  // No leaves the form as it is
+  // With no file deleted nothing is emptied: rows typed and never saved exist only here.
+  if (dataFilePath.empty() || !PathExists(dataFilePath)) {
+    ui::MsgBox(kFileNotFound, ui::vbOKOnly);
+    return;
+  }
   if (!deleteOrReport(dataFilePath)) return;
   if (!deleteSideFiles()) return;
   clearForDelete();
   serialNo = 1;
-  showSerial(1);
-  editMode = 0;
-  rowStarted_ = false;
-  typedRow_.settle();
+  leaveRow();
+  savedPrint_ = rowsPrint();
   entry(1).setFocus();
 }
 
@@ -598,6 +629,39 @@ void EstimateForm::Form_Load() {
   onLoad();
   rowStarted_ = false;
   typedRow_.settle();
+  savedPrint_ = rowsPrint();
+}
+
+std::uint64_t EstimateForm::rowsPrint() const {
+  Fingerprint print;
+  print.add(static_cast<double>(serialNo));
+  for (int r = 1; r < serialNo && r <= kLastRow; ++r)
+    for (const Value& v : rows_[static_cast<std::size_t>(r)]) print.add(v);
+  addSides(print);
+  return print.value();
+}
+
+void EstimateForm::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == ui::vbFormCode) return;
+  const bool changed = rowsPrint() != savedPrint_;
+  const bool typing = rowStarted_ || typedRow_.firstUnstored() != nullptr;
+  if (!changed && !typing) return;
+  // Rows changed since a file of them was saved or opened are told by that file while it is
+  // there.
+  const bool fromFile = changed && !dataFilePath.empty() && FileExists(dataFilePath);
+  if (!mayCloseUnsavedEstimate(fromFile ? dataFilePath : std::string())) cancel = 1;
+}
+
+bool mayCloseUnsavedEstimate(const std::string& savedAs) {
+  const std::string question =
+      savedAs.empty()
+          ? "The rows of this estimate are not saved: closing the form loses them. OK closes all "
+            "the same; Cancel goes back to the estimate, to save it with Finish."
+          : "The rows of this estimate have changed since " + savedAs +
+                " was saved or opened: closing the form loses the changes. OK closes all the "
+                "same; Cancel goes back to the estimate, to save it again with Finish.";
+  return ui::MsgBox(question, ui::vbOKCancel + ui::vbExclamation + ui::vbDefaultButton2) ==
+         ui::vbOK;
 }
 
 }  // namespace kvt::quantity

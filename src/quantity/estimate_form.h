@@ -4,6 +4,7 @@
 // fields, its formulas and the files its Finish writes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +47,11 @@ struct SavedFile {
 // on.
 bool mayReplaceEstimate(const std::string& dataPath, const std::vector<std::string>& own,
                         const std::string& opened);
+
+// Asked before an estimate form closes with rows not saved (`savedAs`: the file they were last
+// saved as or opened from, empty when none); true when it may close. Cancel, the default, goes
+// back to the estimate.
+bool mayCloseUnsavedEstimate(const std::string& savedAs);
 
 class EstimateForm : public ui::Form {
  public:
@@ -98,7 +104,7 @@ class EstimateForm : public ui::Form {
   // skeleton (0: the form has none).
   void setEntryBoxes(std::vector<int> boxes);
   void setSerialBox(int n) { serialBox_ = n; }
-  // The caption a message names box n by (labelled() gives it; the box's name otherwise).
+  // The caption a message names box n by (labelled() gives it; the label beside it otherwise).
   void setCaptionOf(int n, const std::string& caption) { captions_[n] = caption; }
   struct Buttons {
     int finish, edit, open, remove, detail, project, removeProject;
@@ -121,8 +127,10 @@ class EstimateForm : public ui::Form {
   virtual std::string finishProblem() const { return {}; }
   // After the files are written: the total boxes.
   virtual void showTotals() {}
-  // Finish answered No (editMode is then 0 already).
+  // Finish answered No (a row being edited stays in its edit).
   virtual void finishDeclined() {}
+  // An edit ended, however: by its last box, or by Open file, Delete File or a Finish saved.
+  virtual void editLeft() {}
   // Boxes that Open file, Delete File and a completed row empty.
   virtual void clearForOpen();
   virtual void clearAfterRow();
@@ -150,11 +158,19 @@ class EstimateForm : public ui::Form {
   virtual bool deleteSideFiles() { return true; }
   // Delete File: what is emptied besides the list and the boxes.
   virtual void clearForDelete() { clearForOpen(); }
+  // Stores field f as its box shows it, never entered, when the row is completed with it; false
+  // (the box named, with the focus) when the box holds no value the field takes.
+  virtual bool storeShown(int f);
+  // What the form holds besides the rows (their opening or bar lines), for the fingerprint.
+  virtual void addSides(Fingerprint& /*print*/) const {}
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   virtual void onLoad() {}
 
   // ---- the skeleton's steps ----
   void store(int f, double v);
+  // Stores field f unless its value is a typing slip, which is named; false then.
+  bool storeValue(int f, double v);
   // Stores field f and moves on: to the next box, or the last box completes the row.
   void storeAndMove(int f, double v);
   // Whether entry box f holds a number (blanks aside; an empty box reads 0); otherwise the box
@@ -165,6 +181,14 @@ class EstimateForm : public ui::Form {
   int slot() const { return editMode ? editSerial : serialNo; }
   void completeRow();
   void completeEditedRow();
+  // At a row's completion: values shown in its boxes and never entered are asked about (Yes
+  // stores them, No leaves them out); false to go back to them.
+  bool shownValuesTaken();
+  // The row in the boxes is let go (its last box, Open file, Delete File, a Finish saved): the
+  // edit ends and new rows are entered from serialNo on.
+  void leaveRow();
+  // The rows held, as the fingerprint of what would be lost on closing.
+  std::uint64_t rowsPrint() const;
   void listRows(bool rebuiltAfterEdit = false);  // rows 1 .. serialNo - 1
   void showSerial(int n);
   void finish();
@@ -196,6 +220,7 @@ class EstimateForm : public ui::Form {
   std::map<int, std::string> captions_;
   ui::TypedRecord typedRow_;  // the entry boxes as their row stands stored
   bool rowStarted_ = false;   // a value of a new row is held, the row not yet completed
+  std::uint64_t savedPrint_ = 0;  // rowsPrint() when the rows were last saved or opened
   std::map<int, std::unique_ptr<ui::TextBox>> texts_;
   std::map<int, std::unique_ptr<ui::CommandButton>> commands_;
   std::vector<std::unique_ptr<ui::Label>> labels_;

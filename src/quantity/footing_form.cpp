@@ -243,17 +243,38 @@ void QAFoundationfrm::enterField(int f) {
     // The whole text must be a bar size; a text that is no number is passed over.
     if (!runtime::IsNumeric(box.text())) return;
     v = runtime::CDbl(box.text());
-    if (barClass(v) < 0) {
-      ui::MsgBox(kCorrectBarDia, ui::vbOKOnly);
-      box.setFocus();
-      return;
-    }
+    if (!barSizeTaken(f)) return;
   }
-  if (f == 1) Text(12).setText(plain(v));
-  if (f == 2) Text(15).setText(plain(v));
-  if (diameter && editMode == 0)
-    Text(f == 11 ? 12 : 15).setText(plain(runtime::Val(Text(f == 11 ? 1 : 2).text())));
+  if (f == 1) offerBarLength(12, plain(v));
+  if (f == 2) offerBarLength(15, plain(v));
+  if (diameter && editMode == 0) {
+    // The bar length is offered again from the footing's size, as the next box to fill.
+    const std::string size = plain(runtime::Val(Text(f == 11 ? 1 : 2).text()));
+    Text(f == 11 ? 12 : 15).setText(size);
+    (f == 11 ? offeredL_ : offeredB_) = size;
+  }
   storeAndMove(f, v);
+}
+
+bool QAFoundationfrm::barSizeTaken(int f) {
+  if (barClass(runtime::Val(entry(f).text())) >= 0) return true;
+  ui::MsgBox(kCorrectBarDia, ui::vbOKOnly);
+  entry(f).setFocus();
+  return false;
+}
+
+void QAFoundationfrm::offerBarLength(int box, const std::string& size) {
+  std::string& offered = box == 12 ? offeredL_ : offeredB_;
+  const std::string& shown = Text(box).text();
+  if (!shown.empty() && shown != offered) return;
+  Text(box).setText(size);
+  offered = size;
+}
+
+bool QAFoundationfrm::storeShown(int f) {
+  // A diameter shown and never entered must be a bar size as an entered one must.
+  if ((f == 11 || f == 14) && editMode == 0 && !barSizeTaken(f)) return false;
+  return EstimateForm::storeShown(f);
 }
 
 void QAFoundationfrm::circleToSquare() {
@@ -292,16 +313,24 @@ void QAFoundationfrm::twoHeights(bool second) {
 void QAFoundationfrm::clearAfterRow() {
   for (int n = 1; n <= 16; ++n) Text(n).setText("");
   for (int n = 32; n <= 37; ++n) Text(n).setText("");
+  offeredL_.clear();
+  offeredB_.clear();
 }
 
 void QAFoundationfrm::clearForOpen() {
   RichTextBox1.setText("");
   for (int n = 1; n <= 31; ++n) Text(n).setText("");
+  offeredL_.clear();
+  offeredB_.clear();
 }
 
 void QAFoundationfrm::showRowForEdit() {
   EstimateForm::showRowForEdit();
   for (int n = 18; n <= 31; ++n) Text(n).setText("");
+  // A bar length the row holds equal to its length or breadth counts as the size offered; any
+  // other was typed and stays when the size is entered again.
+  offeredL_ = Text(1).text();
+  offeredB_ = Text(2).text();
 }
 
 std::string QAFoundationfrm::chart() const {

@@ -36,6 +36,7 @@ class QAFoundationfrm : public EstimateForm {
   void clearForOpen() override;
   void clearAfterRow() override;
   void showRowForEdit() override;
+  bool storeShown(int f) override;
 
  private:
   std::string chart() const;
@@ -45,6 +46,12 @@ class QAFoundationfrm : public EstimateForm {
   void dimension(double x1, double y1, double x2, double y2);
   void twoHeightSketch();
   void footingSketch();
+  // Offers a size as a bar length (`box` 12 or 15) while that box holds nothing, or still the
+  // size offered before: a bar length typed there is the user's and stays.
+  void offerBarLength(int box, const std::string& size);
+  // Whether a bar diameter (entry mode) is one of the ten sizes; told when it is not.
+  bool barSizeTaken(int f);
+  std::string offeredL_, offeredB_;  // the sizes last offered in the bar length boxes
 };
 
 }  // namespace kvt::quantity

@@ -173,11 +173,13 @@ QACOLUMNFRM::QACOLUMNFRM()
   y += 300;
   for (int c = 0; c < 10; ++c) {
     const double top = y + c * 360.0;
-    label(240, top + 30, 1000, plain(kBarSizes[static_cast<std::size_t>(c)]) + " mm dia");
+    const std::string dia = plain(kBarSizes[static_cast<std::size_t>(c)]) + " mm dia";
+    label(240, top + 30, 1000, dia);
     makeText(groupField(c, 0), {1200, top, 600, 285})
         .setToolTipText("write the diameter of steel as stated in adjoining label");
-    makeText(groupField(c, 1), {1920, top, 1000, 285});
-    makeText(groupField(c, 2), {3000, top, 800, 285});
+    // The row's diameter names its line of the grid, the heading its column.
+    makeText(groupField(c, 1), {1920, top, 1000, 285}).setLabel(dia + ", Lenght of bar");
+    makeText(groupField(c, 2), {3000, top, 800, 285}).setLabel(dia + ", Number of bars");
   }
   y += 3600 + 120;
   makeCommand(1, {240, y, 1000, 435}, "Finish", "Run the program");
@@ -350,7 +352,35 @@ void QACOLUMNFRM::clearAfterRow() {
 void QACOLUMNFRM::clearAfterEdit() {
   RichTextBox2.setText("");
   for (int n = 1; n <= 51; ++n) Text(n).setText("");
+}
+
+void QACOLUMNFRM::editLeft() {
+  // Finish, closed while a member was edited, serves again; the edited member's bar lines are
+  // no longer open to "Add Data".
   Command(1).setEnabled(true);
+  Command(11).setEnabled(false);
+  barEditMode = 0;
+}
+
+bool QACOLUMNFRM::storeShown(int f) {
+  // A bar group's diameter box stands for its own size, as its Enter stores it.
+  if (editMode == 0 && f >= 8 && (f - 8) % 3 == 0) {
+    const double d = kBarSizes[static_cast<std::size_t>((f - 8) / 3)];
+    Text(f).setText(plain(d));
+    store(f, d);
+    return true;
+  }
+  return EstimateForm::storeShown(f);
+}
+
+void QACOLUMNFRM::addSides(Fingerprint& print) const {
+  for (int m = 1; m < serialNo && m <= BarLines::kLast; ++m) {
+    print.add(static_cast<double>(bars.count[static_cast<std::size_t>(m)]));
+    for (int k = 1; k <= bars.count[static_cast<std::size_t>(m)]; ++k) {
+      const BarLine b = bars.at(m, k);
+      print.add(b.dia).add(b.number).add(b.length);
+    }
+  }
 }
 
 void QACOLUMNFRM::showRowForEdit() {

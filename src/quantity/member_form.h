@@ -72,6 +72,9 @@ class QACOLUMNFRM : public EstimateForm {
   bool deleteSideFiles() override;
   void clearForDelete() override;
   void onLoad() override;
+  void editLeft() override;
+  bool storeShown(int f) override;
+  void addSides(Fingerprint& print) const override;
 
  private:
   int member() const { return editMode ? editSerial : serialNo; }

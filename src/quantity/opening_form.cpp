@@ -314,6 +314,14 @@ void OpeningListForm::clearForOpen() {
   RichTextBox2.setText("");
 }
 
+void OpeningListForm::addSides(Fingerprint& print) const {
+  for (int r = 1; r < serialNo && r <= kLastRow; ++r) {
+    print.add(static_cast<double>(lastLine[static_cast<std::size_t>(r)]));
+    for (int j = 0; j <= lastLine[static_cast<std::size_t>(r)]; ++j)
+      print.add(openingAt(r, j).height).add(openingAt(r, j).width);
+  }
+}
+
 void OpeningListForm::onLoad() {
   lineEdit = 0;
   lineCount = 0;

@@ -58,6 +58,7 @@ class OpeningListForm : public EstimateForm {
   void afterOpen() override;
   void clearForOpen() override;
   void onLoad() override;
+  void addSides(Fingerprint& print) const override;
 
  private:
   int row() const { return editMode ? editSerial : serialNo; }

@@ -1,6 +1,7 @@
 #include "quantity/records.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <utility>
 #include <sstream>
@@ -94,20 +95,7 @@ RecordText& RecordText::line(const std::string& text) {
 }
 
 std::vector<std::string> recordLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+  return runtime::textLines(bytes);
 }
 
 std::vector<std::string> splitFields(std::string_view line) {
@@ -125,6 +113,23 @@ std::vector<std::string> splitFields(std::string_view line) {
 
 double fieldNumber(std::string_view field) {
   return runtime::Val(field);
+}
+
+Fingerprint& Fingerprint::add(double v) {
+  unsigned char bytes[sizeof v];
+  std::memcpy(bytes, &v, sizeof v);
+  for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
+  return *this;
+}
+
+Fingerprint& Fingerprint::add(const Value& v) {
+  add(v.has_value() ? 1.0 : 0.0);
+  return add(v.value_or(0));
+}
+
+Fingerprint& Fingerprint::add(const std::string& text) {
+  for (unsigned char b : text) hash_ = (hash_ ^ b) * 1099511628211ull;
+  return add(static_cast<double>(text.size()));
 }
 
 std::string sideFileOf(const std::string& dataPath, const std::string& extension) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,19 @@ class RecordText {
 
  private:
   std::string bytes_;
+};
+
+// A digest of what an estimate holds, kept when it is saved or opened: rows that differ since
+// are asked about before the form closes.
+class Fingerprint {
+ public:
+  Fingerprint& add(double v);
+  Fingerprint& add(const Value& v);
+  Fingerprint& add(const std::string& text);
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 1469598103934665603ull;
 };
 
 // A file as a list of record lines (CR LF, LF or CR ends a line).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "analysis/result_set.h"
 #include "app/file_function.h"
@@ -15,6 +16,7 @@
 #include "runtime/format.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/typed_record.h"
 #include "ui/value_check.h"
 
 namespace kvt::quantity {
@@ -212,6 +214,51 @@ void QASTEELSTRUCTUREFRM::Form_Load() {
   Text(9).setLocked(true);
   Command(6).setEnabled(false);
   Command(5).setEnabled(false);
+  savedPrint_ = rowsPrint();
+}
+
+std::uint64_t QASTEELSTRUCTUREFRM::rowsPrint() const {
+  Fingerprint print;
+  print.add(currentSerial);
+  for (int n = 1; n <= currentSerial && n <= kLast; ++n) {
+    const std::size_t i = static_cast<std::size_t>(n);
+    print.add(verticalCoordinate[i]).add(horizontalCoordinate[i]).add(memberLength[i]);
+    print.add(sectionType[i]).add(identicalNumber[i]).add(sectionWeight[i]).add(sectionArea[i]);
+    print.add(sectionName[i]);
+  }
+  return print.value();
+}
+
+void QASTEELSTRUCTUREFRM::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == ui::vbFormCode || rowsPrint() == savedPrint_) return;
+  const bool opened = !dataFilePath.empty() && FileExists(dataFilePath);
+  if (!mayCloseUnsavedEstimate(opened ? dataFilePath : std::string())) cancel = 1;
+}
+
+bool QASTEELSTRUCTUREFRM::shownCoordinatesTaken(int r) {
+  const std::size_t i = static_cast<std::size_t>(r);
+  ui::TextBox* boxes[] = {&Text(1), &Text(2)};
+  double* stored[] = {&verticalCoordinate[i], &horizontalCoordinate[i]};
+  ui::TextBox* shown = nullptr;
+  for (int k = 0; k < 2 && !shown; ++k) {
+    const std::string& t = boxes[k]->text();
+    if (t.find_first_not_of(" \t") == std::string::npos) continue;  // no value shown
+    const std::optional<double> v = ui::boxNumber(t);
+    if (!v || *v != *stored[k]) shown = boxes[k];
+  }
+  if (!shown) return true;
+  return ui::storeOrLeaveTyped(*shown, ui::labelOf(*shown), "values", "row " + std::to_string(r),
+                               [&] {
+                                 double v[2] = {*stored[0], *stored[1]};
+                                 for (int k = 0; k < 2; ++k)
+                                   if (!ui::readBox(*boxes[k], ui::labelOf(*boxes[k]), v[k],
+                                                    ui::Need::AnySign, ui::Blank::Zero))
+                                     return false;
+                                 *stored[0] = v[0];
+                                 *stored[1] = v[1];
+                                 memberLength[i] = std::sqrt(v[0] * v[0] + v[1] * v[1]);
+                                 return true;
+                               });
 }
 
 int QASTEELSTRUCTUREFRM::row() const {
@@ -441,10 +488,9 @@ void QASTEELSTRUCTUREFRM::sectionPicked(int list) {
     sectionArea[static_cast<std::size_t>(r)] = area;
     sectionName[static_cast<std::size_t>(r)] = s.name;
   };
-  // The first three lists give the row in hand the section as well while a row is edited.
-  const int inHand = static_cast<int>(std::nearbyint(currentSerial));
-  if (editMode == 0 || list <= 3) put(inHand);
-  if (editMode != 0) put(static_cast<int>(std::nearbyint(editSerial)));
+  // While a row is edited the pick is that row's only: the row in hand keeps the section the
+  // member list gave it.
+  put(static_cast<int>(std::nearbyint(editMode != 0 ? editSerial : currentSerial)));
   enableLists(0);
   if (Text(4).effectivelyEnabled()) Text(4).setFocus();
 }
@@ -476,6 +522,7 @@ void QASTEELSTRUCTUREFRM::text4Entered() {
   double identical = 0;
   if (!ui::readBox(Text(4), ui::labelOf(Text(4)), identical, ui::Need::AnySign, ui::Blank::Zero))
     return;
+  if (!shownCoordinatesTaken(r)) return;
   identicalNumber[static_cast<std::size_t>(r)] = identical == 0 ? 0 : identical;  // no "-0"
   if (editMode) {
     listRows();
@@ -553,6 +600,7 @@ void QASTEELSTRUCTUREFRM::finish() {
   if (!showFileDialog(CommonDialog1, true)) return;
   const std::string path = CommonDialog1.FileName;
   if (!mayReplaceEstimate(path, {path}, dataFilePath)) return;
+  const std::uint64_t print = rowsPrint();
   std::string data;
   RecordText chart;
   chart.line(blanks(27) + "DETAIL MEMBER CHART" + blanks(23));
@@ -589,6 +637,7 @@ void QASTEELSTRUCTUREFRM::finish() {
     return;
   }
   dataFilePath = path;
+  savedPrint_ = print;
   totalWeight = total;
   // To the two places the chart gives it.
   Text(7).setText(runtime::Format(total, "0.00"));
@@ -619,13 +668,20 @@ void QASTEELSTRUCTUREFRM::openFile() {
   Combo(6).setEnabled(false);
   Text(9).setEnabled(false);
   Command(2).setEnabled(true);
+  // The boxes are emptied: an edit ends here, whether a file is read or not.
+  editMode = 0;
+  enableLists(0);
   ui::MsgBox(kGiveFileName, ui::vbOKOnly);
   CommonDialog1.InitDir = "c:\\KVT\\qubren";
   CommonDialog1.DialogTitle = "QTY STEEL STRUCTURE";
   CommonDialog1.DefaultExt = "SSS";
   CommonDialog1.FileName = "*.SSS";
   CommonDialog1.Filter = "qubren files(*.SSS)|*.SSS";
-  if (!showFileDialog(CommonDialog1, false)) return;
+  if (!showFileDialog(CommonDialog1, false)) {
+    listRows();
+    Text(5).setText(plain(currentSerial));
+    return;
+  }
   const std::string path = CommonDialog1.FileName;
   if (toldNotThere(path, "The rows held were kept as they were.")) {
     listRows();
@@ -688,17 +744,24 @@ void QASTEELSTRUCTUREFRM::openFile() {
   Text(5).setText(plain(currentSerial));
   Text(8).setText(plain(currentSerial - 1));
   Text(1).setFocus();
-  editMode = 0;
+  savedPrint_ = rowsPrint();
 }
 
 void QASTEELSTRUCTUREFRM::deleteFile() {
   if (!confirmDeleting(kDeleteQuestion)) return;  // No changes nothing
+  // With no file deleted nothing is emptied: rows typed and never saved exist only here.
+  if (dataFilePath.empty() || !PathExists(dataFilePath)) {
+    ui::MsgBox(kFileNotFound, ui::vbOKOnly);
+    return;
+  }
   if (!deleteOrReport(dataFilePath)) return;
   RichTextBox1.setText("");
   for (int n = 1; n <= 7; ++n) Text(n).setText("");
   currentSerial = 1;
   Text(5).setText("1");
   editMode = 0;
+  enableLists(0);
+  savedPrint_ = rowsPrint();
 }
 
 }  // namespace kvt::quantity

@@ -4,6 +4,7 @@
 // and the member chart with the total weight.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ class QASTEELSTRUCTUREFRM : public ui::Form {
 
  private:
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
+  // The rows held and the row in hand, as the fingerprint of what would be lost on closing.
+  std::uint64_t rowsPrint() const;
+  std::uint64_t savedPrint_ = 0;  // rowsPrint() when the rows were last saved or opened
+  // At row r's completion: a co-ordinate shown and never entered is asked about (Yes stores
+  // it); false to go back to it.
+  bool shownCoordinatesTaken(int r);
   int row() const;  // the row a value goes to
   int members() const;  // N, the member count of Text8
   bool listedRow() const { return members() >= currentSerial; }

@@ -58,10 +58,6 @@ struct OpenFile {
   Long recordLength = 128;
 };
 
-int writeErrorNumber(int error) {
-  return error == ENOSPC || error == EDQUOT ? errDiskFull : errDeviceIo;
-}
-
 [[noreturn]] void raiseWriteError(int error) {
   raise(writeErrorNumber(error));
 }
@@ -255,9 +251,7 @@ bool isLineEnd(char c) {
 }
 
 void skipLineEnd(OpenFile& f) {
-  const std::string& d = f.data;
-  if (f.pos < d.size() && d[f.pos] == '\r') ++f.pos;
-  if (f.pos < d.size() && d[f.pos] == '\n') ++f.pos;
+  f.pos += lineEndLength(f.data, f.pos);
 }
 
 Field readField(int number, bool numeric) {
@@ -312,6 +306,26 @@ double fieldNumber(const Field& field) {
 }
 
 }  // namespace
+
+int writeErrorNumber(int error) noexcept {
+  return error == ENOSPC || error == EDQUOT ? errDiskFull : errDeviceIo;
+}
+
+void detail::writeWhole(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    std::size_t ask = bytes.size();
+    if (auto& room = writeRoom()) {
+      if (*room == 0) raiseWriteError(ENOSPC);
+      ask = static_cast<std::size_t>(std::min<std::uintmax_t>(ask, *room));
+    }
+    const ssize_t n = ::write(fd, bytes.data(), ask);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) raiseWriteError(errno);
+    if (n == 0) raise(errDeviceIo);
+    if (writeRoom()) *writeRoom() -= static_cast<std::uintmax_t>(n);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
 
 void detail::putWrittenInPlace(const std::filesystem::path& temporary,
                                const std::filesystem::path& target) {

@@ -102,7 +102,14 @@ bool asCodePageText(std::string& bytes);
 // nothing: no limit. For tests of what a failed save does.
 void limitWriteRoom(std::optional<std::uintmax_t> bytes);
 
+// The error a failed write raises for its errno: 61 "Disk full" for a disk or quota with no room
+// left, else 57 "Device I/O error".
+int writeErrorNumber(int error) noexcept;
+
 namespace detail {
+// Writes all of `bytes` at the descriptor's place, as the file statements write (a room limited
+// by limitWriteRoom counts them too). Raises writeErrorNumber's error when the disk refuses.
+void writeWhole(int fd, std::string_view bytes);
 // Puts a written temporary in place of its file as Close does, the replaced file's attributes kept.
 void putWrittenInPlace(const std::filesystem::path& temporary, const std::filesystem::path& target);
 void printItems(int fileNumber, std::span<const PrintItem> items);

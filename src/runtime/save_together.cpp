@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "runtime/error.h"
+#include "runtime/file_locks.h"
 #include "runtime/files.h"
 #include "runtime/path_resolver.h"
 #include "runtime/temporary_ledger.h"
@@ -26,6 +27,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view kNoteName = "KVTSAVE.JNL";
 constexpr std::string_view kFirstLine = "KVT SAVE";
 constexpr std::string_view kBurstLine = "BURST";
+// "P", a tab and the identity of the process that saves: where the file system keeps no locks,
+// what tells the note of a save under way from that of one cut short.
+constexpr std::string_view kProcessMark = "P\t";
 
 SaveTogether*& active() {
   static SaveTogether* group = nullptr;
@@ -58,15 +62,7 @@ void syncFolder(const fs::path& folder) {
 // Adds lines (each ending in a line end) to the note, and puts it on the disk before the save goes
 // on when `onDisk`.
 void noteLines(const std::string& lines, bool onDisk = true) {
-  const char* at = lines.data();
-  std::size_t left = lines.size();
-  while (left > 0) {
-    const ssize_t n = ::write(note().fd, at, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) raise(errDeviceIo);
-    at += n;
-    left -= static_cast<std::size_t>(n);
-  }
+  detail::writeWhole(note().fd, lines);
   if (onDisk) ::fsync(note().fd);
 }
 
@@ -87,7 +83,8 @@ void openNote(const std::string& folder, bool onDisk = true) {
   ::flock(fd, LOCK_EX | LOCK_NB);
   note() = {made, fd};
   if (onDisk) syncFolder(made.parent_path());
-  noteLines(std::string(kFirstLine) + '\n', onDisk);
+  noteLines(std::string(kFirstLine) + "\n" + std::string(kProcessMark) + processIdentity() + "\n",
+            onDisk);
 }
 
 // The note's line for a step.
@@ -220,13 +217,27 @@ void FinishCutSaves(std::string_view noteFolder) noexcept {
       // A note still held belongs to a save under way in another copy of the suite.
       const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
       if (held < 0) continue;
-      if (::flock(held, LOCK_EX | LOCK_NB) != 0) {
+      const bool locked = ::flock(held, LOCK_EX | LOCK_NB) == 0;
+      const int lockError = errno;
+      if (!locked && !locksNotKept(lockError)) {
         ::close(held);
         continue;
       }
       std::ifstream in(path, std::ios::binary);
       std::vector<std::string> lines;
       for (std::string line; std::getline(in, line);) lines.push_back(line);
+      // Where no lock is kept, the note names the process that saves: one that still runs (this
+      // one among them) is left its save.
+      const auto runs = [&lines] {
+        for (const std::string& l : lines)
+          if (l.starts_with(kProcessMark) && processStillRuns(l.substr(kProcessMark.size())))
+            return true;
+        return false;
+      };
+      if (!locked && (runs() || path == note().path)) {
+        ::close(held);
+        continue;
+      }
       bool burst = false;
       for (const std::string& l : lines) burst = burst || l == kBurstLine;
       for (const std::string& l : lines) {

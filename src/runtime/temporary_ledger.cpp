@@ -17,6 +17,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "runtime/file_locks.h"
+
 namespace runtime {
 
 namespace {
@@ -72,6 +74,28 @@ bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// "P", a tab and the identity of the process: where the file system keeps no locks, what tells
+// the ledger of a process that runs from that of one that has ended.
+constexpr std::string_view kProcessMark = "P\t";
+
+// A line is put in the ledger whole or not at all as far as the reader can tell: it reads only
+// lines that end.
+bool writeLine(int fd, const std::string& line) {
+  const std::string bytes = line + '\n';
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool noteLine(Ledger& l, const std::string& line) {
+  return writeLine(l.fd, line);
+}
+
 bool isOpen(Ledger& l) {
   if (l.fd >= 0 && l.owner == ::getpid()) return true;
   if (l.fd >= 0) {
@@ -90,34 +114,31 @@ bool isOpen(Ledger& l) {
       break;
     }
     // Held for the life of the process: a start in another process tells a ledger whose process
-    // has ended by its lock being free. A start that took the new, empty ledger for an ended
-    // one before the lock was taken has removed it: another is made.
+    // has ended by its lock being free. Where the file system keeps no locks the ledger names its
+    // process instead. A start that took the new, empty ledger for an ended one before it was
+    // locked or named has removed it: another is made.
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool noLocks = !locked && locksNotKept(errno);
+    const bool named = locked || (noLocks && writeLine(fd, std::string(kProcessMark) +
+                                                               processIdentity()));
     struct stat opened {}, there {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
-        ::lstat(path.c_str(), &there) == 0 && sameFile(opened, there)) {
+    const bool stillThere = ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &there) == 0 &&
+                            sameFile(opened, there);
+    if (named && stillThere) {
       l.fd = fd;
       l.path = path;
       l.owner = ::getpid();
       return true;
     }
     ::close(fd);
+    if (noLocks && stillThere) {
+      // It could not be named (a full disk): not left behind, and not tried again.
+      ::unlink(path.c_str());
+      break;
+    }
   }
   l.unusable = true;
   return false;
-}
-
-// A line is put in the ledger whole or not at all as far as the reader can tell: it reads only
-// lines that end.
-bool noteLine(Ledger& l, const std::string& line) {
-  const std::string bytes = line + '\n';
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(l.fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // The names a temporary is made under: a name, a mark ("~", ".tmp") and six letters or digits.
@@ -150,9 +171,10 @@ void removeLeft(const fs::path& path, const Made& made) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat held {};
-  // A temporary still held is being written by a process that runs.
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && sameFile(held, st))
-    ::unlink(path.c_str());
+  // A temporary still held is being written by a process that runs; where its file system keeps
+  // no locks, none is held, and the process that made it has ended.
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || locksNotKept(errno);
+  if (free && ::fstat(fd, &held) == 0 && sameFile(held, st)) ::unlink(path.c_str());
   ::close(fd);
 }
 
@@ -160,7 +182,12 @@ void clearLedger(const fs::path& ledgerPath) {
   const int fd = ::open(ledgerPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return;
+  }
+  const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (!locked && !locksNotKept(errno)) {
     ::close(fd);
     return;
   }
@@ -171,6 +198,18 @@ void clearLedger(const fs::path& ledgerPath) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  if (!locked) {
+    // Where the file system keeps no locks, the ledger's first line names its process: one that
+    // still runs keeps its ledger. An empty ledger was left by a process stopped before it could
+    // name itself; one that names no process was made where locks were kept, and may be held.
+    const std::size_t end = bytes.find('\n');
+    const bool named = bytes.starts_with(kProcessMark) && end != std::string::npos;
+    if (named ? processStillRuns(bytes.substr(kProcessMark.size(), end - kProcessMark.size()))
+              : !bytes.empty()) {
+      ::close(fd);
+      return;
+    }
   }
   std::map<std::string, Made> made;
   std::size_t at = 0;

@@ -23,7 +23,8 @@ int openNewTemporary(const std::filesystem::path& path, unsigned mode);
 // the files those processes made, then the ledgers. A ledger still held (its process runs: a
 // second copy of the suite, an engine) is left alone, and so is a temporary still held (a save
 // writing it). Saves cut short must be settled first (FinishCutSaves): their temporaries are
-// among those named. Never raises.
+// among those named. Where the file system keeps no locks a ledger names its process, and is
+// left alone while that process runs. Never raises.
 void clearTemporariesOfEndedProcesses() noexcept;
 
 }  // namespace runtime

@@ -185,6 +185,33 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
   return out;
 }
 
+std::size_t lineEndLength(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return 0;
+  if (text[at] == '\n') return 1;
+  if (text[at] != '\r') return 0;
+  std::size_t end = at;
+  while (end < text.size() && text[end] == '\r') ++end;
+  // CRs before an LF end one line; a CR that no LF follows ends a line by itself.
+  return end < text.size() && text[end] == '\n' ? end - at + 1 : 1;
+}
+
+std::vector<std::string> textLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = lineEndLength(text, i);
+    if (end == 0) {
+      ++i;
+      continue;
+    }
+    lines.emplace_back(text.substr(start, i - start));
+    i += end;
+    start = i;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
 std::vector<std::string> SplitFields(std::string_view line, char separator) {
   std::vector<std::string> fields;
   std::size_t start = 0;

@@ -46,6 +46,14 @@ std::string LCase(std::string_view s);
 std::string Replace(std::string_view s, std::string_view find, std::string_view replacement,
                     Long start = 1, Long count = -1, Compare compare = Compare::Binary);
 
+// The length of the line end at `at` of a text read from a file, 0 where none stands: LF, CR LF,
+// a lone CR, and the CR CR LF some editors and transfers leave are each one line end.
+std::size_t lineEndLength(std::string_view text, std::size_t at);
+
+// The lines of a whole text, split at the line ends lineEndLength finds; a last line without its
+// line end is a line, an empty text has none.
+std::vector<std::string> textLines(std::string_view text);
+
 // Every piece of a record line between separators, empty ones included; unlike Split, an empty
 // line is one empty field.
 std::vector<std::string> SplitFields(std::string_view line, char separator = ',');

@@ -116,9 +116,13 @@ bool drawDrawing::unsaved() const {
 }
 
 bool drawDrawing::mayClose() {
+  return mayLeave(kCloseUnsavedQuestion);
+}
+
+bool drawDrawing::mayLeave(const char* question) {
   if (!unsaved()) return true;
   const int answer =
-      ui::MsgBox(kCloseUnsavedQuestion, ui::vbYesNoCancel + ui::vbQuestion + ui::vbDefaultButton3);
+      ui::MsgBox(question, ui::vbYesNoCancel + ui::vbQuestion + ui::vbDefaultButton3);
   if (answer == ui::vbNo) return true;
   if (answer == ui::vbYes) {
     try {
@@ -126,7 +130,7 @@ bool drawDrawing::mayClose() {
     } catch (const runtime::Error& e) {
       if (e.number() != runtime::errCancel) throw;
     }
-    return !unsaved();  // saved: it closes
+    return !unsaved();  // saved: it gives way
   }
   return false;
 }
@@ -474,6 +478,8 @@ void drawDrawing::savebtn_Click() {
 }
 
 void drawDrawing::mnuopen_Click() {
+  // The drawing shown gives way to the one opened only as the user says.
+  if (!mayLeave(kOpenUnsavedQuestion)) return;
   CommonDialog1.InitDir = kSketchFolder;
   CommonDialog1.CancelError = true;
   CommonDialog1.DialogTitle = "Save your Drawing File";

@@ -19,6 +19,9 @@ namespace kvt::sketch {
 inline constexpr const char* kCloseUnsavedQuestion =
     "This drawing is not saved. Save it before the window closes? (No closes it without saving; "
     "Cancel goes back to it.)";
+inline constexpr const char* kOpenUnsavedQuestion =
+    "This drawing is not saved. Save it before another is opened? (No opens the other without "
+    "saving it; Cancel goes back to it.)";
 
 class drawDrawing : public ui::Form {
  public:
@@ -76,6 +79,9 @@ class drawDrawing : public ui::Form {
   bool unsaved() const;
   // Asks about a sketch not saved: true when the window may close.
   bool mayClose();
+  // Whether the drawing shown may give way (to a close, to another drawing), asking `question`
+  // when it is not saved: Yes saves it first, No leaves it, Cancel goes back to it.
+  bool mayLeave(const char* question);
   void pointcmd_Click();
   void linecmd_Click();
   void arccmd_Click();

@@ -4,6 +4,7 @@
 
 #include "app/file_function.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace kvt::sketch {
 
@@ -80,9 +81,7 @@ ReadSketch readSketchText(const std::string& text, EntityTable& table) {
     std::size_t end = text.find_first_of("\r\n", pos);
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(pos, end - pos);
-    pos = end;
-    if (pos < text.size() && text[pos] == '\r') ++pos;
-    if (pos < text.size() && text[pos] == '\n') ++pos;
+    pos = end + runtime::lineEndLength(text, end);
     const std::vector<double> fields = recordFields(line);
     const bool endRecord = fields.size() >= 4 && fields[0] == 0 && fields[1] == 0 &&
                            fields[2] == 0 && fields[3] == 0;

@@ -94,9 +94,17 @@ class TextBox : public Control {
   void userEdited(const std::string& newText, int caret);
   void userSelect(int start, int length);
 
+  // The words that name the box to the user where the labels around it cannot (a box of a
+  // table under a group's heading, a box beside a teaching figure); empty where its label does.
+  const std::string& label() const { return label_; }
+  void setLabel(std::string words) { label_ = std::move(words); }
+
  protected:
   void applyKeyPress(char ch) override;
   void applyKeyDown(int keyCode, int shift) override;
+
+ private:
+  std::string label_;
 };
 
 class OptionButton : public Control {

@@ -97,6 +97,8 @@ void Form::Show(Form* owner) {
   if (!loaded_) return;  // its load handler unloaded it again
   app().note("show " + name_);
   if (visible_) {
+    runHandler(this, Trap::Default, [this] { shownAgain(); });
+    if (!loaded_ || !visible_) return;
     app().backend().formShown(*this);  // only brought forward
     userActivated();
     return;

@@ -142,6 +142,9 @@ class Form : public Surface {
 
   // Form events: a form class overrides those it handles. Each runs under the form's trap.
   virtual void Form_Load() {}
+  // Show() on a form already on show, which only brings it forward (and activates it): a form
+  // whose showing asks for something (the output viewer's report) hears of the new request here.
+  virtual void shownAgain() {}
   virtual void Form_Activate() {}
   virtual void Form_Deactivate() {}
   virtual void Form_Resize() {}

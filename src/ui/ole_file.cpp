@@ -17,14 +17,13 @@ namespace ui {
 namespace {
 
 constexpr std::string_view kMagic = "KVTSHEET1";
-constexpr int kErrLoadingFromFile = 31037;
 
 void appendLong(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
 [[noreturn]] void notASheet() {
-  runtime::raise(kErrLoadingFromFile, "Error loading from file");
+  runtime::raise(OLE::errLoadingFromFile, "Error loading from file");
 }
 
 // Reads the parts of a sheet from a buffer, refusing anything that does not add up.

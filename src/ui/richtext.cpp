@@ -13,6 +13,7 @@
 
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
+#include "runtime/text.h"
 #include "ui/application.h"
 #include "ui/form.h"
 
@@ -189,8 +190,10 @@ unsigned char lowerLatin1(unsigned char c) {
 }
 }  // namespace
 
-int RichTextBox::Find(const std::string& what, int start, int end, int options) {
-  const std::string& t = s_.text;
+namespace {
+// The first occurrence of `what` in t from `start` to `end` (-1: the end) under the find's
+// options, or -1.
+int findIn(const std::string& t, const std::string& what, int start, int end, int options) {
   int n = static_cast<int>(t.size());
   if (end < 0 || end > n) end = n;
   if (what.empty() || start < 0 || start >= end) return -1;
@@ -210,17 +213,71 @@ int RichTextBox::Find(const std::string& what, int start, int end, int options) 
       if (i + m < n && isWordChar(static_cast<unsigned char>(t[static_cast<size_t>(i + m)])))
         continue;
     }
-    if (!(options & rtfNoHighlight)) {
-      s_.selStart = i;
-      s_.selLength = m;
-      scrollCaretIntoView();
-      notify(Prop::Selection);
-      fireSelChange();
-      viewChanged();
-    }
     return i;
   }
   return -1;
+}
+}  // namespace
+
+int RichTextBox::Find(const std::string& what, int start, int end, int options) {
+  const int i = findIn(s_.text, what, start, end, options);
+  if (i >= 0 && !(options & rtfNoHighlight)) {
+    s_.selStart = i;
+    s_.selLength = static_cast<int>(what.size());
+    scrollCaretIntoView();
+    notify(Prop::Selection);
+    fireSelChange();
+    viewChanged();
+  }
+  return i;
+}
+
+int RichTextBox::replaceAll(const std::string& what, const std::string& with, int start, int end,
+                            int options, const std::function<void(int)>& before) {
+  ensureFormLoaded();
+  // The text is edited in place and told once: a layout per replacement would take minutes in a
+  // long report.
+  int count = 0, caret = -1;
+  const int grow = static_cast<int>(with.size()) - static_cast<int>(what.size());
+  for (int p; (p = findIn(s_.text, what, start, end, options)) >= 0;) {
+    if (before) before(count);
+    replaceRange(p, static_cast<int>(what.size()), with, charFormat_[static_cast<size_t>(p)]);
+    start = caret = p + static_cast<int>(with.size());
+    if (end >= 0) end += grow;
+    ++count;
+  }
+  if (count == 0) return 0;
+  s_.selStart = caret;
+  s_.selLength = 0;
+  typingFormat_ = formatIndex(formatAt(caret > 0 ? caret - 1 : 0));
+  modified = true;
+  scrollCaretIntoView();
+  notify(Prop::Text);
+  fireSelChange();
+  fireChange();
+  viewChanged();
+  return count;
+}
+
+void RichTextBox::replacePieces(const std::vector<Piece>& pieces) {
+  ensureFormLoaded();
+  bool changed = false;
+  // From the last to the first, so that each piece's place still holds.
+  for (auto p = pieces.rbegin(); p != pieces.rend(); ++p) {
+    if (p->length == 0 && p->with.empty()) continue;
+    const unsigned short fmt = p->length > 0 ? charFormat_[static_cast<size_t>(p->start)]
+                               : p->start > 0 ? charFormat_[static_cast<size_t>(p->start) - 1]
+                                              : typingFormat_;
+    replaceRange(p->start, p->length, p->with, fmt);
+    changed = true;
+  }
+  if (!changed) return;
+  s_.selStart = std::min(s_.selStart, static_cast<int>(s_.text.size()));
+  s_.selLength = std::min(s_.selLength, static_cast<int>(s_.text.size()) - s_.selStart);
+  modified = true;
+  notify(Prop::Text);
+  fireChange();
+  viewChanged();
 }
 
 bool RichTextBox::LoadFile(const std::string& path) {
@@ -232,12 +289,17 @@ bool RichTextBox::LoadFile(const std::string& path) {
   // sit unseen before the first letter and be written back with it. A "Unicode" (UTF-16) file
   // shows its text, not every other byte a NUL.
   const bool lost = runtime::asCodePageText(raw);
-  // A lone CR ends a paragraph in the box, which keeps every paragraph end as CR LF.
+  // A lone CR, or CRs doubled before an LF, end one paragraph in the box, which keeps every
+  // paragraph end as CR LF.
   std::string text;
   text.reserve(raw.size());
   for (size_t i = 0; i < raw.size(); ++i) {
-    text += raw[i];
-    if (raw[i] == '\r' && (i + 1 == raw.size() || raw[i + 1] != '\n')) text += '\n';
+    if (raw[i] != '\r') {
+      text += raw[i];
+      continue;
+    }
+    text += "\r\n";
+    i += runtime::lineEndLength(raw, i) - 1;
   }
   setText(text);
   return lost;

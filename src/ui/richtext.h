@@ -74,6 +74,21 @@ class RichTextBox : public Control {
   // Find(text, start, end, options): the position of the match (selected unless
   // rtfNoHighlight), or -1.
   int Find(const std::string& what, int start = 0, int end = -1, int options = 0);
+  // Every occurrence of `what` from `start` to `end` (-1: the end of the text) replaced by
+  // `with` as one edit: found as Find finds them, each replaced as a selection of it would be
+  // (in the format at its start), the search going on behind each replacement. `before` hears
+  // the number replaced so far before each replacement. The caret ends behind the last one;
+  // Change is raised once, and the text laid out once. Gives the number replaced.
+  int replaceAll(const std::string& what, const std::string& with, int start, int end,
+                 int options, const std::function<void(int)>& before = {});
+  // Pieces of the text, in rising order and apart, replaced as one edit: each in the format at
+  // its start, an insertion in the format before it, as its selection replaced would be. The
+  // selection is left where it was; Change is raised once, and the text laid out once.
+  struct Piece {
+    int start, length;
+    std::string with;
+  };
+  void replacePieces(const std::vector<Piece>& pieces);
   // Plain-text files: raise the file errors of the runtime. True when the file (one saved with a
   // byte-order mark) held characters the code page lacks, which the text holds as "?".
   bool LoadFile(const std::string& path);
@@ -168,6 +183,8 @@ class OLE : public Control {
  public:
   OLE(Form& f, std::string name, Place p = {}, Control* container = nullptr);
   static constexpr int vbOLENone = 3, vbOLEEmbedded = 1, vbOLELinked = 0;
+  // What ReadFromFile raises for a file that holds no object ("Error loading from file").
+  static constexpr int errLoadingFromFile = 31037;
   int oleType() const { return oleType_; }
   void CreateEmbed(const std::string& className);
   void Delete();

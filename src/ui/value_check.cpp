@@ -1,10 +1,12 @@
 #include "ui/value_check.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "runtime/numbers.h"
 #include "ui/controls.h"
@@ -16,6 +18,21 @@ namespace ui {
 namespace {
 // Below the smallest normal double (2.2E-308), rounded up to a limit a message can name.
 constexpr double kSmallest = 1e-307;
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// A caption quoted as the user reads it: the blanks that lay a label out are not its words.
+std::string quotedCaption(const std::string& caption) {
+  return "\"" + std::string(trimmed(caption)) + "\"";
+}
 }  // namespace
 
 bool farTooSmall(double value) {
@@ -23,7 +40,7 @@ bool farTooSmall(double value) {
 }
 
 std::string valueProblem(double value, const std::string& caption, Need need) {
-  const std::string named = "\"" + caption + "\"";
+  const std::string named = quotedCaption(caption);
   if (!(std::fabs(value) < 1e11))
     return named + " is far too large: please write a number below 100000000000.";
   if (farTooSmall(value))
@@ -66,16 +83,6 @@ bool valueServes(double value, TextBox& box, const std::string& caption, Need ne
 
 namespace {
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 bool digit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -113,7 +120,7 @@ std::optional<double> boxNumber(std::string_view text) {
 
 std::string numberProblem(std::string_view text, const std::string& caption, Need need,
                           Blank blank, const std::string& wanted) {
-  const std::string named = "\"" + caption + "\"";
+  const std::string named = quotedCaption(caption);
   if (trimmed(text).empty()) {
     if (blank == Blank::Zero) return valueProblem(0, caption, need);
     return named + " is empty: please write " + wanted + ".";
@@ -165,7 +172,7 @@ bool told(const std::string& problem) {
 
 std::string wholeProblem(std::string_view text, const std::string& caption, double lo, double hi,
                          Blank blank) {
-  const std::string named = "\"" + caption + "\"";
+  const std::string named = quotedCaption(caption);
   const std::string typed(trimmed(text));
   if (typed.empty() && blank == Blank::Refused) return named + " is empty" + wholeWanted(lo, hi);
   const std::optional<double> read = boxNumber(typed);
@@ -222,24 +229,46 @@ bool readBox(TextBox& box, const std::string& caption, double& value, Need need,
 }
 
 std::string labelOf(const TextBox& box) {
+  if (!box.label().empty()) return std::string(trimmed(box.label()));
+  const auto onRow = [&box](const Control& c) {
+    return c.top() < box.top() + box.height() && c.top() + c.height() > box.top();
+  };
+  // The boxes typed in before it on its row: a label before another of them is that box's.
+  std::vector<const Control*> rowBoxes;
+  for (const Control* c : box.form().controls())
+    if (c != &box && c->kind() == ControlKind::TextBox && c->container() == box.container() &&
+        c->visible() && !static_cast<const TextBox*>(c)->locked() && onRow(*c) &&
+        c->left() < box.left())
+      rowBoxes.push_back(c);
   const Label* beside = nullptr;
   const Label* above = nullptr;
   for (const Control* c : box.form().controls()) {
     if (c->kind() != ControlKind::Label || c->container() != box.container()) continue;
     const auto* l = static_cast<const Label*>(c);
     if (l->caption().empty()) continue;
-    const bool sameRow = l->top() < box.top() + box.height() && l->top() + l->height() > box.top();
+    // A label hidden while the box shows belongs to another step of the form.
+    if (box.visible() && !l->visible()) continue;
+    // A caption laid wider than its words may reach under the box: it still starts before it.
+    const bool before = l->left() < box.left() && l->left() + l->width() < box.left() + box.width();
+    const bool ownBox = std::none_of(rowBoxes.begin(), rowBoxes.end(), [l](const Control* b) {
+      return b->left() > l->left();
+    });
+    // The nearest before the box; of two as near (a label laid two lines deep reaches the row
+    // below), the one whose top is level with the box's.
+    const auto offset = [&box](const Label& c) { return std::fabs(c.top() - box.top()); };
+    if (onRow(*l) && before && ownBox &&
+        (!beside || l->left() > beside->left() ||
+         (l->left() == beside->left() && offset(*l) < offset(*beside))))
+      beside = l;
     const bool sameColumn =
         l->left() < box.left() + box.width() && l->left() + l->width() > box.left();
-    if (sameRow && l->left() + l->width() <= box.left() + 60 &&
-        (!beside || l->left() > beside->left()))
-      beside = l;
-    if (sameColumn && l->top() + l->height() <= box.top() + 30 &&
+    // A heading above its column, laid in one line or two.
+    if (sameColumn && l->top() < box.top() && l->top() + l->height() <= box.top() + box.height() &&
         (!above || l->top() > above->top()))
       above = l;
   }
-  if (beside) return beside->caption();
-  if (above) return above->caption();
+  if (beside) return std::string(trimmed(beside->caption()));
+  if (above) return std::string(trimmed(above->caption()));
   return box.name();
 }
 

@@ -123,7 +123,9 @@ class uctMyRichTextBox {
   long FileSave(const std::string& sFile = {});
   void GoToLine(long line);
   long Find(const std::string& SearchText, long StartPos, bool DirectionDown, long Options);
-  long ReplaceAll(const std::string& SearchText, const std::string& ReplaceText, long Options);
+  // Every occurrence from StartPos to EndPos (-1: the end of the text), as one edit.
+  long ReplaceAll(const std::string& SearchText, const std::string& ReplaceText, long Options,
+                  long StartPos = 0, long EndPos = -1);
   void BlockIntend();
   void BlockUnIntend();
 

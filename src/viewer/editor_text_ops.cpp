@@ -100,16 +100,13 @@ long uctMyRichTextBox::Find(const std::string& SearchText, long StartPos, bool D
 }
 
 long uctMyRichTextBox::ReplaceAll(const std::string& SearchText, const std::string& ReplaceText,
-                                  long Options) {
-  long count = 0, start = 0;
-  while (true) {
-    long p = rtbBody.Find(SearchText, static_cast<int>(start), -1, static_cast<int>(Options));
-    if (p < 0) break;
-    Message.fire(&host_, (count > 0 ? std::to_string(count) : std::string()) + " items replaced");
-    rtbBody.setSelText(ReplaceText);
-    start = p + static_cast<long>(ReplaceText.size());
-    ++count;
-  }
+                                  long Options, long StartPos, long EndPos) {
+  const long count = rtbBody.replaceAll(
+      SearchText, ReplaceText, static_cast<int>(StartPos), static_cast<int>(EndPos),
+      static_cast<int>(Options), [this](int replaced) {
+        Message.fire(&host_,
+                     (replaced > 0 ? std::to_string(replaced) : std::string()) + " items replaced");
+      });
   rtbBody.setSelStart(0);
   return count;
 }
@@ -131,16 +128,17 @@ static void blockShift(uctMyRichTextBox& c, bool wordWrap, Block how) {
   if (wordWrap) c.setIsWordWrapEnabled(false);
   long first = c.getLineNumber(c.SelStart());
   long last = c.getLineNumber(c.SelStart() + c.SelLength() - 1);
+  // Every line's tab put in or taken out as one edit: the text is laid out once, not once a line.
+  std::vector<ui::RichTextBox::Piece> tabs;
+  const std::string& text = c.rtbBody.text();
   for (long n = first; n <= last; ++n) {
-    c.rtbBody.setSelStart(static_cast<int>(c.getLineIndex(n)));
-    if (how == Block::Indent) {
-      c.rtbBody.setSelLength(0);
-      c.rtbBody.setSelText("\t");
-    } else {
-      c.rtbBody.setSelLength(1);
-      if (c.rtbBody.selText() == "\t") c.rtbBody.setSelText("");
-    }
+    const int at = static_cast<int>(c.getLineIndex(n));
+    if (how == Block::Indent)
+      tabs.push_back({at, 0, "\t"});
+    else if (at < static_cast<int>(text.size()) && text[static_cast<size_t>(at)] == '\t')
+      tabs.push_back({at, 1, ""});
   }
+  c.rtbBody.replacePieces(tabs);
   c.rtbBody.setSelStart(static_cast<int>(c.getLineIndex(first)));
   if (last == c.getLineCount())
     c.rtbBody.setSelLength(static_cast<int>(c.rtbBody.text().size()));

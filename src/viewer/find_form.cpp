@@ -203,7 +203,16 @@ void frmFind::cmdReplaceAll_Click() {
   updateHistory(comboReplaceString);
   searchText_ = comboSearchString.text();
   replaceText_ = comboReplaceString.text();
-  long n = editor().ReplaceAll(searchText_, replaceText_, options_);
+  // From the top or the bottom the whole text is replaced; from the cursor, what lies on from
+  // it in the direction chosen.
+  long start = 0, end = -1;
+  if (optStartposition[1].value()) {
+    if (optDirection[1].value())
+      start = editor().SelStart();
+    else
+      end = editor().SelStart();
+  }
+  long n = editor().ReplaceAll(searchText_, replaceText_, options_, start, end);
   note("Replaced " + std::to_string(n) + " item(s).");
 }
 

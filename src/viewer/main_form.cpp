@@ -9,6 +9,8 @@
 #include "app/shared_state.h"
 #include "host/drive.h"
 #include "host/engine_table.h"
+#include "host/file_digest.h"
+#include "host/path.h"
 #include "host/process.h"
 #include "host/run_lock.h"
 #include "runtime/date.h"
@@ -276,6 +278,20 @@ std::string reportMissingMessage(const std::string& path, const runtime::Error& 
          ").";
 }
 
+// The digest of a report's bytes; nothing when it cannot be read.
+std::optional<std::uint64_t> reportDigest(const std::string& path) {
+  const auto real = host::realPath(path);
+  if (!real) return std::nullopt;
+  return host::fnv1aOfFile(*real);
+}
+
+// Whether two program paths name one file (their spellings may differ in case).
+bool samePlace(const std::string& a, const std::string& b) {
+  if (runtime::equalsText(a, b)) return true;
+  const auto ra = host::realPath(a), rb = host::realPath(b);
+  return ra && rb && *ra == *rb;
+}
+
 }  // namespace
 
 void frmMain::startSequence() {
@@ -284,6 +300,7 @@ void frmMain::startSequence() {
   viewerInstance().listen();
   hooked_ = false;
   existingWindow = false;
+  shown_ = {};
   const double sw = ui::app().screenWidth(), sh = ui::app().screenHeight();
   move(std::trunc(sw * 0.15), std::trunc(sh * 0.15), std::trunc(sw * 0.7), std::trunc(sh * 0.7));
   setVisible(true);
@@ -312,6 +329,10 @@ void frmMain::startSequence() {
     Command1.setVisible(true);
     Command2.setVisible(true);
   }
+  openReport();
+}
+
+bool frmMain::openReport() {
   // The marks and the report are looked at, and the report read, under the drive's run lock: a
   // run of another copy that ended between a look at its mark and a look at the lock would
   // otherwise leave this copy's completed run called incomplete.
@@ -328,12 +349,12 @@ void frmMain::startSequence() {
                      " is being written by that run, so it is not shown now. Open the output "
                      "again when that run has ended.",
                  ui::vbOKOnly | ui::vbExclamation);
-      return;
+      return false;
     }
     ui::MsgBox("The last run did not write " + name +
                    ", so what it holds is not that run's result.\r\n\r\n" + *why,
                ui::vbOKOnly | ui::vbExclamation);
-    return;
+    return false;
   }
   // A report written again after this copy's run ended (by a whole run of another copy on this
   // drive) holds that run's numbers: never shown as this copy's result.
@@ -344,19 +365,22 @@ void frmMain::startSequence() {
                    "it since, so what it holds is not the result of this copy's run, and it is "
                    "not shown. Run the calculation again to see this copy's results.",
                ui::vbOKOnly | ui::vbExclamation);
-    return;
+    return false;
   }
+  std::optional<std::uint64_t> digest;
   try {
     const bool opened = rtbMain.FileOpen(reportPath);
+    if (opened) digest = reportDigest(reportPath);
     hold.release();
-    if (!opened) return;
+    if (!opened) return false;
   } catch (const runtime::Error& e) {
     hold.release();
     // The editor shows an empty document named after the report, as the load left it; the user
     // is told why instead of facing an empty window.
     ui::MsgBox(reportMissingMessage(reportPath, e), ui::vbOKOnly | ui::vbExclamation);
-    return;
+    return false;
   }
+  shown_ = {reportPath, digest, false};
   mru().AddEntry(reportPath);
   UpdateCaption();
   UpdateStatusBar();
@@ -365,6 +389,89 @@ void frmMain::startSequence() {
   rtbMain.setIsColorizingEnabled(false);
   mnuOptions_Colorizing.setChecked(false);
   tblFile.setButtonValue("edit_colorize", false);
+  return true;
+}
+
+// ---- a report shown again -------------------------------------------------------------------
+
+void frmMain::shownAgain() {
+  refreshReport(true);
+}
+
+void frmMain::Form_Activate() {
+  refreshReport(false);
+}
+
+bool frmMain::showsReport() const {
+  return !shown_.path.empty() &&
+         samePlace(rtbMain.FilePath + "\\" + rtbMain.FileName, shown_.path);
+}
+
+void frmMain::refreshReport(bool asked) {
+  // Nothing read from a request yet (the window's first showing is under way), or a question
+  // asked here brought the window forward again.
+  if (shown_.path.empty() || refreshing_ || existingWindow) return;
+  refreshing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{refreshing_};
+  std::string requested = reportPath;
+  OutputChoice choice;
+  // Only a showing asks for a report: a request the window's activation found is an old one.
+  if (asked) choice = applyOutputCodeTable(outputRequest(), requested);
+  const bool report = showsReport();
+  const bool another = choice.picked && !samePlace(requested, shown_.path);
+  const bool writtenAgain =
+      report && (reportDigest(shown_.path) != shown_.digest || (asked && shown_.earlier));
+  // Asked for the report on show, which a run since has left as it was: still this run's only
+  // when that run ended writing it (the first showing's checks tell the user otherwise).
+  const bool notThisRuns = asked && report && !another && !writtenAgain &&
+                           (host::unfinishedRunOf(shown_.path) ||
+                            reportWrittenAgainSinceRun(shown_.path));
+  // Asked for the report while another file is open: the report, as a first showing would.
+  if (!another && !writtenAgain && !notThisRuns && !(choice.picked && !report)) return;
+  if (!notThisRuns && !askBeforeReplacing(writtenAgain)) {
+    // Kept as the user chose: not asked about again until a run writes the report again.
+    shown_.earlier = report;
+    shown_.digest = reportDigest(shown_.path);
+    UpdateCaption();
+    return;
+  }
+  reportPath = requested;
+  if (choice.picked) {
+    Command1.setVisible(choice.showDrawings);
+    Command2.setVisible(choice.showDrawings);
+  }
+  colorizingTimer.setEnabled(false);
+  if (!openReport() && showsReport()) {
+    // The report as read before stays on show, told for what it is.
+    shown_.earlier = true;
+    UpdateCaption();
+  }
+}
+
+bool frmMain::askBeforeReplacing(bool writtenAgain) {
+  if (!rtbMain.getModify()) return true;
+  // Saving the changed text over its file would put an earlier report over the new run's.
+  if (!writtenAgain) return askToSave();
+  const int answer = ui::MsgBox(
+      "The text shown was changed, and " + shown_.path +
+          " has been written again since it was shown: it holds a later run's report.\r\n\r\n"
+          "Yes: save the changed text under another name, then show the later report.\r\n"
+          "No: show the later report without the changes.\r\n"
+          "Cancel: keep the changed text, an earlier report, on show.",
+      ui::vbYesNoCancel | ui::vbExclamation | ui::vbDefaultButton3,
+      ui::app().info().productName);
+  if (answer == ui::vbCancel) return false;
+  if (answer == ui::vbYes) {
+    try {
+      return SaveAs();
+    } catch (const runtime::Error&) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void frmMain::applyCommandLine() {
@@ -412,7 +519,11 @@ void frmMain::instanceTimer_Timer() {
 // ---- window procedures ------------------------------------------------------------------------
 
 void frmMain::UpdateCaption() {
-  setCaption(rtbMain.getModify() ? std::string("* ") + kTitle : std::string(kTitle));
+  std::string caption = rtbMain.getModify() ? std::string("* ") + kTitle : std::string(kTitle);
+  // A later run's report could not take the place of the one shown: the window says so.
+  if (shown_.earlier && showsReport())
+    caption += " - an earlier " + rtbMain.FileName + ", not the last run's report";
+  setCaption(caption);
 }
 
 void frmMain::UpdateEditCommands() {
@@ -538,6 +649,11 @@ bool frmMain::SaveAs() {
 bool frmMain::saved(long result) {
   if (result != kSaved) return false;
   noteReportSaved(rtbMain.FilePath + "\\" + rtbMain.FileName);
+  // What the report's file holds is the text shown now, as the user saved it.
+  if (showsReport()) {
+    shown_.digest = reportDigest(shown_.path);
+    shown_.earlier = false;
+  }
   UpdateCaption();
   showMessage("File saved.");
   return true;

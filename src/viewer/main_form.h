@@ -3,7 +3,9 @@
 // file.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/common_controls.h"
@@ -78,7 +80,22 @@ class frmMain : public ui::Form {
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_Unload(int& cancel) override;
 
+  void shownAgain() override;
+  void Form_Activate() override;
+
   void startSequence();
+  // Opens reportPath, as the output request names it, unless the last run did not write it or a
+  // run of another copy is writing it (the user is told). True when it was opened.
+  bool openReport();
+  // The report on show is looked at again: on an output request (`asked`), and when the window
+  // is activated. Read again when its file was written since it was read, or another report is
+  // asked for; where it cannot be (the user keeps changed text, the new report cannot be read)
+  // the title says that the report shown is an earlier one.
+  void refreshReport(bool asked);
+  bool showsReport() const;  // the document open is the report read from a request
+  // Before the report shown gives way: true to go on. `writtenAgain`: its file holds a new run's
+  // report, which a save of the changed text must not overwrite.
+  bool askBeforeReplacing(bool writtenAgain);
   void applyCommandLine();
   void layout();
   // Asks whether to save a changed document; false when the user cancelled, or chose to save
@@ -110,6 +127,14 @@ class frmMain : public ui::Form {
   clsMRU& mru();
   std::unique_ptr<clsMRU> mru_;
   bool hooked_ = false;
+  // The report read from an output request and the digest of its bytes as read (or as last
+  // asked about); `earlier`: a later run's report could not take its place.
+  struct ShownReport {
+    std::string path;
+    std::optional<std::uint64_t> digest;
+    bool earlier = false;
+  } shown_;
+  bool refreshing_ = false;
   std::string lastOpenDialogPath_;  // the answer of the last Open dialog
 };
 

@@ -115,7 +115,7 @@ TEST(CylindricalShell, TheReportOfOneShellLineByLine) {
   const std::vector<std::string> got = lines(d, "CSHELL.DOC");
   const std::vector<Expected> want = expectedReport();
   ASSERT_EQ(want.size(), 87u);
-  ASSERT_EQ(got.size(), 87u);
+  ASSERT_EQ(got.size(), 96u);
   for (std::size_t i = 0; i < 87; ++i) {
     SCOPED_TRACE("line " + std::to_string(i + 1));
     const std::string& g = got[i];
@@ -137,6 +137,13 @@ TEST(CylindricalShell, TheReportOfOneShellLineByLine) {
   EXPECT_EQ(got[30].substr(got[30].size() - 11), "       .00\"");
   EXPECT_EQ(got[38].substr(got[38].size() - 11), "       .00\"");
   EXPECT_EQ(d.read("C:\\KVT\\CSHELL.DOC").substr(0, 5), "\"\r\"\r\n");
+  // After the tables: the input as taken, the method's range and where this shell lies in it,
+  // and what the engineer is left to check.
+  EXPECT_EQ(got[88], "\"  INPUT (SHELL1.CVL): SPAN 100 FT, RADIUS 30 FT, THICKNESS 0.25 FT,\"");
+  EXPECT_EQ(got[89], "\"  SEMI-CENTRAL ANGLE 40 DEGREES, SURFACE LOAD 50 PSF, LOAD ON THE PLAN 30 PSF\"");
+  EXPECT_NE(got[91].find("> 1.67 FOR AN"), std::string::npos) << got[91];
+  EXPECT_EQ(got[93], "\"  SPAN/RADIUS = 3.333: NOT FOR A SINGLE SHELL WITHOUT EDGE BEAM\"");
+  EXPECT_NE(got[94].find("NOT CHECKED"), std::string::npos);
 }
 
 TEST(CylindricalShell, InputThatCannotBeAnalysedLeavesOnlyTheReason) {
@@ -144,12 +151,23 @@ TEST(CylindricalShell, InputThatCannotBeAnalysedLeavesOnlyTheReason) {
     std::string input;
     const char* says;
   } const cases[] = {
-      {crlf({"100", "30", "20", "40", ".25"}), "SHELL1.CVL LINE 3: HOLDS 1 VALUES WHERE 2"},
+      {crlf({"100", "30", "20", "40", ".25"}), "SHELL1.CVL LINE 3: HOLDS 1 VALUE WHERE 2"},
       {crlf({"100", "30", "50,30", "0", ".25"}), "THE SEMI-CENTRAL ANGLE IS 0"},
       {crlf({"100", "0", "50,30", "40", ".25"}), "THE RADIUS IS 0"},
       {crlf({"100", "30", "50,30", "40", "0"}), "THE THICKNESS IS 0"},
       {crlf({"0", "30", "50,30", "40", ".25"}), "THE SPAN IS 0"},
       {crlf({"100", "30", "50,30", "40"}), "SHELL1.CVL ENDS BEFORE LINE 5"},
+      // What the beam method cannot take.
+      {crlf({"100", "-25", "50,30", "40", ".25"}), "LINE 2: THE RADIUS -25 FT MUST BE MORE THAN 0"},
+      {crlf({"-100", "30", "50,30", "40", ".25"}), "LINE 1: THE SPAN -100 FT MUST BE MORE THAN 0"},
+      {crlf({"100", "30", "50,30", "120", ".25"}),
+       "LINE 4: THE SEMI-CENTRAL ANGLE 120 DEGREES MUST LIE ABOVE 0 AND BELOW 90"},
+      {crlf({"100", "30", "50,30", "-40", ".25"}), "LINE 4: THE SEMI-CENTRAL ANGLE -40 DEGREES"},
+      {crlf({"100", "30", "50,30", "40", "-.25"}), "LINE 5: THE THICKNESS -0.25 FT MUST BE MORE"},
+      {crlf({"100", "30", "50,30", "40", "3"}), "LINE 5: THE THICKNESS 3 FT MUST BE LESS THAN A TENTH"},
+      {crlf({"30", "30", "50,30", "40", ".25"}),
+       "LINE 1: THE SPAN 30 FT OVER THE RADIUS 30 FT IS 1.000: THE BEAM METHOD HOLDS ONLY ABOVE 1.67"},
+      {crlf({"50", "30", "50,30", "40", ".25"}), "OVER THE RADIUS 30 FT IS 1.667"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -171,7 +189,7 @@ TEST(CylindricalShell, TheEngineAndTheRunFormWriteTheSameReport) {
                               "' && env -u KVT_DRIVE_C '" + KVT_ENGINES_DIR + "/CYLSHELL.EXE'";
   ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
   const std::string byEngine = s.drive().read("C:\\KVT\\CSHELL.DOC");
-  EXPECT_EQ(lines(s.drive(), "CSHELL.DOC").size(), 87u);
+  EXPECT_EQ(lines(s.drive(), "CSHELL.DOC").size(), 96u);
   s.drive().write("C:\\KVT\\CSHELL.DOC", "");
   auto& form = s.form<SHELLFRM>("SHELLFRM");
   form.Show();

@@ -88,7 +88,7 @@ void goodSpaceRun(const host::TempDrive& d) {
 }
 
 void goodShell(const host::TempDrive& d) {
-  d.write(path("SHELL1.CVL"), testing::crlf({"30", "25", "50,20", "40", ".25"}));
+  d.write(path("SHELL1.CVL"), testing::crlf({"60", "25", "50,20", "40", ".25"}));
   ASSERT_EQ(run(d, kCylshell), 0);
 }
 // Half a symmetrical roof of four plates, analysed in both stages.
@@ -153,6 +153,23 @@ void replaceIn(const host::TempDrive& d, const char* name, const std::string& fr
   const std::size_t at = text.find(from);
   ASSERT_NE(at, std::string::npos) << from;
   d.write(path(name), text.replace(at, from.size(), to));
+}
+
+// INP.DOC with the member section whole and the loads of its first member only, then the end.
+void keepFirstLoads(const host::TempDrive& d) {
+  std::vector<std::string> lines;
+  const std::string text = d.read(path("INP.DOC"));
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  std::size_t close = 0;
+  while (close < lines.size() && std::stod(lines[close]) > 0) ++close;
+  ASSERT_LT(close + 7, lines.size());
+  std::vector<std::string> kept(lines.begin(), lines.begin() + close + 8);
+  kept.push_back(lines[close]);
+  d.write(path("INP.DOC"), testing::crlf(kept));
 }
 
 void spaceFrame(const host::TempDrive& d, const std::function<void(testing::SpaceFrame&)>& spoil) {
@@ -238,7 +255,7 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
        },
        {{kFrame2d, 1, "P.CVL ENDS BEFORE LINE 2"}}},
       {"a shell span of 1e300", goodShell,
-       [](const host::TempDrive& d) { replaceIn(d, "SHELL1.CVL", "30\r\n", "1E300\r\n"); },
+       [](const host::TempDrive& d) { replaceIn(d, "SHELL1.CVL", "60\r\n", "1E300\r\n"); },
        {{kCylshell, 1, "GIVE FORCES THAT ARE NOT FINITE NUMBERS"}}},
       {"a plate thickness of 1e307", goodFolded,
        [](const host::TempDrive& d) { replaceIn(d, "ANGLE.CVL", "3,4,3,.33", "3,4,3,1E307"); },
@@ -258,6 +275,11 @@ TEST(EngineFailures, EachSaysWhyAndLeavesNothingStaleOrNonFinite) {
       {"a slab-beam of 1,000,000 m", goodFlat,
        [](const host::TempDrive& d) { replaceIn(d, "INP.DOC", "6,0,1.25", "1000000,0,1.25"); },
        {{kEqframe, 1, "MEMBER 1 IS 1000000 M LONG"}}},
+      // A count of one takes its noun in the singular.
+      {"a flat slab load section cut after one member", goodFlat, keepFirstLoads,
+       {{kEqframe, 1, "THE LOAD SECTION ENDS AFTER 1 MEMBER; THE MEMBER SECTION HAS 3"}}},
+      {"a plane frame load block cut after one member", goodPlaneRun, keepFirstLoads,
+       {{kFrame2d, 1, "THE LOAD BLOCK ENDS AFTER 1 MEMBER; THE MEMBER BLOCK HAS 3"}}},
       {"a column height beyond the stiffness table", goodFlat,
        [](const host::TempDrive& d) { replaceIn(d, "CFF.CVL", "3.7,3.3", "3.7,9"); },
        {{kEqframe, 1, "OUTSIDE THE COLUMN STIFFNESS TABLE"}}},

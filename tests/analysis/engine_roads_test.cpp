@@ -62,6 +62,7 @@ TEST(EngineRoads, TheFlatSlabAndTheShellGiveTheirRealReports) {
     Suite s;
     installEngine(s, "CYLSHELL.EXE");
     s.drive().write("C:\\KVT\\shell1.cvl", crlf({"100", "30", "50,30", "40", ".25"}));
+    s->expectAnyMsgBox().answer(ui::vbYes);  // analyse the shell saved before
     auto& viewer = runAndShow(s, "ashellcmd", {"cshellfrm"});
     ASSERT_TRUE(viewer.visible());
     EXPECT_NE(viewer.rtbMain.Text().find("CALCULATION OF FORCES FOR ARCH ACTION OF SHELL"),

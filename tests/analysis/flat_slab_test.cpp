@@ -14,6 +14,7 @@
 
 #include "../app/suite.h"
 #include "analysis/forms/run_forms.h"
+#include "design/core/slabs/flat_slab_punching.h"
 #include "plane_fixture.h"
 
 namespace kvt::analysis {
@@ -74,7 +75,7 @@ struct FlatFrame {
   int dropFlag = 1;
   std::vector<std::string> shear = {"0,0,0,0,0"};
   bool withColumns = true;
-  double columnArea = 0.25, slabArea = 1.25;
+  double columnArea = 0.25, slabArea = 1.25, slabI = kSlabI, columnI = kColumnI;
   double outerCouple = 0;  // kN.m clockwise at joint 1 and anticlockwise at the last slab joint
   // Point loads of the first slab-beam in slots P1, P2 and P5: load (kN) and distance (m).
   std::vector<std::pair<double, double>> points;
@@ -121,10 +122,10 @@ struct FlatFrame {
       selct.push_back(text(flag));
     };
     for (int b = 1; b <= bays; ++b)
-      add(b, b + 1, span, 0, slabArea, kSlabI, w, 0, b == 1 ? outerCouple : 0,
+      add(b, b + 1, span, 0, slabArea, slabI, w, 0, b == 1 ? outerCouple : 0,
           b == bays ? -outerCouple : 0);
     if (withColumns)
-      for (int j = 1; j <= joints(); ++j) add(joints() + j, j, 0, 4, columnArea, kColumnI, 0, 1);
+      for (int j = 1; j <= joints(); ++j) add(joints() + j, j, 0, 4, columnArea, columnI, 0, 1);
     section1.push_back("0,0,0,0,0,0,0,0,0,0,0");
     section2.push_back("0,0,0,0,0,0,0,0,0,0,0");
     section1.insert(section1.end(), section2.begin(), section2.end());
@@ -320,7 +321,8 @@ TEST(FlatSlabFrame, StripDesignOfEachSlabBeam) {
 
 // The station table of a slab-beam takes every point load at its own distance, listed in any
 // order and one at 0 among them: against the statics of the span from its printed end shear and
-// moment, a load standing on a station counted in the shear there and not in the moment.
+// moment (the frame's times 1.1), or from the frame's own where that sags more, a load standing on
+// a station counted in the shear there and not in the moment.
 TEST(FlatSlabFrame, StationsTakePointLoadsInAnyOrder) {
   const std::vector<std::pair<double, double>> cases[] = {
       {{20, 4.5}, {30, 1.5}},          // the farther load listed first
@@ -338,7 +340,9 @@ TEST(FlatSlabFrame, StationsTakePointLoadsInAnyOrder) {
     while (at < doc.size() && doc[at] != "MEMBER NUMBER =  1") ++at;
     ASSERT_LT(at, doc.size());
     const double vl = std::stod(doc[at + 1].substr(22)), vr = std::stod(doc[at + 2].substr(22));
-    const double ml = std::stod(doc[at + 3].substr(27));
+    const double ml = std::stod(doc[at + 3].substr(27)), mr = std::stod(doc[at + 4].substr(28));
+    // The frame's own end moments and the left shear they give.
+    const double ml0 = ml / 1.1, mr0 = mr / 1.1, vl0 = vl + (ml - ml0 + mr - mr0) / 6;
     const double we = 15 * 5;  // kN/m2 x 1.5 over the 5 m width
     double total = we * 6;
     for (const auto& [P, a] : points) total += 1.5 * P;
@@ -351,14 +355,156 @@ TEST(FlatSlabFrame, StationsTakePointLoadsInAnyOrder) {
       double x, mx, vx;
       row >> x >> mx >> vx;
       double M = ml + vl * x - we * x * x / 2, V = vl - we * x;
+      double M0 = ml0 + vl0 * x - we * x * x / 2, V0 = vl0 - we * x;
       for (const auto& [P, a] : points) {
-        if (a < x) M -= 1.5 * P * (x - a);
-        if (a <= x) V -= 1.5 * P;
+        if (a < x) M -= 1.5 * P * (x - a), M0 -= 1.5 * P * (x - a);
+        if (a <= x) V -= 1.5 * P, V0 -= 1.5 * P;
       }
-      EXPECT_NEAR(mx, M, 0.006) << x;
-      EXPECT_NEAR(vx, V, 0.006) << x;
+      const bool own = std::max(M, M0) > 0 ? M0 > M : M0 < M;
+      EXPECT_NEAR(mx, own ? M0 : M, 0.006) << x;
+      EXPECT_NEAR(vx, own ? V0 : V, 0.006) << x;
     }
   }
+}
+
+// One bay of 6 m, 18 kN/m2 factored on 5 m (90 kN/m), columns 500 mm: the frame's end moments
+// are 234.88 kN.m, ELE.DAT's 1.1 times that 258.37. The top steel is at the column's face, 0.25 m
+// from the centre: -258.37 + 270 x 0.25 - 90 x 0.25^2 / 2 = -193.68 kN.m, 2616.75 mm2 at D = 250
+// mm (it was taken 0.5 m out, 1818.77 mm2). Mid-span sags 405 - 234.88 = 170.12 kN.m by the
+// frame's own moments; the allowance would have lowered it to 146.63. A 300 mm column has its
+// face 0.15 m out; a 2400 mm one is held to 0.175 L = 1.05 m.
+TEST(FlatSlabFrame, TopSteelAtTheColumnFacesAndSpanMomentsNotLoweredByTheAllowance) {
+  for (const double column : {0.5, 0.3, 2.4}) {
+    SCOPED_TRACE(column);
+    host::TempDrive d;
+    FlatFrame frame;
+    frame.bays = 1;
+    frame.w = 12;
+    frame.columnArea = column * column;
+    frame.columnI = std::pow(column, 4) / 12;
+    frame.write(d);
+    ASSERT_TRUE(runFlatSlabFrame().completed());
+    const auto doc = report(d);
+    std::size_t at = 0;
+    while (at < doc.size() && doc[at] != "MEMBER NUMBER =  1") ++at;
+    ASSERT_LT(at + 8, doc.size());
+    const double vl = std::stod(doc[at + 1].substr(22)), ml = std::stod(doc[at + 3].substr(27));
+    const double depth = std::stod(doc[at + 6].substr(23));
+    const double face = std::min(column / 2, 0.175 * 6);
+    const double mFace = ml + vl * face - 90 * face * face / 2;
+    const double steel = mFace * 1e6 / ((depth * 0.82) * (415 * 0.87));
+    EXPECT_EQ(doc[at + 7].rfind("AREA OF TOP STEEL @ LEFTHAND SUPPORT MM2 =  ", 0), 0u);
+    EXPECT_NEAR(std::stod(doc[at + 7].substr(44)), steel, 1e-6);
+    EXPECT_NEAR(std::stod(doc[at + 8].substr(45)), -steel, 1e-6);  // the right face, by symmetry
+    std::size_t first = at;
+    while (first < doc.size() && doc[first].rfind("     .25", 0) != 0) ++first;
+    ASSERT_LT(first + 11, doc.size());
+    std::istringstream mid(doc[first + 11]);
+    double x, mx;
+    mid >> x >> mx;
+    EXPECT_EQ(x, 3);
+    EXPECT_NEAR(mx, 405 - std::abs(ml) / 1.1, 0.006);
+    if (column == 0.5) {
+      EXPECT_NEAR(ml, -258.37, 0.005);
+      EXPECT_EQ(depth, 250);
+      EXPECT_NEAR(steel, -2616.75, 0.005);
+      EXPECT_NEAR(mx, 170.12, 0.005);
+      std::istringstream row(doc[first]);  // the station at the face reads the same steel
+      double xf, mf, vf, astf;
+      row >> xf >> mf >> vf >> astf;
+      EXPECT_NEAR(astf, steel, 0.005);
+    }
+  }
+}
+
+// Punching at every column (two bays of 6 m, columns 500 mm, drops 1.25 x 250 mm, d = 312.5 - 25
+// = 287.5 mm). The middle joint: no unbalanced moment, V = 2 x 244.71 kN on 4 x 787.5 mm: tau v
+// 489.41e3 / (3150 x 287.5) = 0.54 <= 1.25. The end joint, the slab's edge at the column's outer
+// face: three sides 643.75, 643.75 and 787.5 mm; V 207.09 kN (the frame's, above the allowance's
+// 205.29), M 182.63 kN.m; alpha = 1 - 1 / (1 + 2/3 sqrt(643.75 / 787.5)) = 0.376, the centroid
+// 194.03 mm inside the centre, J = 2.989e10 mm4. The slab hogs over the column: the moment's part
+// pushes down at the inner face, 393.75 - 194.03 = 199.72 mm from the centroid, and lifts the
+// edge: tau v = 0.35 + 0.376 x 182.63e6 x 199.72 / 2.989e10 = 0.35 + 0.46 = 0.81 <= 1.25 (at the
+// edge, 444.03 mm away, it is 0.35 - 1.02 < 0). Couples of 500 kN.m at the outer joints make the
+// end span sag there, 77.04 kN.m: the part adds at the edge, 0.25 + 0.376 x 77.04e6 x 444.03 /
+// 2.989e10 = 0.25 + 0.43 = 0.68.
+TEST(FlatSlabFrame, PunchingIsCheckedAtEveryColumn) {
+  host::TempDrive d;
+  FlatFrame frame;
+  frame.write(d);
+  ASSERT_TRUE(design::runEquivalentFrame().completed());
+  const auto doc = report(d);
+  auto line = [&](const std::string& start) {
+    for (const std::string& l : doc)
+      if (l.rfind(start, 0) == 0) return l;
+    return std::string();
+  };
+  EXPECT_EQ(line("JOINT 2: "),
+            "JOINT 2: COLUMN 500 x 500 MM (ALONG x ACROSS), D 312.50 MM, d 287.50 MM, b0 3150.00 "
+            "MM: V 489.41 KN, M 0.00 KN-M (ALPHA 0.40, J 9.672E+10 MM4, c 393.75 MM): TAU V = "
+            "0.54 + 0.00 = 0.54 <= KS TAU C = 1.00 x 0.25 SQR(FCK) = 1.25 N/MM2: PASS");
+  for (const char* end : {"JOINT 1: ", "JOINT 3: "})
+    EXPECT_EQ(line(end).substr(9),
+              "COLUMN 500 x 500 MM (ALONG x ACROSS), D 312.50 MM, d 287.50 MM, b0 2075.00 MM: V "
+              "207.09 KN, M 182.63 KN-M (ALPHA 0.38, J 2.989E+10 MM4, c 199.72 MM): TAU V = 0.35 "
+              "+ 0.46 = 0.81 <= KS TAU C = 1.00 x 0.25 SQR(FCK) = 1.25 N/MM2: PASS");
+  EXPECT_EQ(line("PUNCHING: "), "PUNCHING: ALL 3 COLUMNS PASS");
+  EXPECT_NE(line("NOT CHECKED: PUNCHING AT d/2 OUTSIDE THE DROPS"), "");
+  {
+    FlatFrame sagging;
+    sagging.outerCouple = 500;
+    sagging.write(d);
+    ASSERT_TRUE(design::runEquivalentFrame().completed());
+    const auto doc2 = report(d);
+    for (const char* end : {"JOINT 1: ", "JOINT 3: "}) {
+      std::string l;
+      for (const std::string& row : doc2)
+        if (row.rfind(end, 0) == 0) l = row;
+      EXPECT_NE(l.find("M 77.04 KN-M (ALPHA 0.38, J 2.989E+10 MM4, c 444.03 MM): TAU V = 0.25 + "
+                       "0.43 = 0.68 <= "),
+                std::string::npos)
+          << l;
+    }
+  }
+  // Without drops the slab's own depth: d = 225 mm, b0 = 4 x 725 mm at the middle joint.
+  frame.dropFlag = 0;
+  frame.write(d);
+  ASSERT_TRUE(design::runEquivalentFrame().completed());
+  const auto flat = report(d);
+  std::string middle;
+  for (const std::string& l : flat)
+    if (l.rfind("JOINT 2: ", 0) == 0) middle = l;
+  EXPECT_NE(middle.find("D 250.00 MM, d 225.00 MM, b0 2900.00 MM"), std::string::npos) << middle;
+  for (const std::string& l : flat) EXPECT_EQ(l.find("OUTSIDE THE DROPS"), std::string::npos);
+  // The analysis alone says it has not checked them.
+  ASSERT_TRUE(runFlatSlabFrame().completed());
+  const auto bare = report(d);
+  EXPECT_NE(std::find(bare.begin(), bare.end(),
+                      "PUNCHING SHEAR AT THE COLUMNS (IS 456 31.6): NOT CHECKED BY THIS RUN"),
+            bare.end());
+}
+
+// The punching summary counts as English does: one column alone, one of several failing.
+TEST(FlatSlabFrame, ThePunchingSummaryTakesItsCountInTheSingular) {
+  FlatSlabJoint passing;
+  passing.joint = 1;
+  passing.slabBeams = 2;
+  passing.columnAlong = passing.columnAcross = 500;
+  passing.slabDepth = 250;
+  passing.shear = 100;
+  FlatSlabJoint failing = passing;
+  failing.joint = 2;
+  failing.shear = 1000;
+  auto summary = [](const std::vector<FlatSlabJoint>& joints) {
+    for (const std::string& l : design::flatSlabPunching(joints, 25, false))
+      if (l.rfind("PUNCHING: ", 0) == 0) return l;
+    return std::string();
+  };
+  EXPECT_EQ(summary({passing}), "PUNCHING: THE COLUMN PASSES");
+  EXPECT_EQ(summary({failing}), "PUNCHING: THE COLUMN FAILS");
+  EXPECT_EQ(summary({passing, failing, passing}), "PUNCHING: 1 OF 3 COLUMNS FAILS");
+  EXPECT_EQ(summary({failing, failing, passing}), "PUNCHING: 2 OF 3 COLUMNS FAIL");
+  EXPECT_EQ(summary({passing, passing}), "PUNCHING: ALL 2 COLUMNS PASS");
 }
 
 TEST(FlatSlabFrame, DropsSizedFromPunchingShearOrTheirMinimum) {
@@ -489,6 +635,48 @@ TEST(FlatSlabFrame, ANearMechanismIsReportedUnstable) {
   EXPECT_EQ(end.message.find("STRUCTURE IS UNSTABLE"), 0u) << end.message;
   EXPECT_EQ(report(d), std::vector<std::string>{end.message});
   EXPECT_EQ(d.read("C:\\KVT\\DISPL.CVL"), "");
+}
+
+// A slab-beam 0.1 mm deep, by its area over the frame's width of 5000 mm or by its second moment,
+// is a typing slip, not a frame that cannot stand: the run names the value. One of 60 mm, thin as
+// it is, is analysed (its strips then fail their checks), and so is one of 50 mm whose I is typed
+// to the digits a person types, 5.2083E-05 or 5.208E-05 m4 for 5 x 0.05^3 / 12 = 5.20833...E-05
+// (49.9999 and 49.997 mm by it); 49.9 mm is refused as 49.9.
+TEST(FlatSlabFrame, ASlabBeamThinnerThanAnySlabIsBadInput) {
+  struct Case {
+    double depthByArea, depthByInertia;  // m
+    const char* says;                     // nothing: analysed
+    double typedInertia = 0;              // m4, in place of the depth's
+  } const cases[] = {
+      {0.05, 0.05, nullptr, 5.2083e-05},
+      {0.05, 0.05, nullptr, 5.208e-05},
+      {0.05, 0.0499,
+       "SLAB-BEAM MEMBER 1 IS 49.9 MM DEEP BY ITS I = 5.17714579166667E-05 M4 OVER THE FRAME WIDTH "
+       "OF 5000 MM"},
+      {0.0001, 0.0001,
+       "SLAB-BEAM MEMBER 1 IS 0.1 MM DEEP BY ITS A = 0.0005 M2 OVER THE FRAME WIDTH OF 5000 MM"},
+      {0.25, 0.0001,
+       "SLAB-BEAM MEMBER 1 IS 0.1 MM DEEP BY ITS I = 4.16666666666667E-13 M4 OVER THE FRAME WIDTH "
+       "OF 5000 MM"},
+      {0.06, 0.06, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depthByInertia);
+    host::TempDrive d;
+    FlatFrame frame;
+    frame.slabArea = 5 * c.depthByArea;
+    frame.slabI = c.typedInertia > 0 ? c.typedInertia : 5 * std::pow(c.depthByInertia, 3) / 12;
+    frame.write(d);
+    const RunEnd end = runFlatSlabFrame();
+    if (!c.says) {
+      EXPECT_TRUE(end.completed()) << end.message;
+      continue;
+    }
+    EXPECT_EQ(end.status, RunEnd::BadInput) << end.message;
+    EXPECT_NE(end.message.find(c.says), std::string::npos) << end.message;
+    EXPECT_NE(end.message.find("NO SLAB-BEAM IS LESS THAN 50 MM DEEP"), std::string::npos);
+    EXPECT_EQ(report(d).back(), end.message);
+  }
 }
 
 TEST(FlatSlabFrame, BadInputStopsTheRunAndSaysWhy) {

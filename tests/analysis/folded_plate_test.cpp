@@ -143,7 +143,7 @@ TEST(GeneralFoldedPlate, InputThatCannotBeAnalysedIsRefusedBeforeAnythingIsWritt
     const char* says;
   } const cases[] = {
       {"ANGLE.CVL", crlf({"1,2,2,.33", "45,98.13", "2,4,-3,.33", "36.87,73.74"}),
-       "ANGLE.CVL HOLDS NO LINES FOR PLATE 3"},
+       "ANGLE.CVL HOLDS NO LINES FOR PLATE 3: NO FORM OF THE SUITE WRITES ANGLE.CVL, IT IS WRITTEN BY HAND"},
       {"ANGLE.CVL", crlf({"1,2,2,0", "45,98.13"}), "PLATE 1 HAS WIDTH"},
       {"ANGLE.CVL", crlf({"3,4,3,.33", "36.87,73.74", "1,2,2,.33", "45,0", "4,4,-3,.33",
                           "36.87,50", "2,4,-3,.33", "36.87,73.74"}),
@@ -185,8 +185,9 @@ int runEngine(testing::Suite& s, const char* program) {
 TEST(GeneralFoldedPlate, TheTwoEngineStagesLeaveTheFilesOfTheRunForm) {
   testing::Suite s;
   FourPlates().write(s.drive());
-  // Without a first stage the second refuses and says so at the end of the report.
-  ASSERT_EQ(runEngine(s, "FOLDSTG2.EXE"), RunEnd::Failed);
+  // Without a first stage the second refuses and says so at the end of the report: its input
+  // is missing, which is bad input like any other.
+  ASSERT_EQ(runEngine(s, "FOLDSTG2.EXE"), RunEnd::BadInput);
   EXPECT_NE(lines(s.drive(), "FOLDCT.DOC").back().find("T1.CVL IS MISSING"), std::string::npos);
 
   ASSERT_EQ(runEngine(s, "FOLDPLT.EXE"), 0);

@@ -249,7 +249,7 @@ TEST(PlaneFrameRoad, EnginesLeaveTheFilesOfTheRunForm) {
                          "M1.CVL",    "M2.CVL",  "M3.CVL",   "M4.CVL",     "APK.CVL",  "DISPL.CVL"};
   std::map<std::string, std::string> byEngine;
   for (const char* name : files) byEngine[name] = s.drive().read(std::string("C:\\KVT\\") + name);
-  ASSERT_EQ(lines(s.drive(), "APK12.DOC").size(), 3u + 6 + 8 + 6);
+  ASSERT_EQ(lines(s.drive(), "APK12.DOC").size(), 3u + 6 + 8 + 6 + 5);  // and the factors
   EXPECT_EQ(lines(s.drive(), "ELE.DAT").size(), 8u);
 
   s.form<analfrm>("analfrm").Show();

@@ -197,6 +197,21 @@ TEST(FixedEndActions, MatchTheClosedFormsOfEachLoadKind) {
        0,
        0,
        0},
+      // A column's axial load acts down, not sideways: the vertical factor.
+      {"a column's axial load takes the vertical factor",
+       0,
+       4,
+       loadsOf({{kP3, 10}, {kP3Dist, 1}}),
+       3,
+       1.5,
+       -1,
+       {0, 0, -11.25, 0, 0, -3.75},
+       0,
+       0,
+       0,
+       0,
+       11.25,
+       3.75},
       {"lateral factor reverses the axial loads only",
        4,
        0,
@@ -215,7 +230,7 @@ TEST(FixedEndActions, MatchTheClosedFormsOfEachLoadKind) {
   for (const Case& c : cases) {
     MemberLoads v = c.loads;
     double factor = 0;
-    factorMemberLoads(v, c.code, c.vertical, c.lateral, factor);
+    factorMemberLoads(v, c.code, c.vertical, c.lateral, factor, c.dx, c.dy);
     const FixedEndActions a = fixedEndActions(c.dx, c.dy, v);
     for (int i = 0; i < 6; ++i)
       EXPECT_NEAR(a.jointLoads[i], c.jointLoads[i], 1e-9) << c.what << " " << i;
@@ -231,10 +246,10 @@ TEST(FixedEndActions, MatchTheClosedFormsOfEachLoadKind) {
 TEST(FixedEndActions, FactorsLoadsButNeverDistances) {
   MemberLoads v = loadsOf({{kUdl, 2}, {kP1, 4}, {kP1Dist, 1}, {kP3, 6}, {kWidthMm, 300}});
   double factor = 7;
-  factorMemberLoads(v, 9, 0, 0, factor);  // an unknown code factors nothing
+  factorMemberLoads(v, 9, 0, 0, factor, 1, 0);  // an unknown code factors nothing
   EXPECT_EQ(factor, 7);
   EXPECT_EQ(v[kUdl], 2);
-  factorMemberLoads(v, 0, 0, 0, factor);
+  factorMemberLoads(v, 0, 0, 0, factor, 1, 0);
   EXPECT_EQ(factor, 1.2);
   EXPECT_DOUBLE_EQ(v[kP3], 7.2);
   EXPECT_EQ(v[kP1Dist], 1);
@@ -314,19 +329,28 @@ TEST_F(PlaneFrameRun, PortalFrameSwaysAsSlopeDeflectionSays) {
                                                  "0,300",
                                                  "0,0,0,0,0,0,0,0,0,0,0"}));
   drive.write("C:\\KVT\\P.CVL", testing::crlf({"3,1", "1,2", "4,2"}));
-  testing::writeParameters(drive, {"2", "1", "1"});
-  ASSERT_EQ(runPlaneFrameAnalysis().status, PlaneRunOutcome::Completed);
-  // H = 10, h = 4, k = (I/6) / (I/4): sway H h^3 (2 + 3k) / (12 EI (1 + 6k)), base moments
-  // H h (1 + 3k) / (2 (1 + 6k)), top moments 3 k H h / (2 (1 + 6k)).
-  const double k = 4.0 / 6, h = 4,
-               sway = 10 * h * h * h * (2 + 3 * k) / (12 * testing::kEI * (1 + 6 * k));
-  EXPECT_NEAR(displacement(2), sway, sway * 1e-6);
-  EXPECT_NEAR(displacement(5), sway, sway * 1e-6);
-  const double base = 10 * h * (1 + 3 * k) / (2 * (1 + 6 * k)),
-               top = 3 * k * 10 * h / (2 * (1 + 6 * k));
-  for (int member : {1, 3}) {
-    EXPECT_NEAR(std::abs(endForces(member)[2]), base, 1e-5) << member;
-    EXPECT_NEAR(std::abs(endForces(member)[3]), top, 1e-5) << member;
+  // The 10 kN across the column's head is a lateral load: the lateral factor, whatever the
+  // vertical one.
+  const struct {
+    const char *vertical, *lateral;
+    double factor;
+  } factors[] = {{"1", "1", 1}, {"0.9", "1.5", 1.5}, {"1.5", "0", 0}, {"0", "-1.2", -1.2}};
+  for (const auto& f : factors) {
+    SCOPED_TRACE(std::string(f.vertical) + " / " + f.lateral);
+    testing::writeParameters(drive, {"2", f.vertical, f.lateral});
+    ASSERT_EQ(runPlaneFrameAnalysis().status, PlaneRunOutcome::Completed);
+    // H = 10, h = 4, k = (I/6) / (I/4): sway H h^3 (2 + 3k) / (12 EI (1 + 6k)), base moments
+    // H h (1 + 3k) / (2 (1 + 6k)), top moments 3 k H h / (2 (1 + 6k)).
+    const double k = 4.0 / 6, h = 4, hf = 10 * f.factor,
+                 sway = hf * h * h * h * (2 + 3 * k) / (12 * testing::kEI * (1 + 6 * k));
+    EXPECT_NEAR(displacement(2), sway, std::abs(sway) * 1e-6 + 1e-15);
+    EXPECT_NEAR(displacement(5), sway, std::abs(sway) * 1e-6 + 1e-15);
+    const double base = hf * h * (1 + 3 * k) / (2 * (1 + 6 * k)),
+                 top = 3 * k * hf * h / (2 * (1 + 6 * k));
+    for (int member : {1, 3}) {
+      EXPECT_NEAR(std::abs(endForces(member)[2]), std::abs(base), 1e-5) << member;
+      EXPECT_NEAR(std::abs(endForces(member)[3]), std::abs(top), 1e-5) << member;
+    }
   }
 }
 
@@ -459,7 +483,17 @@ TEST_F(PlaneFrameRun, WritesTheReportAndResultFilesInTheirLayouts) {
   ASSERT_EQ(prepareAndRun(testing::proppedCantilever(), {"2", "1", "1"}).status,
             PlaneRunOutcome::Completed);
   const std::vector<std::string> report = lines(drive, "APK12.DOC");
-  ASSERT_EQ(report.size(), 3u + 2 + 8 + 2);
+  ASSERT_EQ(report.size(), 3u + 2 + 8 + 2 + 5);
+  // Closing with which factor went on which loads.
+  const std::vector<std::string> factors(report.end() - 4, report.end());
+  EXPECT_EQ(factors,
+            (std::vector<std::string>{
+                "\"LOAD FACTORS OF THIS RUN (CONTI2D.CVL, FACTOR CODE 2)\"",
+                "\"  1 ON THE LATERAL LOADS, THAT ACT ALONG X: THE LOADS ACROSS A COLUMN, THE AXIAL "
+                "LOADS OF A BEAM\"",
+                "\"  1 ON THE VERTICAL LOADS: THE LOADS ACROSS A BEAM OR A SLOPING MEMBER, THE AXIAL "
+                "LOADS OF A COLUMN OR A SLOPING MEMBER, THE END MOMENTS\"",
+                "\"  DISTANCES ARE NOT FACTORED\""}));
   EXPECT_EQ(report[2], "\"\r\"");
   // The prop, support joint 2, turns and slides: both movements are its own.
   EXPECT_EQ(report[3].substr(0, 37), "\"  @ JOINT NO:-      2   -.0002133333");
@@ -498,7 +532,10 @@ TEST_F(PlaneFrameRun, SeveralCombinationsGiveTheEnvelope) {
   EXPECT_NEAR(end[2], -30, 1e-9);
   // The report shows the last combination's rows as plain numbers.
   const std::vector<std::string> report = lines(drive, "APK12.DOC");
-  ASSERT_EQ(report.size(), 8u + 2);
+  ASSERT_EQ(report.size(), 8u + 2 + 7);  // and the factors of both combinations
+  EXPECT_EQ(report[14], "\"  COMBINATION 2: 1 ON THE LATERAL LOADS, THAT ACT ALONG X: THE LOADS "
+                        "ACROSS A COLUMN, THE AXIAL LOADS OF A BEAM\"");
+  EXPECT_EQ(report[15].substr(0, 24), "\"                 -1 ON ");
   EXPECT_EQ(report[8].substr(0, 24), "\"       1               ");
   EXPECT_NE(report[8].find("         1        20      "), std::string::npos);
 }
@@ -560,7 +597,8 @@ TEST_F(PlaneFrameRun, ANearMechanismIsReportedInsteadOfResults) {
 TEST_F(PlaneFrameRun, AMissingInputEndsTheRunWithItsReasonInTheReport) {
   testing::writeParameters(drive, {"1"});
   const PlaneRunOutcome outcome = runPlaneFrameAnalysis();
-  EXPECT_EQ(outcome.status, PlaneRunOutcome::Failed);
+  // An input nobody saved is the user's to give: bad input, naming the file.
+  EXPECT_EQ(outcome.status, PlaneRunOutcome::BadInput);
   EXPECT_EQ(outcome.message, "THE 2D ANALYSIS STOPPED: INP.DOC IS MISSING FROM THE WORKING FOLDER");
   EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""});
   EXPECT_TRUE(drive.exists("C:\\KVT\\ELE.DAT") && drive.read("C:\\KVT\\ELE.DAT").empty());

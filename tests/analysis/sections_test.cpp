@@ -2,6 +2,7 @@
 // from the working files the section forms write to the results the truss preparation reads.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -179,6 +180,7 @@ TEST(SectionRun, ShortInputFailsAndItsResultsAreRefused) {
   };
   const Case cases[] = {
       {"3", {"1", "1"}, {"300,230", "300,230"}, "THE CONDITIONS END AFTER 2 OF 3 MEMBERS"},
+      {"1", {}, {}, "THE CONDITIONS END AFTER 0 OF 1 MEMBER"},
       {"2", {"1", "6"}, {"300,230"}, "THE DIMENSIONS OF MEMBER 2"},
       {"2", {"1", "6"}, {"300,230", "20,200,360"}, "MNT2.CVL LINE 2"},
   };
@@ -191,7 +193,12 @@ TEST(SectionRun, ShortInputFailsAndItsResultsAreRefused) {
     writeInput(d, c.count, c.conditions, c.dims);
     const analysis::RunEnd end = analysis::computeSectionProperties();
     EXPECT_EQ(end.status, analysis::RunEnd::BadInput);
-    EXPECT_NE(end.message.find(c.says), std::string::npos) << end.message;
+    // The words as a whole: "1 MEMBER" is not "1 MEMBERS".
+    const std::size_t at = end.message.find(c.says), after = at + std::string(c.says).size();
+    EXPECT_NE(at, std::string::npos) << end.message;
+    EXPECT_TRUE(at == std::string::npos || after == end.message.size() ||
+                !std::isalpha(static_cast<unsigned char>(end.message[after])))
+        << end.message;
     // The earlier run's results are gone, and the truss preparation is told why.
     EXPECT_EQ(d.read("C:\\KVT\\MINERT.CVL"), "");
     EXPECT_THROW(analysis::readSectionResults(), analysis::InputFault);

@@ -88,6 +88,9 @@ TEST(SpaceInput, TheSeismicFileIsNotReadAndTheReportSaysSo) {
   ASSERT_TRUE(prepareSpaceFrameInput().completed());
   const auto lines = testing::fileLines(d.read("C:\\KVT\\INPUT3.DOC"));
   EXPECT_EQ(lines.back().substr(0, 34), "EARTHQUACKLOAD.CVL IS NOT READ: IT");
+  EXPECT_NE(lines.back().find("AS JOINT LOADS ALONG X OR Y: THE ANALYSIS PUTS ITS WIND/EARTHQUAKE "
+                              "FACTOR ON THOSE."),
+            std::string::npos);
 }
 
 // A gable of 8 m on two 3 m columns as the geometry form gives it, typed to the millimetre: one
@@ -134,7 +137,7 @@ TEST(SpaceInput, BadInputIsReportedAndLeavesNoStaleInput) {
       {"member never entered", "APM12.CVL",
        std::string("2\r\n1,3,1,0,0,3,.3,.3\r\n,,,,,,,0\r\n3,3,2,0,0,3,.3,.3\r\n") + kZeroRows,
        RunEnd::BadInput,
-       "APM12.CVL LINE 3: THE MEMBERS END AFTER 1 ROWS, BUT APM11.CVL COUNTS 3 MEMBERS: GIVE "
+       "APM12.CVL LINE 3: THE MEMBERS END AFTER 1 ROW, BUT APM11.CVL COUNTS 3 MEMBERS: GIVE "
        "EVERY MEMBER IN THE GEOMETRY FORM AND FINISH IT AGAIN"},
       {"no section", "APM12.CVL",
        std::string("2\r\n1,3,1,0,0,3,.3,0\r\n2,1,2,4,0,0,.3,.45\r\n3,3,2,0,0,3,.3,.3\r\n") +
@@ -201,7 +204,7 @@ TEST(SpaceInput, BadInputIsReportedAndLeavesNoStaleInput) {
   writeOneBay(d);
   std::filesystem::remove(d.real("C:\\KVT\\input6.lod"));
   const RunEnd end = prepareSpaceFrameInput();
-  EXPECT_EQ(end.status, RunEnd::Failed);
+  EXPECT_EQ(end.status, RunEnd::BadInput);
   EXPECT_EQ(end.message,
             "THE 3D FRAME INPUT WAS NOT PREPARED: INPUT6.LOD IS MISSING FROM THE WORKING FOLDER");
 }
@@ -315,21 +318,50 @@ TEST(SpaceInput, TheAnalysisRefusesAnInputWhosePreparationFailed) {
 }
 
 // A cantilever column 3 m high, 0.3 wide and 0.45 deep (the depth along X for a column), pushed
-// along X at its top by 10 kN; the load factor 1.5 gives P = 15 kN, and the top moves
-// P L^3 / (3 E I) with I = b d^3 / 12.
-TEST(SpaceInput, CantileverTopMovesByPLCubedOverThreeEI) {
-  host::TempDrive d;
-  d.write("C:\\KVT\\APM11.CVL", "1\r\n");
-  d.write("C:\\KVT\\APM12.CVL", std::string("1\r\n1,2,1,0,0,3,.3,.45\r\n") + kZeroRows);
-  d.write("C:\\KVT\\input6.lod", "26,10\r\n0,0\r\n");
-  d.write("C:\\KVT\\APM13.CVL", "25000000,10000000\r\n1\r\n");
-  ASSERT_TRUE(prepareSpaceFrameInput().completed());
-  ASSERT_TRUE(runSpaceFrame().completed());
-  const double e = 25000000, i = 0.3 * 0.45 * 0.45 * 0.45 / 12, p = 15, l = 3;
-  const auto displ = testing::records(d.read("C:\\KVT\\DISPL.DAT"));
-  ASSERT_GE(displ.size(), 4u);
-  EXPECT_EQ(displ[3][0], 4);  // freedom 4: joint 1 along X
-  EXPECT_NEAR(displ[3][1], p * l * l * l / (3 * e * i), 1e-9);
+// along X at its top by a storey force of 10 kN and by 2 kN/m of wind across it, along -Y by a
+// point load of 5 kN across it at its top, and loaded down there by 100 kN at the joint and
+// 20 kN along the column. What acts along X or Y takes the wind/earthquake factor f2: the top
+// moves f2 (P L^3 / 3 + w L^4 / 8) / (E I1) along X and f2 Q L^3 / (3 E I2) along -Y. The loads
+// down take the other factor f1: the top sinks f1 (100 + 20) L / (E A).
+TEST(SpaceInput, CantileverColumnTakesEachFactorOnItsOwnLoads) {
+  struct Case {
+    const char* factorLines;  // line 2 on of APM13.CVL
+    double first, second;     // on the loads down, on the loads sideways
+    const char* told;         // the report's line on the loads sideways
+  } cases[] = {
+      {"2\r\n0.9\r\n1.5", 0.9, 1.5, "  1.5 ON THE WIND/EARTHQUAKE LOADS, EVERY LOAD"},
+      {"2\r\n1.5\r\n0", 1.5, 0, "  0 ON THE WIND/EARTHQUAKE LOADS, EVERY LOAD"},
+      {"2\r\n0\r\n1.5", 0, 1.5, "  1.5 ON THE WIND/EARTHQUAKE LOADS, EVERY LOAD"},
+      {"2\r\n1.2\r\n-1.2", 1.2, -1.2, "  -1.2 ON THE WIND/EARTHQUAKE LOADS, EVERY LOAD"},
+      {"1", 1.5, 1.5, "  1.5 ON EVERY LOAD"},
+      {"0", 1.2, 1.2, "  1.2 ON EVERY LOAD"},
+      {"3", 1, 1, "  NONE: EVERY LOAD AS TYPED"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.factorLines);
+    host::TempDrive d;
+    d.write("C:\\KVT\\APM11.CVL", "1\r\n");
+    d.write("C:\\KVT\\APM12.CVL", std::string("1\r\n1,2,1,0,0,3,.3,.45\r\n") + kZeroRows);
+    d.write("C:\\KVT\\input6.lod",
+            "26,10\r\n1,2\r\n13,5\r\n19,3\r\n28,-100\r\n4,20\r\n10,3\r\n0,0\r\n");
+    d.write("C:\\KVT\\APM13.CVL", std::string("25000000,10000000\r\n") + c.factorLines + "\r\n");
+    ASSERT_TRUE(prepareSpaceFrameInput().completed());
+    const RunEnd end = runSpaceFrame();
+    ASSERT_TRUE(end.completed()) << end.message;
+    const double e = 25000000, a = 0.3 * 0.45, i1 = 0.3 * 0.45 * 0.45 * 0.45 / 12,
+                 i2 = 0.45 * 0.3 * 0.3 * 0.3 / 12, l = 3;
+    const auto displ = testing::records(d.read("C:\\KVT\\DISPL.DAT"));
+    ASSERT_GE(displ.size(), 6u);
+    EXPECT_EQ(displ[3][0], 4);  // freedom 4: joint 1 along X
+    EXPECT_NEAR(displ[3][1], c.second * (10 * l * l * l / 3 + 2 * l * l * l * l / 8) / (e * i1),
+                1e-12);
+    EXPECT_NEAR(displ[4][1], -c.second * 5 * l * l * l / (3 * e * i2), 1e-12);
+    EXPECT_NEAR(displ[5][1], -c.first * 120 * l / (e * a), 1e-12);
+    const auto lines = testing::fileLines(d.read("C:\\KVT\\APM1.DOC"));
+    bool told = false;
+    for (const std::string& line : lines) told = told || line.find(c.told) == 1;
+    EXPECT_TRUE(told) << c.told;
+  }
 }
 
 }  // namespace

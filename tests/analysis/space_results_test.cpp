@@ -64,6 +64,9 @@ TEST(SpaceFrameReport, CantileverReportLineByLine) {
       member("SHEAR FORCE2 =   ", "            .00", 2, "  .00   -1.00     .00"),
       member("SHEAR FORCE2 =   ", "            .00", 1, "  .00    1.00     .00"),
       blank,
+      quoted("LOAD FACTORS OF THIS RUN (APM13.CVL, FACTOR CODE 3)"),
+      quoted("  NONE: EVERY LOAD AS TYPED"),
+      quoted("  DISTANCES ARE NOT FACTORED"),
   };
   EXPECT_EQ(fileLines(drive.read("C:\\KVT\\APM1.DOC")), expected);
 
@@ -99,7 +102,7 @@ TEST(SpaceFrameReport, MembersBetweenSupportsCarryTheirFixedEndActions) {
   std::vector<std::string> report;
   for (const std::string& line : fileLines(drive.read("C:\\KVT\\APM1.DOC")))
     report.push_back(line.substr(1, line.size() - 2));
-  ASSERT_EQ(report.size(), 2u + 6u + 2u * 13u);  // no displacement lines
+  ASSERT_EQ(report.size(), 2u + 6u + 2u * 13u + 3u);  // no displacement lines; the factors
   EXPECT_EQ(report[2], "\r");
   EXPECT_NE(report[4].find("BELOW WRITTEN ARE COSINE VALUES"), std::string::npos);
   EXPECT_EQ(report[12].substr(20, 17), "BENDING MOMENT 1=");

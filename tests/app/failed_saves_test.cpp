@@ -12,6 +12,7 @@
 #include "../frame3d/load_fixture.h"
 #include "../frame3d/paper_fixture.h"
 #include "../support/full_disk.h"
+#include "../support/read_only_drive.h"
 #include "viewer_fixture.h"
 #include "app/calc_sheet.h"
 #include "app/shared_state.h"
@@ -49,8 +50,8 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          s->mouseDown(f.picCanvas, 1, 0, 3000, 1000);
          s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\house.drg)"});
          s->expectMsgBox(
-              "A drawing named house is already saved (C:\\KVT\\QUBREN\\house.drg). Replace its "
-              "files with this drawing?")
+              "A drawing named house is already saved (C:\\KVT\\QUBREN\\house.drg). Replace it "
+              "with this drawing?")
              .answer(ui::vbYes);
          s->expectMsgBox(testing::diskFullText(R"(C:\KVT\QUBREN\house.drg)"));
          s->click(f.savebtn);
@@ -64,8 +65,8 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
          s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\column.ccc)"});
          s->expectMsgBox(
-              "A frame named column is already saved (C:\\KVT\\QUBREN\\column.CCC). Replace its "
-              "files with this frame?")
+              "A frame named column is already saved (C:\\KVT\\QUBREN\\column.CCC). Replace it "
+              "with this frame?")
              .answer(ui::vbYes);
          s->expectMsgBox("No Drawing for  the selected frame is availabe");
          s->expectMsgBox(testing::diskFullText(R"(C:\KVT\QUBREN\column.CCC)"));
@@ -92,7 +93,7 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\calc.obj)"});
          s->expectMsgBox(
               "A calculation sheet named calc is already saved (C:\\KVT\\QUBREN\\calc.obj). "
-              "Replace its files with this sheet?")
+              "Replace it with this sheet?")
              .answer(ui::vbYes);
          s->expectMsgBox(testing::diskFullText(R"(C:\KVT\QUBREN\calc.obj)"));
          s->click(f.Savebtn);
@@ -152,6 +153,62 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
          testing::enterLoads(s, f, {{1, "12.5"}});
        }},
   });
+}
+
+// A save on a drive that takes no writes at all says that the drive is read-only, not only that
+// the file cannot be written, and the file saved before stays.
+TEST(FailedSaves, ASaveOnAReadOnlyDriveSaysTheDriveIsReadOnly) {
+  struct Case {
+    const char* editor;
+    std::function<void(Suite&)> prepare, save;
+  };
+  const Case cases[] = {
+      {"calculation sheet, Save",
+       [](Suite& s) {
+         s.form<excelfrm>("excelfrm").Show();
+       },
+       [](Suite& s) {
+         auto& f = s.form<excelfrm>("excelfrm");
+         s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
+         s->expectMsgBox(
+              "A calculation sheet named frame is already saved (C:\\KVT\\QUBREN\\frame.CCL). "
+              "Replace it with this sheet?")
+             .answer(ui::vbYes);
+         s->expectMsgBox("The file C:\\KVT\\QUBREN\\frame.CCL could not be saved (the drive is "
+                         "read-only). The file as it was before is kept.");
+         s->click(f.Savebtn);
+       }},
+      {"3D load form, Finish",
+       [](Suite& s) {
+         testing::saveFrame(s, testing::fiveMembers());
+         auto& f = testing::openLoadForm(s);
+         testing::enterLoads(s, f, {{1, "12.5"}});
+       },
+       [](Suite& s) {
+         auto& f = s.form<apmloadfrm>("apmloadfrm");
+         s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+         s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
+         s->expectMsgBox(
+             "The loads were not saved: C:\\KVT\\QUBREN\\frame.CCL cannot be written: the drive "
+             "is read-only. The load files are as they were.");
+         s->click(f.Command1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.editor);
+    Suite s;
+    s.drive().makeFolder(R"(C:\KVT\QUBREN)");
+    s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", "saved before\r\n");
+    c.prepare(s);
+    {
+      testing::ReadOnlyDrive readOnly({s.drive().root(), s.drive().real(R"(C:\KVT)"),
+                                       s.drive().real(R"(C:\KVT\QUBREN)")});
+      if (!readOnly.readOnly()) GTEST_SKIP() << "the drive could not be made read-only here";
+      c.save(s);
+    }
+    EXPECT_NO_THROW(s->verifyAllShown());
+    EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.CCL)"), "saved before\r\n");
+  }
 }
 
 // The suite's own records at the drive root are no user's file: a Save As onto one is refused

@@ -18,6 +18,7 @@
 
 #include <optional>
 
+#include "sweep.h"
 #include "suite.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -65,30 +66,6 @@ class Watchdog {
   }
   std::atomic<bool> stop_{false};
   std::thread thread_;
-};
-
-// The headless window system answering every dialog as a user in a hurry would: a message box
-// with its first button, any other dialog cancelled.
-class HurriedUser : public ui::headless::Backend {
- public:
-  int msgBox(const ui::MsgBoxRequest& r) override {
-    static constexpr int first[] = {ui::vbOK, ui::vbOK, ui::vbAbort, ui::vbYes, ui::vbYes, ui::vbRetry};
-    const int style = r.buttons & 7;
-    return style <= 5 ? first[style] : ui::vbOK;
-  }
-  std::optional<std::string> inputBox(const ui::InputBoxRequest&) override { return std::nullopt; }
-  std::optional<ui::FileDialogResult> fileDialog(const ui::FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<ui::Color> colorDialog(const ui::ColorDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<ui::FontDialogResult> fontDialog(const ui::FontDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<ui::PrintDialogResult> printDialog(const ui::PrintDialogRequest&) override {
-    return std::nullopt;
-  }
 };
 
 struct Findings {
@@ -211,17 +188,6 @@ bool keptSilent(const std::string& handler, const std::string& error) {
     for (const char* h : k.handlers)
       if (handler == std::string(k.form) + "." + h && error == k.error) return true;
   return false;
-}
-
-// Every form meets the drive as the suite's start leaves it: the working folder made by the
-// start-up form and its working files by the start form (without the engines, so that no click
-// waits on a calculation).
-void startAsTheSuiteDoes() {
-  for (const char* name : {"Startupfrm", "flashform"}) {
-    ui::Form* f = ui::forms().find(name);
-    f->Load();
-    f->Unload();
-  }
 }
 
 TEST(FormsSweep, NoFormShowsANonFiniteNumberOrLetsAnErrorOutUntold) {

@@ -338,14 +338,17 @@ TEST(CalcSheet, SavingTwiceThenOpeningRestoresTheLastSavedSheet) {
   EXPECT_EQ(runtime::FreeFile(), 1);  // every file closed again
 }
 
-TEST(CalcSheet, AFileThatIsNoSheetLeavesTheSheetAndTheFileAsTheyWere) {
+TEST(CalcSheet, AFileThatIsNoSheetIsToldAndLeavesTheSheetAndTheFileAsTheyWere) {
   Suite s;
   auto& f = openSheet(s);
   f.OLE1.setCell(1, 1, "kept");
   for (std::string bytes : {std::string("plain text\r\n"), std::string(""),
                             std::string("KVTSHEET1\x02\0\0\0\x02\0\0\0\x01\0\0\0", 21)}) {
     s.drive().write("C:\\KVT\\QUBREN\\notes.obj", bytes);
-    openFile(s, f, "C:\\KVT\\QUBREN\\notes.obj");
+    s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\notes.obj"});
+    s->expectMsgBox("The file C:\\KVT\\QUBREN\\notes.obj is not a calculation sheet saved by KVT, "
+                    "so nothing was taken from it: the sheet shown is as it was.");
+    s->click(f.Opencmd);
     EXPECT_EQ(f.OLE1.cell(1, 1), "kept");
     EXPECT_EQ(s.drive().read("C:\\KVT\\QUBREN\\notes.obj"), bytes);
     EXPECT_EQ(runtime::FreeFile(), 1);
@@ -354,7 +357,7 @@ TEST(CalcSheet, AFileThatIsNoSheetLeavesTheSheetAndTheFileAsTheyWere) {
   openFile(s, f, "C:\\KVT\\QUBREN\\gone.obj");
   EXPECT_FALSE(s.drive().exists("C:\\KVT\\QUBREN\\gone.obj"));
   EXPECT_EQ(f.OLE1.cell(1, 1), "kept");
-  EXPECT_TRUE(s->msgBoxTexts().empty());
+  EXPECT_EQ(s->msgBoxTexts().size(), 3u);
 }
 
 TEST(CalcSheet, DeleteWithoutASheetFileSaysFileNotFound) {

@@ -602,6 +602,18 @@ TEST(ProgramList, EveryEngineButtonRunsTheLaunchOfItsRow) {
     want.push_back("window Minimized");
     message("M3");
     for (const std::string& form : row.inputForms) want.push_back("show modal " + form);
+    if (std::string(row.engine) == "CYLSHELL.EXE") {
+      // The shell's locked form saves nothing: its close asks before the shell saved earlier
+      // is analysed.
+      l.s.drive().write("C:\\KVT\\shell1.cvl", "100\r\n30\r\n50,30\r\n40\r\n.25\r\n");
+      const std::string ask =
+          "This form saves nothing: its boxes cannot be typed in. CYLSHELL.EXE would analyse the "
+          "shell saved earlier in C:\\KVT\\shell1.cvl: span 100 ft, radius 30 ft, surface load 50 "
+          "psf, U.D.L 30 psf, semi-central angle 40 degrees, thickness 0.25 ft.\r\n\r\nYes: "
+          "analyse that shell.\r\nNo: close without starting the analysis.";
+      l.ui.expectMsgBox(ask).answer(ui::vbYes);
+      want.push_back("MsgBox " + ask);
+    }
     if (takes(row.steps, "H")) want.push_back("pointer hourglass");
     want.push_back(std::string("start C:\\KVT\\") + row.engine);
     message("M9");
@@ -771,7 +783,8 @@ TEST(ProgramList, OutputOpensTheViewerAndOffersTheChartForCodesWithAChartReport)
     EXPECT_EQ(l.trace(), (std::vector<std::string>{"show frmMain", "window Normal"}));
     EXPECT_EQ(l.f->chartbtn.visible(), c.chart);
     EXPECT_EQ(request().showChart, -1);
-    EXPECT_EQ(request().outputSelector, c.code);
+    // The viewer reads each request, open or not; a quantity report's is used up.
+    EXPECT_EQ(request().outputSelector, c.code == 62 ? 0 : c.code);
   }
   // A chart offered earlier stays on offer after the report of another program.
   l.reopen();

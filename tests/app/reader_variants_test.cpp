@@ -1,6 +1,6 @@
 // A user's file that another editor has touched reads as the same file: a byte-order mark at its
-// start, line ends of another system, blanks left at the ends of lines, or a Ctrl-Z and whatever
-// follows it change nothing that is read.
+// start, line ends of another system (or CRs doubled before an LF by a transfer), blanks left at
+// the ends of lines, or a Ctrl-Z and whatever follows it change nothing that is read.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shared_state.h"
+#include "design/inputs/parameter_file.h"
 #include "frame2d/frame_files.h"
 #include "frame3d/frame_files.h"
 #include "quantity/records.h"
@@ -15,6 +16,7 @@
 #include "suite.h"
 #include "../support/utf16.h"
 #include "ui/headless/headless.h"
+#include "viewer/main_form.h"
 
 namespace kvt {
 namespace {
@@ -36,6 +38,7 @@ const Variant kVariants[] = {
     {"a byte-order mark", [](const auto& lines) { return "\xEF\xBB\xBF" + joined(lines, "\r\n"); }},
     {"LF", [](const auto& lines) { return joined(lines, "\n"); }},
     {"CR", [](const auto& lines) { return joined(lines, "\r"); }},
+    {"CR CR LF", [](const auto& lines) { return joined(lines, "\r\r\n"); }},
     {"blanks at the line ends", [](const auto& lines) { return joined(lines, "\r\n", "  "); }},
     {"a Ctrl-Z and more",
      [](const auto& lines) {
@@ -123,6 +126,35 @@ TEST(ReaderVariants, AnEstimateReadsTheSame) {
       });
 }
 
+TEST(ReaderVariants, AnElementFormsFileReadsTheSame) {
+  expectTheSameInEveryVariant("raft.cvl", {"25,415,150", "12.5,8,3", "0,0,0"},
+                              [](const std::string& path) {
+                                std::string text;
+                                for (const auto& record : inputs::savedRecords(path)) {
+                                  for (double v : record) text += numbers({v});
+                                  text += "|";
+                                }
+                                return text;
+                              });
+}
+
+// The output viewer shows a report with its lines as they are, one paragraph a line, whatever
+// ends them; its blanks and any Ctrl-Z are characters of the text an editor keeps.
+TEST(ReaderVariants, AReportShowsItsLinesInTheViewerWhateverEndsThem) {
+  testing::Suite s;
+  const std::vector<std::string> lines = {"FRAME ANALYSIS", "", "MEMBER 1   12.5 KN"};
+  for (const char* end : {"\r\n", "\n", "\r", "\r\r\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+    s.drive().write(R"(C:\KVT\APK12.DOC)", joined(lines, end));
+    outputRequest().outputSelector = 6;
+    outputRequest().outputSubCode = 6;
+    auto& f = s.form<frmMain>("frmMain");
+    f.Show();
+    EXPECT_EQ(f.rtbMain.Text(), "FRAME ANALYSIS\r\n\r\nMEMBER 1   12.5 KN\r\n");
+    f.Unload();
+  }
+}
+
 // The sketch editor opens a drawing through its own menu: a mark or a Ctrl-Z must neither end the
 // open with an error nor leave the file open.
 TEST(ReaderVariants, ASketchReadsTheSame) {
@@ -135,6 +167,8 @@ TEST(ReaderVariants, ASketchReadsTheSame) {
         auto& f = static_cast<sketch::drawDrawing&>(*ui::forms().find("drawDrawing"));
         f.Show();
         f.writeBox.setText("");
+        // The drawing read before gives way without being saved.
+        if (f.entityCount > 0) ui.expectMsgBox(sketch::kOpenUnsavedQuestion).answer(ui::vbNo);
         ui.expectFileDialog().answerPaths({path});
         ui.click(f.mnuopen);
         ui.verifyAllShown();

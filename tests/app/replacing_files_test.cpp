@@ -58,7 +58,7 @@ const Row kRows[] = {
        s->click(f.mnuFile_SaveAs);
      }},
     {"sketch editor, Save onto another drawing", R"(C:\KVT\QUBREN\other.drg)",
-     "A drawing named other is already saved (C:\\KVT\\QUBREN\\other.drg). Replace its files "
+     "A drawing named other is already saved (C:\\KVT\\QUBREN\\other.drg). Replace it "
      "with this drawing?",
      [](Suite& s, int answer) {
        auto& f = s.form<sketch::drawDrawing>("drawDrawing");
@@ -67,7 +67,7 @@ const Row kRows[] = {
        s->mouseDown(f.picCanvas, 1, 0, 1000, 1000);
        s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.drg)"});
        reply(s->expectMsgBox("A drawing named other is already saved "
-                             "(C:\\KVT\\QUBREN\\other.drg). Replace its files with this drawing?"),
+                             "(C:\\KVT\\QUBREN\\other.drg). Replace it with this drawing?"),
              answer);
        if (answer == ui::vbNo)
          s->expectMsgBox(
@@ -81,7 +81,7 @@ const Row kRows[] = {
        }
      }},
     {"3D load form, Finish under another frame's name", R"(C:\KVT\QUBREN\other.CCL)",
-     "A load file named other is already saved (C:\\KVT\\QUBREN\\other.CCL). Replace its files "
+     "A load file named other is already saved (C:\\KVT\\QUBREN\\other.CCL). Replace it "
      "with the loads of this frame?",
      [](Suite& s, int answer) {
        testing::saveFrame(s, testing::fiveMembers());
@@ -90,7 +90,7 @@ const Row kRows[] = {
        s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
        s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.CCL)"});
        reply(s->expectMsgBox("A load file named other is already saved "
-                             "(C:\\KVT\\QUBREN\\other.CCL). Replace its files with the loads "
+                             "(C:\\KVT\\QUBREN\\other.CCL). Replace it with the loads "
                              "of this frame?"),
              answer);
        if (answer == ui::vbYes) s->expectAnyMsgBox();  // the note on what to run next
@@ -101,9 +101,13 @@ const Row kRows[] = {
        s->click(f.Command1);
        EXPECT_EQ(f.loaded(), answer == ui::vbNo) << "No keeps the form with what was typed";
        if (answer == ui::vbNo) {
-         // The next Finish offers the frame's own name, where Enter saves its loads.
-         EXPECT_EQ(f.CommonDialog1.FileName, R"(C:\KVT\QUBREN\frame.CCL)");
          EXPECT_FALSE(s.drive().exists(R"(C:\KVT\input6.lod)"));
+         // The next Finish offers the frame's own name, where Enter saves its loads.
+         std::string offered;
+         s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+         s->expectFileDialog().whileOpen = [&] { offered = f.CommonDialog1.FileName; };
+         s->click(f.Command1);  // the dialog cancelled
+         EXPECT_EQ(offered, R"(C:\KVT\QUBREN\frame.CCL)");
        }
      }},
 };

@@ -8,6 +8,7 @@
 #
 # A row is a folder kill_table/NAME holding:
 #   files         the row's files, one a line, as paths of the drive ("KVT/csl.cvl"), any case
+#   drive/        (optional) files laid on the fresh drive first (its KVT folder is C:\KVT)
 #   start.script  (optional) run first on a fresh drive: what was there before
 #   again.script  the Finish or Save tried
 #   next.script   the step that reads the files, run after the restart
@@ -41,6 +42,7 @@ next_run() {  # next_run DRIVE OUT
 
 start="$work/start"
 mkdir -p "$start"
+[[ -d "$row/drive" ]] && cp -r "$row/drive/." "$start/"
 if [[ -f "$row/start.script" ]]; then
   drive_run "$start" "$row/start.script" "$work/start.out"
 else

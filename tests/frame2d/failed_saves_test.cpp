@@ -86,7 +86,7 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
          s->expectMsgBox("Save Data File Name");
          s->expectFileDialog().answerPaths({R"(C:\Work\beam.ssm)"});
          s->expectMsgBox(
-              "A member named beam is already saved (C:\\Work\\beam.ssm). Replace its files with "
+              "A member named beam is already saved (C:\\Work\\beam.ssm). Replace it with "
               "this member?")
              .answer(ui::vbYes);
          s->expectMsgBox(

@@ -273,7 +273,6 @@ TEST(RubberBand, CatchesMembersByTheirMidpointAndGivesTheHeldValue) {
   EXPECT_EQ(m.memberUdl(2), 0);
   drag(f, 1000, 8279, 1700, 8500);
   EXPECT_EQ(m.memberUdl(2), 10);
-  EXPECT_EQ(f.pointedMember, 2);
   EXPECT_EQ(lines(f).back(), (DrawnLine{360, 8280, 2360, 8280, kBlue}));
   EXPECT_EQ(m.memberUdl(0), 0);
   // A second value replaces the first.
@@ -356,10 +355,10 @@ TEST(PointerFeedback, NamesTheMemberUnderThePointerAndMarksItsInitialJoint) {
   s->mouseMove(f.Text36, 0, 0, 20, 10);  // (1580, 8290) on the form
   EXPECT_EQ(f.Text36.left(), 1780);
   EXPECT_EQ(f.Text36.top(), 8290);
-  // Off every member the hint goes; the member pointed at stays.
+  // Off every member the hint goes, and no member is pointed at.
   f.userMouseMove(0, 0, 5000, 5000);
   EXPECT_FALSE(f.Text36.visible());
-  EXPECT_EQ(f.pointedMember, 2);
+  EXPECT_FALSE(f.pointedMember);
   // An emptied joint box shows no joint and never stops the hover: the boxes after it are
   // still marked.
   f.userMouseMove(0, 0, 360, 8880);  // the first column, from joint 3

@@ -43,6 +43,7 @@ TEST(GeometryForm, TypedMembersAreListedAndFinishWritesTheFourFiles) {
   EXPECT_FALSE(f.Picture1.visible());
   typeTwoMembers(s, f);
   EXPECT_EQ(f.RichTextBox1.text(), "1)3,1,0,0,3.5,0.3,0.45\r\n2)1,2,4,0,0,0.3,0.45\r\n");
+  EXPECT_EQ(f.Text3.text(), "");  // no member 3 is offered after the last
   EXPECT_FALSE(f.Command2.enabled());  // Enter in the member count
   s.drive().write(R"(C:\KVT\QUBREN\portal.DDG)", "1\r\n");
   testing::finishGeometry(s, f, R"(C:\KVT\QUBREN\portal.ccc)");
@@ -78,7 +79,7 @@ TEST(GeometryForm, ADottedNameIsSavedBesideAnExistingSetAndReplacingOneIsAsked) 
   s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
   s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\column.ccc)"});
   s->expectMsgBox(
-       "A frame named column is already saved (C:\\KVT\\QUBREN\\column.CCC). Replace its files "
+       "A frame named column is already saved (C:\\KVT\\QUBREN\\column.CCC). Replace it "
        "with this frame?")
       .answerDefault();  // Enter: No
   s->expectMsgBox(
@@ -87,7 +88,13 @@ TEST(GeometryForm, ADottedNameIsSavedBesideAnExistingSetAndReplacingOneIsAsked) 
   s->click(again.Command1);
   EXPECT_NO_THROW(s->verifyAllShown());
   EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\column.CCC)"), column);
-  EXPECT_EQ(again.CommonDialog1.FileName, "*.CCC");  // the other frame's name is not offered
+  // The next Finish does not offer the other frame's name.
+  std::string offered;
+  s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+  s->expectFileDialog().whileOpen = [&] { offered = again.CommonDialog1.FileName; };
+  s->click(again.Command1);  // the dialog cancelled
+  s->verifyAllShown();
+  EXPECT_EQ(offered, "*.CCC");
 }
 
 TEST(GeometryForm, FinishWithoutADrawingSaysSoAndKeepsTheEarlierBaseName) {
@@ -338,6 +345,35 @@ TEST(GeometryForm, TheSavedGeometryReadsBackAndSavesAgainTheSame) {
   EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\again.CCC)"), saved);
 }
 
+// Finish's save dialog offers the frame's own name: a new frame none, a frame opened the file it
+// came from, whatever was saved before.
+TEST(GeometryForm, FinishOffersTheNameOfTheFrameOpened) {
+  Suite s;
+  const auto offeredAtFinish = [&s](apmfrm& f, const std::string& path) {
+    std::string offered;
+    s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+    auto& dialog = s->expectFileDialog();
+    dialog.whileOpen = [&] { offered = f.CommonDialog1.FileName; };
+    dialog.answerPaths({path});
+    s->expectMsgBox("No Drawing for  the selected frame is availabe");
+    s->click(f.Command1);
+    s->verifyAllShown();
+    return offered;
+  };
+  {
+    auto& f = testing::openGeometryForm(s);
+    typeTwoMembers(s, f);
+    EXPECT_EQ(offeredAtFinish(f, R"(C:\KVT\QUBREN\two.ccc)"), "*.CCC");
+  }
+  // Another frame opened is offered, not the one saved last.
+  s.drive().write(R"(C:\KVT\QUBREN\other.CCC)", s.drive().read(R"(C:\KVT\QUBREN\two.CCC)"));
+  auto& f = testing::openGeometryForm(s);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.CCC)"});
+  s->expectMsgBox("Please click :FINISH: Command to proceed");
+  s->click(f.Command2);
+  EXPECT_EQ(offeredAtFinish(f, R"(C:\KVT\QUBREN\other.CCC)"), R"(C:\KVT\QUBREN\other.CCC)");
+}
+
 // A file that is not the whole of what Finish writes is refused by name and nothing of it is
 // taken: a half-filled table would otherwise be saved over the user's file by the next Finish.
 // The same file saved as "Unicode" (UTF-16 with its mark) opens as its text.
@@ -427,7 +463,9 @@ TEST(GeometryForm, DrawingPaperHandsBackItsTableWithSupportsNumberedAfterTheJoin
   s.drive().write(R"(C:\KVT\threedim.cvl)",
                   "1,9,12,0,0,3,.3,.3\r\n2,1,2,4,0,0,.23,.45\r\n0,0,0,0,0,0,0,0,0\r\n");
   auto& f = testing::openGeometryForm(s);
-  s->onModal("EXAMPLEFRM", [](ui::Form&) {});
+  // The paper saved its drawing as drawn.ddg.
+  s->onModal("EXAMPLEFRM",
+             [](ui::Form&) { spaceFrameProject().paperDrawingPath = R"(C:\KVT\QUBREN\drawn.ddg)"; });
   s->expectMsgBox(testing::instruction());
   s->expectMsgBox("Please click :FINISH: Command to proceed");
   s->click(f.Command5);
@@ -438,6 +476,13 @@ TEST(GeometryForm, DrawingPaperHandsBackItsTableWithSupportsNumberedAfterTheJoin
   EXPECT_FALSE(f.Command5.enabled());
   EXPECT_FALSE(f.Command4.enabled());
   EXPECT_TRUE(f.state.drawingFromPaper);
+  // Finish offers the name of the drawing the table came from.
+  std::string offered;
+  s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+  s->expectFileDialog().whileOpen = [&] { offered = f.CommonDialog1.FileName; };
+  s->click(f.Command1);  // the dialog cancelled
+  s->verifyAllShown();
+  EXPECT_EQ(offered, R"(C:\KVT\QUBREN\drawn.CCC)");
 }
 
 // The colour of the line with these ends as the picture shows it (the last drawn).
@@ -571,14 +616,20 @@ TEST(GeometryForm, HoverNamesTheMemberUnderThePointerAndAClickPicksIt) {
   for (int i = 0; i < 50; ++i) f.Picture1.userMouseMove(0, 0, 1000, 3000 + (i % 2));
   EXPECT_EQ(f.Picture1.displayList().size(), drawn);  // hovering does not grow the drawing
   EXPECT_EQ(f.state.hoveredMember, 1);
-  // Off every member the hint goes; a click picks the last member hovered, and so does a press
-  // that lands on the hint, which is the drawing's beneath it.
+  // Off every member the hint goes, and a click picks no member: neither on the paper nor on
+  // the hint, which is the drawing's beneath it.
   f.Picture1.userMouseMove(0, 0, 5000, 5000);
   EXPECT_FALSE(f.Text36.visible());
+  s->click(f.Picture1);
   f.Text36.setVisible(true);
   s->mouseDown(f.Text36, ui::vbLeftButton, 0, 10, 10);
   s->mouseUp(f.Text36, ui::vbLeftButton, 0, 10, 10);
   EXPECT_FALSE(f.Text36.hasFocus());
+  EXPECT_EQ(f.state.selectedSpaceMember, 2);
+  EXPECT_EQ(f.Text8.text(), "0");
+  // A click with the pointer on member 1 picks it.
+  f.Picture1.userMouseMove(0, 0, 1000, 3000);
+  s->click(f.Picture1);
   EXPECT_EQ(f.state.selectedSpaceMember, 1);
   EXPECT_EQ(f.Text8.text(), "3");
   EXPECT_EQ(colourOf(f.Picture1, {1000, 4000, 1000, 2000}), kBlue);

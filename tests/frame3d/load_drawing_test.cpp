@@ -131,7 +131,11 @@ TEST(LoadDrawing, HoverNamesTheMemberAndAClickShowsItsLoads) {
   const std::size_t drawn = f.Picture1.displayList().size();
   for (int i = 0; i < 20; ++i) f.Picture1.userMouseMove(0, 0, 1200, 3119 + (i % 2));
   EXPECT_EQ(f.Picture1.displayList().size(), drawn);
-  f.Picture1.userMouseMove(0, 0, 9000, 9000);  // off every member: member 1 stays picked
+  // Off every member a click shows no member's loads; back on member 1 it shows its own.
+  f.Picture1.userMouseMove(0, 0, 9000, 9000);
+  s->click(f.Picture1);
+  EXPECT_FALSE(f.state.editMode);
+  f.Picture1.userMouseMove(0, 0, 1200, 3120);
   s->click(f.Picture1);
   EXPECT_EQ(f.Text1.text(), "1");
   EXPECT_EQ(f.Text2.text(), "12.5");
@@ -178,6 +182,31 @@ TEST(LoadDrawing, LoadsGivenByMouseGoToTheClickedMember) {
   EXPECT_FALSE(f.state.assignByMouse);
   EXPECT_EQ(f.formatInputTableRow(3).substr(0, 6), "3)0,0,");
   EXPECT_EQ(f.RichTextBox1.text().substr(0, 3), "1)0");
+}
+
+// A click with the pointer beside every member, after it named one, gives that member no load
+// and, once loads are assigned, opens no member's loads.
+TEST(LoadDrawing, AClickBesideEveryMemberGivesNoLoadAndOpensNoMember) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  auto& f = testing::openLoadForm(s);
+  testing::openDrawing(s, f);
+  s->expectInputBox("WRITE THE MAGNITUDE OF U.D.L IN KN/MT").answer("10");
+  s->select(f.Combo1, 0);
+  f.Picture1.userMouseMove(0, 0, 3000, 2500);  // member 3
+  f.Picture1.userMouseMove(0, 0, 9000, 9000);
+  EXPECT_FALSE(f.Text36.visible());
+  s->click(f.Picture1);
+  EXPECT_EQ(f.state.loadRowValue[0](3), 0);
+  EXPECT_FALSE(drawn(f.Picture1, {3000, 3000, 3000, 2000, kBlue}));
+  s->click(f.Command18);  // Assign
+  f.Picture1.userMouseMove(0, 0, 3000, 2500);
+  f.Picture1.userMouseMove(0, 0, 9000, 9000);
+  s->click(f.Picture1);
+  EXPECT_EQ(f.state.editingMember, "");
+  f.Picture1.userMouseMove(0, 0, 3000, 2500);
+  s->click(f.Picture1);
+  EXPECT_EQ(f.state.editingMember, "3");
 }
 
 // A prompt of loading by mouse is read as strictly as a box: "1,0" is never held as 10, nor "2O"
@@ -515,7 +544,13 @@ TEST(SlabLoads, AParallelogramSharesItsLoadOntoItsFourSides) {
             "UDL FROM SLAB ON MEMBER NO. 14 =17.037037037037\r\n"
             "UDL FROM SLAB ON MEMBER NO. 13 =13.34\r\n"
             "UDL FROM SLAB ON MEMBER NO. 12 =17.037037037037\r\n"
-            "UDL FROM SLAB ON MEMBER NO. 11 =13.34\r\n");
+            "UDL FROM SLAB ON MEMBER NO. 11 =13.34\r\n"
+            // Two long sides of 80 kN and two short of 40 kN: 240 kN of slab, where the UDLs
+            // carry 2 x 17.037 x 6 + 2 x 13.34 x 4.
+            "NOTE: EACH UDL GIVES A SIMPLY SUPPORTED SPAN THE MID-SPAN MOMENT OF ITS TRIANGULAR "
+            "(SHORT SIDE) OR TRAPEZOIDAL (LONG SIDE) SHARE OF THE SLAB. ON CONTINUOUS BEAMS IT "
+            "GIVES SPAN MOMENTS 3 TO 15 % BELOW THOSE OF THE REAL SHARES, AND SHEARS AND COLUMN "
+            "LOADS ABOVE THEM: THESE UDLS PUT 311.16 KN ON THE MEMBERS FOR 240.00 KN OF SLAB.\r\n");
   EXPECT_EQ(s.drive().read(R"(C:\KVT\SSUPPORT1.CVL)"), "14\r\n6\r\n");
   EXPECT_EQ(s.drive().read(R"(C:\KVT\SSUPPORT4.CVL)"), "11\r\n4\r\n");
   EXPECT_EQ(s.drive().read(R"(C:\KVT\DETAIL.CVL)"),
@@ -582,7 +617,13 @@ TEST(SeismicLoads, StoreyLoadsShareTheBaseShearByWeightAndHeightSquared) {
   EXPECT_EQ(f.RichTextBox2.text(),
             "EARTHQUACK LOAD AT HEIGTH 9Mt = 42.8571428571429\r\n"
             "EARTHQUACK LOAD AT HEIGTH 6Mt = 19.047619047619\r\n"
-            "EARTHQUACK LOAD AT HEIGTH 3Mt = 4.76190476190476\r\n");
+            "EARTHQUACK LOAD AT HEIGTH 3Mt = 4.76190476190476\r\n"
+            // 1000 kN x 2.5 x (1 / 3) x (0.16 / 2); T = 0.09 x 9 / 3.
+            "NOTE: BASE SHEAR 66.67 KN FROM A SEISMIC WEIGHT OF 1000.00 KN, WITH THE RESPONSE "
+            "REDUCTION FACTOR R = 3 (AN ORDINARY MOMENT-RESISTING FRAME), THE PERIOD 0.09 H / "
+            "SQRT(WIDTH) = 0.270 S AND THE WEIGHT SHARED EQUALLY BETWEEN THE 3 STOREYS, HOWEVER "
+            "THEIR FLOORS DIFFER. GIVE EACH LOAD AS JOINT LOADS ALONG X OR Y AT ITS FLOOR: THE 3D "
+            "ANALYSIS PUTS ITS WIND/EARTHQUAKE FACTOR ON THOSE.\r\n");
 }
 
 TEST(SeismicLoads, AWidthOfNothingOrAnAnswerThatIsNoNumberIsSaid) {

@@ -153,6 +153,9 @@ TEST(LoadForm, AllMembersGivenIsSaidAndEditDataTakesOver) {
   testing::saveFrame(s, {{1000, 3000, 2000, 3000, 4}});
   auto& f = testing::openLoadForm(s);
   enterLoads(s, f, {{1, "5"}});
+  EXPECT_EQ(f.Text1.text(), "");  // no member 2 is offered after the last
+  s->click(f.Text1);
+  EXPECT_EQ(f.Text1.text(), "");
   s->expectMsgBox(kAllGiven);
   s->pressKey(f.Text2, '1');
   // Finish answered No shows "Edit data" and edits from then on.
@@ -255,6 +258,58 @@ TEST(LoadForm, FinishAsksAboutARecordTypedAndNotStored) {
   EXPECT_EQ(f.Text2.text(), "10");
 }
 
+// The question about a value typed and not stored names the box the value is in, in the
+// right-hand column too, where each label stands over its box.
+TEST(LoadForm, TheQuestionAboutATypedValueNamesItsOwnBox) {
+  struct Case {
+    ui::TextBox apmloadfrm::*box;
+    const char* caption;
+  } cases[] = {{&apmloadfrm::Text26, "Joint load +ve if pointing +ve Z-Z @ IP"},
+               {&apmloadfrm::Text27, "Joint load +ve if pointing +ve X-X @ TP"},
+               {&apmloadfrm::Text30, "Moment +ve if pointing +ve X-X @ IP"},
+               {&apmloadfrm::Text34, "Moment +ve if pointing +ve Y-Y @ TP"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    Suite s;
+    auto& f = editMemberTwo(s);
+    (f.*c.box).setText("6");
+    s->expectMsgBox(std::string("The loads typed for member 2 are not stored: \"") + c.caption +
+                    "\" holds 6. Store them as the loads of member 2? (No leaves them out, "
+                    "Cancel goes back to them.)")
+        .answer(ui::vbCancel);
+    s->click(f.Command3);
+    s->verifyAllShown();
+  }
+}
+
+// Finish's save dialog offers the loads' own name: those of the frame whose geometry was saved,
+// else the load file opened.
+TEST(LoadForm, FinishOffersTheLoadsOwnName) {
+  Suite s;
+  testing::saveFrame(s, {{1000, 3000, 2000, 3000, 4}});
+  const auto offeredAtFinish = [&s](apmloadfrm& f) {
+    std::string offered;
+    s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+    s->expectFileDialog().whileOpen = [&] { offered = f.CommonDialog1.FileName; };
+    s->click(f.Command1);  // the dialog cancelled
+    s->verifyAllShown();
+    return offered;
+  };
+  {
+    auto& f = testing::openLoadForm(s);
+    enterLoads(s, f, {{1, "5"}});
+    EXPECT_EQ(offeredAtFinish(f), R"(C:\KVT\QUBREN\frame.CCL)");
+    f.Unload();
+  }
+  spaceFrameProject().frameBaseName.clear();
+  s.drive().write(R"(C:\KVT\QUBREN\other.CCL)", "1,5" + zeros(33) + "\r\n0" + zeros(34) + "\r\n");
+  auto& f = testing::openLoadForm(s);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.CCL)"});
+  s->expectAnyMsgBox();
+  s->click(f.Command2);
+  EXPECT_EQ(offeredAtFinish(f), R"(C:\KVT\QUBREN\other.CCL)");
+}
+
 TEST(LoadForm, AnEditStoreOfABadSlotKeepsTheTable) {
   Suite s;
   testing::saveFrame(s, testing::fiveMembers());
@@ -281,40 +336,59 @@ TEST(LoadForm, RepeatFillsTheBoxesForTheMemberInHand) {
   EXPECT_EQ(f.formatInputTableRow(2), "2)5,20,0,0,0,0,0,1.5" + zeros(26) + "\r\n");
 }
 
-TEST(LoadForm, ASavedLoadTableReadsBackAndAShortRecordIsReported) {
+TEST(LoadForm, ASavedLoadTableReadsBackAndAShortOrAnotherFramesIsRefused) {
   Suite s;
   testing::saveFrame(s, testing::fiveMembers());
-  std::string ccl = "1,12.5" + zeros(33) + "\r\n2,0,7" + zeros(32) + "\r\n0" + zeros(34) + "\r\n";
-  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", ccl);
+  std::string ccl = "1,12.5" + zeros(33) + "\r\n2,0,7" + zeros(32) + "\r\n";
+  for (int m = 3; m <= 5; ++m) ccl += std::to_string(m) + zeros(34) + "\r\n";
+  const std::string end = "0" + zeros(34) + "\r\n";
+  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", ccl + end);
   {
     auto& f = testing::openLoadForm(s);
     s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
     s->expectMsgBox("Please clicK :FINISH: Command to proceed");
     s->click(f.Command2);
-    EXPECT_EQ(f.RichTextBox1.text(),
-              "1)12.5" + zeros(33) + "\r\n2)0,7" + zeros(32) + "\r\n");
+    const std::string firstTwo = "1)12.5" + zeros(33) + "\r\n2)0,7" + zeros(32) + "\r\n";
+    EXPECT_EQ(f.RichTextBox1.text().substr(0, firstTwo.size()), firstTwo);
     EXPECT_TRUE(f.Command16.enabled());
     EXPECT_FALSE(f.Command2.enabled());
     finishLoads(s, f, R"(C:\KVT\QUBREN\again.CCL)");
   }
-  std::string again = ccl.substr(0, ccl.size() - (1 + 34 * 2 + 2));
-  for (int m = 3; m <= 5; ++m) again += std::to_string(m) + zeros(34) + "\r\n";
-  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\again.CCL)"), again + "0" + zeros(34) + "\r\n");
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\again.CCL)"), ccl + end);
 
-  s.drive().write(R"(C:\KVT\QUBREN\short.CCL)", "1,12.5,0\r\n");
-  auto& f = testing::openLoadForm(s);
-  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\short.CCL)"});
-  s->expectMsgBox(
-      "The load file was not opened: C:\\KVT\\QUBREN\\short.CCL line 1 holds 3 values "
-      "where 35 are needed. Nothing was taken from it.");
-  s->click(f.Command2);
-  EXPECT_TRUE(f.Command2.enabled());
+  // A record short of its values, and tables of another count of members than the frame's five
+  // (the loads of a frame since cut by a member, whose later loads would fall on its neighbours).
+  const std::string sixth = "6,3" + zeros(33) + "\r\n";
+  const std::string twoOnly = ccl.substr(0, ccl.find("\r\n3,") + 2);
+  const std::pair<std::string, std::string> refused[] = {
+      {"1,12.5,0\r\n", "C:\\KVT\\QUBREN\\short.CCL line 1 holds 3 values where 35 are needed"},
+      {ccl + sixth + end,
+       "C:\\KVT\\QUBREN\\short.CCL holds the loads of 6 members, where the frame saved last "
+       "(C:\\KVT\\APM11.CVL) has 5: they are the loads of another frame, or of this one before "
+       "members were removed or added"},
+      {twoOnly + end,
+       "C:\\KVT\\QUBREN\\short.CCL holds the loads of 2 members, where the frame saved last "
+       "(C:\\KVT\\APM11.CVL) has 5: they are the loads of another frame, or of this one before "
+       "members were removed or added"},
+  };
+  for (const auto& [file, why] : refused) {
+    SCOPED_TRACE(why);
+    s.drive().write(R"(C:\KVT\QUBREN\short.CCL)", file);
+    auto& f = testing::openLoadForm(s);
+    s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\short.CCL)"});
+    s->expectMsgBox("The load file was not opened: " + why + ". Nothing was taken from it.");
+    s->click(f.Command2);
+    EXPECT_TRUE(f.Command2.enabled());
+    EXPECT_EQ(f.RichTextBox1.text(), "");
+  }
 }
 
 TEST(LoadForm, DeleteFileRemovesTheSetOfTheFileOpened) {
   Suite s;
   testing::saveFrame(s, testing::fiveMembers());
-  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", "0" + zeros(34) + "\r\n");
+  std::string ccl;
+  for (int m = 1; m <= 5; ++m) ccl += std::to_string(m) + zeros(34) + "\r\n";
+  s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", ccl + "0" + zeros(34) + "\r\n");
   s.drive().write(R"(C:\KVT\QUBREN\frame.COR)", "0\r\n");
   auto& f = testing::openLoadForm(s);
   s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});

@@ -42,6 +42,19 @@ TEST(PaperPointer, ShowsTheSnappedPlaceInTheRowAndBesideThePointer) {
   EXPECT_EQ(f.Text5.text(), "-0.3");
   EXPECT_FALSE(f.Text7.visible());
   EXPECT_TRUE(lines(f).empty());  // nothing is drawn between presses
+  // The box beside the pointer is the paper's beneath it: the pointer moved onto it is on the
+  // paper, and the box keeps beside it; a press on it is a press on the paper. It takes no focus.
+  f.userMouseMove(0, 0, 4005, 9600);
+  EXPECT_FALSE(f.Text7.tabStop());
+  s->mouseMove(f.Text7, 0, 0, 20, 10);  // (4325, 9110) on the paper
+  EXPECT_EQ(f.Text7.rect(), (ui::Rect{4625, 8610, 1000, 300}));
+  EXPECT_EQ(f.Text6.text(), "0.4");
+  s->expectInputBox("Write Length Of Member In Mt").answer("2");
+  s->mouseDown(f.Text7, ui::vbLeftButton, 0, 20, 10);
+  s->mouseUp(f.Text7, ui::vbLeftButton, 0, 20, 10);
+  press(f, X(2.4), Y(0.5));
+  s->verifyAllShown();
+  EXPECT_EQ(f.paper.nextMember, 2);  // a member drawn from the press on the box
 }
 
 TEST(PaperDrawing, AMemberIsDrawnListedBoxedLabelledAndMeasured) {

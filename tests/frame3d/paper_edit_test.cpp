@@ -3,6 +3,7 @@
 
 #include "app/shared_state.h"
 #include "frame3d/frame_files.h"
+#include "host/attributes.h"
 #include "paper_fixture.h"
 
 namespace kvt {
@@ -90,9 +91,15 @@ TEST(PaperEdit, RemovingAMemberAndSavingLosesNothingElse) {
   f.paper.memberToRemove = 40;
   s->expectMsgBox("PLEASE SELECT MEMBER THAT IS TO BE REMOVED");
   s->click(f.Command44);
-  // Member 16 picked on the paper by pointing at its middle.
+  // Member 16 picked on the paper by pointing at its middle; a click after the pointer left it
+  // for empty paper picks nothing (an unasked message would fail the test).
   const double mx = f.paper.memberScreen(16, 0);
   const double my = (f.paper.memberScreen(16, 1) + f.paper.memberScreen(16, 3)) / 2;
+  f.userMouseMove(0, 0, mx, my);
+  const double toRemove = f.paper.memberToRemove;
+  f.userMouseMove(0, 0, 100, 100);
+  f.userClick();
+  EXPECT_EQ(f.paper.memberToRemove, toRemove);
   f.userMouseMove(0, 0, mx, my);
   EXPECT_EQ(f.paper.hoverMember, 16);
   s->expectMsgBox("SELECTED MEMBER NUMBER TO BE REMOVED =16");
@@ -135,6 +142,33 @@ TEST(PaperEdit, RemovingAMemberAndSavingLosesNothingElse) {
   // Its slab panels named members by the old numbers: they went with the save.
   EXPECT_FALSE(s.drive().exists(R"(C:\KVT\QUBREN\frame.COR)"));
   EXPECT_EQ(spaceFrameProject().paperDrawingPath, R"(C:\KVT\QUBREN\frame.ddg)");
+}
+
+// The drawing, its loads and the removal of its slab panels are one save: loads that cannot be
+// written keep the drawing and the slab panels as they were too, never a drawing of 15 members
+// over loads of 16.
+TEST(PaperEdit, SaveEditFileSavesNothingWhenItsLoadsCannotBeWritten) {
+  Suite s;
+  savedStorey(s);
+  const std::vector<std::string> set = {R"(C:\KVT\QUBREN\frame.ddg)", R"(C:\KVT\QUBREN\frame.CCL)",
+                                        R"(C:\KVT\QUBREN\frame.COR)", R"(C:\KVT\QUBREN\frame.mac)",
+                                        R"(C:\KVT\threedim.cvl)", R"(C:\KVT\threedim1.cvl)"};
+  std::vector<std::string> before;
+  for (const std::string& p : set) before.push_back(s.drive().read(p));
+  host::SetAttr(R"(C:\KVT\QUBREN\frame.CCL)", host::vbReadOnly);
+  auto& f = editSaved(s);
+  f.paper.memberToRemove = 9;
+  s->expectMsgBox("Are you sure want to delete selected line?").answer(ui::vbYes);
+  s->click(f.Command44);
+  fillTextBoxes(s, f);
+  s->expectMsgBox("HAVE YOU FILL THE JOINT NUMBERS IN TEXT BOX?").answer(ui::vbYes);
+  s->expectInputBox("Write  Total number of frame joints excluding support joints in the frame")
+      .answer("8");
+  s->expectMsgBox("The drawing was not saved: C:\\KVT\\QUBREN\\frame.CCL cannot be written: it is "
+                  "read-only. The drawing and its load files are as they were.");
+  s->click(f.Command46);
+  EXPECT_TRUE(f.loaded());
+  for (std::size_t k = 0; k < set.size(); ++k) EXPECT_EQ(s.drive().read(set[k]), before[k]) << set[k];
 }
 
 TEST(PaperEdit, AddEmptiesTheBoxesSilentlyAndDrawsAgain) {

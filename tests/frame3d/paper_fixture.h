@@ -102,7 +102,7 @@ inline void numberAndFinish(Suite& s, EXAMPLEFRM& f, const std::string& joints,
 }
 
 // The plan of one bay each way (4 m along x, 3 m along y) drawn with its lower left corner at
-// (0, 2.5) m, turned, given four 2.5 m columns, repeated one storey up, sized and numbered.
+// (0, 2.5) m, turned, given four columns, repeated storeys up.
 struct Storey {
   double ax = X(0), ay = Y(2.5);
   double C = std::cos(188.4 / 360), S = std::sin(188.4 / 360);
@@ -112,14 +112,16 @@ struct Storey {
   double dy() const { return ay - 2880 * C; }
 };
 
-inline void drawStorey(Suite& s, EXAMPLEFRM& f) {
+// `storeys` more storeys of `height` m repeated over the first (its columns as high).
+inline void drawStorey(Suite& s, EXAMPLEFRM& f, const std::string& storeys = "1",
+                       const std::string& height = "2.5") {
   member(s, f, X(0), Y(2.5), X(4), Y(2.5), "4");
   member(s, f, X(0), Y(2.5), X(0), Y(5.5), "3");
   member(s, f, X(4), Y(2.5), X(4), Y(5.5), "3");
   member(s, f, X(0), Y(5.5), X(4), Y(5.5), "4");
   s->click(f.Command6);  // Rotate
   EXPECT_TRUE(f.Command21.visible());
-  s->expectInputBox("Write Length Of Member In Mt").answer("2.5");
+  s->expectInputBox("Write Length Of Member In Mt").answer(height);
   s->expectMsgBox("Click on the selected point from where column is to be drawn & click again");
   s->click(f.Command21);
   const Storey g;
@@ -128,8 +130,8 @@ inline void drawStorey(Suite& s, EXAMPLEFRM& f) {
     press(f, x, y);
     press(f, 100, 100);  // anywhere: the column hangs from the first press
   }
-  s->expectInputBox("Write the the number of storey to be repeated").answer("1");
-  s->expectInputBox("Write the typical height of storey in Mt").answer("2.5");
+  s->expectInputBox("Write the the number of storey to be repeated").answer(storeys);
+  s->expectInputBox("Write the typical height of storey in Mt").answer(height);
   s->click(f.Command5);
 }
 

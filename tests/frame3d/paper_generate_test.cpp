@@ -221,25 +221,79 @@ TEST(PaperProperties, ABandWithASizeOfZeroIsRefusedAndFinishWantsEverySize) {
   f.Text9.setText("0");
   s->click(f.Command33);
   f.Picture2.userMouseDown(1, 0, 1, 1);
-  // The band refuses, and so does the click that ends the press.
-  s->expectMsgBox("Width/Depth cannot be equal to 0");
+  // The band refuses; the click that ends its press acts on no member again.
   s->expectMsgBox("Width/Depth cannot be equal to 0");
   f.Picture2.userMouseUp(1, 0, 15000, 11000);
+  s->verifyAllShown();
   EXPECT_EQ(f.paper.sectionWidth(1), 0);
   for (const DrawnLine& l : lines(f.Picture2)) EXPECT_EQ(l.color, kRed);
   // One member sized by pointing and clicking.
   f.Text9.setText("0.45");
   f.Picture2.userMouseMove(0, 0, X(1), Y(1));
   EXPECT_EQ(f.Text36.text(), "click M1");
+  EXPECT_TRUE(f.Text36.visible());
+  // The hint names the member under the pointer only; it goes with the pointer onto empty panel
+  // and comes back over a member.
+  f.Picture2.userMouseMove(0, 0, 14000, 11000);
+  EXPECT_FALSE(f.Text36.visible());
+  EXPECT_EQ(f.paper.pickedMember, 1);
+  f.Picture2.userMouseMove(0, 0, X(1) + 50, Y(1));
+  EXPECT_TRUE(f.Text36.visible());
+  EXPECT_EQ(f.Text36.left(), X(1) + 250);
   s->click(f.Picture2);
   EXPECT_EQ(f.paper.sectionDepth(1), 0.45);
   EXPECT_EQ(lines(f.Picture2).back().color, kBlue);
+  // Pointed at and left for empty paper, member 2 takes no size from a click.
+  f.Picture2.userMouseMove(0, 0, X(3), Y(1));
+  EXPECT_EQ(f.Text36.text(), "click M2");
+  f.Picture2.userMouseMove(0, 0, 100, 100);
+  s->click(f.Picture2);
+  EXPECT_EQ(f.paper.sectionDepth(2), 0);
   s->expectMsgBox("Are u sure no further data is to give").answer(ui::vbYes);
   s->click(f.Command30);
   s->expectMsgBox("Member M2 has no width or depth: Please give properties to the frame i.e "
                   "click :Fill Property:");
   s->click(f.Command2);
   EXPECT_TRUE(f.loaded());
+}
+
+// Fill Property shows the whole frame, however tall: upper storeys that stand above the panel's
+// top (or under its buttons) are brought within it, zoomed out and moved as the panel's own
+// buttons do, so that every member can be pointed at. A frame that fits stays where it was drawn.
+TEST(PaperProperties, FillPropertyShowsTheWholeFrameInThePanel) {
+  struct Case {
+    const char* storeys;
+    const char* height;
+    bool moved;
+  } cases[] = {{"1", "2.5", false}, {"1", "3.2", true}, {"2", "3.2", true}, {"5", "3.2", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.storeys) + " of " + c.height);
+    Suite s;
+    auto& f = openPaper(s);
+    drawStorey(s, f, c.storeys, c.height);
+    s->click(f.Command23);
+    const int n = f.paper.nextMember - 1;
+    double top = 1e9;
+    int highest = 0;
+    bool same = true;
+    for (int m = 1; m <= n; ++m)
+      for (int e = 0; e < 4; e += 2) {
+        const double x = f.paper.panelMemberScreen(m, e), y = f.paper.panelMemberScreen(m, e + 1);
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x, f.Picture2.width());
+        EXPECT_GE(y, 600);  // below the panel's buttons and size boxes
+        EXPECT_LE(y, f.Picture2.height());
+        same = same && x == f.paper.memberScreen(m, e) && y == f.paper.memberScreen(m, e + 1);
+        if (y < top) top = y, highest = m;
+      }
+    EXPECT_EQ(same, !c.moved);
+    // A member of the top storey is named under the pointer.
+    const double mx = (f.paper.panelMemberScreen(highest, 0) + f.paper.panelMemberScreen(highest, 2)) / 2;
+    const double my = (f.paper.panelMemberScreen(highest, 1) + f.paper.panelMemberScreen(highest, 3)) / 2;
+    f.Picture2.userMouseMove(0, 0, mx + 1, my + 1);
+    EXPECT_TRUE(f.Text36.visible());
+    EXPECT_EQ(f.paper.pickedMember, highest);
+  }
 }
 
 TEST(PaperElevations, ColumnsStandUprightAndBeamsLieOnTheirFloorLevels) {

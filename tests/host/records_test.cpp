@@ -19,6 +19,7 @@
 #include "host/path.h"
 #include "host/run_lock.h"
 #include "../support/other_copy.h"
+#include "../support/without_locks.h"
 #include "host/temp_drive.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
@@ -135,6 +136,23 @@ TEST(RunLock, ALockThatCannotBeHadRefusesTheRunButOnAReadOnlyDrive) {
   EXPECT_FALSE(held);
   EXPECT_EQ(holds, 1);
   EXPECT_EQ(because, "the drive is read-only, so its run lock C:\\.kvt-run cannot be made");
+  EXPECT_EQ(runLockMissingBecause(), "");
+}
+
+// A drive whose file system keeps no locks is treated as a read-only one: the run goes ahead, told
+// that it is not guarded, rather than being refused as if another copy held the lock.
+TEST(RunLock, WithoutFileLocksARunGoesAheadAndIsToldItIsNotGuarded) {
+  KVT_ONLY_WITHOUT_FILE_LOCKS();
+  TempDrive drive;
+  EXPECT_FALSE(holdRunLock("PREP2DF.EXE"));
+  EXPECT_FALSE(holdRunLock("FRAME2D.EXE"));
+  EXPECT_EQ(runLockHolds(), 2);
+  EXPECT_EQ(runLockMissingBecause(),
+            "the drive's file system keeps no file locks, so its run lock C:\\.kvt-run cannot be "
+            "held");
+  releaseRunLock();
+  releaseRunLock();
+  EXPECT_EQ(runLockHolds(), 0);
   EXPECT_EQ(runLockMissingBecause(), "");
 }
 

@@ -278,7 +278,7 @@ TEST(ExcavationForm, AFileThatCannotBeWrittenIsLeftWholeAndTheRowsStay) {
   s->expectMsgBox(kGiveFileName);
   s->expectFileDialog().answerPaths({kFile});
   s->expectMsgBox(
-       "An estimate named pits is already saved (C:\\KVT\\QUBREN\\pits.QTY). Replace its files "
+       "An estimate named pits is already saved (C:\\KVT\\QUBREN\\pits.QTY). Replace it "
        "with this estimate?")
       .answer(ui::vbYes);
   s->expectAnyMsgBox();

@@ -16,6 +16,14 @@ namespace kvt::quantity::testing {
 
 using kvt::testing::textLines;
 
+// The notes of the forms with an opening list, shown by the Enter that leads to the list.
+inline constexpr const char* kDeductionArrow =
+    "Please follow the arrow which will allow you to fill data easily and will help you in "
+    "calculation of total deduction";
+inline constexpr const char* kWallArrow =
+    "Please follow the arrow which will allow you to fill data easily and will help you in "
+    "calculation of squarefeet of wall.";
+
 class QuantitySuite : public kvt::testing::Suite {
  public:
   QuantitySuite() { drive().makeFolder("C:\\KVT\\QUBREN"); }

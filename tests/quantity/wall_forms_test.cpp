@@ -16,12 +16,8 @@ namespace {
 using testing::QuantitySuite;
 using kvt::testing::textLines;
 
-constexpr const char* kDeductionArrow =
-    "Please follow the arrow which will allow you to fill data easily and will help you in "
-    "calculation of total deduction";
-constexpr const char* kWallArrow =
-    "Please follow the arrow which will allow you to fill data easily and will help you in "
-    "calculation of squarefeet of wall.";
+using testing::kDeductionArrow;
+using testing::kWallArrow;
 
 void line(QuantitySuite& s, OpeningListForm& f, int heightBox, const std::string& h,
           const std::string& w) {

@@ -153,11 +153,13 @@ TEST_F(Files, InputIntoIntegerOverflows) {
 }
 
 TEST_F(Files, LineInputTakesEveryLineEnd) {
-  make("l.txt", "one\r\ntwo\nthree\rfour\r\n\r\nlast");
+  // CRs doubled before an LF end one line; CRs that no LF follows end a line each.
+  make("l.txt", "one\r\ntwo\nthree\rfour\r\n\r\nfive\r\r\nsix\r\rlast");
   Open(path("l.txt"), OpenMode::Input, 1);
   std::vector<std::string> lines;
   while (!Eof(1)) lines.push_back(LineInput(1));
-  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "four", "", "last"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "four", "", "five", "six", "",
+                                             "last"}));
   EXPECT_EQ(errorOf([] { LineInput(1); }), errInputPastEnd);
 }
 

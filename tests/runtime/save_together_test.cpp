@@ -15,6 +15,7 @@
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/temporary_ledger.h"
+#include "../support/without_locks.h"
 
 using namespace runtime;
 namespace fs = std::filesystem;
@@ -248,4 +249,104 @@ TEST_F(SavedTogether, TemporariesOfEndedSavesAreClearedAndTheUsersKept) {
         << p;
   }
   fs::remove_all(other);
+}
+
+// A disk that fills at any byte of a save, the note's included, is told as "Disk full" and
+// leaves every file as it was.
+TEST_F(SavedTogether, ADiskFullAtAnyByteIsToldAsSuchAndReplacesNothing) {
+  int failures = 0;
+  // Within the first file, just past it (the note's first line), then along the note.
+  for (std::uintmax_t room = 0;; room = room < 12 ? room + 6 : room + 20) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    ASSERT_LT(room, 2000u) << "the save never went through";
+    limitWriteRoom(room);
+    try {
+      save(true);
+    } catch (const Error& e) {
+      limitWriteRoom(std::nullopt);
+      Close();
+      EXPECT_EQ(e.number(), errDiskFull) << e.description();
+      ASSERT_TRUE(allOld());
+      ++failures;
+      continue;
+    }
+    limitWriteRoom(std::nullopt);
+    EXPECT_TRUE(allNew());
+    break;
+  }
+  EXPECT_GT(failures, 4) << "the note was not among the writes cut short";
+}
+
+// On a drive whose file system keeps no locks: a save cut short in its burst is finished at the
+// next start, one under way in a process that still runs (another copy, or this one while a save
+// nested in it clears) is left to it, and no ledger of the temporaries is left behind.
+TEST_F(SavedTogether, WithoutFileLocksCutSavesAreSettledAndLiveOnesKept) {
+  KVT_ONLY_WITHOUT_FILE_LOCKS();
+  const auto ledgerCount = [&] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(ledgers())) n += e.is_regular_file();
+    return n;
+  };
+  const pid_t killed = ::fork();
+  if (killed == 0) {
+    setFileReplacer([&](const fs::path& from, const fs::path& to) {
+      if (to.filename() == "b.dat") ::_exit(9);
+      fs::rename(from, to);
+    });
+    save(true);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(killed, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+  EXPECT_LE(ledgerCount(), 1) << "a ledger for every name tried";
+  ClearEndedTemporaries(folder());
+  EXPECT_EQ(ledgerCount(), 0) << "the killed process's ledger was not cleared";
+  EXPECT_TRUE(allNew());
+  for (const std::string& name : entries()) EXPECT_EQ(name.find('~'), std::string::npos) << name;
+
+  // A save under way in another process: its note and files stay until it commits.
+  make("c.sup", "old c.sup");
+  int ready[2], go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t other = ::fork();
+  if (other == 0) {
+    char c = 'x';
+    {
+      SaveTogether together(folder());
+      write("c.sup");
+      (void)!::write(ready[1], &c, 1);
+      (void)!::read(go[0], &c, 1);
+      together.commit();
+    }
+    ::_exit(0);
+  }
+  char c = 'x';
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ClearEndedTemporaries(folder());
+  EXPECT_EQ(ledgerCount(), 1) << "the ledger of a process that runs was cleared";
+  (void)!::write(go[1], &c, 1);
+  ::waitpid(other, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(contents("c.sup"), "new c.sup\r\n") << "the other process's save was undone";
+  for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+
+  // This process's own save, while a save nested in it clears what ended saves left.
+  {
+    SaveTogether together(folder());
+    write("a.dat");
+    FinishCutSaves(folder());
+    together.commit();
+  }
+  EXPECT_EQ(contents("a.dat"), "new a.dat\r\n");
+  for (const std::string& name : entries()) EXPECT_EQ(name.find('~'), std::string::npos) << name;
+
+  // A ledger left empty by a process stopped before it could name itself goes at the next start;
+  // one that names no process (made where locks were kept) is left alone.
+  std::ofstream(ledgers() / ".kvt-temporaries-EMPTY1");
+  std::ofstream(ledgers() / ".kvt-temporaries-NAMES1") << "+\t" << path("a.dat~ABCDEF") << "\n";
+  clearTemporariesOfEndedProcesses();
+  EXPECT_FALSE(fs::exists(ledgers() / ".kvt-temporaries-EMPTY1"));
+  EXPECT_TRUE(fs::exists(ledgers() / ".kvt-temporaries-NAMES1"));
 }

@@ -348,6 +348,7 @@ TEST(SketchFile, ReadingThatStopsShortSaysWhatWasReadAndWhatWasNot) {
     e.f.writeBox.setText("old note");
     const std::string path = std::string(R"(C:\KVT\QUBREN\)") + c.name;
     e.s.drive().write(path, c.text);
+    e.s->expectMsgBox(kvt::sketch::kOpenUnsavedQuestion).answer(ui::vbNo);  // the note typed
     e.s->expectFileDialog().answerPaths({path});
     e.s->expectMsgBox(path + c.message);
     e.s->click(e.f.mnuopen);
@@ -381,6 +382,7 @@ TEST(SketchFile, CancelledOpenKeepsTheSketchOnTheCanvas) {
   e.s->click(e.f.pointcmd);
   e.click(1000, 1000);
   const auto before = e.f.picCanvas.displayList().size();
+  e.s->expectMsgBox(kvt::sketch::kOpenUnsavedQuestion).answer(ui::vbNo);
   e.s->expectFileDialog().cancel();
   e.s->click(e.f.mnuopen);
   EXPECT_EQ(e.f.picCanvas.displayList().size(), before);
@@ -431,7 +433,7 @@ TEST(SketchEditor, ASketchNotSavedIsAskedAboutBeforeItCloses) {
   e.s.drive().write(R"(C:\KVT\QUBREN\other.drg)", "0,0,0,0,0,0,0,0\r\n\"\"\r\n");
   e.s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.drg)"});
   e.s->expectMsgBox(
-       "A drawing named other is already saved (C:\\KVT\\QUBREN\\other.drg). Replace its files "
+       "A drawing named other is already saved (C:\\KVT\\QUBREN\\other.drg). Replace it "
        "with this drawing?")
       .answerDefault();
   e.s->expectMsgBox(
@@ -455,6 +457,45 @@ TEST(SketchEditor, ASketchNotSavedIsAskedAboutBeforeItCloses) {
   e.s->click(e.f.cmdExit);  // saved: no question
   EXPECT_FALSE(e.f.loaded());
   e.s->verifyAllShown();
+}
+
+// File -> open over a drawing not saved asks first, as the close does: Cancel (also Enter)
+// keeps the drawing and opens nothing, No opens the other without saving it, Yes saves it first.
+TEST(SketchEditor, ADrawingNotSavedIsAskedAboutBeforeAnotherIsOpened) {
+  Editor e;
+  const std::string question = kvt::sketch::kOpenUnsavedQuestion;
+  const std::string first = R"(C:\KVT\QUBREN\first.drg)", other = R"(C:\KVT\QUBREN\other.drg)";
+  e.s->click(e.f.pointcmd);
+  e.click(1000, 1000);
+  e.save(first);
+  e.s.drive().write(other, "0,0,0,0,0,0,0,0\r\n\"the other\"\r\n");
+  e.open(first);  // saved: no question
+  e.s->click(e.f.linecmd);
+  e.line(1000, 2000, 3000, 2000);
+  ASSERT_EQ(e.f.entityCount, 2);
+
+  e.s->expectMsgBox(question).answerDefault();
+  e.s->click(e.f.mnuopen);  // no file dialog
+  e.s->verifyAllShown();
+  EXPECT_EQ(e.f.entityCount, 2);
+
+  e.s->expectMsgBox(question).answer(ui::vbYes);
+  e.s->expectFileDialog().answerPaths({first});  // the save, over the drawing's own file
+  e.open(other);
+  e.s->verifyAllShown();
+  EXPECT_EQ(e.f.entityCount, 0);
+  EXPECT_EQ(e.f.writeBox.text(), "the other");
+  e.open(first);
+  EXPECT_EQ(e.f.entityCount, 2);  // the line was saved with it
+
+  e.click(1000, 4000);
+  e.click(3000, 4000);
+  e.s->expectMsgBox(question).answer(ui::vbNo);
+  e.open(other);
+  e.s->verifyAllShown();
+  EXPECT_EQ(e.f.writeBox.text(), "the other");
+  e.open(first);
+  EXPECT_EQ(e.f.entityCount, 2);  // the third line was left out
 }
 
 TEST(SketchEditor, OpensFromNewDrawingAndExitReturnsWithTheToolKept) {

@@ -119,3 +119,58 @@ TEST_F(RichText, RtfKeepsColoursHighlightsAndTheTextExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window system that counts the layouts of rich text it is asked for.
+class CountingLayouts : public headless::Backend {
+ public:
+  std::vector<int> layoutRichText(RichTextBox& box) override {
+    ++layouts;
+    return headless::Backend::layoutRichText(box);
+  }
+  int layouts = 0;
+};
+
+// Every occurrence in a range replaced as one edit: one change told, one layout, the formats of
+// the text around each occurrence kept, and the search going on behind each replacement, as the
+// box's own find and a selection replaced would give.
+TEST_F(RichText, ReplacingEveryOccurrenceIsOneEdit) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "beam B" + std::to_string(i) + " carries the slab\r\n";
+  r.setText(text);
+  r.setSelStart(5);
+  r.setSelLength(2);
+  r.setSelColor(vbRed);  // "B0" red
+  int changes = 0;
+  r.Change.listen([&] { ++changes; });
+  CountingLayouts counting;
+  app().setBackend(&counting);
+  std::vector<int> told;
+  EXPECT_EQ(r.replaceAll("beam", "girder", 0, -1, 0, [&](int n) { told.push_back(n); }), 300);
+  app().setBackend(&s.ui());
+  EXPECT_EQ(changes, 1);
+  EXPECT_LE(counting.layouts, 1);
+  EXPECT_EQ(told.size(), 300u);
+  EXPECT_EQ(told.back(), 299);
+  EXPECT_EQ(r.text().substr(0, 30), "girder B0 carries the slab\r\ngi");
+  EXPECT_EQ(r.formatAt(7).color, vbRed);  // "B0" keeps its colour
+  EXPECT_EQ(r.formatAt(9).color, vbBlack);
+  EXPECT_EQ(r.formatAt(0).color, vbBlack);
+  EXPECT_EQ(r.lineCount(), 301);
+  EXPECT_TRUE(r.modified);
+
+  // Within a range only, whole words and case as the find takes them; a replacement holding the
+  // search text is not searched again.
+  r.setText("Cat cat cats cat cat");
+  EXPECT_EQ(r.replaceAll("cat", "a cat", 4, 16, rtfWholeWord | rtfMatchCase), 2);
+  EXPECT_EQ(r.text(), "Cat a cat cats a cat cat");
+  r.setText("aaa");
+  EXPECT_EQ(r.replaceAll("a", "aa", 0, -1, 0), 3);
+  EXPECT_EQ(r.text(), "aaaaaa");
+  changes = 0;
+  EXPECT_EQ(r.replaceAll("x", "y", 0, -1, 0), 0);
+  EXPECT_EQ(changes, 0);
+}
+
+}  // namespace

@@ -86,8 +86,11 @@ TEST(EditorTextOps, BlockIndentAndUnindentWorkOnWholeLines) {
   e.setText(text);
   e.setSelStart(e.getLineIndex(2) + 1);
   e.setSelLength(e.getLineIndex(4) + 2 - e.SelStart());
+  int edits = 0;
+  e.rtbBody.Change.listen([&] { ++edits; });
   e.BlockIntend();
   EXPECT_EQ(e.Text(), "one\r\n\ttwo\r\n\tthree\r\n\tfour\r\nfive");
+  EXPECT_EQ(edits, 1);  // one edit, laid out once, however many lines
   EXPECT_EQ(e.SelStart(), e.getLineIndex(2));
   EXPECT_EQ(e.SelStart() + e.SelLength(), e.getLineIndex(5) - 1);
   EXPECT_FALSE(e.isWordWrapEnabled());

@@ -108,6 +108,41 @@ TEST_F(FindReplace, ReplaceFindsFirstThenReplacesAndReplaceAllCounts) {
   s->click(find->cmdReplaceAll);
 }
 
+// Replace all starts where "Start at" says: from the top or the bottom the whole text, from the
+// cursor on in the direction chosen. It is one edit: one Undo takes it all back.
+TEST_F(FindReplace, ReplaceAllStartsWhereStartAtSaysAndIsOneEdit) {
+  const std::string text = "beam 1\r\nbeam 2\r\nbeam 3\r\nbeam 4\r\n";
+  struct Case {
+    int start;
+    bool down;
+    const char* replaced;
+    const char* result;
+  } cases[] = {
+      {kTop, true, "4", "B 1\r\nB 2\r\nB 3\r\nB 4\r\n"},
+      {kBottom, false, "4", "B 1\r\nB 2\r\nB 3\r\nB 4\r\n"},
+      {kCursor, true, "2", "beam 1\r\nbeam 2\r\nB 3\r\nB 4\r\n"},
+      {kCursor, false, "2", "B 1\r\nB 2\r\nbeam 3\r\nbeam 4\r\n"},
+  };
+  openWith(text);
+  int changes = 0;
+  viewer->rtbMain.rtbBody.Change.listen([&] { ++changes; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.start) + (c.down ? " down" : " up"));
+    viewer->rtbMain.setText(text);
+    viewer->rtbMain.setSelStart(16);  // the start of line 3
+    search("beam", c.start, c.down);
+    find->comboReplaceString.setText("B");
+    expectNote(std::string("Replaced ") + c.replaced + " item(s).");
+    changes = 0;
+    s->click(find->cmdReplaceAll);
+    EXPECT_EQ(viewer->rtbMain.Text(), c.result);
+    EXPECT_EQ(changes, 1);
+  }
+  s->advance(1000);  // the undo history takes the edit
+  s->click(viewer->mnuEdit_Undo);
+  EXPECT_EQ(viewer->rtbMain.Text(), text);
+}
+
 TEST_F(FindReplace, EscHidesAndTheTextsSurviveToTheNextRun) {
   openWith("text");
   search("beam", kTop);

@@ -72,13 +72,15 @@ TEST_F(Viewer, OpensTheRequestedReportOnceAndAgainOnTheNextOpening) {
   EXPECT_TRUE(f.mnuMRU[1].visible());
   EXPECT_EQ(f.mnuMRU[1].tag(), R"(c:\KVT\APK12.DOC)");
 
-  // A request while the window is open only brings it forward.
+  // A request for another report while the window is open shows that one; the space frame
+  // offers its drawings.
   s.drive().write(R"(C:\KVT\APM1.DOC)", "space frame");
   outputRequest().outputSelector = 9;
   f.Show();
-  EXPECT_EQ(f.rtbMain.Text(), kReport);
+  EXPECT_EQ(f.rtbMain.Text(), "space frame");
+  EXPECT_TRUE(f.Command1.visible());
 
-  // The next opening reads the request; the space frame offers its drawings.
+  // The next opening reads the request.
   f.Unload();
   f.Show();
   EXPECT_EQ(f.rtbMain.Text(), "space frame");
@@ -95,6 +97,71 @@ TEST_F(Viewer, OpensTheRequestedReportOnceAndAgainOnTheNextOpening) {
   f.Show();
   EXPECT_EQ(f.rtbMain.Text(), "space frame, run again");
   EXPECT_FALSE(f.Command1.visible());
+}
+
+// The viewer left open while the design is run again: the next Output, or going back to the
+// window, shows the new run's report, never the earlier one as this run's. Where it cannot take
+// its place (the user keeps text changed, the new run did not write its report) the window says
+// that the report shown is an earlier one.
+TEST_F(Viewer, AReportWrittenByALaterRunIsShownOrTheShownOneIsCalledEarlier) {
+  const char* report = R"(C:\KVT\Comfot.DOC)";
+  const auto run = [&](const std::string& text) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    s.drive().write(report, text);
+    noteRunEnded("FOOT2COL.EXE");
+  };
+  const auto output = [&] {
+    outputRequest().outputSelector = 22;
+    f.Show();
+  };
+  const std::string earlier = "OUTPUT FORM - an earlier Comfot.DOC, not the last run's report";
+  run("Column 1 factored load = 900.00 kN\r\n");
+  output();
+  EXPECT_EQ(f.rtbMain.Text(), "Column 1 factored load = 900.00 kN\r\n");
+
+  run("Column 1 factored load = 1100.00 kN\r\n");
+  output();
+  EXPECT_EQ(f.rtbMain.Text(), "Column 1 factored load = 1100.00 kN\r\n");
+  EXPECT_EQ(f.caption(), "OUTPUT FORM");
+
+  // Changed text is asked about first: kept, it is called earlier, and not asked about again
+  // each time the window is activated; Output asks again.
+  type("checked ");
+  run("Column 1 factored load = 1200.00 kN\r\n");
+  const std::string question =
+      "The text shown was changed, and c:\\KVT\\Comfot.DOC has been written again since it was "
+      "shown: it holds a later run's report.\r\n\r\nYes: save the changed text under another "
+      "name, then show the later report.\r\nNo: show the later report without the "
+      "changes.\r\nCancel: keep the changed text, an earlier report, on show.";
+  s->expectMsgBox(question).answer(ui::vbCancel);
+  output();
+  EXPECT_EQ(f.rtbMain.Text(), "checked Column 1 factored load = 1100.00 kN\r\n");
+  EXPECT_EQ(f.caption(), "* " + earlier);
+  ui::app().setActiveForm(nullptr);
+  f.userActivated();
+  // Saved under another name, the later report takes its place.
+  s->expectMsgBox(question).answer(ui::vbYes);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\CHECKED.DOC)"});
+  output();
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\CHECKED.DOC)"), "checked Column 1 factored load = 1100.00 kN\r\n");
+  EXPECT_EQ(f.rtbMain.Text(), "Column 1 factored load = 1200.00 kN\r\n");
+  EXPECT_EQ(f.caption(), "OUTPUT FORM");
+
+  // Going back to the window after a run shows its report too.
+  run("Column 1 factored load = 1300.00 kN\r\n");
+  ui::app().setActiveForm(nullptr);
+  f.userActivated();
+  EXPECT_EQ(f.rtbMain.Text(), "Column 1 factored load = 1300.00 kN\r\n");
+
+  // A run that stopped before it wrote its report leaves the earlier one on show, called so.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  s.drive().write(R"(C:\KVT\FOOT2COL.RUN)", "FOOT2COL HAS NOT COMPLETED\r\n");
+  s->expectAnyMsgBox();
+  output();
+  EXPECT_NE(s->msgBoxTexts().back().find("The last run did not write Comfot.DOC"),
+            std::string::npos);
+  EXPECT_EQ(f.rtbMain.Text(), "Column 1 factored load = 1300.00 kN\r\n");
+  EXPECT_EQ(f.caption(), earlier);
 }
 
 // Two copies of the suite on one drive: the other copy's analysis under way has its run mark in

@@ -201,6 +201,25 @@ CANTIDEMOFRM::CANTIDEMOFRM()
   dimension(13440, 14520, 5520, "x");
   dimension(12960, 13440, 5520, "y");
 
+  // The boxes of the calculator stand beside the teaching figures: each is named by its load
+  // and its column, which the figures' texts on its row are not.
+  Text2.setLabel("No. of pointloads");
+  Text3.setLabel("Pointload K.N");
+  Text4.setLabel("Dist M from support.");
+  const struct {
+    const char* load;
+    const char* first;
+    std::initializer_list<ui::TextBox*> boxes;
+  } groups[] = {{"Triangular Load in K.N", "Max. ordinate", {&Text5, &Text6, &Text7, &Text8}},
+                {"Varing Load(1) in K.N", "Max. ordinate", {&Text9, &Text10, &Text11}},
+                {"Varing Load(2) in K.N", "Max. ordinate", {&Text12, &Text13, &Text14}},
+                {"U.D.L KN/M", "Intensity", {&Text15, &Text16, &Text17}}};
+  for (const auto& g : groups) {
+    const char* const columns[] = {g.first, "x in M", "y in M", "z in M"};
+    int column = 0;
+    for (ui::TextBox* box : g.boxes) box->setLabel(std::string(g.load) + ", " + columns[column++]);
+  }
+
   label(7320, 6060, 3975, 255, "Reaction on support +ve down", kHeading, true);
   label(7320, 6480, 3975, 255, "Moment @ support +ve clockwise", kHeading, true);
 

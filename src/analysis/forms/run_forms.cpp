@@ -1,9 +1,9 @@
 #include "analysis/forms/run_forms.h"
 
 #include "analysis/cylindrical_shell.h"
-#include "analysis/flat_slab.h"
 #include "analysis/folded_plate.h"
 #include "analysis/forms/shell_tutorial.h"
+#include "design/core/slabs/flat_slab_punching.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -16,7 +16,7 @@ FLATSLABFRM::FLATSLABFRM() : ui::Form("FLATSLABFRM") {
 
 void FLATSLABFRM::Form_Load() {
   loadProgramIcon();
-  const analysis::RunEnd end = analysis::runFlatSlabFrame();
+  const analysis::RunEnd end = design::runEquivalentFrame();
   // A run without results says why, as its report does.
   if (!end.completed()) ui::MsgBox(end.message);
 }

@@ -170,6 +170,12 @@ void slendercolfrm::layout() {
   texts.wrap(3720, 4320, 3720,
              "Bal. N.A @ X-X and Y-Y corresponding condition with strain in concrete = 0.0035 and "
              "that in outer most steel = 0.002 with respect to bending @ major and minor axis.");
+  // How the signs of the end moments are read: the bending they describe is the engineer's to
+  // give, and a braced column's initial moment depends on it.
+  texts.add(3720, 5040, "Top and bottom Mu of opposite signs: double curvature", kNote);
+  for (ui::TextBox* b : {&Text9, &Text10, &Text11, &Text12})
+    b->setToolTipText("An end moment of the opposite sign to the other end's bends the column in "
+                      "double curvature; of the same sign, in single curvature.");
   texts.add(3720, 5280, "Max = (Pu * D / 2000) * (Lex / D)^2", kHeading);
   texts.add(3720, 5520, "May = (Pu * b / 2000) * (Ley / b)^2", kHeading);
   texts.wrap(3720, 5760, 3720, "Modification factor K when Pu > Pb  i.e  c/s in compression",
@@ -359,7 +365,9 @@ void slendercolfrm::Command2_Click() {
   line("ADDITIONAL MOMENT DUE TO SLENDERNESS @ Y-Y IN KN-M =", may);
   line(kStars);
 
-  // One block per kind of frame: design moments raised to the minimum, then the finals.
+  // One block per kind of frame: design moments raised to the minimum, then the finals. A
+  // braced column's total is never below its larger end moment M2; an unbraced one's, M2 + Ma,
+  // never is.
   auto block = [&](const char* title, double dx, double dy, const char* finalY, int type) {
     line(title);
     line("DESIGN MOMENT @ X-X IN KN-M =", dx);
@@ -372,12 +380,21 @@ void slendercolfrm::Command2_Click() {
       dy = myMin;
       line("DESIGN MOMENT @ Y-Y IS < MINIMUM MOMENT @ Y-Y SO =", myMin);
     }
-    line("FINAL MOMENT @ X-X = (ADDI. MOMENT + PRIMARY MOMENT)i.e = ", dx + max);
-    line(finalY, dy + may);
+    double totalX = dx + max, totalY = dy + may;
+    line("FINAL MOMENT @ X-X = (ADDI. MOMENT + PRIMARY MOMENT)i.e = ", totalX);
+    if (totalX < x.m2) {
+      totalX = x.m2;
+      line("FINAL MOMENT @ X-X IS < LARGER END MOMENT M2 @ X-X SO =", x.m2);
+    }
+    line(finalY, totalY);
+    if (totalY < y.m2) {
+      totalY = y.m2;
+      line("FINAL MOMENT @ Y-Y IS < LARGER END MOMENT M2 @ Y-Y SO =", y.m2);
+    }
     line(kStars);
     if (frameType == type) {
-      Text19.setText(runtime::CStr(dx + max));
-      Text20.setText(runtime::CStr(dy + may));
+      Text19.setText(runtime::CStr(totalX));
+      Text20.setText(runtime::CStr(totalY));
     }
   };
   block("IF IT IS A BRACED FRAME", braced(x), braced(y),

@@ -421,8 +421,10 @@ void SHEARWALLFRM::Command1_Click() {
   slendernessRatio = effectiveHeight * 1000 / T;
   const double sr = slendernessRatio;
   line("SLENDERNESS RATIO =", sr);
+  // The strength formula takes the additional eccentricity Hwe^2 / 2500 T of every braced
+  // wall, however stocky: a wall of Hwe / T 12 is not exempt from it.
+  additionalEccentricity = effectiveHeight * effectiveHeight * 1000 * 1000 / (T * 2500);
   if (sr <= 12) {
-    additionalEccentricity = 0;
     line("WALL IS NOT SLENDER ABOUT MINOR AXIS");
     line(" ADDITIONAL ECCENTRICITY IN MM DUE TO SLEDERNESS=", additionalEccentricity);
     separator();
@@ -437,10 +439,7 @@ void SHEARWALLFRM::Command1_Click() {
   loadEccentricity = (0.5 * T - 0.3333 * T) * (VL * 1000) / ((VD + VL) * 1000);
   if (loadEccentricity < 0.05 * T) loadEccentricity = 0.05 * T;
   line("ECCENTRICITY IN MM =", loadEccentricity);
-  if (sr > 12) {
-    additionalEccentricity = effectiveHeight * effectiveHeight * 1000 * 1000 / (T * 2500);
-    line(" ADDITIONAL ECCENTRICITY IN MM DUE SLEDERNESS=", additionalEccentricity);
-  }
+  if (sr > 12) line(" ADDITIONAL ECCENTRICITY IN MM DUE SLEDERNESS=", additionalEccentricity);
   separator();
   totalVerticalLoad = (VD + VL) * Lw;
   slabDesignLimit = 0.04 * fck * T * Lw * 1000;

@@ -1,5 +1,6 @@
 #include "design/core/flexure_tables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kvt::members {
@@ -39,16 +40,20 @@ bool isSteelGrade(double fy) {
 }
 
 std::optional<double> compressionSteelStress(double fy, double r) {
-  if (fy == 250) return 217.5;
+  if (!isSteelGrade(fy)) return std::nullopt;
+  // The steel's strain with the neutral axis at xu,max: none at or below that axis.
+  const double xuRatio = balancedDepthRatio(fy);
+  if (!(r < xuRatio)) return std::nullopt;
   const FscTable* t = fy == 415 ? &kFe415 : fy == 500 ? &kFe500 : nullptr;
-  if (!t) return std::nullopt;
-  const double rows[] = {0.05, 0.10, 0.15, 0.20};
-  if (r <= 0.05) return t->value[0];
-  for (int i = 1; i < 4; ++i) {
-    if (r == rows[i]) return t->value[i];
-    if (r < rows[i]) return t->value[i] + (rows[i] - r) * t->drop[i - 1] / 0.05;
+  if (t && r <= 0.20) {
+    const double rows[] = {0.05, 0.10, 0.15, 0.20};
+    if (r <= 0.05) return t->value[0];
+    for (int i = 1; i < 4; ++i) {
+      if (r == rows[i]) return t->value[i];
+      if (r < rows[i]) return t->value[i] + (rows[i] - r) * t->drop[i - 1] / 0.05;
+    }
   }
-  return t->value[3];
+  return designCurveStress(fy, 0.0035 * (1 - r / xuRatio));
 }
 
 std::optional<double> limitingPercent(double fy, double fck, bool withM15Fe250And500) {
@@ -75,6 +80,13 @@ double designSteelStress(double fy, double strain) {
   if (fy == 415) return strain > 0.00385 ? fy / 1.15 : onCurve(kCurve415, strain);
   if (fy == 500) return strain > 0.00417 ? 434.8 : onCurve(kCurve500, strain);
   return 0;
+}
+
+double designCurveStress(double fy, double strain) {
+  if (strain <= 0) return 0;
+  // Mild steel is elastic up to its design yield stress, then plastic.
+  if (fy == 250) return std::min(217.5, 200000 * strain);
+  return designSteelStress(fy, strain);
 }
 
 double balancedDepthRatio(double fy) {

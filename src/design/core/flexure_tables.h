@@ -9,8 +9,10 @@
 
 namespace kvt::members {
 
-// fsc (N/mm2) for fy 250, 415 or 500 and r = d'/d: 217.5 for fy 250; for fy 415 and 500 the
-// rows 0.05 to 0.20, straight lines between them, constant outside.
+// fsc (N/mm2) for fy 250, 415 or 500 and r = d'/d with the neutral axis at xu,max: for fy 415
+// and 500 the rows 0.05 to 0.20, straight lines between them, the first row below 0.05; past
+// 0.20, and for fy 250, the design curve at the strain 0.0035 (1 - r / (xu,max / d)). None for
+// another grade, or where r is at or past xu,max / d (the steel takes no compression there).
 std::optional<double> compressionSteelStress(double fy, double r);
 constexpr const char* kFscGrades = "250, 415 and 500 N/mm2";
 
@@ -21,6 +23,9 @@ std::optional<double> limitingPercent(double fy, double fck, bool withM15Fe250An
 // The design stress (N/mm2) of fy 250, 415 or 500 steel at a strain: SP 16's points for Fe 415
 // (ending at 0.00385 and 360.8) and Fe 500, then fy / 1.15 and 434.8; 217.5 for Fe 250.
 double designSteelStress(double fy, double strain);
+// The same with Fe 250 elastic up to 217.5 (IS 456 Fig. 23 A), and 0 at a strain of 0 or less:
+// the stress of steel that need not have yielded.
+double designCurveStress(double fy, double strain);
 
 // Xu,max / d by the balanced strains: 0.0035 / (0.0055 + 0.87 fy / 200000).
 double balancedDepthRatio(double fy);

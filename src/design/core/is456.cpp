@@ -43,7 +43,7 @@ double limitingMoment(double b, double d, double fck, double fy) {
 }
 
 double steelStress(double fy, double strain) {
-  return members::designSteelStress(fy, strain);
+  return members::designCurveStress(fy, strain);
 }
 
 Flexure flexuralSteel(double mu, double b, double d, double dc, double fck, double fy) {
@@ -317,7 +317,15 @@ std::string clearGapWhat(double dia) {
 
 namespace {
 
+// What bars with no clear gap do.
+const char* meet(double gap) {
+  return gap < 0 ? "overlap" : "touch";
+}
+
 std::string gapFailure(double gap, double dia) {
+  if (!(gap > 0))
+    return std::string(" - no bar fits: the bars would ") + meet(gap) + ": FAILS " +
+           kClearGapClause;
   return " - clear gap " + fixed(gap, 0) + " mm < " + fixed(leastClearGap(dia), 0) + " mm: FAILS " +
          kClearGapClause;
 }
@@ -428,12 +436,47 @@ SlabBars chooseLayeredSlabBars(double astPerM, double maxSpacing,
   return two;
 }
 
+bool barsOverlap(const SlabBars& bars) {
+  return !(bars.clearGap() > 0);
+}
+
+namespace {
+
+std::string atSpacing(const SlabBars& bars) {
+  return fixed(bars.dia, 0) + " mm bars at " + fixed(bars.spacing, 0) + " mm c/c would " +
+         meet(bars.clearGap());
+}
+
+}  // namespace
+
+std::string noBarFitsText(double astPerM, const SlabBars& bars) {
+  return "no bar size up to " + fixed(bars.dia, 0) + " mm fits " + fixed(astPerM, 0) +
+         " mm2/m: " + (bars.layers > 1 ? "even in two layers " : "") + atSpacing(bars);
+}
+
+std::string noClearGapText(const SlabBars& bars) {
+  return "none, no bar fits: " + atSpacing(bars);
+}
+
+std::string noClearGapText(int count, double dia, double gap, const std::string& where) {
+  return "none, no bar fits: " + std::to_string(count) + " bars of " + fixed(dia, 0) +
+         " mm would " + meet(gap) + where;
+}
+
 bool checkClearGap(Report& r, const BeamBars& bars, const std::string& remedy) {
+  if (!(bars.clearGap > 0))
+    return r.verdict("26.3.2",
+                     clearGapWhat(bars.dia) + ": " +
+                         noClearGapText(bars.count, bars.dia, bars.clearGap, " in the width"),
+                     false, remedy);
   return r.check("26.3.2", clearGapWhat(bars.dia), bars.clearGap, ">=", leastClearGap(bars.dia), 0,
                  "mm", remedy);
 }
 
 bool checkClearGap(Report& r, const SlabBars& bars, const std::string& remedy) {
+  if (barsOverlap(bars))
+    return r.verdict("26.3.2", clearGapWhat(bars.dia) + ": " + noClearGapText(bars), false,
+                     remedy);
   return r.check("26.3.2", clearGapWhat(bars.dia), bars.clearGap(), ">=",
                  leastClearGap(bars.dia), 0, "mm", remedy);
 }

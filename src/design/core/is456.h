@@ -184,6 +184,16 @@ struct NoBarFits : std::runtime_error {
 // Raises NoBarFits where no size gives the steel.
 SlabBars chooseSlabBars(double astPerM, double maxSpacing,
                         const std::vector<double>& sizes = {8, 10, 12, 16, 20});
+// Bars so close that they would touch or overlap: no such layout can be placed, so no bar fits.
+bool barsOverlap(const SlabBars& bars);
+// What a report says of them for `astPerM`: "no bar size up to 32 mm fits 64377 mm2/m: even in
+// two layers 32 mm bars at 20 mm c/c would overlap".
+std::string noBarFitsText(double astPerM, const SlabBars& bars);
+// The clear gap check's words for bars that touch or overlap: "none, no bar fits: 32 mm bars at
+// 25 mm c/c would overlap"; for `count` bars of `dia` round or across a section (gap in mm),
+// "none, no bar fits: 39 bars of 20 mm would overlap" with `where` after it.
+std::string noClearGapText(const SlabBars& bars);
+std::string noClearGapText(int count, double dia, double gap, const std::string& where = "");
 // The clear distance between layers of bars vertically in line (26.3.2 (c)): the greatest of
 // 15 mm, two thirds of the aggregate and the bar.
 double leastLayerGap(double dia);

@@ -62,6 +62,7 @@ double EngineInputForm::labelledBox(const std::string& name, const std::string& 
   ui::Label& l = text(x, y + 30, labelWidth, label);
   makeBox(name, {x + labelWidth + 60, y, boxWidth, 285});
   captions_[name] = label;
+  texts_.at(name)->setLabel(runtime::Trim(label));
   return y + std::max(l.height() + 30, 285.0) + 75;
 }
 
@@ -84,7 +85,11 @@ std::string EngineInputForm::captionOf(const ui::TextBox& box) const {
 
 void EngineInputForm::nameBox(const ui::TextBox& box, const std::string& caption) {
   for (const auto& [name, t] : texts_)
-    if (t.get() == &box) captions_[name] = runtime::Trim(caption);
+    if (t.get() == &box) {
+      captions_[name] = runtime::Trim(caption);
+      // Whatever else names the box (a question about a value typed and not stored) names it so.
+      t->setLabel(runtime::Trim(caption));
+    }
 }
 
 void EngineInputForm::check(ui::TextBox& box, Check c, bool atFinish) {

@@ -138,8 +138,9 @@ comfotfrm::comfotfrm() : EngineInputForm("comfotfrm", "Input Data For Combine fo
              "applied)");
   makeOption(3, {240, 960, 8520, 255},
              "If load factor is applied from screen(Individual load case)");
-  makeLabel(1, {240, 1440, 6000, 0}, "-ve sign to load factor will reverse the direction of load")
-      .setVisible(false);
+  // The combined footing's design takes the factor from 1 to 3 (the check below): a negative
+  // factor reverses no load here.
+  makeLabel(1, {240, 1440, 6000, 0}, "The load factor is a number from 1 to 3.").setVisible(false);
   makeLabel(2, {240, 1800, 4800, 0}, "Write the applied load factor for vertical load")
       .setVisible(false);
   makeText(1, {5160, 1770, 1095, 285}).setVisible(false);

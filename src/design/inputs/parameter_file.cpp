@@ -9,6 +9,7 @@
 #include "runtime/files.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "ui/dialogs.h"
 
 namespace kvt::inputs {
@@ -82,20 +83,7 @@ std::string numberText(Value v) {
 }
 
 std::vector<std::string> fileLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
+  return runtime::textLines(bytes);
 }
 
 std::vector<std::string> savedLines(const std::string& path) {

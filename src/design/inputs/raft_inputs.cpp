@@ -119,7 +119,10 @@ raftfrm::raftfrm()
                          "For Interior Columns"};
   for (int t = 0; t < 3; ++t) {
     const double h = std::max(text(240, y + 30, 2400, types[t], kLabel).height() + 30, 285.0);
-    for (int c = 0; c < 4; ++c) makeText(2 + 4 * t + c, {2760 + 1200.0 * c, y, 1095, 285});
+    // A box of the grid is named by its column type and its heading.
+    for (int c = 0; c < 4; ++c)
+      nameBox(makeText(2 + 4 * t + c, {2760 + 1200.0 * c, y, 1095, 285}),
+              runtime::Trim(types[t]) + ", " + gridHeads[c]);
     y += h + 75;
   }
   y = labelledBox(14,
@@ -621,8 +624,10 @@ RAFTFOOTINGFRM::RAFTFOOTINGFRM()
   y = line(y, "Write number of bays along the length for selected column grid on raft");
   yesNo(y, 1);
   y = line(y, "Is there any cantilever on left of raft?");
+  // The span box follows the box of its bay's number on the line of their label, which ends
+  // with the words of the number's box.
   makeText(6, {boxX, y, 615, 285});
-  makeText(3, {boxX + 720, y, 1095, 285});
+  nameBox(makeText(3, {boxX + 720, y, 1095, 285}), "From left write the span  in Mt");
   y = line(y, "From left write the span  in Mt for bay no.-");
   yesNo(y, 3);
   y = line(y, "Is there any cantilever on right of raft?");
@@ -632,7 +637,7 @@ RAFTFOOTINGFRM::RAFTFOOTINGFRM()
   yesNo(y, 5);
   y = line(y, "Is there any cantilever on bottom of raft?");
   makeText(7, {boxX, y, 615, 285});
-  makeText(5, {boxX + 720, y, 1095, 285});
+  nameBox(makeText(5, {boxX + 720, y, 1095, 285}), "From bottom  write the span  in Mt");
   y = line(y, "From bottom  write the span  in Mt for bay no.-");
   yesNo(y, 7);
   y = line(y, "Is there any cantilever on top of raft?");

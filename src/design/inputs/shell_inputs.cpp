@@ -142,6 +142,32 @@ cshellfrm::cshellfrm()
   fitClientArea();
 }
 
+void cshellfrm::Form_QueryUnload(int& cancel, int unloadMode) {
+  EngineInputForm::Form_QueryUnload(cancel, unloadMode);
+  if (cancel || unloadMode != ui::vbFormControlMenu || engineOfLaunchUnderWay().empty()) return;
+  const std::string file = "C:\\KVT\\shell1.cvl";
+  if (!parameterFileSaved(file)) {
+    ui::MsgBox("No cylindrical shell has been saved in " + file +
+                   " (the boxes of this form cannot be typed in), so there is nothing to "
+                   "analyse: CYLSHELL.EXE is not started.",
+               ui::vbOKOnly + ui::vbExclamation);
+    withdrawLaunch();
+    return;
+  }
+  const std::vector<std::vector<double>> r = savedRecords(file);
+  auto at = [&r](std::size_t line, std::size_t field) {
+    return line < r.size() && field < r[line].size() ? numberText(r[line][field]) : "?";
+  };
+  const int answer = ui::MsgBox(
+      "This form saves nothing: its boxes cannot be typed in. CYLSHELL.EXE would analyse the "
+      "shell saved earlier in " + file + ": span " + at(0, 0) + " ft, radius " + at(1, 0) +
+          " ft, surface load " + at(2, 0) + " psf, U.D.L " + at(2, 1) +
+          " psf, semi-central angle " + at(3, 0) + " degrees, thickness " + at(4, 0) +
+          " ft.\r\n\r\nYes: analyse that shell.\r\nNo: close without starting the analysis.",
+      ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2);
+  if (answer == ui::vbNo) withdrawLaunch();
+}
+
 std::vector<ParameterFile> cshellfrm::parameterFiles() {
   ParameterFile f("C:\\KVT\\shell1.cvl");
   f.record({value(1)}).record({value(2)}).record({value(3), value(4)});

@@ -19,6 +19,12 @@ class cshellfrm : public EngineInputForm {
  public:
   cshellfrm();
   std::vector<ParameterFile> parameterFiles() override;
+
+ private:
+  // Its boxes are locked, so the form never saves: closing it would start the shell program on
+  // whatever shell1.cvl held before. Nothing starts where no shell was saved; otherwise the user
+  // is asked, with what the file holds, whether that shell is to be analysed.
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
 };
 
 // The folded-plate forms show how the cross-section is drawn in the 2D frame editor.

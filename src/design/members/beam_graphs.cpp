@@ -234,7 +234,7 @@ void BEAMGRAPHFRM::drawGraph() {
         graph.trialDepth += 0.5;
         if (graph.trialDepth > depth) break;
         double strain = 0.0035 * (d / graph.trialDepth - 1);
-        fs = designSteelStress(fy, strain);
+        fs = designCurveStress(fy, strain);
         double xc = p * b * d * fs / (0.362 * fck * b);
         if (xc - 2 < graph.trialDepth && graph.trialDepth < xc + 2) {
           found = true;
@@ -418,7 +418,7 @@ void TBEAMFRM::calculate() {
       if (x > depth) break;
       if (x > df) yf = flangeDepth(x, yields ? 2.333333333 : 2.3333);
       double t = yields ? area * 0.87 * fy * graph.sweepPercent / 100
-                        : area * designSteelStress(fy, 0.0035 * (d / x - 1)) *
+                        : area * designCurveStress(fy, 0.0035 * (d / x - 1)) *
                               graph.sweepPercent / 100;
       double xc = x <= df ? t / (0.362 * fck * bf)
                           : (t - 0.447 * fck * (bf - bw) * yf) / (0.362 * fck * bw);

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "design/core/foundations/footing.h"
+#include "design/core/is456.h"
 #include "design/core/is456_tables.h"
 #include "runtime/error.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -289,12 +291,15 @@ BONDSTRESSFRM::BONDSTRESSFRM()
   text(9360, 2880, 5760,
        "Check ----> (Moment @ the section/shear @ the section) + Lo > Ld", kNote, true);
   text(9360, 3240, 5760, "Lo should exceed d or 12 times the bar diameter.", kText);
-  text(120, 6600, 7680,
+  // The check the sketch shows, made on the figures of FINISH.
+  anchorageCheck_ = &text(120, 6240, 7680, "", kNote);
+  anchorageCheck_->setHeight(690);  // three lines
+  text(120, 6960, 7680,
        "Anchorage (development) length: the length of bar needed beyond a section to develop "
        "its stress by bond. For a cantilever the anchorage length of tension bars can "
        "practically be taken as 1.5 times the cantilever length.",
        kText);
-  text(120, 7560, 7680,
+  text(120, 7920, 7680,
        "Top bars with more than 300 mm of concrete below them lose 30 to 40 % of their bond "
        "stress.",
        kText);
@@ -382,6 +387,7 @@ void BONDSTRESSFRM::Form_Load() {
 }
 
 void BONDSTRESSFRM::finish() {
+  anchorageCheck_->setCaption("");
   // What the boxes show now, so that a box emptied since its Enter is not designed as its old
   // value, nor one never given as 0. The length at the support may be left to the design.
   bars = sizeIn(Text(1), "NO. OF TENSILE BAR@ SECTION");
@@ -410,6 +416,29 @@ void BONDSTRESSFRM::finish() {
   anchorage_.show(Text(10), (bars * 0.87 * fy * 3.14 * dia * dia / 4) /
                                     (bars * 3.14 * dia * designBondStress) +
                                 lo);
+  checkAnchorage();
+}
+
+void BONDSTRESSFRM::checkAnchorage() {
+  // 26.2.3.3(c): the bars must develop their stress within M1/V + Lo of the section, M1 the
+  // moment of resistance with every bar at 0.87 fy. The page has no width, so the lever arm is
+  // taken at the balanced depth d - 0.42 xu,max: the least an under-reinforced section has, so
+  // M1 is never overstated.
+  shear = optionalIn(Text(2), "SHEAR IN KN @ SECTION");
+  if (!(shear > 0)) {
+    anchorageCheck_->setCaption("Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: give the shear "
+                                "at the section.");
+    return;
+  }
+  const double z = depth * (1 - 0.42 * design::xuMaxRatio(fy));
+  const double m1 = 0.87 * fy * bars * design::barArea(dia) * z / 1e6;  // kN.m
+  const double reach = m1 / shear * 1000 + lo;                        // mm
+  auto fig = [](double v) { return runtime::Format(v, "0.0"); };
+  anchorageCheck_->setCaption(
+      "CHECK (IS 456 26.2.3.3 c): Ld " + fig(ld) + (ld <= reach ? " <= " : " > ") + "M1/V + Lo = " +
+      fig(m1 / shear * 1000) + " + " + fig(lo) + " = " + fig(reach) + " mm: " +
+      (ld <= reach ? "PASS" : "FAILS") + ". M1 = 0.87 fy Ast (d - 0.42 xu,max) = " +
+      runtime::Format(m1, "0.00") + " kN-m, V = " + num(shear) + " kN.");
 }
 
 void BONDSTRESSFRM::calculate() {
@@ -422,7 +451,10 @@ void BONDSTRESSFRM::calculate() {
   // The punching part needs a number in the shorter-side box, read as strictly as every box of
   // the calculation: "1,5" is named and quoted, not worked as 15.
   if (Text(13).text().empty()) return;
-  if (boxValue(Text(13)) != 0) {
+  // The sides as the boxes show them now, not as an earlier Enter stored them.
+  shorterSide = boxValue(Text(13));
+  if (shorterSide != 0) {
+    longerSide = sizeIn(Text(14), "Longer side in mm");
     // Sides typed the other way round still give the short side over the long.
     double tc = 0.25 * runtime::Sqr(shearFck);
     stresses_.show(Text(17), design::punchingShearStrength(shearFck, divide(shorterSide, longerSide)));

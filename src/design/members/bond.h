@@ -45,16 +45,21 @@ class BONDSTRESSFRM : public DesignForm {
   double pt = 0, shearFck = 0, shorterSide = 0, longerSide = 0;
   int barCase = 1;
   double plainBondStress = 0, designBondStress = 0, minimumLo = 0, ld = 0;
+  // The line that tells the anchorage check with its verdict.
+  const ui::Label& anchorageCheck() const { return *anchorageCheck_; }
 
  private:
   void Form_Load() override;
   void finish();
+  // The anchorage check Ld <= M1/V + Lo on the figures FINISH found, told beside them.
+  void checkAnchorage();
   void calculate();
   // Enter in a value box: an empty box is refused, a value is stored and the focus moves on.
   void valueBox(int n, double& target, double scale, int next);
 
   std::array<std::unique_ptr<ui::TextBox>, 21> text_;
   Results anchorage_, stresses_;
+  ui::Label* anchorageCheck_ = nullptr;
 };
 
 }  // namespace kvt::members

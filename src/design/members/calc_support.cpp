@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "design/core/is456.h"
+#include "design/core/report.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
@@ -133,6 +135,20 @@ void require(double value, const std::string& caption, ui::Need need) {
 void refuseGrade(const std::string& what, double value, const std::string& held) {
   stopWith(what + " " + num(value) + " is not in the table of this design, which holds " +
            held + " only.");
+}
+
+TauCMaxCheck checkTauCMax(const std::string& what, double tau, double fck,
+                          const std::string& clauses, const std::string& remedy) {
+  TauCMaxCheck c;
+  const double limit = design::tauCMax(fck);
+  // A section sized to the limit exactly lands a part in 1e16 either side of it in binary: the
+  // verdict is the one the printed figures read.
+  c.passes = design::holdsAsPrinted(tau, "<=", limit, 3);
+  c.text = what + " = " + design::fixed(tau, design::placesToShow(tau, "<=", limit, 3)) +
+           " N/mm2 " + (c.passes ? "<=" : ">") +
+           " Tc,max = " + num(limit) + " N/mm2 of M" + num(fck) + " (IS 456 " + clauses + "): " +
+           (c.passes ? "PASS" : "FAILS, no stirrups make the section safe; " + remedy);
+  return c;
 }
 
 }  // namespace kvt::members

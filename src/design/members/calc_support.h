@@ -75,4 +75,16 @@ void require(double value, const std::string& caption, ui::Need need);
 // Stops with a message naming the grades a table holds.
 [[noreturn]] void refuseGrade(const std::string& what, double value, const std::string& held);
 
+// A nominal (or, under torsion, equivalent) shear stress `tau` (N/mm2) against tau c,max of the
+// grade fck, which no stirrups can exceed: `text` reads "<what> = 0.850 N/mm2 <= Tc,max = 2.8
+// N/mm2 of M20 (IS 456 <clauses>): PASS", or past it "... > ...: FAILS, no stirrups make the
+// section safe; <remedy>". A stress that prints as the limit to three more places is at it and
+// passes, as in the engines' checks.
+struct TauCMaxCheck {
+  bool passes = true;
+  std::string text;
+};
+TauCMaxCheck checkTauCMax(const std::string& what, double tau, double fck,
+                          const std::string& clauses, const std::string& remedy);
+
 }  // namespace kvt::members

@@ -234,6 +234,13 @@ DEFLECTIONFRM::DEFLECTIONFRM()
     }
     int slot = runtime::CInt(pointLoadNo);
     double a = boxValue(Text(5));
+    const double L = boxValue(Text(1));
+    if (L > 0 && (a < 0 || a > L)) {
+      ui::MsgBox("\"a in M\" of point load " + std::to_string(slot) +
+                     " must lie on the beam: from 0 to " + num(L) + ".",
+                 ui::vbOKOnly);
+      return;
+    }
     pointLoadA(slot) = a;
     pointLoadB(slot) = beamLength - a;
     if (editMode == -1) {
@@ -459,9 +466,19 @@ bool DEFLECTIONFRM::loadsRead(bool withDistance) {
         stopWith(std::string("\"") + caption + "\" must lie on the beam: from 0 to " + num(L) +
                  ".");
     }
+    // A point load stands where its "a" puts it on the beam as long as it is now; one beyond
+    // the beam (given for a longer span, say) would be worked as an upward load.
+    bool moved = false;
+    for (int i = 1; i <= pointLoadCount; ++i) {
+      const double a = pointLoadA(i);
+      if (pointLoadP(i) != 0 && (a < 0 || a > L))
+        stopWith("Point load " + std::to_string(i) + " (" + num(pointLoadP(i)) + " KN at a = " +
+                 num(a) + " M) must lie on the beam: from 0 to " + num(L) + ".");
+      moved = moved || pointLoadB(i) != L - a;
+      pointLoadB(i) = L - a;
+    }
     beamLength = L;
-    // A point load stands where its "a" puts it on the beam as long as it is now.
-    for (int i = 1; i <= pointLoadCount; ++i) pointLoadB(i) = L - pointLoadA(i);
+    if (moved) listLoads();  // the list shows each load's b as it is now worked
   });
 }
 
@@ -493,6 +510,14 @@ void DEFLECTIONFRM::cantilever(int option) {
     if (!ui::valueServes(v, prompt)) throw Unanswered{};
     return v;
   };
+  // A load that does not lie on the cantilever has no deflection the formula can tell.
+  auto onCantilever = [](double at, double l, const char* what) {
+    if (at >= 0 && at <= l) return;
+    ui::MsgBox(std::string("The ") + what + " " + num(at) + " M must lie on the cantilever: from 0 to " +
+                   num(l) + " M.",
+               ui::vbOKOnly);
+    throw Unanswered{};
+  };
   double result = 0;
   try {
   switch (option) {
@@ -506,6 +531,7 @@ void DEFLECTIONFRM::cantilever(int option) {
       double w = ask("WRITE THE MAGNITUDE OF PARTIAL U.D.L IN KN-M");
       double a = askLength("WRITE THE LENGTH OF PARTIAL U.D.L IN M");
       double l = askLength("WRITE THE LENGTH OF CANTILEVER IN M");
+      onCantilever(a, l, "length of the partial U.D.L");
       result = w * (a * a * a) * (4 * l - a) / 24;
       break;
     }
@@ -513,6 +539,7 @@ void DEFLECTIONFRM::cantilever(int option) {
       double p = ask("WRITE THE MAGNITUDE OF POINT LOAD IN KN");
       double b = ask("WRITE THE DISTANCE OF POINT LOAD FROM SUPPORT IN M");
       double l = askLength("WRITE THE LENGTH OF CANTILEVER IN M");
+      onCantilever(b, l, "distance of the point load");
       result = p * (b * b) * (3 * l - b) / 6;
       break;
     }

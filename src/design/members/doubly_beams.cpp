@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/core/flexure_tables.h"
+#include "design/core/report.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -24,6 +25,22 @@ struct Row {
 };
 
 }  // namespace
+
+double compressionSteelStressAt(double fy, double fck, double dPrime, double d,
+                                const std::string& coverCaption) {
+  const std::string where = "\"" + coverCaption + "\" = " + num(dPrime) +
+                            " mm puts the compression steel ";
+  const std::string axis = "the neutral axis at xu,max = " +
+                           design::fixed(balancedDepthRatio(fy) * d, 1) + " mm";
+  std::optional<double> fsc = compressionSteelStress(fy, divide(dPrime, d));
+  if (!fsc)
+    stopWith(where + "at or below " + axis + ", where it takes no compression. Please reduce it.");
+  if (!(*fsc > 0.447 * fck))
+    stopWith(where + "so near " + axis + " that its stress " + design::fixed(*fsc, 1) +
+             " N/mm2 is not above the " + design::fixed(0.447 * fck, 2) +
+             " N/mm2 (0.447 fck) of the concrete it displaces. Please reduce it.");
+  return *fsc;
+}
 
 // ---- rectangular ------------------------------------------------------------------------
 
@@ -134,12 +151,12 @@ void BEAMDOUBLYFRM::calculate() {
   results_.show(Text(9), ptLim);
   results_.show(Text(10), xuLim);
   results_.show(Text(13), (ptLim / 100) * b * d);
-  double fsc = *compressionSteelStress(fy, d11 / d);
   double excess = mu * 1000000 - muLim;
   if (excess < 0) {
     ui::MsgBox(kMoreThanDesign, ui::vbOKOnly);
     return;
   }
+  double fsc = compressionSteelStressAt(fy, fck, d11, d, "D11 in MM");
   double ast2 = divide(excess, (d - d11) * 0.87 * fy);
   double asc = divide(0.87 * fy * ast2, fsc - 0.447 * fck);
   results_.show(Text(11), (ptLim / 100) * b * d + ast2);
@@ -270,12 +287,12 @@ void TBEAMDOUBLYFRM::calculate() {
   results_.show(Text(12), ptLim);
   results_.show(Text(13), astLim);
   results_.show(Text(14), xuMax);
-  double fsc = *compressionSteelStress(fy, d11 / (depth - d1));
   double excess = mu * 1000000 - muLim;
   if (excess < 0) {
     ui::MsgBox(kMoreThanDesign, ui::vbOKOnly);
     return;
   }
+  double fsc = compressionSteelStressAt(fy, fck, d11, depth - d1, "Effcover(D11) in MM");
   double ast2 = divide(excess, (depth - d1 - d11) * 0.87 * fy);
   double asc = divide(0.87 * fy * ast2, fsc - 0.447 * fck);
   results_.show(Text(15), ast2 + astLim);

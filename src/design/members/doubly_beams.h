@@ -5,11 +5,19 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "design/members/calc_support.h"
 #include "design/members/design_form.h"
 
 namespace kvt::members {
+
+// The stress fsc (N/mm2) of compression steel `dPrime` mm below the compression face of a
+// section of effective depth d (mm) whose neutral axis is at xu,max, for a grade the fsc table
+// holds. Stops naming the cover's box where the steel lies at or below that axis, or takes no
+// more stress than the concrete it displaces (0.447 fck), so that no Asc comes of it.
+double compressionSteelStressAt(double fy, double fck, double dPrime, double d,
+                                const std::string& coverCaption);
 
 class BEAMDOUBLYFRM : public DesignForm {
  public:

@@ -1,9 +1,12 @@
 #include "design/members/eccentric_footing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "design/core/foundations/footing.h"
 #include "design/core/is456_tables.h"
+#include "design/members/footing_formulas.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
 
@@ -194,6 +197,10 @@ void ECCENTRICFRM::calculate() {
   // made 0 above).
   requirePositive(pl, "PL in M");
   requirePositive(cover, "Effective cover in M(in cantilever slab)");
+  // The pressures are worked with the greatest at the column's edge, as the moments are given
+  // positive: a negative one would put it where the design does not look.
+  require(mx, "Factored Moment @ X-Axis in KN-M", ui::Need::ZeroOrMore);
+  require(my, "Factored Moment @ Y-Axis in KN-M", ui::Need::ZeroOrMore);
 
   // Width check: the distance from the footing's centre to the column's centre line must take
   // the eccentricity ex.
@@ -209,19 +216,58 @@ void ECCENTRICFRM::calculate() {
   appendLine(RichTextBox1, "Assumed length of footing in M =", L);
   appendLine(RichTextBox1, "Assumed width of footing in M =", B);
 
-  // Soil stresses.
+  // Soil stresses. Within the middle third P/A +- M/Z holds over the whole base; beyond it the
+  // soil takes no tension, and with a moment about X alone the pressure falls straight from
+  // 2P / (3L (B/2 - ex)) at the column's edge to nil 3 (B/2 - ex) from it.
   double qmax = design::cornerPressure(1000 * p, 1000 * B, 1000 * L, ex, ey);
   double qmin = design::cornerPressure(1000 * p, 1000 * B, 1000 * L, -ex, -ey);
   double qc = design::cornerPressure(1000 * p, 1000 * B, 1000 * L, -ex, ey);
   double qf = qc + (B - pw) * (qmax - qc) / B;
+  // The slab across B cantilevers a from the column face; the soil loads `loaded` of it, from
+  // qf at the face to qEnd, the pressure falling by `rise` over `run` (mm).
+  const double a = 1000 * (B - pw);
+  double loaded = a, qEnd = qc, rise = qmax - qc, run = 1000 * B;
+  if (!design::footingPressure(p, my, mx, L, B).noTension) {
+    if (ey != 0)
+      stopWith("The resultant lies beyond the middle third with moments about both axes (6 ex/B "
+               "+ 6 ey/L = " +
+               runtime::Format(6 * ex / (1000 * B) + 6 * ey / (1000 * L), "0.000") +
+               " > 1): part of the footing would lift and its soil pressure is not worked here. "
+               "Increase L and B, or reduce the moments.");
+    if (!(500 * B - ex > 0))
+      stopWith("The resultant lies outside the footing (ex = " + num(ex) +
+               " mm, B/2 = " + num(500 * B) + " mm): widen the footing.");
+    const double contact = 3 * (500 * B - ex);
+    qmax = divide(2 * 1000 * p, 3 * 1000 * L * (500 * B - ex));
+    qmin = qc = qEnd = 0;
+    loaded = std::max(0.0, contact - 1000 * pw);
+    qf = qmax * loaded / contact;
+    rise = qmax;
+    run = contact;
+    appendLine(RichTextBox1, "The resultant lies beyond the middle third (ex = " + num(ex) +
+                                 " mm > B/6 = " + num(1000 * B / 6) +
+                                 " mm): the soil takes no tension, so the pressure is "
+                                 "2P/(3L(B/2 - ex)) over " +
+                                 num(contact) + " mm from the column's edge and nil beyond");
+  }
   appendLine(RichTextBox1, "Maximum stress below footing in N/MM2 =", qmax);
   appendLine(RichTextBox1, "Minimum stress below footing in N/MM2 =", qmin);
   appendLine(RichTextBox1, "Corner stress below footing in N/MM2 =", qc);
   appendLine(RichTextBox1, "Stress @ column face in N/MM2 =", qf);
 
+  // The load and moments given are factored: over the load factor they give the service
+  // pressure the S.B.C is for.
+  requirePositive(loadFactor, "Assumed load factor");
+  const double service = qmax * 1000 / loadFactor;
+  appendLine(RichTextBox1, "Soil pressure at service load = max. stress x 1000 / load factor " +
+                               num(loadFactor) + " = " + num(service) +
+                               " KN/M2 (the footing's own weight is not in the load given)");
+  appendLine(RichTextBox1, soilPressureVerdict(service, sbc,
+                                               "increase L and B until the pressure is within "
+                                               "the S.B.C"));
+
   // The slab cantilevers across B from the column face.
-  double a = 1000 * (B - pw);
-  double ms = 1000 * L * a * a * (0.166666 * (qf - qc) + 0.5 * qc);
+  double ms = 1000 * L * loaded * loaded * (0.166666 * (qf - qEnd) + 0.5 * qEnd);
   appendLine(RichTextBox1, "Bending moment @ column face in N-MM =", ms);
   double d = Sqr(divide(ms, k * fck * 1000 * L));
   if (d < 300) d = 300;
@@ -235,8 +281,8 @@ void ECCENTRICFRM::calculate() {
   // One-way shear at d from the column face; the shear is taken once.
   appendLine(RichTextBox1, "--------------------------------------");
   appendLine(RichTextBox1, "Check for one-way shear @ longer span");
-  double qd = qc + (a - d) * (qmax - qc) / (1000 * B);
-  double v1 = (qd + qc) / 2 * (a - d) * 1000 * L;
+  double qd = qEnd + (loaded - d) * rise / run;
+  double v1 = (qd + qEnd) / 2 * (loaded - d) * 1000 * L;
   while (divide(v1, 1000 * L * d) > tauC) {
     d += 100;
     if (d > 4000) {
@@ -277,7 +323,7 @@ void ECCENTRICFRM::calculate() {
   double astS = r * d * 1000 * L;
   appendLine(RichTextBox1, "Total Bottom steel required along shorter span in MM2 =", astS);
   double a2 = 500 * (L - pl);
-  double ml = a2 * a2 * 0.5 * (qc + qmax) / 2 * 1000 * (B - pw);
+  double ml = a2 * a2 * 0.5 * (qEnd + qmax) / 2 * loaded;
   double r2 = steelRatio(divide(ml, 1000 * B * d * d), fck, fy);
   if (r2 < 0.0012) r2 = 0.0012;
   double astL = r2 * d * 1000 * B;

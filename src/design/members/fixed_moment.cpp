@@ -1,6 +1,10 @@
 #include "design/members/fixed_moment.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "runtime/error.h"
 #include "runtime/numbers.h"
@@ -366,6 +370,20 @@ void FIXEDMOMENTFRM::listRow(int row) {
                        num(pointLoadB(row)) + "\r\n");
 }
 
+namespace {
+
+// The places after the point a number was typed with ("2.35": 2; "7": 0).
+int decimalsTyped(const std::string& text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return 0;
+  int n = 0;
+  for (std::size_t i = point + 1; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+    ++n;
+  return n;
+}
+
+}  // namespace
+
 void FIXEDMOMENTFRM::calculate() {
   const double L = memberSpan;
   if (L == 0) stopWith("The span is 0: give the length of the member with \"Draw Member\".");
@@ -405,6 +423,43 @@ void FIXEDMOMENTFRM::calculate() {
   if (triangular.w != 0 && !(triangular.a + triangular.b > 0))
     stopWith("\"" + named(15, "Triangular Load KN/M") + "\" and \"" + captions_.at(16) +
              "\" must not both be 0.");
+  // A load is placed by lengths from the ends that must add up to the span: lengths that add up
+  // to another would be worked as a beam of that other length. Each length is good to half the
+  // last place it was typed to, so that rounding (7 m as 2.333 + 2.333 + 2.333, or 7.235 m as
+  // 2.41 + 2.42 + 2.41) is no misfit; lengths typed in whole metres or tenths are taken as meant
+  // to the centimetre.
+  auto rounding = [](const std::string& text) {
+    return 0.5 * std::pow(10.0, -std::max(2, decimalsTyped(text)));
+  };
+  auto fitsSpan = [&](const std::string& what, const std::vector<std::pair<double, std::string>>& terms,
+                      const std::string& spelled) {
+    double sum = 0, tolerance = rounding(num(L)) + 1e-9 * L;
+    for (const auto& [value, text] : terms) {
+      sum += value;
+      tolerance += rounding(text);
+    }
+    if (std::fabs(sum - L) > tolerance)
+      stopWith(spelled + " of " + what + " add up to " + num(sum) + " M where the span is " +
+               num(L) + " M: the load must lie on the span.");
+  };
+  auto box = [this](int n) { return std::make_pair(boxValue(Text(n)), Text(n).text()); };
+  auto quoted = [this](int n) { return "\"" + captions_.at(n) + "\""; };
+  if (udl1.w != 0)
+    fitsSpan("\"U.D.L1 in KN/M\"", {box(7), box(8), box(9)},
+             quoted(7) + " + " + quoted(8) + " + " + quoted(9));
+  if (vdl.w != 0)
+    fitsSpan("\"V.D.L in KN/M\"", {box(11), box(12), box(13)},
+             quoted(11) + " + " + quoted(12) + " + " + quoted(13));
+  if (triangular.w != 0)
+    fitsSpan("\"Triangular Load KN/M\"", {box(15), box(16)}, quoted(15) + " + " + quoted(16));
+  if (udl2.w != 0)
+    fitsSpan("\"U.D.L2 in KN/M\"", {box(43), box(43), box(44)},
+             "2 x " + quoted(43) + " + " + quoted(44));
+  for (int i = 1; i <= std::min<int>(runtime::CInt(pointLoadCount), kMaxPointLoads); ++i)
+    if (pointLoadP[i] != 0)
+      fitsSpan("point load " + std::to_string(i),
+               {{pointLoadA[i], num(pointLoadA[i])}, {pointLoadB[i], num(pointLoadB[i])}},
+               "\"a in M\" + \"b in M\"");
   parabolic1 = magnitude(17, "Parabollic load1 KN/M");
   parabolic2 = magnitude(19, "Parabollic load2 KN/M");
   udl = magnitude(21, "U.D.L in KN/M");

@@ -1,6 +1,8 @@
 #include "design/members/footing_formulas.h"
 
+#include "design/core/foundations/footing.h"
 #include "design/core/is456_tables.h"
+#include "design/members/calc_support.h"
 #include "runtime/numbers.h"
 
 namespace kvt::members {
@@ -25,6 +27,16 @@ BarSchedule barSchedule(double ast, double width, double cover, double length) {
   for (std::size_t i = 0; i < kFootingBars.size(); ++i)
     s.rows[i] = footingBars(ast, width, cover, kFootingBars[i]);
   return s;
+}
+
+std::string soilPressureVerdict(double q, double sbc, const std::string& remedy) {
+  if (!(sbc > 0))
+    return "S.B.C is not given (0): the soil pressure is not checked; write the S.B.C in KN/M2 "
+           "and calculate again";
+  // A size that meets the capacity exactly passes whatever the rounding of its pressure.
+  if (design::withinBearing(q, sbc))
+    return "Max. soil pressure " + num(q) + " <= S.B.C " + num(sbc) + " KN/M2: PASS";
+  return "Max. soil pressure " + num(q) + " > S.B.C " + num(sbc) + " KN/M2: FAILS, " + remedy;
 }
 
 }  // namespace kvt::members

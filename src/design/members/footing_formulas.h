@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace kvt::members {
 
@@ -24,5 +25,10 @@ struct BarSchedule {
 double footingSteelMass(double ast, double length);
 BarScheduleRow footingBars(double ast, double width, double cover, double dia);
 BarSchedule barSchedule(double ast, double width, double cover, double length);
+
+// The verdict of a service soil pressure `q` against the bearing capacity `sbc` (both kN/m2):
+// "Max. soil pressure q <= S.B.C sbc KN/M2: PASS", "... > ...: FAILS, <remedy>", or, with no
+// capacity given, that the pressure is not checked.
+std::string soilPressureVerdict(double q, double sbc, const std::string& remedy);
 
 }  // namespace kvt::members

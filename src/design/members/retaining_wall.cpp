@@ -5,6 +5,7 @@
 
 #include "design/core/is456_tables.h"
 #include "design/members/calc_support.h"
+#include "design/members/footing_formulas.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -290,6 +291,9 @@ void RTWALLTUTORIALFRM::calculate() {
   double pmin = (1 - 6 * e / L) * (w / L);
   row("MAXIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =", pmax);
   row("MINIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =", pmin);
+  // The weights and the earth's thrust are at service, as the S.B.C is.
+  row(soilPressureVerdict(pmax, sbc,
+                          "lengthen the toe or the heel until the pressure is within the S.B.C"));
   row(kStars);
   friction = boxValue(Text(17));
   double sfs = divide(w * (0.9 * friction), pa);

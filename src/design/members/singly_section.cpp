@@ -4,6 +4,7 @@
 
 #include "app/file_function.h"
 #include "design/core/flexure_tables.h"
+#include "design/members/doubly_beams.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
 
@@ -375,7 +376,7 @@ void SINGLYFRM::doubly() {
   doublyResults_.show(Text(20), xuBal);
   doublyResults_.show(Text(21), xuBal);
   doublyResults_.show(Text(22), 0.447 * fck);
-  fsc = *compressionSteelStress(fy, dcc / d);
+  fsc = compressionSteelStressAt(fy, fck, dcc, d, "Eff. cover d'' in MM");
   double asc = divide(0.87 * fy * ast1, fsc - 0.447 * fck);
   doublyResults_.show(Text(18), fsc - 0.447 * fck);
   doublyResults_.show(Text(19), asc);

@@ -351,9 +351,14 @@ void INDIVIDUALFOOTINGFRM::proposeTrialSizes() {
   double p = boxValue(Text(2));
   double q = boxValue(Text(1));
   double lc = design.columnLength, wc = design.columnWidth;
-  double s = Sqr(divide(p, q));
-  double b = s - wc;
-  double l = divide(divide(p, q), b);
+  // The soil carries the footing's weight too, proposed below as 0.1 P: the area is sized for
+  // both, so that the soil pressure check of the design passes on the size proposed.
+  double area = divide(p + 0.1 * p, q);
+  double s = Sqr(area);
+  // The footing takes at least its column's flat top (0.3 m beyond each face, proposed below):
+  // on a strong soil the load's area alone gives less than the column, or no size at all.
+  double b = std::max(s - wc, wc + 0.6);
+  double l = std::max(divide(area, b), lc + 0.6);
   Text(9).setText(num(l));
   Text(10).setText(num(b));
   design.footingLength = l;
@@ -430,16 +435,38 @@ void INDIVIDUALFOOTINGFRM::calculate() {
   requireNonZero(B, "Assumed \"B\" of footing in M");
   requireNonZero(pl, "Assumed PL in M =");
   requireNonZero(pw, "Assumed PW in M =");
+  // A size below 0 (a trial width sqrt(1.1 P / S.B.C) - W for a light load) is named here, not
+  // met later as the root of a negative number.
+  requirePositive(a, "Length of col. in M (L)");
+  requirePositive(b, "Width of col. in M (W)");
+  requirePositive(L, "Assumed \"L\" of footing in M");
+  requirePositive(B, "Assumed \"B\" of footing in M");
+  requirePositive(pl, "Assumed PL in M =");
+  requirePositive(pw, "Assumed PW in M =");
   if (mz != 0 || mx != 0) requireNonZero(w + p, "Service Point load (P) in KN");
+  // The column stands on the flat top and the flat top on the footing: a smaller footing would
+  // leave them overhanging it, and its cantilevers of negative length.
+  if (pl < a || pw < b)
+    stopWith("The flat top (PL " + num(pl) + " m, PW " + num(pw) + " m) does not take the column (L " +
+             num(a) + " m, W " + num(b) + " m): give PL at least the column's length and PW at least "
+             "its width.");
+  if (L < pl || B < pw)
+    stopWith("The footing (L " + num(L) + " m, B " + num(B) + " m) does not take its flat top (PL " +
+             num(pl) + " m, PW " + num(pw) + " m): give L at least PL and B at least PW.");
 
-  // Bearing under the column.
+  // Bearing under the column: the limit-state strength takes the factored load.
   const double fbr = design::bearingStrength(fck, L * B, pl * pw);
   double am = 1000 * a, bm = 1000 * b;
-  double sigmaBr = divide(1000 * p, am * bm);
+  double sigmaBr = divide(1000 * p * lf, am * bm);
   RichTextBox1.setText(RichTextBox1.text() + "Bearing stress =" + num(sigmaBr) +
                        (sigmaBr > fbr ? " is greater then permissible stress ="
                                       : " is less then permissible stress =") +
                        num(fbr) + "\r\n");
+  if (sigmaBr > fbr)
+    appendLine(RichTextBox1, "Bearing under the column with the factored load " + num(lf) + " x " +
+                                 num(p) + " KN on " + num(a) + " x " + num(b) +
+                                 " M: FAILS (IS 456 34.4), carry the excess by dowels or column "
+                                 "bars taken into the footing, or enlarge the column");
 
   // A moment about X alone is designed as the case of both moments with Mz = 0, so that its
   // pressures and the middle third are not left out.
@@ -637,10 +664,8 @@ void INDIVIDUALFOOTINGFRM::calculate() {
   }
 }
 
-// The steel masses, then diameter by diameter the two spacings and the two bar counts: a steel
-// area of 0 stops at the first spacing with the masses already shown.
-// The trial size divides P alone by the S.B.C, while the soil also carries the footing's own
-// weight and the moments: the pressure under the size the design ends with is checked here.
+// The soil carries the load, the footing's own weight and the moments on the size the design
+// ends with, which the middle-third check may have grown: that pressure is checked here.
 void INDIVIDUALFOOTINGFRM::checkSoilPressure(double L, double B) {
   const SpreadFootingDesign& f = design;
   const double sbc = f.soilBearingCapacity, pw = f.serviceLoad + f.footingWeight;
@@ -651,24 +676,15 @@ void INDIVIDUALFOOTINGFRM::checkSoilPressure(double L, double B) {
                    divide(6 * f.momentX, L * B * B);
   appendLine(RichTextBox1, "Max. soil pressure = (P + W)/(L x B) + 6 Mz/(B x L^2) + 6 Mx/(L x B^2) = " +
                                num(q) + " KN/M2");
-  if (!(sbc > 0)) {
-    appendLine(RichTextBox1, "S.B.C is not given (0): the soil pressure is not checked; write "
-                             "the S.B.C in KN/M2 and calculate again");
-    return;
-  }
-  if (q <= sbc) {
-    appendLine(RichTextBox1, "Max. soil pressure " + num(q) + " <= S.B.C " + num(sbc) +
-                                 " KN/M2: PASS");
-    return;
-  }
   std::string remedy = "increase L and B until the pressure is within the S.B.C";
-  if (f.momentZ == 0 && f.momentX == 0)
+  if (f.momentZ == 0 && f.momentX == 0 && sbc > 0)
     remedy = "increase L and B so that L x B is at least (P + W)/S.B.C = " + num(pw / sbc) +
              " M2";
-  appendLine(RichTextBox1, "Max. soil pressure " + num(q) + " > S.B.C " + num(sbc) +
-                               " KN/M2: FAILS, " + remedy);
+  appendLine(RichTextBox1, soilPressureVerdict(q, sbc, remedy));
 }
 
+// The steel masses, then diameter by diameter the two spacings and the two bar counts: a steel
+// area of 0 stops at the first spacing with the masses already shown.
 void INDIVIDUALFOOTINGFRM::showBarSchedule(double astL, double astB, double L, double B,
                                            double c) {
   results_.show(Text(41), footingSteelMass(astL, L));

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "design/core/foundations/footing.h"
 #include "design/core/is456_tables.h"
 #include "runtime/error.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 
@@ -244,7 +246,7 @@ void STRAPFOOTFRM::propose() {
       double s1 = divide(-m + Sqr(delta1), b1), s2 = divide(-m - Sqr(delta1), b1);
       l1 = s2 > 0 ? s2 : s1;
       double q = divide(resultant / gf + selfWeight, l1 * b1 + b2 * l2);
-      if (sbc >= q) break;
+      if (design::withinBearing(q, sbc)) break;
       b1 += 0.15;
       b2 += 0.15;
       l2 += 0.15;
@@ -253,6 +255,14 @@ void STRAPFOOTFRM::propose() {
       b2 += 0.15;
     }
   }
+  // The footings take what stands on them, whatever the soil: on a strong one the loads' areas
+  // alone give footings narrower than the strap beam, and a footing 1 shorter than its column
+  // (which stands X from its outer edge); footing 2 is centred on its column.
+  beamWidth = std::max((c1w + 100) / 1000, (c2w + 100) / 1000);
+  b1 = std::max(b1, beamWidth);
+  b2 = std::max(b2, beamWidth);
+  l1 = std::max(l1, x + c1d / 2000);
+  l2 = std::max(l2, c2d / 1000);
   Text(16).setText(num(b1));
   Text(17).setText(num(l2));
   Text(18).setText(num(b2));
@@ -260,7 +270,6 @@ void STRAPFOOTFRM::propose() {
   Text(14).setText(num(z));
   Text(15).setText(num(l1));
   Text(20).setText(num(cover));
-  beamWidth = std::max((c1w + 100) / 1000, (c2w + 100) / 1000);
   Text(21).setText(num(beamWidth));
   beamDepth = (y + x + z) * 100 / 1000;
   Text(22).setText(num(beamDepth));
@@ -311,10 +320,39 @@ void STRAPFOOTFRM::finish() {
   }
   requireNonZero(b2 * l2 + b1 * l1, "Length of footing L1 in m");
 
-  // Soil pressure.
-  double q = (resultant / gf + selfWeight) / (b2 * l2 + b1 * l1);
+  // Each footing takes the pressure statics gives its size: the two upward forces balance the
+  // loads and their moment about C2, the strap beam carrying the difference. Centred on the
+  // resultant, as proposed, both take one pressure.
+  const double a1 = b1 * l1, a2 = b2 * l2;
+  const double e1 = y + x - l1 / 2, e2 = l2 / 2 - z;  // centres from C2 towards C1
+  if (!(e1 > e2))
+    stopWith("The centre of footing 1 is not farther from C2 than that of footing 2: check X, "
+             "Y, Z, L1 and L2.");
+  const double f1 = resultant * (resultantOffset - e2) / (e1 - e2), f2 = resultant - f1;
+  if (!(f1 > 0 && f2 > 0))
+    stopWith("The resultant of the loads lies " + runtime::Format(resultantOffset, "0.000") +
+             " m from C2, outside the centres of the footings (" + runtime::Format(e2, "0.000") +
+             " and " + runtime::Format(e1, "0.000") +
+             " m from C2): one footing would lift. Resize the footings.");
+  appendLine(RichTextBox1, "Footing 1 carries F1 in KN (factored, from statics of the sizes) =",
+             f1);
+  appendLine(RichTextBox1, "Footing 2 carries F2 in KN (factored, from statics of the sizes) =",
+             f2);
+  const double offset = (a1 * e1 + a2 * e2) / (a1 + a2) - resultantOffset;
+  if (std::fabs(offset) >= 0.0005)
+    appendLine(RichTextBox1, "The centroid of the two footings lies " +
+                                 runtime::Format(std::fabs(offset), "0.000") +
+                                 " m from the resultant of the loads: each footing takes the "
+                                 "pressure statics gives it");
+  // The self weight and backfill press evenly on both.
+  const double q1 = f1 / gf / a1 + selfWeight / (a1 + a2);
+  const double q2 = f2 / gf / a2 + selfWeight / (a1 + a2);
+  appendLine(RichTextBox1, "The upward soil pressure below footing 1, Q1 in KN/m2=", q1);
+  appendLine(RichTextBox1, "The upward soil pressure below footing 2, Q2 in KN/m2=", q2);
+  double q = std::max(q1, q2);
   appendLine(RichTextBox1, "The upward soil pressure below the footing, Q in KN/m2=", q);
-  if (!(sbc >= q)) {
+  // A size that meets the capacity exactly passes whatever the rounding of its pressure.
+  if (!design::withinBearing(q, sbc)) {
     appendLine(RichTextBox1,
                "The uniform upward soil pressure below the footing, Q in KN/m2>sbc , so incease "
                "the footing area");
@@ -322,18 +360,28 @@ void STRAPFOOTFRM::finish() {
   }
   appendLine(RichTextBox1,
              "The uniform upward soil pressure below the footing, Q in KN/m2< sbc , so ok");
-  const double qn = netPressure = resultant / (b2 * l2 + b1 * l1);
+  netPressure1 = f1 / a1;
+  netPressure2 = f2 / a2;
+  appendLine(RichTextBox1,
+             "The net factored upward soil pressure below footing 1, Qn1 in KN/m2=", netPressure1);
+  appendLine(RichTextBox1,
+             "The net factored upward soil pressure below footing 2, Qn2 in KN/m2=", netPressure2);
+  const double qn = netPressure = std::max(netPressure1, netPressure2);
   appendLine(RichTextBox1,
              "The net factored uniform upward soil pressure below the footing, Q in KN/m2=", qn);
 
-  // Footing slab, one depth for both footings, on the common breadth.
-  double a = (b1 - beamWidth) / 2;
-  double d1 = 1000 * a * qn / (qn + 1000 * tauC);
+  // Footing slab, one depth for both footings: the one whose projection and pressure need more.
+  const double projection1 = (b1 - beamWidth) / 2, projection2 = (b2 - beamWidth) / 2;
+  auto shearDepth = [&](double a, double qi) { return 1000 * a * qi / (qi + 1000 * tauC); };
+  double d1 = std::max(shearDepth(projection1, netPressure1),
+                       shearDepth(projection2, netPressure2));
   double D = d1 + 1000 * cover;
   appendLine(RichTextBox1, "Assumed % of tensile steel =", 0.25);
   appendLine(RichTextBox1, "From one way shear criterion required D =", D);
   results_.show(Text(19), D);
-  double m = qn * a * a / 2;
+  double m = std::max(netPressure1 * projection1 * projection1,
+                      netPressure2 * projection2 * projection2) /
+             2;
   appendLine(RichTextBox1,
              "Design moment @ face of beam for slab design, M in KN-m/1m width =", m);
   appendLine(RichTextBox1, "*****check for minimum depth required for slab footing*****");
@@ -384,15 +432,23 @@ double STRAPFOOTFRM::stirrupSpacing(double asv, double vus, double b, double dB)
 }
 
 void STRAPFOOTFRM::designStrapBeam() {
-  const double qn = netPressure;
+  const double qn1 = netPressure1, qn2 = netPressure2;
   const double b = 1000 * beamWidth;
   double dB = 1000 * beamDepth - (1000 * cover + 25);
   ui::RichTextBox& rep = RichTextBox2;
   double mX = 0, mZ = 0, ptX = 0, ptZ = 0, r1 = 0, r2 = 0, md = 0;
 
+  // A section's shear stress against tau c,max: no stirrups are given past it.
+  auto shearWithinLimit = [&](double v) {
+    const TauCMaxCheck c = checkTauCMax("Nominal shear stress Tv = V/(b d)", v * 1000 / (b * dB),
+                                        fck, "40.2.3", "widen or deepen the strap beam");
+    appendLine(rep, c.text);
+    return c.passes;
+  };
+
   // A cantilever beyond a column: its moment, steel, shear and stirrups.
   auto cantilever = [&](const char* name, double colDepth, double length, double breadth,
-                        double& moment, double& pt, bool blankAfterAbsent) {
+                        double qn, double& moment, double& pt, bool blankAfterAbsent) {
     moment = 0;
     pt = 0;
     std::string n = name;
@@ -413,25 +469,27 @@ void STRAPFOOTFRM::designStrapBeam() {
     double tc = strapConcreteShear(fck, pt);
     appendLine(rep, "permissible shear stress of concrete Tc in N/mm2 =", tc);
     double vus = v - tc * b * dB / 1000;
-    appendLine(rep,
-               "*****c/c spacing of 2-legged 10mm dia. stirrups in cantilever " + n + " in mm =",
-               stirrupSpacing(157, vus, b, dB));
-    appendLine(rep,
-               "*****c/c spacing of 2-legged 12mm dia. stirrups in cantilever " + n + " in mm =",
-               stirrupSpacing(226, vus, b, dB));
+    if (shearWithinLimit(v)) {
+      appendLine(rep,
+                 "*****c/c spacing of 2-legged 10mm dia. stirrups in cantilever " + n + " in mm =",
+                 stirrupSpacing(157, vus, b, dB));
+      appendLine(rep,
+                 "*****c/c spacing of 2-legged 12mm dia. stirrups in cantilever " + n + " in mm =",
+                 stirrupSpacing(226, vus, b, dB));
+    }
     appendLine(rep, "");
   };
 
   for (int pass = 1; pass <= 2; ++pass) {
-    cantilever("X", c1d, x, b1, mX, ptX, true);
-    cantilever("Z", c2d, z, b2, mZ, ptZ, false);
+    cantilever("X", c1d, x, b1, qn1, mX, ptX, true);
+    cantilever("Z", c2d, z, b2, qn2, mZ, ptZ, false);
 
     appendLine(rep, "Design of beam between C1 and C2 ");
     requireNonZero(y, "Distance Y in m");
-    r1 = (qn * b1 * (l1 - x) * (y - (l1 - x) / 2) + qn * b1 * x * x / 2 +
-          qn * b2 * (l2 - z) * (l2 - z) / 2 - qn * b2 * z * z / 2) /
+    r1 = (qn1 * b1 * (l1 - x) * (y - (l1 - x) / 2) + qn1 * b1 * x * x / 2 +
+          qn2 * b2 * (l2 - z) * (l2 - z) / 2 - qn2 * b2 * z * z / 2) /
          y;
-    r2 = qn * b1 * (l1 - x) + qn * b2 * (l2 - z) - r1;
+    r2 = qn1 * b1 * (l1 - x) + qn2 * b2 * (l2 - z) - r1;
     appendLine(rep, "Reaction at c.g of column C1 in KN = ", r1);
     appendLine(rep, "Reaction at c.g of column C2 in KN = ", r2);
 
@@ -441,11 +499,11 @@ void STRAPFOOTFRM::designStrapBeam() {
       double xs = 0.001 * (n + 1);
       double v;
       if (xs <= l1 - x)
-        v = r1 - qn * b1 * xs;
+        v = r1 - qn1 * b1 * xs;
       else if (xs < y - l2 / 2)
-        v = r1 - qn * b1 * (l1 - x);
+        v = r1 - qn1 * b1 * (l1 - x);
       else
-        v = r1 - qn * b1 * (l1 - x) - qn * b2 * (l2 / 2 - (y - xs));
+        v = r1 - qn1 * b1 * (l1 - x) - qn2 * b2 * (l2 / 2 - (y - xs));
       if (v < 0.5) {
         zeroShearDistance = xs;
         found = true;
@@ -461,13 +519,13 @@ void STRAPFOOTFRM::designStrapBeam() {
     appendLine(rep, "Distance where shear force is zero in m from c.g of C1 =  ", xz);
     double m;
     if (xz <= l1 - x) {
-      m = qn * b1 * xz * xz / 2 + qn * b1 * x * x / 2 - r1 * xz;
+      m = qn1 * b1 * xz * xz / 2 + qn1 * b1 * x * x / 2 - r1 * xz;
     } else if (xz < y - l2 / 2) {
-      m = qn * b1 * (l1 - x) * (xz - (l1 - x) / 2) + qn * b1 * x * x / 2 - r1 * xz;
+      m = qn1 * b1 * (l1 - x) * (xz - (l1 - x) / 2) + qn1 * b1 * x * x / 2 - r1 * xz;
     } else {
       double e = l2 / 2 - (y - xz);
-      m = qn * b1 * (l1 - x) * (xz - (l1 - x) / 2) + qn * b1 * x * x / 2 - r1 * xz +
-          qn * b2 * e * e / 2;
+      m = qn1 * b1 * (l1 - x) * (xz - (l1 - x) / 2) + qn1 * b1 * x * x / 2 - r1 * xz +
+          qn2 * b2 * e * e / 2;
     }
     double mMax = std::fabs(m);
     appendLine(rep, "Maximum moment in beam in KN-m =  ", mMax);
@@ -498,14 +556,16 @@ void STRAPFOOTFRM::designStrapBeam() {
   appendLine(rep, "Maximum shear force at the face of column for beam in KN =", v);
   appendLine(rep, "permissible shear stress of concrete Tc in N/mm2 =", tc);
   double vus = v - tc * b * dB / 1000;
-  appendLine(rep,
-             "*****c/c spacing of 2-legged 10mm dia. stirrups in beam at both support ends in "
-             "mm =",
-             stirrupSpacing(157, vus, b, dB));
-  appendLine(rep,
-             "*****c/c spacing of 2-legged 12mm dia. stirrups in beam at both support ends in "
-             "mm =",
-             stirrupSpacing(226, vus, b, dB));
+  if (shearWithinLimit(v)) {
+    appendLine(rep,
+               "*****c/c spacing of 2-legged 10mm dia. stirrups in beam at both support ends in "
+               "mm =",
+               stirrupSpacing(157, vus, b, dB));
+    appendLine(rep,
+               "*****c/c spacing of 2-legged 12mm dia. stirrups in beam at both support ends in "
+               "mm =",
+               stirrupSpacing(226, vus, b, dB));
+  }
   appendLine(rep,
              "*****provide 2-legged stirrups (minimum shear reinforcement) in beam at "
              "midspan*****");

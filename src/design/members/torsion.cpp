@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/core/is456.h"
 #include "design/core/is456_tables.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
@@ -46,6 +47,7 @@ STIRRUPTORSIONFRM::STIRRUPTORSIONFRM()
   const Row boxes[] = {{1, "Design Torsional moment KN-M"}, {2, "Effective Depth in MM (d)"},
                        {3, "Effective Breath in MM (B)"},   {4, "FY in N/mm2"},
                        {5, "Design shear force in KN"},     {9, "Effective cover d1 in MM"},
+                       {11, "FCK in N/mm2"},
                        {6, "Area of stirrup legs in MM2"},  {7, "Spacing required in MM"},
                        {8, "Tve in N/MM2 ="},               {10, "Spacing must be <"}};
   double top = 480;
@@ -58,7 +60,7 @@ STIRRUPTORSIONFRM::STIRRUPTORSIONFRM()
       text_[r.n]->setLocked(true);
     else
       text_[r.n]->setTabIndex(tab++);
-    top += r.n == 9 ? 600 : 360;
+    top += r.n == 11 ? 600 : 360;
   }
   Command1.setTabIndex(tab);
   // The section: a closed stirrup with a bar in each corner.
@@ -114,7 +116,7 @@ STIRRUPTORSIONFRM::STIRRUPTORSIONFRM()
   Command2.Click = [this] {
     graphDrawn = false;
     Cls();
-    for (int n = 1; n <= 10; ++n) Text(n).setText("");
+    for (int n = 1; n <= 11; ++n) Text(n).setText("");
     clear();
     Text(1).setFocus();
   };
@@ -127,7 +129,7 @@ void STIRRUPTORSIONFRM::clear() {
 
 void STIRRUPTORSIONFRM::Form_Load() {
   graphDrawn = false;
-  for (int n = 1; n <= 10; ++n) Text(n).setText("");
+  for (int n = 1; n <= 11; ++n) Text(n).setText("");
   clear();
   loadIconQuietly();
 }
@@ -136,13 +138,27 @@ void STIRRUPTORSIONFRM::drawGraph() {
   // A torsion, a size or a grade left empty would draw the stirrups of nothing; the shear may be
   // 0 (torsion alone) but must be given.
   Results finals({&Text(8), &Text(10)});
-  if (!runCalculation(finals, [this] {
+  double tve = 0;
+  if (!runCalculation(finals, [&] {
         torsion = sizeIn(Text(1), "Design Torsional moment KN-M");
         depth = sizeIn(Text(2), "Effective Depth in MM (d)");
         breadth = sizeIn(Text(3), "Effective Breath in MM (B)");
         fy = sizeIn(Text(4), "FY in N/mm2");
         shear = givenIn(Text(5), "Design shear force in KN");
         cover = sizeIn(Text(9), "Effective cover d1 in MM");
+        fck = sizeIn(Text(11), "FCK in N/mm2");
+        // The section is B + 2 d1 wide and d + d1 deep to its tension bars.
+        const double b = breadth + 2 * cover;
+        tve = design::equivalentShear(shear, torsion, b) * 1000 / (b * (depth + cover));
+        const TauCMaxCheck c =
+            checkTauCMax("Tve", tve, fck, "40.2.3, 41.3.1", "enlarge the section or use a "
+                                                            "higher grade of concrete");
+        if (!c.passes) {
+          // No line of stirrups is drawn for a section that fails; an earlier one goes too.
+          Cls();
+          finals.show(Text(8), tve);
+          stopWith(c.text);
+        }
       })) {
     graphDrawn = false;
     return;
@@ -155,8 +171,7 @@ void STIRRUPTORSIONFRM::drawGraph() {
                     shear * 1000 * sv / (depth * 2.5 * 0.87 * fy);
   }
   drawCurve();
-  double b = breadth + 2 * cover;
-  Text(8).setText(num(divide(1.6 * torsion * 1000000 / b + shear * 1000, b * (depth + cover))));
+  Text(8).setText(num(tve));
   double limit = (breadth + depth) / 4 < breadth ? (breadth + depth) / 4 : breadth;
   if (limit >= 300) limit = 300;
   Text(10).setText(num(limit));
@@ -469,6 +484,10 @@ TORSIONALFRM::TORSIONALFRM()
   word(5760, 8040, "Fck", kText);
   text_[27] = std::make_unique<ui::TextBox>(*this, "Text27", ui::Place{6240, 8040, 855, 285});
   text_[27]->setTabIndex(tab++);
+  // The corner bars, on the stirrup's row: b1 and d1 run between their centres.
+  word(5760, 7680, "CORNER BAR DIA. MM", kText);
+  text_[32] = std::make_unique<ui::TextBox>(*this, "Text32", ui::Place{7560, 7680, 855, 285});
+  text_[32]->setTabIndex(tab++);
   Command1.setTabIndex(tab);
   const Row spacingResults[] = {{22, "SPACING REQUIRED FOR STIRRUP IN WEB (MM) ="},
                                 {23, "SPACING REQUIRED FOR STIRRUP IN FLANGE (MM) ="},
@@ -547,7 +566,7 @@ TORSIONALFRM::TORSIONALFRM()
   };
   Command3.Click = [this] { runCalculation(spacingResults_, [this] { calculateSpacing(); }); };
   Command2.Click = [this] {
-    for (int n = 1; n <= 31; ++n) Text(n).setText("");
+    for (int n = 1; n <= 32; ++n) Text(n).setText("");
     Text(1).setFocus();
     selectedOption = 0;
     Command3.setEnabled(false);
@@ -573,7 +592,7 @@ TORSIONALFRM::TORSIONALFRM()
 
 void TORSIONALFRM::Form_Load() {
   Command3.setEnabled(false);
-  for (int n = 1; n <= 31; ++n) Text(n).setText("");
+  for (int n = 1; n <= 32; ++n) Text(n).setText("");
   selectedOption = 0;
   loadIconQuietly();
 }
@@ -648,33 +667,52 @@ void TORSIONALFRM::calculateSpacing() {
   require(phi, "DIA. OF BAR USED FOR STIRRUP IN MM", ui::Need::AboveZero);
   require(pt, "% OF TENSILE STEEL [(100*AST)/(B*d)]", ui::Need::ZeroOrMore);
   require(fck, "Fck", ui::Need::AboveZero);
+  const double bar = sizeIn(Text(32), "CORNER BAR DIA. MM");
   const double asv = 3.14 * phi * phi / 4 * 2;
   const double fyd = 0.87 * fy;
+  const bool rect = selectedOption == 1;
+  const double b = rect ? sectionWidth : wb, depth = rect ? sectionDepth : wd;
+  // The web carries the whole Tu with its equivalent shear on the depth to the bars' centres; a
+  // stress past tau c,max is not carried by any stirrups, so none are given.
+  const double tve = design::equivalentShear(vu, tu, b) * 1000 / (b * (depth - c - bar / 2));
+  const double tc = is456::tabulatedShearStrength(fck, pt);
+  const TauCMaxCheck limit = checkTauCMax(
+      "Tve", tve, fck, "40.2.3, 41.3.1", "enlarge the section or use a higher grade of concrete");
+  if (!limit.passes) {
+    spacingResults_.show(Text(22), "FAILS");
+    spacingResults_.show(Text(23), rect ? "0" : "FAILS");
+    spacingResults_.show(Text(25), tve);
+    spacingResults_.show(Text(26), tc);
+    stopWith(limit.text);
+  }
+  // b1 and d1 run between the centres of the corner bars, which lie inside the stirrup: the
+  // cover box reaches the bars' faces, so each dimension loses 2c and one bar diameter.
+  const double inside = 2 * c + bar;
+  if (!(b - inside > 0 && depth - inside > 0 && (rect || fd - inside > 0)))
+    stopWith("The cover and the corner bars take the whole section: twice the cover and one "
+             "bar, " + num(inside) + " MM, leave no core inside the stirrups.");
   auto spacing = [&](double t, double v, double b1, double d1, double lever) {
     return divide(asv, divide(t * 1000000, b1 * d1 * fyd) + divide(v * 1000, 2.5 * lever * fyd));
   };
-  double webSpacing, flangeSpacing = 0, webShear = vu;
-  const bool rect = selectedOption == 1;
+  double webSpacing, flangeSpacing = 0;
   if (rect) {
-    webSpacing =
-        spacing(webTorsion, vu, sectionWidth - 2 * c, sectionDepth - 2 * c, sectionDepth - 2 * c);
+    webSpacing = spacing(webTorsion, vu, sectionWidth - inside, sectionDepth - inside,
+                         sectionDepth - inside);
   } else {
-    webSpacing = spacing(tu, vu, wb - 2 * c, wd - 2 * c, wd - 2 * c);
+    webSpacing = spacing(tu, vu, wb - inside, wd - inside, wd - inside);
     if (selectedOption == 2)
-      flangeSpacing = spacing(flangeTorsion, vu, fb - 2 * c + wb / 2, fd - 2 * c,
-                              2 * fb + wb - 2 * c);
+      flangeSpacing = spacing(flangeTorsion, vu, fb - inside + wb / 2, fd - inside,
+                              2 * fb + wb - inside);
     else if (selectedOption == 3)
-      flangeSpacing = spacing(flangeTorsion, vu, fb + wb - 2 * c, fd - 2 * c, fb + wb - 2 * c);
+      flangeSpacing = spacing(flangeTorsion, vu, fb + wb - inside, fd - inside, fb + wb - inside);
     else
-      flangeSpacing = spacing(flangeTorsion, vu / 2, fb - 2 * c + wb / 2, fd - 2 * c,
-                              2 * fb + wb - 2 * c);
+      flangeSpacing = spacing(flangeTorsion, vu / 2, fb - inside + wb / 2, fd - inside,
+                              2 * fb + wb - inside);
   }
   spacingResults_.show(Text(22), webSpacing);
   spacingResults_.show(Text(23), flangeSpacing);
-  const double b = rect ? sectionWidth : wb, depth = rect ? sectionDepth : wd;
-  double tve = divide(1.6 * tu * 1000000 / b + webShear * 1000, b * (depth - c));
   spacingResults_.show(Text(25), tve);
-  spacingResults_.show(Text(26), is456::tabulatedShearStrength(fck, pt));
+  spacingResults_.show(Text(26), tc);
   const double k = 2 * (c - phi / 2);
   const double x1 = b - k, y1 = depth - k;
   spacingResults_.show(Text(28), x1);

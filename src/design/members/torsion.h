@@ -16,12 +16,12 @@ class STIRRUPTORSIONFRM : public DesignForm {
  public:
   STIRRUPTORSIONFRM();
 
-  ui::TextBox& Text(int n) { return *text_.at(n); }  // Text1 .. Text10
+  ui::TextBox& Text(int n) { return *text_.at(n); }  // Text1 .. Text11
   ui::CommandButton Command1, Command2;
 
   bool graphDrawn = false;
   std::vector<double> spacingPoints, areaPoints;  // 0 .. 10000; 0 .. 299 used
-  double torsion = 0, depth = 0, breadth = 0, fy = 0, shear = 0, cover = 0;
+  double torsion = 0, depth = 0, breadth = 0, fy = 0, shear = 0, cover = 0, fck = 0;
 
   void Form_MouseMove(int button, int shift, float x, float y) override;
 
@@ -31,7 +31,7 @@ class STIRRUPTORSIONFRM : public DesignForm {
   void drawCurve();
   void clear();
 
-  std::array<std::unique_ptr<ui::TextBox>, 11> text_;
+  std::array<std::unique_ptr<ui::TextBox>, 12> text_;
 };
 
 class TORTIONMOMENTFRM : public DesignForm {
@@ -63,7 +63,7 @@ class TORSIONALFRM : public DesignForm {
  public:
   TORSIONALFRM();
 
-  ui::TextBox& Text(int n) { return *text_.at(n); }  // Text1 .. Text31
+  ui::TextBox& Text(int n) { return *text_.at(n); }  // Text1 .. Text32
   ui::OptionButton Option1, Option2, Option3, Option4, Option8;
   ui::CommandButton Command1, Command2, Command3, Command4, Command5, Command6, Command7,
       Command8;
@@ -78,7 +78,7 @@ class TORSIONALFRM : public DesignForm {
   void calculate();
   void calculateSpacing();
 
-  std::array<std::unique_ptr<ui::TextBox>, 32> text_;
+  std::array<std::unique_ptr<ui::TextBox>, 33> text_;
   Results sectionResults_, spacingResults_;
 };
 

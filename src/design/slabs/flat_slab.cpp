@@ -270,7 +270,8 @@ void DDMFRM::reset() {
   for (Slots* s : {&memberNo, &spanL1, &jointNo, &columnBu, &columnDu, &columnBb, &columnDb,
                    &slabStiffness, &upperColumnStiffness, &lowerColumnStiffness, &alphaC,
                    &alphaCMin, &positiveMomentFactor, &clearSpan, &totalMoment, &supportMomentA,
-                   &midspanMoment, &supportMomentB, &endShearLeft, &endShearRight, &jointShear})
+                   &midspanMoment, &supportMomentB, &endShearLeft, &endShearRight, &jointShear,
+                   &transferMoment})
     s->fill(0);
 }
 

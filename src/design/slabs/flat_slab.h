@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "design/members/design_form.h"
@@ -42,6 +43,8 @@ class DDMFRM : public members::DesignForm {
       positiveMomentFactor{}, clearSpan{}, totalMoment{}, supportMomentA{}, midspanMoment{},
       supportMomentB{};
   Slots endShearLeft{}, endShearRight{}, jointShear{};
+  // The moment an interior joint passes to its columns (kN-m), from its two spans.
+  Slots transferMoment{};
   double effectiveDepth = 0, punchingPerimeter = 0, transferStress = 0, punchingStress = 0,
          permissibleStress = 0;
   int stirrupLegs = 0;
@@ -69,12 +72,23 @@ class DDMFRM : public members::DesignForm {
   // The three stages of FINISH; each returns false when a limit of the method ends the run.
   bool longitudinalMoments();
   void punchingShear();
+  void punchingOutsideDrop(int joint);
+  void shearSteelOrRevise(double tauV, double permissible, double perimeter, double d);
   bool stripMoments();
+  void checksAndLimits(const Slots& positiveSteel);
+  // The end moments of span i at its left and right joints: the last span has its exterior
+  // moment at its right end.
+  double leftEndMoment(int i) const;
+  double rightEndMoment(int i) const;
+  // What both faces of interior joint j are designed for: the larger of its two spans' moments.
+  double interiorSupportMoment(int j) const;
   void reportLine(const std::string& label);
   void reportValue(const std::string& label, double value);
   void reportText(const std::string& label, const std::string& value);
-  bool designSection(const char* momentLabel, const char* steelLabel, double moment,
-                     double width, double d, bool negative, double minSteel);
+  // The steel placed (at least the minimum), none where the section cannot carry the moment.
+  std::optional<double> designSection(const char* momentLabel, const char* steelLabel,
+                                      double moment, double width, double d, bool negative,
+                                      double minSteel);
 };
 
 }  // namespace kvt::slabs

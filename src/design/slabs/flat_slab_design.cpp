@@ -1,17 +1,20 @@
 // FINISH of the flat slab page: loads, stiffness ratios and the limits of the method, the
 // longitudinal moments of every span, the punching shear at every joint, and the strip moments
 // with their steel, all appended to the report.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/file_function.h"
 #include "design/core/foundations/footing.h"
+#include "design/core/is456.h"
 #include "design/core/is456_tables.h"
 #include "design/members/calc_support.h"
 #include "design/slabs/flat_slab.h"
 #include "design/slabs/slab_calcs.h"
 #include "runtime/error.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "ui/dialogs.h"
@@ -139,6 +142,18 @@ bool DDMFRM::longitudinalMoments() {
           1 + (2 - a) / (4 + a) * (1 - divide(alphaC[i], alphaCMin[i]));
     }
   }
+  // 31.4.1 (c): the coefficients of the method hold only for spans that differ little; a
+  // difference of exactly a third passes.
+  for (int i = 1; i < n; ++i) {
+    const double longer = std::max(spanL1[i], spanL1[i + 1]);
+    if (std::abs(spanL1[i] - spanL1[i + 1]) > longer / 3 * (1 + 1e-12)) {
+      ui::MsgBox("SPANS " + std::to_string(i) + " AND " + std::to_string(i + 1) + " (" +
+                 num(spanL1[i]) + " M AND " + num(spanL1[i + 1]) +
+                 " M) DIFFER BY MORE THAN A THIRD OF THE LONGER (IS 456 31.4.1 c): THE DIRECT "
+                 "DESIGN METHOD DOES NOT APPLY");
+      return false;
+    }
+  }
   const double c = capitalWidth != 0 ? 1200 : 0;
   for (int i = 1; i <= n; ++i) {
     clearSpan[i] = (spanL1[i] * 1000 - columnDb[i] / 2 - columnDb[i + 1] / 2 - c) / 1000;
@@ -185,11 +200,40 @@ bool DDMFRM::longitudinalMoments() {
   return true;
 }
 
+double DDMFRM::leftEndMoment(int i) const {
+  return i == static_cast<int>(spanCount) ? supportMomentB[i] : supportMomentA[i];
+}
+
+double DDMFRM::rightEndMoment(int i) const {
+  return i == static_cast<int>(spanCount) ? supportMomentA[i] : supportMomentB[i];
+}
+
+// 31.4.3.4: the bars over an interior column serve both spans, so the section carries the larger
+// of their interior negative moments (no analysis here shares out the difference).
+double DDMFRM::interiorSupportMoment(int j) const {
+  return std::max(rightEndMoment(j - 1), leftEndMoment(j));
+}
+
+void DDMFRM::shearSteelOrRevise(double tauV, double permissible, double perimeter, double d) {
+  const double tauC = 0.25 * Sqr(fckValue);
+  if (permissible < tauV && tauV <= 1.5 * permissible) {
+    double asv = divide((tauV - 0.5 * tauC) * perimeter * d, 0.87 * fyValue);
+    stirrupLegs = punchingStirrupLegs(asv);
+    reportLine("PROVIDE 8mm H.Y.S.D BAR CLOSED STIRRUPS ON EACH FACE PARALLEL TO THE COLUMN "
+               "FACE WITH NUMBER OF LEGS = " +
+               std::to_string(stirrupLegs) +
+               " @ SPACING 0.75*EFFECTIVE DEPTH C/C IN MM BUT NOT GREATER THAN 230MM");
+  } else if (tauV > 1.5 * permissible) {
+    reportLine("REVISE THE SECTION");
+  }
+}
+
 void DDMFRM::punchingShear() {
   const int n = static_cast<int>(spanCount);
   const double wu = designLoad, l2 = widthL2;
+  // Each span's free body: its load and the end moments where they act.
   for (int i = 1; i <= n; ++i) {
-    double unbalanced = divide(supportMomentB[i] - supportMomentA[i], spanL1[i]);
+    double unbalanced = divide(rightEndMoment(i) - leftEndMoment(i), spanL1[i]);
     endShearLeft[i] = wu * l2 * spanL1[i] * 0.5 - unbalanced;
     endShearRight[i] = unbalanced + wu * l2 * spanL1[i] * 0.5;
   }
@@ -219,12 +263,18 @@ void DDMFRM::punchingShear() {
       punchingPerimeter = 2 * (db + d + 1200) + 2 * (bb + d + 1200);
     reportText("PERIPHERIAL LENGTH IN MM = ", num(punchingPerimeter));
     transferStress = 0;
+    transferMoment[j] = 0;
     if (!endJoint) {
-      double wd = 1.5 * (selfWeight + deadLoad), wlHalf = 1.5 * liveLoad * 0.5;
-      double ln = clearSpan[j];
-      double m = 0.08 *
-                 divide((wlHalf + wd) * l2 * ln * ln - wd * l2 * (0.667 * ln) * (0.667 * ln),
-                        1 + divide(1, alphaC[j]));
+      // 31.4.5.2: the longer of the two spans beside the joint with the full dead and half the
+      // live load, less the shorter with the dead load alone.
+      const double wd = 1.5 * (selfWeight + deadLoad), wlHalf = 1.5 * liveLoad * 0.5;
+      const double longer = std::max(clearSpan[j - 1], clearSpan[j]);
+      const double shorter = std::min(clearSpan[j - 1], clearSpan[j]);
+      const double m = 0.08 * divide((wlHalf + wd) * l2 * longer * longer -
+                                         wd * l2 * shorter * shorter,
+                                     1 + divide(1, alphaC[j]));
+      transferMoment[j] = m;
+      reportValue("MOMENT PASSED TO THE COLUMNS (IS 456 31.4.5.2) IN KN-m = ", m);
       // The closed section a x b round the column, a along the span: the part of the moment that
       // eccentric shear passes follows its proportions (0.4 only where a = b).
       const double a = db + d, b = bb + d;
@@ -238,33 +288,87 @@ void DDMFRM::punchingShear() {
     punchingStress = divide(jointShear[j] * 1000, d * punchingPerimeter) + transferStress;
     reportValue("NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", punchingStress);
     // beta_c is the short side over the long, whichever the joint's sides were typed first.
-    const double tauC = 0.25 * Sqr(fckValue);
     permissibleStress = design::punchingShearStrength(fckValue, design::columnSideRatio(bb, db));
     reportValue("PERMISSIBLE SHEAR STRESS IN PUNCHING IN N/mm2 = ", permissibleStress);
-    if (permissibleStress < punchingStress && punchingStress <= 1.5 * permissibleStress) {
-      double asv = divide((punchingStress - 0.5 * tauC) * punchingPerimeter * d, 0.87 * fyValue);
-      stirrupLegs = punchingStirrupLegs(asv);
-      reportLine("PROVIDE 8mm H.Y.S.D BAR CLOSED STIRRUPS ON EACH FACE PARALLEL TO THE COLUMN "
-                 "FACE WITH NUMBER OF LEGS = " +
-                 std::to_string(stirrupLegs) +
-                 " @ SPACING 0.75*EFFECTIVE DEPTH C/C IN MM BUT NOT GREATER THAN 230MM");
-    } else if (punchingStress > 1.5 * permissibleStress) {
-      reportLine("REVISE THE SECTION");
-    }
+    shearSteelOrRevise(punchingStress, permissibleStress, punchingPerimeter, d);
+    if (dropDepth != 0) punchingOutsideDrop(j);
     reportLine("");
   }
 }
 
-bool DDMFRM::designSection(const char* momentLabel, const char* steelLabel, double moment,
-                           double width, double d, bool negative, double minSteel) {
+// The slab beyond a drop is thinner: its own section at d/2 outside the drop carries the joint's
+// shear less the load inside that section, with the moment's part by eccentric shear taken on it
+// as at the column. A drop is dropSize square on the column's centre; at an end joint it runs
+// from the slab's edge, at the column's outer face, to dropSize / 2 inside the centre line. Where
+// the column (or its capital) reaches past the drop, the slab's own section stands at d/2 from
+// the column's face there: a drop no wider than its column thickens nothing the shear crosses.
+void DDMFRM::punchingOutsideDrop(int j) {
+  const int n = static_cast<int>(spanCount);
+  const bool endJoint = j == 1 || j == n + 1;
+  const double db = columnDb[j], bb = columnBb[j];
+  const double head = capitalWidth != 0 && !endJoint ? 1200 : 0;
+  // The thick part in plan, along the span and across it.
+  const double thickAlong = std::max(dropSize, db + head), thickAcross = std::max(dropSize, bb + head);
+  if (thickAlong > dropSize || thickAcross > dropSize)
+    reportLine("THE DROP (" + num(dropSize) + " MM) IS NO WIDER THAN THE COLUMN" +
+               (head != 0 ? " AND ITS CAPITAL" : "") + " (" + num(db + head) + " x " +
+               num(bb + head) + " MM) " + (thickAlong > dropSize && thickAcross > dropSize
+                                               ? "EITHER WAY"
+                                               : thickAlong > dropSize ? "ALONG THE SPAN"
+                                                                       : "ACROSS IT") +
+               ": THE SLAB'S OWN SECTION BELOW STANDS AT d/2 FROM THE COLUMN'S FACE THERE");
+  const double d = slabDepth - 50;
+  double along, across, perimeter, inside;
+  std::vector<design::PunchingSide> section;
+  if (endJoint) {
+    along = db / 2 + thickAlong / 2 + d / 2;
+    across = thickAcross + d;
+    perimeter = 2 * along + across;
+    inside = (thickAlong / 2 + d / 2) * across;
+  } else {
+    along = thickAlong + d;
+    across = thickAcross + d;
+    perimeter = 2 * along + 2 * across;
+    inside = along * across;
+    const double a = along / 2, b = across / 2;
+    section = {{-a, -b, a, -b}, {-a, b, a, b}, {-a, -b, -a, b}, {a, -b, a, b}};
+  }
+  const double shear = jointShear[j] - designLoad * inside / 1e6;
+  double byShear = 0;
+  if (!endJoint) {
+    const design::MomentByShear e = design::momentByShear(section, d, transferMoment[j], true);
+    byShear = divide(e.alpha * std::abs(transferMoment[j]) * 1e6 * e.c, e.j);
+  }
+  const double tauV = divide(shear * 1000, d * perimeter) + byShear;
+  const double permissible = design::punchingShearStrength(
+      fckValue,
+      design::columnSideRatio(endJoint ? db / 2 + thickAlong / 2 : thickAlong, thickAcross));
+  reportText("EFFECTIVE DEPTH OF SLAB OUTSIDE THE DROP IN MM = ", num(d));
+  reportText("PERIPHERIAL LENGTH AT d/2 OUTSIDE THE DROP IN MM = ", num(perimeter));
+  reportValue("SHEAR FORCE AT d/2 OUTSIDE THE DROP (LESS THE LOAD INSIDE) IN KN = ", shear);
+  reportValue("NOMINAL SHEAR STRESS OUTSIDE THE DROP IN N/mm2 = ", tauV);
+  reportValue("PERMISSIBLE SHEAR STRESS OUTSIDE THE DROP IN N/mm2 = ", permissible);
+  shearSteelOrRevise(tauV, permissible, perimeter, d);
+}
+
+std::optional<double> DDMFRM::designSection(const char* momentLabel, const char* steelLabel,
+                                            double moment, double width, double d, bool negative,
+                                            double minSteel) {
   reportValue(momentLabel, moment);
   std::optional<double> steel = stripSteel(moment, width, d, fckValue, fyValue);
   if (!steel) {
+    // Above Mu,lim the strip needs a deeper section or compression steel: it is not designed.
+    const double mulim = design::limitingMoment(width * 1000, d, fckValue, fyValue);
+    reportLine("Mu " + runtime::Format(moment, "0.00") + " KN-m > Mu,lim " +
+               runtime::Format(mulim, "0.00") + " KN-m (IS 456 38.1, G-1.1): NOT DESIGNED - " +
+               (negative ? "PROVIDE DROPS OR COMPRESSION STEEL"
+                         : "INCREASE THE SLAB THICKNESS OR PROVIDE COMPRESSION STEEL"));
     ui::MsgBox(negative ? "PROVISION OF DROPS ARE REQUIRED" : "THCINESS OF SLAB MUST BE INCREASED");
-    return false;
+    return std::nullopt;
   }
-  reportValue(steelLabel, *steel < minSteel ? minSteel : *steel);
-  return true;
+  const double placed = *steel < minSteel ? minSteel : *steel;
+  reportValue(steelLabel, placed);
+  return placed;
 }
 
 bool DDMFRM::stripMoments() {
@@ -283,6 +387,8 @@ bool DDMFRM::stripMoments() {
   const char* kAstPosCs = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/COLUMN STRIP  = ";
   const char* kAstPosHm = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/HALF MIDDLE STRIP  = ";
   const double dNeg = effectiveDepth, dPos = slabDepth - 50;
+  // The column strip's mid-span steel of every span, for its span/depth ratio.
+  Slots positiveSteel{};
   for (int i = 1; i <= n; ++i) {
     reportText("NUMBER NUMBER = ", num(i));
     columnStripWidth = 2 * 0.25 * widthL2;
@@ -293,28 +399,91 @@ bool DDMFRM::stripMoments() {
     double h = dropDepth != 0 ? dropDepth : slabDepth;
     minSteelHalfMiddle = h * 0.12 * halfMiddleStripWidth * 1000 / 100;
     minSteelColumnStrip = h * 0.12 * columnStripWidth * 1000 / 100;
-    const double a = supportMomentA[i], p = midspanMoment[i], b = supportMomentB[i];
+    const double p = midspanMoment[i];
     const double wcs = columnStripWidth, whm = halfMiddleStripWidth;
     const double mcs = minSteelColumnStrip, mhm = minSteelHalfMiddle;
+    // The column strip and the half middle strip at interior joint j, which carry the larger of
+    // its two spans' moments; the line before them names the joint and where that comes from.
+    auto interior = [&](int j) {
+      const double m = interiorSupportMoment(j);
+      const double own = j == i ? leftEndMoment(i) : rightEndMoment(i);
+      const int other = j == i ? i - 1 : i + 1;
+      reportLine("INTERIOR SUPPORT AT JOINT " + std::to_string(j) + " (IS 456 31.4.3.4, THE LARGER "
+                 "OF THE TWO SPANS' NEGATIVE MOMENTS): " + runtime::Format(m, "0.00") + " KN-m" +
+                 (m > own ? " OF SPAN " + std::to_string(other) + ", THIS SPAN'S " +
+                                runtime::Format(own, "0.00")
+                          : std::string(" OF THIS SPAN")));
+      return designSection(kNegIntCs, kAstIntCs, 0.75 * m, wcs, dNeg, true, mcs) &&
+             designSection(kNegIntHm, kAstIntHm, 0.125 * m, whm, dNeg, true, mhm);
+    };
+    std::optional<double> pos;
     if (i == 1 || i == n) {
-      if (!designSection(kNegExtCs, kAstExtCs, a, wcs, dNeg, true, mcs)) return false;
+      // The exterior moment of the first span is at its left end, of the last at its right.
+      if (!designSection(kNegExtCs, kAstExtCs, supportMomentA[i], wcs, dNeg, true, mcs))
+        return false;
       reportValue(kNegExtHm, 0);
       reportValue(kAstExtHm, mhm);
-      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * b, wcs, dNeg, true, mcs)) return false;
-      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * b, whm, dNeg, true, mhm)) return false;
-      if (!designSection(kPosCs, kAstPosCs, 0.6 * p, wcs, dPos, false, mcs)) return false;
+      if (!interior(i == 1 ? 2 : n)) return false;
+      if (!(pos = designSection(kPosCs, kAstPosCs, 0.6 * p, wcs, dPos, false, mcs))) return false;
       if (!designSection(kPosHm, kAstPosHm, 0.2 * p, whm, dPos, false, mhm)) return false;
     } else {
-      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * b, wcs, dNeg, true, mcs)) return false;
-      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * b, whm, dNeg, true, mhm)) return false;
-      if (!designSection(kPosCs, kAstPosCs, 0.6 * p, wcs, dPos, false, mcs)) return false;
+      if (!interior(i + 1)) return false;
+      if (!(pos = designSection(kPosCs, kAstPosCs, 0.6 * p, wcs, dPos, false, mcs))) return false;
       if (!designSection(kPosHm, kAstPosHm, 0.2 * p, whm, dPos, false, mhm)) return false;
-      if (!designSection(kNegIntCs, kAstIntCs, 0.75 * a, wcs, dNeg, true, mcs)) return false;
-      if (!designSection(kNegIntHm, kAstIntHm, 0.125 * a, whm, dNeg, true, mhm)) return false;
+      if (!interior(i)) return false;
     }
+    positiveSteel[i] = *pos;
     reportLine("");
   }
+  checksAndLimits(positiveSteel);
   return true;
+}
+
+// No flat slab is thinner, whatever its spans (31.2.1).
+constexpr double kLeastFlatSlab = 125;  // mm
+
+// What the run has checked besides the sections above, and what it leaves to the engineer.
+void DDMFRM::checksAndLimits(const Slots& positiveSteel) {
+  const int n = static_cast<int>(spanCount);
+  auto f2 = [](double v) { return runtime::Format(v, "0.00"); };
+  reportLine("CHECKS OF THE METHOD AND OF THE SLAB");
+  reportLine("IS 456 31.4.1 (c) SUCCESSIVE SPANS DIFFER BY NO MORE THAN A THIRD OF THE LONGER: "
+             "PASS");
+  // 31.2.1: the span/depth ratio of 23.2.1 on the longer span of the panel, taken 0.9 times
+  // unless drops of 31.2.2 (a third of the panel each way) are given; kt from the column strip's
+  // mid-span steel, the steel working at 0.58 fy (as much placed as needed).
+  const double d = slabDepth - 50, fs = 0.58 * fyValue;
+  const bool thickEnough = slabDepth >= kLeastFlatSlab;
+  reportLine("IS 456 31.2.1 SLAB THICKNESS " + num(slabDepth) + " MM" +
+             (thickEnough ? " >= " : " < ") + num(kLeastFlatSlab) + " MM: " +
+             (thickEnough ? "PASS" : "FAILS"));
+  for (int i = 1; i <= n; ++i) {
+    const double longer = std::max(spanL1[i], widthL2);
+    const bool drops = dropDepth != 0 && dropSize >= 1000 * longer / 3;
+    const double width = std::min(0.5 * widthL2, 0.5 * spanL1[i]);
+    const double pt = divide(100 * positiveSteel[i], width * 1000 * d);
+    const double kt = design::tensionModificationFactor(pt, fs);
+    const double basic = design::basicSpanDepthRatio(design::Support::Continuous, longer);
+    const double allowed = basic * (drops ? 1.0 : 0.9) * kt;
+    const double ratio = divide(1000 * longer, d);
+    reportLine("IS 456 31.2.1 SPAN " + std::to_string(i) + ": LONGER SPAN " + f2(longer) +
+               " M / d " + num(d) + " MM = " + f2(ratio) + (ratio <= allowed ? " <= " : " > ") +
+               f2(basic) + (drops ? " (DROPS TO 31.2.2)" : " x 0.90 (NO DROPS TO 31.2.2)") +
+               " x kt " + f2(kt) + " = " + f2(allowed) + " (pt " + f2(pt) +
+               " % OF THE COLUMN STRIP AT MID-SPAN, fs 0.58 fy): " +
+               (ratio <= allowed ? "PASS" : "FAILS"));
+  }
+  reportLine(std::string("kt: ") + design::kModificationFitNote);
+  reportLine("NOT CHECKED: THE COLUMNS' OFFSETS (IS 456 31.4.1 d), TAKEN IN LINE");
+  reportLine("NOT CHECKED: THE EDGE BEAMS ASSUMED AT THE END JOINTS, WHICH TAKE THE TWISTING "
+             "MOMENT AND PASS THE EXTERIOR MOMENT TO THE END COLUMNS: THE END JOINTS' PUNCHING "
+             "ABOVE TAKES NO MOMENT");
+  reportLine("NOT CHECKED: THE COLUMNS, FOR THE MOMENTS PASSED TO THEM, AND THE FRAME ACROSS THIS "
+             "ONE");
+  if (dropDepth != 0)
+    reportLine("PUNCHING OUTSIDE THE DROP: THE JOINT'S SHEAR LESS THE LOAD INSIDE THE SECTION, "
+               "WITH THE MOMENT'S SHARE BY ECCENTRIC SHEAR AS AT THE COLUMN");
+  reportLine("");
 }
 
 }  // namespace kvt::slabs

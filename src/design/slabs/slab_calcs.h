@@ -38,10 +38,14 @@ double equilateralTriangleLoad(const YieldMoments& m, double l);
 double hexagonLoad(const YieldMoments& m, double l);
 double octagonLoad(const YieldMoments& m, double l);
 
-// A slab supported on two or three edges: the two mechanism factors (m2) of condition 1, 2 or
-// 3 and the ultimate load Mx+ / max(k1, k2).
+// A slab supported on two or three edges, condition 1 (three edges simply supported), 2 (the
+// same fixed) or 3 (two adjacent edges fixed): the factors k1, k2 (m2) = Mx+ / the least load of
+// each of its two families of sagging yield-line mechanisms; for condition 3 the least load
+// (kN/m2) of the mechanisms that turn its free corner about a hogging line, 0 without top
+// steel; and the ultimate load, the least of Mx+ / max(k1, k2) and that one.
 struct EdgeMechanisms {
   double k1 = 0, k2 = 0, wu = 0;
+  std::optional<double> corner;
 };
 EdgeMechanisms edgeSupportedLoad(int condition, const YieldMoments& m, double lx, double ly);
 
@@ -49,7 +53,7 @@ EdgeMechanisms edgeSupportedLoad(int condition, const YieldMoments& m, double lx
 // 201.12 + 1 rounded half to even, an odd count up to 29 raised to the next even one.
 int punchingStirrupLegs(double asv);
 // The total steel (mm2) of a strip `width` m wide with effective depth d (mm) for a moment
-// (kN-m); none when the section cannot carry it (4.598 R / fck above 1).
+// (kN-m); none when the moment is above Mu,lim of 38.1 (the neutral axis past xu,max).
 std::optional<double> stripSteel(double moment, double width, double d, double fck, double fy);
 
 }  // namespace kvt::slabs

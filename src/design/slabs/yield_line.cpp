@@ -301,6 +301,12 @@ SLABONTWOTHREEEDGEFRM::SLABONTWOTHREEEDGEFRM()
   for (int i = 0; i < 10; ++i) word(120, 4800 + 330.0 * i, labels[i], kText, true);
   text(120, 8190, 4560, "USE TAB KEY TO FILL THE TEXT BOX", kNote, true);
   text(6000, 4800, 5280, "ULTIMATE Wu IN KN/M2 WHICH THE SLAB CAN CARRY =", kNote, true);
+  // The mechanisms searched lift no corner: what the load is then taken to assume.
+  text(6000, 6600, 8760,
+       "Wu is the least load of the yield-line mechanisms searched, with the corners held down by "
+       "the corner (torsion) steel of IS 456 D-1.8: without it a corner may lift and the slab "
+       "carries less.",
+       kText);
   // Legend of the edge marks.
   ui::Shape& fixedMark = rect(9000, 120, 720, 150, kSupport);
   fixedMark.setFillStyle(7);
@@ -416,6 +422,11 @@ void SLABONTWOTHREEEDGEFRM::calculate() {
     }
     mechanisms = edgeSupportedLoad(conditionCode, moments, lx, ly);
     results_.show(Text11, mechanisms.wu);
+    if (mechanisms.corner && *mechanisms.corner == 0)
+      ui::MsgBox("With no top steel the corner beyond the line joining the far ends of the fixed "
+                 "edges turns about that line under any load: the slab carries none. Give "
+                 "AstX(-VE) and AstY(-VE).",
+                 ui::vbOKOnly);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "frame2d/diagrams/member_viewer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -159,15 +160,19 @@ void HIHFRM::Text1_KeyPress(int& keyAscii) {
   Label8.setVisible(false);
   Label9.setVisible(false);
   if (keyAscii != ui::vbKeyReturn) return;
-  if (!chosenMember()) return;
-  Command1.setVisible(true);
-  Command2.setVisible(true);
-  Command4.setVisible(true);
-  Text5.setEnabled(true);
+  // The diagrams are offered only once the member's results are found: a member refused keeps
+  // nothing on offer that would draw it from no length.
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Command1, &Command2, &Command4})
+    c->setVisible(false);
+  Text5.setEnabled(false);
+  // Result files a run left part-way are not read, not even for the frame's member numbers.
+  if (refuseUnfinishedRun("FRAME2D", "member's diagrams")) return;
+  const std::optional<double> chosen = chosenMember();
+  if (!chosen) return;
+  viewerMemberLength(*chosen) = 0;
   bmZoomCount = 0;
   sfZoomCount = 0;
   // The lengths of the members listed up to the chosen one; the number is matched as typed.
-  if (refuseUnfinishedRun("FRAME2D", "member's diagrams")) return;
   frame2d::RecordReader ele(kEleDat);
   // Without the results of an analysis there is nothing to show: the user is told to run it.
   if (!ele.isOpen() || ele.atEnd()) {
@@ -183,13 +188,44 @@ void HIHFRM::Text1_KeyPress(int& keyAscii) {
     viewerMemberLength(n) = second[1];
     if (Text1.text() == runtime::CStr(n)) break;
   }
+  if (!offered(*chosen)) {
+    ui::MsgBox("Member " + runtime::CStr(*chosen) +
+               " is not among the members of the last analysis (" + kEleDat +
+               "): please give the number of a member of the frame analysed.");
+    return;
+  }
+  Command1.setVisible(true);
+  Command2.setVisible(true);
+  Command4.setVisible(true);
+  Text5.setEnabled(true);
+}
+
+bool HIHFRM::offered(double member) {
+  return viewerMemberLength(member) > 0;
 }
 
 std::optional<double> HIHFRM::chosenMember() {
   // "1l" or "1,0" would be no member, or another one, and blank the pane without a word.
   double member = 0;
   if (!ui::readWholeBox(Text1, Label1.caption(), member, 1, 1500)) return std::nullopt;
-  return member;
+  // A member beyond the frame has no results: its pane would stay blank without a word. Without
+  // results at all the user is told to run the analysis where they are read.
+  frame2d::RecordReader ele(kEleDat);
+  double last = 0;
+  while (ele.isOpen() && !ele.atEnd()) {
+    const std::vector<double> first = ele.next(1);
+    if (first.empty() || first[0] == 0) break;
+    if (first[0] == member) return member;
+    last = std::max(last, first[0]);
+    ele.next(4);
+  }
+  if (last == 0) return member;
+  ui::MsgBox("The frame analysed has no member " + runtime::CStr(member) + ": its last member is " +
+             runtime::CStr(last) + ".");
+  for (ui::CommandButton* b : {&Command1, &Command2, &Command4}) b->setVisible(false);
+  Text5.setEnabled(false);
+  ui::focusIfAble(Text1);
+  return std::nullopt;
 }
 
 // ---- values at a distance -------------------------------------------------------------------
@@ -205,6 +241,7 @@ void HIHFRM::showValuesAt(double memberNumber, double x) {
     if (!chosen) return;
     memberNumber = *chosen;
   }
+  if (!offered(memberNumber)) return;
   const double L = viewerMemberLength(memberNumber);
   const auto v = frame2d::ValuesAtDistance(r, L, x);
   if (!v) return;
@@ -256,6 +293,7 @@ void HIHFRM::drawDiagram(Diagram d, int zoom) {
   const std::optional<double> chosen = chosenMember();
   if (!chosen) return;
   const double member = *chosen;
+  if (!offered(member)) return;
   MemberResults r;
   if (!frame2d::ReadMemberValues([member](double n) { return n == member; }, r)) return;
   const double L = viewerMemberLength(member);
@@ -371,6 +409,7 @@ void HIHFRM::drawColumn(int zoom) {
   const std::optional<double> chosen = chosenMember();
   if (!chosen) return;
   const double member = *chosen;
+  if (!offered(member)) return;
   MemberResults r;
   if (!frame2d::ReadMemberValues([member](double n) { return n == member; }, r)) return;
   const double L = viewerMemberLength(member);

@@ -72,6 +72,8 @@ class HIHFRM : public ui::Form {
   // stations drawn over the base line and labelled.
   // The member number typed, strictly a whole number; none, told, when it is not one.
   std::optional<double> chosenMember();
+  // Whether the member's diagrams are on offer: its length was read from the results.
+  bool offered(double member);
   void drawDiagram(Diagram d, int zoom);
   void drawColumn(int zoom);
   void labelEnds(double member, double left1, double top1, double left2, double top2);

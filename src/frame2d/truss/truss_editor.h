@@ -91,7 +91,9 @@ class Analisisfrmtruss : public ui::Form {
          assignTriApexDist = 0, assignP1Dist = 0, assignP2Dist = 0, assignP3Dist = 0,
          assignP4Dist = 0, assignP5Dist = 0, assignP6Dist = 0, assignP7Dist = 0,
          assignVdlIp = 0, assignVdlTp = 0, assignMomentIp = 0, assignMomentTp = 0;
-  double selMember = 0;
+  // The member under the pointer, by the last move or press; none off every member, where a
+  // click or a double click acts on no member.
+  std::optional<int> selMember;
   Integer selectOn = 0, mouseDown = 0;
   double bandStartX = 0, bandStartY = 0, bandEndX = 0, bandEndY = 0;
   std::string modelPath;

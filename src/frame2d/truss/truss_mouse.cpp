@@ -9,6 +9,7 @@
 
 #include "app/shared_state.h"
 #include "frame2d/held_values.h"
+#include "frame2d/member_pick.h"
 #include "frame2d/truss/truss_editor.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -178,6 +179,7 @@ void Analisisfrmtruss::Command41_Click() {
 }
 
 void Analisisfrmtruss::Form_MouseDown(int, int, float x, float y) {
+  selMember = frame2d::MemberUnder(memberScreenEnds, frameModel2D().memberCount, x, y);
   if (selectOn != -1) return;
   ape1.setVisible(false);
   bandStartX = x;
@@ -197,30 +199,24 @@ void Analisisfrmtruss::Form_MouseMove(int, int, float x, float y) {
   if (loadByMouse == 0) return;
 
   const FrameModel2D& m = frameModel2D();
-  bool named = false;
-  for (int i = 0; i < m.memberCount; ++i) {
-    const double X1 = memberScreenEnds(i, 0), Y1 = memberScreenEnds(i, 1);
-    const double X2 = memberScreenEnds(i, 2), Y2 = memberScreenEnds(i, 3);
-    if (X1 == X2 && Y1 == Y2) continue;
-    const float left = static_cast<float>(std::min(X1, X2) + std::abs(X1 - X2) / 2 - 250);
-    const float top = static_cast<float>(std::min(Y1, Y2) + std::abs(Y1 - Y2) / 2 - 250);
-    if (!(left < x && x < left + 500 && top < y && y < top + 500)) continue;
-    Text36.setVisible(true);
-    Text36.move(x + 200, y);
-    Text36.setText("Click M" + runtime::CStr(i + 1));
-    named = true;
-    selMember = i;
-    for (int b = 0; b < 2 * m.memberCount && b <= 1000; ++b) {
-      auto& box = positiontxt(b);
-      // An emptied box (its number given back to renumber the joint) shows no joint, and never
-      // stops the hover: the details stay those of the member under the pointer.
-      box.setBackColor(ui::wholeNumber(box.text()) == m.memberIp(i) ? ui::RGB(255, 255, 0)
-                                                                    : ui::RGB(255, 255, 255));
-    }
-    memberDetails(i);
-  }
+  selMember = frame2d::MemberUnder(memberScreenEnds, m.memberCount, x, y);
   // The hint names the member under the pointer only: it does not stay where the pointer was.
-  if (!named) Text36.setVisible(false);
+  if (!selMember) {
+    Text36.setVisible(false);
+    return;
+  }
+  const int i = *selMember;
+  Text36.setVisible(true);
+  Text36.move(x + 200, y);
+  Text36.setText("Click M" + runtime::CStr(i + 1));
+  for (int b = 0; b < 2 * m.memberCount && b <= 1000; ++b) {
+    auto& box = positiontxt(b);
+    // An emptied box (its number given back to renumber the joint) shows no joint, and never
+    // stops the hover: the details stay those of the member under the pointer.
+    box.setBackColor(ui::wholeNumber(box.text()) == m.memberIp(i) ? ui::RGB(255, 255, 0)
+                                                                  : ui::RGB(255, 255, 255));
+  }
+  memberDetails(i);
 }
 
 void Analisisfrmtruss::memberDetails(int k) {
@@ -284,7 +280,6 @@ void Analisisfrmtruss::Form_MouseUp(int, int, float x, float y) {
       const double mx = std::min(X1, X2) + std::abs(X1 - X2) / 2;
       const double my = std::min(Y1, Y2) + std::abs(Y1 - Y2) / 2;
       if (!(left < mx && mx < left + width && top < my && my < top + height)) continue;
-      selMember = i;
       if (std::string why = ApplyLoadKind(i); !why.empty()) {
         refused += (refused.empty() ? "" : "\r\n") + why;
         continue;
@@ -297,9 +292,11 @@ void Analisisfrmtruss::Form_MouseUp(int, int, float x, float y) {
 }
 
 void Analisisfrmtruss::Form_Click() {
-  if (loadByMouse == 0) return;
+  // Off every member a click gives nothing and opens nothing: the member the pointer passed
+  // last is not the one the user meant.
+  if (loadByMouse == 0 || !selMember) return;
   if (Combo1.enabled()) {
-    const int k = runtime::CInt(selMember);
+    const int k = *selMember;
     if (const std::string why = ApplyLoadKind(k); !why.empty()) {
       ui::MsgBox(why, ui::vbExclamation);
       return;
@@ -313,8 +310,9 @@ void Analisisfrmtruss::Form_Click() {
 
 void Analisisfrmtruss::Form_DblClick() {
   FrameModel2D& m = frameModel2D();
+  if (!selMember) return;  // off every member nothing is cleared
   for (int i = 0; i < m.currentMember; ++i) {
-    if (i != selMember) continue;
+    if (i != *selMember) continue;
     Line(memberScreenEnds(i, 0), memberScreenEnds(i, 1), memberScreenEnds(i, 2),
          memberScreenEnds(i, 3), ui::RGB(255, 0, 0));
     m.memberWidth(i) = 0;

@@ -116,7 +116,7 @@ void Analisisfrmtruss::editAfterSave() {
   PropertyTableRequest& request = shared().propertyTableRequest;
   request.editingExisting = true;
   request.editInSerial = 0;
-  request.editMember = m.currentMember = runtime::CInt(selMember);
+  request.editMember = m.currentMember = static_cast<Integer>(selMember.value_or(0));
   ui::forms().show("PropertyTable", ui::vbModal, this);
   for (int i = 0; i < m.memberCount; ++i) m.memberIndex(i) = static_cast<Integer>(i);
   writeModel(m.memberCount, false, true);

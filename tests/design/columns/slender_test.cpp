@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "page_fixture.h"
+#include "runtime/numbers.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
@@ -42,7 +43,7 @@ TEST(SlenderColumn, ReportOfBothFramesAndTheFinalsOfTheChosenOne) {
   EXPECT_EQ(f.Text14.text(), runtime::CStr(260 * 0.0035 / 0.0055));
   s->click(f.Command2);
   auto r = textLines(f.RichTextBox1.text());
-  EXPECT_EQ(r.size(), 34u);  // no design moment below its minimum
+  EXPECT_EQ(r.size(), 36u);  // no design moment below its minimum; both totals below M2
   EXPECT_EQ(valueOf(r, "MINIMUM ECCENTRICITY @ X-X IN MM ="), "20");
   EXPECT_EQ(valueOf(r, "MINIMUM ECCENTRICITY @ Y-Y IN MM ="), "22");
   EXPECT_EQ(r[2], "*****************************************");
@@ -56,7 +57,10 @@ TEST(SlenderColumn, ReportOfBothFramesAndTheFinalsOfTheChosenOne) {
   EXPECT_EQ(valueOf(r, "AS DESIGN LOAD PU > BALANCE LOAD, MODIFICATION FACTOR @ X-X ="),
             runtime::CStr(kx));
   double max = 300 * 100.0 / 2000 * kx * 500 * 1000 / 1e6;  // eax = 15 mm
-  EXPECT_EQ(f.Text19.text(), runtime::CStr(40 + max));
+  EXPECT_EQ(valueOf(r, "FINAL MOMENT @ X-X = (ADDI. MOMENT + PRIMARY MOMENT)i.e = "),
+            runtime::CStr(40 + max));
+  // 40 + 6.7 is below the larger end moment, which the total never is.
+  EXPECT_EQ(f.Text19.text(), "100");
   EXPECT_EQ(r.back(), "FOR ABOVE FINAL MOMENTS Muxx AND Muyy CHECK THE STABILITY OF THE SECTION.");
 
   // Unbraced: the larger end moments, raised to the minimum where below it.
@@ -67,6 +71,38 @@ TEST(SlenderColumn, ReportOfBothFramesAndTheFinalsOfTheChosenOne) {
   r = textLines(f.RichTextBox1.text());
   EXPECT_EQ(valueOf(r, "DESIGN MOMENT @ X-X IS < MINIMUM MOMENT @ X-X SO =", 2), "10");
   EXPECT_EQ(f.Text19.text(), runtime::CStr(10 + max));
+}
+
+// A braced column's total moment is at least its larger end moment M2: the initial moment
+// 0.6 M2 + 0.4 M1 (M1 negative in double curvature, at least 0.4 M2) plus Ma, or M2.
+TEST(SlenderColumn, ABracedTotalIsNeverBelowTheLargerEndMoment) {
+  struct Case {
+    const char *top, *bottom;
+    double initial;
+  };
+  // 400 x 300, Lex 4.8 m, Pu 1200, Asc 2400, PLX 600, M25: Puz 2070, Ma 28.8 x 870/1470 x 1.2.
+  const double ma = 28.8 * (870.0 / 1470) * 1.2;
+  const Case cases[] = {{"100", "-80", 40}, {"100", "0", 60}, {"-80", "100", 40}, {"100", "80", 92}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.top) + " " + c.bottom);
+    Suite s;
+    auto& f = s.form<slendercolfrm>("slendercolfrm");
+    f.Show();
+    s->click(f.Option1);
+    column(f, {"400", "300", "40", "4.8", "3.6", "415", "25", "1200", c.top, c.bottom, "", "",
+               "2400", "600", "580", "4", "3"});
+    s->click(f.Command2);
+    auto r = textLines(f.RichTextBox1.text());
+    const std::string final = "FINAL MOMENT @ X-X = (ADDI. MOMENT + PRIMARY MOMENT)i.e = ";
+    // The report keeps the sum (60.45 for 100 and -80), then raises it where it falls short.
+    EXPECT_NEAR(runtime::Val(valueOf(r, final)), c.initial + ma, 1e-9);
+    const bool raised = c.initial + ma < 100;
+    EXPECT_EQ(valueOf(r, "FINAL MOMENT @ X-X IS < LARGER END MOMENT M2 @ X-X SO ="),
+              raised ? "100" : "?");
+    EXPECT_NEAR(runtime::Val(f.Text19.text()), raised ? 100 : c.initial + ma, 1e-9);
+    // The unbraced block adds Ma to M2 and needs no raising.
+    EXPECT_NEAR(runtime::Val(valueOf(r, final, 2)), 100 + ma, 1e-9);
+  }
 }
 
 TEST(SlenderColumn, ALoadBeyondPuzIsInadequateAndPuzEqualToPlxIsRefused) {

@@ -3,6 +3,7 @@
 // the engine's parameter file, against the worked numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "design/columns/wall_calcs.h"
 #include "design/columns/wall_page.h"
 #include "page_fixture.h"
+#include "runtime/numbers.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
@@ -172,7 +174,7 @@ TEST(BracedWall, ReportOfTheWorkedWallAndItsRefusals) {
       stars,
       "SLENDERNESS RATIO =11.25",
       "WALL IS NOT SLENDER ABOUT MINOR AXIS",
-      " ADDITIONAL ECCENTRICITY IN MM DUE TO SLEDERNESS=0",
+      " ADDITIONAL ECCENTRICITY IN MM DUE TO SLEDERNESS=10.125",
       stars,
       "ECCENTRICITY IN MM =23.8142857142857",
       stars,
@@ -182,7 +184,7 @@ TEST(BracedWall, ReportOfTheWorkedWallAndItsRefusals) {
       "LOAD *HP* IF EXIST",
       stars,
       "ACTUAL VERTICAL LOAD ON WALL IN KN/M =70",
-      "DESIGN AXIAL STRENGTH OF WALL IN KN/M =1028.53714285714",
+      "DESIGN AXIAL STRENGTH OF WALL IN KN/M =907.037142857143",
       stars,
       "ACTUAL SHEAR STRESS N/MM2 =0.46875",
       "MAXIMUM ALLOWABLE SHEAR STRESS N/MM2 =3.4",
@@ -258,6 +260,47 @@ TEST(BracedWall, ReportOfTheWorkedWallAndItsRefusals) {
   std::string before = f.RichTextBox1.text();
   s->click(f.Command1);
   EXPECT_EQ(f.RichTextBox1.text(), before);
+}
+
+// Puw = 0.3 (T - 1.2 e - 2 ea) fck with ea = Hwe^2 / 2500 T for a wall of any Hwe / T: 2 %
+// more height past Hwe / T 12 loses 0.7 % of the strength, not 14 %.
+TEST(BracedWall, AStockyWallTakesTheAdditionalEccentricityToo) {
+  struct Case {
+    const char* hw;
+    const char* verdict;
+    double ea, strength;
+  };
+  // Lw 4, T 200, VL 400, VD 100, M25, not restrained: e = 26.67 mm.
+  const Case cases[] = {{"2.4", "WALL IS NOT SLENDER ABOUT MINOR AXIS", 11.52, 1087.152},
+                        {"2.45", "WALL IS SLENDER ABOUT MINOR AXIS", 12.005, 1079.877}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hw);
+    Suite s;
+    auto& f = s.form<SHEARWALLFRM>("SHEARWALLFRM");
+    f.Show();
+    s->click(f.Option2);
+    fill({{&f.Text1, "4"},
+          {&f.Text2, c.hw},
+          {&f.Text3, "4"},
+          {&f.Text4, "200"},
+          {&f.Text5, "400"},
+          {&f.Text6, "100"},
+          {&f.Text9, "415"},
+          {&f.Text10, "25"}});
+    s->click(f.Command1);
+    auto r = textLines(f.RichTextBox1.text());
+    auto valueAfter = [&r](const std::string& text) {
+      for (const std::string& l : r)
+        if (l.rfind(text, 0) == 0) return runtime::Val(l.substr(text.size()));
+      return -1.0;
+    };
+    ASSERT_GT(r.size(), 3u);
+    EXPECT_EQ(r[3], c.verdict);
+    EXPECT_NEAR(std::max(valueAfter(" ADDITIONAL ECCENTRICITY IN MM DUE TO SLEDERNESS="),
+                         valueAfter(" ADDITIONAL ECCENTRICITY IN MM DUE SLEDERNESS=")),
+                c.ea, 1e-9);
+    EXPECT_NEAR(valueAfter("DESIGN AXIAL STRENGTH OF WALL IN KN/M ="), c.strength, 0.0005);
+  }
 }
 
 TEST(RectangularWall, FinishShowsTheCheckAndWritesTheEngineFile) {

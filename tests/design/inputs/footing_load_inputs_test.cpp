@@ -119,6 +119,25 @@ TEST(FootingAndLoadInputs, LoadFactorPageRefusesFinishWithoutACase) {
   EXPECT_TRUE(f.Text(1).hasFocus());
 }
 
+// The page's note says what its factor box takes, the range its refusal names: a negative factor
+// reverses no load here, it is refused.
+TEST(FootingAndLoadInputs, LoadFactorPageSaysWhatItsBoxTakes) {
+  InputSuite s;
+  auto& f = s.show<comfotfrm>("comfotfrm");
+  s->click(f.Option(3));
+  ASSERT_TRUE(f.Label(1).visible());
+  const std::string note = f.Label(1).caption();
+  EXPECT_NE(note.find("from 1 to 3"), std::string::npos) << note;
+  EXPECT_EQ(note.find("reverse"), std::string::npos) << note;
+  for (const char* factor : {"-1", "0.9"}) {
+    f.Text(1).setText(factor);
+    s->expectMsgBox(std::string("\"Write the applied load factor for vertical load\" ") + factor +
+                    " is outside what the design takes: please write a number from 1 to 3.");
+    s.pressEnter(f.Text(1));
+    s->verifyAllShown();
+  }
+}
+
 // A click on the launcher's button runs its forms in order and then starts the engine.
 TEST(FootingAndLoadInputs, EngineButtonsRunTheirChains) {
   struct Case {

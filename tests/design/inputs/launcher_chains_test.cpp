@@ -1,4 +1,4 @@
-// The slab, flat slab, Intz tank, folded plate and shell buttons of the launcher: a headless
+// The slab, flat slab, Intz tank and folded plate buttons of the launcher: a headless
 // click runs each page of the chain (the second pages from the first page's "Finish"), the files
 // are there before the engine starts, and a page closed by its close box writes nothing, shows
 // no second page and still lets the engine start.
@@ -26,7 +26,6 @@ TEST(LauncherChains, EachButtonRunsItsPagesAndStartsItsEngine) {
       {"Intzcmd", {"intzfrm", "contiintzfrm"}, "ELEVTANK.EXE", {"intz1.cvl", "INTZ2.CVL", "INTZ3.CVL"}},
       {"GenFoldcmd", {"genfoldfrm"}, "FOLDPLT.EXE", {"gen1.cvl"}},
       {"MorthLitcmd", {"northlitfrm"}, "ZFOLD.EXE", {"north1.cvl"}},
-      {"ashellcmd", {"cshellfrm"}, "CYLSHELL.EXE", {}},  // stored locked: it writes nothing
   };
   for (bool close : {false, true}) {
     for (const Case& c : cases) {
@@ -38,7 +37,7 @@ TEST(LauncherChains, EachButtonRunsItsPagesAndStartsItsEngine) {
         s->onModal(page, [&, page](ui::Form& form) {
           shown.push_back(page);
           auto& f = static_cast<EngineInputForm&>(form);
-          if (close || page == "cshellfrm") return;  // left to its close box
+          if (close) return;  // left to its close box
           if (page == "contiflatfrm" || page == "contiintzfrm") {
             s->click(f.Option(page == "contiflatfrm" ? 1 : 2));
             if (page == "contiintzfrm") f.Text(8).setText("2"), f.Text(9).setText("1");
@@ -158,6 +157,47 @@ TEST(LauncherChains, APageClosedAfterTheFirstWasFinishedAsksNamingWhatWouldBeDes
     ui::Form& launcher = *ui::forms().find("ProgramList");
     launcher.Show();
     s->click(*launcher.controlNamed(c.button));
+    EXPECT_EQ(s.journal("start").size(), c.starts ? 1u : 0u);
+    s->verifyAllShown();
+  }
+}
+
+// The shell's form is stored locked and saves nothing: its close box would start the shell
+// program on whatever shell1.cvl held before. With no shell saved nothing starts; with one, the
+// user is told what it holds and asked, No (the default) starting nothing.
+TEST(LauncherChains, TheLockedShellFormStartsNothingUnaskedOnItsClose) {
+  const std::string ask =
+      "This form saves nothing: its boxes cannot be typed in. CYLSHELL.EXE would analyse the "
+      "shell saved earlier in C:\\KVT\\shell1.cvl: span 100 ft, radius 30 ft, surface load 50 psf, "
+      "U.D.L 30 psf, semi-central angle 40 degrees, thickness 0.25 ft.\r\n\r\nYes: analyse that "
+      "shell.\r\nNo: close without starting the analysis.";
+  struct Case {
+    const char* title;
+    bool saved;
+    std::string message;
+    int answer;
+    bool starts;
+  } const cases[] = {
+      {"nothing saved", false,
+       "No cylindrical shell has been saved in C:\\KVT\\shell1.cvl (the boxes of this form cannot "
+       "be typed in), so there is nothing to analyse: CYLSHELL.EXE is not started.",
+       ui::vbOK, false},
+      {"saved, No", true, ask, ui::vbNo, false},
+      {"saved, Yes", true, ask, ui::vbYes, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    InputSuite s;
+    s.installAllEngines();
+    if (c.saved) s.drive().write("C:\\KVT\\shell1.cvl", "100\r\n30\r\n50,30\r\n40\r\n.25\r\n");
+    s->onModal("cshellfrm", [&](ui::Form& form) {
+      s->expectMsgBox(c.message).answer(c.answer);
+      s->closeBox(form);
+      EXPECT_FALSE(form.loaded());
+    });
+    ui::Form& launcher = *ui::forms().find("ProgramList");
+    launcher.Show();
+    s->click(*launcher.controlNamed("ashellcmd"));
     EXPECT_EQ(s.journal("start").size(), c.starts ? 1u : 0u);
     s->verifyAllShown();
   }

@@ -5,13 +5,16 @@
 
 #include "app/suite.h"
 #include "design/members/eccentric_footing.h"
+#include "design/members/report_rows.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 
 namespace kvt::members {
 namespace {
 
-using testing::Suite;
+using kvt::testing::Suite;
+using testing::rowValue;
+using testing::textLines;
 
 ECCENTRICFRM& open(Suite& s) {
   auto& f = s.form<ECCENTRICFRM>("ECCENTRICFRM");
@@ -96,6 +99,12 @@ TEST(EccentricFooting, GradeOutsideTheTableAndZeroLoadAreRefused) {
   EXPECT_EQ(f.Text(17).text(), "");
   EXPECT_EQ(f.Text(12).text(), "1.5");  // an input stays as typed
   f.Text(5).setText("415");
+  // The greatest pressure is worked at the column's edge: a negative moment is refused.
+  f.Text(3).setText("-20");
+  s->expectMsgBox("\"Factored Moment @ X-Axis in KN-M\" must not be negative.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(14).text(), "");
+  f.Text(3).setText("20");
   f.Text(2).setText("");
   s->expectMsgBox("\"Factored Load in KN\" must not be 0 or empty.");
   s->click(f.Command1);
@@ -103,11 +112,90 @@ TEST(EccentricFooting, GradeOutsideTheTableAndZeroLoadAreRefused) {
   EXPECT_EQ(f.RichTextBox1.text(), "");
 }
 
+// The factored stress over the load factor is the service pressure the S.B.C is for.
+TEST(EccentricFooting, TheSoilPressureIsComparedWithTheSbc) {
+  struct Case {
+    const char* sbc;
+    const char* verdict;
+  } cases[] = {
+      {"150",
+       "Max. soil pressure 287.037037037037 > S.B.C 150 KN/M2: FAILS, increase L and B until "
+       "the pressure is within the S.B.C"},
+      {"300", "Max. soil pressure 287.037037037037 <= S.B.C 300 KN/M2: PASS"},
+      {"",
+       "S.B.C is not given (0): the soil pressure is not checked; write the S.B.C in KN/M2 and "
+       "calculate again"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sbc);
+    Suite s;
+    auto& f = open(s);
+    enter(f, "900");
+    f.Text(1).setText(c.sbc);
+    f.Text(3).setText("60");
+    f.Text(4).setText("150");
+    f.Text(12).setText("1.8");
+    s->allowUnscriptedMsgBoxes(true);
+    s->click(f.Command1);
+    const std::vector<std::string> r = textLines(f.RichTextBox1.text());
+    ASSERT_GE(r.size(), 9u);
+    EXPECT_EQ(r[3], "Maximum stress below footing in N/MM2 =0.430555555555556");
+    EXPECT_EQ(r[7],
+              "Soil pressure at service load = max. stress x 1000 / load factor 1.5 = "
+              "287.037037037037 KN/M2 (the footing's own weight is not in the load given)");
+    EXPECT_EQ(r[8], c.verdict);
+  }
+}
+
+// Beyond the middle third the soil takes no tension: the pressure rises to 2P / (3L (B/2 - ex))
+// at the column's edge over 3 (B/2 - ex), and the slab and the beam are designed from it.
+TEST(EccentricFooting, BeyondTheMiddleThirdTheSoilTakesNoTension) {
+  Suite s;
+  auto& f = open(s);
+  enter(f, "400");
+  f.Text(3).setText("240");  // ex = 600 mm > B/6 = 300 mm
+  f.Text(4).setText("0");
+  f.Text(8).setText("0.4");
+  f.Text(9).setText("0.4");
+  f.Text(12).setText("1.8");
+  s->allowUnscriptedMsgBoxes(true);
+  s->click(f.Command1);
+  const std::string& r = f.RichTextBox1.text();
+  EXPECT_TRUE(hasLine(r, "The resultant lies beyond the middle third (ex = 600 mm > B/6 = 300 "
+                         "mm): the soil takes no tension, so the pressure is 2P/(3L(B/2 - ex)) "
+                         "over 900 mm from the column's edge and nil beyond"))
+      << r;
+  EXPECT_NEAR(rowValue(r, "Maximum stress below footing in N/MM2 ="), 0.444444, 0.000001);
+  EXPECT_EQ(rowValue(r, "Minimum stress below footing in N/MM2 ="), 0);
+  EXPECT_NEAR(rowValue(r, "Stress @ column face in N/MM2 ="), 0.246914, 0.000001);
+  // 0.2469 N/mm2 at the face falling to nil 500 mm beyond it: 20.6 kN-m over L = 2 m.
+  EXPECT_NEAR(rowValue(r, "Bending moment @ column face in N-MM ="), 2.0576e7, 1e3);
+  EXPECT_NEAR(rowValue(r, "Shear force @ column face in N ="), 1000 * 0.444444 * 800, 1);
+}
+
+// With moments about both axes beyond the middle third no simple pressure holds: refused.
+TEST(EccentricFooting, BothMomentsBeyondTheMiddleThirdAreRefused) {
+  Suite s;
+  auto& f = open(s);
+  enter(f, "400");
+  f.Text(3).setText("240");
+  f.Text(4).setText("40");
+  f.Text(12).setText("1.8");
+  s->expectMsgBox(
+      "The resultant lies beyond the middle third with moments about both axes (6 ex/B + 6 ey/L "
+      "= 2.300 > 1): part of the footing would lift and its soil pressure is not worked here. "
+      "Increase L and B, or reduce the moments.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(14).text(), "");
+  EXPECT_EQ(f.RichTextBox1.text().find("Bending moment"), std::string::npos);
+}
+
 TEST(EccentricFooting, WidthGrowsForALargeEccentricity) {
   Suite s;
   auto& f = open(s);
   enter(f, "200");
   f.Text(3).setText("200");  // ex = 1000 mm, beyond 500 (B - PW) = 600
+  f.Text(4).setText("0");
   s->allowUnscriptedMsgBoxes(true);
   s->click(f.Command1);
   EXPECT_EQ(f.Text(12).text(), "2.3");

@@ -67,6 +67,89 @@ TEST_F(FixedMomentFixture, ClosedFormsOfEachLoadKind) {
   EXPECT_NEAR(value(f.Text(40)), total, 1e-9);
 }
 
+// A load placed by lengths from the ends: they must add up to the span (a + b + c, a + b for the
+// triangle, 2a + c for U.D.L2), else the load is worked on a beam of another length. L 7, w 20
+// over c 3 with a 1.5: b 4.5 (meant 2.5) is refused; 2.5 gives 54.18 and 42.24 kN-m. Lengths
+// rounded to the mm are no misfit.
+TEST_F(FixedMomentFixture, LoadsWhosePlacesDoNotFitTheSpanAreRefused) {
+  span("7");
+  struct Case {
+    std::vector<std::pair<int, const char*>> boxes;
+    const char* refusal;  // nullptr: worked out
+  } const cases[] = {
+      {{{6, "20"}, {7, "1.5"}, {8, "4.5"}, {9, "3"}},
+       "\"a in M\" + \"b in M\" + \"c in M\" of \"U.D.L1 in KN/M\" add up to 9 M where the span is "
+       "7 M: the load must lie on the span."},
+      {{{6, "20"}, {7, "1.5"}, {8, "2.5"}, {9, "3"}}, nullptr},
+      {{{6, "20"}, {7, "2.333"}, {8, "2.333"}, {9, "2.333"}}, nullptr},  // 6.999 to the mm
+      {{{10, "12"}, {11, "1"}, {12, "1"}, {13, "4"}},
+       "\"a in M\" + \"b in M\" + \"c in M\" of \"V.D.L in KN/M\" add up to 6 M where the span is 7 "
+       "M: the load must lie on the span."},
+      {{{14, "6"}, {15, "3"}, {16, "3"}},
+       "\"a in M\" + \"b in M\" of \"Triangular Load KN/M\" add up to 6 M where the span is 7 M: the "
+       "load must lie on the span."},
+      {{{42, "10"}, {43, "3"}, {44, "3"}},
+       "2 x \"a in M\" + \"c in M\" of \"U.D.L2 in KN/M\" add up to 9 M where the span is 7 M: the "
+       "load must lie on the span."},
+      {{{42, "10"}, {43, "2"}, {44, "3"}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boxes.front().second);
+    for (int n : {6, 10, 14, 42}) f.Text(n).setText("");
+    for (auto [n, t] : c.boxes) f.Text(n).setText(t);
+    if (c.refusal) s->expectMsgBox(c.refusal);
+    s->click(f.Command2);
+    EXPECT_EQ(f.Text(40).text().empty(), c.refusal != nullptr);
+  }
+  for (int n : {6, 10, 14, 42}) f.Text(n).setText("");
+  f.Text(6).setText("20"), f.Text(7).setText("1.5"), f.Text(8).setText("2.5"), f.Text(9).setText("3");
+  s->click(f.Command2);
+  EXPECT_NEAR(value(f.Text(26)), 54.18, 0.005);
+  EXPECT_NEAR(value(f.Text(27)), 42.24, 0.005);
+  // A point load typed with a and b that do not meet.
+  f.Text(6).setText("");
+  enter(s, f.Text(1), "1");
+  enter(s, f.Text(3), "50");
+  enter(s, f.Text(4), "3");
+  enter(s, f.Text(5), "3");
+  s->expectMsgBox("\"a in M\" + \"b in M\" of point load 1 add up to 6 M where the span is 7 M: the "
+                  "load must lie on the span.");
+  s->click(f.Command2);
+  EXPECT_EQ(f.Text(24).text(), "");
+}
+
+// Each length is good to half the last place it was typed to: a span measured to the mm with
+// places typed to the cm (7.235 as 2.41 + 2.42 + 2.41, each good to 5 mm) fits it; 35 mm past
+// what their rounding allows does not.
+TEST_F(FixedMomentFixture, PlacesTypedCoarserThanTheSpanFitItToTheirOwnRounding) {
+  span("7.235");
+  struct Case {
+    const char *a, *b, *c;
+    const char* refusal;  // nullptr: worked out
+  } const cases[] = {
+      {"2.41", "2.42", "2.41", nullptr},
+      {"2.41", "2.45", "2.41",
+       "\"a in M\" + \"b in M\" + \"c in M\" of \"U.D.L1 in KN/M\" add up to 7.27 M where the span "
+       "is 7.235 M: the load must lie on the span."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b);
+    f.Text(6).setText("20"), f.Text(7).setText(c.a), f.Text(8).setText(c.b), f.Text(9).setText(c.c);
+    if (c.refusal) s->expectMsgBox(c.refusal);
+    s->click(f.Command2);
+    EXPECT_EQ(f.Text(40).text().empty(), c.refusal != nullptr);
+  }
+  // A point load at 3.6 m with b to the cm, 3.64 for 3.635.
+  f.Text(6).setText("");
+  enter(s, f.Text(1), "1");
+  enter(s, f.Text(3), "50");
+  enter(s, f.Text(4), "3.6");
+  enter(s, f.Text(5), "3.64");
+  s->click(f.Command2);
+  EXPECT_NEAR(value(f.Text(24)), 50 * 3.6 * 3.64 * 3.64 / (7.235 * 7.235), 1e-9);
+  s->verifyAllShown();
+}
+
 TEST_F(FixedMomentFixture, EditARowAndRefuseWhatCannotBeCalculated) {
   enter(s, f.Text(1), "2");
   enter(s, f.Text(3), "50");
@@ -199,6 +282,32 @@ TEST_F(DeflectionFixture, SuperposedLoadsAtAPoint) {
   EXPECT_NEAR(left, right, 1e-6);
 }
 
+// A point load must stand on the beam: one typed past it, or left past it by a shorter span,
+// would be worked as an upward load. A span changed under a load lists its b anew.
+TEST_F(DeflectionFixture, APointLoadOffTheBeamIsRefused) {
+  enter(s, f.Text(1), "6");
+  enter(s, f.Text(2), "1");
+  enter(s, f.Text(4), "10");
+  s->expectMsgBox("\"a in M\" of point load 1 must lie on the beam: from 0 to 6.");
+  enter(s, f.Text(5), "7");
+  enter(s, f.Text(5), "5");
+  EXPECT_EQ(f.RichTextBox1.text(), "1) 10,5,1\r\n");
+  enter(s, f.Text(16), "2");
+  f.Text(1).setText("4");  // the span shortened under the load
+  s->expectMsgBox("Point load 1 (10 KN at a = 5 M) must lie on the beam: from 0 to 4.");
+  s->click(f.Command5);
+  EXPECT_EQ(f.Text(17).text(), "");
+  f.Text(1).setText("8");  // a longer span keeps the load on it, at b = 3
+  s->click(f.Command5);
+  EXPECT_EQ(f.RichTextBox1.text(), "1) 10,5,3\r\n");
+  EXPECT_NEAR(value(f.Text(17)), 10 * 3 * 2 * (64 - 4 - 9) / (6.0 * 8), 1e-9);
+  // At a support it is no deflection, and no refusal.
+  f.Text(1).setText("5");
+  s->click(f.Command5);
+  EXPECT_EQ(f.RichTextBox1.text(), "1) 10,5,0\r\n");
+  EXPECT_NEAR(value(f.Text(17)), 0, 1e-12);
+}
+
 TEST_F(DeflectionFixture, CantileverCases) {
   s->expectInputBox("WRITE THE MAGNITUDE OF POINT LOAD IN KN").answer("10");
   s->expectInputBox("WRITE THE DISTANCE OF POINT LOAD FROM SUPPORT IN M").answer("2");
@@ -207,6 +316,19 @@ TEST_F(DeflectionFixture, CantileverCases) {
   EXPECT_EQ(f.Text(18).text(), num(10.0 * 4 * 7 / 6));
   s->expectInputBox("WRITE THE MAGNITUDE OF UDL IN KN/M").cancel();
   s->click(f.Option1);
+  EXPECT_EQ(f.Text(18).text(), "");
+  // A load beyond the tip is refused, not worked.
+  s->expectInputBox("WRITE THE MAGNITUDE OF POINT LOAD IN KN").answer("10");
+  s->expectInputBox("WRITE THE DISTANCE OF POINT LOAD FROM SUPPORT IN M").answer("4");
+  s->expectInputBox("WRITE THE LENGTH OF CANTILEVER IN M").answer("3");
+  s->expectMsgBox("The distance of the point load 4 M must lie on the cantilever: from 0 to 3 M.");
+  s->click(f.Option3);
+  EXPECT_EQ(f.Text(18).text(), "");
+  s->expectInputBox("WRITE THE MAGNITUDE OF PARTIAL U.D.L IN KN-M").answer("10");
+  s->expectInputBox("WRITE THE LENGTH OF PARTIAL U.D.L IN M").answer("5");
+  s->expectInputBox("WRITE THE LENGTH OF CANTILEVER IN M").answer("3");
+  s->expectMsgBox("The length of the partial U.D.L 5 M must lie on the cantilever: from 0 to 3 M.");
+  s->click(f.Option2);
   EXPECT_EQ(f.Text(18).text(), "");
 }
 

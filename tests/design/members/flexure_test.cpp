@@ -25,12 +25,18 @@ double value(ui::TextBox& b) {
 TEST(FlexureTables, CompressionSteelStressByCoverRatio) {
   struct Case {
     double fy, r, fsc;
-  } cases[] = {{500, 0.1, 411.3},  {415, 0.03, 355.1},  {415, 0.25, 329.2}, {500, 0.25, 370.3},
-               {250, 0.12, 217.5}, {415, 0.1, 351.9},   {415, 0.125, 347.15},
-               {500, 0.03, 423.9}, {415, 50.0 / 450, 349.789}};
+  } cases[] = {{500, 0.1, 411.3},  {415, 0.03, 355.1},  {250, 0.12, 217.5},
+               {415, 0.1, 351.9},  {415, 0.125, 347.15}, {500, 0.03, 423.9},
+               {415, 50.0 / 450, 349.789},
+               // Past the table, the design curve at the strain 0.0035 (1 - r / (xu,max / d)):
+               // 0.0016737 for Fe 415, 0.0015813 for Fe 500, 0.0005356 (elastic) for Fe 250.
+               {415, 0.25, 309.427}, {500, 0.25, 316.068}, {250, 0.45, 107.125}};
   for (const Case& c : cases)
     EXPECT_NEAR(*compressionSteelStress(c.fy, c.r), c.fsc, 0.0005) << c.fy << " " << c.r;
   EXPECT_FALSE(compressionSteelStress(460, 0.1));
+  // Steel at or below the neutral axis at xu,max takes no compression.
+  EXPECT_FALSE(compressionSteelStress(415, balancedDepthRatio(415)));
+  EXPECT_FALSE(compressionSteelStress(250, 0.6));
   EXPECT_EQ(*limitingPercent(415, 15, false), 0.72);
   EXPECT_FALSE(limitingPercent(250, 15, false));
   EXPECT_EQ(*limitingPercent(250, 15), 1.32);
@@ -139,7 +145,11 @@ TEST(BeamGraph, SweepTablesAndLimitsOfTwoSections) {
       {{"50", "230", "450", "415", "20"}, 199,
        "            3.99                  2.65                .02", nullptr, 191.6956, 0.961,
        102.229},
-      {{"40", "300", "600", "250", "15"}, 134, nullptr, nullptr, 296.088, 1.32, 210.694}};
+      // Past pt,lim mild steel has not yielded: its stress falls with its strain (2e5 x strain
+      // below 217.5), so a depth balances at every step, to 3.98 %: x 480, strain 0.0035 (560 /
+      // 480 - 1), fs 116.67, Mu = p fs (1 - 1.15 p fs / fck) B d^2 = 281.33 kN-m.
+      {{"40", "300", "600", "250", "15"}, 199, nullptr,
+       "          480.00                281.33               3.98", 296.088, 1.32, 210.694}};
   for (const GraphCase& c : cases) {
     Suite s;
     auto& f = s.form<BEAMGRAPHFRM>("BEAMGRAPHFRM");
@@ -151,6 +161,9 @@ TEST(BeamGraph, SweepTablesAndLimitsOfTwoSections) {
       ASSERT_EQ(l.size(), c.lines);
       if (c.first) {
         EXPECT_EQ(l[0], c.first);
+      }
+      if (c.last) {
+        EXPECT_EQ(l.back(), c.last);
       }
       EXPECT_NEAR(value(f.Text(6)), c.xuLim, 0.0005);
       EXPECT_EQ(value(f.Text(7)), c.ptLim);
@@ -187,12 +200,34 @@ TEST(BeamGraph, LinesAroundTheLimitAndColours) {
   EXPECT_EQ(f.Text(7).text(), "");
 }
 
+// Past its limiting steel a mild-steel beam's bars stop yielding once xu passes 0.76 d: 2.5 %
+// of Fe 250 in M15, 300 x 600 with d 560, balances at xu 448.5 mm with fs 174.1 N/mm2 and
+// carries 272.8 kN-m, not the 298.5 of bars at 217.5 N/mm2.
+TEST(BeamGraph, MildSteelPastTheLimitTakesItsStressFromTheStrain) {
+  Suite s;
+  auto& f = s.form<BEAMGRAPHFRM>("BEAMGRAPHFRM");
+  f.Show();
+  const char* v[] = {"40", "300", "600", "250", "15"};
+  for (int n = 1; n <= 5; ++n) f.Text(n).setText(v[n - 1]);
+  s->click(f.Command1);
+  bool seen = false;
+  for (const std::string& line : textLines(f.RichTextBox1.text()))
+    if (runtime::Val(line.substr(38)) == 2.5) {
+      seen = true;
+      EXPECT_NEAR(runtime::Val(line.substr(0, 16)), 448.5, 2);
+      EXPECT_NEAR(runtime::Val(line.substr(16, 22)), 272.8, 1.5);
+    }
+  EXPECT_TRUE(seen);
+}
+
 TEST(TBeam, LimitsAndSweepOfTheWorkedSections) {
   struct Case {
     const char* fy;
     const char* fck;
     double xuMax, ptLim, muLim;
-  } cases[] = {{"415", "20", 215.55, 1.35625, 413.153}, {"500", "25", 205.2, 1.36505, 504.422}};
+  } cases[] = {{"415", "20", 215.55, 1.35625, 413.153},
+               {"500", "25", 205.2, 1.36505, 504.422},
+               {"250", "15", 238.95, 1.79435642633229, 0}};
   for (const Case& c : cases) {
     Suite s;
     auto& f = s.form<TBEAMFRM>("TBEAMFRM");
@@ -202,7 +237,16 @@ TEST(TBeam, LimitsAndSweepOfTheWorkedSections) {
     s->click(f.Command1);
     EXPECT_NEAR(value(f.Text(8)), c.xuMax, 1e-9);
     EXPECT_NEAR(value(f.Text(9)), c.ptLim, 0.000005);
-    EXPECT_NEAR(value(f.Text(10)), c.muLim, 0.0005);
+    if (c.muLim) EXPECT_NEAR(value(f.Text(10)), c.muLim, 0.0005);
+    if (std::string(c.fy) == "250") {
+      // Past pt,lim mild steel has not yielded and its stress follows its strain: at 2.42 %,
+      // x 351.5, strain 0.0035 (450 / 351.5 - 1), fs 196.2, T = 220000 fs p balances the web's
+      // 0.362 fck bw x and the flange's 0.447 fck (bf - bw) Df: Mu 361.68 kN-m. Every step
+      // balances, to 3.98 %.
+      auto l = textLines(f.RichTextBox1.text());
+      ASSERT_EQ(l.size(), 199u);
+      EXPECT_EQ(l[120], "          351.50                361.68               2.42");
+    }
     if (std::string(c.fy) == "415") {
       auto l = textLines(f.RichTextBox1.text());
       ASSERT_EQ(l.size(), 199u);

@@ -88,6 +88,38 @@ TEST(RetainingWall, WorkedWallPassesAtTheFirstPassAndIsDesigned) {
   EXPECT_EQ(r.find("LENGTH OF HEAL IS INCREASED"), std::string::npos);
 }
 
+// The base pressure of the sizes the page proposes, compared with the S.B.C beside it.
+TEST(RetainingWall, TheBasePressureIsComparedWithTheSbc) {
+  struct Case {
+    const char* sbc;
+    const char* verdict;  // after the pressure as the report writes it
+  } cases[] = {
+      {"120",
+       " > S.B.C 120 KN/M2: FAILS, lengthen the toe or the heel until the pressure is within the "
+       "S.B.C"},
+      {"150", " <= S.B.C 150 KN/M2: PASS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sbc);
+    Suite s;
+    auto& f = s.form<RTWALLTUTORIALFRM>("RTWALLTUTORIALFRM");
+    f.Show();
+    const char* data[] = {"415", "20", "18", c.sbc, "5", "0.333", "0.333", "10"};
+    for (int n = 1; n <= 8; ++n) f.Text(n).setText(data[n - 1]);
+    s->type(f.Text(9), "18");
+    s->click(f.Command1);
+    const std::vector<std::string> l = textLines(f.RichTextBox1.text());
+    const std::string maxRow = "MAXIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =";
+    std::size_t i = 0;
+    while (i < l.size() && l[i].rfind(maxRow, 0) != 0) ++i;
+    ASSERT_LT(i + 2, l.size());
+    const std::string pmax = l[i].substr(maxRow.size());
+    EXPECT_NEAR(runtime::Val(pmax), 146.04, 0.005);
+    EXPECT_EQ(l[i + 1].rfind("MINIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =", 0), 0u);
+    EXPECT_EQ(l[i + 2], "Max. soil pressure " + pmax + c.verdict);
+  }
+}
+
 TEST(RetainingWall, ShortHeelGrowsThroughOverturningAndEccentricityRetries) {
   Suite s;
   auto& f = openWithData(s);

@@ -124,6 +124,30 @@ TEST(AnchorageBond, FinishGivesRequiredAndProvidedLengths) {
   EXPECT_EQ(f.Text(9).text(), "");
 }
 
+// The check the page shows, Ld <= M1/V + Lo (26.2.3.3 c), made on the shear box as it stands,
+// with M1 at the balanced lever arm d - 0.42 xu,max: 4 bars of 16 on d 450 (Fe 415) give
+// 104.37 kN-m, so 50 kN reaches 2087.5 + 450 mm and 500 kN only 208.7 + 450 < Ld 752.2.
+TEST(AnchorageBond, TheAnchorageCheckIsMadeOnTheShearAtTheSection) {
+  Suite s;
+  auto& f = s.form<BONDSTRESSFRM>("BONDSTRESSFRM");
+  f.Show();
+  const char* v[] = {"4", "50", "16", "415", "20", "450", "3", "100"};
+  for (int n = 1; n <= 8; ++n) enter(s, f.Text(n), v[n - 1]);
+  s->click(f.Command1);
+  EXPECT_EQ(f.anchorageCheck().caption(),
+            "CHECK (IS 456 26.2.3.3 c): Ld 752.2 <= M1/V + Lo = 2087.5 + 450.0 = 2537.5 mm: PASS. "
+            "M1 = 0.87 fy Ast (d - 0.42 xu,max) = 104.37 kN-m, V = 50 kN.");
+  f.Text(2).setText("500");  // typed and left without Enter: the box is what is checked
+  s->click(f.Command1);
+  EXPECT_EQ(f.anchorageCheck().caption(),
+            "CHECK (IS 456 26.2.3.3 c): Ld 752.2 > M1/V + Lo = 208.7 + 450.0 = 658.7 mm: FAILS. "
+            "M1 = 0.87 fy Ast (d - 0.42 xu,max) = 104.37 kN-m, V = 500 kN.");
+  f.Text(2).setText("");
+  s->click(f.Command1);
+  EXPECT_EQ(f.anchorageCheck().caption(),
+            "Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: give the shear at the section.");
+}
+
 TEST(AnchorageBond, PermissibleStresses) {
   Suite s;
   auto& f = s.form<BONDSTRESSFRM>("BONDSTRESSFRM");
@@ -149,6 +173,15 @@ TEST(AnchorageBond, PermissibleStresses) {
   enter(s, f.Text(14), "250");
   s->click(f.Command2);
   EXPECT_NEAR(runtime::Val(f.Text(17).text()), (0.5 + 250.0 / 600) * 1.25, 0.0005);
+  // Sides stored by Enter, then others typed and left with Tab: the boxes as they stand count.
+  enter(s, f.Text(13), "600");
+  enter(s, f.Text(14), "600");
+  s->click(f.Command2);
+  EXPECT_EQ(f.Text(17).text(), "1.25");
+  f.Text(13).setText("200");
+  f.Text(14).setText("800");
+  s->click(f.Command2);
+  EXPECT_EQ(f.Text(17).text(), "0.9375");
   enter(s, f.Text(12), "40");
   enter(s, f.Text(11), "0.16");
   s->click(f.Command2);

@@ -50,7 +50,7 @@ TEST(SpreadFooting, WorkedFootingIsDesignedReportedAndStored) {
   s->click(f.Command1);
   std::vector<std::string> r = textLines(f.RichTextBox1.text());
   ASSERT_GE(r.size(), 20u);
-  EXPECT_EQ(r[0], "Bearing stress =6.25 is less then permissible stress =18");
+  EXPECT_EQ(r[0], "Bearing stress =9.375 is less then permissible stress =18");
   EXPECT_EQ(r[1], "Check for assumed depth in fluxure along longer span");
   EXPECT_EQ(r[2], "Assumed depth is ok in fluxure D =0.428689");
   EXPECT_EQ(r[3].rfind("Assumed percent of steel =0.5000", 0), 0u) << r[3];
@@ -79,8 +79,8 @@ TEST(SpreadFooting, WorkedFootingIsDesignedReportedAndStored) {
   EXPECT_EQ(f.store.altConcreteRate[1], 2500);
 }
 
-// The trial size divides P alone by the S.B.C; the report checks the pressure under the size
-// the design ends with, the footing's weight and the moments included.
+// The report checks the pressure under the size the design ends with, the footing's weight and
+// the moments included.
 TEST(SpreadFooting, TheSoilPressureIsCheckedAgainstTheSbc) {
   struct Case {
     const char* sbc;
@@ -103,7 +103,7 @@ TEST(SpreadFooting, TheSoilPressureIsCheckedAgainstTheSbc) {
     Suite s;
     auto& f = open(s);
     enterWorkedCase(f);  // P = 1000 kN, W = 100 kN
-    f.Text(9).setText("2.5");  // L x B = 5 m2, the trial size of P alone at 200 kN/m2
+    f.Text(9).setText("2.5");  // L x B = 5 m2, the area of P alone at 200 kN/m2
     f.Text(10).setText("2");
     f.Text(1).setText(c.sbc);
     f.Text(3).setText(c.mz);
@@ -114,6 +114,36 @@ TEST(SpreadFooting, TheSoilPressureIsCheckedAgainstTheSbc) {
               "Check for soil pressure under the footing (service load P + weight of footing W, "
               "with the moments)");
     EXPECT_EQ(r.back(), c.verdict);
+  }
+}
+
+// The column bears on the footing with the factored load, LF x P over its own area.
+TEST(SpreadFooting, BearingUnderTheColumnTakesTheFactoredLoad) {
+  struct Case {
+    const char* load;
+    const char* line;
+    bool fails;
+  } cases[] = {
+      {"1000", "Bearing stress =9.375 is less then permissible stress =18", false},
+      {"2500", "Bearing stress =23.4375 is greater then permissible stress =18", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.load);
+    Suite s;
+    auto& f = open(s);
+    enterWorkedCase(f);  // column 0.4 x 0.4, M20, load factor 1.5
+    f.Text(2).setText(c.load);
+    s->click(f.Command1);
+    const std::vector<std::string> r = textLines(f.RichTextBox1.text());
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[0], c.line);
+    const bool failLine = r[1].find("FAILS") != std::string::npos;
+    EXPECT_EQ(failLine, c.fails) << r[1];
+    if (c.fails)
+      EXPECT_EQ(r[1],
+                "Bearing under the column with the factored load 1.5 x 2500 KN on 0.4 x 0.4 M: "
+                "FAILS (IS 456 34.4), carry the excess by dowels or column bars taken into the "
+                "footing, or enlarge the column");
   }
 }
 
@@ -142,6 +172,10 @@ TEST(SpreadFooting, ValuesTheDesignCannotTakeAreRefusedWithTheirNames) {
        "and 500 N/mm2 only."},
       {12, "", "\"Assumed PL in M =\" must not be 0 or empty."},
       {5, "0", "\"Length of col. in M (L)\" must not be 0 or empty."},
+      // Sizes below 0 are named.
+      {9, "-0.568", "\"Assumed \"L\" of footing in M\" must be greater than 0."},
+      {10, "-0.129", "\"Assumed \"B\" of footing in M\" must be greater than 0."},
+      {6, "-0.4", "\"Width of col. in M (W)\" must be greater than 0."},
   };
   for (const Case& c : cases) {
     Suite s;
@@ -183,11 +217,13 @@ TEST(SpreadFooting, TypingTheSteelGradeProposesTrialSizes) {
   f.Text(5).setText("0.45");
   f.Text(6).setText("0.3");
   s->type(f.Text(7), "415");
-  EXPECT_EQ(f.Text(10).text(), "2.28198889747161");
-  EXPECT_EQ(f.Text(9).text(), "2.9214281778729");
+  // The area takes P and the footing's weight 0.1 P: 1100 / 150 m2.
+  EXPECT_NEAR(value(f, 10), 2.408012, 0.000001);
+  EXPECT_NEAR(value(f, 9), 3.045389, 0.000001);
+  EXPECT_NEAR(value(f, 9) * value(f, 10), 1100.0 / 150, 1e-12);
   EXPECT_EQ(f.Text(12).text(), "1.05");
   EXPECT_EQ(f.Text(13).text(), "0.9");
-  EXPECT_EQ(f.Text(14).text(), "0.61066296582387");
+  EXPECT_NEAR(value(f, 14), (2.408012 / 2 - 0.45) / 1.5 + 0.15, 0.000001);
   EXPECT_EQ(f.Text(15).text(), "1.5");
   EXPECT_EQ(f.Text(16).text(), "100");
   EXPECT_EQ(f.Text(17).text(), "0.075");
@@ -200,6 +236,94 @@ TEST(SpreadFooting, TypingTheSteelGradeProposesTrialSizes) {
   f.Text(7).setText("500");
   EXPECT_EQ(f.Text(9).text(), "7");
   EXPECT_EQ(f.design.steelGrade, 500);
+}
+
+// The size proposed for a load without moments passes the soil pressure check that adds the
+// footing's weight.
+TEST(SpreadFooting, TheProposedSizeCarriesTheWeightItAdds) {
+  Suite s;
+  auto& f = open(s);
+  f.Text(1).setText("200");
+  f.Text(2).setText("1000");
+  f.Text(5).setText("0.4");
+  f.Text(6).setText("0.4");
+  s->type(f.Text(7), "415");
+  f.Text(8).setText("20");
+  s->click(f.Command1);
+  const std::vector<std::string> r = textLines(f.RichTextBox1.text());
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(r.back(), "Max. soil pressure 200 <= S.B.C 200 KN/M2: PASS");
+}
+
+// On a strong soil the area the load needs is less than the column's flat top, so the footing
+// proposed from the area alone would be narrower than its column, or of no size at all. The
+// proposal takes at least the flat top (the column and 0.3 m beyond each face); a footing typed
+// smaller than its flat top, or a flat top smaller than its column, is refused naming both.
+TEST(SpreadFooting, TheFootingTakesItsColumnOnAStrongSoil) {
+  struct Case {
+    const char* sbc;
+    const char* load;
+  } strong[] = {{"1000", "500"}, {"2000", "500"}, {"3000", "500"}};
+  for (const Case& c : strong) {
+    SCOPED_TRACE(c.sbc);
+    Suite s;
+    auto& f = open(s);
+    f.Text(1).setText(c.sbc);
+    f.Text(2).setText(c.load);
+    f.Text(5).setText("0.5");
+    f.Text(6).setText("0.5");
+    s->type(f.Text(7), "415");
+    EXPECT_EQ(f.Text(12).text(), "1.1");
+    EXPECT_EQ(f.Text(13).text(), "1.1");
+    EXPECT_EQ(f.Text(9).text(), "1.1");
+    EXPECT_EQ(f.Text(10).text(), "1.1");
+    EXPECT_EQ(f.Text(14).text(), "0.15");
+  }
+  struct Refused {
+    int box;
+    const char* text;
+    const char* message;
+  } refused[] = {
+      {10, "0.9",
+       "The footing (L 2.72321 m, B 0.9 m) does not take its flat top (PL 1 m, PW 1 m): give L "
+       "at least PL and B at least PW."},
+      {9, "0.6",
+       "The footing (L 0.6 m, B 1.83607 m) does not take its flat top (PL 1 m, PW 1 m): give L "
+       "at least PL and B at least PW."},
+      {13, "0.35",
+       "The flat top (PL 1 m, PW 0.35 m) does not take the column (L 0.4 m, W 0.4 m): give PL at "
+       "least the column's length and PW at least its width."},
+  };
+  for (const Refused& c : refused) {
+    SCOPED_TRACE(c.box);
+    Suite s;
+    auto& f = open(s);
+    enterWorkedCase(f);
+    f.Text(c.box).setText(c.text);
+    s->expectMsgBox(c.message);
+    s->click(f.Command1);
+    EXPECT_EQ(f.Text(26).text(), "");
+    EXPECT_EQ(f.store.altCount, 0);
+  }
+}
+
+// A footing size below 0 (typed, since the proposal now keeps at least the flat top) is named,
+// not left to stop the design at the root of a negative number.
+TEST(SpreadFooting, AProposedSizeBelowZeroIsNotDesigned) {
+  Suite s;
+  auto& f = open(s);
+  f.Text(1).setText("300");
+  f.Text(2).setText("20");
+  f.Text(5).setText("0.4");
+  f.Text(6).setText("0.4");
+  s->type(f.Text(7), "415");
+  f.Text(8).setText("20");
+  EXPECT_GT(value(f, 10), 0);  // the proposal: at least the flat top
+  f.Text(9).setText("-0.568");
+  s->expectMsgBox("\"Assumed \"L\" of footing in M\" must be greater than 0.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(26).text(), "");
+  EXPECT_EQ(f.store.altCount, 0);
 }
 
 TEST(SpreadFooting, LoadsOfAColumnOfTheLastPlaneFrame) {

@@ -24,14 +24,18 @@ double value(STRAPFOOTFRM& f, int n) {
   return runtime::Val(f.Text(n).text());
 }
 
-STRAPFOOTFRM& openWorked(Suite& s) {
+// Boxes 1 to 12 as given, then Y = 5 m typed, which proposes the sizes.
+STRAPFOOTFRM& openWith(Suite& s, const std::vector<const char*>& data) {
   auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
   f.Show();
-  const char* data[] = {"800", "0", "1200", "0", "200", "415", "20",
-                        "400", "400", "400", "400", "0.2"};
   for (int n = 1; n <= 12; ++n) f.Text(n).setText(data[n - 1]);
   s->type(f.Text(13), "5");
   return f;
+}
+
+STRAPFOOTFRM& openWorked(Suite& s) {
+  return openWith(s, {"800", "0", "1200", "0", "200", "415", "20", "400", "400", "400", "400",
+                      "0.2"});
 }
 
 TEST(StrapFooting, TypingYProposesTheSizes) {
@@ -51,6 +55,21 @@ TEST(StrapFooting, TypingYProposesTheSizes) {
   EXPECT_NEAR(value(f, 22), 0.64845, 0.00001);
 }
 
+// On a rock of 5000 kN/m2 the loads' areas alone give footings smaller than what stands on them:
+// footing 1 0.22 m long under a 400 mm column whose centre is X = 0.2 m from its outer edge, and
+// both 0.48 m broad under a strap beam of 0.5 m. The proposal takes the columns and the beam.
+TEST(StrapFooting, TheProposalTakesTheColumnsAndTheBeamOnAStrongSoil) {
+  Suite s;
+  auto& f = openWith(s, {"500", "0", "500", "0", "5000", "415", "20", "400", "400", "400", "400",
+                         "0.2"});
+  EXPECT_EQ(f.Text(21).text(), "0.5");
+  EXPECT_GE(value(f, 16), 0.5);          // B1
+  EXPECT_GE(value(f, 18), 0.5);          // B2
+  EXPECT_GE(value(f, 15), 0.2 + 0.2);    // L1: X and half the column beyond C1
+  EXPECT_GE(value(f, 17), 0.4);          // L2, its column centred
+  EXPECT_NEAR(value(f, 14), value(f, 17) / 2, 1e-12);
+}
+
 TEST(StrapFooting, FinishDesignsTheSlabAndDeepensTheStrapBeam) {
   Suite s;
   auto& f = openWorked(s);
@@ -60,18 +79,23 @@ TEST(StrapFooting, FinishDesignsTheSlabAndDeepensTheStrapBeam) {
     const char* text;
     double value, tolerance;
   } slabRows[] = {
-      {"The upward soil pressure below the footing, Q in KN/m2=", 167.82, 0.005},
-      {"The net factored uniform upward soil pressure below the footing, Q in KN/m2=", 218.89,
+      // The proposal centres footing 1 for footing 2's first area, 0.056 m off the sizes it ends
+      // with: by statics footing 1 takes 2 x 3000 / (5.2 - 2.472 / 2) = 1513.5 kN.
+      {"Footing 1 carries F1 in KN (factored, from statics of the sizes) =", 1513.53, 0.005},
+      {"The upward soil pressure below the footing, Q in KN/m2=", 172.04, 0.005},
+      {"The net factored upward soil pressure below footing 1, Qn1 in KN/m2=", 225.22, 0.005},
+      {"The net factored upward soil pressure below footing 2, Qn2 in KN/m2=", 212.80, 0.005},
+      {"The net factored uniform upward soil pressure below the footing, Q in KN/m2=", 225.22,
        0.005},
-      {"From one way shear criterion required D =", 494.53, 0.005},
-      {"Design moment @ face of beam for slab design, M in KN-m/1m width =", 134.73, 0.005},
-      {"Required overall depth D =", 295.31, 0.005},
-      {"main steel required in slab of footing, Ast in mm2/1m width =", 1048.83, 0.005},
-      {"distribution steel required in slab of footing, Ast-minimum in mm2/1m width =", 593.44,
+      {"From one way shear criterion required D =", 502.00, 0.005},
+      {"Design moment @ face of beam for slab design, M in KN-m/1m width =", 138.63, 0.005},
+      {"Required overall depth D =", 298.47, 0.005},
+      {"main steel required in slab of footing, Ast in mm2/1m width =", 1067.50, 0.005},
+      {"distribution steel required in slab of footing, Ast-minimum in mm2/1m width =", 602.40,
        0.005}};
   for (const Row& r : slabRows) EXPECT_NEAR(rowValue(slab, r.text), r.value, r.tolerance) << r.text;
   EXPECT_NE(slab.find("provide ptslab =0.25\r\n"), std::string::npos);
-  EXPECT_NEAR(value(f, 19), 494.53, 0.005);
+  EXPECT_NEAR(value(f, 19), 502.00, 0.005);
 
   const std::string& beam = f.RichTextBox2.text();
   std::vector<std::string> l = textLines(beam);
@@ -79,26 +103,108 @@ TEST(StrapFooting, FinishDesignsTheSlabAndDeepensTheStrapBeam) {
   EXPECT_EQ(l[0], "*****cantilever X does not exist*****");
   EXPECT_EQ(l[1], "");
   Row beamRows[] = {
-      {"Design moment for cantilever Z in KN-m =", 350.02, 0.005},
-      {"Tensile reinforcement area required for cantilever Z in mm2 =", 1197.29, 0.005},
-      {"% of Tensile reinforcement required for cantilever Z =", 0.2786, 0.00005},
-      {"Reaction at c.g of column C1 in KN = ", 1047.22, 0.005},
-      {"Reaction at c.g of column C2 in KN = ", 1069.23, 0.005},
+      {"Design moment for cantilever Z in KN-m =", 340.28, 0.005},
+      {"Tensile reinforcement area required for cantilever Z in mm2 =", 1144.44, 0.005},
+      {"% of Tensile reinforcement required for cantilever Z =", 0.2628, 0.00005},
+      // With the soil of the 0.2 m beyond C1, 225.22 x 2.719 x 0.2 = 122.48 kN: 1.5 x 800.
+      {"Reaction at c.g of column C1 in KN = ", 1077.52, 0.005},
+      {"Reaction at c.g of column C2 in KN = ", 1056.76, 0.005},
       {"Distance where shear force is zero in m from c.g of C1 =  ", 1.759, 0.0005},
-      {"Maximum moment in beam in KN-m =  ", 909.41, 0.005},
-      {"Required overall depth of beam in mm =", 909.44, 0.005},
-      {"Tensile reinforcement area required for beam in mm2 =", 3533.98, 0.005},
-      {"% of Tensile reinforcement required for beam =", 0.8224, 0.00005},
-      {"Maximum shear force at the face of column for beam in KN =", 1069.23, 0.005},
-      {"permissible shear stress of concrete Tc in N/mm2 =", 0.3761, 0.00005},
+      {"Maximum moment in beam in KN-m =  ", 935.72, 0.005},
+      {"Required overall depth of beam in mm =", 921.06, 0.005},
+      {"Tensile reinforcement area required for beam in mm2 =", 3589.23, 0.005},
+      {"% of Tensile reinforcement required for beam =", 0.8241, 0.00005},
+      {"Maximum shear force at the face of column for beam in KN =", 1077.52, 0.005},
+      {"permissible shear stress of concrete Tc in N/mm2 =", 0.3669, 0.00005},
       {"*****c/c spacing of 2-legged 10mm dia. stirrups in beam at both support ends in mm =",
-       53.68, 0.005},
+       53.80, 0.005},
       {"*****c/c spacing of 2-legged 12mm dia. stirrups in beam at both support ends in mm =",
-       77.27, 0.005}};
+       77.45, 0.005}};
   for (const Row& r : beamRows) EXPECT_NEAR(rowValue(beam, r.text), r.value, r.tolerance) << r.text;
-  EXPECT_NEAR(value(f, 22), 0.95944, 0.00001);
+  EXPECT_NEAR(value(f, 22), 0.97106, 0.00001);
   EXPECT_EQ(l.back(),
             "*****provide 2-legged stirrups (minimum shear reinforcement) in beam at midspan*****");
+}
+
+// Sizes typed whose centroid lies 0.40 m from the resultant: each footing takes the pressure
+// statics gives it, which carries the 2250 kN applied at C1, and the strap beam's shear is held
+// against tau c,max.
+TEST(StrapFooting, EachFootingTakesThePressureStaticsGivesItsSize) {
+  Suite s;
+  auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
+  f.Show();
+  const char* data[] = {"1500", "0", "1800", "0", "200", "415", "20", "400", "400", "400", "400",
+                        "0.2"};
+  for (int n = 1; n <= 12; ++n) f.Text(n).setText(data[n - 1]);
+  s->type(f.Text(13), "6");
+  const std::pair<int, const char*> sizes[] = {{14, "1.575"}, {15, "3.25"}, {16, "4.5"},
+                                               {17, "3.15"},  {18, "4.5"}};
+  for (auto [n, t] : sizes) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& slab = f.RichTextBox1.text();
+  const double qn1 = rowValue(slab, "The net factored upward soil pressure below footing 1, Qn1 "
+                                    "in KN/m2=");
+  EXPECT_NEAR(qn1, 201.77, 0.005);
+  EXPECT_NEAR(rowValue(slab, "The net factored upward soil pressure below footing 2, Qn2 in "
+                             "KN/m2="),
+              141.04, 0.005);
+  EXPECT_NEAR(rowValue(slab, "The upward soil pressure below the footing, Q in KN/m2="), 151.70,
+              0.005);
+  EXPECT_NE(slab.find("The centroid of the two footings lies 0.404 m from the resultant of the "
+                      "loads: each footing takes the pressure statics gives it\r\n"),
+            std::string::npos)
+      << slab;
+  const std::string& beam = f.RichTextBox2.text();
+  // C1 carries the span's reaction and the soil of the 0.2 m beyond it.
+  EXPECT_NEAR(rowValue(beam, "Reaction at c.g of column C1 in KN = ") + qn1 * 4.5 * 0.2, 2250,
+              0.01);
+  EXPECT_NEAR(rowValue(beam, "Maximum moment in beam in KN-m =  "), 2337.9, 0.05);
+  EXPECT_NE(beam.find("Nominal shear stress Tv = V/(b d) = 1.295 N/mm2 <= Tc,max = 2.8 N/mm2 of "
+                      "M20 (IS 456 40.2.3): PASS\r\n*****c/c spacing of 2-legged 10mm dia. "
+                      "stirrups in cantilever Z"),
+            std::string::npos)
+      << beam;
+  EXPECT_NE(beam.find("Nominal shear stress Tv = V/(b d) = 3.069 N/mm2 > Tc,max = 2.8 N/mm2 of "
+                      "M20 (IS 456 40.2.3): FAILS, no stirrups make the section safe; widen or "
+                      "deepen the strap beam\r\n"),
+            std::string::npos)
+      << beam;
+  EXPECT_EQ(beam.find("stirrups in beam at both support ends"), std::string::npos);
+}
+
+// Footings sized to the S.B.C exactly: 1000 kN on each column 4 m apart, footing 1 3.2 x 2.5
+// reaching 0.3 m beyond C1, footing 2 3.5 square centred on C2. Statics gives footing 1
+// 2000 x 2 / 2.7 = 1481.5 kN at service, 185.19 kN/m2, and the self weight 300 kN over both
+// footings 14.81: 200 kN/m2 to the last digit, which an S.B.C of 200 takes.
+TEST(StrapFooting, AFootingExactlyAtTheSbcPasses) {
+  Suite s;
+  auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
+  f.Show();
+  const char* data[] = {"1000", "0", "1000", "0", "200", "415", "20", "400", "400", "400", "400",
+                        "0.3"};
+  for (int n = 1; n <= 12; ++n) f.Text(n).setText(data[n - 1]);
+  s->type(f.Text(13), "4");
+  const std::pair<int, const char*> sizes[] = {{14, "1.75"}, {15, "3.2"}, {16, "2.5"},
+                                               {17, "3.5"},  {18, "3.5"}};
+  for (auto [n, t] : sizes) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& slab = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(slab, "The upward soil pressure below the footing, Q in KN/m2="), 200, 1e-9);
+  EXPECT_NE(slab.find("Q in KN/m2< sbc , so ok"), std::string::npos) << slab;
+  EXPECT_NE(f.Text(19).text(), "");
+}
+
+// Without a load on C2 the resultant stands at C1, beyond footing 1's centre: footing 2 would
+// have to pull the strap down.
+TEST(StrapFooting, AResultantOutsideTheFootingsCentresIsRefused) {
+  Suite s;
+  auto& f = openWorked(s);
+  f.Text(3).setText("0");
+  s->expectMsgBox(
+      "The resultant of the loads lies 5.000 m from C2, outside the centres of the footings "
+      "(0.000 and 3.964 m from C2): one footing would lift. Resize the footings.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(19).text(), "");
 }
 
 TEST(StrapFooting, FinishTakesTheResultantFromTheLoadsAsTheyStand) {
@@ -107,10 +213,11 @@ TEST(StrapFooting, FinishTakesTheResultantFromTheLoadsAsTheyStand) {
   f.Text(1).setText("700");  // after the proposal
   s->click(f.Command1);
   EXPECT_EQ(f.Text(25).text(), "2850");
-  EXPECT_NEAR(rowValue(f.RichTextBox1.text(),
-                       "The net factored uniform upward soil pressure below the footing, Q in "
-                       "KN/m2="),
-              2850 / (2.719 * 2.569 + 2.719 * 2.472), 0.05);
+  const std::string& slab = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(slab, "Footing 1 carries F1 in KN (factored, from statics of the sizes) =") +
+                  rowValue(slab, "Footing 2 carries F2 in KN (factored, from statics of the "
+                                 "sizes) ="),
+              2850, 1e-6);
 }
 
 TEST(StrapFooting, ProposalWithoutBearingCapacitySaysSoInsteadOfGrowingForever) {

@@ -24,8 +24,8 @@ TEST(ClosedStirrups, LineOfAreaAgainstSpacingAndItsLimits) {
   f.Show();
   f.userMouseMove(0, 0, 9960, 6480);  // no graph yet
   EXPECT_EQ(f.Text(6).text(), "");
-  const std::pair<int, const char*> v[] = {{1, "10"}, {2, "400"}, {3, "250"},
-                                           {4, "415"}, {5, "50"},  {9, "40"}};
+  const std::pair<int, const char*> v[] = {{1, "10"}, {2, "400"}, {3, "250"}, {4, "415"},
+                                           {5, "50"}, {9, "40"},  {11, "20"}};
   for (auto [n, t] : v) f.Text(n).setText(t);
   s->click(f.Command1);
   EXPECT_NEAR(f.areaPoints[0], 0.41545, 0.00001);
@@ -48,6 +48,22 @@ TEST(ClosedStirrups, LineOfAreaAgainstSpacingAndItsLimits) {
     s->click(f.Command1);
     EXPECT_EQ(f.Text(10).text(), expected[i]);
   }
+  // A section past Tc,max gets no line of stirrups: 60 kN-m and 150 kN on 300 x 447.5 mm.
+  const std::pair<int, const char*> heavy[] = {{1, "60"}, {2, "395"}, {3, "195"},
+                                               {5, "150"}, {9, "52.5"}, {11, "25"}};
+  for (auto [n, t] : heavy) f.Text(n).setText(t);
+  s->expectMsgBox(
+      "Tve = 3.501 N/mm2 > Tc,max = 3.1 N/mm2 of M25 (IS 456 40.2.3, 41.3.1): FAILS, no "
+      "stirrups make the section safe; enlarge the section or use a higher grade of concrete");
+  s->click(f.Command1);
+  EXPECT_TRUE(f.displayList().empty());
+  EXPECT_EQ(f.Text(10).text(), "");
+  EXPECT_NEAR(value(f.Text(8)), 3.5009, 0.00005);
+  f.userMouseMove(0, 0, 9960, 6480);
+  EXPECT_EQ(f.Text(6).text(), "");
+  f.Text(11).setText("40");
+  s->click(f.Command1);
+  EXPECT_NEAR(f.areaPoints[0], 2.5782, 0.00005);  // 157 mm2 at 60.9 mm
   f.Text(4).setText("");
   s->expectMsgBox("\"FY in N/mm2\" is empty: please write a value.");
   s->click(f.Command1);
@@ -111,24 +127,66 @@ TEST(TorsionalResistance, RectangleAndItsStirrups) {
   EXPECT_EQ(f.Text(11).text(), "0");
   EXPECT_NEAR(value(f.Text(13)), 53.333, 0.0005);
   EXPECT_NEAR(value(f.Text(24)), 14.706, 0.0005);
-  const std::pair<int, const char*> v[] = {{17, "40"}, {18, "50"}, {19, "415"},
-                                           {20, "8"},  {21, "0.5"}, {27, "20"}};
+  const std::pair<int, const char*> v[] = {{17, "40"}, {18, "50"}, {19, "415"}, {20, "8"},
+                                           {32, "16"}, {21, "0.5"}, {27, "20"}};
   for (auto [n, t] : v) f.Text(n).setText(t);
   s->click(f.Command3);
-  EXPECT_NEAR(value(f.Text(22)), 205.07, 0.005);
+  // b1 = 300 - 80 - 16 and d1 = 450 - 80 - 16 between the corner bars' centres; Tve on the
+  // depth to their centres, 450 - 40 - 8.
+  EXPECT_NEAR(value(f.Text(22)), 186.07, 0.005);
   EXPECT_EQ(f.Text(23).text(), "0");
-  EXPECT_NEAR(value(f.Text(25)), 0.84011, 0.000005);
+  EXPECT_NEAR(value(f.Text(25)), 0.85683, 0.000005);
   EXPECT_NEAR(value(f.Text(26)), 0.47847, 0.000005);
   EXPECT_EQ(f.Text(28).text(), "228");
   EXPECT_EQ(f.Text(29).text(), "151.5");
   EXPECT_EQ(f.Text(30).text(), "300");
-  EXPECT_NEAR(value(f.Text(31)), 334.39, 0.005);
+  EXPECT_NEAR(value(f.Text(31)), 319.62, 0.005);
   f.Text(21).setText("3");
   s->click(f.Command3);
   EXPECT_NEAR(value(f.Text(26)), 0.82138, 0.000005);
   f.Text(27).setText("40");  // the concrete now takes the equivalent shear
   s->click(f.Command3);
   EXPECT_EQ(f.Text(31).text(), "-");
+}
+
+// 300 x 500, Tu 60, Vu 150, 2-legged 10 mm stirrups, 25 mm corner bars: Ve = 470 kN and Tve
+// 3.50 N/mm2 on d 447.5, past Tc,max 3.1 of M25 but within 4.0 of M40, where the spacing is
+// 60.9 mm on b1 195 and d1 395 (71.6 on the bars' faces).
+TEST(TorsionalResistance, NoStirrupsPastTauCMaxAndTheCoreBetweenTheCornerBars) {
+  struct Case {
+    const char* fck;
+    const char* failure;  // the message, or none
+    double spacing;
+  } cases[] = {
+      {"25",
+       "Tve = 3.501 N/mm2 > Tc,max = 3.1 N/mm2 of M25 (IS 456 40.2.3, 41.3.1): FAILS, no "
+       "stirrups make the section safe; enlarge the section or use a higher grade of concrete",
+       0},
+      {"40", nullptr, 60.89},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fck);
+    Suite s;
+    auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
+    f.Show();
+    s->click(f.Option1);
+    f.Text(1).setText("60");
+    f.Text(2).setText("500");
+    f.Text(3).setText("300");
+    s->click(f.Command1);
+    const std::pair<int, const char*> v[] = {{17, "40"}, {18, "150"}, {19, "415"}, {20, "10"},
+                                             {32, "25"}, {21, "1"},   {27, c.fck}};
+    for (auto [n, t] : v) f.Text(n).setText(t);
+    if (c.failure) s->expectMsgBox(c.failure);
+    s->click(f.Command3);
+    EXPECT_NEAR(value(f.Text(25)), 3.5009, 0.00005);
+    if (c.failure) {
+      EXPECT_EQ(f.Text(22).text(), "FAILS");
+      EXPECT_EQ(f.Text(31).text(), "");  // no spacing limit stands beside the failure
+    } else {
+      EXPECT_NEAR(value(f.Text(22)), c.spacing, 0.005);
+    }
+  }
 }
 
 TEST(TorsionalResistance, FlangedSectionsShareTheTorsionByStiffness) {
@@ -138,14 +196,23 @@ TEST(TorsionalResistance, FlangedSectionsShareTheTorsionByStiffness) {
   s->click(f.Option2);
   const char* v[] = {"10", "400", "120", "600", "300"};
   for (int n = 4; n <= 8; ++n) f.Text(n).setText(v[n - 4]);
+  // The flange's legs too run between the corner bars: 2c and a 16 mm bar off each dimension.
+  const std::pair<int, const char*> spacing[] = {{17, "40"}, {18, "50"}, {19, "415"}, {20, "8"},
+                                                 {32, "16"}, {21, "0.5"}, {27, "20"}};
+  for (auto [n, t] : spacing) f.Text(n).setText(t);
   struct Case {
     ui::OptionButton* option;
-    double flange;
-  } cases[] = {{&f.Option2, 0.39312}, {&f.Option3, 0.40921}, {&f.Option4, 0.36446}};
+    double flange, flangeSpacing;
+  } cases[] = {{&f.Option2, 0.39312, 647.83},
+               {&f.Option3, 0.40921, 591.41},
+               {&f.Option4, 0.36446, 835.72}};
   for (const Case& c : cases) {
     s->click(*c.option);
     s->click(f.Command1);
     EXPECT_NEAR(value(f.Text(11)), c.flange, 0.000005);
+    s->click(f.Command3);
+    EXPECT_NEAR(value(f.Text(22)), 264.91, 0.005);
+    EXPECT_NEAR(value(f.Text(23)), c.flangeSpacing, 0.005);
   }
   s->click(f.Option2);
   s->click(f.Command1);
@@ -160,6 +227,50 @@ TEST(TorsionalResistance, FlangedSectionsShareTheTorsionByStiffness) {
   s->expectMsgBox("\"WB in MM\" must be greater than 0.");
   s->click(f.Command1);
   EXPECT_EQ(f.Text(12).text(), "");
+}
+
+// An engineer who sizes a section to Tc,max exactly types figures whose quotient lands a bit
+// above it in binary: 547.68 kN on 300 x 652 mm is 2.8 N/mm2 to the last digit, and M20 holds it.
+TEST(TorsionalResistance, ASectionExactlyAtTauCMaxPasses) {
+  // 300 x 700, cover 40 to the bars' faces, 16 mm corner bars: d = 652; Tu 30 (160 kN of
+  // equivalent shear on b 300) and Vu 387.68: Ve = 547.68 kN; and 400 x 400, cover 50: d 342,
+  // Tu 50 (200 kN) and Vu 224.08: 3.1 N/mm2 of M25.
+  struct Case {
+    const char *b, *D, *c, *tu, *vu, *fck;
+  } cases[] = {{"300", "700", "40", "30", "387.68", "20"}, {"400", "400", "50", "50", "224.08", "25"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.fck);
+    Suite s;
+    auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
+    f.Show();
+    s->click(f.Option1);
+    f.Text(1).setText(k.tu);
+    f.Text(2).setText(k.D);
+    f.Text(3).setText(k.b);
+    s->click(f.Command1);
+    const std::pair<int, const char*> v[] = {{17, k.c}, {18, k.vu}, {19, "415"}, {20, "10"},
+                                             {32, "16"}, {21, "1"},  {27, k.fck}};
+    for (auto [n, t] : v) f.Text(n).setText(t);
+    s->click(f.Command3);
+    EXPECT_GT(value(f.Text(22)), 0);
+    s->verifyAllShown();
+    // The closed-stirrup graph of the same section: B and d between the bars' centres, d1 to them.
+    auto& g = s.form<STIRRUPTORSIONFRM>("STIRRUPTORSIONFRM");
+    g.Show();
+    const double toBars = runtime::Val(k.c) + 8;
+    const std::pair<int, std::string> w[] = {
+        {1, k.tu},
+        {2, runtime::CStr(runtime::Val(k.D) - runtime::Val(k.c) - 8 - toBars)},
+        {3, runtime::CStr(runtime::Val(k.b) - 2 * toBars)},
+        {4, "415"},
+        {5, k.vu},
+        {9, runtime::CStr(toBars)},
+        {11, k.fck}};
+    for (const auto& [n, t] : w) g.Text(n).setText(t);
+    s->click(g.Command1);
+    EXPECT_FALSE(g.displayList().empty());
+    EXPECT_NEAR(value(g.Text(8)), runtime::Val(k.fck) == 20 ? 2.8 : 3.1, 1e-9);
+  }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/suite.h"
+#include "design/core/is456.h"
 #include "design/core/is456_tables.h"
 #include "design/slabs/flat_slab.h"
 #include "design/slabs/slab_calcs.h"
@@ -261,10 +263,11 @@ TEST(FlatSlabDesign, TheMomentByShearFollowsTheColumnsProportions) {
     const double alpha = 1 - 1 / (1 + 2.0 / 3 * std::sqrt(a1 / b1));
     const double jc = 2 * a1 * de * de * de / 12 + 2 * de * a1 * a1 * a1 / 12 +
                       2 * b1 * de * (a1 / 2) * (a1 / 2);
-    // The moment transferred at joint 2 (dead 1 + self 6.25 kN/m2, live 4, L2 = 6 m).
+    // The moment transferred at joint 2 (dead 1 + self 6.25 kN/m2, live 4, L2 = 6 m) between
+    // two equal spans: half the live load on one of them.
     const double wd = 1.5 * (6.25 + 1), wl = 1.5 * 4 * 0.5, ln = f.clearSpan[2];
-    const double m = 0.08 * ((wl + wd) * 6 * ln * ln - wd * 6 * (0.667 * ln) * (0.667 * ln)) /
-                     (1 + 1 / f.alphaC[2]);
+    ASSERT_EQ(f.clearSpan[1], ln);
+    const double m = 0.08 * ((wl + wd) * 6 * ln * ln - wd * 6 * ln * ln) / (1 + 1 / f.alphaC[2]);
     const double b0 = 2 * (a1 + b1);
     const double tau = f.jointShear[2] * 1000 / (de * b0) + alpha * m * 1e6 * (a1 / 2) / jc;
     const std::string& r = f.RichTextBox3.text();
@@ -291,10 +294,355 @@ TEST(FlatSlabDesign, LimitsOfTheMethodEndTheRunBeforeTheReport) {
     auto& f = designed(s, c.l2, c.live, "0", {"6", "6", "6"}, "500", "500", c.message);
     EXPECT_EQ(f.RichTextBox3.text(), "") << c.message;
   }
-  // Exactly 3 times and exactly 0.5 pass.
+  // Exactly 3 times and exactly 0.5 pass (the strips of so narrow a frame then need drops).
   Suite s;
-  auto& f = designed(s, "3", "18.75", "0");
+  auto& f = designed(s, "3", "18.75", "0", {"6", "6", "6"}, "500", "500",
+                     "PROVISION OF DROPS ARE REQUIRED");
   EXPECT_NE(f.RichTextBox3.text(), "");
+}
+
+// A building on the page: its spans, end and inner columns square, every value of the boxes.
+struct Building {
+  std::vector<std::string> spans;
+  const char* l2 = "7";
+  const char* endColumn = "300";
+  const char* innerColumn = "500";
+  const char* height = "3.2";
+  const char* slab = "330";
+  const char* drop = "0";
+  const char* dropSize = "0";
+  const char* capital = "0";
+  const char* live = "3";
+  const char* dead = "1.5";
+};
+
+DDMFRM& designed(Suite& s, const Building& b, const char* message = nullptr) {
+  auto& f = opened(s);
+  enter(s, f.Text1, std::to_string(b.spans.size()));
+  for (const std::string& span : b.spans) enter(s, f.Text3, span);
+  for (std::size_t j = 0; j <= b.spans.size(); ++j) {
+    const char* c = j == 0 || j == b.spans.size() ? b.endColumn : b.innerColumn;
+    for (ui::TextBox* box : {&f.Text6, &f.Text7, &f.Text8, &f.Text9}) enter(s, *box, c);
+  }
+  enter(s, f.Text20, b.l2);
+  enter(s, f.Text22, "415");
+  enter(s, f.Text23, "25");
+  enter(s, f.Text24, b.height);
+  f.Text10.setText(b.slab);
+  f.Text11.setText(b.drop);
+  f.Text12.setText(b.dropSize);
+  f.Text13.setText(b.capital);
+  f.Text21.setText(b.live);
+  s->expectInputBox("WRITE THE DEAD LOAD ON SLAB IN KN/m2 EXCLUDING SELFWEIGHT").answer(b.dead);
+  if (message) s->expectMsgBox(message);
+  s->click(f.Command3);
+  return f;
+}
+
+// The value of the first line at or after `from` that begins with `label`.
+double valueAfter(const std::string& r, const std::string& label, std::size_t from = 0) {
+  const std::size_t at = r.find(label, from);
+  if (at == std::string::npos) return std::nan("");
+  return std::stod(r.substr(at + label.size(), 8));
+}
+
+// The last span's exterior moment is its right-end moment. Spans 6, 6, 8 m (L2 7 m, end columns
+// 300, inner 500, H 3.2 m, slab 330 mm, live 3, dead 1.5): the 8 m span's free body with its
+// ends 711.53 (left, interior) and 87.12 (right, exterior) gives 133.875 x 4 + (711.53 - 87.12) /
+// 8 = 613.55 kN at joint 3, with 401.63 from span 2: 1015.18 kN. The moment passed to that column
+// by 31.4.5.2 from the 8 m (Ln 7.6) and 6 m (Ln 5.5) spans is 103.56 kN.m, so tau v = 1015.18e3 /
+// (280 x 3120) + 0.4 x 103.56e6 x 390 / 9.1437e10 = 1.34 > 1.25: stirrups. The frame typed the
+// other way round gives the same at its mirror joints; a symmetric frame symmetric shears.
+TEST(FlatSlabDesign, AFrameAndItsMirrorCarryTheSameAtTheirMirrorJoints) {
+  struct Run {
+    DDMFRM::Slots shear, moment, stress;
+  };
+  auto run = [](std::vector<std::string> spans, int beside8m) {
+    Suite s;
+    auto& f = designed(s, Building{spans});
+    Run out{f.jointShear, f.transferMoment, {}};
+    const std::string& r = f.RichTextBox3.text();
+    for (int j = 1; j <= 4; ++j) {
+      const std::size_t joint = r.find("AT JOINT NUMBER = " + std::to_string(j) + "\r\n");
+      out.stress[j] = valueAfter(r, "NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", joint);
+      const std::size_t next = r.find("CHECK FOR PUNCHING SHEAR STRESS", joint);
+      const bool stirrups = r.find("PROVIDE 8mm H.Y.S.D BAR CLOSED STIRRUPS", joint) < next;
+      EXPECT_EQ(stirrups, j == beside8m) << j;
+      EXPECT_NEAR(valueAfter(r, "SHEAR FORCE IN KN = ", joint), f.jointShear[j], 0.005);
+    }
+    return out;
+  };
+  const Run f = run({"6", "6", "8"}, 3), mirror = run({"8", "6", "6"}, 2);
+  const double shears[] = {343.09, 861.78, 1015.18, 457.45};
+  for (int j = 1; j <= 4; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_NEAR(f.shear[j], shears[j - 1], 0.005);
+    EXPECT_NEAR(mirror.shear[5 - j], f.shear[j], 1e-9);
+    EXPECT_NEAR(mirror.moment[5 - j], f.moment[j], 1e-9);
+    EXPECT_EQ(mirror.stress[5 - j], f.stress[j]);
+  }
+  EXPECT_NEAR(f.moment[3], 103.56, 0.005);
+  EXPECT_NEAR(f.stress[3], 1.34, 0.005);
+  Suite s;
+  auto& even = designed(s, Building{{"6", "7", "6"}});
+  EXPECT_NEAR(even.jointShear[1], even.jointShear[4], 1e-9);
+  EXPECT_NEAR(even.jointShear[2], even.jointShear[3], 1e-9);
+  EXPECT_NEAR(even.jointShear[2], 928.72, 0.005);
+}
+
+// 31.4.3.4: the negative section at an interior support carries the larger of the two spans'
+// interior negative moments there. Spans 6, 6, 8 m (the building above): at joint 3 the 8 m span
+// has 711.53 kN.m and the 6 m span 329.04, so both faces take 0.75 x 711.53 = 533.65 kN.m in the
+// column strip (5860.92 mm2 on 3.0 or 3.5 m at d 280) and 0.125 x 711.53 = 88.94 in each half
+// middle strip; at joint 2 the end span's 387.94 governs the 6 m span's 329.04: 290.95 and 48.49.
+// The frame typed the other way round carries the same; in 6, 6, 6 m the end spans' 387.94 governs
+// the middle span's 329.04 at both its joints.
+TEST(FlatSlabDesign, BothFacesOfAnInteriorSupportTakeTheLargerMoment) {
+  // The interior negative moments of each span's column strip and half middle strip, in the order
+  // printed.
+  auto negatives = [](const std::string& r, int span, const std::string& strip) {
+    std::vector<double> out;
+    const std::size_t from = r.find("NUMBER NUMBER = " + std::to_string(span) + "\r\n"),
+                      to = r.find("NUMBER NUMBER = " + std::to_string(span + 1) + "\r\n");
+    const std::string label = "NEGATIVE MOMENT AT INTERIOR JOINT OF " + strip + " STRIP IN KN-M = ";
+    for (std::size_t at = r.find(label, from); at < to; at = r.find(label, at + 1))
+      out.push_back(std::stod(r.substr(at + label.size(), 8)));
+    return out;
+  };
+  struct Case {
+    std::vector<std::string> spans;
+    // Per span, the column strip's interior negatives as printed (an end span one, an interior
+    // span its two), then the same of the half middle strip.
+    std::vector<std::vector<double>> column, middle;
+  } const cases[] = {
+      {{"6", "6", "8"}, {{290.95}, {533.65, 290.95}, {533.65}}, {{48.49}, {88.94, 48.49}, {88.94}}},
+      {{"8", "6", "6"}, {{533.65}, {290.95, 533.65}, {290.95}}, {{88.94}, {48.49, 88.94}, {48.49}}},
+      {{"6", "6", "6"}, {{290.95}, {290.95, 290.95}, {290.95}}, {{48.49}, {48.49, 48.49}, {48.49}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spans[0] + c.spans[1] + c.spans[2]);
+    Suite s;
+    auto& f = designed(s, Building{c.spans});
+    const std::string& r = f.RichTextBox3.text();
+    for (int span = 1; span <= 3; ++span) {
+      const auto column = negatives(r, span, "COLUMN"), middle = negatives(r, span, "HALFMIDDLE");
+      ASSERT_EQ(column.size(), c.column[span - 1].size()) << span;
+      ASSERT_EQ(middle.size(), c.middle[span - 1].size()) << span;
+      for (std::size_t k = 0; k < column.size(); ++k) {
+        EXPECT_NEAR(column[k], c.column[span - 1][k], 0.005) << span << " " << k;
+        EXPECT_NEAR(middle[k], c.middle[span - 1][k], 0.005) << span << " " << k;
+      }
+    }
+    // The joint beside the 8 m span: on the 6 m span's face, its column strip 3.0 m wide, the 8 m
+    // span's moment, named, takes 5987.54 mm2 (R = 2.269, 4.598 R / fck = 0.417).
+    if (c.spans[2] == "8") {
+      const std::size_t from = r.find("NUMBER NUMBER = 2\r\n"), to = r.find("NUMBER NUMBER = 3\r\n");
+      const std::string block = r.substr(from, to - from);
+      EXPECT_NE(block.find("INTERIOR SUPPORT AT JOINT 3 (IS 456 31.4.3.4, THE LARGER OF THE TWO "
+                           "SPANS' NEGATIVE MOMENTS): 711.53 KN-m OF SPAN 3, THIS SPAN'S 329.04\r\n" +
+                           valueLine("NEGATIVE MOMENT AT INTERIOR JOINT OF COLUMN STRIP IN KN-M = ",
+                                     "533.65") +
+                           valueLine("AST-NEGATIVE TOTAL AT INTERIOR SUPPORT IN MM2/COLUMN STRIP  = ",
+                                     "5987.54")),
+                std::string::npos)
+          << block;
+    }
+  }
+}
+
+// 31.4.5.2 takes the longer span unprimed and the shorter primed: at joint 2 of 8/6/6 m with a
+// 250 mm slab and live 5 kN/m2, 0.08 ((14.625 + 3.75) 7 x 7.6^2 - 14.625 x 7 x 5.5^2) / (1 + 1 /
+// 0.541) = 165.35 kN.m, printed in the joint's block.
+TEST(FlatSlabDesign, TheMomentPassedToAnInteriorColumnComesFromBothSpans) {
+  Building b{{"8", "6", "6"}};
+  b.slab = "250";
+  b.live = "5";
+  Suite s;
+  auto& f = designed(s, b, "PROVISION OF DROPS ARE REQUIRED");  // its strips need drops
+  EXPECT_NEAR(f.transferMoment[2], 165.35, 0.005);
+  const std::string& r = f.RichTextBox3.text();
+  const std::string label = "MOMENT PASSED TO THE COLUMNS (IS 456 31.4.5.2) IN KN-m = ";
+  EXPECT_NEAR(valueAfter(r, label, r.find("AT JOINT NUMBER = 2\r\n")), 165.35, 0.005);
+  EXPECT_EQ(r.find(label, r.find("AT JOINT NUMBER = 4\r\n")), std::string::npos);
+}
+
+// 7/7/7 m, L2 7, columns 400, H 3.5, slab 170, a capital, live 4, dead 1.5: Mo = 373.16 kN.m,
+// alpha c 2.98 at the end joints (k = 0.749), so the first span's exterior column strip takes
+// 0.65 x 0.749 x 373.16 = 181.57 kN.m on 3.5 m at d = 120 mm, above Mu,lim = 0.1378 x 25 x 3500
+// x 120^2 = 173.59 kN.m (xu,max / d = 0.479; its interior column strip, 188.95, would be too). It is not designed: the
+// report says so and asks for drops or compression steel, and no steel follows it.
+TEST(FlatSlabDesign, AStripAboveMuLimIsNotDesigned) {
+  Building b{{"7", "7", "7"}};
+  b.endColumn = b.innerColumn = "400";
+  b.height = "3.5";
+  b.slab = "170";
+  b.capital = "1600";
+  b.live = "4";
+  Suite s;
+  auto& f = designed(s, b, "PROVISION OF DROPS ARE REQUIRED");
+  const std::string& r = f.RichTextBox3.text();
+  const std::string label = "NEGATIVE MOMENT AT EXTERIOR JOINT OF COLUMN STRIP IN KN-M = ";
+  EXPECT_NEAR(valueAfter(r, label), 181.57, 0.005);
+  const std::string refused =
+      "Mu 181.57 KN-m > Mu,lim 173.59 KN-m (IS 456 38.1, G-1.1): NOT DESIGNED - PROVIDE DROPS OR "
+      "COMPRESSION STEEL\r\n";
+  ASSERT_NE(r.find(refused), std::string::npos);
+  EXPECT_EQ(r.find(refused) + refused.size(), r.size());
+  EXPECT_EQ(r.find("AST-NEGATIVE TOTAL AT EXTERIOR SUPPORT IN MM2/COLUMN STRIP"), std::string::npos);
+  // At Mu,lim itself the strip is designed; just above it, not.
+  const double mulim = design::limitingMoment(3500, 120, 25, 415);
+  EXPECT_NEAR(mulim, 173.59, 0.005);
+  EXPECT_TRUE(stripSteel(mulim, 3.5, 120, 25, 415).has_value());
+  EXPECT_FALSE(stripSteel(mulim * 1.0001, 3.5, 120, 25, 415).has_value());
+}
+
+// 31.4.1 (c): successive spans may differ by up to a third of the longer. 6 and 9 m (exactly a
+// third) pass; 6 and 9.1 m end FINISH before the report.
+TEST(FlatSlabDesign, SuccessiveSpansDifferingByMoreThanAThirdEndTheRun) {
+  Building b{{"6", "9.1", "6"}};
+  b.l2 = "6";
+  {
+    Suite s;
+    auto& f = designed(s, b,
+                       "SPANS 1 AND 2 (6 M AND 9.1 M) DIFFER BY MORE THAN A THIRD OF THE LONGER "
+                       "(IS 456 31.4.1 c): THE DIRECT DESIGN METHOD DOES NOT APPLY");
+    EXPECT_EQ(f.RichTextBox3.text(), "");
+  }
+  b.spans = {"6", "9", "6"};
+  Suite s;
+  auto& f = designed(s, b);
+  EXPECT_NE(f.RichTextBox3.text().find("IS 456 31.4.1 (c) SUCCESSIVE SPANS DIFFER BY NO MORE "
+                                       "THAN A THIRD OF THE LONGER: PASS"),
+            std::string::npos);
+}
+
+// A 1400 mm drop 280 deep on a 130 mm slab (6/6/6 m, L2 6, columns 500, H 3.2, live 4, dead
+// 1.5, wu 18.75 kN/m2): at joint 2 the column's section in the drop passes (tau v 1.10 <= 1.25),
+// but the slab's own section at d/2 = 40 mm outside the drop, 1480 mm square, carries 677.83 -
+// 18.75 x 1.48^2 = 636.76 kN on 4 x 1480 x 80 mm and 0.4 of 39.16 kN.m by eccentric shear: tau v
+// 1.34 + 0.07 = 1.41 > 1.25, stirrups. At the end joint the drop runs from the slab's edge to 700
+// mm inside the column's centre line: 2 x 990 + 1480 = 3460 mm, 334.67 - 18.75 x 0.74 x 1.48 =
+// 314.13 kN, tau v 1.13.
+TEST(FlatSlabDesign, PunchingIsCheckedOutsideTheDropToo) {
+  Building b{{"6", "6", "6"}};
+  b.l2 = "6";
+  b.endColumn = b.innerColumn = "500";
+  b.slab = "130";
+  b.drop = "280";
+  b.dropSize = "1400";
+  b.live = "4";
+  Suite s;
+  auto& f = designed(s, b, "THCINESS OF SLAB MUST BE INCREASED");  // 130 mm carries no span
+  const std::string& r = f.RichTextBox3.text();
+  const std::size_t joint1 = r.find("AT JOINT NUMBER = 1\r\n"),
+                    joint2 = r.find("AT JOINT NUMBER = 2\r\n"),
+                    joint3 = r.find("AT JOINT NUMBER = 3\r\n");
+  EXPECT_NEAR(valueAfter(r, "NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", joint2), 1.10, 0.005);
+  const std::string block = r.substr(joint2, joint3 - joint2);
+  const std::string outside =
+      "EFFECTIVE DEPTH OF SLAB OUTSIDE THE DROP IN MM = 80\r\n"
+      "PERIPHERIAL LENGTH AT d/2 OUTSIDE THE DROP IN MM = 5920\r\n" +
+      valueLine("SHEAR FORCE AT d/2 OUTSIDE THE DROP (LESS THE LOAD INSIDE) IN KN = ", "636.76") +
+      valueLine("NOMINAL SHEAR STRESS OUTSIDE THE DROP IN N/mm2 = ", "1.41") +
+      valueLine("PERMISSIBLE SHEAR STRESS OUTSIDE THE DROP IN N/mm2 = ", "1.25") +
+      "PROVIDE 8mm H.Y.S.D BAR CLOSED STIRRUPS";
+  ASSERT_NE(block.find(outside), std::string::npos) << block;
+  // The column's own section needs none: the only stirrups of the joint are outside the drop.
+  EXPECT_EQ(block.find("PROVIDE 8mm"), block.rfind("PROVIDE 8mm"));
+  EXPECT_GT(block.find("PROVIDE 8mm"), block.find(outside));
+  const std::string end = r.substr(joint1, joint2 - joint1);
+  EXPECT_NE(end.find("PERIPHERIAL LENGTH AT d/2 OUTSIDE THE DROP IN MM = 3460\r\n" +
+                     valueLine("SHEAR FORCE AT d/2 OUTSIDE THE DROP (LESS THE LOAD INSIDE) IN KN = ",
+                               "314.13") +
+                     valueLine("NOMINAL SHEAR STRESS OUTSIDE THE DROP IN N/mm2 = ", "1.13")),
+            std::string::npos)
+      << end;
+  EXPECT_EQ(end.find("PROVIDE 8mm"), std::string::npos);
+}
+
+// A drop as wide as its column, or narrower, thickens nothing that the shear at the column
+// crosses: the slab's own section stands at d/2 from the column's faces. 6/6/6 m, L2 6, columns
+// 500, slab 200 with a 300 drop, live 4, dead 1.5 (wu 19.5 kN/m2): at joint 2 the 650 mm square at
+// d = 150 carries 711.40 - 19.5 x 0.65^2 = 703.16 kN, 703.16e3 / (150 x 2600) = 1.80, and 0.4 of
+// 30.90 kN.m by eccentric shear (J = 2.783e10 mm4), 0.14: tau v 1.95 > 1.5 x 1.25, where the
+// drop's depth at the column read 1.01. At the end joint three sides, 2 x 575 + 650 = 1800 mm.
+TEST(FlatSlabDesign, ADropNoWiderThanItsColumnLeavesTheSlabsSectionAtTheColumn) {
+  for (const char* size : {"500", "450"}) {
+    SCOPED_TRACE(size);
+    Building b{{"6", "6", "6"}};
+    b.l2 = "6";
+    b.endColumn = b.innerColumn = "500";
+    b.slab = "200";
+    b.drop = "300";
+    b.dropSize = size;
+    b.live = "4";
+    Suite s;
+    auto& f = designed(s, b);
+    const std::string& r = f.RichTextBox3.text();
+    const std::size_t joint1 = r.find("AT JOINT NUMBER = 1\r\n"),
+                      joint2 = r.find("AT JOINT NUMBER = 2\r\n"),
+                      joint3 = r.find("AT JOINT NUMBER = 3\r\n");
+    const std::string block = r.substr(joint2, joint3 - joint2);
+    const std::string note =
+        std::string("THE DROP (") + size +
+        " MM) IS NO WIDER THAN THE COLUMN (500 x 500 MM) EITHER WAY: THE SLAB'S OWN SECTION BELOW "
+        "STANDS AT d/2 FROM THE COLUMN'S FACE THERE\r\n";
+    const std::string outside =
+        "EFFECTIVE DEPTH OF SLAB OUTSIDE THE DROP IN MM = 150\r\n"
+        "PERIPHERIAL LENGTH AT d/2 OUTSIDE THE DROP IN MM = 2600\r\n" +
+        valueLine("SHEAR FORCE AT d/2 OUTSIDE THE DROP (LESS THE LOAD INSIDE) IN KN = ", "703.16") +
+        valueLine("NOMINAL SHEAR STRESS OUTSIDE THE DROP IN N/mm2 = ", "1.95") +
+        valueLine("PERMISSIBLE SHEAR STRESS OUTSIDE THE DROP IN N/mm2 = ", "1.25") +
+        "REVISE THE SECTION\r\n";
+    EXPECT_NE(block.find((std::string(size) == "500" ? "" : note) + outside), std::string::npos)
+        << block;
+    EXPECT_EQ(block.find("NOT CHECKED"), std::string::npos);
+    EXPECT_NE(r.substr(joint1, joint2 - joint1)
+                  .find("PERIPHERIAL LENGTH AT d/2 OUTSIDE THE DROP IN MM = 1800\r\n"),
+              std::string::npos);
+  }
+}
+
+// 31.2.1: the span/depth ratio of 23.2.1 on the longer span, 0.9 times without drops, kt of Fig.
+// 4 from the column strip's mid-span steel at 0.58 fy. 6 m spans on a 250 mm slab (live 4, dead
+// 1): the end span's 1442.12 mm2 on 3 m x 200 mm, pt 0.24 %, kt 1.63, 6000 / 200 = 30.00 <= 26
+// x 0.9 x 1.63 = 38.17. 7.5 m on 230 mm (live 3, dead 1): 2805 mm2 on 3.75 m x 180 mm, pt 0.42
+// %, kt 1.31, 7500 / 180 = 41.67 > 30.72. And no slab thinner than 125 mm: 2.5 m spans on 120 mm
+// pass their span/depth (2500 / 70 = 35.71) and fail the least thickness.
+TEST(FlatSlabDesign, SpanOverDepthOfEverySpan) {
+  struct Case {
+    std::vector<std::string> spans;
+    const char *l2, *slab, *live, *dead, *line, *thickness;
+  } const cases[] = {
+      {{"6", "6", "6"}, "6", "250", "4", "1",
+       "IS 456 31.2.1 SPAN 1: LONGER SPAN 6.00 M / d 200 MM = 30.00 <= 26.00 x 0.90 (NO DROPS TO "
+       "31.2.2) x kt 1.63 = 38.17 (pt 0.24 % OF THE COLUMN STRIP AT MID-SPAN, fs 0.58 fy): PASS",
+       "IS 456 31.2.1 SLAB THICKNESS 250 MM >= 125 MM: PASS"},
+      {{"7.5", "7.5", "7.5"}, "7.5", "230", "3", "1",
+       "IS 456 31.2.1 SPAN 1: LONGER SPAN 7.50 M / d 180 MM = 41.67 > 26.00 x 0.90 (NO DROPS TO "
+       "31.2.2) x kt 1.31 = 30.72 (pt 0.42 % OF THE COLUMN STRIP AT MID-SPAN, fs 0.58 fy): FAILS",
+       "IS 456 31.2.1 SLAB THICKNESS 230 MM >= 125 MM: PASS"},
+      {{"2.5", "2.5", "2.5"}, "2.5", "120", "2", "1.5",
+       "IS 456 31.2.1 SPAN 1: LONGER SPAN 2.50 M / d 70 MM = 35.71 <= ",
+       "IS 456 31.2.1 SLAB THICKNESS 120 MM < 125 MM: FAILS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slab);
+    Building b{c.spans};
+    b.l2 = c.l2;
+    b.endColumn = b.innerColumn = "500";
+    b.height = "3.5";
+    b.slab = c.slab;
+    b.live = c.live;
+    b.dead = c.dead;
+    Suite s;
+    auto& f = designed(s, b);
+    const std::string& r = f.RichTextBox3.text();
+    EXPECT_NE(r.find(c.line), std::string::npos) << r.substr(r.find("CHECKS OF"));
+    EXPECT_NE(r.find(std::string(c.thickness) + "\r\n"), std::string::npos);
+    EXPECT_NE(r.find("IS 456 31.2.1 SPAN 3: "), std::string::npos);
+    EXPECT_NE(r.find("NOT CHECKED: THE COLUMNS' OFFSETS (IS 456 31.4.1 d)"), std::string::npos);
+  }
 }
 
 TEST(FlatSlabDesign, ASectionTheSlabCannotCarryAsksForDrops) {
@@ -304,7 +652,10 @@ TEST(FlatSlabDesign, ASectionTheSlabCannotCarryAsksForDrops) {
   const std::string& r = f.RichTextBox3.text();
   std::string last = "NEGATIVE MOMENT AT EXTERIOR JOINT OF COLUMN STRIP IN KN-M = ";
   ASSERT_NE(r.rfind(last), std::string::npos);
-  EXPECT_EQ(r.find("\r\n", r.rfind(last)), r.size() - 2);  // its moment line is the last
+  // Its moment line and the line that says it is not designed are the last.
+  const std::size_t after = r.find("\r\n", r.rfind(last)) + 2;
+  EXPECT_EQ(r.find("NOT DESIGNED - PROVIDE DROPS OR COMPRESSION STEEL\r\n", after),
+            r.size() - std::string("NOT DESIGNED - PROVIDE DROPS OR COMPRESSION STEEL\r\n").size());
 }
 
 }  // namespace

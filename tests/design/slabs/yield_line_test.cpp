@@ -3,6 +3,7 @@
 // over-reinforcement checks.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "app/suite.h"
@@ -30,9 +31,39 @@ TEST(YieldLine, RegularShapesFromTheirMoments) {
   const YieldMoments ten{10, 10, 10, 10};
   EXPECT_NEAR(hexagonLoad(ten, 3), 17.778, 0.0005);
   EXPECT_NEAR(octagonLoad(ten, 3), 9.1507, 0.00005);
-  EXPECT_NEAR(equilateralTriangleLoad(ten, 3), 199.04, 0.005);
-  // Only the y steel enters the hexagon.
-  EXPECT_EQ(hexagonLoad({99, 0, 10, 10}, 3), hexagonLoad(ten, 3));
+}
+
+// The sides of a regular polygon lie at every angle in turn, so its panels work with the mean
+// of the two ways' moments: steel lighter one way than the other is no stronger than the mean.
+TEST(YieldLine, RegularShapesTakeTheMeanOfBothWays) {
+  // Mx 4 + 4, My 10 + 10: a mean of 14 where the y steel alone gave 20.
+  EXPECT_NEAR(hexagonLoad({4, 4, 10, 10}, 3), 17.778 * 14 / 20, 0.0005);
+  EXPECT_NEAR(octagonLoad({10, 10, 4, 4}, 3), 9.1507 * 14 / 20, 0.00005);
+  EXPECT_NEAR(hexagonLoad({0, 0, 10, 10}, 3), 17.778 / 2, 0.0005);
+}
+
+// A panel turning about a side at angle a to x does work (Mx sin2 a + My cos2 a) L / r: the
+// rotation's two components each act over that side's projection. Isotropic triangles then
+// collapse at 6 m / r2 about their meeting point, r its distance from every side.
+TEST(YieldLine, TrianglesTakeBothProjectionsOfASlopingSide) {
+  // D 150, cover 25, Fe415, M20, 393 mm2/m bottom each way, no top steel: m = 16.573 kN-m/m.
+  const double m = slabMomentOfResistance(415, 20, 125, 393);
+  ASSERT_NEAR(m, 16.573, 0.0005);
+  const YieldMoments bottom{m, 0, m, 0};
+  struct Case {
+    const char* what;
+    double w, expected;
+  };
+  const Case cases[] = {
+      {"equilateral, side 4: 72 m / L2", equilateralTriangleLoad(bottom, 4), 74.58},
+      {"equilateral, side 3, all moments 10", equilateralTriangleLoad({10, 10, 10, 10}, 3), 160.0},
+      // Mx 20, My 10: sloping sides 0.25 x 10 + 0.75 x 20 = 17.5 each, base 10, r2 = 0.75.
+      {"equilateral, side 3, Mx twice My", equilateralTriangleLoad({10, 10, 5, 5}, 3), 120.0},
+      {"3-4-5 about its incentre: 6 m", rightTriangleLoad(bottom, 4, 3, 5, 1, 1), 99.44},
+      // 20 x 4 + 10 x 3 + (16 x 20 + 9 x 10) / 5 = 192 over 2 of external work.
+      {"3-4-5, Mx twice My", rightTriangleLoad({20, 0, 10, 0}, 4, 3, 5, 1, 1), 96.0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.w, c.expected, 0.005) << c.what;
 }
 
 YLINEFRM& filled(Suite& s) {
@@ -53,9 +84,9 @@ TEST(YieldLine, RightTriangleAddsARowPerTrial) {
   const char* triangle[] = {"4", "3", "5", "1", "1"};
   for (int n = 9; n <= 13; ++n) f.box(n).setText(triangle[n - 9]);
   s->click(f.Command1);
-  EXPECT_NEAR(value(f.Text15), 186.61, 0.005);
+  EXPECT_NEAR(value(f.Text15), 161.19, 0.005);
   EXPECT_EQ(f.RichTextBox1.text(),
-            " X in M =  1.00  Y in M =  1.00  COLLAPSE LOAD KN/M2 =    186.61\r\n");
+            " X in M =  1.00  Y in M =  1.00  COLLAPSE LOAD KN/M2 =    161.19\r\n");
   f.Text12.setText("0.8");
   s->click(f.Command1);
   EXPECT_EQ(f.RichTextBox1.text().substr(66, 17), " X in M =   .80  ");
@@ -96,32 +127,84 @@ SLABONTWOTHREEEDGEFRM& edges(Suite& s) {
   return f;
 }
 
+// Each condition's load is the least of its two mechanism families, each at its least: with
+// no top steel condition 2 is condition 1, and with equal top and bottom steel it is twice it.
 TEST(TwoOrThreeEdges, UltimateLoadOfEachCondition) {
   struct Case {
     ui::OptionButton SLABONTWOTHREEEDGEFRM::*option;
-    double k1, k2, wu;
+    std::array<const char*, 10> boxes;
+    double wu;
   };
-  const Case cases[] = {{&SLABONTWOTHREEEDGEFRM::Option1, 0.99767, 1.03592, 14.363},
-                        {&SLABONTWOTHREEEDGEFRM::Option2, 0.37981, 0.25900, 39.174},
-                        {&SLABONTWOTHREEEDGEFRM::Option3, 0.54161, 1.13677, 13.088}};
+  using F = SLABONTWOTHREEEDGEFRM;
+  const std::array<const char*, 10> small{"415", "20", "99", "4", "3", "335", "250", "335", "250", "130"};
+  const std::array<const char*, 10> wide{"415", "25", "0", "3.6", "3", "393", "314", "393", "524", "120"};
+  const std::array<const char*, 10> bare{"415", "25", "0", "3.6", "3", "393", "314", "", "", "120"};
+  const Case cases[] = {{&F::Option1, small, 14.3625}, {&F::Option2, small, 28.7251},
+                        {&F::Option1, wide, 18.3457}, {&F::Option2, wide, 39.9512},
+                        {&F::Option2, bare, 18.3457}};
   for (const Case& c : cases) {
     Suite s;
-    auto& f = edges(s);
+    auto& f = s.form<F>("SLABONTWOTHREEEDGEFRM");
+    f.Show();
+    for (int n = 1; n <= 10; ++n) f.box(n).setText(c.boxes[n - 1]);
     s->click(f.*c.option);
     s->click(f.Command1);
-    EXPECT_NEAR(f.mechanisms.k1, c.k1, 0.000005);
-    EXPECT_NEAR(f.mechanisms.k2, c.k2, 0.000005);
-    EXPECT_NEAR(value(f.Text11), c.wu, 0.0005);
+    EXPECT_NEAR(value(f.Text11), c.wu, 0.00005) << f.Text4.text() << " " << (f.*c.option).caption();
   }
+  // The mechanism factors of the first condition: corner lines reaching the free edge, and
+  // lines meeting inside with one running on to it.
   Suite s;
   auto& f = edges(s);
   s->expectMsgBox("please select the option");
   s->click(f.Command1);
   s->click(f.Option1);
+  s->click(f.Command1);
+  EXPECT_NEAR(f.mechanisms.k1, 0.99767, 0.000005);
+  EXPECT_NEAR(f.mechanisms.k2, 1.03592, 0.000005);
   f.Text1.setText("500");
   s->click(f.Command1);
   EXPECT_NEAR(f.xlim, 59.28, 1e-9);
   EXPECT_NEAR(value(f.Text11), 17.120, 0.0005);
+}
+
+// Fixed on two adjacent edges, the corner beyond the line joining their far ends has no support
+// but the top steel along that line: a hogging line there, alone (6 (Mx-/Lx2 + My-/Ly2)) or with
+// a sagging line from each end to the free edges, collapses below the single sagging line from
+// the fixed corner (17.96 and 12.45 kN/m2 for the slabs below), and with no top steel at once.
+TEST(TwoOrThreeEdges, TwoAdjacentFixedEdgesCarryTheFreeCornerByTheTopSteel) {
+  struct Case {
+    std::array<const char*, 10> boxes;
+    double wu, tolerance;
+  } const cases[] = {
+      {{"415", "20", "99", "4", "3", "335", "250", "335", "250", "130"}, 11.1784, 0.00005},
+      {{"415", "25", "0", "3.6", "3", "393", "314", "393", "524", "120"}, 16.2426, 0.00005},
+      // Top steel one way only: the hogging line at the far ends, 6 Mx- / Lx2 = 7.4521, or a
+      // mechanism very near it.
+      {{"415", "25", "0", "3.6", "3", "393", "314", "393", "", "120"}, 7.4521, 0.0005},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boxes[3]);
+    Suite s;
+    auto& f = s.form<SLABONTWOTHREEEDGEFRM>("SLABONTWOTHREEEDGEFRM");
+    f.Show();
+    for (int n = 1; n <= 10; ++n) f.box(n).setText(c.boxes[n - 1]);
+    s->click(f.Option3);
+    s->click(f.Command1);
+    EXPECT_NEAR(value(f.Text11), c.wu, c.tolerance);
+  }
+  // Without top steel the corner falls about that line under any load.
+  Suite s;
+  auto& f = s.form<SLABONTWOTHREEEDGEFRM>("SLABONTWOTHREEEDGEFRM");
+  f.Show();
+  const char* bare[] = {"415", "25", "0", "3.6", "3", "393", "314", "", "", "120"};
+  for (int n = 1; n <= 10; ++n) f.box(n).setText(bare[n - 1]);
+  s->click(f.Option3);
+  s->expectMsgBox(
+      "With no top steel the corner beyond the line joining the far ends of the fixed edges turns "
+      "about that line under any load: the slab carries none. Give AstX(-VE) and AstY(-VE).");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text11.text(), "0");
+  s->verifyAllShown();
 }
 
 TEST(TwoOrThreeEdges, OverReinforcedSteelAndGradesWithoutALimitAreRefused) {

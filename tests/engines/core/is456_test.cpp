@@ -37,6 +37,12 @@ TEST(Is456, LimitingSectionAndFlexuralSteel) {
   EXPECT_NEAR(dbl.asc, 379, 5);
   EXPECT_NEAR(dbl.ast, 0.36 * 20 * 230 * dbl.xu / (0.87 * 415) + dbl.asc * (dbl.fsc - 8.92) / 361.05,
               1);
+
+  // Mild steel below its yield strain is elastic: at d' = 100 mm of xu,max = 132.8 mm it strains
+  // 0.000865 and works at 173.0 N/mm2, not 217.5; beyond xu,max it cannot work at all.
+  Flexure mild = flexuralSteel(80, 230, 250, 100, 20, 250);
+  EXPECT_NEAR(mild.fsc, 173.0, 0.05);
+  EXPECT_THROW(flexuralSteel(80, 230, 250, 140, 20, 250), std::runtime_error);
 }
 
 // IS 456 Table 19 as printed, M15 to M40, at its rows and between the first two (read by a
@@ -169,6 +175,33 @@ TEST(Is456, BarsKeepTheClearGapOrSayTheyFail) {
   EXPECT_DOUBLE_EQ(two.centroidShift(), 32);
   EXPECT_EQ(chooseLayeredSlabBars(5230, 300, {8, 10, 12, 16, 20}).layers, 1);
   EXPECT_FALSE(chooseLayeredSlabBars(60000, 300, {12, 16, 20, 25, 32}).gapOk);  // 32 @ 25
+
+  // Bars at no more than their own size apart touch or overlap: no such layout exists, and no
+  // report gives them a clear gap, least of all a negative one.
+  const SlabBars touching = chooseSlabBars(19600, 300, {8, 10, 12, 16, 20, 25});
+  const SlabBars overlapping = chooseLayeredSlabBars(60000, 300, {12, 16, 20, 25, 32});
+  EXPECT_TRUE(barsOverlap(touching));
+  EXPECT_TRUE(barsOverlap(overlapping));
+  EXPECT_FALSE(barsOverlap(two));
+  EXPECT_EQ(touching.text(),
+            "25 mm dia @ 25 mm c/c (19635 mm2/m) - no bar fits: the bars would touch: FAILS IS "
+            "456 26.3.2");
+  EXPECT_EQ(noBarFitsText(60000, overlapping),
+            "no bar size up to 32 mm fits 60000 mm2/m: even in two layers 32 mm bars at 25 mm "
+            "c/c would overlap");
+  {
+    host::TempDrive d;
+    d.makeFolder("C:\\KVT");
+    const int n = runtime::FreeFile();
+    runtime::Open("C:\\KVT\\R.DOC", runtime::OpenMode::Output, n);
+    Report r(n);
+    EXPECT_FALSE(checkClearGap(r, overlapping, "thicken"));
+    runtime::Close(n);
+    EXPECT_EQ(d.read("C:\\KVT\\R.DOC"),
+              "  Cl. 26.3.2  clear gap between 32 mm bars, at least max(bar, 20 mm aggregate + 5): "
+              "none, no bar fits: 32 mm bars at 25 mm c/c would overlap  FAILS\r\n"
+              "      -> thicken\r\n");
+  }
 
   // Ten 32 mm bars in a 230 mm beam: five a layer leave 1 mm between them.
   const BeamBars crowded = chooseBeamBars(8000, 230, 25, 8);

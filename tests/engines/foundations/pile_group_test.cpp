@@ -202,6 +202,47 @@ TEST(PileGroup, TheColumnsSectionKeepsWithinTheCap) {
               alpha * 90e6 * a1 / 2 / j, 0.0005);
 }
 
+// The cap takes its column: sized by the piles alone (their spread, the pile and 150 mm beyond
+// its faces) a cap can be narrower than the column on it, which would overhang it. It is made
+// the column's side and 75 mm of cover beyond each face wherever that is the larger.
+TEST(PileGroup, TheCapTakesAColumnWiderThanThePiles) {
+  PileGroupInput sand;
+  sand.load = 700, sand.fck = 25, sand.fy = 415;
+  sand.diameter = 450, sand.length = 12, sand.clay = false;
+  sand.layers = {{15, 18, 30}};
+  struct Case {
+    const char* what;
+    int count;
+    double columnX, columnY, capX, capY;
+    const char* says;
+  } cases[] = {
+      // 1350 + 450 + 300 by 450 + 300: the 1000 mm column across the cap overhung 750.
+      {"two piles, the column's long side across", 2, 300, 1000, 2100, 1150,
+       "  Note: along y the column (1000 mm) is wider than the piles' spread (750 mm): the cap "
+       "takes the column and 75 mm of cover beyond each face"},
+      // Four piles at 1.35 m: 2100 square; a 2400 mm wall-like column along x.
+      {"four piles, a long column along x", 4, 2400, 300, 2550, 2100,
+       "  Note: along x the column (2400 mm) is wider than the piles' spread (2100 mm): the cap "
+       "takes the column and 75 mm of cover beyond each face"},
+      {"two piles, the column's long side along", 2, 1000, 300, 2100, 750, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PileGroupInput in = sand;
+    in.count = c.count, in.columnX = c.columnX, in.columnY = c.columnY;
+    host::TempDrive d;
+    d.makeFolder("C:\\KVT");
+    ASSERT_TRUE(runPileGroup(in).completed());
+    const auto lines = reportLines(d, "Dspile.DOC");
+    EXPECT_NEAR(reported(lines, "Cap along x"), c.capX, 0.5);
+    EXPECT_NEAR(reported(lines, "Cap along y"), c.capY, 0.5);
+    if (c.says) EXPECT_TRUE(testing::has(lines, c.says)) << d.read("C:\\KVT\\Dspile.DOC");
+    EXPECT_EQ(testing::has(lines, "wider than the piles' spread"), c.says != nullptr);
+    const double capWeight = reported(lines, "Weight of the cap (25 kN/m3)");
+    EXPECT_NEAR(capWeight, 25 * c.capX * c.capY * reported(lines, "D") / 1e9, 0.01);
+  }
+}
+
 // The cap's and the piles' bars are checked for their clear gap (26.3.2), and a depth search
 // that ends at its limit says so: two piles at 1.5 m under 60000 kN want a cap far deeper than
 // 4000 mm.

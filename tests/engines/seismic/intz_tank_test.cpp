@@ -350,6 +350,28 @@ TEST(IntzTank, SearchesThatPassNowhereSaySo) {
     EXPECT_TRUE(hasLine(r, l)) << l;
 }
 
+// Where even two layers of the largest bar would stand closer than a bar's width, no bar fits:
+// the 5000 mm raft of a 40 m bottom dome on a 15 m ring needs 63959 mm2/m in its bottom face,
+// 32 mm bars at 1000 x 804.2 / 31980 = 25 mm in each of two layers, which overlap by 7 mm (the
+// report once printed them "- clear gap -12 mm" with the shear steel raised on them). It says no
+// bar fits, with no layout and no negative clear gap, and leaves the shear that those bars would
+// carry not checked.
+TEST(IntzTank, BarsThatWouldOverlapAreNoBarsThatFit) {
+  host::TempDrive d;
+  d.write("C:\\KVT\\intz1.cvl", crlf({"450000,10,415,25", "1.5", "1,3", "45", "15", "3", "200"}));
+  d.write("C:\\KVT\\INTZ2.CVL", "1\r\n");
+  d.write("C:\\KVT\\INTZ3.CVL", crlf({"40", "1.5", "15", "0.3", "15", "2", "1"}));
+  ASSERT_EQ(runIntzTank().status, RunEnd::Completed);
+  const std::vector<std::string> r = reportLines(d);
+  for (const std::string& l : r) {
+    EXPECT_EQ(l.find("clear gap -"), l.npos) << l;
+    EXPECT_EQ(l.find("): -"), l.npos) << l;
+  }
+  EXPECT_TRUE(hasLine(r, "Bottom steel: no bar size up to 32 mm fits 63959 mm2/m: even in two "
+                         "layers 32 mm bars at 25 mm c/c would overlap each way  FAILS"));
+  EXPECT_TRUE(hasLine(r, "the raft's one-way shear and punching: not checked"));
+}
+
 // A 52 m tank on a 2 m radius and a 7 m shaft: the shaft's tension steel (188878 mm2/m a face)
 // is more than any bar gives. That is a failing check of the design, counted, with what to
 // change, and the rest of the tank (the raft) is still designed; the run completes.

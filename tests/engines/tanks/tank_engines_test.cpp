@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -86,11 +87,13 @@ TEST(CircularTanks, BaseForcesMeetShellTheorysClosedForms) {
   // semi-infinite shell: fixed base M0 = -wH (1 - 1/(beta H)) / (2 beta^2), shear
   // V0 = wH (2 - 1/(beta H)) / (2 beta); hinged base V0 = wH / (2 beta). A second wall, 6 m of
   // water in 4 m, has beta H near 11: far from its base the ring carries the membrane tension
-  // w (H - x) R.
+  // w (H - x) R. The bottom slab's edges are simply supported (condition 9): the first table is
+  // the fixed base's.
   for (BaseJoint base : {BaseJoint::Fixed, BaseJoint::Hinged}) {
     SCOPED_TRACE(base == BaseJoint::Fixed ? "fixed" : "hinged");
     host::TempDrive d;
     Folder f;
+    f.bottomRows = "1,4,3,45,9,0\r\n0,0,0,0,0,0\r\n";
     f.wallRows = "1,4,12,10\r\n2,6,4,10\r\n0,0,0,0\r\n";
     f.write(d);
     const RunEnd end = runCircularTank(base);
@@ -127,6 +130,42 @@ TEST(CircularTanks, BaseForcesMeetShellTheorysClosedForms) {
     // slab's load, which the form does not say holds the liquid.
     EXPECT_NE(r.back().find("checks PASS; 3 are not checked"), std::string::npos) << r.back();
   }
+}
+
+// A fixed base on a bottom slab whose own edge moment is less than the base's: the joint turns
+// towards the slab's, so the wall is designed for the base fixed and for the base taking only the
+// slab's moment. D 8 m, H 4 m on a slab typed simply supported (condition 9, no edge moment): the
+// hoops take the hinged wall's ring tension, by shell theory T = w R ((H - z) - H e^-bz cos bz)
+// (z up from the base, beta = (3 x 0.96)^0.25 / sqrt(R t)), 122.82 kN/m at 2.92 m below the top
+// with t = 170 mm, where the base fixed gives 104.28; the base's moment stays the fixed base's.
+TEST(CircularTanks, AFixedBaseOnASlabOfLessMomentIsDesignedForTheBaseTurningToo) {
+  host::TempDrive d;
+  Folder f;
+  f.bottomRows = "1,8,8,60,9,0\r\n0,0,0,0,0,0\r\n";
+  f.wallRows = "1,4,8,10\r\n0,0,0,0\r\n";
+  f.write(d);
+  ASSERT_EQ(runCircularTank(BaseJoint::Fixed).status, RunEnd::Completed);
+  const auto r = reportLines(d, "CFTank.DOC");
+  const auto wall = lineWith(r, "Wall 1 (line 1 of sbs2.cvl)");
+  const double t = valueOf(r, "Thickness adopted D", wall) / 1000, H = 4;
+  const double R = (8 + t) / 2, beta = std::pow(3 * 0.96, 0.25) / std::sqrt(R * t);
+  double hinged = 0, at = 0;
+  for (int i = 0; i <= 4000; ++i) {
+    const double z = H * i / 4000;
+    const double T = 10 * R * ((H - z) - H * std::exp(-beta * z) * std::cos(beta * z));
+    if (T > hinged) hinged = T, at = H - z;
+  }
+  EXPECT_NEAR(t, 0.17, 1e-9);
+  EXPECT_NEAR(hinged, 122.82, 0.01);
+  EXPECT_NE(lineWith(r, "is less than the fixed base's", wall), r.size());
+  EXPECT_NE(lineWith(r, "lambda = 0.000 / ", wall), r.size());
+  const std::string& greatest = r[lineWith(r, "Greatest ring tension ", wall)];
+  EXPECT_NEAR(std::stod(greatest.substr(greatest.find("tension ") + 8)), hinged, 0.01) << greatest;
+  EXPECT_NEAR(std::stod(greatest.substr(greatest.find(" at ") + 4)), at, 0.021) << greatest;
+  const double fixedBase = -tableRow(r, "1.0H", wall)[4];
+  const std::string& liquid = r[lineWith(r, "Greatest moment, liquid face in tension ", wall)];
+  EXPECT_NEAR(std::stod(liquid.substr(liquid.find("tension ") + 8)), fixedBase, 0.0005);
+  for (const std::string& l : r) EXPECT_EQ(l.find("FAILS"), std::string::npos) << l;
 }
 
 TEST(CircularTanks, TheTrialThicknessFollowsTheStepsPageAndGrowsOnlyToPass) {
@@ -169,8 +208,9 @@ TEST(TankEngines, TheThicknessSearchStopsAtTheBestWhenNothingPasses) {
 
 // A search that ends at its limit says so, what still fails and what else to change; it never
 // reads as the least thickness that passes. The fixed-base circular tank 12 m high and 15 m
-// across in M35 fails the base shear at every thickness (0.441 N/mm2 at 410 mm, 0.252 at
-// 1000 mm against 0.200), while the shear itself grows 154.42 to 236.95 kN/m. The 20 x 12 m
+// across in M35 fails the base shear at every thickness (0.252 N/mm2 at 1000 mm against 0.227,
+// Table 23 at the liquid face's 20 @ 140, pt 0.24 %), while the shear itself grows 154.42 to
+// 236.95 kN/m. The 20 x 12 m
 // rectangular tank 8 m high once had its bars touching (25 mm @ 25 mm, reported as passing):
 // they go into two layers on a face where the wall holds them (IS 456 26.3.2 (c)), the long
 // wall's 17948 mm2/m as 2 x 8974, 25 mm @ 50 mm with 25 mm clear; the short wall's 19794 as
@@ -188,12 +228,13 @@ TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
       {"circular, fixed base", "35,415\r\n", "1,12,15,10\r\n0,0,0,0\r\n", true,
        {"no thickness from 410 mm to 1000 mm (10 mm steps) passes every check: the search "
         "reached its limit of 1000 mm and the wall FAILS",
-        "still FAILS: shear stress at the base (IS 456 Table 23), demand / capacity 2.134 at "
-        "410 mm, 1.260 at 1000 mm",
+        "still FAILS: shear stress at the base (IS 456 Table 23), demand / capacity 1.194 at "
+        "410 mm, 1.112 at 1000 mm",
         "every other check passes from 650 mm",
         "what else to change: more vertical steel on the faces at the base",
         "from 154.42 kN/m at 410 mm to 236.95 kN/m at 1000 mm",
-        "shear stress at the base V / (b d): 0.252 N/mm2 <= 0.200 N/mm2  FAILS"}},
+        "shear stress at the base V / (b d), tau c with pt of the liquid face's vertical bars, "
+        "in tension there: 0.252 N/mm2 <= 0.227 N/mm2  FAILS"}},
       {"rectangular, hoops touching", "30,415\r\n", "1,8,20,10\r\n2,8,12,10\r\n0,0,0,0\r\n",
        false,
        {"the search reached its limit of 1000 mm",
@@ -287,12 +328,36 @@ double valueAfter(const std::vector<std::string>& lines, const std::string& labe
   return std::stod(l.substr(l.find(" = ", l.find(label)) + 3));
 }
 
+std::string fixed3(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f", v);
+  return buf;
+}
+
+// The steel a bottom slab section's rows end with (mm2/m): the last steel row below the section's
+// line at `at`, before the next section.
+double placedSteel(const std::vector<std::string>& r, std::size_t at) {
+  std::size_t steel = at;
+  for (std::size_t i = at + 1; i < r.size() && r[i].find(": M = ") == std::string::npos &&
+                               r[i].find("Shear at the long edges") == std::string::npos;
+       ++i)
+    if (r[i].find("steel") != std::string::npos && r[i].find("mm2/m >=") != std::string::npos)
+      steel = i;
+  if (steel == at) {
+    ADD_FAILURE() << "no steel row after " << r[at];
+    return NAN;
+  }
+  const std::string& l = r[steel];
+  return std::stod(l.substr(l.rfind(": ", l.find("mm2/m >=")) + 2));
+}
+
 // The vertical moment at the base of a rectangular wall is the plate's (fixed at the base and
 // sides, free at the top, under the liquid's pressure) where that exceeds the cantilever's, and
 // the liquid-face vertical bars work within 130 N/mm2 under it: M = c w H^3 with c by b/a
 // (0.0716 at 1.714, 0.0495 at 1.286, 0.0691 at 1.667, 0.0519 at 1.333, 0.0227 at 0.75). The
 // long walls of the 20 x 6 x 8 m tank (L/B >= 2) stay cantilevers, w H^3 / 6 = 853.3. The
-// earth outside the empty tank, Ka gamma = 6 kN/m3, the same on the outer face.
+// earth outside the empty tank, Ka gamma = 6 kN/m3, the same on the outer face. The bottom
+// slab's edges are simply supported (condition 9): no edge moment of its own turns the joints.
 TEST(RectangularTanks, TheBaseMomentIsThePlatesWhereItIsLarger) {
   struct Wall {
     const char* name;
@@ -316,6 +381,7 @@ TEST(RectangularTanks, TheBaseMomentIsThePlatesWhereItIsLarger) {
     SCOPED_TRACE(c.what);
     host::TempDrive d;
     Folder f;
+    f.bottomRows = "1,4,3,45,9,0\r\n0,0,0,0,0,0\r\n";
     f.wallRows = c.rows;
     f.write(d);
     ASSERT_EQ(runRectangularTank(c.underground).status, RunEnd::Completed);
@@ -393,11 +459,13 @@ TEST(RectangularTanks, UndergroundTankTakesTheEarthAndSitsOnItsStripFooting) {
 
 TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
   // A bottom slab given 150 mm is raised to 200 mm. Interior panel 4 x 3 m under 30 kN/m2
-  // factored: Mx at mid-span 0.037 x 30 x 9 = 9.99 kN.m/m, at service 9.99 / 1.5 = 6.66, with the
-  // walls' pull w H^2 / 2 = 20 kN/m across it; with d = 164 mm and j = 0.8607 it needs
-  // 6.66e6 / (130 x 0.8607 x 164) + 20000 / 130 = 363 + 154 = 517 mm2/m, more than the
-  // limit-state bars, and 20000 / (1000 x 200) / 1.3 + 0.999 / 1.8 = 0.632 with
-  // M / Z = 6.66e6 / (1000 x 200^2 / 6) = 0.999 N/mm2 (M25). The load given holds less than
+  // factored, 20 at service: the walls' base moments (6.88 on the long edges, 4.84 on the short,
+  // less than the slab's own) leave the plate simply supported at Mx = 7.74 kN.m/m at mid-span,
+  // more than Table 26's 0.037 x 30 x 9 / 1.5 = 6.66, with the walls' pull w H^2 / 2 = 20 kN/m
+  // across it; with d = 164 mm and j = 0.8607 it needs
+  // 7.74e6 / (130 x 0.8607 x 164) + 20000 / 130 = 422 + 154 = 576 mm2/m, more than the
+  // limit-state bars, and 20000 / (1000 x 200) / 1.3 + 1.161 / 1.8 = 0.722 with
+  // M / Z = 7.74e6 / (1000 x 200^2 / 6) = 1.161 N/mm2 (M25). The load given holds less than
   // the 2 m of water over it and its own weight, 1.5 (10 x 2 + 25 x 0.2) = 37.5 kN/m2.
   host::TempDrive d;
   Folder f;
@@ -409,13 +477,13 @@ TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
   const auto bottom = lineWith(r, "Bottom slab row 1 (line 1):");
   EXPECT_NE(lineWith(r, "is raised to the least of a bottom slab, 200 mm", bottom), r.size());
   EXPECT_NE(lineWith(r, "Thickness D = 200 mm", bottom), r.size());
-  EXPECT_NE(lineWith(r, "short span, mid-span (bottom face), tank full: M = 6.66 kN.m/m (the "
-                        "slab's own), T = 20.00 kN/m, d = 164 mm",
+  EXPECT_NE(lineWith(r, "short span, mid-span (bottom face), tank full: M = 7.74 kN.m/m (the "
+                        "plate's, more than the slab's own 6.66), T = 20.00 kN/m, d = 164 mm",
                      bottom),
             r.size());
-  EXPECT_NE(lineWith(r, "mid-span (bottom face), tank full: 0.632 <= 1.000  PASS", bottom),
+  EXPECT_NE(lineWith(r, "mid-span (bottom face), tank full: 0.722 <= 1.000  PASS", bottom),
             r.size());
-  EXPECT_NE(lineWith(r, "less than the 517 mm2/m", bottom), r.size());
+  EXPECT_NE(lineWith(r, "less than the 576 mm2/m", bottom), r.size());
   EXPECT_NE(lineWith(r, "= 37.50 kN/m2: 30.00 kN/m2 >= 37.50 kN/m2  FAILS", bottom), r.size());
   // The cover slab is the slab design's own: four edges discontinuous, Mx = 0.081 x 10 x 9.
   EXPECT_NE(lineWith(r, "Mx at mid-span = 7.29 kN.m/m"), r.size());
@@ -498,15 +566,212 @@ TEST(RectangularTanks, TheBottomSlabCarriesTheWallsBaseAtItsEdges) {
       EXPECT_NEAR(valueAfter(r, ", T", at), row.t, 0.01);
       const double dd = valueAfter(r, ", d", at);
       EXPECT_LE(row.t / (1000 * D) * 1000 / 1.3 + 6 * row.m * 1e6 / (1000 * D * D) / 1.8, 1);
-      // The last steel row of this place gives the bars it has.
-      std::size_t steel = at;
-      for (std::size_t i = at + 1; i < r.size() && r[i].find(": M = ") == std::string::npos; ++i)
-        if (r[i].find("steel") != std::string::npos && r[i].find("mm2/m >=") != std::string::npos)
-          steel = i;
-      ASSERT_NE(steel, at);
-      const std::string& l = r[steel];
-      const double area = std::stod(l.substr(l.rfind(": ", l.find("mm2/m >=")) + 2));
-      EXPECT_GE(area, row.m * 1e6 / (130 * j * dd) + row.t * 1e3 / 130) << l;
+      const double area = placedSteel(r, at);
+      EXPECT_GE(area, row.m * 1e6 / (130 * j * dd) + row.t * 1e3 / 130) << r[at];
+    }
+  }
+}
+
+// At a monolithic joint the wall's base and the slab's edge carry one moment, between the wall's
+// with its base fixed and the slab's own with its edge fixed. The span takes the plate simply
+// supported with the smaller at each edge, taken whole along it (Levy's series, nu = 0.2, under
+// the service load); the edge and the wall's base the greater.
+// - The 6 x 4 x 2.5 m overhead tank (52.5 kN/m2 factored, 35 at service): the walls' bases
+//   16.35 (long) and 10.27 (short) are less than the slab's own, Table 26's 0.053 and 0.032 x
+//   52.5 x 16 / 1.5 = 29.68 and 17.92: the plate gives Mx 32.28 (at least 32.24) and My 17.56
+//   at mid-span, where Table 26's 0.041 and 0.024 give 22.96 and 13.44; the walls' bases are
+//   designed for 29.68 and 17.92.
+// - The round tank 4 m across, 2 m deep on a 4 x 4 m panel (42.38 factored, 28.25 at service):
+//   hinged, the slab's edge has no moment from the wall and its span is the simply supported
+//   square plate's, (1 + nu) / 1.3 x 0.0479 q a^2 = 19.98; fixed, the wall's fixed-base moment
+//   M0 along every edge takes (1 + nu) M0 / 2 off it (19.11 for the 150 mm wall's 1.45; the
+//   wall, designed for the slab's own 14.47 at its base, is thicker and its M0 larger).
+TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
+  struct Case {
+    const char* what;
+    int engine;  // 0 TANKOVHD, 1 TANKHING, 2 TANKFIX
+    const char* slab;
+    const char* walls;
+    double mx, my;  // kN.m/m at mid-span; mx < 0: (1 + nu) M0 / 2 off the simply supported 19.98
+    std::vector<std::pair<std::string, double>> bases;
+  };
+  const Case cases[] = {
+      {"6 x 4 x 2.5 m overhead", 0, "1,6,4,52.5,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,2.5,4,10\r\n2,2.5,6,10\r\n0,0,0,0\r\n", 32.28, 17.56,
+       {{"Long wall", 29.68}, {"Short wall", 17.92}}},
+      {"round 4 x 2 m, hinged", 1, "1,4,4,42.38,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,2,4,10\r\n0,0,0,0\r\n", 19.98, 19.98, {}},
+      {"round 4 x 2 m, fixed", 2, "1,4,4,42.38,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,2,4,10\r\n0,0,0,0\r\n", -1, -1, {}},
+  };
+  const double k = 10.98 * 8.5 / (10.98 * 8.5 + 130), j = 1 - k / 3;  // M25
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = c.slab;
+    f.wallRows = c.walls;
+    f.write(d);
+    const RunEnd end = c.engine == 0   ? runRectangularTank(false)
+                       : c.engine == 1 ? runCircularTank(BaseJoint::Hinged)
+                                       : runCircularTank(BaseJoint::Fixed);
+    ASSERT_EQ(end.status, RunEnd::Completed) << end.message;
+    const auto r =
+        reportLines(d, c.engine == 0 ? "OHTank.DOC" : c.engine == 1 ? "CTank.DOC" : "CFTank.DOC");
+    double mx = c.mx, my = c.my;
+    if (mx < 0) {
+      const auto wall = lineWith(r, "Wall 1 (line 1 of sbs2.cvl)");
+      const double m0 = -tableRow(r, "1.0H", wall)[4];
+      EXPECT_GT(m0, 1.45);
+      mx = my = 19.982 - 0.6 * m0;
+      // The wall's base takes the slab's own edge moment, its liquid face's bars within 130.
+      EXPECT_NE(lineWith(r, "lambda = 14.466 / " + fixed3(m0) + " = ", wall), r.size());
+      const std::string& greatest = r[lineWith(r, "Greatest moment, liquid face in tension ")];
+      EXPECT_NE(greatest.find("14.466 kN.m/m at 2.00 m"), std::string::npos) << greatest;
+      const double dw = valueAfter(r, "hoop bar - half the vertical bar", wall);
+      const double jw = valueOf(r, "j = 1 - k / 3");
+      const std::string& bars = r[lineWith(r, "Liquid face, for 14.466 kN.m/m", wall) + 1];
+      EXPECT_LE(14.466e6 / (std::stod(bars.substr(bars.rfind('(') + 1)) * jw * dw), 130.05)
+          << bars;
+    }
+    if (c.engine == 1) {
+      for (const std::string& l : r) EXPECT_EQ(l.find("lambda"), l.npos) << l;
+    }
+    const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
+    for (const auto& [way, m] : {std::pair{"short span", mx}, std::pair{"long span", my}}) {
+      const std::string where = std::string(way) + ", mid-span (bottom face), tank full: M";
+      const auto at = lineWith(r, where, slab);
+      ASSERT_LT(at, r.size());
+      EXPECT_NEAR(valueAfter(r, where, slab), m, 0.011) << r[at];
+      EXPECT_NE(r[at].find("(the plate's, more than the slab's own"), std::string::npos) << r[at];
+      const double t = valueAfter(r, ", T", at), dd = valueAfter(r, ", d", at);
+      // The bars placed there work within sigma st = 130 N/mm2 under the plate's moment.
+      EXPECT_GE(placedSteel(r, at), m * 1e6 / (130 * j * dd) + t * 1e3 / 130 - 1) << r[at];
+    }
+    for (const auto& [wall, m] : c.bases) {
+      EXPECT_NEAR(valueAfter(r, wall + " vertical moment at the base designed, tank full"), m,
+                  0.005)
+          << wall;
+      const auto here = lineWith(r, wall + ", ");
+      const double dd = valueOf(r, "Effective depth d (inner layer)", here);
+      const double jw = valueOf(r, "j = 1 - k / 3");
+      const std::string& bars = r[lineWith(r, "Vertical, liquid face", here)];
+      EXPECT_LE(m * 1e6 / (std::stod(bars.substr(bars.rfind('(') + 1)) * jw * dd), 130.05)
+          << bars;
+    }
+  }
+}
+
+// The bottom slab's limit-state shear at its long edges takes tau c with the bars the
+// liquid-retaining checks place there, at d from the support (IS 456 22.6.2.1, 40.2): the
+// 6 x 4 x 4 m tank once read "Vu = w Lx / 2 = 157.50 kN/m ... 0.339 <= 0.290 FAILS" at the
+// limit-state bars' pt 0.13 % while 16 @ 135 (pt 0.32 %, tau c about 0.40) stood there. Vu at d
+// is the face's less w d; tau c read from Table 19 (M25: 0.36 at 0.25 %, 0.49 at 0.50 %, 0.57 at
+// 0.75 %) by a straight line, the library's fit within 0.015 of it.
+TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
+  struct Case {
+    const char* what;
+    bool circular;
+    const char* slab;
+    const char* walls;
+  };
+  const Case cases[] = {
+      {"6 x 4 x 4 m", false, "1,6,4,78.75,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,4,4,10\r\n2,4,6,10\r\n0,0,0,0\r\n"},
+      {"9 x 4.5 x 3 m", false, "1,9,4.5,63,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,3,4.5,10\r\n2,3,9,10\r\n0,0,0,0\r\n"},
+      {"12 x 4 x 4 m", false, "1,12,4,84,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,4,4,10\r\n2,4,12,10\r\n0,0,0,0\r\n"},
+      {"round 5 x 4 m", true, "1,5,5,78.75,1,0\r\n0,0,0,0,0,0\r\n", "1,4,5,10\r\n0,0,0,0\r\n"},
+      {"round 8 x 4 m", true, "1,8,8,78.75,1,0\r\n0,0,0,0,0,0\r\n", "1,4,8,10\r\n0,0,0,0\r\n"},
+  };
+  auto table19 = [](double pt) {
+    const double rows[][2] = {{0.15, 0.29}, {0.25, 0.36}, {0.50, 0.49}, {0.75, 0.57}, {1.0, 0.64}};
+    for (int i = 0; i < 4; ++i)
+      if (pt <= rows[i + 1][0])
+        return rows[i][1] + (rows[i + 1][1] - rows[i][1]) * (std::max(pt, 0.15) - rows[i][0]) /
+                                (rows[i + 1][0] - rows[i][0]);
+    return 0.64;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = c.slab;
+    f.wallRows = c.walls;
+    f.write(d);
+    ASSERT_EQ((c.circular ? runCircularTank(BaseJoint::Fixed) : runRectangularTank(false)).status,
+              RunEnd::Completed);
+    const auto r = reportLines(d, c.circular ? "CFTank.DOC" : "OHTank.DOC");
+    const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
+    const double w = valueOf(r, "Total factored load w", slab), lx = valueOf(r, "Shorter span Lx", slab);
+    // At the face w Lx / 2 (two way), Table 13's 0.6 w Lx one way over continuous edges.
+    const double face = valueOf(r, "  Vu", slab);
+    EXPECT_NEAR(face, w * lx * (lx * 2 < valueOf(r, "Longer span Ly", slab) ? 0.6 : 0.5), 0.006);
+    // The bars at the long edges after the checks there.
+    const double placed =
+        placedSteel(r, lineWith(r, "short span, long edges (top face), tank full: M = ", slab));
+    const auto at = lineWith(r, "Shear at the long edges by limit state", slab);
+    ASSERT_LT(at, r.size());
+    const std::string& head = r[at];
+    EXPECT_NEAR(std::stod(head.substr(head.rfind('(') + 1)), placed, 0.5) << head;
+    // The number after the last " = " of the first line from `at` holding `label`.
+    auto last = [&](const std::string& label) {
+      const std::string& l = r[lineWith(r, label, at)];
+      return std::stod(l.substr(l.rfind(" = ") + 3));
+    };
+    const std::string& tauLine = r[lineWith(r, "tau v = Vu / (b d), d = ", at)];
+    const double dd = std::stod(tauLine.substr(tauLine.find(", d = ") + 6));
+    const double vu = face - w * dd / 1000;
+    EXPECT_NEAR(last("    Vu = "), vu, 0.006);
+    const double tauV = vu / dd, pt = 100 * placed / (1000 * dd);
+    EXPECT_NEAR(last("tau v = Vu / (b d)"), tauV, 0.0006);
+    EXPECT_NEAR(last("pt = 100 As / (b d)"), pt, 0.0006);
+    const std::string& check = r[lineWith(r, "tau v <= k tau c, with the bars placed", at)];
+    const double tauC = std::stod(check.substr(check.find("<= ", check.find(": ")) + 3));
+    EXPECT_NEAR(tauC, table19(pt), 0.015) << check;
+    EXPECT_NE(check.find("PASS"), std::string::npos) << check;
+  }
+}
+
+// At L/B of 2 and above the short wall spans between the long walls with p B^2 / 12 at its
+// supports, and that moment meets the long wall at the corner: the long wall's horizontal bars
+// take it with the short wall's pull p B / 2 (no horizontal load of its own, it keeps it between
+// its corners). 9 x 4.5 x 3 m: h = 1 m, p = 10 x 2 = 20 kN/m2, 20 x 4.5^2 / 12 = 33.75 kN.m/m
+// with 45 kN/m on the liquid face; the earth outside the empty underground tank, 6 x 2 = 12
+// kN/m2, 20.25 kN.m/m on the outer face with no pull.
+TEST(RectangularTanks, TheLongWallsCornerTakesTheShortWallsSupportMoment) {
+  for (bool underground : {false, true}) {
+    SCOPED_TRACE(underground ? "underground" : "overhead");
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = "1,9,4.5,63,1,0\r\n0,0,0,0,0,0\r\n";
+    f.wallRows = "1,3,4.5,10\r\n2,3,9,10\r\n0,0,0,0\r\n";
+    f.footing = "100,3,9,25,415,3\r\n";
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(underground).status, RunEnd::Completed);
+    const auto r = reportLines(d, underground ? "UGtank.DOC" : "OHTank.DOC");
+    EXPECT_NEAR(valueAfter(r, "Long wall at the corner, the short wall's support moment"), 33.75,
+                0.001);
+    const auto wall = lineWith(r, "Long wall, 9.00 m long");
+    const double dd = valueOf(r, "Effective depth d (inner layer)", wall);
+    const double j = valueOf(r, "j = 1 - k / 3");
+    const struct {
+      const char* row;
+      const char* face;
+      double m, t, sigma;
+    } corners[] = {{"tank full                   corner     horizontal    -33.750    45.00",
+                    "Horizontal, liquid face", 33.75, 45, 130},
+                   {"tank empty, earth outside   corner     horizontal     20.250     0.00",
+                    "Horizontal, outer face", 20.25, 0,
+                    valueOf(r, "Permissible steel stress, face away from the liquid")}};
+    for (const auto& c : corners) {
+      if (!underground && c.t == 0) continue;
+      EXPECT_NE(lineWith(r, c.row, wall), r.size());
+      const std::string& bars = r[lineWith(r, c.face, wall)];
+      const double required = std::stod(bars.substr(bars.find("required ") + 9));
+      EXPECT_NEAR(required, c.m * 1e6 / (c.sigma * j * dd) + c.t * 1e3 / c.sigma, 1) << bars;
+      EXPECT_GE(std::stod(bars.substr(bars.rfind('(') + 1)), required) << bars;
     }
   }
 }

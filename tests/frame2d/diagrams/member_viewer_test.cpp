@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "frame2d/diagrams/member_viewer.h"
 #include "result_files_fixture.h"
@@ -160,6 +161,35 @@ TEST_F(Viewer, SeveralLoadCombinationsAreRefused) {
   EXPECT_EQ(f.Text3.text(), "");
 }
 
+// After an analysis killed part-way its result files may be of two runs: the member is refused
+// once, with the reason, and nothing of the results is offered or read until it is run again.
+TEST_F(Viewer, AnUnfinishedRunIsRefusedOnceAndItsResultsAreNotOffered) {
+  auto& f = open({simple(), simple()});
+  s.drive().write(R"(C:\KVT\FRAME2D.RUN)", "FRAME2D HAS NOT COMPLETED\r\n");
+  s->expectMsgBox(
+      "The member's diagrams cannot be shown: the last run of FRAME2D did not complete, so its "
+      "result files are not the results of one run.\r\n\r\nFRAME2D HAS NOT COMPLETED\r\n\r\nRun "
+      "the analysis again.");
+  choose(f, "1");
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Command1, &f.Command2, &f.Command4})
+    EXPECT_FALSE(c->visible()) << c->name();
+  EXPECT_FALSE(f.Text5.enabled());
+  // The read-out by the slider is of those results too.
+  s->scroll(f.Slider1, 50);
+  EXPECT_EQ(f.Text3.text(), "");
+  EXPECT_NO_THROW(s->verifyAllShown());
+
+  // Run again: a member the analysis did not have is told, and again nothing is offered.
+  std::filesystem::remove(s.drive().real(R"(C:\KVT\FRAME2D.RUN)"));
+  s->expectMsgBox("The frame analysed has no member 9: its last member is 2.");
+  choose(f, "9");
+  EXPECT_FALSE(f.Command2.visible());
+  choose(f, "2");
+  EXPECT_TRUE(f.Command2.visible());
+  s->click(f.Command2);
+  EXPECT_FALSE(lines(f.Picture1, kBlue).empty());
+}
+
 TEST_F(Viewer, ValuesAtADistanceBySliderAndByTypedDistance) {
   MemberResult fixed = simple();
   fixed.M1 = -30, fixed.M2 = 30;
@@ -209,6 +239,24 @@ TEST_F(Viewer, AMemberNumberThatIsNoWholeNumberIsRefusedByName) {
     EXPECT_NO_THROW(s->verifyAllShown());
     EXPECT_TRUE(f.Picture1.displayList().empty());
   }
+}
+
+// A member number beyond the frame is told, not shown as an empty pane: at Enter, and at a
+// diagram asked for after the number was changed without Enter.
+TEST_F(Viewer, AMemberBeyondTheFrameIsToldNotDrawnBlank) {
+  auto& f = open({simple(), simple()});
+  const std::string beyond = "The frame analysed has no member 5: its last member is 2.";
+  s->expectMsgBox(beyond);
+  choose(f, "5");
+  s->verifyAllShown();
+  EXPECT_FALSE(f.Command1.visible() || f.Command2.visible() || f.Command4.visible());
+  choose(f, "2");
+  ASSERT_TRUE(f.Command1.visible());
+  f.Text1.setText("5");  // changed, Enter not pressed
+  s->expectMsgBox(beyond);
+  s->click(f.Command1);
+  s->verifyAllShown();
+  EXPECT_TRUE(lines(f.Picture1, kBlue).empty());
 }
 
 TEST_F(Viewer, TheColumnViewDrawsTheDeflectedShape) {

@@ -135,6 +135,7 @@ constexpr double kLoadFactor = 1.5;
 constexpr double kEmbedment = 150;  // mm of pile in the cap
 constexpr double kCapCover = 75;    // mm above the pile heads to the bars' centre
 constexpr double kEdge = 150;       // mm from a pile's face to the cap's edge
+constexpr double kColumnEdge = 75;  // mm of cap beyond a column's face at least: its cover
 constexpr double kDeepestCap = 4000;  // mm: the depth search stops here
 constexpr double kPileCover = 75;   // mm
 
@@ -474,9 +475,21 @@ void PileDesign::write() {
     sx2 += p.x * p.x;
     sy2 += p.y * p.y;
   }
-  capX_ = 2 * maxX * 1000 + in.diameter + 2 * kEdge;
-  capY_ = 2 * maxY * 1000 + in.diameter + 2 * kEdge;
-  r_.assume("the cap's edge " + fixed(kEdge, 0) + " mm beyond the outermost piles' faces");
+  // The piles set the cap, unless the column on it is wider: a cap narrower than its column
+  // would leave the column overhanging, and the column's load and punching section off it.
+  const double pilesX = 2 * maxX * 1000 + in.diameter + 2 * kEdge;
+  const double pilesY = 2 * maxY * 1000 + in.diameter + 2 * kEdge;
+  capX_ = std::max(pilesX, in.columnX + 2 * kColumnEdge);
+  capY_ = std::max(pilesY, in.columnY + 2 * kColumnEdge);
+  r_.assume("the cap's edge " + fixed(kEdge, 0) + " mm beyond the outermost piles' faces, and " +
+            fixed(kColumnEdge, 0) + " mm (its cover) at least beyond the column's faces");
+  for (const auto& [way, piles, column] : {std::tuple{"x", pilesX, in.columnX},
+                                           std::tuple{"y", pilesY, in.columnY}})
+    if (column + 2 * kColumnEdge > piles)
+      r_.note(std::string("along ") + way + " the column (" + fixed(column, 0) +
+              " mm) is wider than the piles' spread (" + fixed(piles, 0) +
+              " mm): the cap takes the column and " + fixed(kColumnEdge, 0) +
+              " mm of cover beyond each face");
   r_.value("Cap along x", capX_, 0, "mm");
   r_.value("Cap along y", capY_, 0, "mm");
   r_.value("sum x^2", sx2, 3, "m2");

@@ -535,6 +535,11 @@ void raftFace(RaftFace& f, double thickness, double sigmaSt, const tanks::Design
       f.why = e.what();
       return;
     }
+    if (barsOverlap(f.bars)) {
+      f.placed = false;
+      f.why = noBarFitsText(need, f.bars);
+      return;
+    }
     f.depth = thickness - kRaftCover - f.bars.centroidShift();
   }
 }
@@ -704,8 +709,14 @@ void ringRows(Report& out, double tension, double width, double depth, double si
            withUnit(steel, 0, "mm2") + ": " + std::to_string(bars.count) + " - " +
            fixed(bars.dia, 0) + " mm dia round the section (" + withUnit(bars.area, 0, "mm2") +
            ")");
-  out.check(kClearGapClause, clearGapWhat(bars.dia) + " round the section", bars.gap, ">=",
-            leastClearGap(bars.dia), 0, "mm", "widen or deepen the ring beam");
+  if (!(bars.gap > 0))
+    out.verdict(kClearGapClause,
+                clearGapWhat(bars.dia) + " round the section: " +
+                    noClearGapText(bars.count, bars.dia, bars.gap),
+                false, "widen or deepen the ring beam");
+  else
+    out.check(kClearGapClause, clearGapWhat(bars.dia) + " round the section", bars.gap, ">=",
+              leastClearGap(bars.dia), 0, "mm", "widen or deepen the ring beam");
   out.check("", "IS 3370 (Part 2) Table 1, tension in the uncracked ring",
             std::max(0.0, tension) * 1000 / (width * depth + (s.modularRatio - 1) * steel), "<=",
             s.sigmaCt, 3, "N/mm2", "widen the ring");
@@ -720,12 +731,18 @@ SlabBars faceBars(Report& out, const std::string& lead, double need, double maxS
                   const std::vector<double>& sizes, double thickness, const std::string& tail,
                   const std::string& remedy, const std::string& member) {
   SlabBars b;
+  std::string none;
   try {
     b = tanks::chooseFaceBars(need, maxSpacing, sizes, thickness);
+    if (barsOverlap(b)) none = noBarFitsText(need, b);
   } catch (const NoBarFits& e) {
-    out.verdict("", lead.substr(lead.find_first_not_of(' ')) + e.what() + tail, false,
-                "thicken " + member);
+    none = e.what();
+    b = SlabBars{};
     b.dia = sizes.back();
+  }
+  if (!none.empty()) {
+    out.verdict("", lead.substr(lead.find_first_not_of(' ')) + none + tail, false,
+                "thicken " + member);
     return b;
   }
   out.line(lead + b.text() + tail);

@@ -180,10 +180,12 @@ std::vector<std::string> failingChecks(const SlabPanelDesign& s, const SlabPanel
       out.push_back(std::string(fails) + ", " + name + " steel");
   if (!holdsAsPrinted(largestBarUsed(s, in.fck, in.fy), "<=", s.D / 8, 1))
     out.push_back("bar diameter <= D / 8 (26.5.2.2)");
-  if (!holdsAsPrinted(s.tauV, "<=", s.k * s.tauC, 3))
-    out.push_back("shear tau v <= k tau c (40.2.1.1)");
-  if (!holdsAsPrinted(s.tauV, "<=", 0.5 * s.tauCMax, 3))
-    out.push_back("shear tau v <= 0.5 tau c,max (40.2.3.1)");
+  if (!in.shearCheckedWithPlacedBars) {
+    if (!holdsAsPrinted(s.tauV, "<=", s.k * s.tauC, 3))
+      out.push_back("shear tau v <= k tau c (40.2.1.1)");
+    if (!holdsAsPrinted(s.tauV, "<=", 0.5 * s.tauCMax, 3))
+      out.push_back("shear tau v <= 0.5 tau c,max (40.2.3.1)");
+  }
   if (!holdsAsPrinted(s.actualRatio, "<=", s.allowedRatio, 2) &&
       slabFlexureHolds(s.shortBottom, in.fck, in.fy))
     out.push_back("span / effective depth (23.2.1)");
@@ -373,13 +375,18 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
     r.line("  Shear at the long edges: Vu = w Lx / 2 per metre (the greatest edge shear of the "
            "panel, taken whole)");
   r.value("  Vu", s.vu, 2, "kN/m");
-  r.value("  tau v = Vu / (b d)", s.tauV, 3, "N/mm2");
-  r.line("  tau c (Table 19) with pt of the " + edge + " steel at the edge; k = " + number(s.k, 2) +
-         " (40.2.1.1, D = " + number(s.D, 0) + " mm)");
-  r.check("40.2.1.1", "tau v <= k tau c", s.tauV, "<=", s.k * s.tauC, 3, "N/mm2",
-          "increase the slab thickness");
-  r.check("40.2.3.1", "tau v <= 0.5 tau c,max", s.tauV, "<=", 0.5 * s.tauCMax, 3, "N/mm2",
-          "increase the slab thickness");
+  if (in.shearCheckedWithPlacedBars) {
+    r.line("  The shear is checked below, at d from the support, with the bars the liquid-retaining "
+           "checks finally place at the long edges");
+  } else {
+    r.value("  tau v = Vu / (b d)", s.tauV, 3, "N/mm2");
+    r.line("  tau c (Table 19) with pt of the " + edge + " steel at the edge; k = " + number(s.k, 2) +
+           " (40.2.1.1, D = " + number(s.D, 0) + " mm)");
+    r.check("40.2.1.1", "tau v <= k tau c", s.tauV, "<=", s.k * s.tauC, 3, "N/mm2",
+            "increase the slab thickness");
+    r.check("40.2.3.1", "tau v <= 0.5 tau c,max", s.tauV, "<=", 0.5 * s.tauCMax, 3, "N/mm2",
+            "increase the slab thickness");
+  }
 
   // The bottom bars that end at a discontinuous edge, which rests on its support.
   const int simpleLong = s.oneWay ? 2 - s.continuousEdges

@@ -30,6 +30,10 @@ struct SlabPanelInput {
   // The span face is in tension at the edges too (a base slab whose walls' base moments cross
   // the span): the span bars run the whole span and on into the supports at every edge.
   bool spanBarsThroughEdges = false;
+  // The caller places more steel at the edges than this design (a tank's bottom slab, by working
+  // stress) and checks the shear with those bars: here the shear is printed, not checked or
+  // weighed in the thickness chosen.
+  bool shearCheckedWithPlacedBars = false;
 };
 
 // One layer of steel per metre width.

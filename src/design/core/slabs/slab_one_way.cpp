@@ -167,7 +167,7 @@ Strip readStrip(const std::string& folder) {
     for (int k = 0; k < analysis::kWidthMm; ++k)
       if (k < analysis::kTriApex || k > analysis::kP7Dist) sp.loads[k] /= sp.width;
     double factor = 0;
-    analysis::factorMemberLoads(sp.loads, 1, 0, 0, factor);
+    analysis::factorMemberLoads(sp.loads, 1, 0, 0, factor, 1, 0);  // a span lies level
     sp.loads[analysis::kWidthMm] = widthMm;
   }
   return s;

@@ -16,7 +16,7 @@ constexpr double kMaxThickness = 1000;  // mm: no thicker wall is tried
 constexpr int kScan = 200;              // points along the height for the greatest values
 
 CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, BaseJoint base,
-                            double t) {
+                            double t, double slabEdge) {
   CircularWallDesign w;
   w.height = row.height;
   w.innerDiameter = row.length;
@@ -25,32 +25,62 @@ CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, Ba
   const double H = row.height, g = row.density;
   w.radius = (row.length + t / 1000) / 2;
   const CylindricalWall shell(H, w.radius, t / 1000, kPoisson, base);
+  const CylindricalWall hinged(H, w.radius, t / 1000, kPoisson, BaseJoint::Hinged);
   w.shape = shell.shapeParameter();
   w.beta = shell.beta();
   w.betaH = shell.betaH();
   const double ringUnit = g * H * w.radius, momentUnit = g * H * H * H;
-  auto tensionAt = [&](double depth) { return shell.ringTensionCoefficient(depth) * ringUnit; };
-  auto momentAt = [&](double depth) { return shell.momentCoefficient(depth) * momentUnit; };
+  // At a fixed base the joint's moment lies between the fixed base's and the slab's own edge
+  // moment: where they differ, the wall is designed for both ends. Held radially, the base takes
+  // any moment as a blend of the fixed and the hinged walls, both free at the top: more than the
+  // fixed base's strains the base, less (the slab's edge turning with it) loads the hoops and
+  // the outer face towards the hinged wall's.
+  w.fixedBaseMoment = -shell.momentCoefficient(1) * momentUnit;
+  w.slabEdge = slabEdge;
+  w.joint = base == BaseJoint::Fixed && slabEdge != w.fixedBaseMoment && w.fixedBaseMoment > 0;
+  w.lambda = w.joint ? slabEdge / w.fixedBaseMoment : 1;
+  const int cases = w.joint ? 2 : 1;
+  auto blend = [&](int k, double fixed, double free) {
+    return k == 0 ? fixed : w.lambda * fixed + (1 - w.lambda) * free;
+  };
+  auto ringCoef = [&](int k, double depth) {
+    return blend(k, shell.ringTensionCoefficient(depth), hinged.ringTensionCoefficient(depth));
+  };
+  auto momentCoef = [&](int k, double depth) {
+    return blend(k, shell.momentCoefficient(depth), hinged.momentCoefficient(depth));
+  };
+  auto tensionAt = [&](double depth) {
+    double T = ringCoef(0, depth);
+    for (int k = 1; k < cases; ++k) T = std::max(T, ringCoef(k, depth));
+    return T * ringUnit;
+  };
 
-  for (int i = 0; i <= 10; ++i) {
-    WallPoint& p = w.points[static_cast<std::size_t>(i)];
-    p.depth = i / 10.0;
-    p.ringCoef = shell.ringTensionCoefficient(p.depth);
-    p.momentCoef = shell.momentCoefficient(p.depth);
-    p.tension = p.ringCoef * ringUnit;
-    p.moment = p.momentCoef * momentUnit;
-    p.ratio = combinedTensionRatio(p.tension, p.moment, t, s);
+  for (int k = 0; k < cases; ++k)
+    for (int i = 0; i <= 10; ++i) {
+      WallPoint& p = (k == 0 ? w.points : w.jointPoints)[static_cast<std::size_t>(i)];
+      p.depth = i / 10.0;
+      p.ringCoef = ringCoef(k, p.depth);
+      p.momentCoef = momentCoef(k, p.depth);
+      p.tension = p.ringCoef * ringUnit;
+      p.moment = p.momentCoef * momentUnit;
+      p.ratio = combinedTensionRatio(p.tension, p.moment, t, s);
+    }
+  for (int k = 0; k < cases; ++k)
+    for (int i = 0; i <= kScan; ++i) {
+      const double depth = static_cast<double>(i) / kScan;
+      const double T = ringCoef(k, depth) * ringUnit, M = momentCoef(k, depth) * momentUnit;
+      const double ratio = combinedTensionRatio(T, M, t, s);
+      if (T > w.maxTension) w.maxTension = T, w.maxTensionDepth = depth * H;
+      if (M < w.liquidMoment) w.liquidMoment = M, w.liquidMomentDepth = depth * H;
+      if (M > w.outerMoment) w.outerMoment = M, w.outerMomentDepth = depth * H;
+      if (ratio > w.maxRatio) w.maxRatio = ratio, w.maxRatioDepth = depth * H;
+    }
+  for (int k = 0; k < cases; ++k) {
+    const double V = blend(k, shell.shearCoefficient(1), hinged.shearCoefficient(1)) * g * H * H;
+    if (k == 0 || std::abs(V) > std::abs(w.baseShear)) w.baseShear = V;
   }
-  for (int i = 0; i <= kScan; ++i) {
-    const double depth = static_cast<double>(i) / kScan;
-    const double T = tensionAt(depth), M = momentAt(depth);
-    const double ratio = combinedTensionRatio(T, M, t, s);
-    if (T > w.maxTension) w.maxTension = T, w.maxTensionDepth = depth * H;
-    if (M < w.liquidMoment) w.liquidMoment = M, w.liquidMomentDepth = depth * H;
-    if (M > w.outerMoment) w.outerMoment = M, w.outerMomentDepth = depth * H;
-    if (ratio > w.maxRatio) w.maxRatio = ratio, w.maxRatioDepth = depth * H;
-  }
-  w.baseShear = shell.shearCoefficient(1) * g * H * H;
+  // The face in tension at the base in every case carries the tension steel of the shear there.
+  w.shearOnLiquidFace = momentCoef(0, 1) < 0;
 
   // Hoops, a band for each tenth of the height, for the greatest tension in the band.
   w.minPerFace = minimumSteelPerFace(t, std::max(row.length, H));
@@ -87,7 +117,9 @@ CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, Ba
   w.dRequired = requiredDepth(std::max(-w.liquidMoment, w.outerMoment), c);
   w.shearStress = std::abs(w.baseShear) / w.d;
   w.shearPermissible = permissibleShearStress(
-      s.fck, 100 * std::min(w.liquidBars.area, w.outerBars.area) / (1000 * w.d));
+      s.fck, 100 * (w.shearOnLiquidFace ? w.liquidBars.area
+                                        : std::min(w.liquidBars.area, w.outerBars.area)) /
+                 (1000 * w.d));
 
   return w;
 }
@@ -134,19 +166,19 @@ std::vector<WallCheck> circularWallChecks(const CircularWallDesign& w, const Per
 }
 
 CircularWallDesign designCircularWall(const WallRow& row, const PermissibleStresses& s,
-                                      BaseJoint base) {
+                                      BaseJoint base, double slabEdge) {
   const double trial = std::max(roundUp(30 * row.height + 50, 10), kLeastWallThickness);
   const ThicknessChoice choice = chooseThickness(trial, kMaxThickness, 10, [&](double t) {
-    return circularWallChecks(evaluate(row, s, base, t), s);
+    return circularWallChecks(evaluate(row, s, base, t, slabEdge), s);
   });
-  CircularWallDesign w = evaluate(row, s, base, choice.adopted);
+  CircularWallDesign w = evaluate(row, s, base, choice.adopted, slabEdge);
   if (!w.barsFit) wallOutsideTheDesign("wall " + runtime::CStr(row.member));
   w.trialThickness = trial;
   w.choice = choice;
   w.adequate = choice.passes;
   if (!choice.passes) {
-    w.trialBaseShear = evaluate(row, s, base, trial).baseShear;
-    w.limitBaseShear = evaluate(row, s, base, kMaxThickness).baseShear;
+    w.trialBaseShear = evaluate(row, s, base, trial, slabEdge).baseShear;
+    w.limitBaseShear = evaluate(row, s, base, kMaxThickness, slabEdge).baseShear;
   }
   return w;
 }
@@ -186,15 +218,35 @@ void reportCircularWall(const CircularWallDesign& w, const WallRow& row,
   r.line("  Ring tension T = coefficient x w H R; moment M = coefficient x w H^3 (+: tension on");
   r.line("  the outer face, -: on the liquid face); ratio = ct/sigma ct + cbt/sigma cbt.");
   r.line();
-  r.line("  Point  Depth m   T coef     T kN/m    M coef      M kN.m/m   Ratio");
-  for (const auto& p : w.points) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "  %-5s  %7s  %8s  %9s  %9s  %10s  %6s",
-                  depthText(p.depth).c_str(), fixed(p.depth * w.height, 2).c_str(),
-                  fixed(p.ringCoef, 4).c_str(), fixed(p.tension, 2).c_str(),
-                  fixed(p.momentCoef, 5).c_str(), fixed(p.moment, 3).c_str(),
-                  fixed(p.ratio, 3).c_str());
-    r.line(buf);
+  auto table = [&](const std::array<WallPoint, 11>& points) {
+    r.line("  Point  Depth m   T coef     T kN/m    M coef      M kN.m/m   Ratio");
+    for (const auto& p : points) {
+      char buf[160];
+      std::snprintf(buf, sizeof buf, "  %-5s  %7s  %8s  %9s  %9s  %10s  %6s",
+                    depthText(p.depth).c_str(), fixed(p.depth * w.height, 2).c_str(),
+                    fixed(p.ringCoef, 4).c_str(), fixed(p.tension, 2).c_str(),
+                    fixed(p.momentCoef, 5).c_str(), fixed(p.moment, 3).c_str(),
+                    fixed(p.ratio, 3).c_str());
+      r.line(buf);
+    }
+  };
+  table(w.points);
+  if (w.joint) {
+    r.line();
+    const bool more = w.slabEdge > w.fixedBaseMoment;
+    r.line("  The bottom slab's own edge moment, its edge held fixed, " +
+           withUnit(w.slabEdge, 3, "kN.m/m") + ", is " + (more ? "more" : "less") +
+           " than the fixed base's " + withUnit(w.fixedBaseMoment, 3, "kN.m/m") +
+           ": the joint turns until the wall's base");
+    r.line("  and the slab's edge carry one moment, between the two. The wall is designed for both");
+    r.line(std::string("  ends: the base fixed (above) and the base taking ") +
+           (more ? "the slab's moment" : "only the slab's moment") + ", held radially,");
+    r.line("  lambda x the fixed base's forces + (1 - lambda) x the hinged base's, lambda = " +
+           fixed(w.slabEdge, 3) + " / " + fixed(w.fixedBaseMoment, 3) + " = " +
+           fixed(w.lambda, 3) + ":");
+    r.line();
+    table(w.jointPoints);
+    r.line("  The values below and the steel are the worse of the two at every point.");
   }
   r.line();
   r.line("  Greatest ring tension " + withUnit(w.maxTension, 2, "kN/m") + " at " +
@@ -261,8 +313,11 @@ void reportCircularWall(const CircularWallDesign& w, const WallRow& row,
 
   r.line();
   r.line("  Base joint:");
-  r.check("IS 456 Table 23", "shear stress at the base V / (b d)", w.shearStress,
-          "<=", w.shearPermissible, 3, "N/mm2", "thicken the wall at the base");
+  r.check("IS 456 Table 23",
+          std::string("shear stress at the base V / (b d), tau c with pt of ") +
+              (w.shearOnLiquidFace ? "the liquid face's vertical bars, in tension there"
+                                   : "the lesser face's vertical bars"),
+          w.shearStress, "<=", w.shearPermissible, 3, "N/mm2", "thicken the wall at the base");
   if (base == BaseJoint::Hinged)
     r.note("the hinged joint must carry the base shear " + withUnit(w.baseShear, 2, "kN/m") +
            " without moment (a shear key or dowels with a flexible water-stop; the bottom "
@@ -281,10 +336,12 @@ analysis::RunEnd runCircularTank(BaseJoint base, const std::string& folder) {
   run.report = fixedBase ? "CFTank.DOC" : "CTank.DOC";
   run.title = fixedBase ? "DESIGN OF A CIRCULAR WATER TANK, BASE FIXED"
                         : "DESIGN OF A CIRCULAR WATER TANK, BASE HINGED";
-  run.onBottomSlab = [base](const Walls& walls) {
+  run.onBottomSlab = [base](const Walls& walls, const Slabs& bottom) {
     WallsOnSlab on;
+    // A round wall stands on every edge of every panel.
+    on.slab = slabOwnEdgeMoments(bottom, BottomSlabKind::Unstated, 0, 0);
     for (const auto& row : walls.rows) {
-      const auto w = designCircularWall(row, walls.stresses, base);
+      const auto w = designCircularWall(row, walls.stresses, base, on.slab.underLong);
       WallOnSlab b;
       b.wall = "wall " + runtime::CStr(row.member) + " (line " + std::to_string(row.line) +
                " of sbs2.cvl)";
@@ -292,16 +349,18 @@ analysis::RunEnd runCircularTank(BaseJoint base, const std::string& folder) {
       b.momentIs = base == BaseJoint::Fixed ? "shell theory, the base fixed"
                                             : "none: the base hinged";
       b.pull = std::abs(w.baseShear);
-      b.pullIs = "the shell's shear at its base";
+      b.pullIs = w.joint ? "the shell's shear at its base, the greater of the base fixed and "
+                           "the base taking the slab's own edge moment"
+                         : "the shell's shear at its base";
       on.bases.push_back(b);
       if (row.height * row.density > on.liquidHeight * on.liquidDensity)
         on.liquidHeight = row.height, on.liquidDensity = row.density;
     }
     return on;
   };
-  run.walls = [base](const Walls& walls, Report& r) {
+  run.walls = [base](const Walls& walls, const WallsOnSlab& onSlab, Report& r) {
     for (const auto& row : walls.rows) {
-      const auto w = designCircularWall(row, walls.stresses, base);
+      const auto w = designCircularWall(row, walls.stresses, base, onSlab.slab.underLong);
       reportCircularWall(w, row, walls.stresses, base, r);
     }
   };

@@ -41,7 +41,8 @@ TankPlan tankPlan(const Walls& walls) {
 }
 
 ApproximateActions approximateActions(double L, double B, double H, double unitWeight,
-                                      const std::string& loadCase, bool reversed) {
+                                      const std::string& loadCase, bool reversed,
+                                      double slabUnderLong, double slabUnderShort) {
   ApproximateActions a;
   a.h = std::min(std::max(H / 4, 1.0), H);
   a.p = unitWeight * (H - a.h);
@@ -50,16 +51,22 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
   // Pulls exist only while the liquid pushes out; the earth's push is compression, not counted.
   auto pull = [&](double t) { return reversed ? 0.0 : t; };
   const double cantilever = unitWeight * H * a.h * a.h / 6;
-  auto base = [&](double length, double method) {
+  auto base = [&](double length, double method, double slab, bool statics) {
     ApproximateActions::Base b;
     b.cantilever = method;
     b.plateCoefficient = fixedBaseWallMomentCoefficient(length / H);
     b.plate = b.plateCoefficient * unitWeight * H * H * H;
-    b.design = std::max(b.cantilever, b.plate);
+    b.own = std::max(b.cantilever, b.plate);
+    b.slab = slab;
+    b.statics = statics;
+    // At the joint the wall's base and the slab's edge carry one moment, between the two
+    // members' own: the base is designed for the greater.
+    b.design = statics ? b.own : std::max(b.own, slab);
     return b;
   };
-  a.longBase = base(L, a.frame ? cantilever : unitWeight * H * H * H / 6);
-  a.shortBase = base(B, cantilever);
+  // A long wall at L/B of 2 and above is a cantilever: its base moment is w H^3 / 6 by statics.
+  a.longBase = base(L, a.frame ? cantilever : unitWeight * H * H * H / 6, slabUnderLong, !a.frame);
+  a.shortBase = base(B, cantilever, slabUnderShort, false);
   if (a.frame) {
     a.femLong = a.p * L * L / 12;
     a.femShort = a.p * B * B / 12;
@@ -77,8 +84,10 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
         {"mid-span", true, sign * (a.p * B * B / 8 - a.corner), pull(a.p * L / 2), loadCase},
         {"base", false, -sign * a.shortBase.design, 0, loadCase}};
   } else {
+    // The short wall's support moment meets the long wall at the corner; with no horizontal
+    // load of its own (it is a vertical cantilever) the long wall keeps it all along.
     a.longWall = {{"base", false, -sign * a.longBase.design, 0, loadCase},
-                  {"corner", true, 0, pull(a.p * B / 2), loadCase}};
+                  {"corner", true, -sign * a.p * B * B / 12, pull(a.p * B / 2), loadCase}};
     a.shortWall = {{"support", true, -sign * a.p * B * B / 12, pull(a.p * 1.0), loadCase},
                    {"mid-span", true, sign * a.p * B * B / 16, pull(a.p * 1.0), loadCase},
                    {"base", false, -sign * a.shortBase.design, 0, loadCase}};
@@ -217,6 +226,14 @@ void reportActions(Report& r, const ApproximateActions& a, double L, double B, d
     r.value("Short wall at the supports p B^2 / 12", a.p * B * B / 12, 3, "kN.m/m");
     r.value("Short wall at mid-span p B^2 / 16", a.p * B * B / 16, 3, "kN.m/m");
     r.value("Short wall base w H h^2 / 6", unitWeight * H * a.h * a.h / 6, 3, "kN.m/m");
+    const std::string face = loadCase == kEmpty ? "outer" : "liquid";
+    r.value("Long wall at the corner, the short wall's support moment p B^2 / 12 meeting it",
+            a.p * B * B / 12, 3, "kN.m/m");
+    r.line("  The long wall's horizontal bars on the " + face + " face are designed for it with the");
+    r.line("  short wall's pull p B / 2; carrying no horizontal load of its own (a vertical");
+    r.line("  cantilever), the long wall keeps that moment all along between its corners, so these");
+    r.line("  bars run its whole length above h and lap round each corner with the short wall's");
+    r.line("  support bars, a full development length into each wall.");
   }
   r.line("  Vertical moment at the base of a wall as a plate fixed at its base and sides, free at");
   r.line("  its top, M = c w H^3 with c by b/a, the wall's length over H:");
@@ -227,11 +244,24 @@ void reportActions(Report& r, const ApproximateActions& a, double L, double B, d
                 fixed((b == &a.longBase ? L : B) / H, 3) + ", c = " +
                 fixed(b->plateCoefficient, 5) + ") c w H^3",
             b->plate, 3, "kN.m/m");
-  for (const auto& [name, b] : walls)
-    r.value(std::string(name) + " vertical moment at the base designed, " + loadCase +
-                " (the greater of the " + (b->plate > b->cantilever ? "plate's" : "cantilever's") +
-                " and the " + (b->plate > b->cantilever ? "cantilever's" : "plate's") + ")",
+  for (const auto& [name, b] : walls) {
+    const std::string greater = std::string("the greater of the ") +
+                                (b->plate > b->cantilever ? "plate's" : "cantilever's") +
+                                " and the " +
+                                (b->plate > b->cantilever ? "cantilever's" : "plate's");
+    const bool slab = !b->statics && b->slab > b->own;
+    r.value(std::string(name) + " vertical moment at the base designed, " + loadCase + " (" +
+                (slab ? "the bottom slab's own edge moment at the joint, more than the wall's "
+                        "own " + fixed(b->own, 3) + ", " + greater +
+                        ": the joint turns and the base takes up to the slab's"
+                      : greater) +
+                ")",
             b->design, 3, "kN.m/m");
+    if (b->statics && b->slab > b->own)
+      r.line("    (the bottom slab's own edge moment there, " + withUnit(b->slab, 3, "kN.m/m") +
+             ", is greater, but a cantilever's base carries its own load's moment whatever the "
+             "joint turns: the slab's edge takes the wall's)");
+  }
 }
 
 void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<WallAction>& actions,
@@ -280,7 +310,8 @@ void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<Wal
 
 namespace {
 
-void designWalls(const Walls& walls, bool underground, Report& r, double* wallThickness) {
+void designWalls(const Walls& walls, bool underground, const WallsOnSlab& onSlab, Report& r,
+                 double* wallThickness) {
   const TankPlan plan = tankPlan(walls);
   r.heading("Plan of the tank from the wall rows");
   r.line("  Long wall: " + rowName(*plan.longWall) + ", L = " + withUnit(plan.L, 2, "m"));
@@ -305,15 +336,19 @@ void designWalls(const Walls& walls, bool underground, Report& r, double* wallTh
            withUnit(plan.density, 2, "kN/m3"));
   r.assume("spans L and B are the wall lengths given; moments per metre of wall");
 
+  // The slab's own edge moments meet the walls' bases in the slab's own load case.
+  const SlabOwnEdges& slab = onSlab.slab;
   const ApproximateActions full =
-      approximateActions(plan.L, plan.B, plan.H, plan.density, kFull, false);
+      approximateActions(plan.L, plan.B, plan.H, plan.density, kFull, false,
+                         slab.full ? slab.underLong : 0, slab.full ? slab.underShort : 0);
   r.assume("the plate's coefficient c from a finite-difference solution of the thin plate "
            "(nu = " + fixed(kWallPlatePoisson, 1) + ", extrapolated from two grids), which "
            "gives IS 3370-4's 0.035 and 0.086 for a fixed base and free top at b/a = 1 "
            "and 2; from b/a = " + fixed(kWallPlateLongRatio, 0) + " the cantilever's 1/6, "
            "below b/a = " + fixed(kWallPlateShortRatio, 2) + " the coefficient there; the "
            "vertical steel at the base is designed for the greater of the plate's and the "
-           "method's moment");
+           "method's moment, and of the bottom slab's own edge moment that meets it at the "
+           "joint (except at a cantilever's base, whose moment statics fixes)");
   reportActions(r, full, plan.L, plan.B, plan.H, plan.density, kFull,
                 "Tank full (no earth outside, as when tested before backfilling)");
   std::vector<WallAction> longActions = full.longWall, shortActions = full.shortWall;
@@ -324,7 +359,9 @@ void designWalls(const Walls& walls, bool underground, Report& r, double* wallTh
              " kN/m3, angle of friction " + fixed(kSoilFrictionAngle, 0) +
              " degrees, Rankine Ka = (1 - sin phi) / (1 + sin phi) = " +
              fixed(kActivePressureCoefficient, 3) + " (no form gives the soil)");
-    const ApproximateActions empty = approximateActions(plan.L, plan.B, plan.H, ke, kEmpty, true);
+    const ApproximateActions empty =
+        approximateActions(plan.L, plan.B, plan.H, ke, kEmpty, true,
+                           slab.full ? 0 : slab.underLong, slab.full ? 0 : slab.underShort);
     reportActions(r, empty, plan.L, plan.B, plan.H, ke, kEmpty,
                   "Tank empty, earth pressure Ka gamma = " + fixed(ke, 2) +
                       " kN/m3 outside "
@@ -345,20 +382,22 @@ void designWalls(const Walls& walls, bool underground, Report& r, double* wallTh
 
 }  // namespace
 
-WallsOnSlab wallsOnBottomSlab(const Walls& walls, bool underground) {
+WallsOnSlab wallsOnBottomSlab(const Walls& walls, bool underground, const Slabs& bottom) {
   const TankPlan plan = tankPlan(walls);
   WallsOnSlab on;
   on.liquidHeight = plan.H;
   on.liquidDensity = plan.density;
   on.planLong = plan.L;
   on.planShort = plan.B;
+  on.slab = slabOwnEdgeMoments(
+      bottom, underground ? BottomSlabKind::OnGround : BottomSlabKind::OnSupports, plan.L, plan.B);
   auto add = [&](const char* wall, double length, const ApproximateActions::Base& b, bool full,
                  double pull) {
     WallOnSlab w;
     w.wall = wall;
     w.length = length;
     w.full = full;
-    w.moment = b.design;
+    w.moment = b.own;
     w.pull = pull;
     w.momentIs = b.plate > b.cantilever
                      ? "the plate's, c = " + fixed(b.plateCoefficient, 5) +
@@ -391,12 +430,12 @@ analysis::RunEnd runRectangularTank(bool underground, const std::string& folder)
                           : "DESIGN OF A RECTANGULAR OVERHEAD WATER TANK";
   run.footing = underground;
   run.bottomSlab = underground ? BottomSlabKind::OnGround : BottomSlabKind::OnSupports;
-  run.onBottomSlab = [underground](const Walls& walls) {
-    return wallsOnBottomSlab(walls, underground);
+  run.onBottomSlab = [underground](const Walls& walls, const Slabs& bottom) {
+    return wallsOnBottomSlab(walls, underground, bottom);
   };
   auto thickness = std::make_shared<double>(0);
-  run.walls = [underground, thickness](const Walls& walls, Report& r) {
-    designWalls(walls, underground, r, thickness.get());
+  run.walls = [underground, thickness](const Walls& walls, const WallsOnSlab& onSlab, Report& r) {
+    designWalls(walls, underground, onSlab, r, thickness.get());
   };
   run.stripFooting = [thickness](const Walls& walls, const StripFootingInput& f,
                                  const std::optional<Slabs>& cover, const WallsOnSlab& onSlab,

@@ -56,15 +56,22 @@ struct ApproximateActions {
   double dfLong = 0, dfShort = 0;
   double corner = 0;  // kN.m/m, balanced, liquid face (L/B < 2)
   // The vertical moment at the base of each wall (kN.m/m, its magnitude): the method's
-  // cantilever, the plate's (coefficient x unitWeight H^3, by the wall's length over H), and the
-  // greater, which the wall's base is designed for.
+  // cantilever, the plate's (coefficient x unitWeight H^3, by the wall's length over H), the
+  // greater of the two (`own`, the wall's with its base held fixed), the bottom slab's own edge
+  // moment that meets it at the joint, and what the base is designed for: the greater of `own`
+  // and the slab's, except for a wall the method takes as a cantilever (`statics`), whose base
+  // moment is its load's whatever the joint turns.
   struct Base {
-    double cantilever = 0, plateCoefficient = 0, plate = 0, design = 0;
+    double cantilever = 0, plateCoefficient = 0, plate = 0, own = 0, slab = 0, design = 0;
+    bool statics = false;
   } longBase, shortBase;
   std::vector<WallAction> longWall, shortWall;
 };
+// `slabUnderLong` and `slabUnderShort`: the bottom slab's own edge moments under the walls in
+// this load case (0 where the slab's own case is the other one).
 ApproximateActions approximateActions(double L, double B, double H, double unitWeight,
-                                      const std::string& loadCase, bool reversed);
+                                      const std::string& loadCase, bool reversed,
+                                      double slabUnderLong = 0, double slabUnderShort = 0);
 
 struct RectangularWallDesign {
   std::string name;  // "Long wall", "Short wall"
@@ -90,9 +97,10 @@ RectangularWallDesign designRectangularWall(const std::string& name, double leng
                                             const PermissibleStresses& s, double H,
                                             double largestDimension);
 
-// What the walls put on the bottom slab: each wall's designed base moment, full and (under
-// ground) empty with earth outside, and the pull of its base.
-WallsOnSlab wallsOnBottomSlab(const Walls& walls, bool underground);
+// What the walls put on the bottom slab: each wall's base moment with its base held fixed, full
+// and (under ground) empty with earth outside, and the pull of its base; and the slab's own
+// edge moments under the walls.
+WallsOnSlab wallsOnBottomSlab(const Walls& walls, bool underground, const Slabs& bottom);
 
 // TANKOVHD (`underground` false) into OHTank.DOC and TANKGRND into UGtank.DOC.
 analysis::RunEnd runRectangularTank(bool underground, const std::string& folder = "C:\\KVT\\");

@@ -69,6 +69,11 @@ void reportClearGap(Report& r, const std::vector<const SlabBars*>& bars, const s
   for (const SlabBars* b : bars)
     if (b->clearGap() - leastClearGap(b->dia) < tightest->clearGap() - leastClearGap(tightest->dia))
       tightest = b;
+  if (barsOverlap(*tightest)) {
+    r.verdict(kClearGapClause, clearGapWhat(tightest->dia) + ": " + noClearGapText(*tightest),
+              false, remedy);
+    return;
+  }
   r.check(kClearGapClause,
           clearGapWhat(tightest->dia) + " (the tightest, @ " + fixed(tightest->spacing, 0) +
               " mm)",
@@ -234,14 +239,14 @@ analysis::RunEnd runTank(const TankRun& run, const std::string& folder) {
         validateSlabRows(bottom, true);
         StripFootingInput footing;
         if (run.footing) footing = readStripFooting(folder);
-        const WallsOnSlab onSlab = run.onBottomSlab(walls);
+        const WallsOnSlab onSlab = run.onBottomSlab(walls, bottom);
 
         Report r(results.open(run.report));
         r.title(run.title);
         reportCoverSlab(r, cover);
         reportBottomSlab(r, bottom, run.bottomSlab, onSlab);
         reportMaterials(r, walls);
-        run.walls(walls, r);
+        run.walls(walls, onSlab, r);
         if (run.footing) run.stripFooting(walls, footing, cover, onSlab, r);
         r.summary();
         results.commit();

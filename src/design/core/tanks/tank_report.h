@@ -26,10 +26,11 @@ struct TankRun {
   std::string report;  // the report file's name
   std::string title;
   BottomSlabKind bottomSlab = BottomSlabKind::Unstated;
-  // What the walls put on the bottom slab (worked before the report is written).
-  std::function<WallsOnSlab(const Walls&)> onBottomSlab;
+  // What the walls put on the bottom slab, and the slab's own edge moments they meet (worked
+  // before the report is written).
+  std::function<WallsOnSlab(const Walls&, const Slabs&)> onBottomSlab;
   bool footing = false;  // the underground tank reads fbt.cvl too
-  std::function<void(const Walls&, Report&)> walls;
+  std::function<void(const Walls&, const WallsOnSlab&, Report&)> walls;
   // The strip footing, given what the walls put on the bottom slab (`onBottomSlab`'s).
   std::function<void(const Walls&, const StripFootingInput&, const std::optional<Slabs>&,
                      const WallsOnSlab&, Report&)>

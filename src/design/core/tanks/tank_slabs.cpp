@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include "analysis/run_end.h"
+#include "design/core/slabs/circular.h"
+#include "design/core/slabs/edge_moment_plate.h"
 #include "design/core/slabs/panel.h"
-#include "design/core/slabs/table26.h"
 #include "design/core/tanks/working_stress.h"
 #include "runtime/numbers.h"
 
@@ -53,17 +54,23 @@ std::string rowName(const SlabRow& row) {
 // and the least of the surface zones, raised where the limit-state bars fall short. Each way of
 // the panel (the short-span bars end at the long edges, the long-span bars at the short ones):
 // the edge in the face the slab hogs in, its span face at mid-span, and its hogging face across
-// the span, which holds at least the least steel and, where the walls' base moment exceeds the
-// span's simple moment, the rest of it; and, for the walls' other load case (the full tank over
-// a slab on the ground), their moment across the whole span.
+// the span, which holds at least the least steel and, where the joints' moments make the span
+// hog, the rest of it; and, for the walls' other load case (the full tank over a slab on the
+// ground), their moment across the whole span. Then the shear at the long edges with the bars
+// placed there.
+//
+// At a monolithic joint the wall's base and the slab's edge carry one moment, which lies between
+// the wall's with its base held fixed and the slab's own with its edge held fixed (the stiffer
+// member holds the joint nearer its own): the edge is designed for the greater, and the span for
+// the plate simply supported with the smaller at each edge, taken whole along it.
 class LiquidChecks {
  public:
   LiquidChecks(Report* r, const SlabPanelDesign& d, const PermissibleStresses& s,
-               double largest, double load)
+               double largest, double load, double fck)
       : r_(r), s_(s), c_(designConstants(s.sigmaCbc, s.sigmaStLiquidFace, s.modularRatio)),
-        D_(d.D), least_(minimumSteelPerFace(d.D, largest)), d_(d), load_(load) {}
+        D_(d.D), least_(minimumSteelPerFace(d.D, largest)), d_(d), load_(load), fck_(fck) {}
 
-  // Returns whether every section stays uncracked.
+  // Returns whether every section stays uncracked and the shear at the long edges holds.
   bool run(BottomSlabKind kind, const std::vector<const WallOnSlab*>& onLongEdges,
            const std::vector<const WallOnSlab*>& onShortEdges) {
     if (r_) {
@@ -73,33 +80,46 @@ class LiquidChecks {
                     " % of the surface zone " + fixed(surfaceZone(D_), 0) + " mm",
                 least_, 0, "mm2/m");
     }
-    const double lx2 = d_.lx * d_.lx;
-    const Table26Coefficients simple =
-        d_.oneWay ? Table26Coefficients{} : table26(9, d_.ratio);
     SlabLayer shortSpan = d_.shortBottom, shortEdge = d_.shortTop;
     SlabLayer longSpan = d_.longBottom, longEdge = d_.longTop;
     Way ways[] = {{"short span", "long edges", &shortSpan, &shortEdge, d_.shortBottom.d,
-                   (d_.oneWay ? 0.125 : simple.xPos) * load_ * lx2 / 1.5, onLongEdges},
+                   onLongEdges, {}, 0, 0},
                   {"long span", "short edges", &longSpan, &longEdge, d_.longBottom.d,
-                   (d_.oneWay ? 0.0 : simple.yPos) * load_ * lx2 / 1.5, onShortEdges}};
+                   onShortEdges, {}, 0, 0}};
     const bool slabFull = kind != BottomSlabKind::OnGround;
+    for (Way& w : ways) w.joint = jointAt(w, slabFull);
+    spanMoments(ways);
     for (Way& w : ways) {
-      loadCase(w, slabFull, true, kind);
+      ownCase(w, slabFull, kind);
       bool other = false;
       for (const WallOnSlab* on : w.walls) other = other || on->full != slabFull;
-      if (other) loadCase(w, !slabFull, false, kind);
+      if (other) otherCase(w, !slabFull, kind);
     }
-    return uncracked_;
+    shear(shortEdge, shortSpan, ways[0].joint.atEdge > 0);
+    return uncracked_ && shearHolds_;
   }
 
  private:
+  // The moment of the joints along one pair of edges in the slab's own load case: the least and
+  // the greatest of the walls' base moments there, the slab's own, and what the span and the
+  // edge are designed for.
+  struct Joint {
+    const WallOnSlab* least = nullptr;
+    const WallOnSlab* most = nullptr;
+    double own = 0;
+    double inSpan = 0;   // the smaller of the least wall's and the slab's own
+    double atEdge = 0;   // the greater of the greatest wall's and the slab's own
+  };
   struct Way {
     const char* name;
     const char* edges;
     SlabLayer* span;
     SlabLayer* edge;
-    double d, simple;  // mm; kN.m/m, the span's moment simply supported
+    double d;  // mm
     std::vector<const WallOnSlab*> walls;
+    Joint joint;
+    double plateSpan = 0;    // kN.m/m, the greatest sagging moment with `inSpan` at the edges
+    double jointCentre = 0;  // kN.m/m, the centre's moment with `atEdge` at the edges (- hogging)
   };
 
   Report* r_;
@@ -107,54 +127,161 @@ class LiquidChecks {
   DesignConstants c_;
   double D_, least_;
   const SlabPanelDesign& d_;
-  double load_;
-  bool uncracked_ = true;
+  double load_, fck_;
+  bool uncracked_ = true, shearHolds_ = true;
 
   double largest() const { return std::max(d_.lx, d_.ly); }
 
   static double service(const SlabLayer& l) { return l.present ? l.moment / 1.5 : 0; }
 
-  // The checks of one load case: the walls in it with their face, and the slab's own load when
-  // this is the case it is (`own`).
-  void loadCase(Way& w, bool full, bool own, BottomSlabKind kind) {
-    const char* state = full ? "tank full" : "tank empty, earth outside";
-    const WallOnSlab* most = nullptr;
-    double pull = 0;
+  static Joint jointAt(const Way& w, bool full) {
+    Joint j;
+    j.own = service(*w.edge);
     for (const WallOnSlab* on : w.walls) {
       if (on->full != full) continue;
-      if (!most || on->moment > most->moment) most = on;
-      pull = std::max(pull, on->pull);
+      if (!j.least || on->moment < j.least->moment) j.least = on;
+      if (!j.most || on->moment > j.most->moment) j.most = on;
     }
-    const double wall = most ? most->moment : 0;
+    j.inSpan = j.least ? std::min(j.least->moment, j.own) : j.own;
+    j.atEdge = j.most ? std::max(j.most->moment, j.own) : j.own;
+    return j;
+  }
+
+  // The span's moments from the joints: a two-way panel as the plate simply supported on its
+  // four edges under w / 1.5 with the joints' moments along them; a one-way panel as the strip
+  // over Lx with its long edges' (the short edges' cross the long span whole).
+  void spanMoments(Way (&ways)[2]) {
+    const double q = load_ / 1.5, strip = q * d_.lx * d_.lx / 8;
+    Way &across = ways[0], &along = ways[1];
+    if (d_.oneWay) {
+      across.plateSpan = strip - across.joint.inSpan;
+      across.jointCentre = strip - across.joint.atEdge;
+      along.plateSpan = 0;
+      along.jointCentre = -along.joint.atEdge;
+    } else {
+      const PlateBending span =
+          plateSpanMoments(d_.lx, d_.ly, q, across.joint.inSpan, along.joint.inSpan, kSlabPoisson)
+              .greatest;
+      const PlateBending centre = edgeMomentPlate(d_.lx, d_.ly, q, across.joint.atEdge,
+                                                  along.joint.atEdge, kSlabPoisson, d_.lx / 2,
+                                                  d_.ly / 2);
+      across.plateSpan = span.mx, along.plateSpan = span.my;
+      across.jointCentre = centre.mx, along.jointCentre = centre.my;
+    }
+    if (!r_) return;
+    Report& r = *r_;
+    r.line("  The joints (the support under a wall taken to give the joint no moment):");
+    for (const Way& w : ways) {
+      const Joint& j = w.joint;
+      std::string walls = "no wall";
+      if (j.least)
+        walls = j.least == j.most ? j.least->wall + "'s base " + fixed(j.least->moment, 2)
+                                  : "the walls' bases " + fixed(j.least->moment, 2) + " (" +
+                                        j.least->wall + ") to " + fixed(j.most->moment, 2) +
+                                        " (" + j.most->wall + ")";
+      r.line("    " + std::string(w.edges) + ": " + walls + ", the slab's own (by the "
+             "condition typed) " + fixed(j.own, 2) + " kN.m/m: the edge designed for " +
+             fixed(j.atEdge, 2) + ", the span taking " + fixed(j.inSpan, 2) + " at it");
+    }
+    if (d_.oneWay)
+      r.line("    the span as a strip over Lx: w Lx2 / 8 = " + withUnit(strip, 2, "kN.m/m") +
+             " at service less the long edges' moment; the short edges' moment crosses the "
+             "long span whole");
+    else
+      r.line("    the span as the plate simply supported on its four edges (Levy's series, nu = " +
+             fixed(kSlabPoisson, 1) + ") under w / 1.5 = " + withUnit(q, 2, "kN/m2") +
+             " with those moments taken whole along its edges: Mx " + withUnit(across.plateSpan, 2,
+             "kN.m/m") + ", My " + withUnit(along.plateSpan, 2, "kN.m/m") +
+             " at the greatest; with the edges' design moments, at the centre Mx " +
+             fixed(across.jointCentre, 2) + ", My " + fixed(along.jointCentre, 2) +
+             " (a negative one hogs)");
+  }
+
+  // The slab's own load case: its edge, its span face at mid-span and its hogging face across
+  // the span.
+  void ownCase(Way& w, bool full, BottomSlabKind kind) {
+    const char* state = full ? "tank full" : "tank empty, earth outside";
+    const Joint& j = w.joint;
+    const double pull = pullOf(w, full);
     // The slab hogs at its edges in the top face under a load pushing down, in the bottom face
     // under the soil's; the wall's moment is in the top face with the tank full.
     const bool hogTop = kind != BottomSlabKind::OnGround;
     const std::string hog = hogTop ? "top" : "bottom", span = hogTop ? "bottom" : "top";
-    const std::string wallText = most ? most->wall + "'s base " + fixed(wall, 2) : "";
-    if (full == hogTop) {
-      const double slabEdge = own ? service(*w.edge) : 0;
-      std::string why = slabEdge > 0 && most   ? "the greater of the slab's own " +
-                                                   fixed(slabEdge, 2) + " and " + wallText
-                        : slabEdge > 0 ? "the slab's own"
-                                       : wallText;
-      section(std::string(w.name) + ", " + w.edges + " (" + hog + " face), " + state,
-              std::max(wall, slabEdge), pull, w.d, why, w.edge->present ? w.edge : nullptr,
-              "bars at the " + std::string(w.edges) + " in the " + hog + " face");
-      if (own)
-        section(std::string(w.name) + ", mid-span (" + span + " face), " + state,
-                service(*w.span), pull, w.d, "the slab's own", w.span, "");
-      const double beyond = std::max(0.0, wall - (own ? w.simple : 0));
-      section(std::string(w.name) + ", mid-span (" + hog + " face), " + state, beyond, pull, w.d,
-              beyond == 0   ? "no moment: the least steel"
-              : w.simple > 0 ? wallText + " less the span's simple moment " + fixed(w.simple, 2)
-                             : wallText + ", across the span",
-              nullptr, "bars across the whole span in the " + hog + " face");
-    } else {
-      // Equal at both ends of the span, the walls' base moments cross it whole.
-      section(std::string(w.name) + ", edges and mid-span (" + span + " face), " + state,
-              wall + (own ? service(*w.span) : 0), pull, w.d,
-              wallText + (own ? " with the slab's own" : ", across the whole span"), w.span, "");
-    }
+    const std::string wallText = j.most ? j.most->wall + "'s base " + fixed(j.most->moment, 2) : "";
+    const std::string why = j.own > 0 && j.most ? "the greater of the slab's own " +
+                                                      fixed(j.own, 2) + " and " + wallText
+                            : j.own > 0         ? "the slab's own"
+                                                : wallText;
+    section(std::string(w.name) + ", " + w.edges + " (" + hog + " face), " + state, j.atEdge, pull,
+            w.d, why, w.edge->present ? w.edge : nullptr,
+            "bars at the " + std::string(w.edges) + " in the " + hog + " face");
+    const double own = service(*w.span);
+    const double m = std::max(own, w.plateSpan);
+    section(std::string(w.name) + ", mid-span (" + span + " face), " + state, m, pull, w.d,
+            w.plateSpan > own ? std::string(d_.oneWay ? "the strip's" : "the plate's") +
+                                    ", more than the slab's own " + fixed(own, 2)
+                              : "the slab's own, not less than the " +
+                                    (d_.oneWay ? std::string("strip's ") : "plate's ") +
+                                    fixed(std::max(0.0, w.plateSpan), 2),
+            w.span, "");
+    const double beyond = std::max(0.0, -w.jointCentre);
+    section(std::string(w.name) + ", mid-span (" + hog + " face), " + state, beyond, pull, w.d,
+            beyond == 0 ? "no moment: the least steel"
+                        : "the span hogging under the edges' design moments", nullptr,
+            "bars across the whole span in the " + hog + " face");
+  }
+
+  // The walls' other load case (the full tank over a slab on the ground): their base moments,
+  // equal at both ends of the span, cross it whole.
+  void otherCase(Way& w, bool full, BottomSlabKind kind) {
+    const char* state = full ? "tank full" : "tank empty, earth outside";
+    const WallOnSlab* most = nullptr;
+    for (const WallOnSlab* on : w.walls)
+      if (on->full == full && (!most || on->moment > most->moment)) most = on;
+    const std::string span = kind != BottomSlabKind::OnGround ? "bottom" : "top";
+    section(std::string(w.name) + ", edges and mid-span (" + span + " face), " + state,
+            most ? most->moment : 0, pullOf(w, full), w.d,
+            most ? most->wall + "'s base " + fixed(most->moment, 2) + ", across the whole span"
+                 : "",
+            w.span, "");
+  }
+
+  static double pullOf(const Way& w, bool full) {
+    double pull = 0;
+    for (const WallOnSlab* on : w.walls)
+      if (on->full == full) pull = std::max(pull, on->pull);
+    return pull;
+  }
+
+  // The limit-state shear at the long edges with the bars placed there: at d from the support,
+  // whose reaction compresses the slab's end (IS 456 22.6.2.1), tau c of the tension steel
+  // there; where the edge has no moment its span bars, which all run into the support.
+  void shear(const SlabLayer& edge, const SlabLayer& span, bool hogs) {
+    const SlabLayer& tension = hogs ? edge : span;
+    const double d = tension.d - std::max(0.0, (tension.bars.dia - kPanelBar) / 2);
+    const double vu = std::max(0.0, d_.vu - load_ * d / 1000);
+    const double tauV = vu * 1000 / (1000 * d);
+    const double pt = 100 * tension.bars.area / (1000 * d);
+    const double k = slabShearFactor(D_), tc = tauC(fck_, pt), tcMax = tauCMax(fck_);
+    shearHolds_ = holdsAsPrinted(tauV, "<=", k * tc, 3) && holdsAsPrinted(tauV, "<=", 0.5 * tcMax, 3);
+    if (!r_) return;
+    Report& r = *r_;
+    const char* face = &tension == &edge ? edgeFace(d_) : spanFace(d_);
+    r.line("  Shear at the long edges by limit state (IS 456 40.2), at d from the support (22.6.2.1: "
+           "its reaction compresses the slab's end), with the " + std::string(face) +
+           " bars finally placed there, " + tension.bars.text() + ":");
+    r.value("    Vu = " + fixed(d_.vu, 2) + " - w d = " + fixed(d_.vu, 2) + " - " +
+                fixed(load_, 2) + " x " + fixed(d / 1000, 3),
+            vu, 2, "kN/m");
+    r.value("    tau v = Vu / (b d), d = " + fixed(d, 0) + " mm", tauV, 3, "N/mm2");
+    r.value("    pt = 100 As / (b d)", pt, 3, "%");
+    r.line("    tau c (Table 19) = " + withUnit(tc, 3, "N/mm2") + "; k = " + fixed(k, 2) +
+           " (40.2.1.1, D = " + fixed(D_, 0) + " mm); the walls' pull is not taken off it "
+           "(IS 456 40.2 gives no reduction for tension)");
+    r.check("40.2.1.1", "tau v <= k tau c, with the bars placed", tauV, "<=", k * tc, 3, "N/mm2",
+            "increase the slab thickness");
+    r.check("40.2.3.1", "tau v <= 0.5 tau c,max", tauV, "<=", 0.5 * tcMax, 3, "N/mm2",
+            "increase the slab thickness");
   }
 
   void section(const std::string& name, double m, double t, double d, const std::string& why,
@@ -219,20 +346,28 @@ class LiquidChecks {
   }
 };
 
+bool nearSpan(double a, double b) {
+  return std::abs(a - b) <= 0.05 * b;
+}
+
+// Whether a panel spans the plan (within 5 %): its long edges under the long walls.
+bool spansThePlan(const SlabRow& row, double planLong, double planShort) {
+  const double ly = std::max(row.longer, row.shorter), lx = std::min(row.longer, row.shorter);
+  return planLong > 0 && planShort > 0 && nearSpan(ly, planLong) && nearSpan(lx, planShort);
+}
+
 // The walls on a panel's long and short edges: those of the plan's long and short walls when
 // the panel spans the plan, else every wall on every edge.
 std::pair<std::vector<const WallOnSlab*>, std::vector<const WallOnSlab*>> wallsOnEdges(
     const std::vector<WallOnSlab>& walls, const SlabRow& row, double planLong, double planShort,
     bool& matched) {
-  auto near = [](double a, double b) { return std::abs(a - b) <= 0.05 * b; };
-  const double ly = std::max(row.longer, row.shorter), lx = std::min(row.longer, row.shorter);
-  matched = planLong > 0 && planShort > 0 && near(ly, planLong) && near(lx, planShort);
+  matched = spansThePlan(row, planLong, planShort);
   std::vector<const WallOnSlab*> onLong, onShort;
   for (const WallOnSlab& w : walls) {
     if (w.length <= 0) matched = false;
   }
   for (const WallOnSlab& w : walls) {
-    const bool isLong = near(w.length, planLong), isShort = near(w.length, planShort);
+    const bool isLong = nearSpan(w.length, planLong), isShort = nearSpan(w.length, planShort);
     if (!matched || isLong) onLong.push_back(&w);
     if (!matched || isShort) onShort.push_back(&w);
   }
@@ -240,6 +375,27 @@ std::pair<std::vector<const WallOnSlab*>, std::vector<const WallOnSlab*>> wallsO
 }
 
 }  // namespace
+
+SlabOwnEdges slabOwnEdgeMoments(const Slabs& bottom, BottomSlabKind kind, double planLong,
+                                double planShort) {
+  SlabOwnEdges out;
+  out.full = kind != BottomSlabKind::OnGround;
+  for (std::size_t i = 0; i < bottom.rows.size(); ++i) {
+    const SlabRow& row = bottom.rows[i];
+    const SlabPanelDesign d =
+        designRectangularPanel(panelInput(row, static_cast<int>(i) + 1, bottom, kLeastBaseSlab));
+    // Service moments at the long edges (across Lx) and at the short ones (across Ly).
+    const double atLong = d.mxNeg / 1.5, atShort = d.myNeg / 1.5;
+    if (spansThePlan(row, planLong, planShort)) {
+      out.underLong = std::max(out.underLong, atLong);
+      out.underShort = std::max(out.underShort, atShort);
+    } else {
+      out.underLong = std::max({out.underLong, atLong, atShort});
+      out.underShort = std::max({out.underShort, atLong, atShort});
+    }
+  }
+  return out;
+}
 
 void validateSlabRows(const Slabs& s, bool bottom) {
   for (std::size_t i = 0; i < s.rows.size(); ++i) {
@@ -293,11 +449,19 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
            (w.pull > 0 ? "pull " + withUnit(w.pull, 2, "kN/m") +
                              (w.pullIs.empty() ? "" : " (" + w.pullIs + ")")
                        : std::string("no pull (the base pushes the slab)")));
-  r.assume("at a joint the slab's own edge moment and the wall's base moment are one: the "
-           "greater is taken for the section (what the wall does not balance of the slab's own "
-           "is carried by the support under the wall); a wall's pull acts across the whole "
-           "slab; beyond the span's simple moment (w Lx2 / 8 one way, Table 26 case 9 two way) "
-           "a wall's base moment puts the slab's hogging face in tension across the span");
+  r.assume("at a joint the wall's base and the slab's edge carry one moment, which lies between "
+           "the wall's own (its base held fixed) and the slab's own edge moment (its edge held "
+           "fixed), nearer the stiffer member's: the slab's edge is designed for the greater of "
+           "the two, and so is the wall's base (below); the span for the plate simply supported "
+           "on its four edges (a strip one way) under the service load with the smaller of the "
+           "two along each edge, taken whole along it, and never for less than the slab's own "
+           "mid-span moment; the support under a wall is taken to give the joint no moment. A "
+           "hinged base gives the slab's edge no moment, so the span there is the simply "
+           "supported plate's. Where the edges' design moments make the plate hog at its centre, "
+           "the hogging face is in tension across the span. A wall's pull acts across the whole "
+           "slab");
+  r.assume("the slab's limit-state rows above take the moments of the condition typed; the "
+           "liquid-retaining checks below, which place the bars, take the joints' moments");
   if (kind == BottomSlabKind::OnGround)
     r.assume("the full tank's walls, turning out alike at both ends of a span, bend the whole "
              "span with their base moments in the top face, the soil's pressure staying even: "
@@ -311,15 +475,17 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
     in.upward = kind == BottomSlabKind::OnGround;
     // The full tank's walls bend the base slab's top face, its span face, across the span.
     in.spanBarsThroughEdges = in.upward;
+    in.shearCheckedWithPlacedBars = true;
     const double largest = std::max(row.longer, row.shorter);
     bool matched = false;
     // Named pair, not a structured binding: the lambda below captures it.
     const auto edges = wallsOnEdges(walls, row, on.planLong, on.planShort, matched);
     auto uncrackedAt = [&](const SlabPanelDesign& d, Report* out) {
-      return LiquidChecks(out, d, stresses, largest, row.load)
+      return LiquidChecks(out, d, stresses, largest, row.load, bottom.fck)
           .run(kind, edges.first, edges.second);
     };
-    // A thickness the design chooses grows until the slab stays uncracked at service load.
+    // A thickness the design chooses grows until the slab stays uncracked at service load and
+    // carries its shear with the bars placed.
     bool uncracked = true;
     if (in.thickness == 0) {
       SlabPanelDesign d = designRectangularPanel(in);
@@ -338,12 +504,13 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
     if (row.thickness == 0 && in.thickness > 0 && uncracked)
       r.note("the thickness the slab design chose is raised to " + withUnit(in.thickness, 0, "mm") +
              " so that the slab stays uncracked at service load with the walls at its edges (IS "
-             "3370); the design below takes it as given");
+             "3370) and carries its shear with the bars placed (IS 456 40.2); the design below "
+             "takes it as given");
     if (!uncracked)
       r.note("no thickness up to " + withUnit(in.thickness, 0, "mm") +
-             " keeps the slab uncracked at service load (IS 3370): the search reached its limit "
-             "and a tension check below FAILS; what else to change: smaller panels "
-             "(beams under the slab) or a richer concrete");
+             " keeps the slab uncracked at service load (IS 3370) and carries its shear with the "
+             "bars placed: the search reached its limit and a check below FAILS; what else to "
+             "change: smaller panels (beams under the slab) or a richer concrete");
     const SlabPanelDesign d = designRectangularPanel(in, r);
     r.line(matched ? "  The panel spans the plan: the long wall stands on its long edges, the "
                      "short wall on its short edges"

@@ -34,12 +34,26 @@ struct WallOnSlab {
   std::string pullIs;
 };
 
+// The bottom slab's own moments at the edges the walls stand on (service, kN.m/m, its edges
+// held fixed, the greatest of its panels): a panel spanning the plan has the long wall on its
+// long edges and the short wall on its short ones, any other panel every wall on every edge.
+// They meet the walls' base moments of the slab's own load case: the tank full over a slab on
+// supports, empty over one on the ground.
+struct SlabOwnEdges {
+  double underLong = 0, underShort = 0;
+  bool full = true;
+};
+SlabOwnEdges slabOwnEdgeMoments(const Slabs& bottom, BottomSlabKind kind, double planLong,
+                                double planShort);
+
 // What the walls put on the bottom slab: their bases at its edges, the liquid they hold (its
-// depth, m, and density, kN/m3), and the plan's long and short spans (m; 0 for a round tank).
+// depth, m, and density, kN/m3), and the plan's long and short spans (m; 0 for a round tank);
+// and the slab's own edge moments the walls' bases meet.
 struct WallsOnSlab {
   std::vector<WallOnSlab> bases;
   double liquidHeight = 0, liquidDensity = 0;
   double planLong = 0, planShort = 0;
+  SlabOwnEdges slab;
 };
 
 // Refuses, naming the file and line, a row the slab design cannot take (read before any row is
