@@ -94,10 +94,41 @@ void BM_PlaneAnalysisRun(benchmark::State& state) {
   state.counters["members"] = static_cast<double>(f.members.size());
 }
 
+// The stability decision of a plane run beside its solution: whether the solution of a factor
+// whose pivots all held is the movement of a mechanism. A frame that stands answers it by its
+// joints' turns alone, as here; `BM_PlaneConditionEstimate` times the condition estimate that a
+// joint turning past a radian would add.
+void BM_PlaneStabilityDecision(benchmark::State& state) {
+  const Frame f = frameOf(state);
+  kvt::analysis::SymmetricSolver k(f.freeDofs);
+  kvt::analysis::assemblePlaneFrame(k, f.members, 2e7);
+  if (!k.factorize()) state.SkipWithError("unstable");
+  const Eigen::VectorXd d = k.solve(Eigen::VectorXd::Ones(f.freeDofs));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        k.mechanismMoving(d, kvt::analysis::planeRotations(f.members, f.freeDofs)));
+  state.counters["dofs"] = f.freeDofs;
+}
+
+void BM_PlaneConditionEstimate(benchmark::State& state) {
+  const Frame f = frameOf(state);
+  kvt::analysis::SymmetricSolver k(f.freeDofs);
+  kvt::analysis::assemblePlaneFrame(k, f.members, 2e7);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!k.factorize()) state.SkipWithError("unstable");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(k.reciprocalCondition());
+  }
+  state.counters["dofs"] = f.freeDofs;
+}
+
 // {bays, storeys}: 10, 100, 500 and 1,501 members.
 #define PLANE_SIZES \
   Args({2, 2})->Args({2, 20})->Args({12, 20})->Args({9, 79})->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_PlaneStiffnessSolution)->PLANE_SIZES;
 BENCHMARK(BM_PlaneAnalysisRun)->PLANE_SIZES;
+BENCHMARK(BM_PlaneStabilityDecision)->Args({9, 79})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaneConditionEstimate)->Args({9, 79})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/analysis/space_fixture.h"
+#include "analysis/solver.h"
 #include "analysis/space_frame.h"
 
 namespace {
@@ -50,6 +51,74 @@ void BM_SpaceFrameRun(benchmark::State& state) {
   state.counters["members"] = static_cast<double>(frame.members.size());
   state.counters["freedoms"] = 6.0 * frame.freeJoints;
 }
+// The frame's stiffness factorised and solved for its loads, as FRAME3D solves it.
+struct SolvedFrame {
+  kvt::analysis::SymmetricSolver k;
+  Eigen::VectorXd displacements;
+  std::vector<bool> rotation;
+};
+SolvedFrame solvedFrame(const kvt::testing::SpaceFrame& frame) {
+  const int dofs = 6 * frame.freeJoints;
+  SolvedFrame s{kvt::analysis::SymmetricSolver(dofs), Eigen::VectorXd::Zero(dofs), {}};
+  Eigen::VectorXd loads = Eigen::VectorXd::Zero(dofs);
+  for (const auto& m : frame.members) {
+    kvt::analysis::SpaceMemberRecord r;
+    auto dof = [&](int joint, int k) { return joint == 0 ? dofs + 1 : 6 * joint - 6 + k; };
+    for (int k = 0; k < 3; ++k) {
+      r.dofNumbers[k] = dof(m.jointI, k + 1), r.dofNumbers[3 + k] = dof(m.jointT, k + 1);
+      r.dofNumbers[6 + k] = dof(m.jointI, k + 4), r.dofNumbers[9 + k] = dof(m.jointT, k + 4);
+    }
+    r.projX = m.proj.x(), r.projY = m.proj.y(), r.projZ = m.proj.z();
+    r.area = m.area, r.inertia1 = m.inertia1, r.inertia2 = m.inertia2, r.torsionConstant = m.torsion;
+    const auto k = kvt::analysis::spaceMemberStiffness(r, kvt::analysis::spaceMemberAxes(r), 2e7, 8e6);
+    for (int p = 0; p < 12; ++p)
+      for (int q = 0; q < 12; ++q) s.k.add(r.dofNumbers[p] - 1, r.dofNumbers[q] - 1, k(p, q));
+    // The joint loads along X and Y at the member's top, and 18 kN/m on a beam as its end shears.
+    for (int a = 0; a < 3; ++a)
+      if (m.jointT != 0) loads(6 * m.jointT - 3 + a) += m.loads[26 + a];
+    if (m.loads[1] != 0)
+      for (int joint : {m.jointI, m.jointT})
+        if (joint != 0) loads(6 * joint - 1) -= m.loads[1] * m.proj.norm() / 2;
+  }
+  if (!s.k.factorize()) return s;
+  s.displacements = s.k.solve(loads);
+  s.rotation.resize(static_cast<std::size_t>(dofs));
+  for (int n = 0; n < dofs; ++n) s.rotation[static_cast<std::size_t>(n)] = n % 6 < 3;
+  return s;
+}
+
+// The stability decision of a space run beside its solution, as BM_PlaneStabilityDecision; its
+// rotations are the first three freedoms of each joint.
+void BM_SpaceStabilityDecision(benchmark::State& state) {
+  SolvedFrame s = solvedFrame(buildingFrame(static_cast<int>(state.range(0)),
+                                            static_cast<int>(state.range(1)),
+                                            static_cast<int>(state.range(2))));
+  if (s.k.unstable()) state.SkipWithError("unstable");
+  const int dofs = s.k.size();
+  for (auto _ : state) {
+    std::vector<bool> rotation(static_cast<std::size_t>(dofs));
+    for (int n = 0; n < dofs; ++n) rotation[static_cast<std::size_t>(n)] = n % 6 < 3;
+    benchmark::DoNotOptimize(s.k.mechanismMoving(s.displacements, rotation));
+  }
+  state.counters["freedoms"] = dofs;
+}
+
+void BM_SpaceConditionEstimate(benchmark::State& state) {
+  SolvedFrame s = solvedFrame(buildingFrame(static_cast<int>(state.range(0)),
+                                            static_cast<int>(state.range(1)),
+                                            static_cast<int>(state.range(2))));
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!s.k.factorize()) state.SkipWithError("unstable");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(s.k.reciprocalCondition());
+  }
+  state.counters["freedoms"] = s.k.size();
+}
+
+BENCHMARK(BM_SpaceStabilityDecision)->Args({5, 8, 10})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpaceConditionEstimate)->Args({5, 8, 10})->Unit(benchmark::kMillisecond);
+
 // {bays along x, bays along y, storeys}: 2 x 2 bays, 3 storeys: 63 members; 5 x 8 bays,
 // 10 storeys: 1,470 members, 3,240 freedoms; 10 x 9 bays, 20 storeys: 6,180 members, 13,200
 // freedoms; 10 x 10 bays, 45 storeys: 15,345 members, 32,670 freedoms (5,445 free joints, near

@@ -45,6 +45,7 @@ InputMember readMember(const RecordLine& row) {
   m.ip = static_cast<int>(row.whole(1, kLongMin, kLongMax, "JOINT NUMBER"));
   m.tp = static_cast<int>(row.whole(2, kLongMin, kLongMax, "JOINT NUMBER"));
   m.dx = row.value(3), m.dy = row.value(4), m.width = row.value(5), m.depth = row.value(6);
+  m.places = {writtenPlaces(row.raw(3)), writtenPlaces(row.raw(4))};
   m.loads[kWidthMm] = m.width * 1000;
   m.section = {m.width * m.depth, m.width * m.depth * m.depth * m.depth / 12};
   m.line = row.number();
@@ -278,8 +279,9 @@ void refuseFilesOfTwoFrames(const std::string& folder, const std::string& member
 // refused at the line of the member that closes the loop, never analysed as a frame.
 void refuseOpenLoops(const std::string& memberFile, const std::vector<InputMember>& members) {
   std::vector<MemberProjection> projections;
+  projections.reserve(members.size());
   for (const InputMember& m : members)
-    projections.push_back({m.number, m.ip, m.tp, {m.dx, m.dy, 0}, m.line});
+    projections.push_back({m.number, m.ip, m.tp, {m.dx, m.dy, 0}, m.line, {m.places[0], m.places[1], 0}});
   if (const auto gap = placeJoints(projections).gap)
     throw InputFault(atLine(memberFile, members[gap->member].line, closureGapText(*gap, "XY")));
 }

@@ -51,6 +51,7 @@ FrameInputOutcome prepareFrameInput(const std::string& folder, const PlaneInputS
 struct PlaneFrameMember {
   int number = 0, ip = 0, tp = 0;
   double dx = 0, dy = 0, width = 0, depth = 0;
+  std::array<int, 2> places{};  // the decimal places dx and dy are written with
   MemberLoads loads{};
   std::size_t line = 0;  // its line in the member file
   std::array<std::size_t, 21> loadLines{};  // the load file's line of each load given, else 0

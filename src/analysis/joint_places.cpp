@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <queue>
+#include <bit>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -13,13 +14,8 @@ namespace kvt::analysis {
 
 namespace {
 
-// A gap of exactly the tolerance, summed from typed decimals, comes out a hair either side of it.
+// Sums of typed decimals come out a hair either side of the figures typed.
 constexpr double kRoundOff = 1e-9;  // m
-
-struct Edge {
-  std::size_t member = 0;
-  int from = 0;
-};
 
 // Millimetres to three places, as the message quotes them.
 std::string millimetres(double metres) {
@@ -28,82 +24,183 @@ std::string millimetres(double metres) {
 
 }  // namespace
 
+const JointPlaces::Joint* JointPlaces::find(int number) const {
+  const auto it = std::lower_bound(joints.begin(), joints.end(), number,
+                                   [](const Joint& j, int n) { return j.number < n; });
+  return it != joints.end() && it->number == number ? &*it : nullptr;
+}
+
 double JointPlaces::Gap::size() const {
   return std::sqrt(gap[0] * gap[0] + gap[1] * gap[1] + gap[2] * gap[2]);
 }
 
+int writtenPlaces(std::string_view text) {
+  std::size_t i = 0;
+  const auto blanks = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  };
+  const auto digit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  blanks();
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  for (blanks(); digit(); blanks()) ++i;
+  int places = 0;
+  if (i < text.size() && text[i] == '.')
+    for (++i, blanks(); digit(); blanks()) ++i, ++places;
+  if (i + 1 < text.size() && std::string_view("eEdD").find(text[i]) != std::string_view::npos) {
+    std::size_t e = i + 1;
+    const bool negative = text[e] == '-';
+    if (text[e] == '+' || text[e] == '-') ++e;
+    int exponent = 0;
+    for (; e < text.size() && text[e] >= '0' && text[e] <= '9' && exponent < 1000; ++e)
+      exponent = exponent * 10 + (text[e] - '0');
+    places += negative ? exponent : -exponent;
+  }
+  return std::max(places, 0);
+}
+
 JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separateFrom) {
   JointPlaces places;
-  auto& at = places.at;
-  std::map<int, Edge> parent;                 // the member that placed each joint, and from where
-  std::vector<bool> placing(members.size());  // the member placed one of its joints
+  // Half a unit of the last place each projection is typed to: a projection written with fewer
+  // places than the frame's typing lost its trailing zeros.
+  int typed = 0;
+  for (const MemberProjection& m : members)
+    for (int p : m.places)
+      if (p <= kMostTypedPlaces) typed = std::max(typed, p);
+  const auto rounding = [&](const MemberProjection& m) {
+    static constexpr double kHalfUnits[] = {0,     5e-2,  5e-3,  5e-4,  5e-5,  5e-6,  5e-7,
+                                            5e-8,  5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14,
+                                            5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20};
+    std::array<double, 3> r{};
+    for (int k = 0; k < 3; ++k) {
+      const int p = std::max(m.places[k], typed);
+      r[k] = p < std::ssize(kHalfUnits) ? kHalfUnits[p] : 0.5 * std::pow(10.0, -p);
+    }
+    return r;
+  };
+  // The shared joints by their numbers in order, each known by its place among them.
   const auto shared = [&](int joint) { return joint < separateFrom; };
-  std::map<int, std::vector<std::size_t>> touching;  // the members at each shared joint
-  for (std::size_t i = 0; i < members.size(); ++i)
-    if (shared(members[i].ip) && shared(members[i].tp))
-      for (int joint : {members[i].ip, members[i].tp}) touching[joint].push_back(i);
+  std::vector<int> numbers;
+  numbers.reserve(2 * members.size());
+  for (const MemberProjection& m : members)
+    for (int joint : {m.ip, m.tp})
+      if (shared(joint)) numbers.push_back(joint);
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  const auto indexOf = [&](int joint) {
+    return shared(joint) ? static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), joint) -
+                                            numbers.begin())
+                         : -1;
+  };
+  const std::size_t joints = numbers.size();
+  std::vector<std::array<int, 2>> ends(members.size());  // -1: an end of its own
+  for (std::size_t i = 0; i < members.size(); ++i) ends[i] = {indexOf(members[i].ip), indexOf(members[i].tp)};
+  // The members at each shared joint, those with both ends shared, in file order.
+  std::vector<std::size_t> first(joints + 1), touching;
+  for (const auto& [a, b] : ends)
+    if (a >= 0 && b >= 0) ++first[a + 1], ++first[b + 1];
+  for (std::size_t j = 0; j < joints; ++j) first[j + 1] += first[j];
+  touching.resize(first[joints]);
+  {
+    std::vector<std::size_t> next(first.begin(), first.end() - 1);
+    for (std::size_t i = 0; i < members.size(); ++i)
+      if (ends[i][0] >= 0 && ends[i][1] >= 0)
+        for (int j : ends[i]) touching[next[j]++] = i;
+  }
+  // Each joint's place and piece; the member that placed it and from where, its steps from the
+  // first joint of its piece, and the rounding summed over those steps.
+  struct Placed {
+    bool placed = false;
+    int piece = 0;
+    std::array<double, 3> at{};
+    std::size_t member = 0;
+    int from = -1;
+    int depth = 0;
+    std::array<double, 3> rounding{};
+  };
+  std::vector<Placed> tree(joints);
+  std::vector<bool> placing(members.size());  // the member placed one of its joints
   // The places are those of passes over the members in file order, each member placing the joint
-  // at its other end once one end is placed, until a pass places nothing. A pass's turn of member
-  // i is the time (pass, i); a joint placed at (q, k) lets member i place its other end at its
-  // next turn, (q, i) when it comes after k in the pass, else (q + 1, i). The turns are taken in
-  // order from a queue, so that a frame given in any order takes no more than m log m steps.
-  using Turn = std::pair<long long, std::size_t>;  // pass, member
-  std::priority_queue<Turn, std::vector<Turn>, std::greater<>> turns;
-  long long pass = 0;
-  const auto placed = [&](int joint, long long q, long long k) {
-    for (std::size_t i : touching[joint])
-      if (!placing[i]) turns.push({static_cast<long long>(i) > k ? q : q + 1, i});
+  // at its other end once one end is placed, until a pass places nothing. A joint placed by member
+  // k lets member i place its other end at its next turn: later in the same pass when it comes
+  // after k, else in the next pass. Each pass keeps the members whose turn has come as bits in
+  // file order, so that a pass costs a sweep over the words that hold them and a frame given in
+  // any order still takes no more than m²/64 steps.
+  const std::size_t words = (members.size() + 63) / 64;
+  std::vector<std::uint64_t> now(words), next(words);
+  const auto placed = [&](int joint, long long k) {
+    for (std::size_t t = first[joint]; t < first[joint + 1]; ++t)
+      if (const std::size_t i = touching[t]; !placing[i])
+        (static_cast<long long>(i) > k ? now : next)[i / 64] |= std::uint64_t{1} << (i % 64);
   };
   int piece = -1;
-  for (const MemberProjection& first : members) {
+  for (std::size_t f = 0; f < members.size(); ++f) {
     // A new piece from the first member with a shared joint not yet placed.
-    const bool ipFree = shared(first.ip) && !at.count(first.ip);
-    const bool tpFree = shared(first.tp) && !at.count(first.tp);
-    if ((!ipFree && !tpFree) || (shared(first.ip) && !ipFree) || (shared(first.tp) && !tpFree))
-      continue;
-    const int start = ipFree ? first.ip : first.tp;
-    at[start] = {0, 0, 0};
-    places.piece[start] = ++piece;
-    placed(start, ++pass, -1);
-    while (!turns.empty()) {
-      const auto [q, i] = turns.top();
-      turns.pop();
-      const MemberProjection& m = members[i];
-      const bool ip = at.count(m.ip) != 0, tp = at.count(m.tp) != 0;
-      if (placing[i] || ip == tp) continue;
-      const int from = ip ? m.ip : m.tp, to = ip ? m.tp : m.ip;
-      const double sense = ip ? 1 : -1;
-      const auto& p = at[from];
-      at[to] = {p[0] + sense * m.d[0], p[1] + sense * m.d[1], p[2] + sense * m.d[2]};
-      places.piece[to] = places.piece[from];
-      parent[to] = {i, from};
-      placing[i] = true;
-      pass = std::max(pass, q);
-      placed(to, q, static_cast<long long>(i));
+    const auto [a, b] = ends[f];
+    const bool ipFree = a >= 0 && !tree[a].placed, tpFree = b >= 0 && !tree[b].placed;
+    if ((!ipFree && !tpFree) || (a >= 0 && !ipFree) || (b >= 0 && !tpFree)) continue;
+    const int start = ipFree ? a : b;
+    tree[start].placed = true;
+    tree[start].piece = ++piece;
+    placed(start, -1);
+    for (bool more = true; more;) {
+      // One pass: its members in file order, each taking its turn once.
+      for (std::size_t w = 0; w < words; ++w)
+        while (now[w] != 0) {
+          const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(now[w]));
+          now[w] &= now[w] - 1;
+          const MemberProjection& m = members[i];
+          const auto [ipAt, tpAt] = ends[i];
+          const bool ip = tree[ipAt].placed, tp = tree[tpAt].placed;
+          if (placing[i] || ip == tp) continue;
+          const int from = ip ? ipAt : tpAt, to = ip ? tpAt : ipAt;
+          const double sense = ip ? 1 : -1;
+          const Placed& up = tree[from];
+          Placed here{true, up.piece, up.at, i, from, up.depth + 1, up.rounding};
+          const std::array<double, 3> r = rounding(m);
+          for (int k = 0; k < 3; ++k) here.at[k] += sense * m.d[k], here.rounding[k] += r[k];
+          tree[to] = here;
+          placing[i] = true;
+          placed(to, static_cast<long long>(i));
+        }
+      more = false;
+      for (std::size_t w = 0; w < words; ++w) more = more || next[w] != 0;
+      std::swap(now, next);
     }
   }
+  places.joints.reserve(joints);
+  for (std::size_t j = 0; j < joints; ++j)
+    if (tree[j].placed) places.joints.push_back({numbers[j], tree[j].at, tree[j].piece});
   for (std::size_t i = 0; i < members.size() && !places.gap; ++i) {
     const MemberProjection& m = members[i];
-    if (placing[i] || !shared(m.ip) || !shared(m.tp)) continue;
+    const auto [ipAt, tpAt] = ends[i];
+    if (placing[i] || ipAt < 0 || tpAt < 0) continue;
     JointPlaces::Gap g;
     g.member = i;
     g.joint = m.tp;
-    for (int k = 0; k < 3; ++k) g.gap[k] = at[m.ip][k] + m.d[k] - at[m.tp][k];
-    if (!(g.size() >= kClosureTolerance - kRoundOff)) continue;
-    // The loop: this member and the members that placed its joints, back to where the two ways
-    // meet.
+    bool closes = ipAt != tpAt;
+    for (int k = 0; k < 3; ++k) {
+      g.gap[k] = tree[ipAt].at[k] + m.d[k] - tree[tpAt].at[k];
+      closes = closes && std::abs(g.gap[k]) <= kRoundOff;
+    }
+    if (closes) continue;
+    // The loop: this member and the members that placed its joints, up to where the two ways
+    // meet; its rounding is that of the steps from there to each end, and this member's own.
+    int a = ipAt, b = tpAt;
+    while (tree[a].depth > tree[b].depth) a = tree[a].from;
+    while (tree[b].depth > tree[a].depth) b = tree[b].from;
+    while (a != b) a = tree[a].from, b = tree[b].from;
+    const std::array<double, 3> own = rounding(m);
+    bool within = true;
+    for (int k = 0; k < 3; ++k) {
+      g.rounding[k] = tree[ipAt].rounding[k] + tree[tpAt].rounding[k] - 2 * tree[a].rounding[k] +
+                      own[k];
+      within = within && std::abs(g.gap[k]) <= g.rounding[k] + kRoundOff;
+    }
+    // A member from a joint to itself is no member, however short.
+    if (within && ipAt != tpAt) continue;
     std::set<int> loop{m.number};
-    std::map<int, std::size_t> up;  // joints above ip, by their distance from it
-    for (int j = m.ip, steps = 0;; j = parent.at(j).from, ++steps) {
-      up[j] = static_cast<std::size_t>(steps);
-      if (!parent.count(j)) break;
-    }
-    int meet = m.tp;
-    while (!up.count(meet)) {
-      loop.insert(members[parent.at(meet).member].number);
-      meet = parent.at(meet).from;
-    }
-    for (int j = m.ip; j != meet; j = parent.at(j).from) loop.insert(members[parent.at(j).member].number);
+    for (int end : {ipAt, tpAt})
+      for (int j = end; j != a; j = tree[j].from) loop.insert(members[tree[j].member].number);
     g.loop.assign(loop.begin(), loop.end());
     places.gap = g;
   }
@@ -121,15 +218,20 @@ std::string closureGapText(const JointPlaces::Gap& g, const std::string& axes) {
   for (std::size_t i = 0; i < named; ++i)
     members += (i == 0 ? "" : i + 1 == g.loop.size() ? " AND " : ", ") + std::to_string(g.loop[i]);
   if (named < g.loop.size()) members += " AND " + std::to_string(g.loop.size() - named) + " MORE";
-  std::string along;
-  for (std::size_t k = 0; k < axes.size() && k < 3; ++k)
+  std::string along, rounding;
+  const std::size_t shown = std::min<std::size_t>(axes.size(), 3);
+  bool even = true;
+  for (std::size_t k = 0; k < shown; ++k) {
     if (std::round(std::abs(g.gap[k]) * 1e6) != 0)
       along += (along.empty() ? "" : ", ") + millimetres(g.gap[k]) + " MM ALONG " + axes[k];
+    rounding += (k == 0 ? "" : ", ") + millimetres(g.rounding[k]) + " MM ALONG " + axes[k];
+    even = even && millimetres(g.rounding[k]) == millimetres(g.rounding[0]);
+  }
+  if (even) rounding = millimetres(g.rounding[0]) + " MM ALONG EACH AXIS";
   return "MEMBERS " + members + " DO NOT CLOSE: BY THEIR PROJECTIONS JOINT " +
          std::to_string(g.joint) + " LIES IN TWO PLACES " + millimetres(g.size()) + " MM APART (" +
-         along + "); THE JOINTS OF A FRAME MUST MEET WITHIN " +
-         millimetres(kClosureTolerance) + " MM BY EVERY WAY ROUND: CORRECT THE PROJECTIONS OF " +
-         "THESE MEMBERS";
+         along + "), WHERE ROUNDING THEIR PROJECTIONS AS TYPED GIVES AT MOST " + rounding +
+         ": CORRECT THE PROJECTIONS OF THESE MEMBERS";
 }
 
 }  // namespace kvt::analysis

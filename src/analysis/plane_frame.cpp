@@ -50,6 +50,14 @@ PlaneMemberStiffness planeMemberStiffness(const PlaneMember& m, double e) {
   return r;
 }
 
+std::vector<bool> planeRotations(const std::vector<PlaneMember>& members, int free) {
+  std::vector<bool> rotation(static_cast<std::size_t>(std::max(free, 0)));
+  for (const PlaneMember& m : members)
+    for (int end : {0, 3})
+      if (m.dof[end] >= 1 && m.dof[end] <= free) rotation[static_cast<std::size_t>(m.dof[end] - 1)] = true;
+  return rotation;
+}
+
 void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& members, double e) {
   for (const PlaneMember& m : members) {
     const PlaneMemberStiffness st = planeMemberStiffness(m, e);
@@ -673,9 +681,21 @@ struct Run {
       const std::vector<PlaneMember> members = memberBlock();
       k.reset(std::max(n, 0));
       assemblePlaneFrame(k, members, static_cast<double>(e));
-      if (!k.factorize()) {
+      std::vector<FixedEndRow> fixedEnd;
+      Eigen::VectorXd d;
+      int moving = k.factorize() ? -1 : k.unstableDof();
+      if (moving < 0) {
+        const Eigen::VectorXd loads = readMemberLoads(combination, members.size(), fixedEnd);
+        d = k.solve(loads.head(std::max(n, 0)));
+        for (int i = 0; i < d.size(); ++i)
+          if (!std::isfinite(d(i)))
+            throw InputFault("INP.DOC: THE DISPLACEMENT OF " + whereFreedom(members, i + 1) +
+                             " IS NOT A FINITE NUMBER: THE LOADS ARE TOO LARGE FOR THE STIFFNESS");
+        moving = k.mechanismMoving(d, planeRotations(members, n));
+      }
+      if (moving >= 0) {
         outcome.status = PlaneRunOutcome::Unstable;
-        outcome.message = unstableStructureMessage(whereFreedom(members, k.unstableDof() + 1));
+        outcome.message = unstableStructureMessage(whereFreedom(members, moving + 1));
         runtime::Write(out[Apk12], outcome.message);
         if (!members.empty()) {
           lastArea = members.back().area;
@@ -683,13 +703,6 @@ struct Run {
         }
         break;
       }
-      std::vector<FixedEndRow> fixedEnd;
-      const Eigen::VectorXd loads = readMemberLoads(combination, members.size(), fixedEnd);
-      const Eigen::VectorXd d = k.solve(loads.head(std::max(n, 0)));
-      for (int i = 0; i < d.size(); ++i)
-        if (!std::isfinite(d(i)))
-          throw InputFault("INP.DOC: THE DISPLACEMENT OF " + whereFreedom(members, i + 1) +
-                           " IS NOT A FINITE NUMBER: THE LOADS ARE TOO LARGE FOR THE STIFFNESS");
       if (combinations == 1) writeDisplacements(d, members);
       memberForces(combination, members, d, fixedEnd);
     }

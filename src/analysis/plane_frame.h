@@ -49,6 +49,10 @@ PlaneMemberStiffness planeMemberStiffness(const PlaneMember& m, double elasticMo
 void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& members,
                         double elasticModulus);
 
+// Which of the free freedoms 1 to `free` of the members turn (the first of each end's three):
+// entry i for freedom i + 1, as SymmetricSolver::mechanismMoving takes them.
+std::vector<bool> planeRotations(const std::vector<PlaneMember>& members, int free);
+
 // The member's 21 loads in the order of the load file index k = 1..21 (slot k - 1), then the
 // width in mm carried along for the member load file.
 enum LoadSlot {

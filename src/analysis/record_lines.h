@@ -22,6 +22,10 @@ class RecordLine {
   // The field as written, without the blanks around it ("" past the last): what a fault quotes
   // where the number read from it (0 for "nan" or "abc") would not say what the file holds.
   std::string text(std::size_t index) const;
+  // The field as it stands in the line, blanks and all ("" past the last).
+  std::string_view raw(std::size_t index) const {
+    return index < fields_.size() ? std::string_view(fields_[index]) : std::string_view();
+  }
   // The field as a fault quotes it: the number read ("0.25") where the field is a plain number,
   // else as written with what it was read as ("NAN (READ AS 0)", "BLANK (READ AS 0)").
   std::string shown(std::size_t index) const;

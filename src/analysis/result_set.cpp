@@ -28,6 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A run's results are kept whole through a kill of the run; through a machine stop its mark,
+// on the disk from its start until its results are in place, refuses them. The run settled the
+// saves cut short as it began (clearLeftTemporaries).
+constexpr runtime::SaveTogether::Through kResultsKept = runtime::SaveTogether::Through::Kill;
+
 // The entry a program path names, found whatever its case, or where a new one would be made.
 fs::path entryOf(const host::Located& at) {
   return at.presence == host::Presence::Found ? at.entry : at.real;
@@ -37,12 +42,18 @@ std::string nameOf(const std::string& programPath) {
   return programPath.substr(programPath.find_last_of('\\') + 1);
 }
 
-// Why the file cannot be replaced, "" when it can.
-std::string blocked(const std::string& programPath) {
-  if (auto off = host::whyOffTheDrive(programPath))
-    return programPath + " cannot be written: " + *off;
+// Why the file cannot be replaced, "" when it can; `where` (when given) is set to where it is.
+std::string blocked(const std::string& programPath, host::Located* where = nullptr) {
+  host::Located at;
+  try {
+    at = host::locate(programPath);
+  } catch (...) {
+    if (auto off = host::whyOffTheDrive(programPath))
+      return programPath + " cannot be written: " + *off;
+    throw;
+  }
+  if (where) *where = at;
   const std::string name = nameOf(programPath);
-  const host::Located at = host::locate(programPath);
   if (at.presence == host::Presence::FolderMissing)
     return name + " cannot be written: the working folder is missing";
   if (at.presence != host::Presence::Found) return "";
@@ -54,12 +65,13 @@ std::string blocked(const std::string& programPath) {
   return "";
 }
 
-// Makes the file (empty) unless it is there.
-void ensureFile(const std::string& programPath) {
+// Makes the file (empty) unless it is there; returns its entry.
+fs::path ensureFile(const std::string& programPath) {
   const host::Located at = host::locate(programPath);
-  if (at.presence == host::Presence::Found) return;
+  if (at.presence == host::Presence::Found) return at.entry;
   std::ofstream made(entryOf(at), std::ios::binary);
   if (!made) throw std::runtime_error("the working folder cannot be written");
+  return entryOf(at);
 }
 
 void empty(const std::string& programPath) {
@@ -211,15 +223,18 @@ void ResultSet::closeAll() noexcept {
 
 void ResultSet::commit() {
   closeAll();
-  for (const Entry& e : entries_) ensureFile(temporaryOf(e));
-  for (const Entry& e : entries_)
-    if (const std::string why = blocked(folder_ + e.name); !why.empty())
+  std::vector<fs::path> written;
+  for (const Entry& e : entries_) written.push_back(ensureFile(temporaryOf(e)));
+  std::vector<host::Located> targets(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (const std::string why = blocked(folder_ + entries_[i].name, &targets[i]); !why.empty())
       throw std::runtime_error(why);
   // In one burst told in the working folder's save note: a run killed between two renames is
   // finished at the next start (or when the suite sees the run end), so that the results are
   // never some of this run beside some of the last.
-  runtime::SaveTogether together(folder_);
-  for (const Entry& e : entries_) includeIn(together, e);
+  runtime::SaveTogether together(folder_, kResultsKept);
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    together.include(written[i], entryOf(targets[i]), folder_ + entries_[i].name);
   together.commit();
   done_ = true;
 }
@@ -246,7 +261,7 @@ void ResultSet::fail(const std::string& line) noexcept {
   {
     // The emptied files and the report go in place in one burst, as the results of a completed
     // run do.
-    runtime::SaveTogether together(folder_);
+    runtime::SaveTogether together(folder_, kResultsKept);
     for (const Entry& e : entries_) {
       const std::string target = folder_ + e.name;
       try {

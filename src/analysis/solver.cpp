@@ -99,6 +99,8 @@ constexpr int kSupernodalFrom = 3000;
 struct SymmetricSolver::Factor {
   cholmod_common common{};
   Eigen::SparseMatrix<double> k;  // the lower half of K, for refining CHOLMOD's solutions
+  Eigen::VectorXd diagonal;       // K's diagonal, and the norm of K scaled to a unit one
+  double norm = 0;
   cholmod_factor* cholesky = nullptr;
   Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> ldlt;
   bool useLdlt = false;
@@ -230,13 +232,13 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
   k.resize(size_, size_);
   k.setFromTriplets(entries_.begin(), entries_.end());
   Eigen::VectorXd diagonal = k.diagonal();
-  // A freedom without stiffness of its own has lost its pivot before this scale is used.
-  const Eigen::VectorXd scale = unitDiagonalScale(diagonal);
-  const double norm = scaledNorm(k, scale);
   if (size_ < kSupernodalFrom || !factor_->choleskyHolds(k, diagonal, pivotTolerance)) {
     factor_->useLdlt = true;
     factor_->ldlt.compute(k);
-    k = Eigen::SparseMatrix<double>();  // only CHOLMOD's solutions are refined against K
+    // Only CHOLMOD's solutions are refined against K: it goes here, as soon as it can, but for the
+    // norm of the scaled K that an estimate of the condition would take.
+    factor_->norm = scaledNorm(k, unitDiagonalScale(diagonal));
+    k = Eigen::SparseMatrix<double>();
     const Eigen::ComputationInfo info = factor_->ldlt.info();
     // P·K·Pᵀ = L·D·Lᵀ: pivot i belongs to freedom perm⁻¹(i), whose diagonal is (P·diag)(i).
     // An exactly zero pivot stops the factorisation there, with D complete up to that pivot, so
@@ -253,20 +255,41 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
     }
     if (info != Eigen::Success && unstableDof_ < 0) unstableDof_ = 0;
   }
-  if (unstableDof_ < 0) {
-    // Every pivot held; the condition tells whether the factor still carries the digits.
+  if (unstableDof_ >= 0) {
+    reciprocalCondition_ = 0;
+    factor_.reset();
+    return false;
+  }
+  // Every pivot held: the condition is estimated should a solution ask for it.
+  factor_->diagonal = std::move(diagonal);
+  reciprocalCondition_ = -1;
+  return true;
+}
+
+double SymmetricSolver::reciprocalCondition() const {
+  if (reciprocalCondition_ < 0 && factor_) {
+    const Eigen::VectorXd scale = unitDiagonalScale(factor_->diagonal);
+    if (!factor_->useLdlt) factor_->norm = scaledNorm(factor_->k, scale);
     int freedom = 0;
     const double inverseNorm = scaledInverseNorm(
         [&](const Eigen::VectorXd& b) { return factor_->solveOnce(b); }, scale, freedom);
-    const double rcond = 1 / (norm * inverseNorm);
+    const double rcond = 1 / (factor_->norm * inverseNorm);
     reciprocalCondition_ = std::isfinite(rcond) ? rcond : 0.0;
-    if (reciprocalCondition_ >= kLeastReciprocalCondition) return true;
-    unstableDof_ = freedom;
-  } else {
-    reciprocalCondition_ = 0;
   }
-  factor_.reset();
-  return false;
+  return reciprocalCondition_;
+}
+
+int SymmetricSolver::mechanismMoving(const Eigen::Ref<const Eigen::MatrixXd>& x,
+                                     const std::vector<bool>& rotation) const {
+  double furthest = 0;
+  int freedom = -1;
+  for (Eigen::Index i = 0; i < x.rows() && i < std::ssize(rotation); ++i)
+    if (rotation[static_cast<std::size_t>(i)])
+      for (Eigen::Index c = 0; c < x.cols(); ++c)
+        if (const double turn = std::abs(x(i, c)); !(turn <= furthest))
+          furthest = turn, freedom = static_cast<int>(i);
+  if (!(furthest > kMostRotation) || !factor_) return -1;
+  return reciprocalCondition() < kLeastReciprocalCondition ? freedom : -1;
 }
 
 Eigen::VectorXd SymmetricSolver::solve(const Eigen::VectorXd& loads) const {

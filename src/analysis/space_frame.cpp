@@ -268,15 +268,19 @@ void runInOrder(SpaceRunModel& model, ResultSet& results, SpaceRunOutcome& outco
   model.shearModulus = moduli[1];
   model.fixedDofNumber = runtime::CInt(model.dofCount + 1.0);
 
-  if (!assembleSpaceStiffness(model)) {
-    const int dof = model.stiffness.unstableDof();
+  const auto mechanism = [&](int dof) {
     outcome.status = RunEnd::Unstable;
     outcome.message = unstableStructureMessage("JOINT NO. " + std::to_string(dof / 6 + 1) + " (" +
                                                kFreedomLabels[dof % 6] + ")");
     runtime::Write(kApm1Doc, outcome.message);
-    return;
-  }
+  };
+  if (!assembleSpaceStiffness(model)) return mechanism(model.stiffness.unstableDof());
   ApplyMemberLoads(model, model.fixedDofNumber, model.loadCaseCount);
+  if (const int moving = solveSpaceDisplacements(model); moving >= 0) {
+    // Nothing of the loads' files stays beside the line that says there are no results.
+    for (const auto& [number, name] : kResultFiles) results.open(name, number);
+    return mechanism(moving);
+  }
   writeSpaceResults(model);
 }
 

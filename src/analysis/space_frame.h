@@ -137,7 +137,11 @@ bool assembleSpaceStiffness(SpaceRunModel& model);
 void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
                       runtime::Integer loadCaseCount);
 
-// Forms the displacements and the member end forces; writes APM1.DOC (ending with the load
+// Solves for the displacements of every load case. Returns the 0-based freedom that moves as a
+// mechanism moves (SymmetricSolver::mechanismMoving), else -1.
+int solveSpaceDisplacements(SpaceRunModel& model);
+
+// From the displacements, forms the member end forces; writes APM1.DOC (ending with the load
 // factors' lines), DISPL.DAT, ELE.DAT, COL13.CVL and COL14.CVL.
 void writeSpaceResults(SpaceRunModel& model);
 

@@ -27,6 +27,7 @@ struct InputMember {
   double number = 0;
   int ip = 0, tp = 0;
   double x = 0, y = 0, z = 0, width = 0, depth = 0;
+  std::array<int, 3> places{};  // the decimal places x, y and z are written with
   std::array<double, kComponents> loads{};
   std::array<std::size_t, kComponents> loadLines{};  // the line of each load given, else 0
   std::size_t line = 0;                               // its row in APM12.CVL
@@ -50,6 +51,7 @@ InputMember readMember(const RecordLine& row, int frameJoints) {
   m.ip = static_cast<int>(row.whole(1, 1, support, "THE I.P JOINT NUMBER"));
   m.tp = static_cast<int>(row.whole(2, 1, support, "THE T.P JOINT NUMBER"));
   m.x = row.value(3), m.y = row.value(4), m.z = row.value(5);
+  for (int k = 0; k < 3; ++k) m.places[k] = writtenPlaces(row.raw(3 + k));
   m.width = row.value(6), m.depth = row.value(7);
   m.line = row.number();
   if (m.ip == m.tp)
@@ -101,8 +103,10 @@ SpaceFrame readGeometry(const std::string& folder) {
                                   " IS AT THE END OF NO MEMBER: NUMBER THE JOINTS AGAIN"));
   // Every frame joint in one place by every way round; each support end is a place of its own.
   std::vector<MemberProjection> projections;
+  projections.reserve(f.members.size());
   for (const InputMember& m : f.members)
-    projections.push_back({static_cast<int>(m.number), m.ip, m.tp, {m.x, m.y, m.z}, m.line});
+    projections.push_back(
+        {static_cast<int>(m.number), m.ip, m.tp, {m.x, m.y, m.z}, m.line, m.places});
   if (const auto gap = placeJoints(projections, f.frameJoints + 1).gap)
     throw InputFault(atLine("APM12.CVL", f.members[gap->member].line, closureGapText(*gap, "XYZ")));
   return f;

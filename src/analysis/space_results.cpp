@@ -78,12 +78,12 @@ double reportJoint(int dofNumber, int dofCount) {
 
 }  // namespace
 
-void writeSpaceResults(SpaceRunModel& model) {
+int solveSpaceDisplacements(SpaceRunModel& model) {
   const int dofs = model.dofCount, cases = model.loadCaseCount;
   model.displacements = Eigen::MatrixXd::Zero(dofs + 1, cases);
-  if (dofs > 0)
-    model.displacements.topRows(dofs) = model.stiffness.solveAll(
-        Eigen::MatrixXd(model.jointLoads.topRows(dofs)));
+  if (dofs <= 0) return -1;
+  model.displacements.topRows(dofs) =
+      model.stiffness.solveAll(Eigen::MatrixXd(model.jointLoads.topRows(dofs)));
   for (int c = 0; c < cases; ++c)
     for (int n = 0; n < dofs; ++n)
       if (!std::isfinite(model.displacements(n, c)))
@@ -91,6 +91,14 @@ void writeSpaceResults(SpaceRunModel& model) {
                          " (" + spaceFreedomLabel(n) +
                          ") is not a finite number: the loads are too large for the stiffness "
                          "of the frame.");
+  // The first three freedoms of each joint are its rotations.
+  std::vector<bool> rotation(static_cast<std::size_t>(dofs));
+  for (int n = 0; n < dofs; ++n) rotation[static_cast<std::size_t>(n)] = n % 6 < 3;
+  return model.stiffness.mechanismMoving(model.displacements.topRows(dofs), rotation);
+}
+
+void writeSpaceResults(SpaceRunModel& model) {
+  const int dofs = model.dofCount, cases = model.loadCaseCount;
 
   runtime::Write(kApm1Doc, std::string(30, ' ') + "THE DISPLACEMENT MATRIX X IN Mt");
   runtime::Write(kApm1Doc, kBlankRecord);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace runtime {
@@ -39,8 +40,14 @@ bool locksNotKept(int error) noexcept {
 }
 
 std::string processIdentity() {
+  // Worked out once a process (a child made by fork is another): every save's note names it.
+  static std::mutex guard;
+  static long known = 0;
+  static std::string identity;
   const long pid = static_cast<long>(::getpid());
-  return std::to_string(pid) + " " + startOf(pid) + " " + machine();
+  const std::lock_guard lock(guard);
+  if (pid != known) identity = std::to_string(pid) + " " + startOf(pid) + " " + machine(), known = pid;
+  return identity;
 }
 
 bool processStillRuns(const std::string& identity) {

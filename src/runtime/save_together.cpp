@@ -59,14 +59,20 @@ void syncFolder(const fs::path& folder) {
   syncPath(folder, O_DIRECTORY);
 }
 
-// Adds a line to the note and puts it on the disk before the save goes on.
-void noteLine(std::string line) {
-  line += '\n';
-  detail::writeWhole(note().fd, line);
-  ::fsync(note().fd);
+// Adds lines (each ending in a line end) to the note, and puts it on the disk before the save goes
+// on when `onDisk`.
+void noteLines(const std::string& lines, bool onDisk = true) {
+  detail::writeWhole(note().fd, lines);
+  if (onDisk) ::fsync(note().fd);
 }
 
-void openNote(const std::string& folder) {
+void noteLine(std::string line) {
+  noteLines(line += '\n');
+}
+
+// Makes the note, its first line written; on the disk with the folder's entry for it when
+// `onDisk`.
+void openNote(const std::string& folder, bool onDisk = true) {
   if (note().fd >= 0) return;
   const fs::path where = resolvePath(folder + std::string(kNoteName), PathUse::Create);
   int fd = -1;
@@ -76,8 +82,15 @@ void openNote(const std::string& folder) {
   // leaves this save to this process; the lock goes with the process however it ends.
   ::flock(fd, LOCK_EX | LOCK_NB);
   note() = {made, fd};
-  syncFolder(made.parent_path());
-  noteLine(std::string(kFirstLine) + "\n" + std::string(kProcessMark) + processIdentity());
+  if (onDisk) syncFolder(made.parent_path());
+  noteLines(std::string(kFirstLine) + "\n" + std::string(kProcessMark) + processIdentity() + "\n",
+            onDisk);
+}
+
+// The note's line for a step.
+std::string stepLine(const fs::path& temporary, const std::string& programPath) {
+  return temporary.empty() ? "D\t" + programPath + "\n"
+                           : "T\t" + programPath + "\t" + temporary.filename().string() + "\n";
 }
 
 void dropNote() noexcept {
@@ -93,11 +106,12 @@ void removeQuietly(const fs::path& path) noexcept {
 
 }  // namespace
 
-SaveTogether::SaveTogether(std::string noteFolder) : noteFolder_(std::move(noteFolder)) {
+SaveTogether::SaveTogether(std::string noteFolder, Through through)
+    : noteFolder_(std::move(noteFolder)), through_(through) {
   outer_ = active();
   if (outer_) return;
   // A save that an earlier session left cut short is settled before this one writes.
-  FinishCutSaves(noteFolder_);
+  if (through_ == Through::MachineStop) FinishCutSaves(noteFolder_);
   active() = this;
 }
 
@@ -128,9 +142,12 @@ void SaveTogether::include(const fs::path& temporary, const fs::path& target,
     return;
   }
   try {
-    openNote(noteFolder_);
-    syncPath(temporary);
-    noteLine("T\t" + programPath + "\t" + temporary.filename().string());
+    // Kept through a kill, the steps are told all at once as the burst begins.
+    if (through_ == Through::MachineStop) {
+      openNote(noteFolder_);
+      syncPath(temporary);
+      noteLines(stepLine(temporary, programPath));
+    }
   } catch (...) {
     removeQuietly(temporary);
     throw;
@@ -143,8 +160,10 @@ void SaveTogether::remove(std::string_view path) {
     outer_->remove(path);
     return;
   }
-  openNote(noteFolder_);
-  noteLine("D\t" + std::string(path));
+  if (through_ == Through::MachineStop) {
+    openNote(noteFolder_);
+    noteLines(stepLine({}, std::string(path)));
+  }
   steps_.push_back({{}, resolvePath(path, PathUse::Create), std::string(path)});
 }
 
@@ -152,8 +171,16 @@ void SaveTogether::commit() {
   if (outer_ || done_) return;
   active() = nullptr;
   if (steps_.empty()) return;
-  // From here on the save is whole on the disk: a start after a crash finishes it.
-  noteLine(std::string(kBurstLine));
+  // From here on the save is whole in the note: a start after a crash finishes it.
+  if (through_ == Through::MachineStop) {
+    noteLine(std::string(kBurstLine));
+  } else {
+    // A note that cannot be written replaces nothing: the destructor removes what was written.
+    std::string lines;
+    for (const Step& s : steps_) lines += stepLine(s.temporary, s.programPath);
+    openNote(noteFolder_, false);
+    noteLines(lines + std::string(kBurstLine) + '\n', false);
+  }
   done_ = true;
   std::optional<Error> failed;
   for (const Step& s : steps_) {
@@ -168,7 +195,7 @@ void SaveTogether::commit() {
       if (!failed) failed = e;
     }
   }
-  syncFolder(note().path.parent_path());
+  if (through_ == Through::MachineStop) syncFolder(note().path.parent_path());
   dropNote();
   if (failed) throw *failed;
 }

@@ -15,10 +15,20 @@ namespace runtime {
 
 class SaveTogether {
  public:
+  // What the save is kept whole through. A machine stop: each file, and the note at each step, is
+  // put on the disk before the save goes on (the user's own files). A kill of the program: the
+  // note and the files are left in the system's care, which a killed program does not lose, and
+  // the note is written once, whole, as the burst begins (a run's results: the run's mark, put on
+  // the disk as it began and taken away once its results are in place, keeps them refused
+  // through a machine stop). Such a save is made by a run that settled the saves cut short as it
+  // began, and does not settle them again.
+  enum class Through { MachineStop, Kill };
+
   // `noteFolder` (a program path ending in a backslash) holds the note while the burst runs.
   // A SaveTogether made while another stands joins it: the outer one commits for both. One made
-  // alone first settles a save an earlier session left cut short (FinishCutSaves).
-  explicit SaveTogether(std::string noteFolder);
+  // alone and kept through a machine stop first settles a save an earlier session left cut short
+  // (FinishCutSaves).
+  explicit SaveTogether(std::string noteFolder, Through through = Through::MachineStop);
   // Without commit (an error on the way) no file is replaced and the written files go.
   ~SaveTogether();
   SaveTogether(const SaveTogether&) = delete;
@@ -45,6 +55,7 @@ class SaveTogether {
     std::string programPath;
   };
   std::string noteFolder_;
+  Through through_ = Through::MachineStop;
   SaveTogether* outer_ = nullptr;
   std::vector<Step> steps_;
   bool done_ = false;

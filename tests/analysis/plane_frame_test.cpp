@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "analysis/frame_input.h"
 #include "analysis/record_lines.h"
 #include "plane_fixture.h"
 #include "runtime/error.h"
+#include "runtime/numbers.h"
 
 namespace kvt::analysis {
 namespace {
@@ -647,10 +650,106 @@ testing::PlaneFrameFiles roofTriangle(const std::string& rafter, const std::stri
           {"1,10", "0,0", "1,10", "0,0", "0,0"}};
 }
 
+// A length typed to the millimetre.
+std::string millimetres(double metres) {
+  const double rounded = std::round(metres * 1000) / 1000;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", rounded == 0 ? 0.0 : rounded);
+  return text;
+}
+
+// Members added one by one to a frame's files, each with its width and depth and its loads.
+struct FrameBuilder {
+  testing::PlaneFrameFiles files;
+  int members = 0;
+  FrameBuilder(int frameJoints, std::vector<std::string> supports) {
+    files.tinput2 = {std::to_string(frameJoints)};
+    files.cood = std::move(supports);
+  }
+  void add(int ip, int tp, const std::string& dx, const std::string& dy,
+           const std::vector<std::string>& loads = {}, const std::string& section = ".3,.5") {
+    files.tinput2.push_back(std::to_string(++members) + "," + std::to_string(ip) + "," +
+                            std::to_string(tp) + "," + dx + "," + dy + "," + section);
+    files.lod.insert(files.lod.end(), loads.begin(), loads.end());
+    files.lod.push_back("0,0");
+  }
+};
+
+// A roof truss of six panels of 2 m at 30 degrees, pinned at one end and on a roller at the
+// other, 10 kN/m on its rafters, its projections typed to the millimetre as a designer works them
+// out: each rafter piece rises 1.155, the posts stand 1.155, 2.309 and 3.464, so that round a
+// panel the rafters reach a millimetre past the post. Pratt: the diagonals fall towards the
+// middle; Howe: they rise towards it.
+testing::PlaneFrameFiles roofTruss(bool pratt) {
+  // Bottom joints 1 to 5, the top joints above them 6 to 10; the ends are supports 11 and 12.
+  const auto bottom = [](int i) { return i == 0 ? 11 : i == 6 ? 12 : i; };
+  const auto top = [&](int i) { return i == 0 || i == 6 ? bottom(i) : 5 + i; };
+  const double rise = 2 * std::tan(std::acos(-1.0) / 6);
+  const auto height = [&](int i) { return std::min(i, 6 - i) * rise; };
+  FrameBuilder f(10, {"11,31,0,0", "12,32,33,0"});
+  for (int i = 0; i < 6; ++i) f.add(bottom(i), bottom(i + 1), "2", "0");
+  for (int i = 0; i < 6; ++i)
+    f.add(top(i), top(i + 1), "2", millimetres(i < 3 ? rise : -rise), {"1,10"});
+  for (int i = 1; i <= 5; ++i) f.add(bottom(i), top(i), "0", millimetres(height(i)));
+  for (int i : {1, 2}) {
+    if (pratt)
+      f.add(top(i), bottom(i + 1), "2", millimetres(-height(i)));
+    else
+      f.add(bottom(i), top(i + 1), "2", millimetres(height(i + 1)));
+  }
+  for (int i : {4, 5}) {
+    if (pratt)
+      f.add(bottom(i - 1), top(i), "2", millimetres(height(i)));
+    else
+      f.add(top(i - 1), bottom(i), "2", millimetres(-height(i - 1)));
+  }
+  return f.files;
+}
+
+// A king-post truss: two rafters of two pieces each rising 1.155 at 30 degrees, the post of 2.309
+// from the middle of the tie to the ridge (joint 3, a millimetre below where the rafters put it).
+testing::PlaneFrameFiles kingPostTruss() {
+  FrameBuilder f(4, {"5,13,0,0", "6,14,15,0"});
+  f.add(5, 1, "2", "1.155", {"1,10"});
+  f.add(1, 3, "2", "1.155", {"1,10"});
+  f.add(3, 4, "2", "-1.155", {"1,10"});
+  f.add(4, 6, "2", "-1.155", {"1,10"});
+  f.add(5, 2, "4", "0");
+  f.add(2, 6, "4", "0");
+  f.add(2, 3, "0", "2.309");
+  return f.files;
+}
+
+// A tied arch of 24 m rising 6 m (a circle of radius 15 m) in 24 equal pieces and a tie, pinned
+// at joint 24 and on a roller at joint 25, its projections typed to the millimetre: round the
+// arch and back along the tie they miss by `miss` along X.
+testing::PlaneFrameFiles tiedArch(double& miss) {
+  const double radius = 15, half = std::asin(12 / radius);
+  const auto point = [&](int i) {
+    const double angle = -half + 2 * half * i / 24;
+    return std::array<double, 2>{radius * std::sin(angle), radius * std::cos(angle)};
+  };
+  FrameBuilder f(23, {"24,70,0,0", "25,71,72,0"});
+  miss = 0;
+  for (int i = 0; i < 24; ++i) {
+    const std::string dx = millimetres(point(i + 1)[0] - point(i)[0]);
+    f.add(i == 0 ? 24 : i, i == 23 ? 25 : i + 1, dx,
+          millimetres(point(i + 1)[1] - point(i)[1]), {"1,5"}, ".4,.6");
+    miss += std::stod(dx);
+  }
+  f.add(24, 25, "24", "0", {}, ".3,.3");
+  miss -= 24;
+  return f.files;
+}
+
 // The preparer places every joint by each way round the frame's loops: projections that put one
-// joint in two places a millimetre or more apart are refused, naming the members and the gap;
-// the rounding of projections typed more finely is taken.
-TEST_F(PlaneFrameRun, MemberProjectionsMustCloseRoundEveryLoop) {
+// joint in two places further apart than rounding them as typed can are refused, naming the
+// members, the gap and what the rounding gives; frames typed to the millimetre, whose ways round
+// miss by the rounding, are prepared and analysed.
+TEST_F(PlaneFrameRun, MemberProjectionsMustCloseRoundEveryLoopToTheirRounding) {
+  double archMiss = 0;
+  const testing::PlaneFrameFiles arch = tiedArch(archMiss);
+  EXPECT_NEAR(std::abs(archMiss), 0.002, 1e-9);
   struct Case {
     const char* what;
     testing::PlaneFrameFiles frame;
@@ -658,15 +757,36 @@ TEST_F(PlaneFrameRun, MemberProjectionsMustCloseRoundEveryLoop) {
     PlaneRunOutcome::Status analysis;
   };
   const Case cases[] = {
-      {"joint 4 1 mm apart in x and in y", loopOnOnePin("2.628,-7.46"),
+      {"a Pratt roof truss typed to the millimetre", roofTruss(true), nullptr,
+       PlaneRunOutcome::Completed},
+      {"a Howe roof truss typed to the millimetre", roofTruss(false), nullptr,
+       PlaneRunOutcome::Completed},
+      {"a king-post truss whose rafters reach 1 mm past the post", kingPostTruss(), nullptr,
+       PlaneRunOutcome::Completed},
+      {"a tied arch in 24 pieces missing by 2 mm over 24 m", arch, nullptr,
+       PlaneRunOutcome::Completed},
+      {"the roof typed to a tenth of a millimetre (0.1 mm apart)", roofTriangle("2.1213", "4.2427"),
+       nullptr, PlaneRunOutcome::Completed},
+      // Within what typing to the millimetre gives, the loop is prepared and then refused by the
+      // analysis: it turns about its pin.
+      {"the loop on one pin, joint 4 1 mm apart in x and in y", loopOnOnePin("2.628,-7.46"),
+       nullptr, PlaneRunOutcome::Unstable},
+      {"the loop on one pin closed", loopOnOnePin("2.629,-7.459"), nullptr,
+       PlaneRunOutcome::Unstable},
+      {"the loop on one pin mistyped", loopOnOnePin("2.682,-7.46"),
        "THE 2D FRAME INPUT WAS NOT PREPARED: TINPUT2.DAT LINE 5: MEMBERS 1, 2, 3 AND 4 DO NOT "
-       "CLOSE: BY THEIR PROJECTIONS JOINT 4 LIES IN TWO PLACES 1.414 MM APART (1 MM ALONG X, 1 MM "
-       "ALONG Y); THE JOINTS OF A FRAME MUST MEET WITHIN 1 MM BY EVERY WAY ROUND: CORRECT THE "
-       "PROJECTIONS OF THESE MEMBERS",
+       "CLOSE: BY THEIR PROJECTIONS JOINT 4 LIES IN TWO PLACES 53.009 MM APART (53 MM ALONG X, 1 "
+       "MM ALONG Y), WHERE ROUNDING THEIR PROJECTIONS AS TYPED GIVES AT MOST 2 MM ALONG EACH AXIS: "
+       "CORRECT THE PROJECTIONS OF THESE MEMBERS",
        PlaneRunOutcome::BadInput},
-      {"joint 4 1 mm apart in x", loopOnOnePin("2.628,-7.459"),
-       "TINPUT2.DAT LINE 5: MEMBERS 1, 2, 3 AND 4 DO NOT CLOSE: BY THEIR PROJECTIONS JOINT 4 LIES "
-       "IN TWO PLACES 1 MM APART (1 MM ALONG X)",
+      // Whole numbers are exact: a brace typed 4 across and 4 up in a bay 3 high is a metre out.
+      {"a frame typed in whole numbers",
+       {{"2", "1,3,1,0,3,.3,.5", "2,1,2,4,0,.3,.5", "3,4,2,0,3,.3,.5", "4,3,2,4,4,.3,.5"},
+        {"3,0,0,0", "4,0,0,0"},
+        {"1,10", "0,0", "0,0", "0,0", "0,0"}},
+       "TINPUT2.DAT LINE 5: MEMBERS 1, 2 AND 4 DO NOT CLOSE: BY THEIR PROJECTIONS JOINT 2 LIES IN "
+       "TWO PLACES 1000 MM APART (1000 MM ALONG Y), WHERE ROUNDING THEIR PROJECTIONS AS TYPED "
+       "GIVES AT MOST 0 MM ALONG EACH AXIS",
        PlaneRunOutcome::BadInput},
       {"a member from a joint to itself", {{"1", "1,2,1,0,4,.3,.5", "2,1,1,4,0,.3,.5"}, {"2,0,0,0"}, {"0,0", "0,0"}},
        "TINPUT2.DAT LINE 3: MEMBER 2 STARTS AND ENDS AT JOINT 1: NUMBER ITS JOINTS AGAIN",
@@ -675,10 +795,6 @@ TEST_F(PlaneFrameRun, MemberProjectionsMustCloseRoundEveryLoop) {
       {"a member from joint 0", {{"1", "1,0,1,4,0,.3,.5"}, {"2,0,0,0"}, {"0,0"}},
        "TINPUT2.DAT LINE 2: JOINT NO. 0 OF MEMBER 1 IS NEITHER A FRAME JOINT NOR A SUPPORT JOINT",
        PlaneRunOutcome::BadInput},
-      // Closed, the loop is what it is: a mechanism.
-      {"the loop on one pin closed", loopOnOnePin("2.629,-7.459"), nullptr, PlaneRunOutcome::Unstable},
-      {"the roof typed to a tenth of a millimetre (0.1 mm apart)", roofTriangle("2.1213", "4.2427"),
-       nullptr, PlaneRunOutcome::Completed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -702,11 +818,79 @@ TEST_F(PlaneFrameRun, MemberProjectionsMustCloseRoundEveryLoop) {
       for (int end : {2, 3}) m.push_back(endForces(member)[end]);
     return m;
   };
+  ASSERT_TRUE(prepareAndRun(roofTriangle("2.1213", "4.2427"), {"2", "1", "1"}).completed());
   const std::vector<double> rounded = moments();
   ASSERT_TRUE(prepareAndRun(roofTriangle("2.1213203435596424", "4.242640687119285"), {"2", "1", "1"})
                   .completed());
   const std::vector<double> exact = moments();
   for (std::size_t i = 0; i < exact.size(); ++i) EXPECT_NEAR(rounded[i], exact[i], 1e-3) << i;
+}
+
+// A clamped cantilever of `pieces` members of `length` / `pieces`, along X or (`upright`) up Y,
+// from support joint pieces + 1, with `tip` kN across its free end or `udl` kN/m across every
+// piece.
+testing::PlaneFrameFiles clampedCantilever(int pieces, double length, bool upright, double tip,
+                                           double udl, const std::string& section) {
+  FrameBuilder f(pieces, {std::to_string(pieces + 1) + ",0,0,0"});
+  const std::string step = runtime::writeNumberText(length / pieces);
+  for (int j = 1; j <= pieces; ++j) {
+    std::vector<std::string> loads;
+    if (udl != 0) loads.push_back("1," + runtime::CStr(udl));
+    if (tip != 0 && j == pieces) loads.insert(loads.end(), {"3," + runtime::CStr(tip), "11," + step});
+    f.add(j == 1 ? pieces + 1 : j - 1, j, upright ? "0" : step, upright ? step : "0", loads,
+          section);
+  }
+  return f.files;
+}
+
+// Frames that stand, however many pieces their members are cut into and however stiff a short
+// member is beside the others, are analysed to their closed forms; beside them the loop on one
+// pin, whose only stiffness against turning is the millimetre its typed projections miss by, is
+// refused, naming a joint that turns.
+TEST_F(PlaneFrameRun, StableChainsAndStiffLinksAreAnalysedWhereTheLoopOnOnePinIsRefused) {
+  // A cantilever of 2 m, a stiff link 0.25 m long and 20 m square, and 2 m more, 10 kN at its
+  // tip: the tip moves P / 3EI (4.25^3 - 2.25^3 + 2^3), the link bending and stretching nothing.
+  FrameBuilder link(3, {"4,0,0,0"});
+  link.add(4, 1, "2", "0");
+  link.add(1, 2, "0.25", "0", {}, "20,20");
+  link.add(2, 3, "2", "0", {"3,10", "11,2"});
+  const double chimneyI = 2.0 * 8 / 12;  // 2 m square
+  struct Case {
+    const char* what;
+    testing::PlaneFrameFiles frame;
+    int dof;          // the tip's movement across the member
+    double expected;  // its size, m; 0: refused as a mechanism
+    double digits;    // to this relative difference
+  };
+  // At the link's joints the beams' stiffness is 1e-10 of the link's, so that K holds it to about
+  // six digits.
+  const Case cases[] = {
+      {"a clamped 10 m cantilever in 280 pieces", clampedCantilever(280, 10, false, 10, 0, ".3,.5"),
+       3 * 280, 10 * 1000 / (3 * testing::kEI), 1e-7},
+      {"a 60 m chimney in 300 pieces under wind", clampedCantilever(300, 60, true, 0, 1.5, "2,2"),
+       3 * 300 - 1, 1.5 * std::pow(60, 4) / (8 * testing::kE * chimneyI), 1e-7},
+      {"a stiff link 0.25 m long of 20 m square", link.files, 9,
+       10 * (std::pow(4.25, 3) - std::pow(2.25, 3) + 8) / (3 * testing::kEI), 1e-5},
+      {"the loop on one pin", loopOnOnePin("2.628,-7.46"), 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlaneRunOutcome outcome = prepareAndRun(c.frame, {"2", "1", "1"});
+    if (c.expected == 0) {
+      EXPECT_EQ(outcome.status, PlaneRunOutcome::Unstable);
+      EXPECT_EQ(outcome.message.find("STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE "
+                                     "SUPPORTS AND MEMBER CONNECTIONS AT JOINT NO. "),
+                0u)
+          << outcome.message;
+      EXPECT_NE(outcome.message.find("(ROTATION)"), std::string::npos) << outcome.message;
+      EXPECT_TRUE(lines(drive, "DISPL.CVL").empty());
+      continue;
+    }
+    EXPECT_EQ(outcome.status, PlaneRunOutcome::Completed) << outcome.message;
+    if (outcome.completed()) {
+      EXPECT_NEAR(std::abs(displacement(c.dof)) / c.expected, 1, c.digits);
+    }
+  }
 }
 
 // The editor's working files changed after the input was prepared (a frame saved, or its

@@ -106,6 +106,9 @@ std::vector<PlaneMember> loopOnOnePin() {
           {4, {4, 5, 6, 10, 11, 11}, 2.628, -7.46, .089145, .00059496115875}};
 }
 
+// The loop's pivots all hold, but pushed across it turns its joints further than any linear
+// analysis means with a condition singular to working precision: a mechanism, whatever units
+// the freedoms are in and whatever their order.
 TEST(SymmetricSolver, AStiffnessSingularToWorkingPrecisionIsAMechanismInAnyUnitsAndOrder) {
   const Eigen::MatrixXd k = planeStiffness(loopOnOnePin(), 10, 25e6);
   const int n = 10;
@@ -120,22 +123,38 @@ TEST(SymmetricSolver, AStiffnessSingularToWorkingPrecisionIsAMechanismInAnyUnits
   struct Case {
     const char* what;
     SymmetricSolver solver;
+    const std::vector<int>& order;
+    const std::vector<double>& unit;
   };
-  Case cases[] = {{"as numbered", solverOf(k, asGiven, same)},
-                  {"numbered backwards", solverOf(k, reversed, same)},
-                  {"numbered in another order", solverOf(k, shuffled, same)},
-                  {"in millimetres and newtons", solverOf(k, asGiven, millimetres)},
-                  {"E in N/mm2", solverOf(k * 1e-3, asGiven, same)}};
+  Case cases[] = {{"as numbered", solverOf(k, asGiven, same), asGiven, same},
+                  {"numbered backwards", solverOf(k, reversed, same), reversed, same},
+                  {"numbered in another order", solverOf(k, shuffled, same), shuffled, same},
+                  {"in millimetres and newtons", solverOf(k, asGiven, millimetres), asGiven,
+                   millimetres},
+                  {"E in N/mm2", solverOf(k * 1e-3, asGiven, same), asGiven, same}};
   double first = 0;
   for (Case& c : cases) {
-    EXPECT_FALSE(c.solver.factorize()) << c.what;
-    EXPECT_GE(c.solver.unstableDof(), 0) << c.what;
-    EXPECT_LT(c.solver.unstableDof(), n) << c.what;
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(c.solver.factorize());
     // The same verdict on the same measure, whatever the units and the order.
     const double rcond = c.solver.reciprocalCondition();
-    EXPECT_LT(rcond, SymmetricSolver::kLeastReciprocalCondition) << c.what;
+    EXPECT_LT(rcond, SymmetricSolver::kLeastReciprocalCondition);
     if (first == 0) first = rcond;
-    EXPECT_NEAR(rcond / first, 1, 1e-3) << c.what;
+    EXPECT_NEAR(rcond / first, 1, 1e-3);
+    // 10 kN along x at joint 2 (freedom 1), in the case's units; freedoms 0, 3, 6 and 9 turn.
+    Eigen::VectorXd f = Eigen::VectorXd::Zero(n);
+    std::vector<bool> rotation(n);
+    for (int i = 0; i < n; ++i) {
+      if (c.order[i] == 1) f(i) = 10 * c.unit[i];
+      rotation[i] = c.order[i] % 3 == 0;
+    }
+    const int moving = c.solver.mechanismMoving(c.solver.solve(f), rotation);
+    EXPECT_GE(moving, 0);
+    if (moving >= 0) {
+      EXPECT_TRUE(rotation[moving]);
+    }
+    // Unloaded, it stands still: nothing says it moves.
+    EXPECT_EQ(c.solver.mechanismMoving(c.solver.solve(Eigen::VectorXd::Zero(n)), rotation), -1);
   }
 }
 
@@ -206,10 +225,10 @@ TEST(SymmetricSolver, ALargeFrameIsFactorisedByTheSupernodalLibrary) {
   EXPECT_NEAR(x(0), 0.1, 1e-12);
   EXPECT_NEAR(x(n - 1), 0.1 * n, 1e-9);
   // Held to the ground only by a spring a billion times weaker: every pivot holds, but the chain
-  // floats to working precision, and the supernodal factor tells it as well.
+  // floats to working precision, and the supernodal factor's estimate tells it as well.
   SymmetricSolver floating = springChain(n, 100.0, false);
   floating.add(0, 0, 1e-7);
-  EXPECT_FALSE(floating.factorize());
+  EXPECT_TRUE(floating.factorize());
   EXPECT_LT(floating.reciprocalCondition(), SymmetricSolver::kLeastReciprocalCondition);
 }
 

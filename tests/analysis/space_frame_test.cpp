@@ -110,6 +110,60 @@ TEST(SpaceFrameAnalysis, ACantileverOfAHundredMembersIsExact) {
   EXPECT_NEAR(displacements(drive).at(600), -10 * 125 / (3 * E * I1), 1e-10);
 }
 
+// Frames that stand, however many pieces their members are cut into and however stiff a short
+// member is beside the others, are analysed to their closed forms.
+TEST(SpaceFrameAnalysis, StableChainsAndStiffLinksAreAnalysed) {
+  constexpr double a = 0.15, i = 0.003125, j = 0.005;  // 0.3 x 0.5 m
+  const auto section = [](SpaceFrame::Member& m, double area, double inertia, double torsion) {
+    m.area = area, m.inertia1 = m.inertia2 = inertia, m.torsion = torsion;
+  };
+  // A clamped 10 m cantilever in 280 pieces along X, 10 kN down at its tip.
+  SpaceFrame chain;
+  chain.freeJoints = 280;
+  for (int k = 1; k <= 280; ++k) section(chain.add(k - 1, k, {10.0 / 280, 0, 0}), a, i, j);
+  chain.members.back().loads[28] = -10;
+  // A chimney 60 m high, 2 m square, in 300 pieces, pushed along X at its top by 10 kN.
+  SpaceFrame chimney;
+  chimney.freeJoints = 300;
+  const double chimneyI = 2.0 * 8 / 12;
+  for (int k = 1; k <= 300; ++k) section(chimney.add(k - 1, k, {0, 0, 0.2}), 4, chimneyI, 2.25);
+  chimney.members.back().loads[26] = 10;
+  // A cantilever of 2 m, a stiff link 0.25 m long and 20 m square, and 2 m more, 10 kN down at
+  // its tip: the tip moves P / 3EI (4.25^3 - 2.25^3 + 2^3).
+  SpaceFrame link;
+  link.freeJoints = 3;
+  section(link.add(0, 1, {2, 0, 0}), a, i, j);
+  section(link.add(1, 2, {0.25, 0, 0}), 400, 160000.0 / 12, 22560);
+  section(link.add(2, 3, {2, 0, 0}), a, i, j);
+  link.members.back().loads[28] = -10;
+  struct Case {
+    const char* what;
+    const SpaceFrame& frame;
+    int dof;  // the tip's movement across the member
+    double expected;
+    double digits;  // to this relative difference
+  };
+  // At the link's joints the beams' stiffness is 1e-10 of the link's, so that K holds it to about
+  // six digits.
+  const Case cases[] = {
+      {"a clamped 10 m cantilever in 280 pieces", chain, 6 * 280, 10 * 1000 / (3 * E * i), 1e-7},
+      {"a 60 m chimney in 300 pieces", chimney, 6 * 300 - 2, 10 * 216000 / (3 * E * chimneyI),
+       1e-7},
+      {"a stiff link 0.25 m long of 20 m square", link, 18,
+       10 * (std::pow(4.25, 3) - std::pow(2.25, 3) + 8) / (3 * E * i), 1e-5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive drive;
+    c.frame.write(drive);
+    const RunEnd end = analysis::runSpaceFrame();
+    EXPECT_EQ(end.status, RunEnd::Completed) << end.message;
+    if (end.completed()) {
+      EXPECT_NEAR(std::abs(displacements(drive).at(c.dof)) / c.expected, 1, c.digits);
+    }
+  }
+}
+
 // ---- one-bay space frame ---------------------------------------------------------------------
 
 // Four columns 3 m high on fixed supports and four beams round a 4 m x 5 m bay, carrying

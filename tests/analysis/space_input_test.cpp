@@ -93,6 +93,35 @@ TEST(SpaceInput, TheSeismicFileIsNotReadAndTheReportSaysSo) {
             std::string::npos);
 }
 
+// A gable of 8 m on two 3 m columns as the geometry form gives it, typed to the millimetre: one
+// rafter rises 1.155 in each of two pieces of 2 m at 30 degrees, the king post stands 2.309 on the
+// middle of the tie, so that by the rafter the ridge (joint 5) lies a millimetre above the post's
+// top. It is prepared and analysed; a post mistyped 2.39 is refused.
+TEST(SpaceInput, ProjectionsTypedToTheMillimetreCloseToTheirRounding) {
+  const auto gable = [](const std::string& post) {
+    return std::string("5\r\n1,6,1,0,0,3,.3,.3\r\n2,6,4,0,0,3,.3,.3\r\n3,1,2,2,0,1.155,.2,.3\r\n"
+                       "4,2,5,2,0,1.155,.2,.3\r\n5,1,3,4,0,0,.2,.3\r\n6,3,4,4,0,0,.2,.3\r\n"
+                       "7,3,5,0,0,") +
+           post + ",.2,.2\r\n8,5,4,4,0,-2.309,.2,.3\r\n" + kZeroRows;
+  };
+  host::TempDrive d;
+  d.write("C:\\KVT\\APM11.CVL", "8\r\n");
+  d.write("C:\\KVT\\APM12.CVL", gable("2.309"));
+  d.write("C:\\KVT\\input6.lod",
+          "0,0\r\n0,0\r\n1,10\r\n0,0\r\n1,10\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n1,10\r\n0,0\r\n");
+  const RunEnd prepared = prepareSpaceFrameInput();
+  ASSERT_TRUE(prepared.completed()) << prepared.message;
+  d.write("C:\\KVT\\APM13.CVL", "25000000,10000000\r\n3\r\n");
+  const RunEnd analysed = runSpaceFrame();
+  EXPECT_TRUE(analysed.completed()) << analysed.message;
+  d.write("C:\\KVT\\APM12.CVL", gable("2.39"));
+  EXPECT_EQ(prepareSpaceFrameInput().message,
+            "THE 3D FRAME INPUT WAS NOT PREPARED: APM12.CVL LINE 8: MEMBERS 3, 4, 5 AND 7 DO NOT "
+            "CLOSE: BY THEIR PROJECTIONS JOINT 5 LIES IN TWO PLACES 80 MM APART (80 MM ALONG Z), "
+            "WHERE ROUNDING THEIR PROJECTIONS AS TYPED GIVES AT MOST 2 MM ALONG EACH AXIS: CORRECT "
+            "THE PROJECTIONS OF THESE MEMBERS");
+}
+
 TEST(SpaceInput, BadInputIsReportedAndLeavesNoStaleInput) {
   struct Case {
     const char* name;
@@ -140,8 +169,8 @@ TEST(SpaceInput, BadInputIsReportedAndLeavesNoStaleInput) {
            kZeroRows,
        RunEnd::BadInput,
        "APM12.CVL LINE 4: MEMBERS 1, 2 AND 3 DO NOT CLOSE: BY THEIR PROJECTIONS JOINT 3 LIES IN TWO "
-       "PLACES 2 MM APART (2 MM ALONG Y); THE JOINTS OF A FRAME MUST MEET WITHIN 1 MM BY EVERY WAY "
-       "ROUND: CORRECT THE PROJECTIONS OF THESE MEMBERS"},
+       "PLACES 2 MM APART (2 MM ALONG Y), WHERE ROUNDING THEIR PROJECTIONS AS TYPED GIVES AT MOST "
+       "1.5 MM ALONG EACH AXIS: CORRECT THE PROJECTIONS OF THESE MEMBERS"},
       {"component 35", "input6.lod", "35,1\r\n0,0\r\n0,0\r\n0,0\r\n", RunEnd::BadInput,
        "INPUT6.LOD LINE 1: THE LOAD COMPONENT NUMBER 35 IS NOT FROM 0 TO 34"},
       {"loads of a larger frame", "input6.lod", "0,0\r\n0,0\r\n0,0\r\n0,0\r\n", RunEnd::BadInput,

@@ -97,38 +97,48 @@ TEST_F(SavedTogether, FilesGoInPlaceOnlyAllTogetherAndAnErrorReplacesNone) {
 }
 
 // The process killed before the n-th rename of the burst (n = 0: while the files were still
-// being written): the next start settles the save whole, one way or the other.
+// being written): the next start settles the save whole, one way or the other. A save kept through
+// a machine stop tells each file in its note as it is written; one kept only through a kill (a
+// run's results) tells them as its burst begins, and the temporaries of a save cut before that
+// are cleared with the ended process's ledger, as the runs clear them when they begin.
 TEST_F(SavedTogether, ASaveCutShortIsSettledWholeAtTheNextStart) {
-  for (int cut = 0; cut <= 2; ++cut) {
-    SCOPED_TRACE("cut at rename " + std::to_string(cut));
-    SetUp();
-    const pid_t child = ::fork();
-    if (child == 0) {
-      int renames = 0;
-      setFileReplacer([&](const fs::path& from, const fs::path& to) {
-        if (++renames == cut) ::_exit(9);
-        fs::rename(from, to);
-      });
-      SaveTogether together(folder());
-      write("a.dat");
-      write("b.dat");
-      together.remove(path("c.sup"));
-      if (cut == 0) ::_exit(9);
-      together.commit();
-      ::_exit(0);
+  for (const SaveTogether::Through through :
+       {SaveTogether::Through::MachineStop, SaveTogether::Through::Kill})
+    for (int cut = 0; cut <= 2; ++cut) {
+      SCOPED_TRACE(std::string(through == SaveTogether::Through::Kill ? "kept through a kill"
+                                                                      : "kept through a stop") +
+                   ", cut at rename " + std::to_string(cut));
+      SetUp();
+      const pid_t child = ::fork();
+      if (child == 0) {
+        int renames = 0;
+        setFileReplacer([&](const fs::path& from, const fs::path& to) {
+          if (++renames == cut) ::_exit(9);
+          fs::rename(from, to);
+        });
+        SaveTogether together(folder(), through);
+        write("a.dat");
+        write("b.dat");
+        together.remove(path("c.sup"));
+        if (cut == 0) ::_exit(9);
+        together.commit();
+        ::_exit(0);
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status));
+      ASSERT_EQ(WEXITSTATUS(status), 9);
+      EXPECT_FALSE(allOld() || allNew()) << "the cut left nothing to settle";
+      if (through == SaveTogether::Through::MachineStop)
+        FinishCutSaves(folder());
+      else
+        ClearEndedTemporaries(folder());
+      if (cut == 0)
+        EXPECT_TRUE(allOld());
+      else
+        EXPECT_TRUE(allNew());
+      for (const std::string& name : entries()) EXPECT_EQ(name.find('~'), std::string::npos) << name;
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 9);
-    EXPECT_FALSE(allOld() || allNew()) << "the cut left nothing to settle";
-    FinishCutSaves(folder());
-    if (cut == 0)
-      EXPECT_TRUE(allOld());
-    else
-      EXPECT_TRUE(allNew());
-    for (const std::string& name : entries()) EXPECT_EQ(name.find('~'), std::string::npos) << name;
-  }
 }
 
 // A second copy of the suite starting while this one saves leaves the save under way alone, and

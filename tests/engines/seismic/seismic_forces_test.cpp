@@ -249,6 +249,21 @@ TEST(SeismicForces, BadFoldersStopWithTheReason) {
   }
 }
 
+// Projections typed to the millimetre miss by their rounding round a loop: a brace from a support
+// up to joint 2 typed to reach a millimetre above where the column and the beam put it is taken.
+TEST(SeismicForces, ProjectionsMissingByTheirRoundingAreTaken) {
+  host::TempDrive d;
+  d.write("C:\\KVT\\TINPUT2.DAT",
+          crlf({"4", "1,5,1,0,3,.3,.3", "2,6,2,0,3,.3,.3", "3,1,2,4,0,.3,.5", "4,1,3,0,3,.3,.3",
+                "5,2,4,0,3,.3,.3", "6,3,4,4,0,.3,.5", "7,5,2,4,3.001,.2,.2", "0,0,0,0,0,0,0",
+                "-1,0,0,0,0,0,0"}));
+  d.write("C:\\KVT\\TINPUT2.LOD",
+          crlf({"0,0", "0,0", "1,20", "0,0", "0,0", "0,0", "1,10", "0,0", "0,0", "0,0"}));
+  d.write("C:\\KVT\\earthld1.cvl", crlf({"6", "2,3", "1", "3", "1", "4", "2"}));
+  const RunEnd end = runSeismicForces();
+  EXPECT_TRUE(end.completed()) << end.message;
+}
+
 TEST(SeismicForces, TheEngineProgramWritesTheReport) {
   host::TempDrive d;
   writeFrame(d, {20, 10});

@@ -62,6 +62,8 @@ StripResult analyseStrip(double length, const std::vector<double>& supports, dou
     analysis::assemblePlaneFrame(k, members, e);
     if (!k.factorize()) throw std::runtime_error("the strip cannot stand on its supports");
     u = k.solve(loads);
+    if (k.mechanismMoving(u, analysis::planeRotations(members, n)) >= 0)
+      throw std::runtime_error("the strip cannot stand on its supports");
   }
 
   StripResult r;

@@ -31,10 +31,11 @@ const char* const kFrameHint =
 // Each joint's place, walking the members from the first member's first joint.
 std::map<int, std::array<double, 3>> jointPlaces(const std::vector<analysis::PlaneFrameMember>& members) {
   std::vector<analysis::MemberProjection> projections;
-  for (const auto& m : members) projections.push_back({m.number, m.ip, m.tp, {m.dx, m.dy, 0}, m.line});
+  for (const auto& m : members)
+    projections.push_back({m.number, m.ip, m.tp, {m.dx, m.dy, 0}, m.line, {m.places[0], m.places[1], 0}});
   const analysis::JointPlaces places = analysis::placeJoints(projections);
   for (const auto& m : members)
-    if (places.piece.at(m.ip) != 0)
+    if (const auto* joint = places.find(m.ip); !joint || joint->piece != 0)
       throw InputFault(analysis::atLine(
           "TINPUT2.DAT", m.line,
           "member " + std::to_string(m.number) + " is not connected to member " +
@@ -48,7 +49,9 @@ std::map<int, std::array<double, 3>> jointPlaces(const std::vector<analysis::Pla
             runtime::CStr(m.dy) + ") does not reach joint " + std::to_string(m.tp) +
             " where the other members put it: correct its projections", analysis::Wording::Sentence));
   }
-  return places.at;
+  std::map<int, std::array<double, 3>> at;
+  for (const auto& joint : places.joints) at.emplace_hint(at.end(), joint.number, joint.at);
+  return at;
 }
 
 }  // namespace

@@ -309,6 +309,11 @@ StripAnalysis analyseStrip(const Strip& s, const std::vector<bool>& lifted) {
       return out;
     }
     d = k.solve(loads);
+    if (const int moving = k.mechanismMoving(d, analysis::planeRotations(members, freedoms));
+        moving >= 0) {
+      out.unstable = moving + 1;
+      return out;
+    }
   }
   for (std::size_t i = 0; i < s.spans.size(); ++i) {
     const analysis::PlaneMemberStiffness st = analysis::planeMemberStiffness(members[i], e);
