@@ -141,8 +141,8 @@ STRAPFOOTFRM::STRAPFOOTFRM()
        "1) THIS PROGRAM ONLY CONSIDERS DESIGN OF STRAP FOOTING WITH AXIAL LOAD AND UNI-AXIAL "
        "MOMENT");
   text(120, 8520, 6840,
-       "2) THE UPWARD SOIL PRESSURE BELOW THE FOOTING IS ALWAYS UNIFORM AND EQUAL BELOW BOTH "
-       "THE FOOTINGS.");
+       "2) THE UPWARD SOIL PRESSURE IS UNIFORM BELOW EACH FOOTING, EACH ITS OWN FROM STATICS OF "
+       "THE SIZES; THE REPORT SAYS WHEN THE TWO DIFFER.");
   text(120, 9000, 6840,
        "3) THE TENSION IN BEAM BETWEEN COLUMN C1 AND C2 WILL BE AT TOP, AND IN CANTILEVER "
        "PROJECTION TENSION WILL BE AT BOTTOM.");
@@ -164,8 +164,16 @@ STRAPFOOTFRM::STRAPFOOTFRM()
   word(13320, 360, "Mx2", kLoad);
   word(7800, 960, "C1", kSketch);
   word(12960, 960, "C2", kSketch);
-  for (double yy : {1920.0, 2160.0}) line(7560, yy, 13920, yy, kLoad);
-  word(7560, 2220, "Uniform upward soil pressure below both footings", kLoad);
+  // Each footing's own uniform pressure, a block under it: statics gives them apart.
+  auto pressureBlock = [&](double left, double right, double bottom) {
+    line(left, 1920, right, 1920, kLoad);
+    line(left, bottom, right, bottom, kLoad);
+    line(left, 1920, left, bottom, kLoad);
+    line(right, 1920, right, bottom, kLoad);
+  };
+  pressureBlock(7560, 9120, 2160);
+  pressureBlock(12120, 13920, 2070);
+  word(7560, 2220, "Uniform upward soil pressure below each footing, its own from statics", kLoad);
   line(7560, 2520, 7920, 2520, kSketch);
   word(7620, 2560, "X", kSketch);
   line(7920, 2520, 13080, 2520, kSketch);

@@ -2,6 +2,7 @@
 // mended cases (loads changed after the proposal, no bearing capacity, grades not held).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "design/members/strap_footing.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
+#include "ui/controls.h"
 
 namespace kvt::members {
 namespace {
@@ -301,6 +303,40 @@ TEST(StrapFooting, GradesOutsideTheTablesAreRefused) {
     s->expectMsgBox(c.message);
     s->click(f.Command1);
     EXPECT_EQ(f.RichTextBox1.text(), "");
+  }
+}
+
+// The note and the sketch say what the page does: each footing takes its own uniform pressure
+// from statics. The sketch draws a pressure block under each footing and none between them.
+TEST(StrapFooting, TheNoteAndTheSketchSayEachFootingTakesItsOwnPressure) {
+  Suite s;
+  auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
+  f.Show();
+  std::string texts;
+  std::vector<const ui::Line*> pressure;
+  for (ui::Control* c : f.controls()) {
+    if (c->kind() == ui::ControlKind::Label) texts += c->state().text + "\n";
+    if (c->kind() != ui::ControlKind::Line) continue;
+    const auto* l = static_cast<const ui::Line*>(c);
+    if (l->borderColor() == ui::RGB(255, 0, 0) && l->Y1() >= 1900 && l->Y2() <= 2200 &&
+        l->Y1() == l->Y2())
+      pressure.push_back(l);
+  }
+  EXPECT_EQ(texts.find("EQUAL BELOW BOTH"), std::string::npos);
+  EXPECT_EQ(texts.find("below both footings"), std::string::npos);
+  EXPECT_NE(texts.find("2) THE UPWARD SOIL PRESSURE IS UNIFORM BELOW EACH FOOTING, EACH ITS OWN "
+                       "FROM STATICS OF THE SIZES; THE REPORT SAYS WHEN THE TWO DIFFER.\n"),
+            std::string::npos)
+      << texts;
+  EXPECT_NE(texts.find("\nUniform upward soil pressure below each footing, its own from "
+                       "statics\n"),
+            std::string::npos)
+      << texts;
+  // Footing 1 spans 7560 to 9120 and footing 2 12120 to 13920: a block's edges lie under one.
+  ASSERT_EQ(pressure.size(), 4u);
+  for (const ui::Line* l : pressure) {
+    const double a = std::min(l->X1(), l->X2()), b = std::max(l->X1(), l->X2());
+    EXPECT_TRUE((a >= 7560 && b <= 9120) || (a >= 12120 && b <= 13920)) << a << " " << b;
   }
 }
 
