@@ -98,20 +98,19 @@ ECCENTRICFRM::ECCENTRICFRM()
   for (int n = 1; n <= 12; ++n) text_[n]->setTabIndex(n - 1);
   Command1.setTabIndex(12);
 
-  text(5280, 4680, 4800,
-       "Such type of footing are not advisable and if used then only for small load i.e upto "
-       "200KN,and where lateral load due to wind/earthquake are negligible.",
-       kNote);
-  text(5280, 5400, 4800,
-       "NOTE:- It is must, that the resultant force falls in the middle third of the footing "
-       "and  not outside.",
-       kNote);
-  text(5280, 5940, 4800, "Width \"B\" of the footing is so selected that there is no uplift of "
-       "footing.", kNote);
-  text(5280, 6480, 4800,
-       "Factored load and Moments to be given in input are those acting on the c.g of the "
-       "footing. (+ve Moments to be given in input)",
-       kNote);
+  // The notes stand one under another, each as deep as its words wrap to.
+  double noteTop = 4680;
+  for (const char* note :
+       {"Such type of footing are not advisable and if used then only for small load i.e upto "
+        "200KN,and where lateral load due to wind/earthquake are negligible.",
+        "NOTE:- With a moment about X alone the resultant force may fall outside the middle "
+        "third of the footing: the soil then takes no tension and the design uses that pressure. "
+        "With a moment about Y it must fall within, or the design is refused.",
+        "Width \"B\" of the footing is widened, where needed, so that the column's centre line "
+        "takes ex; beyond the middle third part of the footing lifts off the soil.",
+        "Factored load and Moments to be given in input are those acting on the c.g of the "
+        "footing. (+ve Moments to be given in input)"})
+    noteTop += text(5280, noteTop, 4800, note, kNote).height() + 120;
 
   // Plan: the footing L by B with the column at the middle of one long edge.
   rect(10440, 4800, 3600, 2160, kSketch);
@@ -228,12 +227,22 @@ void ECCENTRICFRM::calculate() {
   const double a = 1000 * (B - pw);
   double loaded = a, qEnd = qc, rise = qmax - qc, run = 1000 * B;
   if (!design::footingPressure(p, my, mx, L, B).noTension) {
+    // The no-tension pressure is worked for a moment about X alone. With a moment about Y the
+    // refusal says what brings the resultant within: the least B for this L, if one does.
+    const double alongL = 6 * ey / (1000 * L);
+    if (ey != 0 && !(alongL < 1))
+      stopWith("The resultant lies beyond the middle third along L (6 ey/L = " +
+               runtime::Format(alongL, "0.000") +
+               " >= 1): part of the footing would lift and its soil pressure is not worked here. "
+               "Increase L, or reduce the moment about Y.");
     if (ey != 0)
       stopWith("The resultant lies beyond the middle third with moments about both axes (6 ex/B "
                "+ 6 ey/L = " +
-               runtime::Format(6 * ex / (1000 * B) + 6 * ey / (1000 * L), "0.000") +
+               runtime::Format(6 * ex / (1000 * B) + alongL, "0.000") +
                " > 1): part of the footing would lift and its soil pressure is not worked here. "
-               "Increase L and B, or reduce the moments.");
+               "Increase L and B (with L " + num(L) + " M, B at least 6 ex/(1 - 6 ey/L) = " +
+               runtime::Format(6 * ex / (1000 * (1 - alongL)), "0.000") +
+               " M), or reduce the moments.");
     if (!(500 * B - ex > 0))
       stopWith("The resultant lies outside the footing (ex = " + num(ex) +
                " mm, B/2 = " + num(500 * B) + " mm): widen the footing.");

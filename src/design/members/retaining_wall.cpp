@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "design/core/foundations/footing.h"
 #include "design/core/is456_tables.h"
 #include "design/members/calc_support.h"
 #include "design/members/footing_formulas.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -23,6 +25,36 @@ constexpr ui::Color kWall = ui::RGB(0, 0, 160);
 constexpr ui::Color kLoad = ui::RGB(255, 0, 0);
 constexpr ui::Color kSoil = ui::RGB(128, 64, 0);
 const char* const kStars = "*****************************************";
+
+// The moment about the underside of the base of the surcharge's thrust pa1 (at H/2) and the
+// soil's pa2 (at H/3).
+double overturningMoment(double pa1, double pa2, double H) {
+  return pa2 * H * 0.3333333333 + pa1 * H * 0.5;
+}
+
+// The wall's weights on a base of toe lt, heel lh (m), heel depth dh and stem ts (mm), and their
+// moment about the toe's edge: soil and surcharge over the heel, the stem, and the base slab
+// taken at the heel's depth over its whole width.
+struct WallBase {
+  double L, w1, w2, w3, w4, mr;
+  double weight() const { return w1 + w2 + w3 + w4; }
+  // The base reaction's distance from the middle of the base.
+  double eccentricity(double mo) const { return std::fabs(L / 2 - divide(mr - mo, weight())); }
+  double pmax(double e) const { return divide(weight(), L) * (1 + 6 * e / L); }
+  double pmin(double e) const { return (1 - 6 * e / L) * (weight() / L); }
+};
+WallBase wallBase(double H, double gamma, double gammaS, double hs, double lt, double lh,
+                  double dh, double ts) {
+  WallBase b;
+  b.L = lt + lh + ts / 1000;
+  b.w1 = (H - dh / 1000) * lh * gamma;
+  b.w2 = gammaS * lh * hs;
+  b.w3 = (H - dh / 1000) * (ts / 1000) * 25;
+  b.w4 = (dh / 1000) * b.L * 25;
+  b.mr = (b.L - lh / 2) * b.w2 + (b.L - lh / 2) * b.w1 + (lt + ts / 2000) * b.w3 +
+         (b.L / 2) * b.w4;
+  return b;
+}
 
 }  // namespace
 
@@ -154,6 +186,10 @@ void RTWALLTUTORIALFRM::Text9_Change() {
     height = boxValue(Text(5));
     ca = boxValue(Text(6));
     surcharge = boxValue(Text(8));
+    // The base is proposed for the checks "CALCULATE" makes, which take these too.
+    sbc = boxValue(Text(4));
+    caSurcharge = boxValue(Text(7));
+    surchargeDensity = boxValue(Text(9));
   }
   // The proposal divides by the density and takes the root of Ca: a value it cannot take is
   // named instead of ending the proposal without a word.
@@ -164,6 +200,7 @@ void RTWALLTUTORIALFRM::Text9_Change() {
   double a = Sqr(ca / 3) * (height + surchargeHeight);
   double t = 0.08 * (height + surchargeHeight);
   if (t < 0.3) t = 0.3;
+  a = baseWithinTheSbc(a, t);
   Text(10).setText("60");
   Text(11).setText("85");
   Text(12).setText(num(t * 1000));
@@ -172,6 +209,35 @@ void RTWALLTUTORIALFRM::Text9_Change() {
   Text(15).setText(num(a - t));
   Text(16).setText(num(t * 1000));
   Text(17).setText("0.55");
+}
+
+// The base of width 1.5 a (toe a/2, stem t and heel a - t) grows by the same proportions until
+// "CALCULATE" will find it safe against overturning, its reaction within the middle third and
+// its pressure within the S.B.C, so that the page does not propose a wall its own checks fail.
+double RTWALLTUTORIALFRM::baseWithinTheSbc(double a, double t) {
+  // The note of an earlier keystroke goes when this proposal is made.
+  if (RichTextBox1.text().rfind("NO BASE UP TO ", 0) == 0) RichTextBox1.setText("");
+  const double H = height, ts = t * 1000;
+  const double mo =
+      overturningMoment(surcharge * caSurcharge * H, 0.5 * soilDensity * ca * (H * H), H);
+  // Without an overturning moment or a weight there is no resultant to place.
+  if (!(mo > 0)) return a;
+  for (int pass = 0; pass <= kRetryLimit; ++pass) {
+    const double grown = a + kBaseStep * pass;
+    const WallBase b = wallBase(H, soilDensity, surchargeDensity, surchargeHeight,
+                                1.5 * grown - grown, grown - t, ts, ts);
+    if (!(b.weight() > 0)) return a;
+    const double e = b.eccentricity(mo);
+    if (0.9 * b.mr / mo >= 1.4 && e <= b.L / 6 &&
+        (!(sbc > 0) || design::withinBearing(b.pmax(e), sbc)))
+      return grown;
+  }
+  RichTextBox1.setText("NO BASE UP TO " +
+                       runtime::Format(1.5 * (a + kBaseStep * kRetryLimit), "0.00") +
+                       " M WIDE KEEPS THE SOIL PRESSURE WITHIN THE S.B.C " + num(sbc) +
+                       " KN/M2 WITH THE RESULTANT WITHIN L/6: THE TRIAL SIZES SHOWN ARE THOSE OF "
+                       "THE HEIGHT; A LARGER S.B.C OR A PILED BASE IS NEEDED\r\n");
+  return a;
 }
 
 void RTWALLTUTORIALFRM::row(const std::string& text) {
@@ -238,21 +304,19 @@ void RTWALLTUTORIALFRM::calculate() {
   double pa2 = 0.5 * gamma * ca * (H * H);
   double pa = pa1 + pa2;
   double y = divide(pa2 * H * 0.3333333333 + pa1 * H * 0.5, pa1 + pa2);
-  double mo = pa2 * H * 0.3333333333 + pa1 * H * 0.5;
+  double mo = overturningMoment(pa1, pa2, H);
 
   // The heel grows until the wall is safe against overturning and the base reaction lies
   // within the middle third.
-  double w1, w2, w3, w4, e;
+  WallBase base{};
+  double e;
   for (int pass = 1;; ++pass) {
     if (pass > kRetryLimit)
       giveUp("THE WALL IS NOT STABLE AFTER " + std::to_string(kRetryLimit) +
              " INCREASES OF THE HEEL: CHECK THAT THE DENSITIES, HEIGHT AND SURCHARGE ARE "
              "POSITIVE, OR INCREASE THE TOE OR THE STEM");
-    w1 = (H - dh / 1000) * lh * gamma;
-    w2 = surchargeDensity * lh * hs;
-    w3 = (H - dh / 1000) * (ts / 1000) * 25;
-    w4 = (dh / 1000) * L * 25;
-    double mr = (L - lh / 2) * w2 + (L - lh / 2) * w1 + (lt + ts / 2000) * w3 + (L / 2) * w4;
+    base = wallBase(H, gamma, surchargeDensity, hs, lt, lh, dh, ts);
+    const double w1 = base.w1, w2 = base.w2, w3 = base.w3, w4 = base.w4, mr = base.mr;
     double sf = divide(0.9 * mr, mo);
     if (sf < 1.4) {
       lh += 0.15;
@@ -274,8 +338,7 @@ void RTWALLTUTORIALFRM::calculate() {
     row("FACTOR OF SAFETY(SF) IN OVERTURNING =", sf);
     row(kStars);
     row("CALCULATION OF SOIL PRESSURE AT FOOTING BASE");
-    double x = divide(mr - mo, w1 + w2 + w3 + w4);
-    e = std::fabs(L / 2 - x);
+    e = base.eccentricity(mo);
     if (e <= L / 6) break;
     lh += 0.15;
     L = lh + lt + ts / 1000;
@@ -285,10 +348,10 @@ void RTWALLTUTORIALFRM::calculate() {
   }
 
   // Base pressures and sliding.
-  double w = w1 + w2 + w3 + w4;
+  const double w1 = base.w1, w2 = base.w2, w = base.weight();
   row("RESULTANT FORCE IS @ DISTANCE IN M FROM CENTER OF FOOTING =", e);
-  double pmax = divide(w, L) * (1 + 6 * e / L);
-  double pmin = (1 - 6 * e / L) * (w / L);
+  double pmax = base.pmax(e);
+  double pmin = base.pmin(e);
   row("MAXIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =", pmax);
   row("MINIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =", pmin);
   // The weights and the earth's thrust are at service, as the S.B.C is.

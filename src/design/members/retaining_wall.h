@@ -30,12 +30,15 @@ class RTWALLTUTORIALFRM : public DesignForm {
 
   // Passes of one retry loop beyond which the wall is declared unworkable with its data.
   static constexpr int kRetryLimit = 1000;
+  // The step (m) of the proposal's a: its base grows by 1.5 times it, a third to the toe.
+  static constexpr double kBaseStep = 0.1;
 
  private:
   void Form_Load() override;
   void Command1_Click();
   void Command2_Click();
   void Text9_Change();
+  double baseWithinTheSbc(double a, double t);
   void calculate();
   void row(const std::string& text);
   void row(const std::string& text, double value);

@@ -44,6 +44,22 @@ constexpr int kSpacingB[] = {19, 21, 23, 25, 29};
 // More passes than any footing a person would size; a growth loop that reaches it is told.
 constexpr int kPassLimit = 2000;
 
+// The resultant of `load` (P + W, kN) and the moments Mz, Mx (kN.m) beyond the middle third of
+// a footing L x B (m), as the design grows the footing for it: Mz alone by e/L, Mx with or
+// without Mz by the sum of both ratios.
+bool beyondMiddleThird(double load, double mz, double mx, double L, double B) {
+  const bool caseB = mz != 0 && mx == 0, caseC = mx != 0;
+  if (!caseB && !caseC) return false;
+  const double ez = divide(1000000 * mz, 1000 * load), ex = divide(1000000 * mx, 1000 * load);
+  if (caseB) return 1000 * L / 6 < ez;
+  return divide(ez, 0.166666 * (1000 * L)) + divide(ex, 0.166666 * (1000 * B)) > 1;
+}
+
+// The greatest service soil pressure (kN/m2) of `load` and the moments on L x B.
+double serviceSoilPressure(double load, double mz, double mx, double L, double B) {
+  return divide(load, L * B) + divide(6 * mz, B * L * L) + divide(6 * mx, L * B * B);
+}
+
 // The text of an empty input box when CALCULATE reads it, and the value it then stands for.
 struct InputDefault {
   const char* text;
@@ -359,6 +375,29 @@ void INDIVIDUALFOOTINGFRM::proposeTrialSizes() {
   // on a strong soil the load's area alone gives less than the column, or no size at all.
   double b = std::max(s - wc, wc + 0.6);
   double l = std::max(divide(area, b), lc + 0.6);
+  // With moments the size grows as the design grows it for the middle third, until the
+  // pressure the design then checks, the moments' included, is within the S.B.C too.
+  const double mz = boxValue(Text(3)), mx = boxValue(Text(4)), load = p + 0.1 * p;
+  auto fits = [&](double L, double B) {
+    return !beyondMiddleThird(load, mz, mx, L, B) &&
+           (!(q > 0) || design::withinBearing(serviceSoilPressure(load, mz, mx, L, B), q));
+  };
+  double grownL = l, grownB = b;
+  // The note of an earlier proposal goes when this one is made.
+  if (RichTextBox1.text().rfind("No trial size up to ", 0) == 0) RichTextBox1.setText("");
+  for (int pass = 1; !fits(grownL, grownB); ++pass) {
+    if (pass > kPassLimit) {
+      RichTextBox1.setText("No trial size up to " + num(grownL) + " x " + num(grownB) +
+                           " M keeps the soil pressure within the S.B.C with the resultant in "
+                           "the middle third: the size shown is for the load alone; reduce the "
+                           "moments or take a larger S.B.C\r\n");
+      grownL = l, grownB = b;
+      break;
+    }
+    grownL += 0.15;
+    grownB += 0.15;
+  }
+  l = grownL, b = grownB;
   Text(9).setText(num(l));
   Text(10).setText(num(b));
   design.footingLength = l;
@@ -475,14 +514,8 @@ void INDIVIDUALFOOTINGFRM::calculate() {
 
   // The resultant within the middle third: L and B grow together.
   if (caseB || caseC) {
-    double ez = divide(1000000 * mz, 1000 * (w + p));
-    double ex = divide(1000000 * mx, 1000 * (w + p));
-    auto outside = [&] {
-      if (caseB) return 1000 * L / 6 < ez;
-      return divide(ez, 0.166666 * (1000 * L)) + divide(ex, 0.166666 * (1000 * B)) > 1;
-    };
     int passes = 0;
-    while (outside()) {
+    while (beyondMiddleThird(w + p, mz, mx, L, B)) {
       if (++passes > kPassLimit)
         stopWith("The resultant force stays beyond L/6 however the footing grows: reduce the "
                  "moments or increase the load.");
@@ -672,8 +705,7 @@ void INDIVIDUALFOOTINGFRM::checkSoilPressure(double L, double B) {
   appendLine(RichTextBox1, "--------------------------------------");
   appendLine(RichTextBox1, "Check for soil pressure under the footing (service load P + weight of "
                            "footing W, with the moments)");
-  const double q = divide(pw, L * B) + divide(6 * f.momentZ, B * L * L) +
-                   divide(6 * f.momentX, L * B * B);
+  const double q = serviceSoilPressure(pw, f.momentZ, f.momentX, L, B);
   appendLine(RichTextBox1, "Max. soil pressure = (P + W)/(L x B) + 6 Mz/(B x L^2) + 6 Mx/(L x B^2) = " +
                                num(q) + " KN/M2");
   std::string remedy = "increase L and B until the pressure is within the S.B.C";

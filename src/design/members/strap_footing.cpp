@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/core/foundations/footing.h"
+#include "design/core/is456.h"
 #include "design/core/is456_tables.h"
 #include "runtime/error.h"
 #include "runtime/format.h"
@@ -27,6 +28,28 @@ constexpr double kBoxW = 855, kBoxH = 240;
 struct NoProposal {
   std::string why;
 };
+
+// What statics gives each footing of the sizes (m): the two upward forces balance the factored
+// resultant R at U from C2 and its moment about C2, the strap beam carrying the difference; the
+// self weight and backfill W (kN, at service) press evenly on both. Centres from C2 towards C1.
+struct FootingShares {
+  double a1, a2, e1, e2;  // areas and centres of footing 1 and footing 2
+  double f1, f2;          // factored forces on each
+  double q1, q2;          // service pressures under each (kN/m2)
+  // Both footings pressed, the resultant between their centres.
+  bool bothBear() const { return e1 > e2 && f1 > 0 && f2 > 0; }
+};
+FootingShares footingShares(double r, double u, double gf, double w, double x, double y,
+                            double z, double l1, double b1, double l2, double b2) {
+  FootingShares s;
+  s.a1 = b1 * l1, s.a2 = b2 * l2;
+  s.e1 = y + x - l1 / 2, s.e2 = l2 / 2 - z;
+  s.f1 = s.e1 > s.e2 ? r * (u - s.e2) / (s.e1 - s.e2) : 0;
+  s.f2 = r - s.f1;
+  s.q1 = s.f1 / gf / s.a1 + w / (s.a1 + s.a2);
+  s.q2 = s.f2 / gf / s.a2 + w / (s.a1 + s.a2);
+  return s;
+}
 
 }  // namespace
 
@@ -118,8 +141,8 @@ STRAPFOOTFRM::STRAPFOOTFRM()
        "1) THIS PROGRAM ONLY CONSIDERS DESIGN OF STRAP FOOTING WITH AXIAL LOAD AND UNI-AXIAL "
        "MOMENT");
   text(120, 8520, 6840,
-       "2) THE UPWARD SOIL PRESSURE BELOW THE FOOTING IS ALWAYS UNIFORM AND EQUAL BELOW BOTH "
-       "THE FOOTINGS.");
+       "2) THE UPWARD SOIL PRESSURE IS UNIFORM BELOW EACH FOOTING, EACH ITS OWN FROM STATICS OF "
+       "THE SIZES; THE REPORT SAYS WHEN THE TWO DIFFER.");
   text(120, 9000, 6840,
        "3) THE TENSION IN BEAM BETWEEN COLUMN C1 AND C2 WILL BE AT TOP, AND IN CANTILEVER "
        "PROJECTION TENSION WILL BE AT BOTTOM.");
@@ -141,8 +164,16 @@ STRAPFOOTFRM::STRAPFOOTFRM()
   word(13320, 360, "Mx2", kLoad);
   word(7800, 960, "C1", kSketch);
   word(12960, 960, "C2", kSketch);
-  for (double yy : {1920.0, 2160.0}) line(7560, yy, 13920, yy, kLoad);
-  word(7560, 2220, "Uniform upward soil pressure below both footings", kLoad);
+  // Each footing's own uniform pressure, a block under it: statics gives them apart.
+  auto pressureBlock = [&](double left, double right, double bottom) {
+    line(left, 1920, right, 1920, kLoad);
+    line(left, bottom, right, bottom, kLoad);
+    line(left, 1920, left, bottom, kLoad);
+    line(right, 1920, right, bottom, kLoad);
+  };
+  pressureBlock(7560, 9120, 2160);
+  pressureBlock(12120, 13920, 2070);
+  word(7560, 2220, "Uniform upward soil pressure below each footing, its own from statics", kLoad);
   line(7560, 2520, 7920, 2520, kSketch);
   word(7620, 2560, "X", kSketch);
   line(7920, 2520, 13080, 2520, kSketch);
@@ -234,8 +265,17 @@ void STRAPFOOTFRM::propose() {
   b1 = b2;
 
   // Footing 1 puts the common centroid on the resultant; the breadths grow until the soil
-  // pressure is within the bearing capacity.
+  // pressure is within the bearing capacity. Footings centred on a resultant that lies beyond
+  // C2 or beyond footing 1's outer edge would pull on the soil, however large.
   const double u = resultantOffset;
+  if (!(u > 0 && u < y + x))
+    throw NoProposal{"the resultant of the loads lies " + runtime::Format(u, "0.000") +
+                     " m from C2, not between C2 and the outer edge of footing 1: check the "
+                     "loads, the moments and the distances."};
+  // The footings take what stands on them, whatever the soil: on a strong one the loads' areas
+  // alone give footings narrower than the strap beam, and a footing 1 shorter than its column
+  // (which stands X from its outer edge); footing 2 is centred on its column.
+  beamWidth = std::max((c1w + 100) / 1000, (c2w + 100) / 1000);
   for (int pass = 1;; ++pass) {
     if (pass > kGrowthLimit)
       throw NoProposal{"no footing size keeps the soil pressure within the S.B.C; check the "
@@ -245,8 +285,16 @@ void STRAPFOOTFRM::propose() {
     if (delta1 > 0) {
       double s1 = divide(-m + Sqr(delta1), b1), s2 = divide(-m - Sqr(delta1), b1);
       l1 = s2 > 0 ? s2 : s1;
-      double q = divide(resultant / gf + selfWeight, l1 * b1 + b2 * l2);
-      if (design::withinBearing(q, sbc)) break;
+      // The sizes are taken as Finish will check them: each footing's pressure from statics,
+      // since footing 1 is centred for footing 2's first area, not the one it has grown to.
+      const double sb1 = std::max(b1, beamWidth), sb2 = std::max(b2, beamWidth);
+      const double sl1 = std::max(l1, x + c1d / 2000), sl2 = std::max(l2, c2d / 1000);
+      const FootingShares f =
+          footingShares(resultant, u, gf, selfWeight, x, y, sl2 / 2, sl1, sb1, sl2, sb2);
+      if (f.bothBear() && design::withinBearing(std::max(f.q1, f.q2), sbc)) {
+        b1 = sb1, b2 = sb2, l1 = sl1, l2 = sl2;
+        break;
+      }
       b1 += 0.15;
       b2 += 0.15;
       l2 += 0.15;
@@ -255,14 +303,6 @@ void STRAPFOOTFRM::propose() {
       b2 += 0.15;
     }
   }
-  // The footings take what stands on them, whatever the soil: on a strong one the loads' areas
-  // alone give footings narrower than the strap beam, and a footing 1 shorter than its column
-  // (which stands X from its outer edge); footing 2 is centred on its column.
-  beamWidth = std::max((c1w + 100) / 1000, (c2w + 100) / 1000);
-  b1 = std::max(b1, beamWidth);
-  b2 = std::max(b2, beamWidth);
-  l1 = std::max(l1, x + c1d / 2000);
-  l2 = std::max(l2, c2d / 1000);
   Text(16).setText(num(b1));
   Text(17).setText(num(l2));
   Text(18).setText(num(b2));
@@ -320,16 +360,16 @@ void STRAPFOOTFRM::finish() {
   }
   requireNonZero(b2 * l2 + b1 * l1, "Length of footing L1 in m");
 
-  // Each footing takes the pressure statics gives its size: the two upward forces balance the
-  // loads and their moment about C2, the strap beam carrying the difference. Centred on the
-  // resultant, as proposed, both take one pressure.
-  const double a1 = b1 * l1, a2 = b2 * l2;
-  const double e1 = y + x - l1 / 2, e2 = l2 / 2 - z;  // centres from C2 towards C1
+  // Each footing takes the pressure statics gives its size. Centred on the resultant, both
+  // take one pressure.
+  const FootingShares shares = footingShares(resultant, resultantOffset, gf, selfWeight, x, y, z,
+                                             l1, b1, l2, b2);
+  const double a1 = shares.a1, a2 = shares.a2, e1 = shares.e1, e2 = shares.e2;
   if (!(e1 > e2))
     stopWith("The centre of footing 1 is not farther from C2 than that of footing 2: check X, "
              "Y, Z, L1 and L2.");
-  const double f1 = resultant * (resultantOffset - e2) / (e1 - e2), f2 = resultant - f1;
-  if (!(f1 > 0 && f2 > 0))
+  const double f1 = shares.f1, f2 = shares.f2;
+  if (!shares.bothBear())
     stopWith("The resultant of the loads lies " + runtime::Format(resultantOffset, "0.000") +
              " m from C2, outside the centres of the footings (" + runtime::Format(e2, "0.000") +
              " and " + runtime::Format(e1, "0.000") +
@@ -344,9 +384,7 @@ void STRAPFOOTFRM::finish() {
                                  runtime::Format(std::fabs(offset), "0.000") +
                                  " m from the resultant of the loads: each footing takes the "
                                  "pressure statics gives it");
-  // The self weight and backfill press evenly on both.
-  const double q1 = f1 / gf / a1 + selfWeight / (a1 + a2);
-  const double q2 = f2 / gf / a2 + selfWeight / (a1 + a2);
+  const double q1 = shares.q1, q2 = shares.q2;
   appendLine(RichTextBox1, "The upward soil pressure below footing 1, Q1 in KN/m2=", q1);
   appendLine(RichTextBox1, "The upward soil pressure below footing 2, Q2 in KN/m2=", q2);
   double q = std::max(q1, q2);
@@ -437,6 +475,7 @@ void STRAPFOOTFRM::designStrapBeam() {
   double dB = 1000 * beamDepth - (1000 * cover + 25);
   ui::RichTextBox& rep = RichTextBox2;
   double mX = 0, mZ = 0, ptX = 0, ptZ = 0, r1 = 0, r2 = 0, md = 0;
+  double cantileverShear = 0;  // the greater shear at the face of C1 or C2 of the cantilevers
 
   // A section's shear stress against tau c,max: no stirrups are given past it.
   auto shearWithinLimit = [&](double v) {
@@ -459,12 +498,16 @@ void STRAPFOOTFRM::designStrapBeam() {
     }
     double l = length - colDepth / 2000;
     moment = qn * breadth * l * l / 2;
+    const double v = l * breadth * qn;
+    cantileverShear = std::max(cantileverShear, v);
     appendLine(rep, "Design moment for cantilever " + n + " in KN-m =", moment);
+    // A moment past the section's limit deepens the beam below, and this pass's rows go with
+    // it: its steel is not worked on the section too shallow for it.
+    if (moment * 1000000 / (b * dB * dB) > ru * fck) return;
     double ast = beamSteel(moment, b, dB);
     appendLine(rep, "Tensile reinforcement area required for cantilever " + n + " in mm2 =", ast);
     pt = 100 * ast / (b * dB);
     appendLine(rep, "% of Tensile reinforcement required for cantilever " + n + " =", pt);
-    double v = l * breadth * qn;
     appendLine(rep, "shear force at the face of column for cantilever " + n + " in KN =", v);
     double tc = strapConcreteShear(fck, pt);
     appendLine(rep, "permissible shear stress of concrete Tc in N/mm2 =", tc);
@@ -481,6 +524,7 @@ void STRAPFOOTFRM::designStrapBeam() {
   };
 
   for (int pass = 1; pass <= 2; ++pass) {
+    cantileverShear = 0;
     cantilever("X", c1d, x, b1, qn1, mX, ptX, true);
     cantilever("Z", c2d, z, b2, qn2, mZ, ptZ, false);
 
@@ -533,11 +577,20 @@ void STRAPFOOTFRM::designStrapBeam() {
     md = std::max({mX, mZ, mMax});
     double dreq = Sqr(md * 1000000 / (ru * fck * b));
     appendLine(rep, "Required overall depth of beam in mm =", 1000 * cover + dreq + 25);
-    if (dB >= dreq) break;
+    // The depth also keeps the greatest shear of the beam and its cantilevers within tau c,max,
+    // past which no stirrups serve: the size proposed is not one its own check then fails.
+    const double dShear = std::max({r1, r2, cantileverShear}) * 1000 / (b * design::tauCMax(fck));
+    if (dShear > dreq)
+      appendLine(rep,
+                 "Required overall depth of beam for Tv = V/(b d) within Tc,max (IS 456 40.2.3) in "
+                 "mm =",
+                 1000 * cover + dShear + 25);
+    const double needed = std::max(dreq, dShear);
+    if (dB >= needed) break;
     // Deepened once: nothing but the steel and stirrups depends on the depth, so the second
     // pass passes this check.
     rep.setText("");
-    dB = dreq + 50;
+    dB = needed + 50;
     beamDepth = (1000 * cover + dB + 25) / 1000;
     Text(22).setText(num(beamDepth));
   }

@@ -8,6 +8,7 @@
 #include "design/members/report_rows.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
+#include "ui/controls.h"
 
 namespace kvt::members {
 namespace {
@@ -173,21 +174,60 @@ TEST(EccentricFooting, BeyondTheMiddleThirdTheSoilTakesNoTension) {
   EXPECT_NEAR(rowValue(r, "Shear force @ column face in N ="), 1000 * 0.444444 * 800, 1);
 }
 
-// With moments about both axes beyond the middle third no simple pressure holds: refused.
-TEST(EccentricFooting, BothMomentsBeyondTheMiddleThirdAreRefused) {
+// With a moment about Y beyond the middle third no simple pressure holds: refused, with what
+// brings the resultant within. P 400, L 2 m, B 1.8 m: Mx 240 and My 40 give ex 600, ey 100 mm,
+// 6 ex/B + 6 ey/L = 2.0 + 0.3, and B = 6 x 0.6 / (1 - 0.3) = 5.143 m would do; My 240 alone
+// gives 6 ey/L = 1.8, which no B mends.
+TEST(EccentricFooting, AMomentAboutYBeyondTheMiddleThirdIsRefused) {
+  struct Case {
+    const char *mx, *my, *message;
+  } cases[] = {
+      {"240", "40",
+       "The resultant lies beyond the middle third with moments about both axes (6 ex/B + 6 ey/L "
+       "= 2.300 > 1): part of the footing would lift and its soil pressure is not worked here. "
+       "Increase L and B (with L 2 M, B at least 6 ex/(1 - 6 ey/L) = 5.143 M), or reduce the "
+       "moments."},
+      {"0", "240",
+       "The resultant lies beyond the middle third along L (6 ey/L = 1.800 >= 1): part of the "
+       "footing would lift and its soil pressure is not worked here. Increase L, or reduce the "
+       "moment about Y."},
+  };
+  for (const Case& c : cases) {
+    Suite s;
+    auto& f = open(s);
+    enter(f, "400");
+    f.Text(3).setText(c.mx);
+    f.Text(4).setText(c.my);
+    f.Text(12).setText("1.8");
+    s->expectMsgBox(c.message);
+    s->click(f.Command1);
+    EXPECT_EQ(f.Text(14).text(), "");
+    EXPECT_EQ(f.RichTextBox1.text().find("Bending moment"), std::string::npos);
+  }
+}
+
+// The notes say what the page does: beyond the middle third it designs on the no-tension pressure
+// with a moment about X alone and refuses a moment about Y; B is widened only for ex.
+TEST(EccentricFooting, TheNotesSayWhatThePageDoes) {
   Suite s;
   auto& f = open(s);
-  enter(f, "400");
-  f.Text(3).setText("240");
-  f.Text(4).setText("40");
-  f.Text(12).setText("1.8");
-  s->expectMsgBox(
-      "The resultant lies beyond the middle third with moments about both axes (6 ex/B + 6 ey/L "
-      "= 2.300 > 1): part of the footing would lift and its soil pressure is not worked here. "
-      "Increase L and B, or reduce the moments.");
-  s->click(f.Command1);
-  EXPECT_EQ(f.Text(14).text(), "");
-  EXPECT_EQ(f.RichTextBox1.text().find("Bending moment"), std::string::npos);
+  std::string notes;
+  for (ui::Control* c : f.controls())
+    if (c->kind() == ui::ControlKind::Label) notes += c->state().text + "\n";
+  EXPECT_EQ(notes.find("It is must, that the resultant force falls in the middle third"),
+            std::string::npos);
+  EXPECT_EQ(notes.find("so selected that there is no uplift"), std::string::npos);
+  EXPECT_NE(notes.find("NOTE:- With a moment about X alone the resultant force may fall outside "
+                       "the middle third of the footing: the soil then takes no tension and the "
+                       "design uses that pressure. With a moment about Y it must fall within, or "
+                       "the design is refused.\n"),
+            std::string::npos)
+      << notes;
+  EXPECT_NE(notes.find("Width \"B\" of the footing is widened, where needed, so that the "
+                       "column's centre line takes ex; beyond the middle third part of the "
+                       "footing lifts off the soil.\n"),
+            std::string::npos)
+      << notes;
 }
 
 TEST(EccentricFooting, WidthGrowsForALargeEccentricity) {

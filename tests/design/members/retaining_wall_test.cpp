@@ -88,36 +88,95 @@ TEST(RetainingWall, WorkedWallPassesAtTheFirstPassAndIsDesigned) {
   EXPECT_EQ(r.find("LENGTH OF HEAL IS INCREASED"), std::string::npos);
 }
 
-// The base pressure of the sizes the page proposes, compared with the S.B.C beside it.
-TEST(RetainingWall, TheBasePressureIsComparedWithTheSbc) {
+// H 5 m, soil 18, Ca 0.333 for soil and surcharge, surcharge 10 of density 18 typed last.
+RTWALLTUTORIALFRM& openFiveMetreWall(Suite& s, const char* sbc) {
+  auto& f = s.form<RTWALLTUTORIALFRM>("RTWALLTUTORIALFRM");
+  f.Show();
+  const char* data[] = {"415", "20", "18", sbc, "5", "0.333", "0.333", "10"};
+  for (int n = 1; n <= 8; ++n) f.Text(n).setText(data[n - 1]);
+  s->type(f.Text(9), "18");
+  return f;
+}
+
+// H 5, soil 18, Ca 0.333, surcharge 10 of density 18. The proportions of the height alone give
+// a base 2.776 m wide (toe 0.925, heel 1.406) whose pressure is 146.04 kN/m2: within an S.B.C of
+// 150 they stand, against 120 the base grows by the same proportions (0.15 m a step, a third of
+// it to the toe) until it is within: 3.226 m, toe 1.075, heel 1.706. By hand at that base, about
+// the toe: W1 = 4.5556 x 1.7065 x 18 = 139.93 at 2.3732, W2 = 10 x 1.7065 = 17.06 at 2.3732,
+// W3 = 4.5556 x 0.4444 x 25 = 50.62 at 1.2977, W4 = 0.4444 x 3.2264 x 25 = 35.85 at 1.6132:
+// MR 496.09; MO = 74.925 x 5/3 + 16.65 x 2.5 = 166.5; SF = 0.9 MR / MO = 2.68; the resultant
+// (MR - MO) / W = 1.3538 from the toe, e = 0.2594 < L/6 = 0.5377; pmax = W/L (1 + 6e/L) = 111.87.
+// Sizes typed instead are checked as they stand.
+TEST(RetainingWall, TheProposedBasePassesItsOwnSbcCheck) {
   struct Case {
     const char* sbc;
+    const char *toe, *heel;  // typed after the proposal, or nullptr
+    double proposedToe, proposedHeel, pmax;
     const char* verdict;  // after the pressure as the report writes it
   } cases[] = {
-      {"120",
+      {"120", nullptr, nullptr, 1.07546, 1.70649, 111.865, " <= S.B.C 120 KN/M2: PASS"},
+      {"150", nullptr, nullptr, 0.92546, 1.40649, 146.036, " <= S.B.C 150 KN/M2: PASS"},
+      {"120", "0.925463", "1.406482", 1.07546, 1.70649, 146.036,
        " > S.B.C 120 KN/M2: FAILS, lengthen the toe or the heel until the pressure is within the "
        "S.B.C"},
-      {"150", " <= S.B.C 150 KN/M2: PASS"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.sbc);
+    SCOPED_TRACE(std::string(c.sbc) + (c.toe ? " typed" : " proposed"));
     Suite s;
-    auto& f = s.form<RTWALLTUTORIALFRM>("RTWALLTUTORIALFRM");
-    f.Show();
-    const char* data[] = {"415", "20", "18", c.sbc, "5", "0.333", "0.333", "10"};
-    for (int n = 1; n <= 8; ++n) f.Text(n).setText(data[n - 1]);
-    s->type(f.Text(9), "18");
+    auto& f = openFiveMetreWall(s, c.sbc);
+    EXPECT_NEAR(runtime::Val(f.Text(13).text()), c.proposedToe, 0.00001);
+    EXPECT_NEAR(runtime::Val(f.Text(15).text()), c.proposedHeel, 0.00001);
+    EXPECT_EQ(f.Text(12).text(), "444.444444444444");  // the depths stay those of the height
+    EXPECT_EQ(f.Text(16).text(), "444.444444444444");
+    EXPECT_EQ(f.RichTextBox1.text(), "");
+    if (c.toe) {
+      f.Text(13).setText(c.toe);
+      f.Text(15).setText(c.heel);
+    }
     s->click(f.Command1);
-    const std::vector<std::string> l = textLines(f.RichTextBox1.text());
+    const std::string& r = f.RichTextBox1.text();
+    EXPECT_EQ(r.find("LENGTH OF HEAL IS INCREASED"), std::string::npos);
+    const std::vector<std::string> l = textLines(r);
     const std::string maxRow = "MAXIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =";
     std::size_t i = 0;
     while (i < l.size() && l[i].rfind(maxRow, 0) != 0) ++i;
     ASSERT_LT(i + 2, l.size());
     const std::string pmax = l[i].substr(maxRow.size());
-    EXPECT_NEAR(runtime::Val(pmax), 146.04, 0.005);
+    EXPECT_NEAR(runtime::Val(pmax), c.pmax, 0.001);
     EXPECT_EQ(l[i + 1].rfind("MINIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =", 0), 0u);
     EXPECT_EQ(l[i + 2], "Max. soil pressure " + pmax + c.verdict);
   }
+  // The proposal's hand figures at the grown base.
+  Suite s;
+  auto& f = openFiveMetreWall(s, "120");
+  s->click(f.Command1);
+  const std::string& r = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(r, "WEIGHT OF SOIL W1 KN="), 139.93, 0.005);
+  EXPECT_NEAR(rowValue(r, "RESISTING MOMENT IN KN-M (MR)="), 496.09, 0.005);
+  EXPECT_NEAR(rowValue(r, "FACTOR OF SAFETY(SF) IN OVERTURNING ="), 2.6816, 0.0001);
+  EXPECT_NEAR(rowValue(r, "RESULTANT FORCE IS @ DISTANCE IN M FROM CENTER OF FOOTING ="), 0.2594,
+              0.0001);
+  EXPECT_NEAR(rowValue(r, "MINIMUM SOIL PRESSURE UNDER FOOTING KN/M2 ="), 39.05, 0.005);
+}
+
+// Soil that bears 40 kN/m2 under a 5 m wall: no base keeps the pressure within it (the heel's soil
+// alone presses 82 kN/m2). The proposal stops at a generous width, says so and leaves the sizes
+// of the height.
+TEST(RetainingWall, AProposalThatCannotMeetTheSbcSaysSo) {
+  Suite s;
+  auto& f = openFiveMetreWall(s, "40");
+  EXPECT_NEAR(runtime::Val(f.Text(13).text()), 0.92546, 0.00001);
+  EXPECT_NEAR(runtime::Val(f.Text(15).text()), 1.40649, 0.00001);
+  EXPECT_EQ(f.RichTextBox1.text(),
+            "NO BASE UP TO 152.78 M WIDE KEEPS THE SOIL PRESSURE WITHIN THE S.B.C 40 KN/M2 WITH "
+            "THE RESULTANT WITHIN L/6: THE TRIAL SIZES SHOWN ARE THOSE OF THE HEIGHT; A LARGER "
+            "S.B.C OR A PILED BASE IS NEEDED\r\n");
+  // A bearing capacity the base can meet proposes again without the note.
+  f.Text(4).setText("120");
+  f.Text(9).setText("");
+  s->type(f.Text(9), "18");
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+  EXPECT_NEAR(runtime::Val(f.Text(13).text()), 1.07546, 0.00001);
 }
 
 TEST(RetainingWall, ShortHeelGrowsThroughOverturningAndEccentricityRetries) {

@@ -29,6 +29,19 @@ double value(INDIVIDUALFOOTINGFRM& f, int n) {
 }
 
 
+// S.B.C 200, the load and moments given, a 0.4 x 0.4 column, then 415 typed, which proposes.
+INDIVIDUALFOOTINGFRM& proposeFor(Suite& s, const char* p, const char* mz, const char* mx) {
+  auto& f = open(s);
+  f.Text(1).setText("200");
+  f.Text(2).setText(p);
+  f.Text(3).setText(mz);
+  f.Text(4).setText(mx);
+  f.Text(5).setText("0.4");
+  f.Text(6).setText("0.4");
+  s->type(f.Text(7), "415");
+  return f;
+}
+
 // The worked footing without moments; the assumed values go in after the F.Y box, whose change
 // proposes sizes of its own.
 void enterWorkedCase(INDIVIDUALFOOTINGFRM& f) {
@@ -242,17 +255,61 @@ TEST(SpreadFooting, TypingTheSteelGradeProposesTrialSizes) {
 // footing's weight.
 TEST(SpreadFooting, TheProposedSizeCarriesTheWeightItAdds) {
   Suite s;
-  auto& f = open(s);
-  f.Text(1).setText("200");
-  f.Text(2).setText("1000");
-  f.Text(5).setText("0.4");
-  f.Text(6).setText("0.4");
-  s->type(f.Text(7), "415");
+  auto& f = proposeFor(s, "1000", "", "");
   f.Text(8).setText("20");
   s->click(f.Command1);
   const std::vector<std::string> r = textLines(f.RichTextBox1.text());
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r.back(), "Max. soil pressure 200 <= S.B.C 200 KN/M2: PASS");
+}
+
+// With moments typed before the grade the proposal grows its size as the design grows a footing
+// for the middle third, 0.15 m on L and B together, until the pressure the design then checks is
+// within the S.B.C and the resultant within the middle third. P 1000 kN, W 100, 200 kN/m2:
+// the area 5.5 m2 gives 2.8275 x 1.9452; with Mz 100 its pressure is 1100 / 5.5 + 600 / (1.9452 x
+// 2.8275^2) = 238.58, after two steps 1100 / (3.1275 x 2.2452) + 600 / (2.2452 x 3.1275^2) =
+// 156.65 + 27.32 = 183.98. P 100, Mz 60 on 1 x 1 m (the flat top) has e = 60 / 110 = 0.545 m
+// beyond L/6 until L = 3.4 m.
+TEST(SpreadFooting, TheProposedSizePassesTheChecksOfItsMoments) {
+  struct Case {
+    const char *p, *mz, *mx;
+    double L, B, q;
+  } cases[] = {
+      {"1000", "100", "0", 3.127461, 2.245208, 183.977},
+      {"1000", "0", "100", 3.127461, 2.245208, 194.713},
+      {"1000", "100", "100", 3.277461, 2.395208, 195.354},
+      {"100", "60", "0", 3.4, 3.4, 18.675},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.p) + " " + c.mz + " " + c.mx);
+    Suite s;
+    auto& f = proposeFor(s, c.p, c.mz, c.mx);
+    f.Text(8).setText("20");
+    EXPECT_NEAR(value(f, 9), c.L, 0.000001);
+    EXPECT_NEAR(value(f, 10), c.B, 0.000001);
+    s->click(f.Command1);
+    const std::string& r = f.RichTextBox1.text();
+    EXPECT_EQ(r.find("Length and Width of footing is increased"), std::string::npos) << r;
+    const std::vector<std::string> l = textLines(r);
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l.back().rfind("Max. soil pressure ", 0), 0u) << l.back();
+    EXPECT_NEAR(runtime::Val(l.back().substr(19)), c.q, 0.001);
+    EXPECT_NE(l.back().find(" <= S.B.C 200 KN/M2: PASS"), std::string::npos) << l.back();
+  }
+}
+
+// A moment no footing of a sensible size carries: the growth stops at its bound, says so and
+// leaves the size of the load alone.
+TEST(SpreadFooting, AProposalThatCannotCarryTheMomentSaysSo) {
+  Suite s;
+  auto& f = proposeFor(s, "1000", "10000000000", "");
+  EXPECT_NEAR(value(f, 9), 2.827461, 0.000001);
+  EXPECT_NEAR(value(f, 10), 1.945208, 0.000001);
+  EXPECT_EQ(f.RichTextBox1.text().rfind("No trial size up to 302.", 0), 0u) << f.RichTextBox1.text();
+  f.Text(3).setText("100");  // a moment it can carry: the next proposal says nothing
+  f.Text(7).setText("500");
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+  EXPECT_NEAR(value(f, 9), 3.127461, 0.000001);
 }
 
 // On a strong soil the area the load needs is less than the column's flat top, so the footing

@@ -2,6 +2,7 @@
 // mended cases (loads changed after the proposal, no bearing capacity, grades not held).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "design/members/strap_footing.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
+#include "ui/controls.h"
 
 namespace kvt::members {
 namespace {
@@ -24,12 +26,12 @@ double value(STRAPFOOTFRM& f, int n) {
   return runtime::Val(f.Text(n).text());
 }
 
-// Boxes 1 to 12 as given, then Y = 5 m typed, which proposes the sizes.
-STRAPFOOTFRM& openWith(Suite& s, const std::vector<const char*>& data) {
+// Boxes 1 to 12 as given, then Y (5 m unless given) typed, which proposes the sizes.
+STRAPFOOTFRM& openWith(Suite& s, const std::vector<const char*>& data, const char* y = "5") {
   auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
   f.Show();
   for (int n = 1; n <= 12; ++n) f.Text(n).setText(data[n - 1]);
-  s->type(f.Text(13), "5");
+  s->type(f.Text(13), y);
   return f;
 }
 
@@ -126,9 +128,39 @@ TEST(StrapFooting, FinishDesignsTheSlabAndDeepensTheStrapBeam) {
             "*****provide 2-legged stirrups (minimum shear reinforcement) in beam at midspan*****");
 }
 
+// The proposal grows the footings until the pressures Finish takes from statics of the sizes are
+// within the S.B.C. P1 500 and P2 2000 kN 4 m apart on 200 kN/m2: the uniform pressure of the
+// sizes first reached is 191.96, but footing 1, centred for footing 2's first area, takes 204.12
+// by statics. Four more steps: B1 = B2 = L2 = 4.0666, L1 = 0.7107; U = 1.5 x 500 x 4 / 3750 =
+// 0.8 m from C2, footing 1's centre 4.2 - 0.3554 = 3.8446 m, so F1 = 3750 x 0.8 / 3.8446 = 780.31
+// kN factored and Q1 = 780.31 / 1.5 / (0.7107 x 4.0666) + 375 / 19.428 = 199.28 kN/m2.
+TEST(StrapFooting, TheProposedSizesPassTheSoilPressureCheckOfFinish) {
+  struct Case {
+    const char *p1, *p2, *y;
+    double b1, l1, q;
+  } cases[] = {
+      {"800", "1200", "5", 2.71905, 2.47150, 172.038},  // the worked footing, as it was
+      {"500", "2000", "4", 4.06662, 0.71075, 199.283},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.p2);
+    Suite s;
+    auto& f = openWith(
+        s, {c.p1, "0", c.p2, "0", "200", "415", "20", "400", "400", "400", "400", "0.2"}, c.y);
+    EXPECT_NEAR(value(f, 16), c.b1, 0.00001);
+    EXPECT_NEAR(value(f, 15), c.l1, 0.00001);
+    s->click(f.Command1);
+    const std::string& slab = f.RichTextBox1.text();
+    EXPECT_NEAR(rowValue(slab, "The upward soil pressure below the footing, Q in KN/m2="), c.q,
+                0.001);
+    EXPECT_NE(slab.find("Q in KN/m2< sbc , so ok"), std::string::npos) << slab;
+    EXPECT_NE(f.RichTextBox2.text(), "");
+  }
+}
+
 // Sizes typed whose centroid lies 0.40 m from the resultant: each footing takes the pressure
-// statics gives it, which carries the 2250 kN applied at C1, and the strap beam's shear is held
-// against tau c,max.
+// statics gives it, which carries the 2250 kN applied at C1, and the strap beam is deepened until
+// its shear is within tau c,max.
 TEST(StrapFooting, EachFootingTakesThePressureStaticsGivesItsSize) {
   Suite s;
   auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
@@ -159,17 +191,24 @@ TEST(StrapFooting, EachFootingTakesThePressureStaticsGivesItsSize) {
   EXPECT_NEAR(rowValue(beam, "Reaction at c.g of column C1 in KN = ") + qn1 * 4.5 * 0.2, 2250,
               0.01);
   EXPECT_NEAR(rowValue(beam, "Maximum moment in beam in KN-m =  "), 2337.9, 0.05);
-  EXPECT_NE(beam.find("Nominal shear stress Tv = V/(b d) = 1.295 N/mm2 <= Tc,max = 2.8 N/mm2 of "
+  // The beam is deepened until its greatest shear, 2068.41 kN at C1, is within Tc,max of M20:
+  // d = 2068.41e3 / (500 x 2.8) = 1477.4 mm, D = 75 + 1477.4 + 25 = 1577.4, and the page's
+  // 50 mm more gives Tv = 2068.41e3 / (500 x 1527.4) = 2.708 N/mm2, with stirrups.
+  EXPECT_NEAR(rowValue(beam, "Required overall depth of beam for Tv = V/(b d) within Tc,max "
+                             "(IS 456 40.2.3) in mm ="),
+              1577.44, 0.005);
+  EXPECT_NEAR(value(f, 22), 1.62744, 0.00001);
+  EXPECT_NE(beam.find("Nominal shear stress Tv = V/(b d) = 1.143 N/mm2 <= Tc,max = 2.8 N/mm2 of "
                       "M20 (IS 456 40.2.3): PASS\r\n*****c/c spacing of 2-legged 10mm dia. "
                       "stirrups in cantilever Z"),
             std::string::npos)
       << beam;
-  EXPECT_NE(beam.find("Nominal shear stress Tv = V/(b d) = 3.069 N/mm2 > Tc,max = 2.8 N/mm2 of "
-                      "M20 (IS 456 40.2.3): FAILS, no stirrups make the section safe; widen or "
-                      "deepen the strap beam\r\n"),
+  EXPECT_NE(beam.find("Nominal shear stress Tv = V/(b d) = 2.708 N/mm2 <= Tc,max = 2.8 N/mm2 of "
+                      "M20 (IS 456 40.2.3): PASS\r\n*****c/c spacing of 2-legged 10mm dia. "
+                      "stirrups in beam at both support ends in mm ="),
             std::string::npos)
       << beam;
-  EXPECT_EQ(beam.find("stirrups in beam at both support ends"), std::string::npos);
+  EXPECT_EQ(beam.find("FAILS"), std::string::npos);
 }
 
 // Footings sized to the S.B.C exactly: 1000 kN on each column 4 m apart, footing 1 3.2 x 2.5
@@ -220,17 +259,30 @@ TEST(StrapFooting, FinishTakesTheResultantFromTheLoadsAsTheyStand) {
               2850, 1e-6);
 }
 
+// Loads no footing size can carry are named instead of growing the footings without end: no
+// bearing capacity, or a resultant beyond C2 (U = (1.5 x 800 x 5 - 1.5 x 5000) / 3000 = -0.5 m),
+// where footings centred on it would pull on the soil.
 TEST(StrapFooting, ProposalWithoutBearingCapacitySaysSoInsteadOfGrowingForever) {
-  Suite s;
-  auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
-  f.Show();
-  f.Text(1).setText("800");
-  f.Text(3).setText("1200");
-  f.Text(5).setText("-5");
-  s->type(f.Text(13), "5");
-  EXPECT_EQ(f.RichTextBox1.text(),
-            "No sizes are proposed: \"S.B.C in KN/m2\" must be greater than 0.\r\n");
-  EXPECT_EQ(f.Text(15).text(), "");
+  struct Case {
+    const char *mx1, *sbc, *why;
+  } cases[] = {
+      {"0", "-5", "\"S.B.C in KN/m2\" must be greater than 0."},
+      {"-5000", "200",
+       "the resultant of the loads lies -0.500 m from C2, not between C2 and the outer edge of "
+       "footing 1: check the loads, the moments and the distances."},
+  };
+  for (const Case& c : cases) {
+    Suite s;
+    auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
+    f.Show();
+    f.Text(1).setText("800");
+    f.Text(2).setText(c.mx1);
+    f.Text(3).setText("1200");
+    f.Text(5).setText(c.sbc);
+    s->type(f.Text(13), "5");
+    EXPECT_EQ(f.RichTextBox1.text(), std::string("No sizes are proposed: ") + c.why + "\r\n");
+    EXPECT_EQ(f.Text(15).text(), "");
+  }
 }
 
 TEST(StrapFooting, GradesOutsideTheTablesAreRefused) {
@@ -251,6 +303,40 @@ TEST(StrapFooting, GradesOutsideTheTablesAreRefused) {
     s->expectMsgBox(c.message);
     s->click(f.Command1);
     EXPECT_EQ(f.RichTextBox1.text(), "");
+  }
+}
+
+// The note and the sketch say what the page does: each footing takes its own uniform pressure
+// from statics. The sketch draws a pressure block under each footing and none between them.
+TEST(StrapFooting, TheNoteAndTheSketchSayEachFootingTakesItsOwnPressure) {
+  Suite s;
+  auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
+  f.Show();
+  std::string texts;
+  std::vector<const ui::Line*> pressure;
+  for (ui::Control* c : f.controls()) {
+    if (c->kind() == ui::ControlKind::Label) texts += c->state().text + "\n";
+    if (c->kind() != ui::ControlKind::Line) continue;
+    const auto* l = static_cast<const ui::Line*>(c);
+    if (l->borderColor() == ui::RGB(255, 0, 0) && l->Y1() >= 1900 && l->Y2() <= 2200 &&
+        l->Y1() == l->Y2())
+      pressure.push_back(l);
+  }
+  EXPECT_EQ(texts.find("EQUAL BELOW BOTH"), std::string::npos);
+  EXPECT_EQ(texts.find("below both footings"), std::string::npos);
+  EXPECT_NE(texts.find("2) THE UPWARD SOIL PRESSURE IS UNIFORM BELOW EACH FOOTING, EACH ITS OWN "
+                       "FROM STATICS OF THE SIZES; THE REPORT SAYS WHEN THE TWO DIFFER.\n"),
+            std::string::npos)
+      << texts;
+  EXPECT_NE(texts.find("\nUniform upward soil pressure below each footing, its own from "
+                       "statics\n"),
+            std::string::npos)
+      << texts;
+  // Footing 1 spans 7560 to 9120 and footing 2 12120 to 13920: a block's edges lie under one.
+  ASSERT_EQ(pressure.size(), 4u);
+  for (const ui::Line* l : pressure) {
+    const double a = std::min(l->X1(), l->X2()), b = std::max(l->X1(), l->X2());
+    EXPECT_TRUE((a >= 7560 && b <= 9120) || (a >= 12120 && b <= 13920)) << a << " " << b;
   }
 }
 
