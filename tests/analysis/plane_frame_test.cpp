@@ -902,6 +902,27 @@ TEST_F(PlaneFrameRun, StableChainsAndStiffLinksAreAnalysedWhereTheLoopOnOnePinIs
   }
 }
 
+// The loop on one pin turns only under load: a first combination of its lateral loads alone (it
+// has none) turns no joint, and the next one with its vertical loads finds the mechanism. Nothing of the first combination's results (its
+// member forces, fixed-end moments, loads' files) stays beside the line that says there are none,
+// as where the mechanism is found at once.
+TEST_F(PlaneFrameRun, AMechanismFoundInALaterCombinationLeavesNoResultsOfTheEarlierOnes) {
+  const std::vector<std::vector<std::string>> factorLines = {
+      {"2", "1", "1"},
+      {"3", "2", "0", "1", "1", "1"},
+      {"3", "3", "0", "1", "0", "1.5", "1.5", "1"}};
+  for (const auto& factors : factorLines) {
+    SCOPED_TRACE(factors.size());
+    const PlaneRunOutcome outcome = prepareAndRun(loopOnOnePin("2.628,-7.46"), factors);
+    ASSERT_EQ(outcome.status, PlaneRunOutcome::Unstable) << outcome.message;
+    EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""});
+    EXPECT_EQ(lines(drive, "ELE.DAT").size(), 2u);
+    for (const char* file : {"ELE1.DAT", "MOMENT.FIX", "LOAD.FAC", "TRI.CVL", "M1.CVL", "M2.CVL",
+                             "M3.CVL", "APK.CVL", "DISPL.CVL"})
+      EXPECT_TRUE(lines(drive, file).empty()) << file;
+  }
+}
+
 // The editor's working files changed after the input was prepared (a frame saved, or its
 // supports given, and the suite stopped before the preparer ran again): the analysis refuses the
 // old INP.DOC, for every preparer, rather than computing the frame before.
