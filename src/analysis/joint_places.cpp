@@ -60,7 +60,8 @@ int writtenPlaces(std::string_view text) {
 
 JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separateFrom) {
   JointPlaces places;
-  // Half a unit of the last place each projection is typed to: a projection written with fewer
+  // Half a unit of the last place each projection is typed to. One written to the millimetre or
+  // finer was rounded there, whatever finer figures stand beside it; one written with fewer
   // places than the frame's typing lost its trailing zeros.
   int typed = 0;
   for (const MemberProjection& m : members)
@@ -72,7 +73,7 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
                                             5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20};
     std::array<double, 3> r{};
     for (int k = 0; k < 3; ++k) {
-      const int p = std::max(m.places[k], typed);
+      const int p = m.places[k] >= kMillimetrePlaces ? m.places[k] : std::max(m.places[k], typed);
       r[k] = p < std::ssize(kHalfUnits) ? kHalfUnits[p] : 0.5 * std::pow(10.0, -p);
     }
     return r;

@@ -22,6 +22,9 @@ int writtenPlaces(std::string_view text);
 // typed: their rounding is that of the figures written.
 inline constexpr int kMostTypedPlaces = 6;
 
+// Projections written to the millimetre or finer are taken as rounded at their own last place.
+inline constexpr int kMillimetrePlaces = 3;
+
 struct MemberProjection {
   int number = 0;
   int ip = 0, tp = 0;
@@ -46,9 +49,9 @@ struct JointPlaces {
   // The first member, in file order, that puts its second joint `gap` away from where the members
   // before it placed it, further along an axis than the rounding of the projections round the
   // loop can put it: half a unit of the last place each projection is typed to, a member.
-  // Trailing zeros are not written, so a projection written with fewer places than the most
-  // any projection of the frame is typed with (up to kMostTypedPlaces) counts as typed to those;
-  // a frame typed in whole numbers closes exactly.
+  // Trailing zeros are not written, so a projection written with fewer places than a millimetre's
+  // and fewer than the most any projection of the frame is typed with (up to kMostTypedPlaces)
+  // counts as typed to those; a frame typed in whole numbers closes exactly.
   struct Gap {
     std::size_t member = 0;  // its index among the members
     int joint = 0;

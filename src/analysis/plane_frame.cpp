@@ -696,6 +696,9 @@ struct Run {
       if (moving >= 0) {
         outcome.status = PlaneRunOutcome::Unstable;
         outcome.message = unstableStructureMessage(whereFreedom(members, moving + 1));
+        // A mechanism found in a later combination follows results of the earlier ones, and the
+        // loads' files of this one: none of them stays beside the line that says there are none.
+        for (int f = 0; f < kFiles; ++f) out[f] = results.open(kResultFiles[f]);
         runtime::Write(out[Apk12], outcome.message);
         if (!members.empty()) {
           lastArea = members.back().area;

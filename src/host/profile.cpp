@@ -10,6 +10,7 @@
 #include "host/path.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
+#include "runtime/text.h"
 
 namespace fs = std::filesystem;
 
@@ -61,15 +62,8 @@ std::optional<Profile> load(const fs::path& file) {
   runtime::asCodePageText(bytes);
   Profile p;
   if (!bytes.empty() && bytes.find("\r\n") == bytes.npos) p.eol = "\n";
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == bytes.npos) end = bytes.size();
-    std::string text = bytes.substr(start, end - start);
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    p.lines.push_back(classify(std::move(text)));
-    start = end + 1;
-  }
+  // Another editor may have left lone CRs, or CRs doubled before the LF.
+  for (std::string& text : runtime::textLines(bytes)) p.lines.push_back(classify(std::move(text)));
   return p;
 }
 

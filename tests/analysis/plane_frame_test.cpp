@@ -706,17 +706,19 @@ testing::PlaneFrameFiles roofTruss(bool pratt) {
   return f.files;
 }
 
-// A king-post truss: two rafters of two pieces each rising 1.155 at 30 degrees, the post of 2.309
-// from the middle of the tie to the ridge (joint 3, a millimetre below where the rafters put it).
-testing::PlaneFrameFiles kingPostTruss() {
+// A king-post truss: two rafters of two pieces each rising `rise` (1.155 at 30 degrees), the post
+// of `post` (2.309) from the middle of the tie to the ridge (joint 3, a millimetre below where the
+// rafters put it).
+testing::PlaneFrameFiles kingPostTruss(const std::string& rise = "1.155",
+                                       const std::string& post = "2.309") {
   FrameBuilder f(4, {"5,13,0,0", "6,14,15,0"});
-  f.add(5, 1, "2", "1.155", {"1,10"});
-  f.add(1, 3, "2", "1.155", {"1,10"});
-  f.add(3, 4, "2", "-1.155", {"1,10"});
-  f.add(4, 6, "2", "-1.155", {"1,10"});
+  f.add(5, 1, "2", rise, {"1,10"});
+  f.add(1, 3, "2", rise, {"1,10"});
+  f.add(3, 4, "2", "-" + rise, {"1,10"});
+  f.add(4, 6, "2", "-" + rise, {"1,10"});
   f.add(5, 2, "4", "0");
   f.add(2, 6, "4", "0");
-  f.add(2, 3, "0", "2.309");
+  f.add(2, 3, "0", post);
   return f.files;
 }
 
@@ -765,6 +767,13 @@ TEST_F(PlaneFrameRun, MemberProjectionsMustCloseRoundEveryLoopToTheirRounding) {
        PlaneRunOutcome::Completed},
       {"a tied arch in 24 pieces missing by 2 mm over 24 m", arch, nullptr,
        PlaneRunOutcome::Completed},
+      // A figure written to the millimetre was rounded there, whatever finer figures stand beside
+      // it: the rafters typed to a tenth of a millimetre, or as a calculator shows them, reach
+      // 0.4 mm past the post.
+      {"a king-post truss, rafters to 0.1 mm, post to the millimetre",
+       kingPostTruss("1.1547", "2.309"), nullptr, PlaneRunOutcome::Completed},
+      {"a king-post truss, rafters to six places, post to the millimetre",
+       kingPostTruss("1.154701", "2.309"), nullptr, PlaneRunOutcome::Completed},
       {"the roof typed to a tenth of a millimetre (0.1 mm apart)", roofTriangle("2.1213", "4.2427"),
        nullptr, PlaneRunOutcome::Completed},
       // Within what typing to the millimetre gives, the loop is prepared and then refused by the
@@ -890,6 +899,27 @@ TEST_F(PlaneFrameRun, StableChainsAndStiffLinksAreAnalysedWhereTheLoopOnOnePinIs
     if (outcome.completed()) {
       EXPECT_NEAR(std::abs(displacement(c.dof)) / c.expected, 1, c.digits);
     }
+  }
+}
+
+// The loop on one pin turns only under load: a first combination of its lateral loads alone (it
+// has none) turns no joint, and the next one with its vertical loads finds the mechanism. Nothing of the first combination's results (its
+// member forces, fixed-end moments, loads' files) stays beside the line that says there are none,
+// as where the mechanism is found at once.
+TEST_F(PlaneFrameRun, AMechanismFoundInALaterCombinationLeavesNoResultsOfTheEarlierOnes) {
+  const std::vector<std::vector<std::string>> factorLines = {
+      {"2", "1", "1"},
+      {"3", "2", "0", "1", "1", "1"},
+      {"3", "3", "0", "1", "0", "1.5", "1.5", "1"}};
+  for (const auto& factors : factorLines) {
+    SCOPED_TRACE(factors.size());
+    const PlaneRunOutcome outcome = prepareAndRun(loopOnOnePin("2.628,-7.46"), factors);
+    ASSERT_EQ(outcome.status, PlaneRunOutcome::Unstable) << outcome.message;
+    EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""});
+    EXPECT_EQ(lines(drive, "ELE.DAT").size(), 2u);
+    for (const char* file : {"ELE1.DAT", "MOMENT.FIX", "LOAD.FAC", "TRI.CVL", "M1.CVL", "M2.CVL",
+                             "M3.CVL", "APK.CVL", "DISPL.CVL"})
+      EXPECT_TRUE(lines(drive, file).empty()) << file;
   }
 }
 

@@ -119,3 +119,16 @@ TEST_F(Profile, MakesTheFileBesideTheExecutableOrRefuses) {
   EXPECT_FALSE(WritePrivateProfileString("Misc", "isColorizingEnabled", "0", kIni));
   EXPECT_EQ(get("Misc", "isColorizingEnabled"), "1");
 }
+
+// A profile another editor has touched reads as the one the suite wrote, whatever ends its lines.
+TEST_F(Profile, ReadsTheSameWhateverEndsItsLines) {
+  for (const char* end : {"\n", "\r", "\r\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    drive.write(kIni, "[Misc]"s + end + "isColorizingEnabled = 1 " + end + "[MRUs]" + end +
+                          "File1=C:\\KVT\\APK12.DOC" + end + "File2=" + end);
+    EXPECT_EQ(get("Misc", "isColorizingEnabled"), "1");
+    EXPECT_EQ(get("MRUs", "File1"), R"(C:\KVT\APK12.DOC)");
+    EXPECT_EQ(get("MRUs", "File2"), "");
+    EXPECT_EQ(GetPrivateProfileString(std::nullopt, std::nullopt, "", kIni), "Misc\0MRUs\0"s);
+  }
+}
