@@ -280,7 +280,14 @@ struct GeneralRun {
     r = static_cast<int>(gen1.next("THE CONDITION NUMBER OF THE AXIS OF SYMMETRY")
                              .whole(0, -32768, 32767, "THE CONDITION NUMBER"));
 
-    RecordLines angle(folder + "ANGLE.CVL"), loads(folder + "TINPUT2.LOD");
+    RecordLines angle = [&] {
+      try {
+        return RecordLines(folder + "ANGLE.CVL");
+      } catch (const InputFault& e) {
+        throw InputFault(std::string(e.what()) + ": " + kAngleFileByHand);
+      }
+    }();
+    RecordLines loads(folder + "TINPUT2.LOD");
     plates.assign(static_cast<std::size_t>(n + 1), Plate{});
     double q = 0;
     for (int i = 1; i <= n; ++i) {

@@ -123,6 +123,12 @@ RunEnd runStage(const std::string& folder, bool secondStage,
   return end;
 }
 
+// No form of the suite writes the plates' geometry: the user must, and is told how.
+const char* const kAngleFileByHand =
+    "NO FORM OF THE SUITE WRITES ANGLE.CVL, IT IS WRITTEN BY HAND IN C:\\KVT\\ WITH TWO LINES FOR "
+    "EACH PLATE: \"PLATE NUMBER, DX, DY, THICKNESS\" IN FEET, THEN \"INCLINATION, ANGLE TO THE "
+    "NEXT PLATE\" IN DEGREES";
+
 void readPlateAngles(RecordLines& angle, int i, int n, Plate& pl) {
   angle.rewind();
   while (!angle.atEnd()) {
@@ -141,11 +147,8 @@ void readPlateAngles(RecordLines& angle, int i, int n, Plate& pl) {
     pl.z = pl.area * b / 6;
     return;
   }
-  // No form of the suite writes the plates' geometry: the user must, and is told how.
-  throw InputFault("ANGLE.CVL HOLDS NO LINES FOR PLATE " + std::to_string(i) +
-                   ": NO FORM OF THE SUITE WRITES ANGLE.CVL, IT IS WRITTEN BY HAND IN C:\\KVT\\ "
-                   "WITH TWO LINES FOR EACH PLATE: \"PLATE NUMBER, DX, DY, THICKNESS\" IN FEET, THEN "
-                   "\"INCLINATION, ANGLE TO THE NEXT PLATE\" IN DEGREES");
+  throw InputFault("ANGLE.CVL HOLDS NO LINES FOR PLATE " + std::to_string(i) + ": " +
+                   kAngleFileByHand);
 }
 
 double nextPlateLoad(RecordLines& loads, int i, double q) {

@@ -54,6 +54,9 @@ void requireFirstStageReport(const std::string& folder);
 // The edge flag of plate i from CONDIT.CVL: 0 or 1, refused otherwise.
 double readEdgeFlag(RecordLines& condit, int i);
 
+// What a refusal about ANGLE.CVL adds: no form of the suite writes it, and how it is written.
+extern const char* const kAngleFileByHand;
+
 // Plate i's pair of lines of ANGLE.CVL, searched from the start of the file (the pairs may stand
 // in any order): dx, dy and t, the inclination and the angle to the next plate (0 for the last
 // plate); its area and section modulus from them. Refuses a missing pair and a plate without

@@ -109,11 +109,27 @@ MemberLie memberLie(double horizontal, double vertical) {
   return MemberLie::Sloping;
 }
 
+std::vector<std::string> factorAccount(const std::string& file, double code, bool twoFactors,
+                                       const std::vector<std::string>& twoFactorLines) {
+  std::vector<std::string> lines{"LOAD FACTORS OF THIS RUN (" + file + ", FACTOR CODE " +
+                                 runtime::CStr(code) + ")"};
+  if (twoFactors)
+    lines.insert(lines.end(), twoFactorLines.begin(), twoFactorLines.end());
+  else if (code == 1)
+    lines.push_back("  1.5 ON EVERY LOAD (NO WIND OR EARTHQUAKE LOAD)");
+  else if (code == 0)
+    lines.push_back("  1.2 ON EVERY LOAD (WIND OR EARTHQUAKE LOADS WITH THE OTHERS)");
+  else
+    lines.push_back("  NONE: EVERY LOAD AS TYPED");
+  lines.push_back("  DISTANCES ARE NOT FACTORED");
+  return lines;
+}
+
 std::vector<std::string> planeFactorLines(int loadCode,
                                           const std::vector<std::pair<double, double>>& factors) {
-  std::vector<std::string> lines{"LOAD FACTORS OF THIS RUN (CONTI2D.CVL, FACTOR CODE " +
-                                 std::to_string(loadCode) + ")"};
-  if (loadCode == 2 || loadCode == 3) {
+  const bool twoFactors = loadCode == 2 || loadCode == 3;
+  std::vector<std::string> lines;
+  if (twoFactors) {
     for (std::size_t c = 0; c < factors.size(); ++c) {
       const auto [fv, fl] = factors[c];
       const std::string head = factors.size() > 1 ? "  COMBINATION " + std::to_string(c + 1) + ": " : "  ";
@@ -124,15 +140,8 @@ std::vector<std::string> planeFactorLines(int loadCode,
                       " ON THE VERTICAL LOADS: THE LOADS ACROSS A BEAM OR A SLOPING MEMBER, THE "
                       "AXIAL LOADS OF A COLUMN OR A SLOPING MEMBER, THE END MOMENTS");
     }
-  } else if (loadCode == 1) {
-    lines.push_back("  1.5 ON EVERY LOAD (NO WIND OR EARTHQUAKE LOAD)");
-  } else if (loadCode == 0) {
-    lines.push_back("  1.2 ON EVERY LOAD (WIND OR EARTHQUAKE LOADS WITH THE OTHERS)");
-  } else {
-    lines.push_back("  NONE: EVERY LOAD AS TYPED");
   }
-  lines.push_back("  DISTANCES ARE NOT FACTORED");
-  return lines;
+  return factorAccount("CONTI2D.CVL", loadCode, twoFactors, lines);
 }
 
 namespace {

@@ -94,8 +94,12 @@ MemberLie memberLie(double horizontal, double vertical);
 void factorMemberLoads(MemberLoads& loads, int loadCode, double vertical, double lateral,
                        double& loadFactor, double dx, double dy);
 
-// The report's account of the load factors of a run: the code and, for codes 2 and 3, the
-// vertical and lateral factor of each combination.
+// The report's account of the load factors of a run, the plane and the space frames alike: the
+// factor file and its code, then `twoFactorLines` where the code puts two factors on the loads,
+// else the one factor of codes 1 and 0 or none; distances are never factored.
+std::vector<std::string> factorAccount(const std::string& file, double code, bool twoFactors,
+                                       const std::vector<std::string>& twoFactorLines);
+// The plane frame's: for codes 2 and 3 the vertical and lateral factor of each combination.
 std::vector<std::string> planeFactorLines(int loadCode,
                                           const std::vector<std::pair<double, double>>& factors);
 

@@ -74,26 +74,16 @@ std::array<double, 36> memberFactors(const RunFactors& r, MemberLie lie) {
 // What the report says of the factors, so that the engineer sees which loads took which.
 std::vector<std::string> factorLines(const RunFactors& r) {
   std::vector<std::string> lines;
-  const auto line = [&lines](const std::string& text) { lines.push_back(text); };
-  line("LOAD FACTORS OF THIS RUN (APM13.CVL, FACTOR CODE " + runtime::CStr(r.code) + ")");
-  if (r.code == 2) {
-    line("  " + runtime::CStr(r.second) +
-         " ON THE WIND/EARTHQUAKE LOADS, EVERY LOAD THAT ACTS ALONG X OR Y: THE JOINT FORCES ALONG");
-    line("      X AND Y (THE STOREY FORCES), THE LATERAL LOADS (PY) OF EVERY MEMBER, THE LOADS ACROSS");
-    line("      A COLUMN, THE AXIAL LOADS OF A BEAM");
-    line("  " + runtime::CStr(r.first) +
-         " ON THE OTHER LOADS, THAT ACT ALONG Z OR AT A SLOPE: THE VERTICAL LOADS (PX) OF A BEAM OR");
-    line("      A SLOPING MEMBER, THE AXIAL LOADS OF A COLUMN OR A SLOPING MEMBER, THE JOINT FORCES");
-    line("      ALONG Z, THE JOINT MOMENTS");
-  } else if (r.code == 1) {
-    line("  1.5 ON EVERY LOAD (NO WIND OR EARTHQUAKE LOAD)");
-  } else if (r.code == 0) {
-    line("  1.2 ON EVERY LOAD (WIND OR EARTHQUAKE LOADS WITH THE OTHERS)");
-  } else {
-    line("  NONE: EVERY LOAD AS TYPED");
-  }
-  line("  DISTANCES ARE NOT FACTORED");
-  return lines;
+  if (r.code == 2)
+    lines = {"  " + runtime::CStr(r.second) +
+                 " ON THE WIND/EARTHQUAKE LOADS, EVERY LOAD THAT ACTS ALONG X OR Y: THE JOINT FORCES ALONG",
+             "      X AND Y (THE STOREY FORCES), THE LATERAL LOADS (PY) OF EVERY MEMBER, THE LOADS ACROSS",
+             "      A COLUMN, THE AXIAL LOADS OF A BEAM",
+             "  " + runtime::CStr(r.first) +
+                 " ON THE OTHER LOADS, THAT ACT ALONG Z OR AT A SLOPE: THE VERTICAL LOADS (PX) OF A BEAM OR",
+             "      A SLOPING MEMBER, THE AXIAL LOADS OF A COLUMN OR A SLOPING MEMBER, THE JOINT FORCES",
+             "      ALONG Z, THE JOINT MOMENTS"};
+  return factorAccount("APM13.CVL", r.code, r.code == 2, lines);
 }
 
 // Fixed-end moments (magnitudes) and shears of one bending plane, the member taken as fixed

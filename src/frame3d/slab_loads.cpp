@@ -149,11 +149,10 @@ void apmloadfrm::Command15_Click() {
         continue;
       }
       for (int k = 0; k < 4; ++k) {
-        const double u =
-            frame3d::slabSideUdl(w, length[k], shortest, length[k] > shortest + 0.25);
+        const bool longSide = length[k] > shortest + 0.25;
+        const double u = frame3d::slabSideUdl(w, length[k], shortest, longSide);
         for (int m : members)
           if (onSide(k, m)) detail.push_back({static_cast<double>(m), u});
-        const bool longSide = length[k] > shortest + 0.25;
         shared += std::abs(w) * shortest / 2 * (longSide ? length[k] - shortest / 2 : shortest / 2);
         carried += u * length[k];
       }

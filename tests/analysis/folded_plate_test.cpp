@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sys/wait.h>
 
@@ -171,6 +172,15 @@ TEST(GeneralFoldedPlate, InputThatCannotBeAnalysedIsRefusedBeforeAnythingIsWritt
   }
   host::TempDrive d;
   EXPECT_NE(runGeneralFoldedPlate().message.find("DISP.CVL"), std::string::npos);
+  // No form writes ANGLE.CVL: where it is gone, the refusal says how to write it too.
+  good.write(d);
+  std::filesystem::remove(d.real("C:\\KVT\\ANGLE.CVL"));
+  const RunEnd gone = runGeneralFoldedPlate();
+  EXPECT_EQ(gone.status, RunEnd::BadInput);
+  EXPECT_NE(gone.message.find("ANGLE.CVL IS MISSING FROM THE WORKING FOLDER: NO FORM OF THE SUITE "
+                              "WRITES ANGLE.CVL, IT IS WRITTEN BY HAND"),
+            std::string::npos)
+      << gone.message;
 }
 
 int runEngine(testing::Suite& s, const char* program) {
