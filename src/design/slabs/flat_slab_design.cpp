@@ -26,6 +26,22 @@ using members::num;
 using runtime::divide;
 using runtime::Sqr;
 
+namespace {
+
+// The shear stress alpha M c / J of the part of the moment m (kN-m) that eccentric shear passes
+// across the closed section `along` x `across` (mm, along the span first) round a joint, d deep:
+// its proportions set alpha (0.4 only where the sides are equal).
+double eccentricShearStress(double along, double across, double d, double m) {
+  const double a = along / 2, b = across / 2;
+  const design::MomentByShear e =
+      design::momentByShear({{-a, -b, a, -b}, {-a, b, a, b}, {-a, -b, -a, b}, {a, -b, a, b}}, d, m,
+                            true);
+  // A section of no size raises Division by zero, as the polar moment of no size did.
+  return divide(e.alpha * std::abs(m) * 1e6 * e.c, e.j);
+}
+
+}  // namespace
+
 void DDMFRM::reportLine(const std::string& label) {
   RichTextBox3.setText(RichTextBox3.text() + label + "\r\n");
 }
@@ -275,15 +291,8 @@ void DDMFRM::punchingShear() {
                                      1 + divide(1, alphaC[j]));
       transferMoment[j] = m;
       reportValue("MOMENT PASSED TO THE COLUMNS (IS 456 31.4.5.2) IN KN-m = ", m);
-      // The closed section a x b round the column, a along the span: the part of the moment that
-      // eccentric shear passes follows its proportions (0.4 only where a = b).
-      const double a = db + d, b = bb + d;
-      const std::vector<design::PunchingSide> section = {
-          {-a / 2, -b / 2, a / 2, -b / 2}, {-a / 2, b / 2, a / 2, b / 2},
-          {-a / 2, -b / 2, -a / 2, b / 2}, {a / 2, -b / 2, a / 2, b / 2}};
-      const design::MomentByShear byShear = design::momentByShear(section, d, m, true);
-      // A section of no size raises Division by zero, as the polar moment of no size did.
-      transferStress = divide(byShear.alpha * std::abs(m) * 1e6 * byShear.c, byShear.j);
+      // The closed section round the column at d/2 from its faces.
+      transferStress = eccentricShearStress(db + d, bb + d, d, m);
     }
     punchingStress = divide(jointShear[j] * 1000, d * punchingPerimeter) + transferStress;
     reportValue("NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", punchingStress);
@@ -319,7 +328,6 @@ void DDMFRM::punchingOutsideDrop(int j) {
                ": THE SLAB'S OWN SECTION BELOW STANDS AT d/2 FROM THE COLUMN'S FACE THERE");
   const double d = slabDepth - 50;
   double along, across, perimeter, inside;
-  std::vector<design::PunchingSide> section;
   if (endJoint) {
     along = db / 2 + thickAlong / 2 + d / 2;
     across = thickAcross + d;
@@ -330,15 +338,10 @@ void DDMFRM::punchingOutsideDrop(int j) {
     across = thickAcross + d;
     perimeter = 2 * along + 2 * across;
     inside = along * across;
-    const double a = along / 2, b = across / 2;
-    section = {{-a, -b, a, -b}, {-a, b, a, b}, {-a, -b, -a, b}, {a, -b, a, b}};
   }
   const double shear = jointShear[j] - designLoad * inside / 1e6;
-  double byShear = 0;
-  if (!endJoint) {
-    const design::MomentByShear e = design::momentByShear(section, d, transferMoment[j], true);
-    byShear = divide(e.alpha * std::abs(transferMoment[j]) * 1e6 * e.c, e.j);
-  }
+  const double byShear =
+      endJoint ? 0 : eccentricShearStress(along, across, d, transferMoment[j]);
   const double tauV = divide(shear * 1000, d * perimeter) + byShear;
   const double permissible = design::punchingShearStrength(
       fckValue,
