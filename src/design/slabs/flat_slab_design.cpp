@@ -390,8 +390,8 @@ bool DDMFRM::stripMoments() {
   const char* kAstPosCs = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/COLUMN STRIP  = ";
   const char* kAstPosHm = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/HALF MIDDLE STRIP  = ";
   const double dNeg = effectiveDepth, dPos = slabDepth - 50;
-  // The column strip's mid-span steel of every span, for its span/depth ratio.
-  Slots positiveSteel{};
+  // The column strip's mid-span steel ratio (%) of every span, for its span/depth ratio.
+  Slots positiveSteelRatio{};
   for (int i = 1; i <= n; ++i) {
     reportText("NUMBER NUMBER = ", num(i));
     columnStripWidth = 2 * 0.25 * widthL2;
@@ -435,10 +435,10 @@ bool DDMFRM::stripMoments() {
       if (!designSection(kPosHm, kAstPosHm, 0.2 * p, whm, dPos, false, mhm)) return false;
       if (!interior(i)) return false;
     }
-    positiveSteel[i] = *pos;
+    positiveSteelRatio[i] = divide(100 * *pos, wcs * 1000 * dPos);
     reportLine("");
   }
-  checksAndLimits(positiveSteel);
+  checksAndLimits(positiveSteelRatio);
   return true;
 }
 
@@ -446,7 +446,7 @@ bool DDMFRM::stripMoments() {
 constexpr double kLeastFlatSlab = 125;  // mm
 
 // What the run has checked besides the sections above, and what it leaves to the engineer.
-void DDMFRM::checksAndLimits(const Slots& positiveSteel) {
+void DDMFRM::checksAndLimits(const Slots& positiveSteelRatio) {
   const int n = static_cast<int>(spanCount);
   auto f2 = [](double v) { return runtime::Format(v, "0.00"); };
   reportLine("CHECKS OF THE METHOD AND OF THE SLAB");
@@ -463,8 +463,7 @@ void DDMFRM::checksAndLimits(const Slots& positiveSteel) {
   for (int i = 1; i <= n; ++i) {
     const double longer = std::max(spanL1[i], widthL2);
     const bool drops = dropDepth != 0 && dropSize >= 1000 * longer / 3;
-    const double width = std::min(0.5 * widthL2, 0.5 * spanL1[i]);
-    const double pt = divide(100 * positiveSteel[i], width * 1000 * d);
+    const double pt = positiveSteelRatio[i];
     const double kt = design::tensionModificationFactor(pt, fs);
     const double basic = design::basicSpanDepthRatio(design::Support::Continuous, longer);
     const double allowed = basic * (drops ? 1.0 : 0.9) * kt;
