@@ -133,6 +133,9 @@ bool DDMFRM::longitudinalMoments() {
     return false;
   }
   const double r = loadRatio;
+  // 31.4.6: a panel's positive moment is raised where a column that supports it, at either end,
+  // falls short of alpha c,min; the shorter of the two governs.
+  auto panelAlphaC = [this](int i) { return std::min(alphaC[i], alphaC[i + 1]); };
   for (int i = 1; i <= n; ++i) {
     double q = divide(widthL2, spanL1[i]);
     if (q < 0.5) {
@@ -150,12 +153,12 @@ bool DDMFRM::longitudinalMoments() {
     }
     int row = r <= 1 ? 1 : r <= 2 ? 2 : 3;
     alphaCMin[i] = (r - 0.5) / (row - 0.5) * is456::minimumStiffnessRatio(row, q);
-    if (alphaC[i] >= alphaCMin[i]) {
+    if (panelAlphaC(i) >= alphaCMin[i]) {
       positiveMomentFactor[i] = 1;
     } else {
       double a = divide(deadLoad + selfWeight, liveLoad);
       positiveMomentFactor[i] =
-          1 + (2 - a) / (4 + a) * (1 - divide(alphaC[i], alphaCMin[i]));
+          1 + (2 - a) / (4 + a) * (1 - divide(panelAlphaC(i), alphaCMin[i]));
     }
   }
   // 31.4.1 (c): the coefficients of the method hold only for spans that differ little; a
@@ -192,7 +195,7 @@ bool DDMFRM::longitudinalMoments() {
   for (int i = 1; i <= n; ++i) {
     reportText("MEMBER NUMBER = ", num(i));
     reportValue("DESIGN MOMENT Mo IN KN-m = ", totalMoment[i]);
-    reportValue("Alphac = ", i == 1 ? alphaC[2] : alphaC[i]);
+    reportValue("Alphac = ", panelAlphaC(i));
     reportValue("Alphac-minimum = ", alphaCMin[i]);
     reportValue("Coefficient to be multiplied with the positive moment = ",
                 positiveMomentFactor[i]);
