@@ -191,6 +191,12 @@ struct Run {
         static_cast<int>(size.whole(2, 1, 6, "THE NUMBER OF LOADING CONDITIONS"));
   }
 
+  // The start of a refusal of DISP.CVL's count, which does not fit the members of INP.DOC.
+  std::string freedomsNotThoseOfInp() const {
+    return "THE FRAME'S " + counted(dofCount, "FREE DEGREE OF FREEDOM", "FREE DEGREES OF FREEDOM") +
+           (dofCount == 1 ? " IS NOT THAT" : " ARE NOT THOSE") + " OF INP.DOC: ";
+  }
+
   // A member line of either section of INP.DOC.
   Member memberFrom(const RecordLine& f) const {
     f.require(11);
@@ -204,8 +210,7 @@ struct Run {
       if (d > dofCount + 1 && d <= static_cast<double>(reachable) && d == f.value(1 + i))
         throw InputFault(atLine(
             "DISP.CVL", 1,
-            "THE FRAME'S " + std::to_string(dofCount) +
-                " FREE DEGREES OF FREEDOM ARE NOT THOSE OF INP.DOC: MEMBER " + f.shown(0) +
+            freedomsNotThoseOfInp() + "MEMBER " + f.shown(0) +
                 " (INP.DOC LINE " + std::to_string(f.number()) + ") HAS FREEDOM NUMBER " +
                 runtime::CStr(d) + ", ABOVE " + std::to_string(dofCount + 1) +
                 ", THE NUMBER OF THE RESTRAINED ONES: PREPARE THE FLAT SLAB FRAME AGAIN"));
@@ -303,9 +308,8 @@ struct Run {
     for (int d = 1; d <= dofCount; ++d)
       if (!reached[static_cast<std::size_t>(d)])
         throw InputFault(atLine("DISP.CVL", 1,
-                                "THE FRAME'S " + std::to_string(dofCount) +
-                                    " FREE DEGREES OF FREEDOM ARE NOT THOSE OF INP.DOC: NO MEMBER "
-                                    "HAS FREEDOM NUMBER " + std::to_string(d) +
+                                freedomsNotThoseOfInp() + "NO MEMBER HAS FREEDOM NUMBER " +
+                                    std::to_string(d) +
                                     " (THE RESTRAINED ONES CARRY THE NUMBER AFTER THE LAST FREE "
                                     "ONE): PREPARE THE FLAT SLAB FRAME AGAIN"));
     if (stf) results.close("STF.CVL");

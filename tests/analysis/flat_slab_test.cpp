@@ -689,6 +689,9 @@ TEST(FlatSlabFrame, BadInputStopsTheRunAndSaysWhy) {
       {"CFF.CVL", crlf({"3.7,3.3", "20000000", "1", "2", "415,25"}), "THE DROP CODE 2 IS NEITHER"},
       {"CFF.CVL", crlf({"3.7,3.3", "20000000", "1", "1", "0,25"}), "MUST BOTH BE ABOVE 0"},
       {"DISP.CVL", crlf({"9,5,7"}), "THE NUMBER OF LOADING CONDITIONS 7 IS NOT FROM 1 TO 6"},
+      {"DISP.CVL", crlf({"1,5,1"}),
+       "THE FRAME'S 1 FREE DEGREE OF FREEDOM IS NOT THAT OF INP.DOC: MEMBER 1 (INP.DOC LINE 1) HAS "
+       "FREEDOM NUMBER 3, ABOVE 2"},
       {"SELCT.CVL", crlf({"0", "0"}), "SELCT.CVL ENDS BEFORE LINE 3"},
       {"P.CVL", "", "P.CVL ENDS BEFORE LINE 1"},
       {"INP.DOC", crlf({"1,1,2,3,4,5,6,0,0,1,1", "0"}), "MEMBER 1 HAS NO LENGTH"},

@@ -75,7 +75,8 @@ class DDMFRM : public members::DesignForm {
   void punchingOutsideDrop(int joint);
   void shearSteelOrRevise(double tauV, double permissible, double perimeter, double d);
   bool stripMoments();
-  void checksAndLimits(const Slots& positiveSteel);
+  // pt (%) of every span's column strip at mid-span.
+  void checksAndLimits(const Slots& positiveSteelRatio);
   // The end moments of span i at its left and right joints: the last span has its exterior
   // moment at its right end.
   double leftEndMoment(int i) const;

@@ -26,6 +26,22 @@ using members::num;
 using runtime::divide;
 using runtime::Sqr;
 
+namespace {
+
+// The shear stress alpha M c / J of the part of the moment m (kN-m) that eccentric shear passes
+// across the closed section `along` x `across` (mm, along the span first) round a joint, d deep:
+// its proportions set alpha (0.4 only where the sides are equal).
+double eccentricShearStress(double along, double across, double d, double m) {
+  const double a = along / 2, b = across / 2;
+  const design::MomentByShear e =
+      design::momentByShear({{-a, -b, a, -b}, {-a, b, a, b}, {-a, -b, -a, b}, {a, -b, a, b}}, d, m,
+                            true);
+  // A section of no size raises Division by zero, as the polar moment of no size did.
+  return divide(e.alpha * std::abs(m) * 1e6 * e.c, e.j);
+}
+
+}  // namespace
+
 void DDMFRM::reportLine(const std::string& label) {
   RichTextBox3.setText(RichTextBox3.text() + label + "\r\n");
 }
@@ -117,6 +133,9 @@ bool DDMFRM::longitudinalMoments() {
     return false;
   }
   const double r = loadRatio;
+  // 31.4.6: a panel's positive moment is raised where a column that supports it, at either end,
+  // falls short of alpha c,min; the shorter of the two governs.
+  auto panelAlphaC = [this](int i) { return std::min(alphaC[i], alphaC[i + 1]); };
   for (int i = 1; i <= n; ++i) {
     double q = divide(widthL2, spanL1[i]);
     if (q < 0.5) {
@@ -134,12 +153,12 @@ bool DDMFRM::longitudinalMoments() {
     }
     int row = r <= 1 ? 1 : r <= 2 ? 2 : 3;
     alphaCMin[i] = (r - 0.5) / (row - 0.5) * is456::minimumStiffnessRatio(row, q);
-    if (alphaC[i] >= alphaCMin[i]) {
+    if (panelAlphaC(i) >= alphaCMin[i]) {
       positiveMomentFactor[i] = 1;
     } else {
       double a = divide(deadLoad + selfWeight, liveLoad);
       positiveMomentFactor[i] =
-          1 + (2 - a) / (4 + a) * (1 - divide(alphaC[i], alphaCMin[i]));
+          1 + (2 - a) / (4 + a) * (1 - divide(panelAlphaC(i), alphaCMin[i]));
     }
   }
   // 31.4.1 (c): the coefficients of the method hold only for spans that differ little; a
@@ -176,7 +195,7 @@ bool DDMFRM::longitudinalMoments() {
   for (int i = 1; i <= n; ++i) {
     reportText("MEMBER NUMBER = ", num(i));
     reportValue("DESIGN MOMENT Mo IN KN-m = ", totalMoment[i]);
-    reportValue("Alphac = ", i == 1 ? alphaC[2] : alphaC[i]);
+    reportValue("Alphac = ", panelAlphaC(i));
     reportValue("Alphac-minimum = ", alphaCMin[i]);
     reportValue("Coefficient to be multiplied with the positive moment = ",
                 positiveMomentFactor[i]);
@@ -275,15 +294,8 @@ void DDMFRM::punchingShear() {
                                      1 + divide(1, alphaC[j]));
       transferMoment[j] = m;
       reportValue("MOMENT PASSED TO THE COLUMNS (IS 456 31.4.5.2) IN KN-m = ", m);
-      // The closed section a x b round the column, a along the span: the part of the moment that
-      // eccentric shear passes follows its proportions (0.4 only where a = b).
-      const double a = db + d, b = bb + d;
-      const std::vector<design::PunchingSide> section = {
-          {-a / 2, -b / 2, a / 2, -b / 2}, {-a / 2, b / 2, a / 2, b / 2},
-          {-a / 2, -b / 2, -a / 2, b / 2}, {a / 2, -b / 2, a / 2, b / 2}};
-      const design::MomentByShear byShear = design::momentByShear(section, d, m, true);
-      // A section of no size raises Division by zero, as the polar moment of no size did.
-      transferStress = divide(byShear.alpha * std::abs(m) * 1e6 * byShear.c, byShear.j);
+      // The closed section round the column at d/2 from its faces.
+      transferStress = eccentricShearStress(db + d, bb + d, d, m);
     }
     punchingStress = divide(jointShear[j] * 1000, d * punchingPerimeter) + transferStress;
     reportValue("NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", punchingStress);
@@ -319,7 +331,6 @@ void DDMFRM::punchingOutsideDrop(int j) {
                ": THE SLAB'S OWN SECTION BELOW STANDS AT d/2 FROM THE COLUMN'S FACE THERE");
   const double d = slabDepth - 50;
   double along, across, perimeter, inside;
-  std::vector<design::PunchingSide> section;
   if (endJoint) {
     along = db / 2 + thickAlong / 2 + d / 2;
     across = thickAcross + d;
@@ -330,15 +341,10 @@ void DDMFRM::punchingOutsideDrop(int j) {
     across = thickAcross + d;
     perimeter = 2 * along + 2 * across;
     inside = along * across;
-    const double a = along / 2, b = across / 2;
-    section = {{-a, -b, a, -b}, {-a, b, a, b}, {-a, -b, -a, b}, {a, -b, a, b}};
   }
   const double shear = jointShear[j] - designLoad * inside / 1e6;
-  double byShear = 0;
-  if (!endJoint) {
-    const design::MomentByShear e = design::momentByShear(section, d, transferMoment[j], true);
-    byShear = divide(e.alpha * std::abs(transferMoment[j]) * 1e6 * e.c, e.j);
-  }
+  const double byShear =
+      endJoint ? 0 : eccentricShearStress(along, across, d, transferMoment[j]);
   const double tauV = divide(shear * 1000, d * perimeter) + byShear;
   const double permissible = design::punchingShearStrength(
       fckValue,
@@ -387,8 +393,8 @@ bool DDMFRM::stripMoments() {
   const char* kAstPosCs = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/COLUMN STRIP  = ";
   const char* kAstPosHm = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/HALF MIDDLE STRIP  = ";
   const double dNeg = effectiveDepth, dPos = slabDepth - 50;
-  // The column strip's mid-span steel of every span, for its span/depth ratio.
-  Slots positiveSteel{};
+  // The column strip's mid-span steel ratio (%) of every span, for its span/depth ratio.
+  Slots positiveSteelRatio{};
   for (int i = 1; i <= n; ++i) {
     reportText("NUMBER NUMBER = ", num(i));
     columnStripWidth = 2 * 0.25 * widthL2;
@@ -432,10 +438,10 @@ bool DDMFRM::stripMoments() {
       if (!designSection(kPosHm, kAstPosHm, 0.2 * p, whm, dPos, false, mhm)) return false;
       if (!interior(i)) return false;
     }
-    positiveSteel[i] = *pos;
+    positiveSteelRatio[i] = divide(100 * *pos, wcs * 1000 * dPos);
     reportLine("");
   }
-  checksAndLimits(positiveSteel);
+  checksAndLimits(positiveSteelRatio);
   return true;
 }
 
@@ -443,7 +449,7 @@ bool DDMFRM::stripMoments() {
 constexpr double kLeastFlatSlab = 125;  // mm
 
 // What the run has checked besides the sections above, and what it leaves to the engineer.
-void DDMFRM::checksAndLimits(const Slots& positiveSteel) {
+void DDMFRM::checksAndLimits(const Slots& positiveSteelRatio) {
   const int n = static_cast<int>(spanCount);
   auto f2 = [](double v) { return runtime::Format(v, "0.00"); };
   reportLine("CHECKS OF THE METHOD AND OF THE SLAB");
@@ -460,8 +466,7 @@ void DDMFRM::checksAndLimits(const Slots& positiveSteel) {
   for (int i = 1; i <= n; ++i) {
     const double longer = std::max(spanL1[i], widthL2);
     const bool drops = dropDepth != 0 && dropSize >= 1000 * longer / 3;
-    const double width = std::min(0.5 * widthL2, 0.5 * spanL1[i]);
-    const double pt = divide(100 * positiveSteel[i], width * 1000 * d);
+    const double pt = positiveSteelRatio[i];
     const double kt = design::tensionModificationFactor(pt, fs);
     const double basic = design::basicSpanDepthRatio(design::Support::Continuous, longer);
     const double allowed = basic * (drops ? 1.0 : 0.9) * kt;

@@ -295,8 +295,9 @@ int punchingStirrupLegs(double asv) {
 std::optional<double> stripSteel(double moment, double width, double d, double fck, double fy) {
   double r = divide(moment * 1e6, width * 1000 * d * d);
   double k = divide(4.598 * r, fck);
-  // Beyond Mu,lim the neutral axis passes xu,max: the strip is over-reinforced.
-  if (k > 1 || moment > design::limitingMoment(width * 1000, d, fck, fy)) return std::nullopt;
+  // Beyond Mu,lim the neutral axis passes xu,max: the strip is over-reinforced. (Mu,lim stays
+  // below fck b d2 / 4.598, so the root below is never of a negative number.)
+  if (moment > design::limitingMoment(width * 1000, d, fck, fy)) return std::nullopt;
   return divide(fck, 2 * fy) * (1 - Sqr(1 - k)) * width * 1000 * d;
 }
 

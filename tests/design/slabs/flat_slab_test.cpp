@@ -390,6 +390,33 @@ TEST(FlatSlabDesign, AFrameAndItsMirrorCarryTheSameAtTheirMirrorJoints) {
   EXPECT_NEAR(even.jointShear[2], 928.72, 0.005);
 }
 
+// 31.4.6: a panel's positive moment is raised where a column supporting it falls short of
+// alpha c,min, whichever end of the panel it stands at. 6/6/6 m, L2 6 (q = 1), end columns 300,
+// inner 500, H 3.2, slab 200 (self 5), live 5, dead 0: r = 1, alpha c,min = 0.7 (Table 17); at
+// the end joints alpha c = 2 x 843750 / 2.6667e6 = 0.633, at the inner ones 2 x 6.5104e6 / (2 x
+// 2.6667e6) = 2.441; both end spans take 1 + (2 - 1) / (4 + 1) x (1 - 0.633 / 0.7) = 1.0192 and
+// print the alpha c compared, the middle span 1.
+TEST(FlatSlabDesign, BothEndSpansOfASymmetricFrameTakeTheFactorOfTheirShortColumns) {
+  Building b{{"6", "6", "6"}};
+  b.l2 = "6";
+  b.slab = "200";
+  b.live = "5";
+  b.dead = "0";
+  Suite s;
+  auto& f = designed(s, b, "PROVISION OF DROPS ARE REQUIRED");  // a thin slab for its spans
+  EXPECT_NEAR(f.alphaC[1], 0.6328, 0.00005);
+  EXPECT_NEAR(f.alphaC[2], 2.4414, 0.00005);
+  EXPECT_NEAR(f.positiveMomentFactor[1], 1.0192, 0.00005);
+  EXPECT_EQ(f.positiveMomentFactor[3], f.positiveMomentFactor[1]);
+  EXPECT_EQ(f.positiveMomentFactor[2], 1);
+  EXPECT_EQ(f.midspanMoment[3], f.midspanMoment[1]);
+  const std::string& r = f.RichTextBox3.text();
+  for (const auto& [span, alpha] : {std::pair{1, ".63"}, std::pair{2, "2.44"}, std::pair{3, ".63"}}) {
+    const std::size_t from = r.find("MEMBER NUMBER = " + std::to_string(span) + "\r\n");
+    EXPECT_EQ(r.find("Alphac = ", from), r.find(valueLine("Alphac = ", alpha), from)) << span;
+  }
+}
+
 // 31.4.3.4: the negative section at an interior support carries the larger of the two spans'
 // interior negative moments there. Spans 6, 6, 8 m (the building above): at joint 3 the 8 m span
 // has 711.53 kN.m and the 6 m span 329.04, so both faces take 0.75 x 711.53 = 533.65 kN.m in the
