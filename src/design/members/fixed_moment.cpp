@@ -456,11 +456,17 @@ void FIXEDMOMENTFRM::calculate() {
   if (udl2.w != 0)
     fitsSpan("\"U.D.L2 in KN/M\"", {box(43), box(43), box(44)},
              "2 x " + quoted(43) + " + " + quoted(44));
-  for (int i = 1; i <= std::min<int>(runtime::CInt(pointLoadCount), kMaxPointLoads); ++i)
-    if (pointLoadP[i] != 0)
-      fitsSpan("point load " + std::to_string(i),
-               {{pointLoadA[i], num(pointLoadA[i])}, {pointLoadB[i], num(pointLoadB[i])}},
-               "\"a in M\" + \"b in M\"");
+  for (int i = 1; i <= std::min<int>(runtime::CInt(pointLoadCount), kMaxPointLoads); ++i) {
+    if (pointLoadP[i] == 0) continue;
+    // A load past a support meets the span with the other length below 0: it is off the span.
+    for (const auto& [length, caption] : {std::pair{pointLoadA[i], "a in M"}, {pointLoadB[i], "b in M"}})
+      if (length < 0)
+        stopWith(std::string("\"") + caption + "\" of point load " + std::to_string(i) + " is " +
+                 num(length) + " M: the load must lie on the span.");
+    fitsSpan("point load " + std::to_string(i),
+             {{pointLoadA[i], num(pointLoadA[i])}, {pointLoadB[i], num(pointLoadB[i])}},
+             "\"a in M\" + \"b in M\"");
+  }
   parabolic1 = magnitude(17, "Parabollic load1 KN/M");
   parabolic2 = magnitude(19, "Parabollic load2 KN/M");
   udl = magnitude(21, "U.D.L in KN/M");
