@@ -192,6 +192,11 @@ void ECCENTRICFRM::calculate() {
   requirePositive(fck, "FCK in N/MM2");
   requireNonZero(L, " L in M");
   requireNonZero(pw, "PW in M");
+  // An uplift or a size below 0 is named here, not met later as the root of a negative number
+  // or a slab that no depth makes safe.
+  requirePositive(p, "Factored Load in KN");
+  requirePositive(L, " L in M");
+  requirePositive(pw, "PW in M");
   // A column of no length or a slab without cover has no footing to design (an empty box was
   // made 0 above).
   requirePositive(pl, "PL in M");
