@@ -18,6 +18,18 @@ double value(ui::TextBox& b) {
   return runtime::Val(b.text());
 }
 
+// The torsional resistance page with a rectangle Tu kN-m, D x b mm worked out.
+TORSIONALFRM& rectangle(Suite& s, const char* tu, const char* D, const char* b) {
+  auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
+  f.Show();
+  s->click(f.Option1);
+  f.Text(1).setText(tu);
+  f.Text(2).setText(D);
+  f.Text(3).setText(b);
+  s->click(f.Command1);
+  return f;
+}
+
 TEST(ClosedStirrups, LineOfAreaAgainstSpacingAndItsLimits) {
   Suite s;
   auto& f = s.form<STIRRUPTORSIONFRM>("STIRRUPTORSIONFRM");
@@ -167,13 +179,7 @@ TEST(TorsionalResistance, NoStirrupsPastTauCMaxAndTheCoreBetweenTheCornerBars) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fck);
     Suite s;
-    auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
-    f.Show();
-    s->click(f.Option1);
-    f.Text(1).setText("60");
-    f.Text(2).setText("500");
-    f.Text(3).setText("300");
-    s->click(f.Command1);
+    auto& f = rectangle(s, "60", "500", "300");
     const std::pair<int, const char*> v[] = {{17, "40"}, {18, "150"}, {19, "415"}, {20, "10"},
                                              {32, "25"}, {21, "1"},   {27, c.fck}};
     for (auto [n, t] : v) f.Text(n).setText(t);
@@ -241,13 +247,7 @@ TEST(TorsionalResistance, ASectionExactlyAtTauCMaxPasses) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.fck);
     Suite s;
-    auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
-    f.Show();
-    s->click(f.Option1);
-    f.Text(1).setText(k.tu);
-    f.Text(2).setText(k.D);
-    f.Text(3).setText(k.b);
-    s->click(f.Command1);
+    auto& f = rectangle(s, k.tu, k.D, k.b);
     const std::pair<int, const char*> v[] = {{17, k.c}, {18, k.vu}, {19, "415"}, {20, "10"},
                                              {32, "16"}, {21, "1"},  {27, k.fck}};
     for (auto [n, t] : v) f.Text(n).setText(t);
