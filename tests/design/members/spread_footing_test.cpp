@@ -189,6 +189,10 @@ TEST(SpreadFooting, ValuesTheDesignCannotTakeAreRefusedWithTheirNames) {
       {9, "-0.568", "\"Assumed \"L\" of footing in M\" must be greater than 0."},
       {10, "-0.129", "\"Assumed \"B\" of footing in M\" must be greater than 0."},
       {6, "-0.4", "\"Width of col. in M (W)\" must be greater than 0."},
+      // A load factor of 0 would design the footing, and pass its bearing, for no load.
+      {15, "0", "\"Assumed load factor\" must be greater than 0."},
+      {15, "-1.5", "\"Assumed load factor\" must be greater than 0."},
+      {2, "-1000", "\"Service Point load (P) in KN\" must not be negative."},
   };
   for (const Case& c : cases) {
     Suite s;
