@@ -1,11 +1,11 @@
 #include "design/members/fixed_moment.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "analysis/joint_places.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -371,20 +371,6 @@ void FIXEDMOMENTFRM::listRow(int row) {
                        num(pointLoadB(row)) + "\r\n");
 }
 
-namespace {
-
-// The places after the point a number was typed with ("2.35": 2; "7": 0).
-int decimalsTyped(const std::string& text) {
-  const std::size_t point = text.find('.');
-  if (point == std::string::npos) return 0;
-  int n = 0;
-  for (std::size_t i = point + 1; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-    ++n;
-  return n;
-}
-
-}  // namespace
-
 void FIXEDMOMENTFRM::calculate() {
   const double L = memberSpan;
   if (L == 0) stopWith("The span is 0: give the length of the member with \"Draw Member\".");
@@ -430,7 +416,7 @@ void FIXEDMOMENTFRM::calculate() {
   // 2.41 + 2.42 + 2.41) is no misfit; lengths typed in whole metres or tenths are taken as meant
   // to the centimetre.
   auto rounding = [](const std::string& text) {
-    return 0.5 * std::pow(10.0, -std::max(2, decimalsTyped(text)));
+    return 0.5 * std::pow(10.0, -std::max(2, analysis::writtenPlaces(text)));
   };
   auto fitsSpan = [&](const std::string& what, const std::vector<std::pair<double, std::string>>& terms,
                       const std::string& spelled) {
