@@ -156,7 +156,9 @@ TEST(EccentricFooting, ALoadOrASizeBelowZeroIsNamed) {
     const char *text, *message;
   } cases[] = {{2, "-900", "\"Factored Load in KN\" must be greater than 0."},
                {11, "-2", "\"L in M\" must be greater than 0."},
-               {9, "-0.3", "\"PW in M\" must be greater than 0."}};
+               {9, "-0.3", "\"PW in M\" must be greater than 0."},
+               // Refused before a line of the report, as every input is.
+               {10, "0", "\"Assumed load factor\" must be greater than 0."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Suite s;
