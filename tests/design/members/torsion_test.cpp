@@ -195,6 +195,32 @@ TEST(TorsionalResistance, NoStirrupsPastTauCMaxAndTheCoreBetweenTheCornerBars) {
   }
 }
 
+// The stirrups carry the torsion and the shear whichever way they turn: Tu and Vu typed with a
+// sign, as a diagram gives them at the far support, need the spacing of their sizes (60.9 mm on
+// 300 x 500 with M40), and the closed-stirrup graph the same area (157 mm2 at 60.9 mm).
+TEST(TorsionalResistance, TheSignsOfTuAndVuDoNotWidenTheStirrups) {
+  const std::pair<const char*, const char*> signs[] = {{"60", "-150"}, {"-60", "150"}, {"-60", "-150"}};
+  for (auto [tu, vu] : signs) {
+    SCOPED_TRACE(std::string(tu) + " " + vu);
+    Suite s;
+    auto& f = rectangle(s, tu, "500", "300");
+    const std::pair<int, const char*> v[] = {{17, "40"}, {18, vu},  {19, "415"}, {20, "10"},
+                                             {32, "25"}, {21, "1"}, {27, "40"}};
+    for (auto [n, t] : v) f.Text(n).setText(t);
+    s->click(f.Command3);
+    EXPECT_NEAR(value(f.Text(25)), 3.5009, 0.00005);
+    EXPECT_NEAR(value(f.Text(22)), 60.89, 0.005);
+  }
+  Suite s;
+  auto& g = s.form<STIRRUPTORSIONFRM>("STIRRUPTORSIONFRM");
+  g.Show();
+  const std::pair<int, const char*> heavy[] = {{1, "60"},  {2, "395"},  {3, "195"}, {4, "415"},
+                                               {5, "-150"}, {9, "52.5"}, {11, "40"}};
+  for (auto [n, t] : heavy) g.Text(n).setText(t);
+  s->click(g.Command1);
+  EXPECT_NEAR(g.areaPoints[0], 2.5782, 0.00005);
+}
+
 TEST(TorsionalResistance, FlangedSectionsShareTheTorsionByStiffness) {
   Suite s;
   auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
