@@ -74,19 +74,13 @@ std::optional<double> limitingPercent(double fy, double fck, bool withM15Fe250An
   return std::nullopt;
 }
 
-double designSteelStress(double fy, double strain) {
-  if (fy == 250) return 217.5;
-  if (strain <= 0) return 0;
-  if (fy == 415) return strain > 0.00385 ? fy / 1.15 : onCurve(kCurve415, strain);
-  if (fy == 500) return strain > 0.00417 ? 434.8 : onCurve(kCurve500, strain);
-  return 0;
-}
-
 double designCurveStress(double fy, double strain) {
   if (strain <= 0) return 0;
   // Mild steel is elastic up to its design yield stress, then plastic.
   if (fy == 250) return std::min(217.5, 200000 * strain);
-  return designSteelStress(fy, strain);
+  if (fy == 415) return strain > 0.00385 ? fy / 1.15 : onCurve(kCurve415, strain);
+  if (fy == 500) return strain > 0.00417 ? 434.8 : onCurve(kCurve500, strain);
+  return 0;
 }
 
 double balancedDepthRatio(double fy) {

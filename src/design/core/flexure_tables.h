@@ -20,11 +20,9 @@ constexpr const char* kFscGrades = "250, 415 and 500 N/mm2";
 // the doubly reinforced beam's table lacks fck 15 for fy 250 and 500.
 std::optional<double> limitingPercent(double fy, double fck, bool withM15Fe250And500 = true);
 
-// The design stress (N/mm2) of fy 250, 415 or 500 steel at a strain: SP 16's points for Fe 415
-// (ending at 0.00385 and 360.8) and Fe 500, then fy / 1.15 and 434.8; 217.5 for Fe 250.
-double designSteelStress(double fy, double strain);
-// The same with Fe 250 elastic up to 217.5 (IS 456 Fig. 23 A), and 0 at a strain of 0 or less:
-// the stress of steel that need not have yielded.
+// The design stress (N/mm2) of fy 250, 415 or 500 steel at a strain, which need not have
+// yielded: SP 16's points for Fe 415 (ending at 0.00385 and 360.8) and Fe 500, then fy / 1.15 and
+// 434.8; Fe 250 elastic up to 217.5 (IS 456 Fig. 23 A); 0 at a strain of 0 or less.
 double designCurveStress(double fy, double strain);
 
 // Xu,max / d by the balanced strains: 0.0035 / (0.0055 + 0.87 fy / 200000).

@@ -192,6 +192,13 @@ void ECCENTRICFRM::calculate() {
   requirePositive(fck, "FCK in N/MM2");
   requireNonZero(L, " L in M");
   requireNonZero(pw, "PW in M");
+  // The load factor turns the factored pressure into the service one the S.B.C is for.
+  requirePositive(loadFactor, "Assumed load factor");
+  // An uplift or a size below 0 is named here, not met later as the root of a negative number
+  // or a slab that no depth makes safe.
+  requirePositive(p, "Factored Load in KN");
+  requirePositive(L, " L in M");
+  requirePositive(pw, "PW in M");
   // A column of no length or a slab without cover has no footing to design (an empty box was
   // made 0 above).
   requirePositive(pl, "PL in M");
@@ -266,7 +273,6 @@ void ECCENTRICFRM::calculate() {
 
   // The load and moments given are factored: over the load factor they give the service
   // pressure the S.B.C is for.
-  requirePositive(loadFactor, "Assumed load factor");
   const double service = qmax * 1000 / loadFactor;
   appendLine(RichTextBox1, "Soil pressure at service load = max. stress x 1000 / load factor " +
                                num(loadFactor) + " = " + num(service) +

@@ -1,11 +1,11 @@
 #include "design/members/fixed_moment.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "analysis/joint_places.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -371,20 +371,6 @@ void FIXEDMOMENTFRM::listRow(int row) {
                        num(pointLoadB(row)) + "\r\n");
 }
 
-namespace {
-
-// The places after the point a number was typed with ("2.35": 2; "7": 0).
-int decimalsTyped(const std::string& text) {
-  const std::size_t point = text.find('.');
-  if (point == std::string::npos) return 0;
-  int n = 0;
-  for (std::size_t i = point + 1; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-    ++n;
-  return n;
-}
-
-}  // namespace
-
 void FIXEDMOMENTFRM::calculate() {
   const double L = memberSpan;
   if (L == 0) stopWith("The span is 0: give the length of the member with \"Draw Member\".");
@@ -430,7 +416,7 @@ void FIXEDMOMENTFRM::calculate() {
   // 2.41 + 2.42 + 2.41) is no misfit; lengths typed in whole metres or tenths are taken as meant
   // to the centimetre.
   auto rounding = [](const std::string& text) {
-    return 0.5 * std::pow(10.0, -std::max(2, decimalsTyped(text)));
+    return 0.5 * std::pow(10.0, -std::max(2, analysis::writtenPlaces(text)));
   };
   auto fitsSpan = [&](const std::string& what, const std::vector<std::pair<double, std::string>>& terms,
                       const std::string& spelled) {
@@ -456,11 +442,17 @@ void FIXEDMOMENTFRM::calculate() {
   if (udl2.w != 0)
     fitsSpan("\"U.D.L2 in KN/M\"", {box(43), box(43), box(44)},
              "2 x " + quoted(43) + " + " + quoted(44));
-  for (int i = 1; i <= std::min<int>(runtime::CInt(pointLoadCount), kMaxPointLoads); ++i)
-    if (pointLoadP[i] != 0)
-      fitsSpan("point load " + std::to_string(i),
-               {{pointLoadA[i], num(pointLoadA[i])}, {pointLoadB[i], num(pointLoadB[i])}},
-               "\"a in M\" + \"b in M\"");
+  for (int i = 1; i <= std::min<int>(runtime::CInt(pointLoadCount), kMaxPointLoads); ++i) {
+    if (pointLoadP[i] == 0) continue;
+    // A load past a support meets the span with the other length below 0: it is off the span.
+    for (const auto& [length, caption] : {std::pair{pointLoadA[i], "a in M"}, {pointLoadB[i], "b in M"}})
+      if (length < 0)
+        stopWith(std::string("\"") + caption + "\" of point load " + std::to_string(i) + " is " +
+                 num(length) + " M: the load must lie on the span.");
+    fitsSpan("point load " + std::to_string(i),
+             {{pointLoadA[i], num(pointLoadA[i])}, {pointLoadB[i], num(pointLoadB[i])}},
+             "\"a in M\" + \"b in M\"");
+  }
   parabolic1 = magnitude(17, "Parabollic load1 KN/M");
   parabolic2 = magnitude(19, "Parabollic load2 KN/M");
   udl = magnitude(21, "U.D.L in KN/M");

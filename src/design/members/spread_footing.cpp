@@ -482,6 +482,14 @@ void INDIVIDUALFOOTINGFRM::calculate() {
   requirePositive(B, "Assumed \"B\" of footing in M");
   requirePositive(pl, "Assumed PL in M =");
   requirePositive(pw, "Assumed PW in M =");
+  // The design and its bearing check take the factored load: a factor of 0 or an uplift would
+  // pass them for no load at all.
+  requirePositive(lf, "Assumed load factor");
+  require(p, "Service Point load (P) in KN", ui::Need::ZeroOrMore);
+  // The pressures add each moment's part at the edge it presses: a moment below 0 would lower
+  // them, and the middle third would not be checked.
+  require(mz, "Moment (M) @ Z-axis KN-M", ui::Need::ZeroOrMore);
+  require(mx, "Moment (M) @ X-axis KN-M", ui::Need::ZeroOrMore);
   if (mz != 0 || mx != 0) requireNonZero(w + p, "Service Point load (P) in KN");
   // The column stands on the flat top and the flat top on the footing: a smaller footing would
   // leave them overhanging it, and its cantilevers of negative length.

@@ -404,7 +404,7 @@ void STRAPFOOTFRM::finish() {
              "The net factored upward soil pressure below footing 1, Qn1 in KN/m2=", netPressure1);
   appendLine(RichTextBox1,
              "The net factored upward soil pressure below footing 2, Qn2 in KN/m2=", netPressure2);
-  const double qn = netPressure = std::max(netPressure1, netPressure2);
+  const double qn = std::max(netPressure1, netPressure2);
   appendLine(RichTextBox1,
              "The net factored uniform upward soil pressure below the footing, Q in KN/m2=", qn);
 

@@ -26,7 +26,7 @@ class STRAPFOOTFRM : public DesignForm {
   double l1 = 0, b1 = 0, l2 = 0, b2 = 0, slabDepth = 0, cover = 0.075;
   double beamWidth = 0, beamDepth = 0, loadFactor = 0, selfWeight = 0;
   double resultant = 0, resultantOffset = 0;  // R and U
-  double netPressure = 0, ru = 0;             // Qn and the limiting moment coefficient
+  double ru = 0;                              // the limiting moment coefficient
   double netPressure1 = 0, netPressure2 = 0;  // Qn under footing 1 and under footing 2
   double zeroShearDistance = 0;
 

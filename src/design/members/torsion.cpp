@@ -1,5 +1,6 @@
 #include "design/members/torsion.h"
 
+#include <cmath>
 #include <string>
 
 #include "design/core/is456.h"
@@ -169,8 +170,9 @@ void STIRRUPTORSIONFRM::drawGraph() {
   for (int i = 0; i <= 299; ++i) {
     double sv = i + 1;
     spacingPoints[i] = sv;
+    // A shear typed with its sign needs the legs of its size, as Tve takes it.
     areaPoints[i] = torsion * 1000000 * sv / (depth * breadth * 0.87 * fy) +
-                    shear * 1000 * sv / (depth * 2.5 * 0.87 * fy);
+                    std::fabs(shear) * 1000 * sv / (depth * 2.5 * 0.87 * fy);
   }
   drawCurve();
   Text(8).setText(num(tve));
@@ -693,8 +695,10 @@ void TORSIONALFRM::calculateSpacing() {
   if (!(b - inside > 0 && depth - inside > 0 && (rect || fd - inside > 0)))
     stopWith("The cover and the corner bars take the whole section: twice the cover and one "
              "bar, " + num(inside) + " MM, leave no core inside the stirrups.");
+  // The stirrups carry the torsion and the shear whichever way they act, as Ve takes them.
   auto spacing = [&](double t, double v, double b1, double d1, double lever) {
-    return divide(asv, divide(t * 1000000, b1 * d1 * fyd) + divide(v * 1000, 2.5 * lever * fyd));
+    return divide(asv, divide(std::fabs(t) * 1000000, b1 * d1 * fyd) +
+                           divide(std::fabs(v) * 1000, 2.5 * lever * fyd));
   };
   double webSpacing, flangeSpacing = 0;
   if (rect) {

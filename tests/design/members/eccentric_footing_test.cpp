@@ -148,6 +148,30 @@ TEST(EccentricFooting, TheSoilPressureIsComparedWithTheSbc) {
   }
 }
 
+// A load or a size below 0 has no footing: an uplift or a length of -2 m would give pressures
+// below 0 that the S.B.C check passes.
+TEST(EccentricFooting, ALoadOrASizeBelowZeroIsNamed) {
+  const struct {
+    int box;
+    const char *text, *message;
+  } cases[] = {{2, "-900", "\"Factored Load in KN\" must be greater than 0."},
+               {11, "-2", "\"L in M\" must be greater than 0."},
+               {9, "-0.3", "\"PW in M\" must be greater than 0."},
+               // Refused before a line of the report, as every input is.
+               {10, "0", "\"Assumed load factor\" must be greater than 0."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Suite s;
+    auto& f = open(s);
+    enter(f, "900");
+    f.Text(1).setText("150");
+    f.Text(c.box).setText(c.text);
+    s->expectMsgBox(c.message);
+    s->click(f.Command1);
+    EXPECT_EQ(f.RichTextBox1.text(), "");
+  }
+}
+
 // Beyond the middle third the soil takes no tension: the pressure rises to 2P / (3L (B/2 - ex))
 // at the column's edge over 3 (B/2 - ex), and the slab and the beam are designed from it.
 TEST(EccentricFooting, BeyondTheMiddleThirdTheSoilTakesNoTension) {

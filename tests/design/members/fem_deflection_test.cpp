@@ -116,6 +116,23 @@ TEST_F(FixedMomentFixture, LoadsWhosePlacesDoNotFitTheSpanAreRefused) {
                   "load must lie on the span.");
   s->click(f.Command2);
   EXPECT_EQ(f.Text(24).text(), "");
+  // A load past the support meets the span's length with a b below 0: it is off the span, where
+  // a load at the support itself (a 0) holds nothing at the ends.
+  const struct {
+    const char *a, *b, *refusal;
+  } ends[] = {{"8", "-1", "\"b in M\" of point load 1 is -1 M: the load must lie on the span."},
+              {"-1", "8", "\"a in M\" of point load 1 is -1 M: the load must lie on the span."},
+              {"0", "7", nullptr}};
+  for (const auto& e : ends) {
+    SCOPED_TRACE(e.a);
+    enter(s, f.Text(1), "1");
+    enter(s, f.Text(3), "50");
+    enter(s, f.Text(4), e.a);
+    enter(s, f.Text(5), e.b);
+    if (e.refusal) s->expectMsgBox(e.refusal);
+    s->click(f.Command2);
+    EXPECT_EQ(f.Text(24).text(), e.refusal ? "" : "0");
+  }
 }
 
 // Each length is good to half the last place it was typed to: a span measured to the mm with

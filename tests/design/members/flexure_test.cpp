@@ -41,10 +41,10 @@ TEST(FlexureTables, CompressionSteelStressByCoverRatio) {
   EXPECT_FALSE(limitingPercent(250, 15, false));
   EXPECT_EQ(*limitingPercent(250, 15), 1.32);
   EXPECT_FALSE(limitingPercent(415, 22));
-  EXPECT_NEAR(designSteelStress(415, 0.00385), 360.8, 1e-9);
-  EXPECT_NEAR(designSteelStress(415, 0.004), 415 / 1.15, 1e-9);
-  EXPECT_NEAR(designSteelStress(500, 0.00417), 434.8, 1e-9);
-  EXPECT_EQ(designSteelStress(415, -0.001), 0);
+  EXPECT_NEAR(designCurveStress(415, 0.00385), 360.8, 1e-9);
+  EXPECT_NEAR(designCurveStress(415, 0.004), 415 / 1.15, 1e-9);
+  EXPECT_NEAR(designCurveStress(500, 0.00417), 434.8, 1e-9);
+  EXPECT_EQ(designCurveStress(415, -0.001), 0);
 }
 
 struct SinglyFixture : ::testing::Test {

@@ -189,6 +189,13 @@ TEST(SpreadFooting, ValuesTheDesignCannotTakeAreRefusedWithTheirNames) {
       {9, "-0.568", "\"Assumed \"L\" of footing in M\" must be greater than 0."},
       {10, "-0.129", "\"Assumed \"B\" of footing in M\" must be greater than 0."},
       {6, "-0.4", "\"Width of col. in M (W)\" must be greater than 0."},
+      // A load factor of 0 would design the footing, and pass its bearing, for no load.
+      {15, "0", "\"Assumed load factor\" must be greater than 0."},
+      {15, "-1.5", "\"Assumed load factor\" must be greater than 0."},
+      {2, "-1000", "\"Service Point load (P) in KN\" must not be negative."},
+      // A moment below 0 would lower the pressures and pass the middle third unchecked.
+      {3, "-50", "\"Moment (M) @ Z-axis KN-M\" must not be negative."},
+      {4, "-50", "\"Moment (M) @ X-axis KN-M\" must not be negative."},
   };
   for (const Case& c : cases) {
     Suite s;

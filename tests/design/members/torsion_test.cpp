@@ -18,6 +18,18 @@ double value(ui::TextBox& b) {
   return runtime::Val(b.text());
 }
 
+// The torsional resistance page with a rectangle Tu kN-m, D x b mm worked out.
+TORSIONALFRM& rectangle(Suite& s, const char* tu, const char* D, const char* b) {
+  auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
+  f.Show();
+  s->click(f.Option1);
+  f.Text(1).setText(tu);
+  f.Text(2).setText(D);
+  f.Text(3).setText(b);
+  s->click(f.Command1);
+  return f;
+}
+
 TEST(ClosedStirrups, LineOfAreaAgainstSpacingAndItsLimits) {
   Suite s;
   auto& f = s.form<STIRRUPTORSIONFRM>("STIRRUPTORSIONFRM");
@@ -167,13 +179,7 @@ TEST(TorsionalResistance, NoStirrupsPastTauCMaxAndTheCoreBetweenTheCornerBars) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fck);
     Suite s;
-    auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
-    f.Show();
-    s->click(f.Option1);
-    f.Text(1).setText("60");
-    f.Text(2).setText("500");
-    f.Text(3).setText("300");
-    s->click(f.Command1);
+    auto& f = rectangle(s, "60", "500", "300");
     const std::pair<int, const char*> v[] = {{17, "40"}, {18, "150"}, {19, "415"}, {20, "10"},
                                              {32, "25"}, {21, "1"},   {27, c.fck}};
     for (auto [n, t] : v) f.Text(n).setText(t);
@@ -187,6 +193,32 @@ TEST(TorsionalResistance, NoStirrupsPastTauCMaxAndTheCoreBetweenTheCornerBars) {
       EXPECT_NEAR(value(f.Text(22)), c.spacing, 0.005);
     }
   }
+}
+
+// The stirrups carry the torsion and the shear whichever way they turn: Tu and Vu typed with a
+// sign, as a diagram gives them at the far support, need the spacing of their sizes (60.9 mm on
+// 300 x 500 with M40), and the closed-stirrup graph the same area (157 mm2 at 60.9 mm).
+TEST(TorsionalResistance, TheSignsOfTuAndVuDoNotWidenTheStirrups) {
+  const std::pair<const char*, const char*> signs[] = {{"60", "-150"}, {"-60", "150"}, {"-60", "-150"}};
+  for (auto [tu, vu] : signs) {
+    SCOPED_TRACE(std::string(tu) + " " + vu);
+    Suite s;
+    auto& f = rectangle(s, tu, "500", "300");
+    const std::pair<int, const char*> v[] = {{17, "40"}, {18, vu},  {19, "415"}, {20, "10"},
+                                             {32, "25"}, {21, "1"}, {27, "40"}};
+    for (auto [n, t] : v) f.Text(n).setText(t);
+    s->click(f.Command3);
+    EXPECT_NEAR(value(f.Text(25)), 3.5009, 0.00005);
+    EXPECT_NEAR(value(f.Text(22)), 60.89, 0.005);
+  }
+  Suite s;
+  auto& g = s.form<STIRRUPTORSIONFRM>("STIRRUPTORSIONFRM");
+  g.Show();
+  const std::pair<int, const char*> heavy[] = {{1, "60"},  {2, "395"},  {3, "195"}, {4, "415"},
+                                               {5, "-150"}, {9, "52.5"}, {11, "40"}};
+  for (auto [n, t] : heavy) g.Text(n).setText(t);
+  s->click(g.Command1);
+  EXPECT_NEAR(g.areaPoints[0], 2.5782, 0.00005);
 }
 
 TEST(TorsionalResistance, FlangedSectionsShareTheTorsionByStiffness) {
@@ -241,13 +273,7 @@ TEST(TorsionalResistance, ASectionExactlyAtTauCMaxPasses) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.fck);
     Suite s;
-    auto& f = s.form<TORSIONALFRM>("TORSIONALFRM");
-    f.Show();
-    s->click(f.Option1);
-    f.Text(1).setText(k.tu);
-    f.Text(2).setText(k.D);
-    f.Text(3).setText(k.b);
-    s->click(f.Command1);
+    auto& f = rectangle(s, k.tu, k.D, k.b);
     const std::pair<int, const char*> v[] = {{17, k.c}, {18, k.vu}, {19, "415"}, {20, "10"},
                                              {32, "16"}, {21, "1"},  {27, k.fck}};
     for (auto [n, t] : v) f.Text(n).setText(t);
