@@ -13,6 +13,7 @@
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
 #include "app/shared_state.h"
+#include "app/unfinished_run.h"
 #include "frame2d/diagrams/member_statics.h"
 #include "frame3d/member_lines.h"
 #include "frame3d/member_results.h"
@@ -39,6 +40,7 @@ constexpr ui::Color kMagenta = ui::RGB(255, 0, 255);
 constexpr double kFreeLeft = 6960, kMargin = 120;
 const char* const kNoDrawing = "No Drawing for  the selected frame is availabe";
 const char* const kGridFrame = "THIS FORM IS NOT APPLICABLE TO 2D GRID FRAME";
+const char* const kShown = "member's diagrams";  // what a run cut short keeps from being shown
 const char* const kMemberFile = R"(C:\KVT\APM12.CVL)";
 
 double middle(double a, double b) {
@@ -467,6 +469,8 @@ void HIFRM::Text1_KeyPress(int& keyAscii) {
   Label15.setVisible(false);
   Label17.setVisible(false);
   if (keyAscii == ui::vbKeyReturn) {
+    // Result files a run left part-way are of two runs: nothing of them is offered.
+    if (refuseUnfinishedRun("FRAME3D", kShown)) return;
     if (Text1.text().empty()) Text1.setText("1");
     if (!pickedMember()) return;
     for (ui::CommandButton* b : {&Command7, &Command9, &Command10, &Command11, &Command12,
@@ -612,6 +616,7 @@ void HIFRM::Text7_KeyPress(int& keyAscii) {
     return;
   }
   if (keyAscii != ui::vbKeyReturn) return;
+  if (refuseUnfinishedRun("FRAME3D", kShown)) return;
   double x = 0;
   if (!ui::readBox(Text7, Label10.caption(), x, ui::Need::ZeroOrMore, ui::Blank::Refused,
                    "the distance in m"))
@@ -620,6 +625,8 @@ void HIFRM::Text7_KeyPress(int& keyAscii) {
 }
 
 void HIFRM::valuesAt(double x) {
+  // The slider reads nothing of a run cut short either (what is typed or picked says why).
+  if (unfinishedRunText("FRAME3D", kShown)) return;
   const std::optional<long> picked = pickedMember();
   if (!picked) return;
   Text2.setText(runtime::CStr(x));

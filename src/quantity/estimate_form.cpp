@@ -596,13 +596,9 @@ void EstimateForm::openFile() {
 }
 
 void EstimateForm::deleteFile() {
-  if (!confirmDeleting(kDeleteQuestion)) return;  // No leaves the form as it is
-  // With no file deleted nothing is emptied: rows typed and never saved exist only here.
-  if (dataFilePath.empty() || !PathExists(dataFilePath)) {
-    ui::MsgBox(kFileNotFound, ui::vbOKOnly);
-    return;
-  }
-  if (!deleteOrReport(dataFilePath)) return;
+  // No leaves the form as it is; with no file deleted nothing is emptied either: rows typed and
+  // never saved exist only here.
+  if (!deleteAsked(dataFilePath)) return;
   if (!deleteSideFiles()) return;
   clearForDelete();
   serialNo = 1;

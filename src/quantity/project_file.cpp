@@ -83,6 +83,11 @@ bool deleteOrReport(const std::string& path) {
 
 bool deleteAsked(const std::string& path) {
   if (!confirmDeleting(kDeleteQuestion)) return false;
+  // A file that is not there is told, and is no deletion: the caller empties nothing.
+  if (path.empty() || !PathExists(path)) {
+    ui::MsgBox(kFileNotFound, ui::vbOKOnly);
+    return false;
+  }
   return deleteOrReport(path);
 }
 

@@ -748,13 +748,9 @@ void QASTEELSTRUCTUREFRM::openFile() {
 }
 
 void QASTEELSTRUCTUREFRM::deleteFile() {
-  if (!confirmDeleting(kDeleteQuestion)) return;  // No changes nothing
-  // With no file deleted nothing is emptied: rows typed and never saved exist only here.
-  if (dataFilePath.empty() || !PathExists(dataFilePath)) {
-    ui::MsgBox(kFileNotFound, ui::vbOKOnly);
-    return;
-  }
-  if (!deleteOrReport(dataFilePath)) return;
+  // No changes nothing; with no file deleted nothing is emptied either: rows typed and never
+  // saved exist only here.
+  if (!deleteAsked(dataFilePath)) return;
   RichTextBox1.setText("");
   for (int n = 1; n <= 7; ++n) Text(n).setText("");
   currentSerial = 1;

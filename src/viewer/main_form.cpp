@@ -445,8 +445,10 @@ void frmMain::refreshReport(bool asked) {
   }
   colorizingTimer.setEnabled(false);
   if (!openReport() && showsReport()) {
-    // The report as read before stays on show, told for what it is.
+    // The report as read before stays on show, told for what it is; the file that could not take
+    // its place is told of once, not again at each return to the window (an Output asks again).
     shown_.earlier = true;
+    shown_.digest = reportDigest(shown_.path);
     UpdateCaption();
   }
 }

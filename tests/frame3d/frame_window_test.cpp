@@ -256,6 +256,36 @@ TEST(FrameWindow, MemberDiagramsAndTheirZoom) {
 
 // The stations end at the member's end: the diagram's last point is the end moment of the
 // analysis (-M2), not a station one step beyond it, whatever the length's rounding.
+// After an analysis killed part-way its result files may be of two runs: a member picked is
+// refused with the mark's reason, and no diagram or value of those results is offered.
+TEST(FrameWindow, ARunThatDidNotCompleteIsRefusedWithItsReason) {
+  Suite s;
+  writeFrame(s);
+  testing::writePlane(s, false, {{2, 0, 0, 10}}, 5);
+  testing::writePlane(s, true, {{2, -30, 30, 10}}, 5);
+  s.drive().write(R"(C:\KVT\FRAME3D.RUN)", "FRAME3D HAS NOT COMPLETED\r\n");
+  auto& f = open(s);
+  const std::string refused =
+      "The member's diagrams cannot be shown: the last run of FRAME3D did not complete, so its "
+      "result files are not the results of one run.\r\n\r\nFRAME3D HAS NOT COMPLETED\r\n\r\n"
+      "Run the analysis again.";
+  s->expectMsgBox(refused);
+  pick(s, f, "2");
+  s->verifyAllShown();
+  for (ui::CommandButton* b : {&f.Command7, &f.Command9, &f.Command32, &f.Command33})
+    EXPECT_FALSE(b->visible()) << b->name();
+  // Nor by a distance, the slider or a press on the member.
+  s->expectMsgBox(refused);
+  f.Text7.setText("3");
+  s->pressKey(f.Text7, ui::vbKeyReturn);
+  s->scroll(f.Slider1, 50);
+  s->expectMsgBox(refused);
+  f.userMouseDown(ui::vbLeftButton, 0, 3800 + kDx, 3600);  // on member 4
+  s->verifyAllShown();
+  EXPECT_EQ(f.Text3.text(), "");
+  EXPECT_EQ(f.Text4.text(), "");
+}
+
 TEST(FrameWindow, MemberDiagramsEndAtTheMembersEnd) {
   for (int member : {2, 5}) {  // 6 m and 4 m
     SCOPED_TRACE(member);

@@ -164,6 +164,37 @@ TEST_F(Viewer, AReportWrittenByALaterRunIsShownOrTheShownOneIsCalledEarlier) {
   EXPECT_EQ(f.caption(), earlier);
 }
 
+// A run cut short after it began its report: going back to the window tells it once, not at
+// every return; an Output asks again.
+TEST_F(Viewer, AReportCutShortIsToldOnceOnReturningToTheWindow) {
+  const char* report = R"(C:\KVT\Comfot.DOC)";
+  s.drive().write(report, "Column 1 factored load = 900.00 kN\r\n");
+  noteRunEnded("FOOT2COL.EXE");
+  outputRequest().outputSelector = 22;
+  f.Show();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  s.drive().write(R"(C:\KVT\FOOT2COL.RUN)", "FOOT2COL HAS NOT COMPLETED\r\n");
+  s.drive().write(report, "Column 1 factored");
+  const auto back = [&] {
+    ui::app().setActiveForm(nullptr);
+    f.userActivated();
+  };
+  s->expectAnyMsgBox();
+  back();
+  EXPECT_NE(s->msgBoxTexts().back().find("The last run did not write Comfot.DOC"),
+            std::string::npos);
+  back();
+  back();
+  s->verifyAllShown();
+  EXPECT_EQ(s->msgBoxTexts().size(), 1u);
+  EXPECT_EQ(f.rtbMain.Text(), "Column 1 factored load = 900.00 kN\r\n");
+  EXPECT_EQ(f.caption(), "OUTPUT FORM - an earlier Comfot.DOC, not the last run's report");
+  s->expectAnyMsgBox();
+  outputRequest().outputSelector = 22;
+  f.Show();
+  EXPECT_EQ(s->msgBoxTexts().size(), 2u);
+}
+
 // Two copies of the suite on one drive: the other copy's analysis under way has its run mark in
 // the working folder. This copy's own finished run is never called incomplete for it; the user
 // is told that the other copy's run is writing the report.

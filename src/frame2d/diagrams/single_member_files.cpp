@@ -218,6 +218,13 @@ void SINGLESTATICMEMBERFRM::Command3_Click() {
 }
 
 void SINGLESTATICMEMBERFRM::Command4_Click() {
+  // A member whose last save failed is held nowhere else: another takes its place only as the
+  // user says, as at the close.
+  if (lastSaveFailed &&
+      ui::MsgBox("The last save of this member failed, so the member is not saved. Open another "
+                 "all the same, losing this one?",
+                 ui::vbYesNo + ui::vbDefaultButton2) != ui::vbYes)
+    return;
   Cls();
   Command1.setEnabled(false);
   Combo1.setEnabled(false);
@@ -264,6 +271,7 @@ void SINGLESTATICMEMBERFRM::Command4_Click() {
     for (int k = 1; k <= FrameModel2D::loadCount; ++k) m.load(k, s) = r2[1 + k];
     loadOptionCode = r3[0];
     loadFactor = r3[1];
+    lastSaveFailed = false;  // the member held is now the one read, which its file keeps
   }
   const int kind = static_cast<int>(supportKind);
   if (supportKind == kind && kind >= 1 && kind <= 4) {

@@ -1280,18 +1280,8 @@ std::vector<int> Impl::layoutRich(ControlPeer& p) {
   doc->documentLayout()->documentSize();  // lays the whole document out
   std::vector<int> starts;
   const std::string& text = r.text();
-  // The lines' Qt positions rise: they are taken to the text's positions (where CR LF is one
-  // position of Qt's) in one walk through the text, not in one walk from its start a line.
-  const int size = static_cast<int>(text.size());
-  int at = 0, qtAt = 0;
-  const auto position = [&](int qtPos) {
-    for (; at < size && qtAt < qtPos; ++qtAt)
-      at += text[static_cast<size_t>(at)] == '\r' && at + 1 < size &&
-                    text[static_cast<size_t>(at) + 1] == '\n'
-                ? 2
-                : 1;
-    return at;
-  };
+  // The lines' Qt positions rise: one walk through the text takes them all to its positions.
+  FromQtPositions position(text);
   for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
     QTextLayout* l = b.layout();
     int n = l ? l->lineCount() : 0;

@@ -52,16 +52,15 @@ int toQtPos(const std::string& text, int pos) {
   return q;
 }
 
+int FromQtPositions::operator()(int qtPos) {
+  const int n = static_cast<int>(text_.size());
+  for (; at_ < n && qtAt_ < qtPos; ++qtAt_)
+    at_ += text_[at_] == '\r' && at_ + 1 < n && text_[at_ + 1] == '\n' ? 2 : 1;
+  return at_;
+}
+
 int fromQtPos(const std::string& text, int qtPos) {
-  int i = 0, q = 0, n = static_cast<int>(text.size());
-  while (i < n && q < qtPos) {
-    if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')
-      i += 2;
-    else
-      ++i;
-    ++q;
-  }
-  return i;
+  return FromQtPositions(text)(qtPos);
 }
 
 QString withoutMnemonic(const QString& caption) {

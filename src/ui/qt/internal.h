@@ -64,6 +64,17 @@ std::string fromQtLines(const QString& text);
 // one character per line end.
 int toQtPos(const std::string& text, int pos);
 int fromQtPos(const std::string& text, int qtPos);
+// fromQtPos for rising Qt positions, taken in one walk through the text rather than one walk
+// from its start a position (a document's line starts, thousands of them).
+class FromQtPositions {
+ public:
+  explicit FromQtPositions(const std::string& text) : text_(text) {}
+  int operator()(int qtPos);
+
+ private:
+  const std::string& text_;
+  int at_ = 0, qtAt_ = 0;
+};
 
 QColor qcolor(Color c);  // system colours resolved
 // The font as this machine shows it: the platform's sans-serif faces map to one we have, and

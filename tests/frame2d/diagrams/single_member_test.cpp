@@ -228,6 +228,44 @@ TEST_F(SingleMember, TheDataFileReadsBack) {
   EXPECT_FALSE(g.Combo1.enabled());
 }
 
+// A member whose Finish failed is saved nowhere: an Open that would put another in its place
+// asks first, as the close does. No, the default, keeps it and opens nothing; Yes opens the
+// other, which is then the member held, saved.
+TEST_F(SingleMember, AnOpenOverAMemberWhoseFinishFailedAsksFirst) {
+  auto& f = open();
+  m().memberUdl(0) = 10;
+  supports(f.Option1, "6");
+  finish(f);
+  close(f);
+
+  auto& g = open();
+  supports(g.Option2, "4");
+  m().memberUdl(0) = 7;
+  s->expectMsgBox("Save Data File Name");
+  s->expectFileDialog().answerPaths({R"(C:\no such folder\other.ssm)"});
+  s->expectAnyMsgBox();  // could not be saved
+  s->click(g.Command3);
+  const std::string question =
+      "The last save of this member failed, so the member is not saved. Open another all the "
+      "same, losing this one?";
+  s->expectMsgBox(question).answerDefault();
+  s->click(g.Command4);
+  s->verifyAllShown();
+  EXPECT_EQ(g.supportKind, 2);
+  EXPECT_EQ(m().memberUdl(0), 7);
+  EXPECT_TRUE(g.Command4.enabled());
+  EXPECT_TRUE(has(segs(g, kBlue), 480, 5760, 1920, 5760));
+
+  s->expectMsgBox(question).answer(ui::vbYes);
+  s->expectMsgBox("Give Data File Name");
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\beam.ssm)"});
+  s->click(g.Command4);
+  EXPECT_EQ(g.supportKind, 1);
+  EXPECT_EQ(m().memberUdl(0), 10);
+  close(g);  // asks nothing: the member held is the one saved
+  EXPECT_FALSE(g.loaded());
+}
+
 TEST_F(SingleMember, ABadDataFileChangesNothing) {
   auto& f = open();
   supports(f.Option2, "4");
