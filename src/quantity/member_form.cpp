@@ -659,6 +659,8 @@ void QACOLUMNFRM::afterOpen() {
 }
 
 bool QACOLUMNFRM::deleteSideFiles() {
+  // An estimate saved without bar lines has none to delete.
+  if (sideFilePath.empty() || !FileExists(sideFilePath)) return true;
   return deleteOrReport(sideFilePath);
 }
 

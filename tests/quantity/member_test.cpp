@@ -275,6 +275,26 @@ TEST(MemberForm, OpenReadsRowsAndBarLinesAndClearsTheStaleOnes) {
   EXPECT_EQ(f.dataFilePath, "C:\\KVT\\QUBREN\\a.CBS");
 }
 
+// An estimate saved with no bar lines has no side file: its Delete File removes the rows' file
+// and says nothing more, where "File Not Found" told of a deletion that had been made.
+TEST(MemberForm, DeleteOfAnEstimateWithoutBarLinesSaysNoFileIsMissing) {
+  QuantitySuite s;
+  const std::string row =
+      "1,1,10,1,2,4,2,6,0,0,8,0,0,10,20,1,12,0,0,16,0,0,20,0,0,25,0,0,32,0,0,40,0,0,50,0,0\r\n";
+  const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                            "0,0,0,0,0\r\n";
+  s.drive().write("C:\\KVT\\QUBREN\\d.CBS", row + zeros);
+  auto& f = s.show<QACOLUMNFRM>("QACOLUMNFRM");
+  s.open(f, 3, "C:\\KVT\\QUBREN\\d.CBS");
+  ASSERT_EQ(f.serialNo, 2);
+  s->expectMsgBox(kDeleteQuestion).answer(ui::vbYes);
+  s->click(f.Command(4));
+  EXPECT_FALSE(s.drive().exists("C:\\KVT\\QUBREN\\d.CBS"));
+  EXPECT_EQ(s->msgBoxTexts().back(), kDeleteQuestion);
+  EXPECT_EQ(f.serialNo, 1);
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+}
+
 TEST(MemberForm, DeleteRemovesBothFilesOnYesOnly) {
   QuantitySuite s;
   auto& f = s.show<QACOLUMNFRM>("QACOLUMNFRM");
