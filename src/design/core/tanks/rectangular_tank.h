@@ -46,6 +46,10 @@ struct WallAction {
   double moment = 0;     // kN.m/m
   double tension = 0;    // kN/m (0 for none; compression is not counted)
   std::string loadCase;  // "tank full", "tank empty, earth outside"
+  // At the base: the shear per metre (kN/m), the whole pressure of the wall's height as on a
+  // cantilever from the base. A wall fixed at its base carries no more there whatever its sides
+  // take, so it bounds every wall from above.
+  double shear = 0;
 };
 
 // The approximate method's actions for a pressure rising `unitWeight` kN/m3 with depth.
@@ -85,6 +89,16 @@ struct RectangularWallDesign {
   double maxRatio = 0;
   std::string maxRatioAt;
   double directStress = 0;
+  // The shear at the base in each load case: V / (b d), and tau c with pt of the vertical bars
+  // on the face the base moment puts in tension.
+  struct BaseShear {
+    std::string loadCase;
+    double shear = 0;            // kN/m
+    bool liquidFace = true;      // the face in tension at the base
+    double stress = 0, pt = 0;   // N/mm2, %
+    double permissible = 0;      // N/mm2, IS 456 Table 23
+  };
+  std::vector<BaseShear> baseShears;
   bool barsFit = true;  // a bar size gives every face its steel
   bool adequate = false;
   ThicknessChoice choice;  // how the thickness was reached
