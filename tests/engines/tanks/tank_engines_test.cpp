@@ -794,6 +794,9 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
     const char* bottom;
     bool underground;
     std::vector<Shear> shears;
+    // The wall whose thickness the shear alone sets, and the thickness its other checks pass at.
+    const char* setByShear = nullptr;
+    double others = 0, adopted = 0;  // mm
   };
   const Case cases[] = {
       // Issue 71's overhead tank: pt 90.5 / 294 and 56.1 / 294; tau c 0.23 + 0.058 / 0.25 x 0.08,
@@ -816,6 +819,13 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
        "1,6,1.5,150,1,0\r\n0,0,0,0,0,0\r\n", false,
        {{"Long wall", "tank full", 320, 945, 8181, 0.866, 0.339, 0.389, true},
         {"Short wall", "tank full", 320, 960, 604, 0.063, 0.333, 0.200, false}}},
+      // 2 m wide and 4 m deep: the other checks pass the short wall at 190 mm; its base shear
+      // 80 kN/m on the least steel (tau c 0.20) needs d = 400 mm, D = 400 + 30 + 10 = 440 mm.
+      {"6 x 2 x 4 m", "1,4,2,10\r\n2,4,6,10\r\n0,0,0,0\r\n",
+       "1,6,2,100,1,0\r\n0,0,0,0,0,0\r\n", false,
+       {{"Long wall", "tank full", 80, 524, 1828, 0.349, 0.153, 0.262, true},
+        {"Short wall", "tank full", 80, 400, 542, 0.135, 0.200, 0.200, true}},
+       "Short wall", 190, 440},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -859,6 +869,14 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
     EXPECT_NE(lineWith(r, "taken as a cantilever from the base: the side walls' share is not "
                           "deducted"),
               r.size());
+    if (c.setByShear) {
+      const auto wall = lineWith(r, std::string(c.setByShear) + ", ");
+      EXPECT_EQ(valueOf(r, "Thickness adopted D", wall), c.adopted);
+      EXPECT_LT(lineWith(r, "Note: the shear at the base sets this thickness: every other check "
+                            "passes from " + std::to_string(int(c.others)) + " mm",
+                         wall),
+                lineWith(r, "Thickness adopted D", wall));
+    }
     // The summary counts a failing shear with the other checks.
     EXPECT_EQ(r.back().find("checks FAIL") != std::string::npos, fails > 0) << r.back();
   }

@@ -178,6 +178,7 @@ const char* const kRicherConcrete =
     "a richer concrete (higher permissible stresses), or shorter spans (intermediate walls or "
     "buttresses)";
 
+const char* const kBaseShearCheck = "shear stress at the base (IS 456 Table 23)";
 const char* const kBaseShearRemedy =
     "thicken the wall at the base, or more vertical steel on the face in tension at the base";
 
@@ -200,7 +201,7 @@ std::vector<WallCheck> rectangularWallChecks(const RectangularWallDesign& w,
       {"direct tension on the uncracked section (IS 3370-2)", w.directStress / s.sigmaCt,
        kRicherConcrete},
       {"ct / sigma ct + cbt / sigma cbt (IS 3370-2)", w.maxRatio, kRicherConcrete},
-      {"shear stress at the base (IS 456 Table 23)", baseShearRatio(w), kBaseShearRemedy},
+      {kBaseShearCheck, baseShearRatio(w), kBaseShearRemedy},
   };
 }
 
@@ -209,10 +210,20 @@ RectangularWallDesign designRectangularWall(const std::string& name, double leng
                                             const PermissibleStresses& s, double H,
                                             double largestDimension) {
   const double trial = std::max(roundUp(30 * H + 50, 10), kLeastWallThickness);
-  const ThicknessChoice choice = chooseThickness(trial, kMaxThickness, 10, [&](double t) {
+  auto checksAt = [&](double t) {
     return rectangularWallChecks(evaluate(name, length, actions, s, largestDimension, t), s);
-  });
+  };
+  const ThicknessChoice choice = chooseThickness(trial, kMaxThickness, 10, checksAt);
   RectangularWallDesign w = evaluate(name, length, actions, s, largestDimension, choice.adopted);
+  if (choice.passes && choice.adopted > trial) {
+    // The shear is taken at its upper bound: say so where it alone thickens the wall.
+    const ThicknessChoice others = chooseThickness(trial, kMaxThickness, 10, [&](double t) {
+      auto checks = checksAt(t);
+      std::erase_if(checks, [](const WallCheck& c) { return c.name == kBaseShearCheck; });
+      return checks;
+    });
+    if (others.passes && others.adopted < choice.adopted) w.withoutShear = others.adopted;
+  }
   if (!w.barsFit) wallOutsideTheDesign(name);
   w.trialThickness = trial;
   w.choice = choice;
@@ -299,6 +310,12 @@ void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<Wal
               " mm), rounded up to 10 mm",
           w.trialThickness, 0, "mm");
   reportThicknessChoice(r, w.choice);
+  if (w.withoutShear > 0)
+    r.note("the shear at the base sets this thickness: every other check passes from " +
+           withUnit(w.withoutShear, 0, "mm") + ". The shear is taken at its upper bound, as a "
+           "cantilever from the base (the side walls' share not deducted); more vertical steel "
+           "on the face in tension at the base (tau c rises with pt), or the wall's own share "
+           "worked as a plate fixed at its base and sides, may allow a thinner wall");
   r.value("Thickness adopted D", w.thickness, 0, "mm");
   r.value("Effective depth d (inner layer)", w.d, 0, "mm");
   r.line(

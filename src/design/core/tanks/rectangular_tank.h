@@ -99,6 +99,9 @@ struct RectangularWallDesign {
     double permissible = 0;      // N/mm2, IS 456 Table 23
   };
   std::vector<BaseShear> baseShears;
+  // Where the base shear alone keeps a thinner wall from passing: the thickness every other
+  // check passes at (mm; 0 where the shear does not set the thickness).
+  double withoutShear = 0;
   bool barsFit = true;  // a bar size gives every face its steel
   bool adequate = false;
   ThicknessChoice choice;  // how the thickness was reached
