@@ -4,7 +4,8 @@
 // above the long walls are vertical cantilevers and the short walls span between them. The
 // vertical moment at the base is the greater of the method's and a plate's fixed at its base
 // and sides (wall_plate.h): the cantilever of height h leaves the base a fraction of it. Direct
-// tensions with the moments, steel on both faces, the uncracked-section checks. The underground
+// tensions with the moments, steel on both faces, the uncracked-section checks, the shear at the
+// base of each wall taken whole as a cantilever's (its upper bound). The underground
 // tank adds the empty tank under earth pressure and the strip footing under the walls.
 #pragma once
 
