@@ -776,6 +776,112 @@ TEST(RectangularTanks, TheLongWallsCornerTakesTheShortWallsSupportMoment) {
   }
 }
 
+// The shear at the base of every rectangular wall, each load case it is designed for, taken as a
+// cantilever from the base: V = w H^2 / 2 (Ka gamma = 6 kN/m3 for the earth outside the empty
+// tank), tau v = V / (1000 d), tau c of IS 456 Table 23 (M30, working stress) at pt of the
+// vertical bars on the face in tension at the base. Hand values; d and the bars are the walls'
+// as designed for their moments.
+TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
+  struct Shear {
+    const char* wall;
+    const char* loadCase;
+    double V, d, area, pt, tauV, tauC;  // kN/m, mm, mm2/m, %, N/mm2, N/mm2
+    bool passes;
+  };
+  struct Case {
+    const char* what;
+    const char* rows;
+    const char* bottom;
+    bool underground;
+    std::vector<Shear> shears;
+    // The wall whose thickness the shear alone sets, and the thickness its other checks pass at.
+    const char* setByShear = nullptr;
+    double others = 0, adopted = 0;  // mm
+  };
+  const Case cases[] = {
+      // Issue 71's overhead tank: pt 90.5 / 294 and 56.1 / 294; tau c 0.23 + 0.058 / 0.25 x 0.08,
+      // 0.20 + 0.041 / 0.10 x 0.03.
+      {"6 x 4 x 2.5 m", "1,2.5,4,10\r\n2,2.5,6,10\r\n0,0,0,0\r\n",
+       "1,6,4,52.5,1,0\r\n0,0,0,0,0,0\r\n", false,
+       {{"Long wall", "tank full", 31.25, 294, 905, 0.308, 0.106, 0.248, true},
+        {"Short wall", "tank full", 31.25, 294, 561, 0.191, 0.106, 0.212, true}}},
+      // Under ground, both load cases: the empty tank's V = 6 x 9 / 2 on the outer face's bars
+      // (10 @ 150 is 523.6 mm2/m: pt 0.184 %).
+      {"9 x 4.5 x 3 m, underground", "1,3,4.5,10\r\n2,3,9,10\r\n0,0,0,0\r\n",
+       "1,9,4.5,63,1,0\r\n0,0,0,0,0,0\r\n", true,
+       {{"Long wall", "tank full", 45, 324, 1257, 0.388, 0.139, 0.274, true},
+        {"Long wall", "tank empty, earth outside", 27, 324, 748, 0.231, 0.083, 0.224, true},
+        {"Short wall", "tank full", 45, 284, 524, 0.184, 0.158, 0.210, true},
+        {"Short wall", "tank empty, earth outside", 27, 284, 870, 0.306, 0.095, 0.248, true}}},
+      // 8 m deep and 1.5 m wide: the short wall's base shear w H^2 / 2 = 320 kN/m is more than a
+      // 1000 mm wall with its least steel carries (pt 60.4 / 960 below 0.15 %: tau c 0.20).
+      {"6 x 1.5 x 8 m", "1,8,1.5,10\r\n2,8,6,10\r\n0,0,0,0\r\n",
+       "1,6,1.5,150,1,0\r\n0,0,0,0,0,0\r\n", false,
+       {{"Long wall", "tank full", 320, 945, 8181, 0.866, 0.339, 0.389, true},
+        {"Short wall", "tank full", 320, 960, 604, 0.063, 0.333, 0.200, false}}},
+      // 2 m wide and 4 m deep: the other checks pass the short wall at 190 mm; its base shear
+      // 80 kN/m on the least steel (tau c 0.20) needs d = 400 mm, D = 400 + 30 + 10 = 440 mm.
+      {"6 x 2 x 4 m", "1,4,2,10\r\n2,4,6,10\r\n0,0,0,0\r\n",
+       "1,6,2,100,1,0\r\n0,0,0,0,0,0\r\n", false,
+       {{"Long wall", "tank full", 80, 524, 1828, 0.349, 0.153, 0.262, true},
+        {"Short wall", "tank full", 80, 400, 542, 0.135, 0.200, 0.200, true}},
+       "Short wall", 190, 440},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = c.bottom;
+    f.wallRows = c.rows;
+    f.footing = "100,3,9,25,415,3\r\n";
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(c.underground).status, RunEnd::Completed);
+    const auto r = reportLines(d, c.underground ? "UGtank.DOC" : "OHTank.DOC");
+    int fails = 0;
+    for (const Shear& v : c.shears) {
+      SCOPED_TRACE(std::string(v.wall) + ", " + v.loadCase);
+      const auto wall = lineWith(r, std::string(v.wall) + ", ");
+      EXPECT_EQ(valueOf(r, "Effective depth d (inner layer)", wall), v.d);
+      const std::string& bars =
+          r[lineWith(r, std::string("Vertical, ") + (std::string(v.loadCase) == "tank full"
+                                                         ? "liquid face"
+                                                         : "outer face"),
+                     wall)];
+      EXPECT_EQ(std::stod(bars.substr(bars.rfind('(') + 1)), v.area) << bars;
+      const auto at =
+          lineWith(r, std::string("shear stress at the base V / (b d), ") + v.loadCase, wall);
+      ASSERT_LT(at, r.size());
+      const std::string& line = r[at];
+      EXPECT_NE(line.find("Cl. IS 456 Table 23"), std::string::npos) << line;
+      EXPECT_NEAR(std::stod(line.substr(line.find("V = ") + 4)), v.V, 0.005) << line;
+      EXPECT_NEAR(std::stod(line.substr(line.find("pt = ") + 5)), v.pt, 0.0005) << line;
+      const auto colon = line.rfind(": ");
+      EXPECT_NEAR(std::stod(line.substr(colon + 2)), v.tauV, 0.0005) << line;
+      EXPECT_NEAR(std::stod(line.substr(line.find("<= ", colon) + 3)), v.tauC, 0.0005) << line;
+      EXPECT_NE(line.find(v.passes ? "  PASS" : "  FAILS"), std::string::npos) << line;
+      if (!v.passes) {
+        ++fails;
+        EXPECT_NE(r[at + 1].find("thicken the wall at the base, or more vertical steel on the "
+                                 "face in tension at the base"),
+                  std::string::npos);
+      }
+    }
+    EXPECT_NE(lineWith(r, "taken as a cantilever from the base: the side walls' share is not "
+                          "deducted"),
+              r.size());
+    if (c.setByShear) {
+      const auto wall = lineWith(r, std::string(c.setByShear) + ", ");
+      EXPECT_EQ(valueOf(r, "Thickness adopted D", wall), c.adopted);
+      EXPECT_LT(lineWith(r, "Note: the shear at the base sets this thickness: every other check "
+                            "passes from " + std::to_string(int(c.others)) + " mm",
+                         wall),
+                lineWith(r, "Thickness adopted D", wall));
+    }
+    // The summary counts a failing shear with the other checks.
+    EXPECT_EQ(r.back().find("checks FAIL") != std::string::npos, fails > 0) << r.back();
+  }
+}
+
 // The underground base slab under the soil's pressure has its span bars in the top face, and the
 // full tank's walls put that face in tension at the edges too (their base moments cross the
 // span): its top bars run the whole span and into the walls at every edge. A continuous edge

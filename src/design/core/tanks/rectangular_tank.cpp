@@ -48,6 +48,7 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
   a.p = unitWeight * (H - a.h);
   a.frame = L / B < 2;
   const double sign = reversed ? -1 : 1;
+  const double shear = unitWeight * H * H / 2;
   // Pulls exist only while the liquid pushes out; the earth's push is compression, not counted.
   auto pull = [&](double t) { return reversed ? 0.0 : t; };
   const double cantilever = unitWeight * H * a.h * a.h / 6;
@@ -78,19 +79,19 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
     a.longWall = {
         {"corner", true, -sign * a.corner, pull(a.p * B / 2), loadCase},
         {"mid-span", true, sign * (a.p * L * L / 8 - a.corner), pull(a.p * B / 2), loadCase},
-        {"base", false, -sign * a.longBase.design, 0, loadCase}};
+        {"base", false, -sign * a.longBase.design, 0, loadCase, shear}};
     a.shortWall = {
         {"corner", true, -sign * a.corner, pull(a.p * L / 2), loadCase},
         {"mid-span", true, sign * (a.p * B * B / 8 - a.corner), pull(a.p * L / 2), loadCase},
-        {"base", false, -sign * a.shortBase.design, 0, loadCase}};
+        {"base", false, -sign * a.shortBase.design, 0, loadCase, shear}};
   } else {
     // The short wall's support moment meets the long wall at the corner; with no horizontal
     // load of its own (it is a vertical cantilever) the long wall keeps it all along.
-    a.longWall = {{"base", false, -sign * a.longBase.design, 0, loadCase},
+    a.longWall = {{"base", false, -sign * a.longBase.design, 0, loadCase, shear},
                   {"corner", true, -sign * a.p * B * B / 12, pull(a.p * B / 2), loadCase}};
     a.shortWall = {{"support", true, -sign * a.p * B * B / 12, pull(a.p * 1.0), loadCase},
                    {"mid-span", true, sign * a.p * B * B / 16, pull(a.p * 1.0), loadCase},
-                   {"base", false, -sign * a.shortBase.design, 0, loadCase}};
+                   {"base", false, -sign * a.shortBase.design, 0, loadCase, shear}};
   }
   return a;
 }
@@ -150,6 +151,17 @@ RectangularWallDesign evaluate(const std::string& name, double length,
   }
   w.directStress = directTensionStress(greatestTension, t, w.bars[0][0].area + w.bars[0][1].area,
                                        s.modularRatio);
+  for (const auto& a : actions) {
+    if (a.shear <= 0) continue;
+    RectangularWallDesign::BaseShear v;
+    v.loadCase = a.loadCase;
+    v.shear = a.shear;
+    v.liquidFace = a.moment <= 0;
+    v.stress = a.shear / w.d;
+    v.pt = 100 * w.bars[1][v.liquidFace ? 0 : 1].area / (1000 * w.d);
+    v.permissible = permissibleShearStress(s.fck, v.pt);
+    w.baseShears.push_back(v);
+  }
   return w;
 }
 
@@ -166,6 +178,16 @@ const char* const kRicherConcrete =
     "a richer concrete (higher permissible stresses), or shorter spans (intermediate walls or "
     "buttresses)";
 
+const char* const kBaseShearCheck = "shear stress at the base (IS 456 Table 23)";
+const char* const kBaseShearRemedy =
+    "thicken the wall at the base, or more vertical steel on the face in tension at the base";
+
+double baseShearRatio(const RectangularWallDesign& w) {
+  double worst = 0;
+  for (const auto& v : w.baseShears) worst = std::max(worst, v.stress / v.permissible);
+  return worst;
+}
+
 }  // namespace
 
 std::vector<WallCheck> rectangularWallChecks(const RectangularWallDesign& w,
@@ -179,6 +201,7 @@ std::vector<WallCheck> rectangularWallChecks(const RectangularWallDesign& w,
       {"direct tension on the uncracked section (IS 3370-2)", w.directStress / s.sigmaCt,
        kRicherConcrete},
       {"ct / sigma ct + cbt / sigma cbt (IS 3370-2)", w.maxRatio, kRicherConcrete},
+      {kBaseShearCheck, baseShearRatio(w), kBaseShearRemedy},
   };
 }
 
@@ -187,10 +210,20 @@ RectangularWallDesign designRectangularWall(const std::string& name, double leng
                                             const PermissibleStresses& s, double H,
                                             double largestDimension) {
   const double trial = std::max(roundUp(30 * H + 50, 10), kLeastWallThickness);
-  const ThicknessChoice choice = chooseThickness(trial, kMaxThickness, 10, [&](double t) {
+  auto checksAt = [&](double t) {
     return rectangularWallChecks(evaluate(name, length, actions, s, largestDimension, t), s);
-  });
+  };
+  const ThicknessChoice choice = chooseThickness(trial, kMaxThickness, 10, checksAt);
   RectangularWallDesign w = evaluate(name, length, actions, s, largestDimension, choice.adopted);
+  if (choice.passes && choice.adopted > trial) {
+    // The shear is taken at its upper bound: say so where it alone thickens the wall.
+    const ThicknessChoice others = chooseThickness(trial, kMaxThickness, 10, [&](double t) {
+      auto checks = checksAt(t);
+      std::erase_if(checks, [](const WallCheck& c) { return c.name == kBaseShearCheck; });
+      return checks;
+    });
+    if (others.passes && others.adopted < choice.adopted) w.withoutShear = others.adopted;
+  }
   if (!w.barsFit) wallOutsideTheDesign(name);
   w.trialThickness = trial;
   w.choice = choice;
@@ -262,6 +295,12 @@ void reportActions(Report& r, const ApproximateActions& a, double L, double B, d
              ", is greater, but a cantilever's base carries its own load's moment whatever the "
              "joint turns: the slab's edge takes the wall's)");
   }
+  r.value("Shear at the base of each wall, " + loadCase + ", V = " + fixed(unitWeight, 2) +
+              " x " + fixed(H, 2) + "^2 / 2",
+          unitWeight * H * H / 2, 2, "kN/m");
+  r.line("    (taken as a cantilever from the base: the side walls' share is not deducted; the");
+  r.line("    whole pressure of the wall's height goes down to its base, the most a wall fixed at");
+  r.line("    its base carries there whatever its sides take)");
 }
 
 void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<WallAction>& actions,
@@ -271,6 +310,12 @@ void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<Wal
               " mm), rounded up to 10 mm",
           w.trialThickness, 0, "mm");
   reportThicknessChoice(r, w.choice);
+  if (w.withoutShear > 0)
+    r.note("the shear at the base sets this thickness: every other check passes from " +
+           withUnit(w.withoutShear, 0, "mm") + ". The shear is taken at its upper bound, as a "
+           "cantilever from the base (the side walls' share not deducted); more vertical steel "
+           "on the face in tension at the base (tau c rises with pt), or the wall's own share "
+           "worked as a plate fixed at its base and sides, may allow a thinner wall");
   r.value("Thickness adopted D", w.thickness, 0, "mm");
   r.value("Effective depth d (inner layer)", w.d, 0, "mm");
   r.line(
@@ -304,6 +349,13 @@ void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<Wal
                              slabMainSpacingLimit(w.d));
   reportClearGap(r, allBars(w),
                  kBarGapRemedy);
+  for (const auto& v : w.baseShears)
+    r.check("IS 456 Table 23",
+            "shear stress at the base V / (b d), " + v.loadCase + ", V = " +
+                withUnit(v.shear, 2, "kN/m") + " (a cantilever from the base), tau c with pt = " +
+                fixed(v.pt, 3) + " % of the " + (v.liquidFace ? "liquid" : "outer") +
+                " face's vertical bars, in tension there",
+            v.stress, "<=", v.permissible, 3, "N/mm2", kBaseShearRemedy);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // above the long walls are vertical cantilevers and the short walls span between them. The
 // vertical moment at the base is the greater of the method's and a plate's fixed at its base
 // and sides (wall_plate.h): the cantilever of height h leaves the base a fraction of it. Direct
-// tensions with the moments, steel on both faces, the uncracked-section checks. The underground
+// tensions with the moments, steel on both faces, the uncracked-section checks, the shear at the
+// base of each wall taken whole as a cantilever's (its upper bound). The underground
 // tank adds the empty tank under earth pressure and the strip footing under the walls.
 #pragma once
 
@@ -46,6 +47,10 @@ struct WallAction {
   double moment = 0;     // kN.m/m
   double tension = 0;    // kN/m (0 for none; compression is not counted)
   std::string loadCase;  // "tank full", "tank empty, earth outside"
+  // At the base: the shear per metre (kN/m), the whole pressure of the wall's height as on a
+  // cantilever from the base. A wall fixed at its base carries no more there whatever its sides
+  // take, so it bounds every wall from above.
+  double shear = 0;
 };
 
 // The approximate method's actions for a pressure rising `unitWeight` kN/m3 with depth.
@@ -85,6 +90,19 @@ struct RectangularWallDesign {
   double maxRatio = 0;
   std::string maxRatioAt;
   double directStress = 0;
+  // The shear at the base in each load case: V / (b d), and tau c with pt of the vertical bars
+  // on the face the base moment puts in tension.
+  struct BaseShear {
+    std::string loadCase;
+    double shear = 0;            // kN/m
+    bool liquidFace = true;      // the face in tension at the base
+    double stress = 0, pt = 0;   // N/mm2, %
+    double permissible = 0;      // N/mm2, IS 456 Table 23
+  };
+  std::vector<BaseShear> baseShears;
+  // Where the base shear alone keeps a thinner wall from passing: the thickness every other
+  // check passes at (mm; 0 where the shear does not set the thickness).
+  double withoutShear = 0;
   bool barsFit = true;  // a bar size gives every face its steel
   bool adequate = false;
   ThicknessChoice choice;  // how the thickness was reached
