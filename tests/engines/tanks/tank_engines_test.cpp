@@ -783,8 +783,8 @@ TEST(RectangularTanks, TheLongWallsCornerTakesTheShortWallsSupportMoment) {
 // vertical bars on the face in tension at the base. Hand values; d and the bars are the walls'
 // as designed for their moments.
 TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
-  // V = Cv w H^2 at the middle of each wall's base, Cv the plate's by the wall's length over H
-  // (wall_plate_test.cpp), 1/2 from b/a = 10 on; tau c (M30) by pt between 0.15 % (0.20),
+  // V = Cv w H^2 at each wall's base, Cv the plate's greatest along it by the wall's length over
+  // H (wall_plate_test.cpp); tau c (M30) by pt between 0.15 % (0.20),
   // 0.25 % (0.23), 0.50 % (0.31), 0.75 % (0.37) and 1.00 % (0.41).
   struct Shear {
     const char* wall;
@@ -849,10 +849,11 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
       {"20 x 4 x 12 m", "1,12,4,10\r\n2,12,20,10\r\n0,0,0,0\r\n",
        "1,20,4,250,1,0\r\n0,0,0,0,0,0\r\n", false,
        {{"Short wall", "tank full", 0.13942, 200.76, 954, 1748, 0.183, 0.210, 0.210, false}}},
-      // A long wall of b/a = 10 is a cantilever: w H^2 / 2 = 20 kN/m.
+      // A long wall of b/a = 10: its middle a cantilever's w H^2 / 2 = 20 kN/m, its greatest
+      // shear, about 1.9 H from its ends, 0.50625 x 40 = 20.25 kN/m on d = 168 (0.121 N/mm2).
       {"20 x 4 x 2 m", "1,2,4,10\r\n2,2,20,10\r\n0,0,0,0\r\n",
        "1,20,4,40,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.5, 20.00, 168, 714, 0.425, 0.119, 0.286, true},
+       {{"Long wall", "tank full", 0.50625, 20.25, 168, 714, 0.425, 0.121, 0.286, true},
         {"Short wall", "tank full", 0.46029, 18.41, 168, 372, 0.222, 0.110, 0.221, true}}},
   };
   for (const Case& c : cases) {

@@ -40,10 +40,11 @@ TEST(WallPlate, GrowsWithLengthTowardsTheCantilever) {
 }
 
 // The base's share falls as the wall shortens and its horizontal bending takes the load to the
-// sides; a long wall's middle is a cantilever. Between, near b/a = 4, the plate's horizontal
-// strips (each a beam fixed at the sides on the vertical strips' springs) press more than their
-// own load onto the middle strip, as a beam on springs does beside a fixed end: the base there
-// carries up to 2.4 % more than w a^2 / 2, and that is the value taken.
+// sides. Near b/a = 4 the plate's horizontal strips (each a beam fixed at the sides on the
+// vertical strips' springs) press more than their own load onto the middle strip, as a beam on
+// springs does beside a fixed end: the base there carries 2.4 % more than w a^2 / 2; in a
+// longer wall that zone lies about 1.9 a from each side (1.25 % more) and the middle is a
+// cantilever's. The greatest along the base is the value taken.
 TEST(WallPlate, BaseShearFallsAsTheWallShortensAndTendsToTheCantilever) {
   for (const auto& [ratio, finer] :
        {std::pair{0.25, 0.107373}, std::pair{0.5, 0.197813}, std::pair{0.75, 0.270993},
@@ -65,15 +66,16 @@ TEST(WallPlate, BaseShearFallsAsTheWallShortensAndTendsToTheCantilever) {
     EXPECT_GT(fixedBaseWallShearCoefficient(ratio), 0.5);
     EXPECT_LT(fixedBaseWallShearCoefficient(ratio), 0.513);
   }
-  EXPECT_NEAR(fixedBaseWallShearCoefficient(9.99), 0.5, 0.0005);
-  EXPECT_EQ(fixedBaseWallShearCoefficient(10), 0.5);
-  EXPECT_EQ(fixedBaseWallShearCoefficient(40), 0.5);
+  EXPECT_NEAR(fixedBaseWallShearCoefficient(6), 0.50667, 0.00005);
+  EXPECT_NEAR(fixedBaseWallShearCoefficient(9.99), 0.50625, 0.00005);
+  EXPECT_EQ(fixedBaseWallShearCoefficient(10), fixedBaseWallShearCoefficient(40));
+  EXPECT_NEAR(fixedBaseWallShearCoefficient(10), 0.50625, 0.00005);
   EXPECT_THROW(fixedBaseWallShearCoefficient(0), std::invalid_argument);
 }
 
 // The base and the two sides together carry the whole load w a b / 2. The sides' shear is
 // singular where the free top meets them, which the grids resolve slowly: the sum is within 4 %
-// (the middle of the base, far from it, converges at the grids' order).
+// (the base's shear, away from it, converges at the grids' order).
 TEST(WallPlate, BaseAndSidesCarryTheWholeLoad) {
   for (double ratio : {0.25, 0.5, 1.0, 2.0, 3.0, 6.0}) {
     SCOPED_TRACE(ratio);

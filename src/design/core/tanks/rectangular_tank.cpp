@@ -400,10 +400,12 @@ void designWalls(const Walls& walls, bool underground, const WallsOnSlab& onSlab
            "vertical steel at the base is designed for the greater of the plate's and the "
            "method's moment, and of the bottom slab's own edge moment that meets it at the "
            "joint (except at a cantilever's base, whose moment statics fixes); the shear at "
-           "the middle of each wall's base V = Cv w H^2 from the same solutions (the vertical "
-           "strip's load less what its horizontal bending carries to the sides), from b/a = " +
-           fixed(kWallPlateLongRatio, 0) + " the cantilever's 1/2, below b/a = " +
-           fixed(kWallPlateShortRatio, 2) + " the coefficient there");
+           "each wall's base V = Cv w H^2, the greatest along it, from the same solutions (each "
+           "vertical strip's load less what its horizontal bending carries to the sides): at "
+           "the middle up to b/a of about 4, beyond it about 1.9 H from each side; at most 2.4 % "
+           "above the cantilever's 1/2 (b/a about 4), 1.25 % for long walls; from b/a = " + fixed(kWallPlateLongRatio, 0) +
+           " the coefficient there, below b/a = " + fixed(kWallPlateShortRatio, 2) +
+           " the coefficient there");
   reportActions(r, full, plan.L, plan.B, plan.H, plan.density, kFull,
                 "Tank full (no earth outside, as when tested before backfilling)");
   std::vector<WallAction> longActions = full.longWall, shortActions = full.shortWall;

@@ -85,7 +85,15 @@ class Grid {
     const double topTwist = (secondY(1, j) - secondY(-1, j)) / (2 * hx_);
     return 0.5 + kWallPlatePoisson * topTwist - carried;
   }
-  double baseShear() const { return baseShear(m_ / 2); }
+  // The greatest along the base: the middle's up to b/a of about 4; beyond, the plate's
+  // horizontal strips, each a beam fixed at the sides on the vertical strips' springs, press
+  // more than their own load onto the base about 1.9 a from each side, as a beam on springs
+  // does beside a fixed end, and the middle falls back to the cantilever's.
+  double greatestBaseShear() const {
+    double greatest = 0;
+    for (int j = 1; j < m_; ++j) greatest = std::max(greatest, baseShear(j));
+    return greatest;
+  }
 
   // The shear along one vertical side at row i over w a^2, from the equilibrium of the
   // horizontal strip there: its load x b less what its vertical bending carries down, shared by
@@ -169,7 +177,7 @@ Solved solved(double ratio) {
   fine.solve();
   Solved s;
   s.moment = extrapolated(coarse.baseMoment(), fine.baseMoment());
-  s.shear = extrapolated(coarse.baseShear(), fine.baseShear());
+  s.shear = extrapolated(coarse.greatestBaseShear(), fine.greatestBaseShear());
   const WallPlateReactions rc = coarse.reactions(), rf = fine.reactions();
   s.reactions.base = extrapolated(rc.base, rf.base);
   s.reactions.sides = extrapolated(rc.sides, rf.sides);
@@ -200,9 +208,9 @@ double fixedBaseWallMomentCoefficient(double lengthOverHeight) {
 }
 
 double fixedBaseWallShearCoefficient(double lengthOverHeight) {
-  const double ratio = plateRatio(lengthOverHeight);
-  if (ratio >= kWallPlateLongRatio) return 0.5;
-  return plate(ratio).shear;
+  // A longer wall's middle is a cantilever's, w a^2 / 2, but its greatest shear lies in the
+  // zones by its sides, which its length no longer changes.
+  return plate(std::min(plateRatio(lengthOverHeight), kWallPlateLongRatio)).shear;
 }
 
 WallPlateReactions fixedBaseWallReactions(double lengthOverHeight) {

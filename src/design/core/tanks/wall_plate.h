@@ -11,6 +11,7 @@ namespace kvt::design::tanks {
 // The plate's Poisson's ratio for concrete.
 constexpr double kWallPlatePoisson = 0.2;
 // Beyond this length over height the middle of the base is a cantilever's: w a^3 / 6, w a^2 / 2.
+// (The greatest shear along the base, near the sides, is taken at this ratio's.)
 constexpr double kWallPlateLongRatio = 10;
 // Below this length over height the plate spans across; its coefficient there is taken.
 constexpr double kWallPlateShortRatio = 0.25;
@@ -21,8 +22,11 @@ constexpr double kWallPlateShortRatio = 0.25;
 // (Richardson) to the plate's own value; each ratio is solved once a process.
 double fixedBaseWallMomentCoefficient(double lengthOverHeight);
 
-// The shear at the middle of the base, V = coefficient x w a^2, from the same solutions (the
-// vertical strip's load less what its horizontal bending carries across it), extrapolated alike.
+// The greatest shear along the base, V = coefficient x w a^2, from the same solutions (each
+// vertical strip's load less what its horizontal bending carries across it), extrapolated alike:
+// at the middle up to b/a of about 4, beyond it about 1.9 a from each side; at most 2.4 % above
+// the cantilever's 1/2 (b/a about 4), 1.25 % for long walls (from b/a = kWallPlateLongRatio
+// on, the value there).
 double fixedBaseWallShearCoefficient(double lengthOverHeight);
 
 // The reactions of the solution over w a^2: the whole base's and both sides' together; with the
