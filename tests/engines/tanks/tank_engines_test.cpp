@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -782,10 +783,13 @@ TEST(RectangularTanks, TheLongWallsCornerTakesTheShortWallsSupportMoment) {
 // vertical bars on the face in tension at the base. Hand values; d and the bars are the walls'
 // as designed for their moments.
 TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
+  // V = Cv w H^2 at each wall's base, Cv the plate's greatest along it by the wall's length over
+  // H (wall_plate_test.cpp); tau c (M30) by pt between 0.15 % (0.20),
+  // 0.25 % (0.23), 0.50 % (0.31), 0.75 % (0.37) and 1.00 % (0.41).
   struct Shear {
     const char* wall;
     const char* loadCase;
-    double V, d, area, pt, tauV, tauC;  // kN/m, mm, mm2/m, %, N/mm2, N/mm2
+    double Cv, V, d, area, pt, tauV, tauC;  // -, kN/m, mm, mm2/m, %, N/mm2, N/mm2
     bool passes;
   };
   struct Case {
@@ -794,38 +798,63 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
     const char* bottom;
     bool underground;
     std::vector<Shear> shears;
-    // The wall whose thickness the shear alone sets, and the thickness its other checks pass at.
-    const char* setByShear = nullptr;
-    double others = 0, adopted = 0;  // mm
+    // A wall's thickness adopted, and where the shear alone sets it the thickness its other
+    // checks pass at (0: the shear does not set it, no note).
+    const char* wall = nullptr;
+    double adopted = 0, others = 0;  // mm
   };
   const Case cases[] = {
-      // Issue 71's overhead tank: pt 90.5 / 294 and 56.1 / 294; tau c 0.23 + 0.058 / 0.25 x 0.08,
-      // 0.20 + 0.041 / 0.10 x 0.03.
+      // Issue 71's overhead tank: 0.48679 x 10 x 2.5^2 = 30.42 and 0.42029 x 62.5 = 26.27 kN/m on
+      // d = 294: 0.103 and 0.089 N/mm2; pt 905 / 2940 and 561 / 2940.
       {"6 x 4 x 2.5 m", "1,2.5,4,10\r\n2,2.5,6,10\r\n0,0,0,0\r\n",
        "1,6,4,52.5,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 31.25, 294, 905, 0.308, 0.106, 0.248, true},
-        {"Short wall", "tank full", 31.25, 294, 561, 0.191, 0.106, 0.212, true}}},
-      // Under ground, both load cases: the empty tank's V = 6 x 9 / 2 on the outer face's bars
-      // (10 @ 150 is 523.6 mm2/m: pt 0.184 %).
+       {{"Long wall", "tank full", 0.48679, 30.42, 294, 905, 0.308, 0.103, 0.248, true},
+        {"Short wall", "tank full", 0.42029, 26.27, 294, 561, 0.191, 0.089, 0.212, true}}},
+      // Under ground, both load cases: the empty tank's V = Cv x 6 x 9 on the outer face's bars.
       {"9 x 4.5 x 3 m, underground", "1,3,4.5,10\r\n2,3,9,10\r\n0,0,0,0\r\n",
        "1,9,4.5,63,1,0\r\n0,0,0,0,0,0\r\n", true,
-       {{"Long wall", "tank full", 45, 324, 1257, 0.388, 0.139, 0.274, true},
-        {"Long wall", "tank empty, earth outside", 27, 324, 748, 0.231, 0.083, 0.224, true},
-        {"Short wall", "tank full", 45, 284, 524, 0.184, 0.158, 0.210, true},
-        {"Short wall", "tank empty, earth outside", 27, 284, 870, 0.306, 0.095, 0.248, true}}},
-      // 8 m deep and 1.5 m wide: the short wall's base shear w H^2 / 2 = 320 kN/m is more than a
-      // 1000 mm wall with its least steel carries (pt 60.4 / 960 below 0.15 %: tau c 0.20).
+       {{"Long wall", "tank full", 0.50672, 45.60, 324, 1257, 0.388, 0.141, 0.274, true},
+        {"Long wall", "tank empty, earth outside", 0.50672, 27.36, 324, 748, 0.231, 0.084, 0.224,
+         true},
+        {"Short wall", "tank full", 0.40793, 36.71, 284, 524, 0.184, 0.129, 0.210, true},
+        {"Short wall", "tank empty, earth outside", 0.40793, 22.03, 284, 870, 0.306, 0.078, 0.248,
+         true}}},
+      // 8 m deep and 1.5 m wide: the short wall (b/a 0.1875, taken at 0.25) spans across to the
+      // long walls; 0.10738 x 640 = 68.73 kN/m on d = 354, 16 @ 145 (pt 0.392 %).
       {"6 x 1.5 x 8 m", "1,8,1.5,10\r\n2,8,6,10\r\n0,0,0,0\r\n",
        "1,6,1.5,150,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 320, 945, 8181, 0.866, 0.339, 0.389, true},
-        {"Short wall", "tank full", 320, 960, 604, 0.063, 0.333, 0.200, false}}},
-      // 2 m wide and 4 m deep: the other checks pass the short wall at 190 mm; its base shear
-      // 80 kN/m on the least steel (tau c 0.20) needs d = 400 mm, D = 400 + 30 + 10 = 440 mm.
+       {{"Long wall", "tank full", 0.27101, 173.45, 945, 8181, 0.866, 0.184, 0.389, true},
+        {"Short wall", "tank full", 0.10738, 68.73, 354, 1387, 0.392, 0.194, 0.275, true}},
+       "Short wall", 400},
+      // Narrow and deep: the short walls keep the thickness their other checks pass at (a
+      // cantilever's w H^2 / 2 would have made them 440 and 940 mm).
       {"6 x 2 x 4 m", "1,4,2,10\r\n2,4,6,10\r\n0,0,0,0\r\n",
        "1,6,2,100,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 80, 524, 1828, 0.349, 0.153, 0.262, true},
-        {"Short wall", "tank full", 80, 400, 542, 0.135, 0.200, 0.200, true}},
-       "Short wall", 190, 440},
+       {{"Long wall", "tank full", 0.40793, 65.27, 524, 1828, 0.349, 0.125, 0.262, true},
+        {"Short wall", "tank full", 0.19782, 31.65, 148, 457, 0.309, 0.214, 0.249, true}},
+       "Short wall", 190},
+      {"6 x 1 x 6 m", "1,6,1,10\r\n2,6,6,10\r\n0,0,0,0\r\n",
+       "1,6,1,100,1,0\r\n0,0,0,0,0,0\r\n", false,
+       {{"Long wall", "tank full", 0.32791, 118.05, 945, 3506, 0.371, 0.125, 0.269, true},
+        {"Short wall", "tank full", 0.10738, 38.66, 218, 942, 0.432, 0.177, 0.288, true}},
+       "Short wall", 260},
+      // 10 m deep: the short wall's 0.16369 x 1000 = 163.69 kN/m on the least steel (tau c 0.20)
+      // needs d = 819 mm: its other checks pass at 580 mm, the shear sets 870 (d 824).
+      {"20 x 4 x 10 m", "1,10,4,10\r\n2,10,20,10\r\n0,0,0,0\r\n",
+       "1,20,4,250,1,0\r\n0,0,0,0,0,0\r\n", false,
+       {{"Short wall", "tank full", 0.16369, 163.69, 824, 1131, 0.137, 0.199, 0.200, true}},
+       "Short wall", 870, 580},
+      // 12 m deep: 0.13942 x 1440 = 200.76 kN/m on d = 954 is 0.2104 N/mm2, past tau c 0.20998
+      // of 16 @ 115 (pt 0.183 %) at the thickest wall tried.
+      {"20 x 4 x 12 m", "1,12,4,10\r\n2,12,20,10\r\n0,0,0,0\r\n",
+       "1,20,4,250,1,0\r\n0,0,0,0,0,0\r\n", false,
+       {{"Short wall", "tank full", 0.13942, 200.76, 954, 1748, 0.183, 0.210, 0.210, false}}},
+      // A long wall of b/a = 10: its middle a cantilever's w H^2 / 2 = 20 kN/m, its greatest
+      // shear, about 1.9 H from its ends, 0.50625 x 40 = 20.25 kN/m on d = 168 (0.121 N/mm2).
+      {"20 x 4 x 2 m", "1,2,4,10\r\n2,2,20,10\r\n0,0,0,0\r\n",
+       "1,20,4,40,1,0\r\n0,0,0,0,0,0\r\n", false,
+       {{"Long wall", "tank full", 0.50625, 20.25, 168, 714, 0.425, 0.121, 0.286, true},
+        {"Short wall", "tank full", 0.46029, 18.41, 168, 372, 0.222, 0.110, 0.221, true}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -840,6 +869,12 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
     int fails = 0;
     for (const Shear& v : c.shears) {
       SCOPED_TRACE(std::string(v.wall) + ", " + v.loadCase);
+      const std::string& plate =
+          r[lineWith(r, std::string(v.wall) + " shear at the base, " + v.loadCase +
+                            ", from the plate fixed at its base and sides, free at its top: V = "
+                            "Cv w H^2 with Cv = ")];
+      EXPECT_NEAR(std::stod(plate.substr(plate.find("Cv = ") + 5)), v.Cv, 0.000005) << plate;
+      EXPECT_NEAR(std::stod(plate.substr(plate.rfind("= ") + 2)), v.V, 0.005) << plate;
       const auto wall = lineWith(r, std::string(v.wall) + ", ");
       EXPECT_EQ(valueOf(r, "Effective depth d (inner layer)", wall), v.d);
       const std::string& bars =
@@ -866,19 +901,22 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
                   std::string::npos);
       }
     }
-    EXPECT_NE(lineWith(r, "taken as a cantilever from the base: the side walls' share is not "
-                          "deducted"),
-              r.size());
-    if (c.setByShear) {
-      const auto wall = lineWith(r, std::string(c.setByShear) + ", ");
+    if (c.wall) {
+      const auto wall = lineWith(r, std::string(c.wall) + ", ");
       EXPECT_EQ(valueOf(r, "Thickness adopted D", wall), c.adopted);
-      EXPECT_LT(lineWith(r, "Note: the shear at the base sets this thickness: every other check "
-                            "passes from " + std::to_string(int(c.others)) + " mm",
-                         wall),
-                lineWith(r, "Thickness adopted D", wall));
+      const bool noted = std::any_of(r.begin() + wall, r.end(), [](const std::string& l) {
+        return l.find("Note: the shear at the base sets this thickness") != std::string::npos;
+      });
+      EXPECT_EQ(noted, c.others > 0);
+      if (c.others > 0)
+        EXPECT_LT(lineWith(r, "Note: the shear at the base sets this thickness: every other "
+                              "check passes from " + std::to_string(int(c.others)) + " mm",
+                           wall),
+                  lineWith(r, "Thickness adopted D", wall));
     }
-    // The summary counts a failing shear with the other checks.
-    EXPECT_EQ(r.back().find("checks FAIL") != std::string::npos, fails > 0) << r.back();
+    // The summary counts a failing shear with the other checks (the deep tanks' slabs fail
+    // apart from it).
+    if (fails > 0) EXPECT_NE(r.back().find("checks FAIL"), std::string::npos) << r.back();
   }
 }
 

@@ -48,7 +48,6 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
   a.p = unitWeight * (H - a.h);
   a.frame = L / B < 2;
   const double sign = reversed ? -1 : 1;
-  const double shear = unitWeight * H * H / 2;
   // Pulls exist only while the liquid pushes out; the earth's push is compression, not counted.
   auto pull = [&](double t) { return reversed ? 0.0 : t; };
   const double cantilever = unitWeight * H * a.h * a.h / 6;
@@ -57,6 +56,8 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
     b.cantilever = method;
     b.plateCoefficient = fixedBaseWallMomentCoefficient(length / H);
     b.plate = b.plateCoefficient * unitWeight * H * H * H;
+    b.shearCoefficient = fixedBaseWallShearCoefficient(length / H);
+    b.shear = b.shearCoefficient * unitWeight * H * H;
     b.own = std::max(b.cantilever, b.plate);
     b.slab = slab;
     b.statics = statics;
@@ -79,19 +80,19 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
     a.longWall = {
         {"corner", true, -sign * a.corner, pull(a.p * B / 2), loadCase},
         {"mid-span", true, sign * (a.p * L * L / 8 - a.corner), pull(a.p * B / 2), loadCase},
-        {"base", false, -sign * a.longBase.design, 0, loadCase, shear}};
+        {"base", false, -sign * a.longBase.design, 0, loadCase, a.longBase.shear}};
     a.shortWall = {
         {"corner", true, -sign * a.corner, pull(a.p * L / 2), loadCase},
         {"mid-span", true, sign * (a.p * B * B / 8 - a.corner), pull(a.p * L / 2), loadCase},
-        {"base", false, -sign * a.shortBase.design, 0, loadCase, shear}};
+        {"base", false, -sign * a.shortBase.design, 0, loadCase, a.shortBase.shear}};
   } else {
     // The short wall's support moment meets the long wall at the corner; with no horizontal
     // load of its own (it is a vertical cantilever) the long wall keeps it all along.
-    a.longWall = {{"base", false, -sign * a.longBase.design, 0, loadCase, shear},
+    a.longWall = {{"base", false, -sign * a.longBase.design, 0, loadCase, a.longBase.shear},
                   {"corner", true, -sign * a.p * B * B / 12, pull(a.p * B / 2), loadCase}};
     a.shortWall = {{"support", true, -sign * a.p * B * B / 12, pull(a.p * 1.0), loadCase},
                    {"mid-span", true, sign * a.p * B * B / 16, pull(a.p * 1.0), loadCase},
-                   {"base", false, -sign * a.shortBase.design, 0, loadCase, shear}};
+                   {"base", false, -sign * a.shortBase.design, 0, loadCase, a.shortBase.shear}};
   }
   return a;
 }
@@ -216,7 +217,7 @@ RectangularWallDesign designRectangularWall(const std::string& name, double leng
   const ThicknessChoice choice = chooseThickness(trial, kMaxThickness, 10, checksAt);
   RectangularWallDesign w = evaluate(name, length, actions, s, largestDimension, choice.adopted);
   if (choice.passes && choice.adopted > trial) {
-    // The shear is taken at its upper bound: say so where it alone thickens the wall.
+    // Say so where the shear alone thickens the wall: more steel may do instead.
     const ThicknessChoice others = chooseThickness(trial, kMaxThickness, 10, [&](double t) {
       auto checks = checksAt(t);
       std::erase_if(checks, [](const WallCheck& c) { return c.name == kBaseShearCheck; });
@@ -295,12 +296,12 @@ void reportActions(Report& r, const ApproximateActions& a, double L, double B, d
              ", is greater, but a cantilever's base carries its own load's moment whatever the "
              "joint turns: the slab's edge takes the wall's)");
   }
-  r.value("Shear at the base of each wall, " + loadCase + ", V = " + fixed(unitWeight, 2) +
-              " x " + fixed(H, 2) + "^2 / 2",
-          unitWeight * H * H / 2, 2, "kN/m");
-  r.line("    (taken as a cantilever from the base: the side walls' share is not deducted; the");
-  r.line("    whole pressure of the wall's height goes down to its base, the most a wall fixed at");
-  r.line("    its base carries there whatever its sides take)");
+  for (const auto& [name, b] : walls)
+    r.value(std::string(name) + " shear at the base, " + loadCase +
+                ", from the plate fixed at its base and sides, free at its top: V = Cv w H^2 "
+                "with Cv = " + fixed(b->shearCoefficient, 5) + " for b/a = " +
+                fixed((b == &a.longBase ? L : B) / H, 3),
+            b->shear, 2, "kN/m");
 }
 
 void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<WallAction>& actions,
@@ -312,10 +313,8 @@ void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<Wal
   reportThicknessChoice(r, w.choice);
   if (w.withoutShear > 0)
     r.note("the shear at the base sets this thickness: every other check passes from " +
-           withUnit(w.withoutShear, 0, "mm") + ". The shear is taken at its upper bound, as a "
-           "cantilever from the base (the side walls' share not deducted); more vertical steel "
-           "on the face in tension at the base (tau c rises with pt), or the wall's own share "
-           "worked as a plate fixed at its base and sides, may allow a thinner wall");
+           withUnit(w.withoutShear, 0, "mm") + ". More vertical steel on the face in tension "
+           "at the base (tau c rises with pt) may allow a thinner wall");
   r.value("Thickness adopted D", w.thickness, 0, "mm");
   r.value("Effective depth d (inner layer)", w.d, 0, "mm");
   r.line(
@@ -352,7 +351,7 @@ void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<Wal
   for (const auto& v : w.baseShears)
     r.check("IS 456 Table 23",
             "shear stress at the base V / (b d), " + v.loadCase + ", V = " +
-                withUnit(v.shear, 2, "kN/m") + " (a cantilever from the base), tau c with pt = " +
+                withUnit(v.shear, 2, "kN/m") + " (the plate's), tau c with pt = " +
                 fixed(v.pt, 3) + " % of the " + (v.liquidFace ? "liquid" : "outer") +
                 " face's vertical bars, in tension there",
             v.stress, "<=", v.permissible, 3, "N/mm2", kBaseShearRemedy);
@@ -400,7 +399,13 @@ void designWalls(const Walls& walls, bool underground, const WallsOnSlab& onSlab
            "below b/a = " + fixed(kWallPlateShortRatio, 2) + " the coefficient there; the "
            "vertical steel at the base is designed for the greater of the plate's and the "
            "method's moment, and of the bottom slab's own edge moment that meets it at the "
-           "joint (except at a cantilever's base, whose moment statics fixes)");
+           "joint (except at a cantilever's base, whose moment statics fixes); the shear at "
+           "each wall's base V = Cv w H^2, the greatest along it, from the same solutions (each "
+           "vertical strip's load less what its horizontal bending carries to the sides): at "
+           "the middle up to b/a of about 4, beyond it about 1.9 H from each side; at most 2.4 % "
+           "above the cantilever's 1/2 (b/a about 4), 1.25 % for long walls; from b/a = " + fixed(kWallPlateLongRatio, 0) +
+           " the coefficient there, below b/a = " + fixed(kWallPlateShortRatio, 2) +
+           " the coefficient there");
   reportActions(r, full, plan.L, plan.B, plan.H, plan.density, kFull,
                 "Tank full (no earth outside, as when tested before backfilling)");
   std::vector<WallAction> longActions = full.longWall, shortActions = full.shortWall;

@@ -5,7 +5,7 @@
 // vertical moment at the base is the greater of the method's and a plate's fixed at its base
 // and sides (wall_plate.h): the cantilever of height h leaves the base a fraction of it. Direct
 // tensions with the moments, steel on both faces, the uncracked-section checks, the shear at the
-// base of each wall taken whole as a cantilever's (its upper bound). The underground
+// base of each wall the plate's greatest along it. The underground
 // tank adds the empty tank under earth pressure and the strip footing under the walls.
 #pragma once
 
@@ -47,9 +47,7 @@ struct WallAction {
   double moment = 0;     // kN.m/m
   double tension = 0;    // kN/m (0 for none; compression is not counted)
   std::string loadCase;  // "tank full", "tank empty, earth outside"
-  // At the base: the shear per metre (kN/m), the whole pressure of the wall's height as on a
-  // cantilever from the base. A wall fixed at its base carries no more there whatever its sides
-  // take, so it bounds every wall from above.
+  // At the base: the shear per metre (kN/m), the plate's greatest along the base.
   double shear = 0;
 };
 
@@ -68,6 +66,7 @@ struct ApproximateActions {
   // moment is its load's whatever the joint turns.
   struct Base {
     double cantilever = 0, plateCoefficient = 0, plate = 0, own = 0, slab = 0, design = 0;
+    double shearCoefficient = 0, shear = 0;  // the plate's greatest along the base, kN/m
     bool statics = false;
   } longBase, shortBase;
   std::vector<WallAction> longWall, shortWall;

@@ -28,8 +28,8 @@ class Grid {
     hy_ = b / m_;
   }
 
-  // The moment at the middle of the base over w a^3.
-  double baseMoment() {
+  // Solves the plate; the moments and shears below read its deflections.
+  void solve() {
     const int size = (n_ + 2) * (m_ - 1);
     Eigen::VectorXd load = Eigen::VectorXd::Zero(size);
     for (int j = 1; j < m_; ++j) {
@@ -61,9 +61,61 @@ class Grid {
     Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
     lu.compute(a);
     if (lu.info() != Eigen::Success) throw std::runtime_error("the wall's plate equations are singular");
-    const Eigen::VectorXd w = lu.solve(load);
-    // -w_xx at the base, with the mirrored node below it: 2 w(n - 1) / hx^2.
-    return 2 * w[unknown(n_ - 1, m_ / 2)] / (hx_ * hx_);
+    w_ = lu.solve(load);
+  }
+
+  // The moment at the middle of the base over w a^3: -w_xx there, with the mirrored node below
+  // it, 2 w(n - 1) / hx^2.
+  double baseMoment() const { return 2 * at(n_ - 1, m_ / 2) / (hx_ * hx_); }
+
+  // The shear at the base of column j over w a^2, from the equilibrium of the vertical strip
+  // through it. Integrating D lap(lap(w)) = p from the top to the base, with w_xy = 0 along the
+  // fixed base and the free top's w_xxx = -(2 - nu) w_xyy:
+  //   w_xxx(base) = (load on the strip, 1/2) + nu w_xyy(top) - integral of w_yyyy down the strip,
+  // the last term the load the strip's horizontal bending carries across to its neighbours
+  // (and on to the sides). Every term is a central difference of second order, so it converges
+  // with the moment's and extrapolates alike; a one-sided difference of w_xxx at the fixed edge
+  // from the nodes beside it fails: the mirrored node that holds the slope nil makes the grid's
+  // deflection even about the edge, and its odd cubic term (the shear) converges to twice the
+  // plate's.
+  double baseShear(int j) const {
+    if (j <= 0 || j >= m_) return 0;  // the corner: no slope either way, no shear
+    double carried = 0;
+    for (int i = 0; i < n_; ++i) carried += (i == 0 ? 0.5 : 1.0) * fourthY(i, j) * hx_;
+    const double topTwist = (secondY(1, j) - secondY(-1, j)) / (2 * hx_);
+    return 0.5 + kWallPlatePoisson * topTwist - carried;
+  }
+  // The greatest along the base: the middle's up to b/a of about 4; beyond, the plate's
+  // horizontal strips, each a beam fixed at the sides on the vertical strips' springs, press
+  // more than their own load onto the base about 1.9 a from each side, as a beam on springs
+  // does beside a fixed end, and the middle falls back to the cantilever's.
+  double greatestBaseShear() const {
+    double greatest = 0;
+    for (int j = 1; j < m_; ++j) greatest = std::max(greatest, baseShear(j));
+    return greatest;
+  }
+
+  // The shear along one vertical side at row i over w a^2, from the equilibrium of the
+  // horizontal strip there: its load x b less what its vertical bending carries down, shared by
+  // the two sides (w_xxy = 0 along them).
+  double sideShear(int i) const {
+    if (i >= n_) return 0;
+    double carried = 0;
+    for (int j = 0; j <= m_; ++j) {
+      const double xxyy = (secondY(i + 1, j) - 2 * secondY(i, j) + secondY(i - 1, j)) / (hx_ * hx_);
+      carried += (j == 0 || j == m_ ? 0.5 : 1.0) * (fourthX(i, j) + 2 * xxyy) * hy_;
+    }
+    return (i * hx_ * m_ * hy_ - carried) / 2;
+  }
+
+  // The reactions over w a^2 (length of the base b / a): the whole base, both sides. The sides'
+  // shear is singular where the free top meets them, so their integral converges slowly; the
+  // pair only checks the solution's balance.
+  WallPlateReactions reactions() const {
+    WallPlateReactions r;
+    for (int j = 1; j < m_; ++j) r.base += baseShear(j) * hy_;  // the ends' shears are nil
+    for (int i = 0; i < n_; ++i) r.sides += 2 * (i == 0 ? 0.5 : 1.0) * sideShear(i) * hx_;
+    return r;
   }
 
  private:
@@ -71,6 +123,27 @@ class Grid {
   double hx_ = 0, hy_ = 0;
   int row_ = 0;
   std::vector<Eigen::Triplet<double>> entries_;
+  Eigen::VectorXd w_;
+
+  // The deflection at node (i, j), through the edges' conditions.
+  double at(int i, int j) const {
+    if (j < 0) j = -j;
+    if (j > m_) j = 2 * m_ - j;
+    if (i > n_) i = 2 * n_ - i;
+    if (j <= 0 || j >= m_ || i >= n_) return 0;
+    return w_[unknown(i, j)];
+  }
+  double secondY(int i, int j) const {
+    return (at(i, j + 1) - 2 * at(i, j) + at(i, j - 1)) / (hy_ * hy_);
+  }
+  double fourthX(int i, int j) const {
+    return (at(i + 2, j) - 4 * at(i + 1, j) + 6 * at(i, j) - 4 * at(i - 1, j) + at(i - 2, j)) /
+           std::pow(hx_, 4);
+  }
+  double fourthY(int i, int j) const {
+    return (at(i, j + 2) - 4 * at(i, j + 1) + 6 * at(i, j) - 4 * at(i, j - 1) + at(i, j - 2)) /
+           std::pow(hy_, 4);
+  }
 
   int unknown(int i, int j) const { return (j - 1) * (n_ + 2) + (i + 2); }
 
@@ -90,25 +163,61 @@ class Grid {
   }
 };
 
-double solved(double ratio) {
-  // The error of the grid falls as the square of its step: two grids give the plate's value.
-  const double coarse = Grid(ratio, 12).baseMoment();
-  const double fine = Grid(ratio, 24).baseMoment();
-  return (4 * fine - coarse) / 3;
+struct Solved {
+  double moment = 0, shear = 0;
+  WallPlateReactions reactions;
+};
+
+// The error of the grid falls as the square of its step: two grids give the plate's value.
+double extrapolated(double coarse, double fine) { return (4 * fine - coarse) / 3; }
+
+Solved solved(double ratio) {
+  Grid coarse(ratio, 12), fine(ratio, 24);
+  coarse.solve();
+  fine.solve();
+  Solved s;
+  s.moment = extrapolated(coarse.baseMoment(), fine.baseMoment());
+  s.shear = extrapolated(coarse.greatestBaseShear(), fine.greatestBaseShear());
+  const WallPlateReactions rc = coarse.reactions(), rf = fine.reactions();
+  s.reactions.base = extrapolated(rc.base, rf.base);
+  s.reactions.sides = extrapolated(rc.sides, rf.sides);
+  return s;
+}
+
+// Each ratio is solved once a process, for its moment and its shears alike.
+const Solved& plate(double ratio) {
+  static std::mutex lock;
+  static std::map<double, Solved> known;
+  const std::lock_guard<std::mutex> hold(lock);
+  const auto found = known.find(ratio);
+  if (found != known.end()) return found->second;
+  return known[ratio] = solved(ratio);
+}
+
+double plateRatio(double lengthOverHeight) {
+  if (!(lengthOverHeight > 0)) throw std::invalid_argument("a wall with no length");
+  return std::max(lengthOverHeight, kWallPlateShortRatio);
 }
 
 }  // namespace
 
 double fixedBaseWallMomentCoefficient(double lengthOverHeight) {
-  if (!(lengthOverHeight > 0)) throw std::invalid_argument("a wall with no length");
-  if (lengthOverHeight >= kWallPlateLongRatio) return 1.0 / 6;
-  const double ratio = std::max(lengthOverHeight, kWallPlateShortRatio);
-  static std::mutex lock;
-  static std::map<double, double> known;
-  const std::lock_guard<std::mutex> hold(lock);
-  const auto found = known.find(ratio);
-  if (found != known.end()) return found->second;
-  return known[ratio] = solved(ratio);
+  const double ratio = plateRatio(lengthOverHeight);
+  if (ratio >= kWallPlateLongRatio) return 1.0 / 6;
+  return plate(ratio).moment;
+}
+
+double fixedBaseWallShearCoefficient(double lengthOverHeight) {
+  // A longer wall's middle is a cantilever's, w a^2 / 2, but its greatest shear lies in the
+  // zones by its sides, which its length no longer changes.
+  return plate(std::min(plateRatio(lengthOverHeight), kWallPlateLongRatio)).shear;
+}
+
+WallPlateReactions fixedBaseWallReactions(double lengthOverHeight) {
+  const double ratio = plateRatio(lengthOverHeight);
+  if (ratio >= kWallPlateLongRatio)
+    throw std::invalid_argument("a wall this long is taken as a cantilever, not solved");
+  return plate(ratio).reactions;
 }
 
 }  // namespace kvt::design::tanks
