@@ -164,17 +164,20 @@ TEST_F(Viewer, AReportWrittenByALaterRunIsShownOrTheShownOneIsCalledEarlier) {
   EXPECT_EQ(f.caption(), earlier);
 }
 
-// A run cut short after it began its report: going back to the window tells it once, not at
-// every return; an Output asks again.
+// The report changed since it was shown and a run cut short after it: going back to the window
+// tells it once, not at every return; an Output asks again.
 TEST_F(Viewer, AReportCutShortIsToldOnceOnReturningToTheWindow) {
   const char* report = R"(C:\KVT\Comfot.DOC)";
   s.drive().write(report, "Column 1 factored load = 900.00 kN\r\n");
   noteRunEnded("FOOT2COL.EXE");
   outputRequest().outputSelector = 22;
   f.Show();
+  // The report changed since it was shown, then a run's mark left after it: the mark is the
+  // later of the two, as a run cut short leaves it, whatever the load on the machine.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  s.drive().write(report, "Column 1 factored");
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   s.drive().write(R"(C:\KVT\FOOT2COL.RUN)", "FOOT2COL HAS NOT COMPLETED\r\n");
-  s.drive().write(report, "Column 1 factored");
   const auto back = [&] {
     ui::app().setActiveForm(nullptr);
     f.userActivated();
@@ -182,7 +185,8 @@ TEST_F(Viewer, AReportCutShortIsToldOnceOnReturningToTheWindow) {
   s->expectAnyMsgBox();
   back();
   EXPECT_NE(s->msgBoxTexts().back().find("The last run did not write Comfot.DOC"),
-            std::string::npos);
+            std::string::npos)
+      << s->msgBoxTexts().back();
   back();
   back();
   s->verifyAllShown();
