@@ -2,24 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <bit>
 #include <cstdint>
 #include <set>
 #include <utility>
 
-#include "runtime/numbers.h"
-
 namespace kvt::analysis {
 
 namespace {
 
 // Sums of typed decimals come out a hair either side of the figures typed.
-constexpr double kRoundOff = 1e-9;  // m
+constexpr double kRoundOff = 1e-9;
 
-// Millimetres to three places, as the message quotes them.
-std::string millimetres(double metres) {
-  return runtime::CStr(std::round(std::abs(metres) * 1e6) / 1e3);
+// A figure as the message quotes it: rounded to `places` decimals, without trailing zeros.
+std::string figure(double value, int places) {
+  char text[400];  // the largest double to nine places
+  std::snprintf(text, sizeof text, "%.*f", places, std::abs(value));
+  std::string s = text;
+  if (s.find('.') != std::string::npos) {
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+  }
+  return s;
 }
 
 }  // namespace
@@ -32,6 +38,30 @@ const JointPlaces::Joint* JointPlaces::find(int number) const {
 
 double JointPlaces::Gap::size() const {
   return std::sqrt(gap[0] * gap[0] + gap[1] * gap[1] + gap[2] * gap[2]);
+}
+
+double halfUnit(int places) {
+  static constexpr double kHalfUnits[] = {0.5,   5e-2,  5e-3,  5e-4,  5e-5,  5e-6,  5e-7,
+                                          5e-8,  5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14,
+                                          5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20};
+  return places >= 0 && places < std::ssize(kHalfUnits) ? kHalfUnits[places]
+                                                        : 0.5 * std::pow(10.0, -places);
+}
+
+int finestTyped(int finest, int places) {
+  return places <= kMostTypedPlaces ? std::max(finest, places) : finest;
+}
+
+void TypedRounding::add(int places) {
+  if (places == 0)
+    ++whole;
+  else
+    typed += halfUnit(places);
+  finest = finestTyped(finest, places);
+}
+
+double TypedRounding::bound(int places) const {
+  return typed + (whole == 0 || places == 0 ? 0 : whole * halfUnit(places));
 }
 
 int writtenPlaces(std::string_view text) {
@@ -60,22 +90,12 @@ int writtenPlaces(std::string_view text) {
 
 JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separateFrom) {
   JointPlaces places;
-  // Half a unit of the last place each projection is typed to. One written to the millimetre or
-  // finer was rounded there, whatever finer figures stand beside it; one written with fewer
-  // places than the frame's typing lost its trailing zeros.
-  int typed = 0;
-  for (const MemberProjection& m : members)
-    for (int p : m.places)
-      if (p <= kMostTypedPlaces) typed = std::max(typed, p);
-  const auto rounding = [&](const MemberProjection& m) {
-    static constexpr double kHalfUnits[] = {0,     5e-2,  5e-3,  5e-4,  5e-5,  5e-6,  5e-7,
-                                            5e-8,  5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14,
-                                            5e-15, 5e-16, 5e-17, 5e-18, 5e-19, 5e-20};
-    std::array<double, 3> r{};
-    for (int k = 0; k < 3; ++k) {
-      const int p = m.places[k] >= kMillimetrePlaces ? m.places[k] : std::max(m.places[k], typed);
-      r[k] = p < std::ssize(kHalfUnits) ? kHalfUnits[p] : 0.5 * std::pow(10.0, -p);
-    }
+  // Each member's figures, an axis apart: the rounding of the steps from the first joint of a
+  // piece is summed along them, so that a loop's is that of the steps to its two ends, less twice
+  // that of the steps to where they meet, and its closing member's own.
+  const auto rounding = [](const MemberProjection& m) {
+    std::array<TypedRounding, 3> r;
+    for (int k = 0; k < 3; ++k) r[k].add(m.places[k]);
     return r;
   };
   // The shared joints by their numbers in order, each known by its place among them.
@@ -116,7 +136,7 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
     std::size_t member = 0;
     int from = -1;
     int depth = 0;
-    std::array<double, 3> rounding{};
+    std::array<TypedRounding, 3> rounding{};
   };
   std::vector<Placed> tree(joints);
   std::vector<bool> placing(members.size());  // the member placed one of its joints
@@ -157,8 +177,11 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
           const double sense = ip ? 1 : -1;
           const Placed& up = tree[from];
           Placed here{true, up.piece, up.at, i, from, up.depth + 1, up.rounding};
-          const std::array<double, 3> r = rounding(m);
-          for (int k = 0; k < 3; ++k) here.at[k] += sense * m.d[k], here.rounding[k] += r[k];
+          const std::array<TypedRounding, 3> r = rounding(m);
+          for (int k = 0; k < 3; ++k) {
+            here.at[k] += sense * m.d[k];
+            here.rounding[k].typed += r[k].typed, here.rounding[k].whole += r[k].whole;
+          }
           tree[to] = here;
           placing[i] = true;
           placed(to, static_cast<long long>(i));
@@ -185,16 +208,30 @@ JointPlaces placeJoints(const std::vector<MemberProjection>& members, int separa
     }
     if (closes) continue;
     // The loop: this member and the members that placed its joints, up to where the two ways
-    // meet; its rounding is that of the steps from there to each end, and this member's own.
+    // meet; its whole numbers are held to the finest places typed round it.
     int a = ipAt, b = tpAt;
-    while (tree[a].depth > tree[b].depth) a = tree[a].from;
-    while (tree[b].depth > tree[a].depth) b = tree[b].from;
-    while (a != b) a = tree[a].from, b = tree[b].from;
-    const std::array<double, 3> own = rounding(m);
+    int finest = 0;
+    g.places = 0;
+    const auto figuresOf = [&](const MemberProjection& s) {
+      for (int p : s.places) finest = finestTyped(finest, p), g.places = std::max(g.places, p);
+    };
+    const auto up = [&](int& j) {
+      figuresOf(members[tree[j].member]);
+      j = tree[j].from;
+    };
+    figuresOf(m);
+    while (tree[a].depth > tree[b].depth) up(a);
+    while (tree[b].depth > tree[a].depth) up(b);
+    while (a != b) up(a), up(b);
+    const std::array<TypedRounding, 3> own = rounding(m);
     bool within = true;
     for (int k = 0; k < 3; ++k) {
-      g.rounding[k] = tree[ipAt].rounding[k] + tree[tpAt].rounding[k] - 2 * tree[a].rounding[k] +
-                      own[k];
+      TypedRounding round;
+      round.typed = tree[ipAt].rounding[k].typed + tree[tpAt].rounding[k].typed -
+                    2 * tree[a].rounding[k].typed + own[k].typed;
+      round.whole = tree[ipAt].rounding[k].whole + tree[tpAt].rounding[k].whole -
+                    2 * tree[a].rounding[k].whole + own[k].whole;
+      g.rounding[k] = round.bound(finest);
       within = within && std::abs(g.gap[k]) <= g.rounding[k] + kRoundOff;
     }
     // A member from a joint to itself is no member, however short.
@@ -219,19 +256,28 @@ std::string closureGapText(const JointPlaces::Gap& g, const std::string& axes) {
   for (std::size_t i = 0; i < named; ++i)
     members += (i == 0 ? "" : i + 1 == g.loop.size() ? " AND " : ", ") + std::to_string(g.loop[i]);
   if (named < g.loop.size()) members += " AND " + std::to_string(g.loop.size() - named) + " MORE";
+  // The figures as typed, in whatever units they are typed: each component a sum of them, to the
+  // places they are written with; the rounding to one place more.
+  constexpr int kShownPlaces = 9;
+  const int places = std::min(g.places, kShownPlaces);
   std::string along, rounding;
   const std::size_t shown = std::min<std::size_t>(axes.size(), 3);
-  bool even = true;
+  bool even = true, exact = true;
   for (std::size_t k = 0; k < shown; ++k) {
-    if (std::round(std::abs(g.gap[k]) * 1e6) != 0)
-      along += (along.empty() ? "" : ", ") + millimetres(g.gap[k]) + " MM ALONG " + axes[k];
-    rounding += (k == 0 ? "" : ", ") + millimetres(g.rounding[k]) + " MM ALONG " + axes[k];
-    even = even && millimetres(g.rounding[k]) == millimetres(g.rounding[0]);
+    if (figure(g.gap[k], places) != "0")
+      along += (along.empty() ? "" : ", ") + figure(g.gap[k], places) + " ALONG " + axes[k];
+    rounding += (k == 0 ? "" : k + 1 == shown ? " AND " : ", ") +
+                figure(g.rounding[k], places + 1) + " ALONG " + axes[k];
+    even = even && figure(g.rounding[k], places + 1) == figure(g.rounding[0], places + 1);
+    exact = exact && g.rounding[k] == 0;
   }
-  if (even) rounding = millimetres(g.rounding[0]) + " MM ALONG EACH AXIS";
+  if (even) rounding = figure(g.rounding[0], places + 1) + " ALONG EACH AXIS";
   return "MEMBERS " + members + " DO NOT CLOSE: BY THEIR PROJECTIONS JOINT " +
-         std::to_string(g.joint) + " LIES IN TWO PLACES " + millimetres(g.size()) + " MM APART (" +
-         along + "), WHERE ROUNDING THEIR PROJECTIONS AS TYPED GIVES AT MOST " + rounding +
+         std::to_string(g.joint) + " LIES IN TWO PLACES " +
+         figure(g.size(), std::min(places + 3, kShownPlaces)) +
+         " APART IN THE UNITS OF THE PROJECTIONS (" + along + "), WHERE " +
+         (exact ? std::string("PROJECTIONS TYPED IN WHOLE NUMBERS MUST CLOSE EXACTLY")
+                : "ROUNDING THE PROJECTIONS AS TYPED GIVES AT MOST " + rounding) +
          ": CORRECT THE PROJECTIONS OF THESE MEMBERS";
 }
 

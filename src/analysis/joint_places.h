@@ -19,11 +19,29 @@ namespace kvt::analysis {
 int writtenPlaces(std::string_view text);
 
 // Projections written with more places than this were worked out (from an angle, a length), not
-// typed: their rounding is that of the figures written.
+// typed: they are good to the figures written, and set no place a whole number is held to.
 inline constexpr int kMostTypedPlaces = 6;
 
-// Projections written to the millimetre or finer are taken as rounded at their own last place.
-inline constexpr int kMillimetrePlaces = 3;
+// Half a unit of the last of `places` decimal places: 0.005 for "2.31", 0.5 for "4".
+double halfUnit(int places);
+
+// How far a sum of typed figures (a loop of projections, the lengths that make up a span) can lie
+// from the sum of the true figures they are roundings of: half a unit of the last place each
+// figure is typed to, a figure. A whole number is commonly an exact dimension: it is held to the
+// finest places typed among the figures it is summed with, so that figures typed in whole numbers
+// alone must close exactly.
+struct TypedRounding {
+  double typed = 0;  // half a unit of each figure typed with decimal places
+  int whole = 0;     // the figures typed as whole numbers
+  int finest = 0;    // the most places a figure is typed with, up to kMostTypedPlaces
+  // One more figure, typed with `places` decimal places (writtenPlaces).
+  void add(int places);
+  // With each whole number held to `finest` places.
+  double bound(int finest) const;
+  double bound() const { return bound(finest); }
+};
+// The finest places of a sum: that of a sum so far and a figure typed with `places` places.
+int finestTyped(int finest, int places);
 
 struct MemberProjection {
   int number = 0;
@@ -47,16 +65,15 @@ struct JointPlaces {
   const Joint* find(int number) const;
 
   // The first member, in file order, that puts its second joint `gap` away from where the members
-  // before it placed it, further along an axis than the rounding of the projections round the
-  // loop can put it: half a unit of the last place each projection is typed to, a member.
-  // Trailing zeros are not written, so a projection written with fewer places than a millimetre's
-  // and fewer than the most any projection of the frame is typed with (up to kMostTypedPlaces)
-  // counts as typed to those; a frame typed in whole numbers closes exactly.
+  // before it placed it, further along an axis than rounding the figures of the loop it closes
+  // can put it (TypedRounding, over the loop's own members: each figure to its own last place, a
+  // whole number to the finest places typed round the loop).
   struct Gap {
     std::size_t member = 0;  // its index among the members
     int joint = 0;
     std::array<double, 3> gap{};
-    std::array<double, 3> rounding{};  // the most the rounding round the loop gives, m
+    std::array<double, 3> rounding{};  // the most the rounding round the loop gives
+    int places = 0;  // the most places a figure of the loop is written with
     std::vector<int> loop;  // the numbers of the members round the loop, ascending
     double size() const;
   };
@@ -69,10 +86,12 @@ struct JointPlaces {
 JointPlaces placeJoints(const std::vector<MemberProjection>& members,
                         int separateFrom = 2147483647);
 
-// "MEMBERS 1, 2, 3 AND 4 DO NOT CLOSE: BY THEIR PROJECTIONS JOINT 4 LIES IN TWO PLACES 53.009 MM
-// APART (53 MM ALONG X, 1 MM ALONG Y), WHERE ROUNDING THEIR PROJECTIONS AS TYPED GIVES AT MOST 2
-// MM ALONG EACH AXIS: CORRECT THE PROJECTIONS OF THESE MEMBERS", or, for a member that starts and
-// ends at one joint, "MEMBER 5 STARTS AND ENDS AT JOINT 3: ...". `axes` names the components ("XY", "XYZ").
+// "MEMBERS 1, 2, 3 AND 4 DO NOT CLOSE: BY THEIR PROJECTIONS JOINT 4 LIES IN TWO PLACES 0.053009
+// APART IN THE UNITS OF THE PROJECTIONS (0.053 ALONG X, 0.001 ALONG Y), WHERE ROUNDING THE
+// PROJECTIONS AS TYPED GIVES AT MOST 0.002 ALONG X AND 0.0065 ALONG Y: CORRECT THE PROJECTIONS OF
+// THESE MEMBERS" (in figures, so that it reads right in whatever units the frame is typed), or,
+// for a member that starts and ends at one joint, "MEMBER 5 STARTS AND ENDS AT JOINT 3: ...".
+// `axes` names the components ("XY", "XYZ").
 std::string closureGapText(const JointPlaces::Gap& gap, const std::string& axes);
 
 }  // namespace kvt::analysis

@@ -98,7 +98,8 @@ TEST_F(BeamInput, InputThatCannotBeNumberedIsRefusedWithItsReason) {
       // Spans of 4 m and 5 m, and a third from joint 1 to joint 3 of 8 m.
       {"3", {"1,1,2,4,0,.3,.5", "2,2,3,5,0,.3,.5", "3,1,3,8,0,.3,.5"},
        "TINPUT2.DAT LINE 4: MEMBERS 1, 2 AND 3 DO NOT CLOSE: BY THEIR PROJECTIONS JOINT 3 LIES IN "
-       "TWO PLACES 1000 MM APART (1000 MM ALONG X)"},
+       "TWO PLACES 1 APART IN THE UNITS OF THE PROJECTIONS (1 ALONG X), WHERE PROJECTIONS TYPED IN "
+       "WHOLE NUMBERS MUST CLOSE EXACTLY"},
   };
   for (const Case& c : cases) {
     writeBeam(c.count, c.members, std::vector<std::vector<std::string>>(c.members.size()));

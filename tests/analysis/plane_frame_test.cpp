@@ -784,9 +784,9 @@ TEST_F(PlaneFrameRun, MemberProjectionsMustCloseRoundEveryLoopToTheirRounding) {
        PlaneRunOutcome::Unstable},
       {"the loop on one pin mistyped", loopOnOnePin("2.682,-7.46"),
        "THE 2D FRAME INPUT WAS NOT PREPARED: TINPUT2.DAT LINE 5: MEMBERS 1, 2, 3 AND 4 DO NOT "
-       "CLOSE: BY THEIR PROJECTIONS JOINT 4 LIES IN TWO PLACES 53.009 MM APART (53 MM ALONG X, 1 "
-       "MM ALONG Y), WHERE ROUNDING THEIR PROJECTIONS AS TYPED GIVES AT MOST 2 MM ALONG EACH AXIS: "
-       "CORRECT THE PROJECTIONS OF THESE MEMBERS",
+       "CLOSE: BY THEIR PROJECTIONS JOINT 4 LIES IN TWO PLACES 0.053009 APART IN THE UNITS OF THE "
+       "PROJECTIONS (0.053 ALONG X, 0.001 ALONG Y), WHERE ROUNDING THE PROJECTIONS AS TYPED GIVES "
+       "AT MOST 0.002 ALONG X AND 0.0065 ALONG Y: CORRECT THE PROJECTIONS OF THESE MEMBERS",
        PlaneRunOutcome::BadInput},
       // Whole numbers are exact: a brace typed 4 across and 4 up in a bay 3 high is a metre out.
       {"a frame typed in whole numbers",
@@ -794,8 +794,8 @@ TEST_F(PlaneFrameRun, MemberProjectionsMustCloseRoundEveryLoopToTheirRounding) {
         {"3,0,0,0", "4,0,0,0"},
         {"1,10", "0,0", "0,0", "0,0", "0,0"}},
        "TINPUT2.DAT LINE 5: MEMBERS 1, 2 AND 4 DO NOT CLOSE: BY THEIR PROJECTIONS JOINT 2 LIES IN "
-       "TWO PLACES 1000 MM APART (1000 MM ALONG Y), WHERE ROUNDING THEIR PROJECTIONS AS TYPED "
-       "GIVES AT MOST 0 MM ALONG EACH AXIS",
+       "TWO PLACES 1 APART IN THE UNITS OF THE PROJECTIONS (1 ALONG Y), WHERE PROJECTIONS TYPED IN "
+       "WHOLE NUMBERS MUST CLOSE EXACTLY",
        PlaneRunOutcome::BadInput},
       {"a member from a joint to itself", {{"1", "1,2,1,0,4,.3,.5", "2,1,1,4,0,.3,.5"}, {"2,0,0,0"}, {"0,0", "0,0"}},
        "TINPUT2.DAT LINE 3: MEMBER 2 STARTS AND ENDS AT JOINT 1: NUMBER ITS JOINTS AGAIN",

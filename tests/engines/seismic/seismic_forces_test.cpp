@@ -249,19 +249,48 @@ TEST(SeismicForces, BadFoldersStopWithTheReason) {
   }
 }
 
-// Projections typed to the millimetre miss by their rounding round a loop: a brace from a support
-// up to joint 2 typed to reach a millimetre above where the column and the beam put it is taken.
+// Projections miss by their rounding round a loop: a brace from a support up to joint 2 typed to
+// reach a millimetre above where the column and the beam put it is taken; so is a gable on
+// columns typed 3.725 whose ridge by the rafters (2 x 1.15) is 10 mm below the post's top (2.31),
+// its four figures along Y each good to 5 mm. A rafter typed 1.5 for 1.15 is refused.
 TEST(SeismicForces, ProjectionsMissingByTheirRoundingAreTaken) {
-  host::TempDrive d;
-  d.write("C:\\KVT\\TINPUT2.DAT",
-          crlf({"4", "1,5,1,0,3,.3,.3", "2,6,2,0,3,.3,.3", "3,1,2,4,0,.3,.5", "4,1,3,0,3,.3,.3",
-                "5,2,4,0,3,.3,.3", "6,3,4,4,0,.3,.5", "7,5,2,4,3.001,.2,.2", "0,0,0,0,0,0,0",
-                "-1,0,0,0,0,0,0"}));
-  d.write("C:\\KVT\\TINPUT2.LOD",
-          crlf({"0,0", "0,0", "1,20", "0,0", "0,0", "0,0", "1,10", "0,0", "0,0", "0,0"}));
-  d.write("C:\\KVT\\earthld1.cvl", crlf({"6", "2,3", "1", "3", "1", "4", "2"}));
-  const RunEnd end = runSeismicForces();
-  EXPECT_TRUE(end.completed()) << end.message;
+  const auto gable = [](const std::string& firstRise) {
+    return std::vector<std::string>{
+        "6",                   "1,7,1,0,3.725,.3,.3", "2,8,5,0,3.725,.3,.3",
+        "3,1,2,2," + firstRise + ",.2,.3", "4,2,3,2,1.15,.2,.3", "5,6,3,-2,1.15,.2,.3",
+        "6,5,6,-2,1.15,.2,.3", "7,1,4,4,0,.2,.3", "8,4,5,4,0,.2,.3", "9,4,3,0,2.31,.15,.15"};
+  };
+  const std::vector<std::string> gableLoads = {"0,0", "0,0", "1,10", "0,0", "1,10", "0,0", "1,10",
+                                               "0,0", "1,10", "0,0", "0,0", "0,0", "0,0", "0,0"};
+  const struct {
+    const char* what;
+    std::vector<std::string> dat, lod;
+    const char* refused;  // nullptr: worked out
+  } cases[] = {
+      {"a brace a millimetre long",
+       {"4", "1,5,1,0,3,.3,.3", "2,6,2,0,3,.3,.3", "3,1,2,4,0,.3,.5", "4,1,3,0,3,.3,.3",
+        "5,2,4,0,3,.3,.3", "6,3,4,4,0,.3,.5", "7,5,2,4,3.001,.2,.2"},
+       {"0,0", "0,0", "1,20", "0,0", "0,0", "0,0", "1,10", "0,0", "0,0", "0,0"},
+       nullptr},
+      {"a gable on columns typed 3.725", gable("1.15"), gableLoads, nullptr},
+      {"a gable with a rafter typed 1.5", gable("1.5"), gableLoads,
+       "TINPUT2.DAT line 9: member 8 (DX 4, DY 0) does not reach joint 5 where the other members "
+       "put it: correct its projections"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    std::vector<std::string> dat = c.dat;
+    dat.insert(dat.end(), {"0,0,0,0,0,0,0", "-1,0,0,0,0,0,0"});
+    d.write("C:\\KVT\\TINPUT2.DAT", crlf(dat));
+    d.write("C:\\KVT\\TINPUT2.LOD", crlf(c.lod));
+    d.write("C:\\KVT\\earthld1.cvl", crlf({"6", "2,3", "1", "3", "1", "4", "2"}));
+    const RunEnd end = runSeismicForces();
+    if (c.refused)
+      testing::expectBadInput(end, d, "EARTHLD.DOC", c.refused);
+    else
+      EXPECT_TRUE(end.completed()) << end.message;
+  }
 }
 
 TEST(SeismicForces, TheEngineProgramWritesTheReport) {
