@@ -411,21 +411,20 @@ void FIXEDMOMENTFRM::calculate() {
     stopWith("\"" + named(15, "Triangular Load KN/M") + "\" and \"" + captions_.at(16) +
              "\" must not both be 0.");
   // A load is placed by lengths from the ends that must add up to the span: lengths that add up
-  // to another would be worked as a beam of that other length. Each length is good to half the
-  // last place it was typed to, so that rounding (7 m as 2.333 + 2.333 + 2.333, or 7.235 m as
-  // 2.41 + 2.42 + 2.41) is no misfit; lengths typed in whole metres or tenths are taken as meant
-  // to the centimetre.
-  auto rounding = [](const std::string& text) {
-    return 0.5 * std::pow(10.0, -std::max(2, analysis::writtenPlaces(text)));
-  };
+  // to another would be worked as a beam of that other length. They are held to the rule the
+  // frames' loops are: each length good to half a unit of the last place it was typed to, so that
+  // rounding (7 m as 2.333 + 2.333 + 2.333 or as 2.3 + 2.3 + 2.3, 7.235 m as 2.41 + 2.42 + 2.41)
+  // is no misfit, and a length in whole metres held to the finest places typed beside it.
   auto fitsSpan = [&](const std::string& what, const std::vector<std::pair<double, std::string>>& terms,
                       const std::string& spelled) {
-    double sum = 0, tolerance = rounding(num(L)) + 1e-9 * L;
+    double sum = 0;
+    analysis::TypedRounding rounding;
+    rounding.add(analysis::writtenPlaces(num(L)));
     for (const auto& [value, text] : terms) {
       sum += value;
-      tolerance += rounding(text);
+      rounding.add(analysis::writtenPlaces(text));
     }
-    if (std::fabs(sum - L) > tolerance)
+    if (std::fabs(sum - L) > rounding.bound() + 1e-9 * L)
       stopWith(spelled + " of " + what + " add up to " + num(sum) + " M where the span is " +
                num(L) + " M: the load must lie on the span.");
   };

@@ -70,7 +70,7 @@ TEST_F(FixedMomentFixture, ClosedFormsOfEachLoadKind) {
 // A load placed by lengths from the ends: they must add up to the span (a + b + c, a + b for the
 // triangle, 2a + c for U.D.L2), else the load is worked on a beam of another length. L 7, w 20
 // over c 3 with a 1.5: b 4.5 (meant 2.5) is refused; 2.5 gives 54.18 and 42.24 kN-m. Lengths
-// rounded to the mm are no misfit.
+// rounded at the places they are typed to are no misfit.
 TEST_F(FixedMomentFixture, LoadsWhosePlacesDoNotFitTheSpanAreRefused) {
   span("7");
   struct Case {
@@ -82,6 +82,13 @@ TEST_F(FixedMomentFixture, LoadsWhosePlacesDoNotFitTheSpanAreRefused) {
        "7 M: the load must lie on the span."},
       {{{6, "20"}, {7, "1.5"}, {8, "2.5"}, {9, "3"}}, nullptr},
       {{{6, "20"}, {7, "2.333"}, {8, "2.333"}, {9, "2.333"}}, nullptr},  // 6.999 to the mm
+      // Thirds to one place are 100 mm short, each good to 50 mm, the span held to the same.
+      {{{6, "20"}, {7, "2.3"}, {8, "2.3"}, {9, "2.3"}}, nullptr},
+      // A whole span is held to the places of the lengths beside it: to the mm, 6 mm short is
+      // no rounding of 7 m.
+      {{{6, "20"}, {7, "2.333"}, {8, "2.333"}, {9, "2.328"}},
+       "\"a in M\" + \"b in M\" + \"c in M\" of \"U.D.L1 in KN/M\" add up to 6.994 M where the span "
+       "is 7 M: the load must lie on the span."},
       {{{10, "12"}, {11, "1"}, {12, "1"}, {13, "4"}},
        "\"a in M\" + \"b in M\" + \"c in M\" of \"V.D.L in KN/M\" add up to 6 M where the span is 7 "
        "M: the load must lie on the span."},
