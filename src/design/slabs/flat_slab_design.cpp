@@ -26,7 +26,6 @@ namespace kvt::slabs {
 using design::flatSlabEffectiveDepth;
 using members::num;
 using runtime::divide;
-using runtime::Sqr;
 
 namespace {
 
