@@ -295,11 +295,10 @@ double DDMFRM::interiorSupportMoment(int j) const {
   return std::max(rightEndMoment(j - 1), leftEndMoment(j));
 }
 
-// Where stirrups are asked the concrete carries half of ks tau c, the permissible stress, and the
-// steel the rest.
 void DDMFRM::shearSteelOrRevise(double tauV, double permissible, double perimeter, double d) {
+  const double tauC = 0.25 * Sqr(fckValue);
   if (permissible < tauV && tauV <= 1.5 * permissible) {
-    double asv = divide((tauV - 0.5 * permissible) * perimeter * d, 0.87 * fyValue);
+    double asv = divide((tauV - 0.5 * tauC) * perimeter * d, 0.87 * fyValue);
     stirrupLegs = punchingStirrupLegs(asv);
     reportLine("PROVIDE 8mm H.Y.S.D BAR CLOSED STIRRUPS ON EACH FACE PARALLEL TO THE COLUMN "
                "FACE WITH NUMBER OF LEGS = " +

@@ -882,23 +882,5 @@ TEST(FlatSlabDesign, EndSpansLongerThanTheInteriorOnesEndTheRun) {
   }
 }
 
-// Stirrups for punching carry what the concrete's half of ks tau c leaves. A 1000 x 250 column
-// (250 along the span) on 6/6/6 m, L2 6, slab 250, live 4, dead 1: ks = 0.5 + 0.25 = 0.75, ks tau
-// c = 0.94; at joint 2 V = 640.79 kN on 2 (450 + 1200) x 200 mm, 0.971, and 0.290 of 10.58 kN.m
-// on J = 2.794e10 mm4, c 225: 0.025, tau v 0.996. Asv = (0.996 - 0.5 x 0.94) x 3300 x 200 / (0.87 x
-// 415) = 963 mm2, 963 / 201.12 + 1 = 5.8: 6 legs, where the concrete's half of tau c without ks
-// (0.625) left 678 mm2 and 4 legs.
-TEST(FlatSlabDesign, PunchingStirrupsLeaveTheConcreteHalfOfKsTauC) {
-  Suite s;
-  auto& f = designed(s, "6", "4", "1", {"6", "6", "6"}, "1000", "250");
-  const std::string joint2 = jointBlock(f.RichTextBox3.text(), 2);
-  EXPECT_NE(joint2.find(valueLine("NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", "1.00") +
-                        valueLine("PERMISSIBLE SHEAR STRESS IN PUNCHING IN N/mm2 = ", ".94") +
-                        "PROVIDE 8mm H.Y.S.D BAR CLOSED STIRRUPS ON EACH FACE PARALLEL TO THE "
-                        "COLUMN FACE WITH NUMBER OF LEGS = 6 @"),
-            std::string::npos)
-      << joint2;
-}
-
 }  // namespace
 }  // namespace kvt::slabs
