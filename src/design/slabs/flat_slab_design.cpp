@@ -26,6 +26,7 @@ namespace kvt::slabs {
 using design::flatSlabEffectiveDepth;
 using members::num;
 using runtime::divide;
+using runtime::Sqr;
 
 namespace {
 
