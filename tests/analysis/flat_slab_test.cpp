@@ -417,17 +417,19 @@ TEST(FlatSlabFrame, TopSteelAtTheColumnFacesAndSpanMomentsNotLoweredByTheAllowan
   }
 }
 
-// Punching at every column (two bays of 6 m, columns 500 mm, drops 1.25 x 250 mm, d = 312.5 - 25
-// = 287.5 mm). The middle joint: no unbalanced moment, V = 2 x 244.71 kN on 4 x 787.5 mm: tau v
-// 489.41e3 / (3150 x 287.5) = 0.54 <= 1.25. The end joint, the slab's edge at the column's outer
-// face: three sides 643.75, 643.75 and 787.5 mm; V 207.09 kN (the frame's, above the allowance's
-// 205.29), M 182.63 kN.m; alpha = 1 - 1 / (1 + 2/3 sqrt(643.75 / 787.5)) = 0.376, the centroid
-// 194.03 mm inside the centre, J = 2.989e10 mm4. The slab hogs over the column: the moment's part
-// pushes down at the inner face, 393.75 - 194.03 = 199.72 mm from the centroid, and lifts the
-// edge: tau v = 0.35 + 0.376 x 182.63e6 x 199.72 / 2.989e10 = 0.35 + 0.46 = 0.81 <= 1.25 (at the
-// edge, 444.03 mm away, it is 0.35 - 1.02 < 0). Couples of 500 kN.m at the outer joints make the
-// end span sag there, 77.04 kN.m: the part adds at the edge, 0.25 + 0.376 x 77.04e6 x 444.03 /
-// 2.989e10 = 0.25 + 0.43 = 0.68.
+// Punching at every column (two bays of 6 m, columns 500 mm, drops 1.25 x 250 mm, d = 312.5 - 50
+// = 262.5 mm, as the direct design page takes it). The middle joint: no unbalanced moment, V = 2
+// x 244.71 kN on 4 x 762.5 mm: tau v 489.41e3 / (3050 x 262.5) = 0.61 <= 1.25. The end joint, the
+// slab's edge at the column's outer face: three sides 631.25, 631.25 and 762.5 mm; V 207.09 kN
+// (the frame's, above the allowance's 205.29), M 182.63 kN.m; alpha = 1 - 1 / (1 + 2/3 sqrt(631.25
+// / 762.5)) = 0.378, the centroid (2 x 631.25 x 65.625 + 762.5 x 381.25) / 2025 = 184.47 mm inside
+// the centre, J = 2 (262.5 x 631.25^3 / 12 + 631.25 x 262.5^3 / 12 + 631.25 x 262.5 x 118.85^2) +
+// 762.5 x 262.5 x 196.78^2 = 2.534e10 mm4. The slab hogs over the column: the moment's part pushes
+// down at the inner face, 381.25 - 184.47 = 196.78 mm from the centroid, and lifts the edge: tau
+// v = 207.09e3 / (2025 x 262.5) + 0.378 x 182.63e6 x 196.78 / 2.534e10 = 0.39 + 0.54 = 0.93 <=
+// 1.25 (at the edge, 434.47 mm away, it is negative). Couples of 500 kN.m at the outer joints make
+// the end span sag there, V 146.79 kN and M 77.04 kN.m: the part adds at the edge, 146.79e3 /
+// (2025 x 262.5) + 0.378 x 77.04e6 x 434.47 / 2.534e10 = 0.28 + 0.50 = 0.77.
 TEST(FlatSlabFrame, PunchingIsCheckedAtEveryColumn) {
   host::TempDrive d;
   FlatFrame frame;
@@ -440,16 +442,25 @@ TEST(FlatSlabFrame, PunchingIsCheckedAtEveryColumn) {
     return std::string();
   };
   EXPECT_EQ(line("JOINT 2: "),
-            "JOINT 2: COLUMN 500 x 500 MM (ALONG x ACROSS), D 312.50 MM, d 287.50 MM, b0 3150.00 "
-            "MM: V 489.41 KN, M 0.00 KN-M (ALPHA 0.40, J 9.672E+10 MM4, c 393.75 MM): TAU V = "
-            "0.54 + 0.00 = 0.54 <= KS TAU C = 1.00 x 0.25 SQR(FCK) = 1.25 N/MM2: PASS");
+            "JOINT 2: COLUMN 500 x 500 MM (ALONG x ACROSS), D 312.50 MM, d 262.50 MM, b0 3050.00 "
+            "MM: V 489.41 KN, M 0.00 KN-M (ALPHA 0.40, J 7.988E+10 MM4, c 381.25 MM): TAU V = "
+            "0.61 + 0.00 = 0.61 <= KS TAU C = 1.00 x 0.25 SQR(FCK) = 1.25 N/MM2: PASS");
   for (const char* end : {"JOINT 1: ", "JOINT 3: "})
     EXPECT_EQ(line(end).substr(9),
-              "COLUMN 500 x 500 MM (ALONG x ACROSS), D 312.50 MM, d 287.50 MM, b0 2075.00 MM: V "
-              "207.09 KN, M 182.63 KN-M (ALPHA 0.38, J 2.989E+10 MM4, c 199.72 MM): TAU V = 0.35 "
-              "+ 0.46 = 0.81 <= KS TAU C = 1.00 x 0.25 SQR(FCK) = 1.25 N/MM2: PASS");
+              "COLUMN 500 x 500 MM (ALONG x ACROSS), D 312.50 MM, d 262.50 MM, b0 2025.00 MM: V "
+              "207.09 KN, M 182.63 KN-M (ALPHA 0.38, J 2.534E+10 MM4, c 196.78 MM): TAU V = 0.39 "
+              "+ 0.54 = 0.93 <= KS TAU C = 1.00 x 0.25 SQR(FCK) = 1.25 N/MM2: PASS");
   EXPECT_EQ(line("PUNCHING: "), "PUNCHING: ALL 3 COLUMNS PASS");
   EXPECT_NE(line("NOT CHECKED: PUNCHING AT d/2 OUTSIDE THE DROPS"), "");
+  EXPECT_NE(line("PUNCHING SHEAR AT THE COLUMNS (IS 456 31.6): THE SECTION AT d/2 FROM THE "
+                 "COLUMN'S FACES, d = D - 50 MM OF THE SLAB'S DROP"),
+            "");
+  // The frame is solved for one set of loads, whatever the number of its loading conditions.
+  EXPECT_EQ(line("NOT CHECKED: LIVE LOAD ON SOME SPANS"),
+            "NOT CHECKED: LIVE LOAD ON SOME SPANS AND NOT OTHERS (IS 456 31.5.2.3, NEEDED WHERE "
+            "THE LIVE LOAD EXCEEDS 0.75 OF THE DEAD LOAD): THE FRAME'S LOADING CONDITIONS ALL "
+            "CARRY THE SAME LOADS, SO THE STRIPS AND COLUMNS ABOVE ARE DESIGNED FOR THE WHOLE LOAD "
+            "ON EVERY SPAN ONLY");
   {
     FlatFrame sagging;
     sagging.outerCouple = 500;
@@ -460,13 +471,13 @@ TEST(FlatSlabFrame, PunchingIsCheckedAtEveryColumn) {
       std::string l;
       for (const std::string& row : doc2)
         if (row.rfind(end, 0) == 0) l = row;
-      EXPECT_NE(l.find("M 77.04 KN-M (ALPHA 0.38, J 2.989E+10 MM4, c 444.03 MM): TAU V = 0.25 + "
-                       "0.43 = 0.68 <= "),
+      EXPECT_NE(l.find("M 77.04 KN-M (ALPHA 0.38, J 2.534E+10 MM4, c 434.47 MM): TAU V = 0.28 + "
+                       "0.50 = 0.77 <= "),
                 std::string::npos)
           << l;
     }
   }
-  // Without drops the slab's own depth: d = 225 mm, b0 = 4 x 725 mm at the middle joint.
+  // Without drops the slab's own depth: d = 200 mm, b0 = 4 x 700 mm at the middle joint.
   frame.dropFlag = 0;
   frame.write(d);
   ASSERT_TRUE(design::runEquivalentFrame().completed());
@@ -474,7 +485,7 @@ TEST(FlatSlabFrame, PunchingIsCheckedAtEveryColumn) {
   std::string middle;
   for (const std::string& l : flat)
     if (l.rfind("JOINT 2: ", 0) == 0) middle = l;
-  EXPECT_NE(middle.find("D 250.00 MM, d 225.00 MM, b0 2900.00 MM"), std::string::npos) << middle;
+  EXPECT_NE(middle.find("D 250.00 MM, d 200.00 MM, b0 2800.00 MM"), std::string::npos) << middle;
   for (const std::string& l : flat) EXPECT_EQ(l.find("OUTSIDE THE DROPS"), std::string::npos);
   // The analysis alone says it has not checked them.
   ASSERT_TRUE(runFlatSlabFrame().completed());

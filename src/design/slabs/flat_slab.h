@@ -69,6 +69,18 @@ class DDMFRM : public members::DesignForm {
   void rewriteJoints();
   bool refuseEmpty(ui::TextBox& box);
 
+  // What carries the slab at joint j, along the span and across it (mm): the capital as typed,
+  // square on the column, where it is wider than the column; else the column itself.
+  struct ColumnHead {
+    double along = 0, across = 0;
+    bool capital = false;
+  };
+  ColumnHead headAt(int j) const;
+  // The depth (mm) of the slab the negative steel at joint j works on: a drop counts below the
+  // slab only so far as it reaches out from the column's head.
+  double steelDepthAt(int j) const;
+  void reportSteelDepths();
+
   // The three stages of FINISH; each returns false when a limit of the method ends the run.
   bool longitudinalMoments();
   void punchingShear();

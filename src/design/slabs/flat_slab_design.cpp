@@ -10,6 +10,7 @@
 #include "design/core/foundations/footing.h"
 #include "design/core/is456.h"
 #include "design/core/is456_tables.h"
+#include "design/core/slabs/flat_slab_depth.h"
 #include "design/members/calc_support.h"
 #include "design/slabs/flat_slab.h"
 #include "design/slabs/slab_calcs.h"
@@ -22,6 +23,7 @@
 
 namespace kvt::slabs {
 
+using design::flatSlabEffectiveDepth;
 using members::num;
 using runtime::divide;
 using runtime::Sqr;
@@ -52,6 +54,48 @@ void DDMFRM::reportValue(const std::string& label, double value) {
 
 void DDMFRM::reportText(const std::string& label, const std::string& value) {
   reportLine(label + value);
+}
+
+// One width typed stands for the capital of every column, square on it. Only its part within the
+// 90-degree cone from the column counts, which the width typed is taken to be: a capital whose
+// flanks slope at 45 degrees or steeper lies in that cone whole.
+DDMFRM::ColumnHead DDMFRM::headAt(int j) const {
+  const double along = columnDb[j], across = columnBb[j];
+  const bool wider = capitalWidth > along || capitalWidth > across;
+  return {wider ? std::max(capitalWidth, along) : along,
+          wider ? std::max(capitalWidth, across) : across, wider};
+}
+
+// The drop below the slab counts for the steel at most a quarter of its reach beyond the column's
+// head along the span; at an end joint the drop reaches as far inside the column's centre line.
+double DDMFRM::steelDepthAt(int j) const {
+  if (dropDepth == 0) return slabDepth;
+  const double reach = std::max(0.0, (dropSize - headAt(j).along) / 2);
+  return std::min(dropDepth, slabDepth + reach / 4);
+}
+
+void DDMFRM::reportSteelDepths() {
+  const int n = static_cast<int>(spanCount);
+  reportLine("EFFECTIVE DEPTH OF THE STRIPS (D - " + num(design::kFlatSlabFaceToSteel) +
+             " MM): NEAR MID-SPAN d = " + num(flatSlabEffectiveDepth(slabDepth)) + " MM");
+  for (int j = 1; j <= n + 1; ++j) {
+    const double depth = steelDepthAt(j);
+    const std::string at = "JOINT " + std::to_string(j) + ": ";
+    const std::string d = "d = " + num(flatSlabEffectiveDepth(depth)) + " MM";
+    if (dropDepth == 0) {
+      reportLine(at + "THE SLAB, " + d);
+      continue;
+    }
+    const ColumnHead h = headAt(j);
+    const double reach = std::max(0.0, (dropSize - h.along) / 2);
+    const std::string rule = "(IS 456 31.2.2: THE SLAB " + num(slabDepth) +
+                             " MM AND BELOW IT AT MOST " + num(reach) + " / 4 = " +
+                             num(reach / 4) + " MM, A QUARTER OF THE DISTANCE FROM THE " +
+                             (h.capital ? "CAPITAL'S" : "COLUMN'S") + " FACE TO THE DROP'S EDGE)";
+    reportLine(at + "THE DROP " + num(dropDepth) + " MM DEEP COUNTS FOR THE STEEL " +
+               (depth < dropDepth ? num(depth) + " MM " : std::string("WHOLE ")) + rule + ": " +
+               d);
+  }
 }
 
 void DDMFRM::finish() {
@@ -161,21 +205,31 @@ bool DDMFRM::longitudinalMoments() {
           1 + (2 - a) / (4 + a) * (1 - divide(panelAlphaC(i), alphaCMin[i]));
     }
   }
-  // 31.4.1 (c): the coefficients of the method hold only for spans that differ little; a
-  // difference of exactly a third passes.
+  // 31.4.1 (d): the coefficients of the method hold only for spans that differ little, the end
+  // spans no longer than the interior ones; a difference of exactly a third passes, and so does
+  // an end span as long as the interior span beside it.
   for (int i = 1; i < n; ++i) {
     const double longer = std::max(spanL1[i], spanL1[i + 1]);
     if (std::abs(spanL1[i] - spanL1[i + 1]) > longer / 3 * (1 + 1e-12)) {
       ui::MsgBox("SPANS " + std::to_string(i) + " AND " + std::to_string(i + 1) + " (" +
                  num(spanL1[i]) + " M AND " + num(spanL1[i + 1]) +
-                 " M) DIFFER BY MORE THAN A THIRD OF THE LONGER (IS 456 31.4.1 c): THE DIRECT "
+                 " M) DIFFER BY MORE THAN A THIRD OF THE LONGER (IS 456 31.4.1 d): THE DIRECT "
                  "DESIGN METHOD DOES NOT APPLY");
       return false;
     }
   }
-  const double c = capitalWidth != 0 ? 1200 : 0;
+  for (auto [end, inner] : {std::pair{1, 2}, std::pair{n, n - 1}}) {
+    if (spanL1[end] > spanL1[inner] * (1 + 1e-12)) {
+      ui::MsgBox("END SPAN " + std::to_string(end) + " (" + num(spanL1[end]) +
+                 " M) IS LONGER THAN THE INTERIOR SPAN " + std::to_string(inner) +
+                 " BESIDE IT (" + num(spanL1[inner]) +
+                 " M) (IS 456 31.4.1 d): THE DIRECT DESIGN METHOD DOES NOT APPLY");
+      return false;
+    }
+  }
+  // 31.4.2.2: face to face of the columns or their capitals, but not less than 0.65 L1.
   for (int i = 1; i <= n; ++i) {
-    clearSpan[i] = (spanL1[i] * 1000 - columnDb[i] / 2 - columnDb[i + 1] / 2 - c) / 1000;
+    clearSpan[i] = (spanL1[i] * 1000 - headAt(i).along / 2 - headAt(i + 1).along / 2) / 1000;
     if (0.65 * spanL1[i] > clearSpan[i]) clearSpan[i] = 0.65 * spanL1[i];
     totalMoment[i] = designLoad * widthL2 * clearSpan[i] * clearSpan[i] / 8;
   }
@@ -194,6 +248,15 @@ bool DDMFRM::longitudinalMoments() {
   }
   for (int i = 1; i <= n; ++i) {
     reportText("MEMBER NUMBER = ", num(i));
+    const double faceToFace =
+        (spanL1[i] * 1000 - headAt(i).along / 2 - headAt(i + 1).along / 2) / 1000;
+    const bool least = clearSpan[i] > faceToFace;
+    reportValue(std::string("CLEAR SPAN Ln ") +
+                    (least ? "0.65 L1, MORE THAN FACE TO FACE OF THE "
+                           : "FACE TO FACE OF THE ") +
+                    (headAt(i).capital || headAt(i + 1).capital ? "CAPITALS" : "COLUMNS") +
+                    " (IS 456 31.4.2.2) IN M = ",
+                clearSpan[i]);
     reportValue("DESIGN MOMENT Mo IN KN-m = ", totalMoment[i]);
     reportValue("Alphac = ", panelAlphaC(i));
     reportValue("Alphac-minimum = ", alphaCMin[i]);
@@ -263,23 +326,32 @@ void DDMFRM::punchingShear() {
     reportLine("CHECK FOR PUNCHING SHEAR STRESS");
     reportText("AT JOINT NUMBER = ", num(j));
     reportValue("SHEAR FORCE IN KN = ", jointShear[j]);
+    // The shear crosses the drop's whole depth at the column.
     double d;
     if (dropDepth != 0) {
-      d = dropDepth - 50;
+      d = flatSlabEffectiveDepth(dropDepth);
       reportText("EFFECTIVE DEPTH OF DROP SLAB IN MM = ", num(d));
     } else {
-      d = slabDepth - 50;
+      d = flatSlabEffectiveDepth(slabDepth);
       reportText("EFFECTIVE DEPTH OF SLAB IN MM = ", num(d));
     }
     effectiveDepth = d;
     const double db = columnDb[j], bb = columnBb[j];
     const bool endJoint = j == 1 || j == n + 1;
+    // At an interior joint the section stands at d/2 from the faces of the capital, where there
+    // is one; at an end joint from the column's, the capital that the slab's edge cuts left out.
+    const ColumnHead head = endJoint ? ColumnHead{db, bb, false} : headAt(j);
+    if (!endJoint && head.capital)
+      reportLine("COLUMN CAPITAL TAKEN (IS 456 31.2.3) IN MM = " + num(head.along) + " x " +
+                 num(head.across));
+    else if (!endJoint && capitalWidth != 0)
+      reportLine("THE CAPITAL (" + num(capitalWidth) + " MM) IS NO WIDER THAN THE COLUMN (" +
+                 num(db) + " x " + num(bb) + " MM): NONE IS TAKEN");
+    const double along = head.along + d, across = head.across + d;
     if (endJoint)
       punchingPerimeter = 2 * (db + d / 2) + (bb + d);
-    else if (capitalWidth == 0)
-      punchingPerimeter = 2 * (db + d) + 2 * (bb + d);
     else
-      punchingPerimeter = 2 * (db + d + 1200) + 2 * (bb + d + 1200);
+      punchingPerimeter = 2 * along + 2 * across;
     reportText("PERIPHERIAL LENGTH IN MM = ", num(punchingPerimeter));
     transferStress = 0;
     transferMoment[j] = 0;
@@ -294,13 +366,14 @@ void DDMFRM::punchingShear() {
                                      1 + divide(1, alphaC[j]));
       transferMoment[j] = m;
       reportValue("MOMENT PASSED TO THE COLUMNS (IS 456 31.4.5.2) IN KN-m = ", m);
-      // The closed section round the column at d/2 from its faces.
-      transferStress = eccentricShearStress(db + d, bb + d, d, m);
+      // The same closed section as the direct shear's.
+      transferStress = eccentricShearStress(along, across, d, m);
     }
     punchingStress = divide(jointShear[j] * 1000, d * punchingPerimeter) + transferStress;
     reportValue("NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", punchingStress);
     // beta_c is the short side over the long, whichever the joint's sides were typed first.
-    permissibleStress = design::punchingShearStrength(fckValue, design::columnSideRatio(bb, db));
+    permissibleStress =
+        design::punchingShearStrength(fckValue, design::columnSideRatio(head.across, head.along));
     reportValue("PERMISSIBLE SHEAR STRESS IN PUNCHING IN N/mm2 = ", permissibleStress);
     shearSteelOrRevise(punchingStress, permissibleStress, punchingPerimeter, d);
     if (dropDepth != 0) punchingOutsideDrop(j);
@@ -317,19 +390,20 @@ void DDMFRM::punchingShear() {
 void DDMFRM::punchingOutsideDrop(int j) {
   const int n = static_cast<int>(spanCount);
   const bool endJoint = j == 1 || j == n + 1;
-  const double db = columnDb[j], bb = columnBb[j];
-  const double head = capitalWidth != 0 && !endJoint ? 1200 : 0;
+  const double db = columnDb[j];
+  const ColumnHead head = endJoint ? ColumnHead{db, columnBb[j], false} : headAt(j);
   // The thick part in plan, along the span and across it.
-  const double thickAlong = std::max(dropSize, db + head), thickAcross = std::max(dropSize, bb + head);
+  const double thickAlong = std::max(dropSize, head.along),
+               thickAcross = std::max(dropSize, head.across);
   if (thickAlong > dropSize || thickAcross > dropSize)
     reportLine("THE DROP (" + num(dropSize) + " MM) IS NO WIDER THAN THE COLUMN" +
-               (head != 0 ? " AND ITS CAPITAL" : "") + " (" + num(db + head) + " x " +
-               num(bb + head) + " MM) " + (thickAlong > dropSize && thickAcross > dropSize
+               (head.capital ? " AND ITS CAPITAL" : "") + " (" + num(head.along) + " x " +
+               num(head.across) + " MM) " + (thickAlong > dropSize && thickAcross > dropSize
                                                ? "EITHER WAY"
                                                : thickAlong > dropSize ? "ALONG THE SPAN"
                                                                        : "ACROSS IT") +
                ": THE SLAB'S OWN SECTION BELOW STANDS AT d/2 FROM THE COLUMN'S FACE THERE");
-  const double d = slabDepth - 50;
+  const double d = flatSlabEffectiveDepth(slabDepth);
   double along, across, perimeter, inside;
   if (endJoint) {
     along = db / 2 + thickAlong / 2 + d / 2;
@@ -379,6 +453,8 @@ std::optional<double> DDMFRM::designSection(const char* momentLabel, const char*
 
 bool DDMFRM::stripMoments() {
   const int n = static_cast<int>(spanCount);
+  reportSteelDepths();
+  reportLine("");
   reportLine("MOMENT DISTRIBUTION IN TRANSVERSE DIRECTION");
   const char* kNegExtCs = "NEGATIVE MOMENT AT EXTERIOR JOINT OF COLUMN STRIP IN KN-M = ";
   const char* kNegExtHm = "NEGATIVE MOMENT AT EXTERIOR JOINT OF HALFMIDDLE STRIP IN KN-M = ";
@@ -392,7 +468,8 @@ bool DDMFRM::stripMoments() {
   const char* kAstIntHm = "AST-NEGATIVE TOTAL AT INTERIOR SUPPORT IN MM2/HALF MIDDLE STRIP  = ";
   const char* kAstPosCs = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/COLUMN STRIP  = ";
   const char* kAstPosHm = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/HALF MIDDLE STRIP  = ";
-  const double dNeg = effectiveDepth, dPos = slabDepth - 50;
+  const double dPos = flatSlabEffectiveDepth(slabDepth);
+  auto dNeg = [this](int j) { return flatSlabEffectiveDepth(steelDepthAt(j)); };
   // The column strip's mid-span steel ratio (%) of every span, for its span/depth ratio.
   Slots positiveSteelRatio{};
   for (int i = 1; i <= n; ++i) {
@@ -419,13 +496,14 @@ bool DDMFRM::stripMoments() {
                  (m > own ? " OF SPAN " + std::to_string(other) + ", THIS SPAN'S " +
                                 runtime::Format(own, "0.00")
                           : std::string(" OF THIS SPAN")));
-      return designSection(kNegIntCs, kAstIntCs, 0.75 * m, wcs, dNeg, true, mcs) &&
-             designSection(kNegIntHm, kAstIntHm, 0.125 * m, whm, dNeg, true, mhm);
+      return designSection(kNegIntCs, kAstIntCs, 0.75 * m, wcs, dNeg(j), true, mcs) &&
+             designSection(kNegIntHm, kAstIntHm, 0.125 * m, whm, dNeg(j), true, mhm);
     };
     std::optional<double> pos;
     if (i == 1 || i == n) {
       // The exterior moment of the first span is at its left end, of the last at its right.
-      if (!designSection(kNegExtCs, kAstExtCs, supportMomentA[i], wcs, dNeg, true, mcs))
+      if (!designSection(kNegExtCs, kAstExtCs, supportMomentA[i], wcs, dNeg(i == 1 ? 1 : n + 1),
+                         true, mcs))
         return false;
       reportValue(kNegExtHm, 0);
       reportValue(kAstExtHm, mhm);
@@ -453,12 +531,12 @@ void DDMFRM::checksAndLimits(const Slots& positiveSteelRatio) {
   const int n = static_cast<int>(spanCount);
   auto f2 = [](double v) { return runtime::Format(v, "0.00"); };
   reportLine("CHECKS OF THE METHOD AND OF THE SLAB");
-  reportLine("IS 456 31.4.1 (c) SUCCESSIVE SPANS DIFFER BY NO MORE THAN A THIRD OF THE LONGER: "
-             "PASS");
+  reportLine("IS 456 31.4.1 (d) SUCCESSIVE SPANS DIFFER BY NO MORE THAN A THIRD OF THE LONGER, THE "
+             "END SPANS NO LONGER THAN THE INTERIOR SPANS BESIDE THEM: PASS");
   // 31.2.1: the span/depth ratio of 23.2.1 on the longer span of the panel, taken 0.9 times
   // unless drops of 31.2.2 (a third of the panel each way) are given; kt from the column strip's
   // mid-span steel, the steel working at 0.58 fy (as much placed as needed).
-  const double d = slabDepth - 50, fs = 0.58 * fyValue;
+  const double d = flatSlabEffectiveDepth(slabDepth), fs = 0.58 * fyValue;
   const bool thickEnough = slabDepth >= kLeastFlatSlab;
   reportLine("IS 456 31.2.1 SLAB THICKNESS " + num(slabDepth) + " MM" +
              (thickEnough ? " >= " : " < ") + num(kLeastFlatSlab) + " MM: " +
@@ -479,7 +557,20 @@ void DDMFRM::checksAndLimits(const Slots& positiveSteelRatio) {
                (ratio <= allowed ? "PASS" : "FAILS"));
   }
   reportLine(std::string("kt: ") + design::kModificationFitNote);
-  reportLine("NOT CHECKED: THE COLUMNS' OFFSETS (IS 456 31.4.1 d), TAKEN IN LINE");
+  reportLine("NOT CHECKED: THE COLUMNS' OFFSETS (IS 456 31.4.1 c), TAKEN IN LINE");
+  bool anyCapital = false;
+  for (int j = 1; j <= n + 1; ++j) anyCapital = anyCapital || headAt(j).capital;
+  if (anyCapital)
+    reportLine("COLUMN CAPITALS (IS 456 31.2.3): " + num(capitalWidth) +
+               " MM SQUARE AS TYPED ON EVERY COLUMN NARROWER THAN THAT, TAKEN WHOLE AS THE PART "
+               "WITHIN THE 90-DEGREE CONE FROM THE COLUMN, WHICH HOLDS WHERE ITS FLANKS SLOPE AT "
+               "45 DEGREES OR STEEPER (OF A FLATTER CAPITAL TYPE ONLY THE CONE'S WIDTH AT THE "
+               "UNDERSIDE OF THE SLAB OR DROP); THE CLEAR SPANS RUN FACE TO FACE OF THE CAPITALS; "
+               "THE PUNCHING SECTION STANDS AT d/2 FROM THE CAPITAL'S FACES AT AN INTERIOR JOINT, "
+               "FROM THE COLUMN'S AT AN END JOINT (ON THE SAFE SIDE)");
+  else if (capitalWidth != 0)
+    reportLine("COLUMN CAPITALS: THE WIDTH TYPED, " + num(capitalWidth) +
+               " MM, IS NO WIDER THAN ANY COLUMN: NONE IS TAKEN");
   reportLine("NOT CHECKED: THE EDGE BEAMS ASSUMED AT THE END JOINTS, WHICH TAKE THE TWISTING "
              "MOMENT AND PASS THE EXTERIOR MOMENT TO THE END COLUMNS: THE END JOINTS' PUNCHING "
              "ABOVE TAKES NO MOMENT");

@@ -12,6 +12,7 @@
 #include "design/core/is456_tables.h"
 #include "design/slabs/flat_slab.h"
 #include "design/slabs/slab_calcs.h"
+#include "runtime/format.h"
 #include "ui/application.h"
 
 namespace kvt::slabs {
@@ -314,6 +315,7 @@ struct Building {
   const char* capital = "0";
   const char* live = "3";
   const char* dead = "1.5";
+  const char* fck = "25";
 };
 
 DDMFRM& designed(Suite& s, const Building& b, const char* message = nullptr) {
@@ -326,7 +328,7 @@ DDMFRM& designed(Suite& s, const Building& b, const char* message = nullptr) {
   }
   enter(s, f.Text20, b.l2);
   enter(s, f.Text22, "415");
-  enter(s, f.Text23, "25");
+  enter(s, f.Text23, b.fck);
   enter(s, f.Text24, b.height);
   f.Text10.setText(b.slab);
   f.Text11.setText(b.drop);
@@ -346,43 +348,48 @@ double valueAfter(const std::string& r, const std::string& label, std::size_t fr
   return std::stod(r.substr(at + label.size(), 8));
 }
 
-// The last span's exterior moment is its right-end moment. Spans 6, 6, 8 m (L2 7 m, end columns
-// 300, inner 500, H 3.2 m, slab 330 mm, live 3, dead 1.5): the 8 m span's free body with its
-// ends 711.53 (left, interior) and 87.12 (right, exterior) gives 133.875 x 4 + (711.53 - 87.12) /
-// 8 = 613.55 kN at joint 3, with 401.63 from span 2: 1015.18 kN. The moment passed to that column
-// by 31.4.5.2 from the 8 m (Ln 7.6) and 6 m (Ln 5.5) spans is 103.56 kN.m, so tau v = 1015.18e3 /
-// (280 x 3120) + 0.4 x 103.56e6 x 390 / 9.1437e10 = 1.34 > 1.25: stirrups. The frame typed the
-// other way round gives the same at its mirror joints; a symmetric frame symmetric shears.
+// The last span's exterior moment is its right-end moment. Spans 6, 6, 8, 6 m (L2 7 m, end
+// columns 300, inner 500, H 3.2 m, slab 330 mm, live 3, dead 1.5, wu L2 = 133.875 kN/m): the last
+// span's free body with its ends 387.94 (left, interior) and 36.75 (right, exterior) gives
+// 133.875 x 3 + (387.94 - 36.75) / 6 = 460.16 kN at joint 4, with 535.50 from the 8 m span (its
+// ends both 0.65 x 941.31 = 611.85): 995.66 kN. The moment passed to that column by 31.4.5.2 from
+// the 8 m (Ln 7.5) and 6 m (Ln 5.6) spans is 0.08 (16.875 x 7 x 7.5^2 - 14.625 x 7 x 5.6^2) / (1 +
+// 1 / 0.532) = 95.45 kN.m, so tau v = 995.66e3 / (280 x 3120) + 0.4 x 95.45e6 x 390 / 9.1437e10 =
+// 1.14 + 0.16 = 1.30 > 1.25: stirrups; at joint 3, 937.13 kN and 98.60 kN.m (Ln 5.5 beside it),
+// 1.07 + 0.17 = 1.24: none. The frame typed the other way round gives the same at its mirror
+// joints; a symmetric frame symmetric shears.
 TEST(FlatSlabDesign, AFrameAndItsMirrorCarryTheSameAtTheirMirrorJoints) {
   struct Run {
     DDMFRM::Slots shear, moment, stress;
   };
-  auto run = [](std::vector<std::string> spans, int beside8m) {
+  auto run = [](std::vector<std::string> spans, int stirrupsAt) {
     Suite s;
     auto& f = designed(s, Building{spans});
     Run out{f.jointShear, f.transferMoment, {}};
     const std::string& r = f.RichTextBox3.text();
-    for (int j = 1; j <= 4; ++j) {
+    for (int j = 1; j <= 5; ++j) {
       const std::size_t joint = r.find("AT JOINT NUMBER = " + std::to_string(j) + "\r\n");
       out.stress[j] = valueAfter(r, "NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", joint);
       const std::size_t next = r.find("CHECK FOR PUNCHING SHEAR STRESS", joint);
       const bool stirrups = r.find("PROVIDE 8mm H.Y.S.D BAR CLOSED STIRRUPS", joint) < next;
-      EXPECT_EQ(stirrups, j == beside8m) << j;
+      EXPECT_EQ(stirrups, j == stirrupsAt) << j;
       EXPECT_NEAR(valueAfter(r, "SHEAR FORCE IN KN = ", joint), f.jointShear[j], 0.005);
     }
     return out;
   };
-  const Run f = run({"6", "6", "8"}, 3), mirror = run({"8", "6", "6"}, 2);
-  const double shears[] = {343.09, 861.78, 1015.18, 457.45};
-  for (int j = 1; j <= 4; ++j) {
+  const Run f = run({"6", "6", "8", "6"}, 4), mirror = run({"6", "8", "6", "6"}, 2);
+  const double shears[] = {343.09, 861.78, 937.125, 995.66, 343.09};
+  for (int j = 1; j <= 5; ++j) {
     SCOPED_TRACE(j);
     EXPECT_NEAR(f.shear[j], shears[j - 1], 0.005);
-    EXPECT_NEAR(mirror.shear[5 - j], f.shear[j], 1e-9);
-    EXPECT_NEAR(mirror.moment[5 - j], f.moment[j], 1e-9);
-    EXPECT_EQ(mirror.stress[5 - j], f.stress[j]);
+    EXPECT_NEAR(mirror.shear[6 - j], f.shear[j], 1e-9);
+    EXPECT_NEAR(mirror.moment[6 - j], f.moment[j], 1e-9);
+    EXPECT_EQ(mirror.stress[6 - j], f.stress[j]);
   }
-  EXPECT_NEAR(f.moment[3], 103.56, 0.005);
-  EXPECT_NEAR(f.stress[3], 1.34, 0.005);
+  EXPECT_NEAR(f.moment[4], 95.45, 0.005);
+  EXPECT_NEAR(f.moment[3], 98.60, 0.005);
+  EXPECT_NEAR(f.stress[4], 1.30, 0.005);
+  EXPECT_NEAR(f.stress[3], 1.24, 0.005);
   Suite s;
   auto& even = designed(s, Building{{"6", "7", "6"}});
   EXPECT_NEAR(even.jointShear[1], even.jointShear[4], 1e-9);
@@ -418,12 +425,12 @@ TEST(FlatSlabDesign, BothEndSpansOfASymmetricFrameTakeTheFactorOfTheirShortColum
 }
 
 // 31.4.3.4: the negative section at an interior support carries the larger of the two spans'
-// interior negative moments there. Spans 6, 6, 8 m (the building above): at joint 3 the 8 m span
-// has 711.53 kN.m and the 6 m span 329.04, so both faces take 0.75 x 711.53 = 533.65 kN.m in the
-// column strip (5860.92 mm2 on 3.0 or 3.5 m at d 280) and 0.125 x 711.53 = 88.94 in each half
-// middle strip; at joint 2 the end span's 387.94 governs the 6 m span's 329.04: 290.95 and 48.49.
-// The frame typed the other way round carries the same; in 6, 6, 6 m the end spans' 387.94 governs
-// the middle span's 329.04 at both its joints.
+// interior negative moments there. Spans 6, 6, 8, 6 m (the building above): at joints 3 and 4 the
+// 8 m span has 611.85 kN.m, the 6 m spans beside it 329.04 and 387.94, so both faces take 0.75 x
+// 611.85 = 458.89 kN.m in the column strip and 0.125 x 611.85 = 76.48 in each half middle strip;
+// at joint 2 the end span's 387.94 governs the 6 m span's 329.04: 290.95 and 48.49. The frame
+// typed the other way round carries the same; in 6, 6, 6 m the end spans' 387.94 governs the
+// middle span's 329.04 at both its joints.
 TEST(FlatSlabDesign, BothFacesOfAnInteriorSupportTakeTheLargerMoment) {
   // The interior negative moments of each span's column strip and half middle strip, in the order
   // printed.
@@ -439,19 +446,25 @@ TEST(FlatSlabDesign, BothFacesOfAnInteriorSupportTakeTheLargerMoment) {
   struct Case {
     std::vector<std::string> spans;
     // Per span, the column strip's interior negatives as printed (an end span one, an interior
-    // span its two), then the same of the half middle strip.
+    // span its two, the far joint first), then the same of the half middle strip.
     std::vector<std::vector<double>> column, middle;
   } const cases[] = {
-      {{"6", "6", "8"}, {{290.95}, {533.65, 290.95}, {533.65}}, {{48.49}, {88.94, 48.49}, {88.94}}},
-      {{"8", "6", "6"}, {{533.65}, {290.95, 533.65}, {290.95}}, {{88.94}, {48.49, 88.94}, {48.49}}},
+      {{"6", "6", "8", "6"},
+       {{290.95}, {458.89, 290.95}, {458.89, 458.89}, {458.89}},
+       {{48.49}, {76.48, 48.49}, {76.48, 76.48}, {76.48}}},
+      {{"6", "8", "6", "6"},
+       {{458.89}, {458.89, 458.89}, {290.95, 458.89}, {290.95}},
+       {{76.48}, {76.48, 76.48}, {48.49, 76.48}, {48.49}}},
       {{"6", "6", "6"}, {{290.95}, {290.95, 290.95}, {290.95}}, {{48.49}, {48.49, 48.49}, {48.49}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spans[0] + c.spans[1] + c.spans[2]);
+    std::string name;
+    for (const std::string& span : c.spans) name += span + " ";
+    SCOPED_TRACE(name);
     Suite s;
     auto& f = designed(s, Building{c.spans});
     const std::string& r = f.RichTextBox3.text();
-    for (int span = 1; span <= 3; ++span) {
+    for (int span = 1; span <= static_cast<int>(c.spans.size()); ++span) {
       const auto column = negatives(r, span, "COLUMN"), middle = negatives(r, span, "HALFMIDDLE");
       ASSERT_EQ(column.size(), c.column[span - 1].size()) << span;
       ASSERT_EQ(middle.size(), c.middle[span - 1].size()) << span;
@@ -461,35 +474,37 @@ TEST(FlatSlabDesign, BothFacesOfAnInteriorSupportTakeTheLargerMoment) {
       }
     }
     // The joint beside the 8 m span: on the 6 m span's face, its column strip 3.0 m wide, the 8 m
-    // span's moment, named, takes 5987.54 mm2 (R = 2.269, 4.598 R / fck = 0.417).
+    // span's moment, named, takes 5041.87 mm2 at d 280 (R = 1.951, 4.598 R / fck = 0.359).
     if (c.spans[2] == "8") {
       const std::size_t from = r.find("NUMBER NUMBER = 2\r\n"), to = r.find("NUMBER NUMBER = 3\r\n");
       const std::string block = r.substr(from, to - from);
       EXPECT_NE(block.find("INTERIOR SUPPORT AT JOINT 3 (IS 456 31.4.3.4, THE LARGER OF THE TWO "
-                           "SPANS' NEGATIVE MOMENTS): 711.53 KN-m OF SPAN 3, THIS SPAN'S 329.04\r\n" +
+                           "SPANS' NEGATIVE MOMENTS): 611.85 KN-m OF SPAN 3, THIS SPAN'S 329.04\r\n" +
                            valueLine("NEGATIVE MOMENT AT INTERIOR JOINT OF COLUMN STRIP IN KN-M = ",
-                                     "533.65") +
+                                     "458.89") +
                            valueLine("AST-NEGATIVE TOTAL AT INTERIOR SUPPORT IN MM2/COLUMN STRIP  = ",
-                                     "5987.54")),
+                                     "5041.87")),
                 std::string::npos)
           << block;
     }
   }
 }
 
-// 31.4.5.2 takes the longer span unprimed and the shorter primed: at joint 2 of 8/6/6 m with a
-// 250 mm slab and live 5 kN/m2, 0.08 ((14.625 + 3.75) 7 x 7.6^2 - 14.625 x 7 x 5.5^2) / (1 + 1 /
-// 0.541) = 165.35 kN.m, printed in the joint's block.
+// 31.4.5.2 takes the longer span unprimed and the shorter primed: at joint 2 of 6/8/6 m with a
+// 250 mm slab and live 5 kN/m2 (wd = 1.5 (6.25 + 1.5) = 11.625, half the live 3.75), alpha c =
+// 2 x 6.510e6 / (6.076e6 + 4.557e6) = 1.224: 0.08 ((11.625 + 3.75) 7 x 7.5^2 - 11.625 x 7 x 5.6^2)
+// / (1 + 1 / 1.224) = 154.22 kN.m, printed in the joint's block.
 TEST(FlatSlabDesign, TheMomentPassedToAnInteriorColumnComesFromBothSpans) {
-  Building b{{"8", "6", "6"}};
+  Building b{{"6", "8", "6"}};
   b.slab = "250";
   b.live = "5";
   Suite s;
   auto& f = designed(s, b, "PROVISION OF DROPS ARE REQUIRED");  // its strips need drops
-  EXPECT_NEAR(f.transferMoment[2], 165.35, 0.005);
+  EXPECT_NEAR(f.transferMoment[2], 154.22, 0.005);
+  EXPECT_NEAR(f.transferMoment[3], 154.22, 0.005);
   const std::string& r = f.RichTextBox3.text();
   const std::string label = "MOMENT PASSED TO THE COLUMNS (IS 456 31.4.5.2) IN KN-m = ";
-  EXPECT_NEAR(valueAfter(r, label, r.find("AT JOINT NUMBER = 2\r\n")), 165.35, 0.005);
+  EXPECT_NEAR(valueAfter(r, label, r.find("AT JOINT NUMBER = 2\r\n")), 154.22, 0.005);
   EXPECT_EQ(r.find(label, r.find("AT JOINT NUMBER = 4\r\n")), std::string::npos);
 }
 
@@ -523,7 +538,7 @@ TEST(FlatSlabDesign, AStripAboveMuLimIsNotDesigned) {
   EXPECT_FALSE(stripSteel(mulim * 1.0001, 3.5, 120, 25, 415).has_value());
 }
 
-// 31.4.1 (c): successive spans may differ by up to a third of the longer. 6 and 9 m (exactly a
+// 31.4.1 (d): successive spans may differ by up to a third of the longer. 6 and 9 m (exactly a
 // third) pass; 6 and 9.1 m end FINISH before the report.
 TEST(FlatSlabDesign, SuccessiveSpansDifferingByMoreThanAThirdEndTheRun) {
   Building b{{"6", "9.1", "6"}};
@@ -532,14 +547,15 @@ TEST(FlatSlabDesign, SuccessiveSpansDifferingByMoreThanAThirdEndTheRun) {
     Suite s;
     auto& f = designed(s, b,
                        "SPANS 1 AND 2 (6 M AND 9.1 M) DIFFER BY MORE THAN A THIRD OF THE LONGER "
-                       "(IS 456 31.4.1 c): THE DIRECT DESIGN METHOD DOES NOT APPLY");
+                       "(IS 456 31.4.1 d): THE DIRECT DESIGN METHOD DOES NOT APPLY");
     EXPECT_EQ(f.RichTextBox3.text(), "");
   }
   b.spans = {"6", "9", "6"};
   Suite s;
   auto& f = designed(s, b);
-  EXPECT_NE(f.RichTextBox3.text().find("IS 456 31.4.1 (c) SUCCESSIVE SPANS DIFFER BY NO MORE "
-                                       "THAN A THIRD OF THE LONGER: PASS"),
+  EXPECT_NE(f.RichTextBox3.text().find("IS 456 31.4.1 (d) SUCCESSIVE SPANS DIFFER BY NO MORE "
+                                       "THAN A THIRD OF THE LONGER, THE END SPANS NO LONGER THAN "
+                                       "THE INTERIOR SPANS BESIDE THEM: PASS"),
             std::string::npos);
 }
 
@@ -593,6 +609,9 @@ TEST(FlatSlabDesign, PunchingIsCheckedOutsideTheDropToo) {
 // d = 150 carries 711.40 - 19.5 x 0.65^2 = 703.16 kN, 703.16e3 / (150 x 2600) = 1.80, and 0.4 of
 // 30.90 kN.m by eccentric shear (J = 2.783e10 mm4), 0.14: tau v 1.95 > 1.5 x 1.25, where the
 // drop's depth at the column read 1.01. At the end joint three sides, 2 x 575 + 650 = 1800 mm.
+// Nor does such a drop deepen the steel's section: the strips work on the slab's d = 150, where
+// the exterior column strip's 0.65 x 0.830 x 442.41 = 238.68 kN.m on 3 m passes Mu,lim = 0.1378
+// x 25 x 3000 x 150^2 = 232.49 (at the drop's 250 it was designed).
 TEST(FlatSlabDesign, ADropNoWiderThanItsColumnLeavesTheSlabsSectionAtTheColumn) {
   for (const char* size : {"500", "450"}) {
     SCOPED_TRACE(size);
@@ -604,12 +623,17 @@ TEST(FlatSlabDesign, ADropNoWiderThanItsColumnLeavesTheSlabsSectionAtTheColumn) 
     b.dropSize = size;
     b.live = "4";
     Suite s;
-    auto& f = designed(s, b);
+    auto& f = designed(s, b, "PROVISION OF DROPS ARE REQUIRED");
     const std::string& r = f.RichTextBox3.text();
     const std::size_t joint1 = r.find("AT JOINT NUMBER = 1\r\n"),
                       joint2 = r.find("AT JOINT NUMBER = 2\r\n"),
                       joint3 = r.find("AT JOINT NUMBER = 3\r\n");
     const std::string block = r.substr(joint2, joint3 - joint2);
+    EXPECT_NE(r.find("JOINT 1: THE DROP 300 MM DEEP COUNTS FOR THE STEEL 200 MM (IS 456 31.2.2: "
+                     "THE SLAB 200 MM AND BELOW IT AT MOST 0 / 4 = 0 MM, A QUARTER OF THE DISTANCE "
+                     "FROM THE COLUMN'S FACE TO THE DROP'S EDGE): d = 150 MM\r\n"),
+              std::string::npos);
+    EXPECT_NE(r.find("Mu 238.68 KN-m > Mu,lim 232.49 KN-m"), std::string::npos);
     const std::string note =
         std::string("THE DROP (") + size +
         " MM) IS NO WIDER THAN THE COLUMN (500 x 500 MM) EITHER WAY: THE SLAB'S OWN SECTION BELOW "
@@ -668,7 +692,7 @@ TEST(FlatSlabDesign, SpanOverDepthOfEverySpan) {
     EXPECT_NE(r.find(c.line), std::string::npos) << r.substr(r.find("CHECKS OF"));
     EXPECT_NE(r.find(std::string(c.thickness) + "\r\n"), std::string::npos);
     EXPECT_NE(r.find("IS 456 31.2.1 SPAN 3: "), std::string::npos);
-    EXPECT_NE(r.find("NOT CHECKED: THE COLUMNS' OFFSETS (IS 456 31.4.1 d)"), std::string::npos);
+    EXPECT_NE(r.find("NOT CHECKED: THE COLUMNS' OFFSETS (IS 456 31.4.1 c)"), std::string::npos);
   }
 }
 
@@ -683,6 +707,179 @@ TEST(FlatSlabDesign, ASectionTheSlabCannotCarryAsksForDrops) {
   const std::size_t after = r.find("\r\n", r.rfind(last)) + 2;
   EXPECT_EQ(r.find("NOT DESIGNED - PROVIDE DROPS OR COMPRESSION STEEL\r\n", after),
             r.size() - std::string("NOT DESIGNED - PROVIDE DROPS OR COMPRESSION STEEL\r\n").size());
+}
+
+// The block of joint j in the report, up to the next joint's.
+std::string jointBlock(const std::string& r, int j) {
+  const std::size_t from = r.find("AT JOINT NUMBER = " + std::to_string(j) + "\r\n");
+  if (from == std::string::npos) return "";
+  return r.substr(from, r.find("CHECK FOR PUNCHING SHEAR STRESS", from) - from);
+}
+
+// The capital typed is the one taken. 7/7/7 m, L2 7, columns 500, H 3.2, slab 240, capital 900,
+// live 4, dead 1.5 (wu = 1.5 (4 + 6 + 1.5) = 17.25 kN/m2): Ln = 7 - 0.9 = 6.1 m (31.4.2.2, face to
+// face of the capitals), Mo = 17.25 x 7 x 6.1^2 / 8 = 561.64 kN.m in every span (the capital read
+// as the column + 1200 gave 5.3 m and 423.98). At joint 2, d = 190 and the section at d/2 from
+// the capital's faces is 1090 mm square: b0 = 4360 mm (7560 before); V = 860.98 kN, 860.98e3 /
+// (190 x 4360) = 1.04, and 0.4 of M = 36.60 kN.m by eccentric shear on that same section (J =
+// 2 (1090 x 190^3 / 12 + 190 x 1090^3 / 12) + 2 x 1090 x 190 x 545^2 = 1.6528e11 mm4, c 545):
+// 0.05, tau v 1.09 (0.69 before). A capital no wider than its column (400 on 500) is none: Ln =
+// 6.5 m and the section round the column, 4 x 690 = 2760 mm, as without a capital.
+TEST(FlatSlabDesign, TheCapitalTypedIsTheOneTaken) {
+  struct Case {
+    const char* capital;
+    double ln, mo;
+    const char *perimeter, *tau, *taken, *spanLine;
+  } const cases[] = {
+      {"900", 6.1, 561.64, "4360", "1.09", "COLUMN CAPITAL TAKEN (IS 456 31.2.3) IN MM = 900 x 900\r\n",
+       "CLEAR SPAN Ln FACE TO FACE OF THE CAPITALS (IS 456 31.4.2.2) IN M = "},
+      {"400", 6.5, 17.25 * 7 * 6.5 * 6.5 / 8, "2760", nullptr,
+       "THE CAPITAL (400 MM) IS NO WIDER THAN THE COLUMN (500 x 500 MM): NONE IS TAKEN\r\n",
+       "CLEAR SPAN Ln FACE TO FACE OF THE COLUMNS (IS 456 31.4.2.2) IN M = "},
+      {"0", 6.5, 17.25 * 7 * 6.5 * 6.5 / 8, "2760", nullptr, nullptr,
+       "CLEAR SPAN Ln FACE TO FACE OF THE COLUMNS (IS 456 31.4.2.2) IN M = "},
+  };
+  std::string withoutCapital;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.capital);
+    Building b{{"7", "7", "7"}};
+    b.endColumn = b.innerColumn = "500";
+    b.slab = "240";
+    b.capital = c.capital;
+    b.live = "4";
+    Suite s;
+    auto& f = designed(s, b);
+    const std::string& r = f.RichTextBox3.text();
+      for (int i = 1; i <= 3; ++i) {
+      EXPECT_NEAR(f.clearSpan[i], c.ln, 1e-9) << i;
+      EXPECT_NEAR(f.totalMoment[i], c.mo, 0.005) << i;
+    }
+    EXPECT_NE(r.find("MEMBER NUMBER = 2\r\n" +
+                     valueLine(c.spanLine, runtime::Format(c.ln, "0.00"))),
+              std::string::npos);
+    const std::string joint2 = jointBlock(r, 2);
+    EXPECT_NE(joint2.find(std::string("PERIPHERIAL LENGTH IN MM = ") + c.perimeter + "\r\n"),
+              std::string::npos)
+        << joint2;
+    if (c.tau) {
+      EXPECT_NE(joint2.find(valueLine("NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", c.tau)),
+                std::string::npos)
+          << joint2;
+    }
+    if (c.taken) {
+      EXPECT_NE(joint2.find(c.taken), std::string::npos) << joint2;
+      // The end joints' section stays round the column, on the safe side; the report says so.
+      EXPECT_NE(jointBlock(r, 1).find("PERIPHERIAL LENGTH IN MM = 1880\r\n"), std::string::npos);
+      EXPECT_NE(r.find(std::string("COLUMN CAPITAL") +
+                       (std::string(c.capital) == "900"
+                            ? "S (IS 456 31.2.3): 900 MM SQUARE AS TYPED ON EVERY COLUMN"
+                            : "S: THE WIDTH TYPED, 400 MM, IS NO WIDER THAN ANY COLUMN: NONE")),
+                std::string::npos);
+    } else {
+      EXPECT_EQ(r.find("CAPITAL"), std::string::npos);
+    }
+    // A capital no wider than the column designs as none.
+    if (std::string(c.capital) == "400") withoutCapital = jointBlock(r, 2);
+    if (std::string(c.capital) == "0") {
+      EXPECT_EQ(withoutCapital.substr(withoutCapital.find("PERIPHERIAL")),
+                joint2.substr(joint2.find("PERIPHERIAL")));
+    }
+  }
+}
+
+// Direct shear and the moment's part by eccentric shear on one section at d/2 from the capital's
+// faces. 6/8/8/6 m, L2 6, columns 450, H 3.5, slab 200, capital 1650, live 4, dead 1.5, M20: at
+// joint 2 V = 668.61 kN on 4 x 1800 x 150 mm, 0.62, and 0.4 of 99.04 kN.m on the same 1800 mm
+// square (J = 2 (1800 x 150^3 / 12 + 150 x 1800^3 / 12) + 2 x 1800 x 150 x 900^2 = 5.8421e11 mm4,
+// c 900): 0.06, tau v 0.68 <= 1.12, no stirrups. Taken on the column's own 600 mm square it read
+// 0.62 + 0.54 = 1.16 > 1.12 and asked for stirrups.
+TEST(FlatSlabDesign, PunchingAtACapitalTakesBothSharesOnTheCapitalsSection) {
+  Building b{{"6", "8", "8", "6"}};
+  b.l2 = "6";
+  b.endColumn = b.innerColumn = "450";
+  b.height = "3.5";
+  b.slab = "200";
+  b.capital = "1650";
+  b.live = "4";
+  b.fck = "20";
+  Suite s;
+  auto& f = designed(s, b, "PROVISION OF DROPS ARE REQUIRED");  // 200 mm carries no 8 m span
+  EXPECT_NEAR(f.jointShear[2], 668.61, 0.005);
+  EXPECT_NEAR(f.transferMoment[2], 99.04, 0.005);
+  const std::string joint2 = jointBlock(f.RichTextBox3.text(), 2);
+  EXPECT_NE(joint2.find("PERIPHERIAL LENGTH IN MM = 7200\r\n"), std::string::npos) << joint2;
+  EXPECT_NE(joint2.find(valueLine("NOMINAL SHEAR STRESS IN PUNCHING IN N/mm2 = ", ".68") +
+                        valueLine("PERMISSIBLE SHEAR STRESS IN PUNCHING IN N/mm2 = ", "1.12")),
+            std::string::npos)
+      << joint2;
+  EXPECT_EQ(joint2.find("PROVIDE 8mm"), std::string::npos) << joint2;
+}
+
+// A deep drop counts for the steel only so deep (the drop below the slab at most a quarter of the
+// distance from the column's face to the drop's edge). 6/6/6 m, L2 6, columns 400, H 3.2, slab
+// 200, drop 500 deep and 2000 square, live 4, dead 1.5: (2000 - 400) / 2 / 4 = 200 mm below the
+// slab, D 400, d 350. The interior column strip's 0.75 x 433.94 = 325.46 kN.m on 3 m needs 2690.06
+// mm2 at d 350 (2055.23 at the drop's 450), the exterior 275.18 kN.m 2258.43 (the least steel
+// 1800 of 0.12 % of 3000 x 500 before). The punching at the column keeps the drop's whole depth.
+TEST(FlatSlabDesign, ADeepDropCountsForTheSteelOnlyAsDeepAsItReaches) {
+  Building b{{"6", "6", "6"}};
+  b.l2 = "6";
+  b.endColumn = b.innerColumn = "400";
+  b.slab = "200";
+  b.drop = "500";
+  b.dropSize = "2000";
+  b.live = "4";
+  Suite s;
+  auto& f = designed(s, b);
+  const std::string& r = f.RichTextBox3.text();
+  const std::string span1 = r.substr(r.find("NUMBER NUMBER = 1\r\n"));
+  EXPECT_NEAR(valueAfter(span1, "AST-NEGATIVE TOTAL AT EXTERIOR SUPPORT IN MM2/COLUMN STRIP  = "),
+              2258.43, 0.005);
+  EXPECT_NEAR(valueAfter(span1, "AST-NEGATIVE TOTAL AT INTERIOR SUPPORT IN MM2/COLUMN STRIP  = "),
+              2690.06, 0.005);
+  for (int j = 1; j <= 4; ++j)
+    EXPECT_NE(r.find("JOINT " + std::to_string(j) +
+                     ": THE DROP 500 MM DEEP COUNTS FOR THE STEEL 400 MM (IS 456 31.2.2: THE SLAB "
+                     "200 MM AND BELOW IT AT MOST 800 / 4 = 200 MM, A QUARTER OF THE DISTANCE FROM "
+                     "THE COLUMN'S FACE TO THE DROP'S EDGE): d = 350 MM\r\n"),
+              std::string::npos)
+        << j;
+  EXPECT_NE(jointBlock(r, 2).find("EFFECTIVE DEPTH OF DROP SLAB IN MM = 450\r\n"),
+            std::string::npos);
+}
+
+// 31.4.1 (d): the end spans may be shorter than the interior ones but not longer. 8/7/7/8 and 6/6/8
+// m end the run as spans differing by more than a third do; 6/7/7/6 and 7/7/7 pass.
+TEST(FlatSlabDesign, EndSpansLongerThanTheInteriorOnesEndTheRun) {
+  struct Case {
+    std::vector<std::string> spans;
+    const char* message;
+  } const cases[] = {
+      {{"8", "7", "7", "8"},
+       "END SPAN 1 (8 M) IS LONGER THAN THE INTERIOR SPAN 2 BESIDE IT (7 M) (IS 456 31.4.1 d): "
+       "THE DIRECT DESIGN METHOD DOES NOT APPLY"},
+      {{"6", "6", "8"},
+       "END SPAN 3 (8 M) IS LONGER THAN THE INTERIOR SPAN 2 BESIDE IT (6 M) (IS 456 31.4.1 d): "
+       "THE DIRECT DESIGN METHOD DOES NOT APPLY"},
+      {{"6", "7", "7", "6"}, nullptr},
+      {{"7", "7", "7"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spans[0] + c.spans[1] + c.spans[2]);
+    Building b{c.spans};
+    Suite s;
+    auto& f = designed(s, b, c.message);
+    const std::string& r = f.RichTextBox3.text();
+    if (c.message) {
+      EXPECT_EQ(r, "");
+    } else {
+      EXPECT_NE(r.find("IS 456 31.4.1 (d) SUCCESSIVE SPANS DIFFER BY NO MORE THAN A THIRD OF THE "
+                       "LONGER, THE END SPANS NO LONGER THAN THE INTERIOR SPANS BESIDE THEM: PASS"),
+                std::string::npos);
+      EXPECT_NE(r.find("NOT CHECKED: THE COLUMNS' OFFSETS (IS 456 31.4.1 c), TAKEN IN LINE"),
+                std::string::npos);
+    }
+  }
 }
 
 }  // namespace

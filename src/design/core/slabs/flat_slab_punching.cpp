@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "design/core/foundations/footing.h"
+#include "design/core/slabs/flat_slab_depth.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 
 namespace kvt::design {
 
 namespace {
-
-// The slab's cover to the centre of its top bars each way: d = D - 25 mm, as the drops are sized.
-constexpr double kCoverToSteel = 25;
 
 std::string f2(double v) { return runtime::Format(v, "0.00"); }
 std::string f0(double v) { return runtime::Format(v, "0"); }
@@ -21,8 +19,8 @@ std::string f0(double v) { return runtime::Format(v, "0"); }
 std::vector<std::string> flatSlabPunching(const std::vector<analysis::FlatSlabJoint>& joints,
                                           double fck, bool drops) {
   std::vector<std::string> out;
-  out.push_back(std::string("PUNCHING SHEAR AT THE COLUMNS (IS 456 31.6): THE SECTION AT d/2 FROM "
-                            "THE COLUMN'S FACES, d = D - 25 MM OF THE SLAB") +
+  out.push_back("PUNCHING SHEAR AT THE COLUMNS (IS 456 31.6): THE SECTION AT d/2 FROM THE COLUMN'S "
+                "FACES, d = D - " + f0(kFlatSlabFaceToSteel) + " MM OF THE SLAB" +
                 (drops ? "'S DROP" : "") +
                 " AT THE JOINT; AT THE FRAME'S END THE SLAB'S EDGE AT THE COLUMN'S OUTER FACE "
                 "(THREE SIDES)");
@@ -34,7 +32,7 @@ std::vector<std::string> flatSlabPunching(const std::vector<analysis::FlatSlabJo
   if (joints.empty()) out.push_back("NO SLAB-BEAM MEETS A COLUMN: THERE IS NO JOINT TO CHECK");
   int failing = 0, checked = 0;
   for (const analysis::FlatSlabJoint& j : joints) {
-    const double a = j.columnAlong, b = j.columnAcross, d = j.slabDepth - kCoverToSteel;
+    const double a = j.columnAlong, b = j.columnAcross, d = flatSlabEffectiveDepth(j.slabDepth);
     const std::string head = "JOINT " + std::to_string(j.joint) + ": COLUMN " + f0(a) + " x " +
                              f0(b) + " MM (ALONG x ACROSS), D " + f2(j.slabDepth) + " MM";
     if (!(d > 0) || !(a > 0) || !(b > 0)) {
@@ -87,8 +85,11 @@ std::vector<std::string> flatSlabPunching(const std::vector<analysis::FlatSlabJo
     out.push_back("NOT CHECKED: PUNCHING AT d/2 OUTSIDE THE DROPS, WHOSE SIZE IS NOT GIVEN HERE (THE "
                   "SIZES BELOW, WHERE SHEAR.CVL LISTS A JOINT, ARE SET FOR IT)");
   out.push_back("NOT CHECKED: THE MOMENT'S PART BY FLEXURE (31.3.3) OVER THE COLUMN, THE SPAN/DEPTH "
-                "RATIO (31.2.1), Mu,lim OF THE STRIPS (THE STEEL ABOVE TAKES THE LEVER ARM 0.82 D), "
-                "THE LATER LOADING CONDITIONS");
+                "RATIO (31.2.1), Mu,lim OF THE STRIPS (THE STEEL ABOVE TAKES THE LEVER ARM 0.82 D)");
+  out.push_back("NOT CHECKED: LIVE LOAD ON SOME SPANS AND NOT OTHERS (IS 456 31.5.2.3, NEEDED WHERE "
+                "THE LIVE LOAD EXCEEDS 0.75 OF THE DEAD LOAD): THE FRAME'S LOADING CONDITIONS ALL "
+                "CARRY THE SAME LOADS, SO THE STRIPS AND COLUMNS ABOVE ARE DESIGNED FOR THE WHOLE "
+                "LOAD ON EVERY SPAN ONLY");
   return out;
 }
 
