@@ -603,28 +603,26 @@ void STRAPFOOTFRM::designStrapBeam() {
     appendLine(rep, "Maximum moment in beam in KN-m =  ", mMax);
 
     // Between the columns the beam may sag at a column's inner face (a column's moment, or a long
-    // cantilever beyond it): the bottom bars there take the greater of that and the cantilever's.
-    auto sagAt = [&](int column, double at, double cantileverMoment, double& bottom,
-                     double& bottomPt) {
+    // cantilever beyond it): where that exceeds the cantilever's moment, the bottom bars there
+    // take it.
+    auto sagAt = [&](int column, double at, double cantileverMoment, double& bottomPt) {
       const double m = beam.moment(at);
-      if (!(m > 0)) return 0.0;
+      if (!(m > cantileverMoment)) return 0.0;
       const std::string c = column == 1 ? "C1" : "C2";
       appendLine(rep, "Sagging moment in beam at the inner face of column " + c +
                           " in KN-m (tension at bottom) =",
                  m);
-      bottom = std::max(m, cantileverMoment);
-      if (bottom * 1000000 / (b * dB * dB) <= ru * fck) {
-        const double ast = beamSteel(bottom, b, dB);
-        appendLine(rep, "Bottom steel at column " + c + " for the greater of the cantilever's "
-                        "and the beam's sagging moment in mm2 =",
+      if (m * 1000000 / (b * dB * dB) <= ru * fck) {
+        const double ast = beamSteel(m, b, dB);
+        appendLine(rep, "Bottom steel at column " + c + " for the beam's sagging moment, more "
+                        "than the cantilever's, in mm2 =",
                    ast);
         bottomPt = 100 * ast / (b * dB);
       }
       return m;
     };
-    double bottomX = 0, bottomZ = 0;
-    const double sag1 = sagAt(1, c1d / 2000, mX, bottomX, ptX);
-    const double sag2 = sagAt(2, y - c2d / 2000, mZ, bottomZ, ptZ);
+    const double sag1 = sagAt(1, c1d / 2000, mX, ptX);
+    const double sag2 = sagAt(2, y - c2d / 2000, mZ, ptZ);
 
     md = std::max({mX, mZ, mMax, sag1, sag2});
     double dreq = Sqr(md * 1000000 / (ru * fck * b));

@@ -46,11 +46,11 @@ STRAPFOOTFRM& openWorked(Suite& s) {
 // (2.2 x 2.569) + 300 / (5.652 + 6.600) = 197.10 kN/m2 (2.15 m gives 200.3), before the breadths
 // grow.
 void typeCentredSizes(STRAPFOOTFRM& f) {
-  const std::pair<int, const char*> sizes[] = {{14, "1.284523257866513"},
-                                               {15, "2.471498731114184"},
-                                               {16, "2.7190465157330257"},
-                                               {17, "2.569046515733026"},
-                                               {18, "2.7190465157330257"}};
+  const std::pair<int, const char*> sizes[] = {{14, "1.28452325786651"},
+                                               {15, "2.47149873111418"},
+                                               {16, "2.71904651573303"},
+                                               {17, "2.56904651573303"},
+                                               {18, "2.71904651573303"}};
   for (auto [n, t] : sizes) f.Text(n).setText(t);
 }
 
@@ -391,8 +391,8 @@ TEST(StrapFooting, TheStrapBeamTakesTheColumnsMoments) {
       {"Design moment for cantilever Z in KN-m =", 466.60, 0.005},
       {"Sagging moment in beam at the inner face of column C2 in KN-m (tension at bottom) =",
        591.10, 0.005},
-      {"Bottom steel at column C2 for the greater of the cantilever's and the beam's sagging "
-       "moment in mm2 =",
+      {"Bottom steel at column C2 for the beam's sagging moment, more than the cantilever's, in "
+       "mm2 =",
        1795.83, 0.01},
       {"Maximum shear force at the face of column for beam in KN =", 1151.27, 0.005},
   };
