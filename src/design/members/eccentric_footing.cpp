@@ -395,14 +395,16 @@ void ECCENTRICFRM::designBeam(double qmax, double tauCMax, double k) {
     tauVe = stress();
   }
 
-  // Stirrups of 12 mm bars with the final depth.
+  // Stirrups of 12 mm bars with the final depth, their steel's strength taken at most 415 N/mm2
+  // (IS 456 40.4), whatever grade the main bars are.
+  const double fyv = std::min(fy, 415.0);
   double sMax = bb <= 300 ? bb : 300;
   double n = 2, sv;
   if (tauCB < tauVe && tauVe <= tauCMax) {
     double b1 = bb - 2000 * cover, d1 = db - 2000 * cover;
     auto spacing = [&] {
       return divide(113.04 * n,
-                    divide(t, b1 * d1 * 0.87 * fy) + divide(v, 2.5 * d1 * 0.87 * fy));
+                    divide(t, b1 * d1 * 0.87 * fyv) + divide(v, 2.5 * d1 * 0.87 * fyv));
     };
     sv = spacing();
     while (sv < 100) {
@@ -412,7 +414,7 @@ void ECCENTRICFRM::designBeam(double qmax, double tauCMax, double k) {
       sv = spacing();
     }
   } else if (tauVe > tauCB) {
-    sv = 113.04 * n * 0.87 * 415 / ((tauVe - tauCB) * bb);
+    sv = 113.04 * n * 0.87 * fyv / ((tauVe - tauCB) * bb);
   } else {
     // The concrete carries the shear: minimum stirrups at the largest spacing allowed.
     sv = sMax;

@@ -72,6 +72,22 @@ TEST(EccentricFooting, ReferenceRunDesignsSlabAndBeam) {
   EXPECT_TRUE(hasLine(r, "Provide 4-10mm dia. bar as side face bar, two on each face "));
 }
 
+// The stirrups' steel works at most at 415 N/mm2 whatever the main bars' grade: with Fe 500 the
+// reference beam (T 7e7 N-mm, V 87833 N, b1 = 300 - 150, d1 = 675 - 150 mm) needs by IS 456
+// 41.4.3 for two legs of 12 mm sv = 113.04 x 2 / (T / (b1 d1 0.87 x 415) + V / (2.5 d1 0.87 x
+// 415)) = 85.40 mm, below 100, so four legs at 170.80 mm where 0.87 x 500 gave two at 102.89.
+TEST(EccentricFooting, StirrupsTakeTheirSteelAtMost415) {
+  Suite s;
+  auto& f = open(s);
+  enter(f, "200");
+  f.Text(5).setText("500");
+  s->click(f.Command1);
+  EXPECT_NE(f.RichTextBox1.text().find("Spacing of4-legged 12mm dia stirrups in MM =170.8"),
+            std::string::npos)
+      << f.RichTextBox1.text();
+  EXPECT_NEAR(value(f, 19), 170.80, 0.005);
+}
+
 TEST(EccentricFooting, HeavierLoadMakesOneOneWayTrial) {
   Suite s;
   auto& f = open(s);
