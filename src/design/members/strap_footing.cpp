@@ -500,11 +500,13 @@ double STRAPFOOTFRM::beamSteel(double moment, double b, double dB) const {
 }
 
 double STRAPFOOTFRM::stirrupSpacing(double asv, double vus, double b, double dB) const {
-  double limit1 = (asv == 157 ? 136.59 : 196.62) * fy / (0.4 * b);
+  // The stirrups' steel is taken at 415 N/mm2 at most, whatever the main bars' grade.
+  const double fyv = std::min(fy, 415.0);
+  double limit1 = (asv == 157 ? 136.59 : 196.62) * fyv / (0.4 * b);
   double least = std::min({limit1, 0.75 * dB, 300.0});
   // Where the concrete alone carries the shear, minimum stirrups at the least spacing allowed.
   if (!(vus > 0)) return least;
-  return std::min(0.87 * fy * asv * dB / (1000 * vus), least);
+  return std::min(0.87 * fyv * asv * dB / (1000 * vus), least);
 }
 
 void STRAPFOOTFRM::designStrapBeam() {

@@ -452,6 +452,32 @@ TEST(StrapFooting, AHeavyOuterColumnLengthensFooting1BeforeTheBreadths) {
   EXPECT_NE(f.RichTextBox2.text(), "");
 }
 
+// The stirrups' steel works at most at 415 N/mm2 (IS 456 40.4), whatever the main bars' grade:
+// the worked footing with Fe 500 spaces the beam's 2-legged 10 mm stirrups at 0.87 x 415 x 157 dB
+// / (1000 Vus), with Vus = V - Tc b dB / 1000 from the rows printed.
+TEST(StrapFooting, StirrupsTakeTheirSteelAtMost415) {
+  Suite s;
+  auto& f = openWorked(s);
+  typeCentredSizes(f);
+  f.Text(6).setText("500");
+  s->click(f.Command1);
+  const std::string& beam = f.RichTextBox2.text();
+  const double b = 500, dB = 1000 * value(f, 22) - 100;
+  const double v = rowValue(beam, "Maximum shear force at the face of column for beam in KN =");
+  std::vector<double> tcs;
+  for (const std::string& l : textLines(beam))
+    if (l.rfind("permissible shear stress of concrete Tc in N/mm2 =", 0) == 0)
+      tcs.push_back(runtime::Val(l.substr(50)));
+  ASSERT_FALSE(tcs.empty());
+  const double vus = v - tcs.back() * b * dB / 1000;
+  const double s10 = std::min({0.87 * 415 * 157 * dB / (1000 * vus), 136.59 * 415 / (0.4 * b),
+                               0.75 * dB, 300.0});
+  EXPECT_NEAR(rowValue(beam, "*****c/c spacing of 2-legged 10mm dia. stirrups in beam at both "
+                             "support ends in mm ="),
+              s10, 1e-9);
+  EXPECT_LT(s10, 0.87 * 500 * 157 * dB / (1000 * vus));
+}
+
 TEST(StrapFooting, StrapShearFollowsTheTableForLowSteel) {
   EXPECT_EQ(strapConcreteShear(20, 0), 0.28);
   EXPECT_EQ(strapConcreteShear(35, 0.15), 0.29);
