@@ -397,6 +397,15 @@ void STRAPFOOTFRM::finish() {
   }
   requireNonZero(b2 * l2 + b1 * l1, "Length of footing L1 in m");
 
+  // Footings that overlap are one combined footing, whose soil the two areas would count twice.
+  const double reach1 = l1 - x, start2 = y - (l2 - z);
+  if (reach1 > start2 + 1e-9)
+    stopWith("Footing 1 reaches " + runtime::Format(reach1, "0.000") +
+             " m from C1 towards C2 and footing 2 begins " + runtime::Format(start2, "0.000") +
+             " m from C1: the two overlap by " + runtime::Format(reach1 - start2, "0.000") +
+             " m and are one combined footing. Shorten L1 or L2, or design the two columns on a "
+             "combined footing.");
+
   // Each footing takes the pressure statics gives its size. Centred on the resultant, both
   // take one pressure.
   const FootingShares shares = footingShares(resultant, resultantOffset, gf, selfWeight, x, y, z,

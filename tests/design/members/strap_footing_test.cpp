@@ -228,11 +228,33 @@ TEST(StrapFooting, EachFootingTakesThePressureStaticsGivesItsSize) {
   EXPECT_EQ(beam.find("FAILS"), std::string::npos);
 }
 
-// Footings sized to the S.B.C exactly: 1000 kN on each column 4 m apart, footing 1 3.2 x 2.5
-// reaching 0.3 m beyond C1, footing 2 3.5 square centred on C2. Statics gives footing 1
-// 2000 x 2 / 2.7 = 1481.5 kN at service, 185.19 kN/m2, and the self weight 300 kN over both
-// footings 14.81: 200 kN/m2 to the last digit, which an S.B.C of 200 takes.
+// Footings sized to the S.B.C exactly: 1000 kN on each column 4 m apart, footing 1 2.6 m long
+// reaching 0.3 m beyond C1, footing 2 2.5 square centred on C2. Statics gives footing 1 2000 x 2
+// / 3.0 = 1333.33 kN at service, and with the self weight 300 kN over both footings, a breadth B1
+// from 200 A1^2 - 383.33 A1 - 8333.33 = 0 (A1 = 7.48406 m2, B1 = 2.87848 m): 200 kN/m2 to the
+// rounding, which an S.B.C of 200 takes.
 TEST(StrapFooting, AFootingExactlyAtTheSbcPasses) {
+  Suite s;
+  auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
+  f.Show();
+  const char* data[] = {"1000", "0", "1000", "0", "200", "415", "20", "400", "400", "400", "400",
+                        "0.3"};
+  for (int n = 1; n <= 12; ++n) f.Text(n).setText(data[n - 1]);
+  s->type(f.Text(13), "4");
+  const std::pair<int, const char*> sizes[] = {
+      {14, "1.25"}, {15, "2.6"}, {16, "2.87848346362343"}, {17, "2.5"}, {18, "2.5"}};
+  for (auto [n, t] : sizes) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& slab = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(slab, "The upward soil pressure below the footing, Q in KN/m2="), 200, 1e-9);
+  EXPECT_NE(slab.find("Q in KN/m2< sbc , so ok"), std::string::npos) << slab;
+  EXPECT_NE(f.Text(19).text(), "");
+}
+
+// Footings that overlap are one combined footing: their areas would be counted twice. Footing 1
+// 3.2 m long from 0.3 m beyond C1 reaches 2.9 m towards C2, footing 2 3.5 m centred on C2 4 m
+// away begins 2.25 m from C1.
+TEST(StrapFooting, OverlappingFootingsAreRefused) {
   Suite s;
   auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
   f.Show();
@@ -243,11 +265,12 @@ TEST(StrapFooting, AFootingExactlyAtTheSbcPasses) {
   const std::pair<int, const char*> sizes[] = {{14, "1.75"}, {15, "3.2"}, {16, "2.5"},
                                                {17, "3.5"},  {18, "3.5"}};
   for (auto [n, t] : sizes) f.Text(n).setText(t);
+  s->expectMsgBox(
+      "Footing 1 reaches 2.900 m from C1 towards C2 and footing 2 begins 2.250 m from C1: the two "
+      "overlap by 0.650 m and are one combined footing. Shorten L1 or L2, or design the two "
+      "columns on a combined footing.");
   s->click(f.Command1);
-  const std::string& slab = f.RichTextBox1.text();
-  EXPECT_NEAR(rowValue(slab, "The upward soil pressure below the footing, Q in KN/m2="), 200, 1e-9);
-  EXPECT_NE(slab.find("Q in KN/m2< sbc , so ok"), std::string::npos) << slab;
-  EXPECT_NE(f.Text(19).text(), "");
+  EXPECT_EQ(f.Text(19).text(), "");
 }
 
 // Without a load on C2 the resultant stands at C1, beyond footing 1's centre: footing 2 would
