@@ -57,7 +57,7 @@ FootingShares footingShares(double r, double u, double gf, double w, double x, d
 // from X beyond C1, footing 2 from Z beyond C2. With the footings' forces from statics of the
 // same loads and moments the moment comes back to nil at the far end of footing 2.
 struct StrapBeam {
-  double p1, p2, m1, m2;  // kN, kN-m
+  double p1, p2, m1, m2;   // kN, kN-m
   double x, y, z, l1, l2;  // m
   double w1, w2;           // kN/m
   static double clamp(double v, double hi) { return std::min(std::max(v, 0.0), hi); }
@@ -309,9 +309,11 @@ void STRAPFOOTFRM::propose() {
     // since footing 1 is centred for footing 2's first area, not the one it has grown to.
     const double sb1 = std::max(b1, beamWidth), sb2 = std::max(b2, beamWidth);
     const double sl2 = std::max(l2, c2d / 1000);
+    auto sharesAt = [&](double length) {
+      return footingShares(resultant, u, gf, selfWeight, x, y, sl2 / 2, length, sb1, sl2, sb2);
+    };
     auto passes = [&](double length) {
-      const FootingShares f =
-          footingShares(resultant, u, gf, selfWeight, x, y, sl2 / 2, length, sb1, sl2, sb2);
+      const FootingShares f = sharesAt(length);
       return f.bothBear() && design::withinBearing(std::max(f.q1, f.q2), sbc);
     };
     // Footing 1 reaches from X beyond C1 towards C2, at least past its column and no further
@@ -326,11 +328,34 @@ void STRAPFOOTFRM::propose() {
       l1 = std::max(s2 > 0 ? s2 : s1, shortest);
       found = l1 <= longest && passes(l1);
     }
-    // Else footing 1 grows before the breadths do: a heavy outer column needs its footing long,
-    // and only a footing far broader than the loads need could centre the two on the resultant.
-    for (int step = 0; !found && shortest + step * kLengthStep <= longest; ++step) {
-      l1 = shortest + step * kLengthStep;
-      found = passes(l1);
+    // Else footing 1 grows before the breadths do, in steps from the shortest: a heavy outer
+    // column needs its footing long, and only a footing far broader than the loads need could
+    // centre the two on the resultant. A longer footing 1 takes more of the load on more area,
+    // so both pressures fall as it grows, until footing 2 would lift: the shortest length that
+    // passes is found by halving, on the lengths where footing 2 still bears.
+    const long long steps = static_cast<long long>(std::floor((longest - shortest) / kLengthStep));
+    auto lengthAt = [&](long long k) { return shortest + static_cast<double>(k) * kLengthStep; };
+    if (!found && steps >= 0 && sharesAt(shortest).bothBear()) {
+      long long lo = 0, hi = steps;  // the longest on which both bear
+      while (lo < hi) {
+        const long long mid = lo + (hi - lo + 1) / 2;
+        if (sharesAt(lengthAt(mid)).bothBear())
+          lo = mid;
+        else
+          hi = mid - 1;
+      }
+      if (passes(lengthAt(lo))) {
+        long long first = 0, last = lo;  // the shortest that passes
+        while (first < last) {
+          const long long mid = first + (last - first) / 2;
+          if (passes(lengthAt(mid)))
+            last = mid;
+          else
+            first = mid + 1;
+        }
+        l1 = lengthAt(first);
+        found = true;
+      }
     }
     if (found) {
       b1 = sb1, b2 = sb2, l2 = sl2;
