@@ -286,8 +286,11 @@ void ECCENTRICFRM::calculate() {
   appendLine(RichTextBox1, "Bending moment @ column face in N-MM =", ms);
   double d = Sqr(divide(ms, k * fck * 1000 * L));
   if (d < 300) d = 300;
-  double r = steelRatio(divide(ms, 1000 * L * d * d), fck, fy);
-  if (r < 0.0025) r = 0.0025;
+  // The steel across B at a depth: what the moment at the face needs there, at least 0.25 %.
+  auto slabSteel = [&](double depth) {
+    return std::max(steelRatio(divide(ms, 1000 * L * depth * depth), fck, fy), 0.0025);
+  };
+  double r = slabSteel(d);
   const GradeShear* grade = gradeShear(fck);
   double tauCMax = grade ? grade->tauCMax : 0;
   auto raiseToLowest = [&](double tc) { return grade && tc < grade->lowestTauC ? grade->lowestTauC : tc; };
@@ -298,19 +301,25 @@ void ECCENTRICFRM::calculate() {
   appendLine(RichTextBox1, "Check for one-way shear @ longer span");
   double qd = qEnd + (loaded - d) * rise / run;
   double v1 = (qd + qEnd) / 2 * (loaded - d) * 1000 * L;
+  if (divide(v1, 1000 * L * d) > tauC)
+    appendLine(RichTextBox1,
+               "At each depth tried the steel is the greater of the steel the bending moment needs "
+               "at that depth (IS 456 G-1.1) and 0.25 %, and Tc (IS 456 Table 19) is taken with "
+               "that steel");
   while (divide(v1, 1000 * L * d) > tauC) {
     d += 100;
     if (d > 4000) {
       ui::MsgBox("PLEASE REVISE THE LENGTH/BREATH OF FOOTING", ui::vbOKOnly);
       return;
     }
-    r = 0.0025;
-    tauC = is456::concreteShearStrength(fck, 100 * r);
+    // A deeper slab needs less steel for the moment, but never less than that: 0.25 % alone
+    // would leave it short of the bending steel, and its Tc too low.
+    r = slabSteel(d);
     appendLine(RichTextBox1,
                "Actual one-way shear stress is > then permissible so increase steel% =", 100 * r);
     appendLine(RichTextBox1,
                "Actual one-way shear stress is > then permissible so increase depth =", d);
-    tauC = raiseToLowest(tauC);
+    tauC = raiseToLowest(is456::concreteShearStrength(fck, 100 * r));
   }
   appendLine(RichTextBox1, "Actual one-way shear stress is < then permissible so depth =", d);
 
@@ -386,14 +395,16 @@ void ECCENTRICFRM::designBeam(double qmax, double tauCMax, double k) {
     tauVe = stress();
   }
 
-  // Stirrups of 12 mm bars with the final depth.
+  // Stirrups of 12 mm bars with the final depth, their steel's strength taken at most 415 N/mm2
+  // (IS 456 40.4), whatever grade the main bars are.
+  const double fyv = std::min(fy, 415.0);
   double sMax = bb <= 300 ? bb : 300;
   double n = 2, sv;
   if (tauCB < tauVe && tauVe <= tauCMax) {
     double b1 = bb - 2000 * cover, d1 = db - 2000 * cover;
     auto spacing = [&] {
       return divide(113.04 * n,
-                    divide(t, b1 * d1 * 0.87 * fy) + divide(v, 2.5 * d1 * 0.87 * fy));
+                    divide(t, b1 * d1 * 0.87 * fyv) + divide(v, 2.5 * d1 * 0.87 * fyv));
     };
     sv = spacing();
     while (sv < 100) {
@@ -403,7 +414,7 @@ void ECCENTRICFRM::designBeam(double qmax, double tauCMax, double k) {
       sv = spacing();
     }
   } else if (tauVe > tauCB) {
-    sv = 113.04 * n * 0.87 * 415 / ((tauVe - tauCB) * bb);
+    sv = 113.04 * n * 0.87 * fyv / ((tauVe - tauCB) * bb);
   } else {
     // The concrete carries the shear: minimum stirrups at the largest spacing allowed.
     sv = sMax;

@@ -374,60 +374,64 @@ void RTWALLTUTORIALFRM::calculate() {
   double p1 = pmax - (lt / L) * (pmax - pmin);
   double wt = dt * 0.001 * 25;
   double mt = 1.5 * ((2 * pmax + p1) * (lt * lt) * 0.166 - lt * lt * wt * 0.5);
-  double pt = percentFor(mt, dt - c2);
-  row("% OF MAIN STEEL FOR TOE SLAB =", pt);
+  // Each slab keeps its own steel: the heel's would otherwise stand for the toe's bars and the
+  // toe's shear strength once a heel retry had passed through the loop.
+  double ptToe = percentFor(mt, dt - c2), ptHeel = 0;
+  row("% OF MAIN STEEL FOR TOE SLAB =", ptToe);
   double mh = 0;
   int retries = 0;
-  auto retry = [&] {
+  auto retry = [&](double& pt) {
     if (++retries > kRetryLimit)
       giveUp("TOE/HEEL SHEAR IS NOT SATISFIED AFTER " + std::to_string(kRetryLimit) +
              " INCREASES OF THICKNESS: REVISE THE LENGTHS OF TOE AND HEEL OR THE DATA");
     if (pt < 4) pt += 0.01;
   };
   while (true) {
-    double tc = is456::concreteShearStrength(fck, pt);
+    double tc = is456::concreteShearStrength(fck, ptToe);
     double deff = dt - c2;
     double tv = divide(1.5 * (lt - deff / 1000) * ((pmax + p1) / 2) * 1000, 1000 * deff);
     row("PERMISSIBLE SHEAR IN N/MM2=", tc);
     row("ACTUAL SHEAR IN N/MM2=", tv);
     if (tv > tc) {
       dt += 50;
-      retry();
+      retry(ptToe);
       RichTextBox1.setText(RichTextBox1.text() +
                            "TOE-SECTION FAILS IN SHEAR SO INCREASED THICHNESS OF TOE/% OF STEEL=" +
-                           num(dt) + "/" + num(pt) + "\r\n");
+                           num(dt) + "/" + num(ptToe) + "\r\n");
       dh = dt;
       Text(14).setText(num(dh));
       Text(12).setText(num(dt));
       continue;
     }
     row("MOMENT ACTING ON TOE KN-M =", mt);
-    row("STEEL IN MM2 @ BOTTOM OF TOE PER 1M=", (pt / 100) * 1000 * (dt - c2));
+    row("STEEL IN MM2 @ BOTTOM OF TOE PER 1M=", (ptToe / 100) * 1000 * (dt - c2));
     row(kStars);
     row("DESIGN OF HEAL SLAB");
     double p2 = pmin + ((L - lh) / L) * (pmax - pmin);
     double wh = dh * 0.001 * 25;
     mh = 1.5 * (lh * wh * lh * 0.5 + lh * (w1 + w2) * 0.5 - (2 * pmin + p2) * (lh * lh) / 6);
     double dhEff = dh - c2;
-    pt = percentFor(mh, dhEff);
-    row("% OF MAIN STEEL FOR HEAL SLAB =", pt);
-    tc = is456::concreteShearStrength(fck, pt);
+    ptHeel = percentFor(mh, dhEff);
+    row("% OF MAIN STEEL FOR HEAL SLAB =", ptHeel);
+    tc = is456::concreteShearStrength(fck, ptHeel);
     double u = divide(w1 + w2, lh) + wh;
     tv = divide(1.5 * (lh - dhEff / 1000) * ((u - pmin) + (u - p2)) / 2 * 1000, 1000 * dhEff);
     row("PERMISSIBLE SHEAR IN N/MM2=", tc);
     row("ACTUAL SHEAR IN N/MM2=", tv);
     if (tv <= tc) break;
     dh += 50;
-    retry();
+    retry(ptHeel);
     RichTextBox1.setText(RichTextBox1.text() +
                          "HEAL-SECTION FAILS IN SHEAR SO INCREASED THICHNESS OF HEAL/% OF STEEL=" +
-                         num(dh) + "/" + num(pt) + "\r\n");
+                         num(dh) + "/" + num(ptHeel) + "\r\n");
     dt = dh;
+    // The toe, now as deep as the heel, takes the steel its moment needs at that depth.
+    ptToe = percentFor(mt, dt - c2);
     Text(14).setText(num(dh));
     Text(12).setText(num(dt));
   }
   row("MOMENT ACTING ON HEAL KN-M =", mh);
-  row("STEEL IN MM2 @ TOP OF HEAL PER 1M=", (dh - c2) * (pt / 100) * 1000);
+  row("STEEL IN MM2 @ TOP OF HEAL PER 1M=", (dh - c2) * (ptHeel / 100) * 1000);
   row(kStars);
   row("DESIGN OF VERTICAL STEM");
 
@@ -436,7 +440,7 @@ void RTWALLTUTORIALFRM::calculate() {
   double sp1 = h * surcharge * caSurcharge;
   double sp2 = 0.5 * gamma * ca * (h * h);
   double ms = 1.5 * (sp1 * h * 0.5 + sp2 * h * 0.333333333);
-  pt = percentFor(ms, ts - c1);
+  double pt = percentFor(ms, ts - c1);
   row("% OF MAIN STEEL FOR STEM SLAB =", pt);
   retries = 0;
   while (true) {
@@ -459,8 +463,9 @@ void RTWALLTUTORIALFRM::calculate() {
   row("MOMENT ACTING ON STEM KN-M =", ms);
   row("STEEL IN MM2 @ BACK FACE PER 1M=", (pt / 100) * 1000 * (ts - c1));
   row(kStars);
-  row("DISTRIBUTION STEEL IN MM2 FOR TOE/HEAL PER 1M=", 0.0012 * 1000 * (dh - c2));
-  row("DISTRIBUTION STEEL IN MM2 FOR STEM PER 1M=", 0.0012 * 1000 * (ts - c1));
+  // The least steel is a share of the whole section, not of its effective depth.
+  row("DISTRIBUTION STEEL IN MM2 FOR TOE/HEAL PER 1M=", 0.0012 * 1000 * dh);
+  row("DISTRIBUTION STEEL IN MM2 FOR STEM PER 1M=", 0.0012 * 1000 * ts);
 }
 
 // ---- theory page --------------------------------------------------------------------------

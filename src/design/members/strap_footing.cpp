@@ -51,6 +51,31 @@ FootingShares footingShares(double r, double u, double gf, double w, double x, d
   return s;
 }
 
+// The strap beam as a free body, x from C1 towards C2 (m): the factored column loads (kN) and
+// their moments (kN-m, anticlockwise positive, the sign the resultant takes them with) at C1 and
+// C2, and under it each footing's soil as a uniform line load (kN/m) over its length, footing 1
+// from X beyond C1, footing 2 from Z beyond C2. With the footings' forces from statics of the
+// same loads and moments the moment comes back to nil at the far end of footing 2.
+struct StrapBeam {
+  double p1, p2, m1, m2;   // kN, kN-m
+  double x, y, z, l1, l2;  // m
+  double w1, w2;           // kN/m
+  static double clamp(double v, double hi) { return std::min(std::max(v, 0.0), hi); }
+  double start2() const { return y - (l2 - z); }  // footing 2's inner edge
+  // The shear at 0 <= at < Y, C1's load taken, as the page signs it: the columns' loads less
+  // the soil left of `at`, positive just inside C1.
+  double shear(double at) const {
+    return p1 - w1 * clamp(at + x, l1) - w2 * clamp(at - start2(), l2);
+  }
+  // The shear just inside each column, as a positive reaction.
+  double shearInside(int column) const { return column == 1 ? shear(0) : -shear(y); }
+  // The moment at 0 <= at < Y, sagging positive (tension at the bottom), C1's couple taken.
+  double moment(double at) const {
+    const double e1 = clamp(at + x, l1), e2 = clamp(at - start2(), l2);
+    return w1 * e1 * (at + x - e1 / 2) + w2 * e2 * (at - start2() - e2 / 2) - p1 * at - m1;
+  }
+};
+
 }  // namespace
 
 double strapConcreteShear(double fck, double pt) {
@@ -280,28 +305,65 @@ void STRAPFOOTFRM::propose() {
     if (pass > kGrowthLimit)
       throw NoProposal{"no footing size keeps the soil pressure within the S.B.C; check the "
                        "loads, the moments, the distances and the S.B.C."};
+    // The sizes are taken as Finish will check them: each footing's pressure from statics,
+    // since footing 1 is centred for footing 2's first area, not the one it has grown to.
+    const double sb1 = std::max(b1, beamWidth), sb2 = std::max(b2, beamWidth);
+    const double sl2 = std::max(l2, c2d / 1000);
+    auto sharesAt = [&](double length) {
+      return footingShares(resultant, u, gf, selfWeight, x, y, sl2 / 2, length, sb1, sl2, sb2);
+    };
+    auto passes = [&](double length) {
+      const FootingShares f = sharesAt(length);
+      return f.bothBear() && design::withinBearing(std::max(f.q1, f.q2), sbc);
+    };
+    // Footing 1 reaches from X beyond C1 towards C2, at least past its column and no further
+    // than footing 2's inner edge (beyond it the two would be one combined footing).
+    const double shortest = x + c1d / 2000, longest = y + x - sl2 / 2;
     double m = b1 * (u - y - x);
     double delta1 = m * m - 2 * b1 * u * a2;
+    bool found = false;
     if (delta1 > 0) {
+      // First the length that puts the centroid of the two on the resultant.
       double s1 = divide(-m + Sqr(delta1), b1), s2 = divide(-m - Sqr(delta1), b1);
-      l1 = s2 > 0 ? s2 : s1;
-      // The sizes are taken as Finish will check them: each footing's pressure from statics,
-      // since footing 1 is centred for footing 2's first area, not the one it has grown to.
-      const double sb1 = std::max(b1, beamWidth), sb2 = std::max(b2, beamWidth);
-      const double sl1 = std::max(l1, x + c1d / 2000), sl2 = std::max(l2, c2d / 1000);
-      const FootingShares f =
-          footingShares(resultant, u, gf, selfWeight, x, y, sl2 / 2, sl1, sb1, sl2, sb2);
-      if (f.bothBear() && design::withinBearing(std::max(f.q1, f.q2), sbc)) {
-        b1 = sb1, b2 = sb2, l1 = sl1, l2 = sl2;
-        break;
-      }
-      b1 += 0.15;
-      b2 += 0.15;
-      l2 += 0.15;
-    } else {
-      b1 += 0.15;
-      b2 += 0.15;
+      l1 = std::max(s2 > 0 ? s2 : s1, shortest);
+      found = l1 <= longest && passes(l1);
     }
+    // Else footing 1 grows before the breadths do, in steps from the shortest: a heavy outer
+    // column needs its footing long, and only a footing far broader than the loads need could
+    // centre the two on the resultant. A longer footing 1 takes more of the load on more area,
+    // so both pressures fall as it grows, until footing 2 would lift: the shortest length that
+    // passes is found by halving, on the lengths where footing 2 still bears.
+    const long long steps = static_cast<long long>(std::floor((longest - shortest) / kLengthStep));
+    auto lengthAt = [&](long long k) { return shortest + static_cast<double>(k) * kLengthStep; };
+    if (!found && steps >= 0 && sharesAt(shortest).bothBear()) {
+      long long lo = 0, hi = steps;  // the longest on which both bear
+      while (lo < hi) {
+        const long long mid = lo + (hi - lo + 1) / 2;
+        if (sharesAt(lengthAt(mid)).bothBear())
+          lo = mid;
+        else
+          hi = mid - 1;
+      }
+      if (passes(lengthAt(lo))) {
+        long long first = 0, last = lo;  // the shortest that passes
+        while (first < last) {
+          const long long mid = first + (last - first) / 2;
+          if (passes(lengthAt(mid)))
+            last = mid;
+          else
+            first = mid + 1;
+        }
+        l1 = lengthAt(first);
+        found = true;
+      }
+    }
+    if (found) {
+      b1 = sb1, b2 = sb2, l2 = sl2;
+      break;
+    }
+    b1 += 0.15;
+    b2 += 0.15;
+    if (delta1 > 0) l2 += 0.15;
   }
   Text(16).setText(num(b1));
   Text(17).setText(num(l2));
@@ -359,6 +421,15 @@ void STRAPFOOTFRM::finish() {
     refuseGrade("The concrete grade Fck", fck, "20, 25, 30, 35 and grades above 35 N/mm2");
   }
   requireNonZero(b2 * l2 + b1 * l1, "Length of footing L1 in m");
+
+  // Footings that overlap are one combined footing, whose soil the two areas would count twice.
+  const double reach1 = l1 - x, start2 = y - (l2 - z);
+  if (reach1 > start2 + 1e-9)
+    stopWith("Footing 1 reaches " + runtime::Format(reach1, "0.000") +
+             " m from C1 towards C2 and footing 2 begins " + runtime::Format(start2, "0.000") +
+             " m from C1: the two overlap by " + runtime::Format(reach1 - start2, "0.000") +
+             " m and are one combined footing. Shorten L1 or L2, or design the two columns on a "
+             "combined footing.");
 
   // Each footing takes the pressure statics gives its size. Centred on the resultant, both
   // take one pressure.
@@ -432,7 +503,8 @@ void STRAPFOOTFRM::finish() {
     D += 25;
     appendLine(RichTextBox1, "As required D > provided D, increase the provided D =", D);
   }
-  double d = D - 75;
+  // The bars sit at the cover typed from the slab's face.
+  double d = D - 1000 * cover;
   appendLine(RichTextBox1,
              "As required D < provided D, section is singly under reinforced section, so ok ");
   appendLine(RichTextBox1, "*****calculation of tensile steel for slab part of footing*****");
@@ -462,11 +534,13 @@ double STRAPFOOTFRM::beamSteel(double moment, double b, double dB) const {
 }
 
 double STRAPFOOTFRM::stirrupSpacing(double asv, double vus, double b, double dB) const {
-  double limit1 = (asv == 157 ? 136.59 : 196.62) * fy / (0.4 * b);
+  // The stirrups' steel is taken at 415 N/mm2 at most, whatever the main bars' grade.
+  const double fyv = std::min(fy, 415.0);
+  double limit1 = (asv == 157 ? 136.59 : 196.62) * fyv / (0.4 * b);
   double least = std::min({limit1, 0.75 * dB, 300.0});
   // Where the concrete alone carries the shear, minimum stirrups at the least spacing allowed.
   if (!(vus > 0)) return least;
-  return std::min(0.87 * fy * asv * dB / (1000 * vus), least);
+  return std::min(0.87 * fyv * asv * dB / (1000 * vus), least);
 }
 
 void STRAPFOOTFRM::designStrapBeam() {
@@ -523,6 +597,9 @@ void STRAPFOOTFRM::designStrapBeam() {
     appendLine(rep, "");
   };
 
+  const double gf = loadFactor;
+  const StrapBeam beam{gf * p1, gf * p2, gf * mx1, gf * mx2, x, y, z, l1, l2,
+                       qn1 * b1, qn2 * b2};
   for (int pass = 1; pass <= 2; ++pass) {
     cantileverShear = 0;
     cantilever("X", c1d, x, b1, qn1, mX, ptX, true);
@@ -530,10 +607,14 @@ void STRAPFOOTFRM::designStrapBeam() {
 
     appendLine(rep, "Design of beam between C1 and C2 ");
     requireNonZero(y, "Distance Y in m");
-    r1 = (qn1 * b1 * (l1 - x) * (y - (l1 - x) / 2) + qn1 * b1 * x * x / 2 +
-          qn2 * b2 * (l2 - z) * (l2 - z) / 2 - qn2 * b2 * z * z / 2) /
-         y;
-    r2 = qn1 * b1 * (l1 - x) + qn2 * b2 * (l2 - z) - r1;
+    if (mx1 != 0 || mx2 != 0)
+      appendLine(rep, "The columns' factored moments act on the beam as couples at their centres "
+                      "(anticlockwise +): " + num(gf * mx1) + " KN-m at C1, " + num(gf * mx2) +
+                      " KN-m at C2");
+    // The shear just inside each column: its load less the soil beyond it, which the cantilever
+    // carries straight into it. The moments change the moment along the beam, not its shear.
+    r1 = beam.shearInside(1);
+    r2 = beam.shearInside(2);
     appendLine(rep, "Reaction at c.g of column C1 in KN = ", r1);
     appendLine(rep, "Reaction at c.g of column C2 in KN = ", r2);
 
@@ -541,14 +622,7 @@ void STRAPFOOTFRM::designStrapBeam() {
     bool found = false;
     for (int n = 0; n <= y / 0.001 && n <= 20000; ++n) {
       double xs = 0.001 * (n + 1);
-      double v;
-      if (xs <= l1 - x)
-        v = r1 - qn1 * b1 * xs;
-      else if (xs < y - l2 / 2)
-        v = r1 - qn1 * b1 * (l1 - x);
-      else
-        v = r1 - qn1 * b1 * (l1 - x) - qn2 * b2 * (l2 / 2 - (y - xs));
-      if (v < 0.5) {
+      if (beam.shear(xs) < 0.5) {
         zeroShearDistance = xs;
         found = true;
         break;
@@ -561,20 +635,32 @@ void STRAPFOOTFRM::designStrapBeam() {
     }
     const double xz = zeroShearDistance;
     appendLine(rep, "Distance where shear force is zero in m from c.g of C1 =  ", xz);
-    double m;
-    if (xz <= l1 - x) {
-      m = qn1 * b1 * xz * xz / 2 + qn1 * b1 * x * x / 2 - r1 * xz;
-    } else if (xz < y - l2 / 2) {
-      m = qn1 * b1 * (l1 - x) * (xz - (l1 - x) / 2) + qn1 * b1 * x * x / 2 - r1 * xz;
-    } else {
-      double e = l2 / 2 - (y - xz);
-      m = qn1 * b1 * (l1 - x) * (xz - (l1 - x) / 2) + qn1 * b1 * x * x / 2 - r1 * xz +
-          qn2 * b2 * e * e / 2;
-    }
-    double mMax = std::fabs(m);
+    double mMax = std::fabs(beam.moment(xz));
     appendLine(rep, "Maximum moment in beam in KN-m =  ", mMax);
 
-    md = std::max({mX, mZ, mMax});
+    // Between the columns the beam may sag at a column's inner face (a column's moment, or a long
+    // cantilever beyond it): where that exceeds the cantilever's moment, the bottom bars there
+    // take it.
+    auto sagAt = [&](int column, double at, double cantileverMoment, double& bottomPt) {
+      const double m = beam.moment(at);
+      if (!(m > cantileverMoment)) return 0.0;
+      const std::string c = column == 1 ? "C1" : "C2";
+      appendLine(rep, "Sagging moment in beam at the inner face of column " + c +
+                          " in KN-m (tension at bottom) =",
+                 m);
+      if (m * 1000000 / (b * dB * dB) <= ru * fck) {
+        const double ast = beamSteel(m, b, dB);
+        appendLine(rep, "Bottom steel at column " + c + " for the beam's sagging moment, more "
+                        "than the cantilever's, in mm2 =",
+                   ast);
+        bottomPt = 100 * ast / (b * dB);
+      }
+      return m;
+    };
+    const double sag1 = sagAt(1, c1d / 2000, mX, ptX);
+    const double sag2 = sagAt(2, y - c2d / 2000, mZ, ptZ);
+
+    md = std::max({mX, mZ, mMax, sag1, sag2});
     double dreq = Sqr(md * 1000000 / (ru * fck * b));
     appendLine(rep, "Required overall depth of beam in mm =", 1000 * cover + dreq + 25);
     // The depth also keeps the greatest shear of the beam and its cantilevers within tau c,max,

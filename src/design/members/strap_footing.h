@@ -32,6 +32,8 @@ class STRAPFOOTFRM : public DesignForm {
 
   // Passes of the proposal's growth loop beyond which no footing size is found.
   static constexpr int kGrowthLimit = 2000;
+  // The step (m) in which the proposal lengthens footing 1 at each breadth.
+  static constexpr double kLengthStep = 0.05;
 
  private:
   void Form_Load() override;

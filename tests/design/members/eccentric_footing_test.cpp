@@ -72,6 +72,22 @@ TEST(EccentricFooting, ReferenceRunDesignsSlabAndBeam) {
   EXPECT_TRUE(hasLine(r, "Provide 4-10mm dia. bar as side face bar, two on each face "));
 }
 
+// The stirrups' steel works at most at 415 N/mm2 whatever the main bars' grade: with Fe 500 the
+// reference beam (T 7e7 N-mm, V 87833 N, b1 = 300 - 150, d1 = 675 - 150 mm) needs by IS 456
+// 41.4.3 for two legs of 12 mm sv = 113.04 x 2 / (T / (b1 d1 0.87 x 415) + V / (2.5 d1 0.87 x
+// 415)) = 85.40 mm, below 100, so four legs at 170.80 mm where 0.87 x 500 gave two at 102.89.
+TEST(EccentricFooting, StirrupsTakeTheirSteelAtMost415) {
+  Suite s;
+  auto& f = open(s);
+  enter(f, "200");
+  f.Text(5).setText("500");
+  s->click(f.Command1);
+  EXPECT_NE(f.RichTextBox1.text().find("Spacing of4-legged 12mm dia stirrups in MM =170.8"),
+            std::string::npos)
+      << f.RichTextBox1.text();
+  EXPECT_NEAR(value(f, 19), 170.80, 0.005);
+}
+
 TEST(EccentricFooting, HeavierLoadMakesOneOneWayTrial) {
   Suite s;
   auto& f = open(s);
@@ -85,6 +101,41 @@ TEST(EccentricFooting, HeavierLoadMakesOneOneWayTrial) {
   EXPECT_EQ(f.Text(14).text(), "475");
   EXPECT_EQ(f.Text(15).text(), "2000");
   EXPECT_EQ(f.Text(16).text(), "855");
+}
+
+// Once the one-way shear deepens the slab, each depth tried takes the steel bending needs there
+// (at least 0.25 %), and Tc with it. S.B.C 100, P 700, Mx 10, fy 415, M30, cover 0.05, PL = PW =
+// 0.4, L 2.5, B 3.2: Ms = 847.93 kN-m over L. At d 300 the bending steel is 1.265 %, Tc 0.717 <
+// Tv 0.725; at d 400 R = Ms / (b d^2) = 2.120 N/mm2, pt = 0.5 fck/fy (1 - sqrt(1 - 4.6 R/fck)) =
+// 0.645 %, Ast = 6449.7 mm2 by hand (6446.5 with the page's 4.598), Tc (Table 19 by its
+// formula) 0.551 >= Tv = 543.67e3 / (2500 x 400) = 0.544. Before, 0.25 % at every trial took
+// the slab to 600 with 3750 mm2, which resists 0.87 fy Ast d (1 - Ast fy/(b d fck)) = 784.3
+// kN-m of the 847.93.
+TEST(EccentricFooting, EachShearTrialTakesTheSteelBendingNeedsAtItsDepth) {
+  Suite s;
+  auto& f = open(s);
+  const std::pair<int, const char*> values[] = {
+      {1, "100"}, {2, "700"}, {3, "10"},   {4, "0"},   {5, "415"}, {6, "30"},
+      {7, "0.05"}, {8, "0.4"}, {9, "0.4"}, {10, "1.5"}, {11, "2.5"}, {12, "3.2"}};
+  for (auto [n, t] : values) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& r = f.RichTextBox1.text();
+  const double ms = rowValue(r, "Bending moment @ column face in N-MM =");
+  EXPECT_NEAR(ms, 847.93e6, 0.01e6);
+  EXPECT_NEAR(rowValue(r, "Actual one-way shear stress is > then permissible so increase steel% ="),
+              0.64465, 0.00001);
+  EXPECT_TRUE(
+      hasLine(r, "Actual one-way shear stress is > then permissible so increase depth =400"));
+  EXPECT_TRUE(hasLine(r, "Actual one-way shear stress is < then permissible so depth =400")) << r;
+  const double ast = rowValue(r, "Total Bottom steel required along shorter span in MM2 =");
+  EXPECT_NEAR(ast, 6446.54, 0.01);
+  EXPECT_EQ(f.Text(14).text(), "450");
+  EXPECT_NEAR(value(f, 15), 6446.54, 0.01);
+  // The steel given carries the moment at the depth given.
+  const double b = 2500, d = 400;
+  EXPECT_GE(0.87 * 415 * ast * d * (1 - ast * 415 / (b * d * 30)), ms * 0.9999);
+  EXPECT_NE(r.find("the greater of the steel the bending moment needs at that depth"),
+            std::string::npos);
 }
 
 TEST(EccentricFooting, GradeOutsideTheTableAndZeroLoadAreRefused) {

@@ -79,8 +79,9 @@ TEST(RetainingWall, WorkedWallPassesAtTheFirstPassAndIsDesigned) {
               {"% OF MAIN STEEL FOR STEM SLAB =", 0.3342, 0.0001},
               {"MOMENT ACTING ON STEM KN-M =", 104.07, 0.01},
               {"STEEL IN MM2 @ BACK FACE PER 1M=", 1017.4, 0.1},
-              {"DISTRIBUTION STEEL IN MM2 FOR TOE/HEAL PER 1M=", 335.33, 0.01},
-              {"DISTRIBUTION STEEL IN MM2 FOR STEM PER 1M=", 365.33, 0.01}};
+              // 0.12 % of the whole depths, 364.44 mm each.
+              {"DISTRIBUTION STEEL IN MM2 FOR TOE/HEAL PER 1M=", 437.33, 0.01},
+              {"DISTRIBUTION STEEL IN MM2 FOR STEM PER 1M=", 437.33, 0.01}};
   for (const Row& row : rows)
     EXPECT_NEAR(rowValue(r, row.text), row.value, row.tolerance) << row.text;
   EXPECT_NE(r.find("PROVIDE A SHEAR KEY AS SLIDING SAFETY FACTOR < 1.4\r\n"), std::string::npos);
@@ -177,6 +178,43 @@ TEST(RetainingWall, AProposalThatCannotMeetTheSbcSaysSo) {
   s->type(f.Text(9), "18");
   EXPECT_EQ(f.RichTextBox1.text(), "");
   EXPECT_NEAR(runtime::Val(f.Text(13).text()), 1.07546, 0.00001);
+}
+
+// The toe keeps its own steel through the heel's retries. H 5, Ca 0.33, surcharge 40 of density
+// 18, S.B.C 400, toe 0.8 and heel 2.0 m, both 250 deep: the toe passes at 350 (Mt 78.47 kN-m),
+// then the heel (1.72 %) fails and both go to 400. At 400 the toe's bars for its moment are, at
+// d = 315, R = 78.47e6 / 315^2 / 1000 = 0.791 and pt = 0.5 x 20/415 (1 - sqrt(1 - 4.598 R/20)) =
+// 0.230 %, Tc 0.347 < Tv 0.378: it fails and deepens (the heel's 1.73 % read 0.750 and passed
+// it). At the end, 550 deep, the toe needs 0.15 % of d 465 = 697.5 mm2 where the heel's 0.537 %
+// gave 2495.9. The least steel is 0.12 % of the whole depths: 1.2 x 550 = 660 and 1.2 x 577.78
+// = 693.33 mm2/m.
+TEST(RetainingWall, TheToeKeepsItsOwnSteelThroughTheHeelsRetries) {
+  Suite s;
+  auto& f = s.form<RTWALLTUTORIALFRM>("RTWALLTUTORIALFRM");
+  f.Show();
+  const char* data[] = {"415", "20", "18", "400", "5", "0.33", "0.33", "40"};
+  for (int n = 1; n <= 8; ++n) f.Text(n).setText(data[n - 1]);
+  s->type(f.Text(9), "18");
+  f.Text(13).setText("0.8");
+  f.Text(15).setText("2.0");
+  f.Text(12).setText("250");
+  f.Text(14).setText("250");
+  s->click(f.Command1);
+  const std::string& r = f.RichTextBox1.text();
+  EXPECT_NE(r.find("HEAL-SECTION FAILS IN SHEAR SO INCREASED THICHNESS OF HEAL/% OF "
+                   "STEEL=400/1.73053723173954\r\nPERMISSIBLE SHEAR IN N/MM2=0.3465"),
+            std::string::npos)
+      << r;
+  EXPECT_NE(r.find("TOE-SECTION FAILS IN SHEAR SO INCREASED THICHNESS OF TOE/% OF STEEL=450/0.2400"),
+            std::string::npos);
+  EXPECT_EQ(f.Text(12).text(), "550");
+  std::vector<std::string> l = textLines(r);
+  std::string lastToe;
+  for (const std::string& line : l)
+    if (line.rfind("STEEL IN MM2 @ BOTTOM OF TOE PER 1M=", 0) == 0) lastToe = line;
+  EXPECT_EQ(lastToe, "STEEL IN MM2 @ BOTTOM OF TOE PER 1M=697.5");
+  EXPECT_NEAR(rowValue(r, "DISTRIBUTION STEEL IN MM2 FOR TOE/HEAL PER 1M="), 660, 1e-9);
+  EXPECT_NEAR(rowValue(r, "DISTRIBUTION STEEL IN MM2 FOR STEM PER 1M="), 693.333, 0.001);
 }
 
 TEST(RetainingWall, ShortHeelGrowsThroughOverturningAndEccentricityRetries) {

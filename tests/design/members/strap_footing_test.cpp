@@ -40,6 +40,20 @@ STRAPFOOTFRM& openWorked(Suite& s) {
                       "0.2"});
 }
 
+// A2 = 1.1 x 1200 / 200 = 6.6 m2 gives footing 2 2.569 m square. At that breadth no footing 1
+// centres the two on the resultant (U = 2 m from C2), so footing 1 grows from 0.4 m in steps of
+// 0.05 m: 2.2 m takes by statics F1 = 3000 x 2 / (5.2 - 1.1) = 1463.41 kN and Q1 = 1463.41 / 1.5 /
+// (2.2 x 2.569) + 300 / (5.652 + 6.600) = 197.10 kN/m2 (2.15 m gives 200.3), before the breadths
+// grow.
+void typeCentredSizes(STRAPFOOTFRM& f) {
+  const std::pair<int, const char*> sizes[] = {{14, "1.28452325786651"},
+                                               {15, "2.47149873111418"},
+                                               {16, "2.71904651573303"},
+                                               {17, "2.56904651573303"},
+                                               {18, "2.71904651573303"}};
+  for (auto [n, t] : sizes) f.Text(n).setText(t);
+}
+
 TEST(StrapFooting, TypingYProposesTheSizes) {
   Suite s;
   auto& f = openWorked(s);
@@ -47,10 +61,10 @@ TEST(StrapFooting, TypingYProposesTheSizes) {
   EXPECT_EQ(f.Text(24).text(), "300");
   EXPECT_EQ(f.Text(25).text(), "3000");
   EXPECT_EQ(f.Text(26).text(), "2");
-  EXPECT_NEAR(value(f, 16), 2.719, 0.0005);
+  EXPECT_NEAR(value(f, 16), 2.569, 0.0005);
   EXPECT_EQ(f.Text(16).text(), f.Text(18).text());
   EXPECT_NEAR(value(f, 17), 2.569, 0.0005);
-  EXPECT_NEAR(value(f, 15), 2.472, 0.001);
+  EXPECT_NEAR(value(f, 15), 2.2, 1e-9);
   EXPECT_NEAR(value(f, 14), 1.2845, 0.0001);
   EXPECT_EQ(f.Text(20).text(), "0.075");
   EXPECT_EQ(f.Text(21).text(), "0.5");
@@ -72,9 +86,12 @@ TEST(StrapFooting, TheProposalTakesTheColumnsAndTheBeamOnAStrongSoil) {
   EXPECT_NEAR(value(f, 14), value(f, 17) / 2, 1e-12);
 }
 
+// Finish on the worked footing's sizes of the centring proposal: B 2.719, L1 2.4715, footing 2
+// 2.569 long centred on C2.
 TEST(StrapFooting, FinishDesignsTheSlabAndDeepensTheStrapBeam) {
   Suite s;
   auto& f = openWorked(s);
+  typeCentredSizes(f);
   s->click(f.Command1);
   const std::string& slab = f.RichTextBox1.text();
   struct Row {
@@ -129,18 +146,18 @@ TEST(StrapFooting, FinishDesignsTheSlabAndDeepensTheStrapBeam) {
 }
 
 // The proposal grows the footings until the pressures Finish takes from statics of the sizes are
-// within the S.B.C. P1 500 and P2 2000 kN 4 m apart on 200 kN/m2: the uniform pressure of the
-// sizes first reached is 191.96, but footing 1, centred for footing 2's first area, takes 204.12
-// by statics. Four more steps: B1 = B2 = L2 = 4.0666, L1 = 0.7107; U = 1.5 x 500 x 4 / 3750 =
-// 0.8 m from C2, footing 1's centre 4.2 - 0.3554 = 3.8446 m, so F1 = 3750 x 0.8 / 3.8446 = 780.31
-// kN factored and Q1 = 780.31 / 1.5 / (0.7107 x 4.0666) + 375 / 19.428 = 199.28 kN/m2.
+// within the S.B.C. P1 500 and P2 2000 kN 4 m apart on 200 kN/m2: footing 2 3.3166 m square for
+// A2 = 11 m2; footing 1 centred on the resultant for that area is 0.8993 m long, both then at
+// 205.61 kN/m2, so it grows first: at 1.35 m, U = 1.5 x 500 x 4 / 3750 = 0.8 m from C2 and footing 1's centre 4.2 -
+// 0.675 = 3.525 m give F2 = 3750 (1 - 0.8 / 3.525) = 2898.94 kN factored and Q2 = 2898.94 / 1.5 /
+// 11.0 + 375 / (4.4774 + 11.0) = 199.92 kN/m2 (1.30 m gives 200.55).
 TEST(StrapFooting, TheProposedSizesPassTheSoilPressureCheckOfFinish) {
   struct Case {
     const char *p1, *p2, *y;
     double b1, l1, q;
   } cases[] = {
-      {"800", "1200", "5", 2.71905, 2.47150, 172.038},  // the worked footing, as it was
-      {"500", "2000", "4", 4.06662, 0.71075, 199.283},
+      {"800", "1200", "5", 2.56905, 2.2, 197.102},  // the worked footing
+      {"500", "2000", "4", 3.31662, 1.35, 199.922},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.p2);
@@ -211,11 +228,33 @@ TEST(StrapFooting, EachFootingTakesThePressureStaticsGivesItsSize) {
   EXPECT_EQ(beam.find("FAILS"), std::string::npos);
 }
 
-// Footings sized to the S.B.C exactly: 1000 kN on each column 4 m apart, footing 1 3.2 x 2.5
-// reaching 0.3 m beyond C1, footing 2 3.5 square centred on C2. Statics gives footing 1
-// 2000 x 2 / 2.7 = 1481.5 kN at service, 185.19 kN/m2, and the self weight 300 kN over both
-// footings 14.81: 200 kN/m2 to the last digit, which an S.B.C of 200 takes.
+// Footings sized to the S.B.C exactly: 1000 kN on each column 4 m apart, footing 1 2.6 m long
+// reaching 0.3 m beyond C1, footing 2 2.5 square centred on C2. Statics gives footing 1 2000 x 2
+// / 3.0 = 1333.33 kN at service, and with the self weight 300 kN over both footings, a breadth B1
+// from 200 A1^2 - 383.33 A1 - 8333.33 = 0 (A1 = 7.48406 m2, B1 = 2.87848 m): 200 kN/m2 to the
+// rounding, which an S.B.C of 200 takes.
 TEST(StrapFooting, AFootingExactlyAtTheSbcPasses) {
+  Suite s;
+  auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
+  f.Show();
+  const char* data[] = {"1000", "0", "1000", "0", "200", "415", "20", "400", "400", "400", "400",
+                        "0.3"};
+  for (int n = 1; n <= 12; ++n) f.Text(n).setText(data[n - 1]);
+  s->type(f.Text(13), "4");
+  const std::pair<int, const char*> sizes[] = {
+      {14, "1.25"}, {15, "2.6"}, {16, "2.87848346362343"}, {17, "2.5"}, {18, "2.5"}};
+  for (auto [n, t] : sizes) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& slab = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(slab, "The upward soil pressure below the footing, Q in KN/m2="), 200, 1e-9);
+  EXPECT_NE(slab.find("Q in KN/m2< sbc , so ok"), std::string::npos) << slab;
+  EXPECT_NE(f.Text(19).text(), "");
+}
+
+// Footings that overlap are one combined footing: their areas would be counted twice. Footing 1
+// 3.2 m long from 0.3 m beyond C1 reaches 2.9 m towards C2, footing 2 3.5 m centred on C2 4 m
+// away begins 2.25 m from C1.
+TEST(StrapFooting, OverlappingFootingsAreRefused) {
   Suite s;
   auto& f = s.form<STRAPFOOTFRM>("STRAPFOOTFRM");
   f.Show();
@@ -226,11 +265,12 @@ TEST(StrapFooting, AFootingExactlyAtTheSbcPasses) {
   const std::pair<int, const char*> sizes[] = {{14, "1.75"}, {15, "3.2"}, {16, "2.5"},
                                                {17, "3.5"},  {18, "3.5"}};
   for (auto [n, t] : sizes) f.Text(n).setText(t);
+  s->expectMsgBox(
+      "Footing 1 reaches 2.900 m from C1 towards C2 and footing 2 begins 2.250 m from C1: the two "
+      "overlap by 0.650 m and are one combined footing. Shorten L1 or L2, or design the two "
+      "columns on a combined footing.");
   s->click(f.Command1);
-  const std::string& slab = f.RichTextBox1.text();
-  EXPECT_NEAR(rowValue(slab, "The upward soil pressure below the footing, Q in KN/m2="), 200, 1e-9);
-  EXPECT_NE(slab.find("Q in KN/m2< sbc , so ok"), std::string::npos) << slab;
-  EXPECT_NE(f.Text(19).text(), "");
+  EXPECT_EQ(f.Text(19).text(), "");
 }
 
 // Without a load on C2 the resultant stands at C1, beyond footing 1's centre: footing 2 would
@@ -241,7 +281,7 @@ TEST(StrapFooting, AResultantOutsideTheFootingsCentresIsRefused) {
   f.Text(3).setText("0");
   s->expectMsgBox(
       "The resultant of the loads lies 5.000 m from C2, outside the centres of the footings "
-      "(0.000 and 3.964 m from C2): one footing would lift. Resize the footings.");
+      "(0.000 and 4.100 m from C2): one footing would lift. Resize the footings.");
   s->click(f.Command1);
   EXPECT_EQ(f.Text(19).text(), "");
 }
@@ -338,6 +378,127 @@ TEST(StrapFooting, TheNoteAndTheSketchSayEachFootingTakesItsOwnPressure) {
     const double a = std::min(l->X1(), l->X2()), b = std::max(l->X1(), l->X2());
     EXPECT_TRUE((a >= 7560 && b <= 9120) || (a >= 12120 && b <= 13920)) << a << " " << b;
   }
+}
+
+// The strap beam takes the columns' moments as the pressures do. P1 800 with Mx1 200, P2 1200
+// with Mx2 150 (anticlockwise), 400 mm columns, X 0.2, Y 5, sizes L1 2.735, B 6.333, L2 3.633
+// centred on C2: statics gives F1 = 3000 x 2.175 / 3.8325 = 1702.54 and F2 1297.46 kN, line loads
+// w1 = F1 / L1 = 622.50 and w2 = F2 / L2 = 357.13 kN/m. The beam from C1 (x = 0) carries 1200 kN
+// and a couple of 1.5 x 200 = 300 kN-m at C1, 1800 kN and 225 kN-m at C2: the shear just inside C1
+// is 1200 - 0.2 w1 = 1075.50 and inside C2 1800 - 1.8165 w2 = 1151.27 kN; it is nil at x = 1200 /
+// w1 - 0.2 = 1.7277 m, where M = w1 (x + 0.2)^2 / 2 - 1200 x - 300 = -1216.62 kN-m, and the
+// moment comes back to 0 at the far end of footing 2. Left of C2 the span sags: at C2's inner face
+// (x = 4.8) M = +591.10 kN-m, more than cantilever Z's 466.60 at its face, and the bottom bars
+// there take it: on b 500, d 986.23 (deepened for 1216.62), 1795.83 mm2. Before, the beam left the
+// couples out: 1106.9 kN-m and 1180.50 / 1046.27 kN inside C1 / C2.
+TEST(StrapFooting, TheStrapBeamTakesTheColumnsMoments) {
+  Suite s;
+  auto& f = openWith(s, {"800", "200", "1200", "150", "100", "415", "20", "400", "400", "400",
+                         "400", "0.2"});
+  const std::pair<int, const char*> sizes[] = {{14, "1.8165"}, {15, "2.735"}, {16, "6.333"},
+                                               {17, "3.633"},  {18, "6.333"}};
+  for (auto [n, t] : sizes) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& slab = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(slab, "Footing 1 carries F1 in KN (factored, from statics of the sizes) ="),
+              1702.544, 0.001);
+  const std::string& beam = f.RichTextBox2.text();
+  struct Row {
+    const char* text;
+    double value, tolerance;
+  } rows[] = {
+      {"Reaction at c.g of column C1 in KN = ", 1075.50, 0.005},
+      {"Reaction at c.g of column C2 in KN = ", 1151.27, 0.005},
+      {"Distance where shear force is zero in m from c.g of C1 =  ", 1.7277, 0.001},
+      {"Maximum moment in beam in KN-m =  ", 1216.62, 0.01},
+      {"Design moment for cantilever Z in KN-m =", 466.60, 0.005},
+      {"Sagging moment in beam at the inner face of column C2 in KN-m (tension at bottom) =",
+       591.10, 0.005},
+      {"Bottom steel at column C2 for the beam's sagging moment, more than the cantilever's, in "
+       "mm2 =",
+       1795.83, 0.01},
+      {"Maximum shear force at the face of column for beam in KN =", 1151.27, 0.005},
+  };
+  for (const Row& r : rows) EXPECT_NEAR(rowValue(beam, r.text), r.value, r.tolerance) << r.text;
+  EXPECT_NE(beam.find("The columns' factored moments act on the beam as couples at their centres "
+                      "(anticlockwise +): 300 KN-m at C1, 225 KN-m at C2\r\n"),
+            std::string::npos)
+      << beam;
+  EXPECT_NEAR(value(f, 22), 1.08623, 0.00001);
+  // C1's inner face hogs: no bottom steel line for it.
+  EXPECT_EQ(beam.find("inner face of column C1"), std::string::npos);
+}
+
+// The slab's effective depth is its depth less the cover typed: the worked footing (the centred
+// sizes) with cover 0.1 m has D = 427.00 + 100 = 527.00 mm from one-way shear and d = 427.00, so 0.25 % is 1067.50
+// mm2/m (D - 75 took 1130.00).
+TEST(StrapFooting, TheSlabTakesTheCoverTyped) {
+  Suite s;
+  auto& f = openWorked(s);
+  typeCentredSizes(f);
+  f.Text(20).setText("0.1");
+  s->click(f.Command1);
+  const std::string& slab = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(slab, "From one way shear criterion required D ="), 527.00, 0.005);
+  EXPECT_NEAR(rowValue(slab, "main steel required in slab of footing, Ast in mm2/1m width ="),
+              1067.50, 0.005);
+}
+
+// A heavy outer column: P1 1500, P2 600 kN 4 m apart on 150 kN/m2, columns 450 and 400 mm, X 0.5.
+// The resultant stands U = 1.5 x 1500 x 4 / 3150 = 2.857 m from C2, so no footing 1 centres the
+// two on it until they are 9.3 m broad: the breadths grew to 9.45 m with footing 1 1.45 m long and
+// the slab 1.5 m deep. Footing 1 now grows first, from 0.725 m (X and half its column) in steps of
+// 0.05 m: at B = 2.0976 + 18 x 0.15 = 4.7976 m, footing 1 3.075 m long takes by statics F1 = 3150
+// x 2.857 / (4.5 - 3.075 / 2) = 3037.97 kN, Q1 = 3037.97 / 1.5 / (3.075 x 4.7976) + 315 / (14.753
+// + 10.064) = 149.98 kN/m2 (3.025 m gives 151.20; at 4.65 m no length does better than 158.80),
+// footing 2 2.0976 long 20.11, its inner edge 0.376 m clear of footing 1's. The slab: Qn1 =
+// 205.93, a = (4.7976 - 0.55) / 2, d = 1000 a Qn1 / (Qn1 + 370) = 759.38, D = 834.38 mm.
+TEST(StrapFooting, AHeavyOuterColumnLengthensFooting1BeforeTheBreadths) {
+  Suite s;
+  auto& f = openWith(s, {"1500", "0", "600", "0", "150", "500", "30", "450", "450", "400", "400",
+                         "0.5"},
+                     "4");
+  EXPECT_NEAR(value(f, 16), 4.79762, 0.00001);  // B1
+  EXPECT_EQ(f.Text(16).text(), f.Text(18).text());
+  EXPECT_NEAR(value(f, 15), 3.075, 1e-9);  // L1
+  EXPECT_NEAR(value(f, 17), 2.09762, 0.00001);
+  // Footing 1's inner edge stops short of footing 2's.
+  EXPECT_LE(value(f, 15) - 0.5, 4 - value(f, 17) / 2);
+  s->click(f.Command1);
+  const std::string& slab = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(slab, "The upward soil pressure below footing 1, Q1 in KN/m2="), 149.978,
+              0.001);
+  EXPECT_NEAR(rowValue(slab, "The upward soil pressure below footing 2, Q2 in KN/m2="), 20.114,
+              0.001);
+  EXPECT_NE(slab.find("Q in KN/m2< sbc , so ok"), std::string::npos) << slab;
+  EXPECT_NEAR(rowValue(slab, "From one way shear criterion required D ="), 834.38, 0.005);
+  EXPECT_NE(f.RichTextBox2.text(), "");
+}
+
+// The stirrups' steel works at most at 415 N/mm2 (IS 456 40.4), whatever the main bars' grade:
+// the worked footing with Fe 500 spaces the beam's 2-legged 10 mm stirrups at 0.87 x 415 x 157 dB
+// / (1000 Vus), with Vus = V - Tc b dB / 1000 from the rows printed.
+TEST(StrapFooting, StirrupsTakeTheirSteelAtMost415) {
+  Suite s;
+  auto& f = openWorked(s);
+  typeCentredSizes(f);
+  f.Text(6).setText("500");
+  s->click(f.Command1);
+  const std::string& beam = f.RichTextBox2.text();
+  const double b = 500, dB = 1000 * value(f, 22) - 100;
+  const double v = rowValue(beam, "Maximum shear force at the face of column for beam in KN =");
+  std::vector<double> tcs;
+  for (const std::string& l : textLines(beam))
+    if (l.rfind("permissible shear stress of concrete Tc in N/mm2 =", 0) == 0)
+      tcs.push_back(runtime::Val(l.substr(50)));
+  ASSERT_FALSE(tcs.empty());
+  const double vus = v - tcs.back() * b * dB / 1000;
+  const double s10 = std::min({0.87 * 415 * 157 * dB / (1000 * vus), 136.59 * 415 / (0.4 * b),
+                               0.75 * dB, 300.0});
+  EXPECT_NEAR(rowValue(beam, "*****c/c spacing of 2-legged 10mm dia. stirrups in beam at both "
+                             "support ends in mm ="),
+              s10, 1e-9);
+  EXPECT_LT(s10, 0.87 * 500 * 157 * dB / (1000 * vus));
 }
 
 TEST(StrapFooting, StrapShearFollowsTheTableForLowSteel) {

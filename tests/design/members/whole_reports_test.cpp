@@ -174,8 +174,8 @@ TEST(WholeReports, RetainingWall) {
       "MOMENT ACTING ON STEM KN-M =104.070094767161",
       "STEEL IN MM2 @ BACK FACE PER 1M=1017.39324402567",
       "*****************************************",
-      "DISTRIBUTION STEEL IN MM2 FOR TOE/HEAL PER 1M=335.333333333333",
-      "DISTRIBUTION STEEL IN MM2 FOR STEM PER 1M=365.333333333333",
+      "DISTRIBUTION STEEL IN MM2 FOR TOE/HEAL PER 1M=437.333333333333",
+      "DISTRIBUTION STEEL IN MM2 FOR STEM PER 1M=437.333333333333",
   }));
 }
 
@@ -187,6 +187,14 @@ TEST(WholeReports, StrapFootingSlabAndBeam) {
                         "20",  "400", "400",  "400", "400", "0.2"};
   for (int n = 1; n <= 12; ++n) f.Text(n).setText(data[n - 1]);
   s->type(f.Text(13), "5");
+  // The sizes of the proposal that centres the two footings on the resultant (the proposal now
+  // lengthens footing 1 first, to 2.2 m at a breadth of 2.569).
+  const std::pair<int, const char*> sizes[] = {{14, "1.28452325786651"},
+                                               {15, "2.47149873111418"},
+                                               {16, "2.71904651573303"},
+                                               {17, "2.56904651573303"},
+                                               {18, "2.71904651573303"}};
+  for (auto [n, t] : sizes) f.Text(n).setText(t);
   s->click(f.Command1);
   EXPECT_EQ(f.RichTextBox1.text(), report({
       "Footing 1 carries F1 in KN (factored, from statics of the sizes) =1513.52690666673",
@@ -226,7 +234,7 @@ TEST(WholeReports, StrapFootingSlabAndBeam) {
       "Reaction at c.g of column C1 in KN = 1077.52153075277",
       "Reaction at c.g of column C2 in KN = 1056.76345333337",
       "Distance where shear force is zero in m from c.g of C1 =  1.759",
-      "Maximum moment in beam in KN-m =  935.716764152015",
+      "Maximum moment in beam in KN-m =  935.716764152016",
       "Required overall depth of beam in mm =921.064872348829",
       "Tensile reinforcement area required for beam in mm2 =3589.22522936256",
       "% of Tensile reinforcement required for beam =0.824100556295929",
