@@ -45,6 +45,8 @@ class BONDSTRESSFRM : public DesignForm {
   double pt = 0, shearFck = 0, shorterSide = 0, longerSide = 0;
   int barCase = 1;
   double plainBondStress = 0, designBondStress = 0, minimumLo = 0, ld = 0;
+  // Whether Lo is the length typed at the support (else the least Lo, taken by the design).
+  bool loTyped = false;
   // The line that tells the anchorage check with its verdict.
   const ui::Label& anchorageCheck() const { return *anchorageCheck_; }
 
