@@ -522,13 +522,19 @@ void CALCRACKWIDTHFRM::calculate() {
       }
     }
   } else {
-    x = 25;
+    // The first moment of the cracked transformed section about a trial axis grows with the
+    // axis's depth, so the axis is the first trial past the depth where it turns positive. The
+    // scan starts at the compression face: a thin slab's axis lies above 25 mm, and a deep one's
+    // moment can grow past any window in one step. Top bars below the axis are bars in tension,
+    // at m; above it, compression bars at 1.5m - 1.
+    x = 0;
     while (true) {
       x += 0.01;
       ++scanSteps;
       if (x >= d) outside();
-      double f = (1.5 * mr - 1) * asc * (x - cmin) + b * (x * x) / 2 - mr * ast * (d - x);
-      if (0 < f && f < 5000) break;
+      double top = (x >= cmin ? 1.5 * mr - 1 : mr) * asc * (x - cmin);
+      double f = top + b * (x * x) / 2 - mr * ast * (d - x);
+      if (f > 0) break;
     }
     double fct = 0.55 * (depth - x) / (d - x);
     fs = (m - depth * b * fct * (depth - x) / 3) / ((d - x / 3) * ast);

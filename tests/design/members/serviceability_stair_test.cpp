@@ -114,6 +114,38 @@ TEST_F(CrackFixture, PureTensionForceAtTheDefaultWidth) {
   EXPECT_EQ(f.Text(15).text(), "272.2317");
 }
 
+// The doubly reinforced section's axis is found from the compression face, where it may lie
+// shallower than the 25 mm the scan began at. 125 mm slab, d 100, 8 @ 200 top and bottom (251
+// mm2/m), cover 20, M25 (m = 280 / 25.5 = 10.9804), M 6 kN-m: 500 x^2 + 15.4706 x 251 (x - 20) =
+// 10.9804 x 251 (100 - x) gives x = 20.758, the scan's 20.76 after 2076 steps; fct = 0.55 x
+// 104.24 / 79.24 = 0.7235, fs = (6e6 - 125 x 1000 x 0.7235 x 104.24 / 3) / (93.08 x 251) = 122.31
+// N/mm2; acr = sqrt(100^2 + 25^2) - 4 = 99.078, em = 1.3155 x 122.31 / 200000 = 0.00080448, Wcr =
+// 3 x 99.078 x 0.00080448 / (1 + 2 x 79.078 / 104.24) = 0.0950 mm. A deep wide section whose
+// first moment grows past the scan's 5000 mm3 window in one 0.01 mm step still finds its axis:
+// B 2000, D 1500, d 1400, 30000 mm2 each face, cover 50: 1000 x^2 + (15.4706 + 10.9804) 30000 x
+// - 30000 (15.4706 x 50 + 10.9804 x 1400) = 0 gives x = 404.362. Top bars under the axis are
+// bars in tension, taken at m: cover 30 gives 500 x^2 + 2 x 2756.08 x - 2756.08 (30 + 100) = 0,
+// x = 21.818 (not the 22.141 of 1.5m - 1).
+TEST_F(CrackFixture, DoublyReinforcedAxisIsFoundWhereverItLies) {
+  s->click(f.Option2);
+  enter({{1, "6"}, {2, "25"}, {4, "8"}, {5, "200"}, {6, "251"}, {7, "251"}, {8, "125"},
+         {9, "100"}, {10, "1000"}, {11, "20"}});
+  s->click(f.Command1);
+  EXPECT_EQ(f.scanSteps, 2076);
+  EXPECT_NEAR(value(f.Text(12)), 20.76, 1e-9);
+  EXPECT_NEAR(value(f.Text(13)), 122.308, 0.0005);
+  EXPECT_EQ(f.Text(14).text(), "     .0950");
+  enter({{1, "1500"}, {4, "32"}, {5, "50"}, {6, "30000"}, {7, "30000"}, {8, "1500"},
+         {9, "1400"}, {10, "2000"}, {11, "50"}});
+  s->click(f.Command1);
+  EXPECT_NEAR(value(f.Text(12)), 404.362, 0.01);
+  enter({{1, "6"}, {4, "8"}, {5, "200"}, {6, "251"}, {7, "251"}, {8, "125"}, {9, "100"},
+         {10, "1000"}, {11, "30"}});
+  s->click(f.Command1);
+  EXPECT_NEAR(value(f.Text(12)), 21.818, 0.01);
+  s->verifyAllShown();
+}
+
 TEST_F(CrackFixture, GradeOutsideTheTableAndNoAxisAreTold) {
   s->expectMsgBox("PLEASE SELECT THE OPTION");
   s->click(f.Command1);
