@@ -241,6 +241,7 @@ void EFFECTIVEIFRM::calculate() {
   m = m * 1000000;
   fcr = 0.7 * Sqr(fck);
   double widthRatio = 1, a, b, c;
+  bool axisInFlange = false;
   double d11;
   if (sectionType == 1) {
     const double depth = boxValue(Text(1)), width = boxValue(Text(2));
@@ -284,6 +285,18 @@ void EFFECTIVEIFRM::calculate() {
     double disc = Sqr(b * b - 4 * a * c);
     double r1 = (disc - b) / (2 * a), r2 = (-b - disc) / (2 * a);
     x = r1 > 0 ? r1 : r2;
+    // The equation above takes the whole flange in compression. An axis it puts in the flange
+    // leaves part of the flange below it, in tension and cracked: the section is then a
+    // rectangle of the flange width, whose own equation gives the axis.
+    axisInFlange = !(x > fd);
+    if (axisInFlange) {
+      a = fb / 2;
+      b = (mr - 1) * asc + mr * ast;
+      c = -(mr - 1) * asc * d11 - mr * ast * d;
+      disc = Sqr(b * b - 4 * a * c);
+      r1 = (disc - b) / (2 * a), r2 = (-b - disc) / (2 * a);
+      x = r1 > 0 ? r1 : r2;
+    }
     z = d - x / 3;
     if (x > fd)
       icr = (mr - 1) * asc * ((x - d11) * (x - d11)) + fb * (x * x * x) / 3 -
@@ -312,6 +325,9 @@ void EFFECTIVEIFRM::calculate() {
   else
     value("(WEB WIDTH/FLANGE WIDTH) IN MM = ", widthRatio);
   value("DISTANCE OF N.A FROM TOP IN MM = ", x);
+  if (sectionType == 2 && axisInFlange)
+    line("N.A LIES IN THE FLANGE (X <= FD): THE SECTION IS TAKEN AS RECTANGULAR OF THE FLANGE "
+         "WIDTH FB");
   value("MI OF CRACKED SECTION ICR IN MM4 = ", icr);
   value("LEVER ARM Z IN MM = ", z);
   value("I-EFFECTIVE IN MM4 = ", formula);

@@ -81,6 +81,33 @@ TEST(EffectiveI, TSectionBelowIcrTakesIcr) {
   EXPECT_EQ(f.Text(5).text(), "");
 }
 
+// A T-section whose axis lies in the flange is a rectangle of the flange width down to it: the
+// flanged equation, which takes the whole flange depth in compression, put it at 97.267 mm. FB
+// 1200, FD 150, WD 550, WB 250, D1 50, D11 50, M25 (m 8), Ast 1000, Asc 200, d 650: 600 x^2 +
+// (7 x 200 + 8 x 1000) x - (7 x 200 x 50 + 8 x 1000 x 650) = 0 gives x = 86.213 mm, Icr = 7 x 200
+// x 36.213^2 + 1200 x 86.213^3 / 3 + 8000 x 563.787^2 = 2.80100e9 mm4, z = 621.262 mm; M 100
+// gives Ieff 2.72073e9 < Icr, so Icr.
+TEST(EffectiveI, TSectionWithItsAxisInTheFlangeIsTheFlangeWideRectangle) {
+  Suite s;
+  auto& f = s.form<EFFECTIVEIFRM>("EFFECTIVEIFRM");
+  f.Show();
+  s->click(f.Option2);
+  const std::pair<int, const char*> v[] = {{5, "1200"}, {6, "150"}, {7, "550"},   {8, "250"},
+                                           {9, "50"},   {10, "50"}, {12, "25"},   {13, "100"},
+                                           {14, "1000"}, {15, "200"}};
+  for (auto [n, t] : v) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& r = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(r, "DISTANCE OF N.A FROM TOP IN MM = "), 86.213, 0.0005);
+  EXPECT_NE(r.find("N.A LIES IN THE FLANGE (X <= FD): THE SECTION IS TAKEN AS RECTANGULAR OF THE "
+                   "FLANGE WIDTH FB\r\n"),
+            std::string::npos);
+  EXPECT_NEAR(rowValue(r, "MI OF CRACKED SECTION ICR IN MM4 = "), 2.80100e9, 5e4);
+  EXPECT_NEAR(rowValue(r, "LEVER ARM Z IN MM = "), 621.262, 0.0005);
+  EXPECT_NEAR(rowValue(r, "I-EFFECTIVE IN MM4 = "), 2.72073e9, 5e4);
+  EXPECT_NEAR(rowValue(r, "I-EFFECTIVE < ICR SO = "), 2.80100e9, 5e4);
+}
+
 struct CrackFixture : ::testing::Test {
   Suite s;
   CALCRACKWIDTHFRM& f = s.form<CALCRACKWIDTHFRM>("CALCRACKWIDTHFRM");
