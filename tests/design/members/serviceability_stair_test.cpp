@@ -209,7 +209,7 @@ TEST_F(StairFixture, SideEdgesSupported) {
   s->expectMsgBox("please select the type of foldedstair");
   s->click(f.Command1);
   s->click(f.Option2);
-  const char* const v[10] = {"415", "20", "1.2", "3.0", "2", "10", "12", "150", "150", "1.2"};
+  const char* const v[10] = {"415", "20", "1.2", "3.0", "1.2", "10", "12", "150", "150", "1.2"};
   enterAll(v);
   s->click(f.Command1);
   EXPECT_EQ(f.Text(9).text(), "150");
@@ -224,6 +224,33 @@ TEST_F(StairFixture, SideEdgesSupported) {
   EXPECT_NEAR(value(f.Text(11)), 1107.675, 0.0005);
   EXPECT_NEAR(value(f.Text(13)), 150.393, 0.0005);
   EXPECT_EQ(f.Text(14).text(), "110");
+}
+
+// The flight on side edges spans from the middle of landing 1 to the middle of landing 2 with
+// both landings alike: V = w1 L1 / 4 + wg G / 2 and M at mid-going take landing 1 for both ends.
+// A landing 2 of another length is refused, naming both; left empty it is shown as landing 1.
+TEST_F(StairFixture, SideEdgesSupportedFlightTakesBothLandingsAlike) {
+  s->click(f.Option2);
+  const char* const v[10] = {"415", "20", "1.2", "3.0", "2", "10", "12", "150", "150", "1.2"};
+  enterAll(v);
+  s->expectMsgBox("\"Length of landing2 M\" is 2 M where \"Length of landing1 M\" is 1.2 M: the "
+                  "flight supported on its side edges is designed with both landings alike; give "
+                  "landing 2 as landing 1, the longer of the two for a design on the safe side.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(11).text(), "");
+  f.Text(5).setText("1.20");
+  s->click(f.Command1);
+  EXPECT_NEAR(value(f.Text(11)), 616.584, 0.0005);
+  f.Text(5).setText("");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(5).text(), "1.2");
+  EXPECT_NEAR(value(f.Text(11)), 616.584, 0.0005);
+  // The cantilever type has no landing 2: the box is not read.
+  s->click(f.Option1);
+  f.Text(5).setText("2");
+  s->click(f.Command1);
+  EXPECT_NE(f.Text(11).text(), "");
+  s->verifyAllShown();
 }
 
 TEST_F(StairFixture, CantileverTypeAndAShearNoSteelCanCarry) {
