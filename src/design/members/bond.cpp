@@ -23,6 +23,7 @@ constexpr ui::Color kText = ui::RGB(0, 0, 128);
 constexpr ui::Color kNote = ui::RGB(128, 0, 0);
 constexpr ui::Color kSketch = ui::RGB(0, 0, 0);
 constexpr ui::Color kSteel = ui::RGB(192, 0, 0);
+constexpr ui::Color kPicked = ui::RGB(255, 0, 0);
 const char* const kEnterValue = "Please Enter the value";
 
 constexpr double kGrades[] = {15, 20, 25, 30, 35, 40};
@@ -82,6 +83,7 @@ BONDFRM::BONDFRM()
       text_[n]->setLocked(true);
     }
   }
+  cellColor_ = text_[1]->foreColor();
   text(7320, 120, 7800,
        "Development length Ld is the length of a bar embedded beyond the section where it is "
        "fully stressed, so that its stress passes to the concrete by bond. It has to be "
@@ -186,13 +188,24 @@ void BONDFRM::calculate() {
   // written.
   if (!ui::valueServes(boxValue(Text(68)), Text(68), "STRESS IN BAR IN N/MM2")) return;
   barStress = boxValue(Text(68));
-  boxValue(Text(67));  // the grade box is read and takes part in no cell
+  // The table holds every grade; the grade typed picks out its own column.
+  int picked = -1;
+  if (!Text(67).text().empty()) {
+    if (!ui::valueServes(boxValue(Text(67)), Text(67), "FCK IN N/MM2")) return;
+    picked = gradeIndex(boxValue(Text(67)));
+  }
   compressionFactor = barCase == 2 ? 1.25 : 1.0;
   const double dias[] = {8, 10, 12, 16, 18, 20, 22, 25, 28, 32, 36};
   for (int r = 0; r < 11; ++r)
-    for (int c = 0; c < 6; ++c)
-      Text(6 * r + c + 1)
-          .setText(num((barStress * dias[r]) / (kPlainBond[c] * 4 * compressionFactor * 1.6)));
+    for (int c = 0; c < 6; ++c) {
+      ui::TextBox& cell = Text(6 * r + c + 1);
+      cell.setText(num((barStress * dias[r]) / (kPlainBond[c] * 4 * compressionFactor * 1.6)));
+      cell.setForeColor(c == picked ? kPicked : cellColor_);
+    }
+  if (!Text(67).text().empty() && picked < 0)
+    ui::MsgBox("FCK " + num(boxValue(Text(67))) + " is not a grade of the table, which holds " +
+                   kGradesHeld + ": no column is picked out.",
+               ui::vbOKOnly);
 }
 
 // ---- anchorage and permissible stresses -----------------------------------------------------

@@ -30,6 +30,7 @@ class BONDFRM : public DesignForm {
   void emptyTable();
 
   std::array<std::unique_ptr<ui::TextBox>, 69> text_;
+  ui::Color cellColor_{};  // a cell's colour where no grade picks out its column
 };
 
 class BONDSTRESSFRM : public DesignForm {

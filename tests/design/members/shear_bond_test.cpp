@@ -95,6 +95,33 @@ TEST(DevelopmentLength, TableForTensionAndCompression) {
   EXPECT_NEAR(runtime::Val(f.Text(20).text()), 400 * 16 / (1.2 * 4 * 1.25 * 1.6), 1e-9);
 }
 
+// The grade typed above the table picks out its column, the Ld of that concrete; a grade the
+// table does not hold is told, and the table is still given for the six it holds.
+TEST(DevelopmentLength, TheGradeTypedPicksOutItsColumn) {
+  Suite s;
+  auto& f = s.form<BONDFRM>("BONDFRM");
+  f.Show();
+  const ui::Color plain = f.Text(1).foreColor();
+  s->click(f.Option1);
+  f.Text(67).setText("25");
+  s->click(f.Command1);
+  for (int n = 1; n <= 66; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(f.Text(n).foreColor() != plain, (n - 1) % 6 == 2);  // the M25 column
+  }
+  EXPECT_EQ(f.Text(33).text(), "805.915178571429");  // 20 mm in M25: 361.05 x 20 / (1.4 x 4 x 1.6)
+  f.Text(67).setText("22");
+  s->expectMsgBox("FCK 22 is not a grade of the table, which holds 15, 20, 25, 30, 35 and 40 "
+                  "N/mm2: no column is picked out.");
+  s->click(f.Command1);
+  for (int n = 1; n <= 66; ++n) EXPECT_EQ(f.Text(n).foreColor(), plain) << n;
+  EXPECT_EQ(f.Text(20).text(), "752.1875");
+  f.Text(67).setText("");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(3).foreColor(), plain);
+  s->verifyAllShown();
+}
+
 void enter(Suite& s, ui::TextBox& box, const std::string& text) {
   box.setText(text);
   s->pressKey(box, ui::vbKeyReturn);
