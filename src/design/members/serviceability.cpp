@@ -228,7 +228,9 @@ void EFFECTIVEIFRM::calculate() {
     ui::MsgBox(kSelectType, ui::vbOKOnly);
     return;
   }
-  boxValue(Text(11));  // fy enters no formula here
+  // The cracked section takes m = Es/Ec only: a steel grade typed is read, and said to take no
+  // part, rather than passed over.
+  const double fy = boxValue(Text(11));
   const double fck = boxValue(Text(12));
   double m = boxValue(Text(13));
   // A section without tension steel has no cracked inertia; compression steel may be nil.
@@ -342,6 +344,9 @@ void EFFECTIVEIFRM::calculate() {
   }
   line("NOTE:- ICR <= I-EFFECTIVE < Igross");
   line("NOTE:- IF MOMENT < MCR THEN UNCRACKED SECTION");
+  if (!Text(11).text().empty())
+    line("NOTE:- FY " + num(fy) +
+         " N/MM2 TAKES NO PART: THE CRACKED SECTION DEPENDS ON M = ES/EC, NOT ON THE STEEL GRADE");
 }
 
 // ---- surface crack width --------------------------------------------------------------------

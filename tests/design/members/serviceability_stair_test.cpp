@@ -48,6 +48,13 @@ TEST(EffectiveI, RectangularSectionAboveIcr) {
   EXPECT_NEAR(rowValue(r, "MI OF CRACKED SECTION ICR IN MM4 = "), 1.41662e9, 5e4);
   EXPECT_NEAR(rowValue(r, "I-EFFECTIVE IN MM4 = "), 1.49915e9, 5e4);
   EXPECT_EQ(l.back(), "NOTE:- IF MOMENT < MCR THEN UNCRACKED SECTION");
+  // A steel grade typed enters no figure of the section, and the report says so.
+  f.Text(11).setText("415");
+  s->click(f.Command1);
+  l = textLines(f.RichTextBox1.text());
+  ASSERT_EQ(l.size(), 16u);
+  EXPECT_EQ(l.back(), "NOTE:- FY 415 N/MM2 TAKES NO PART: THE CRACKED SECTION DEPENDS ON M = ES/EC, "
+                      "NOT ON THE STEEL GRADE");
   // A moment below the cracking moment: Ieff is held to Igross.
   f.Text(13).setText("30");
   s->click(f.Command1);
