@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design/members/bond.h"
+#include "design/members/serviceability.h"
 #include "suite_windows.h"
 #include "ui/controls.h"
 #include "ui/qt/caption_fit.h"
@@ -77,6 +78,25 @@ TEST_F(DesignMemberForms, BondCheckIsReadWholeInARealWindow) {
   EXPECT_EQ(ui::qt::captionOverflow(check), "") << check.caption();
   const ui::Control& below = *f.controlNamed("Command3");
   EXPECT_LE(check.top() + check.height(), below.top());
+  f.Unload();
+}
+
+// The crack-width page's verdict on a tension typed is read whole above its buttons.
+TEST_F(DesignMemberForms, CrackWidthTensionVerdictIsReadWholeInARealWindow) {
+  ui::Form& f = showAndCheck("CALCRACKWIDTHFRM");
+  f.controlNamed("Option3")->userClick();
+  const std::pair<const char*, const char*> values[] = {
+      {"Text1", "1234.5678"}, {"Text2", "25"},  {"Text3", "415"},   {"Text4", "12"},
+      {"Text5", "150"},       {"Text6", "754"}, {"Text8", "200"},   {"Text9", "160"},
+      {"Text10", "1000"},     {"Text11", "30"}, {"Text14", "0.123456"}};
+  for (auto [name, text] : values)
+    static_cast<ui::TextBox*>(f.controlNamed(name))->setText(text);
+  f.controlNamed("Command1")->userClick();
+  QCoreApplication::processEvents();
+  const ui::Label& check = static_cast<kvt::members::CALCRACKWIDTHFRM&>(f).tensionCheck();
+  ASSERT_NE(check.caption().find("FAILS"), std::string::npos) << check.caption();
+  EXPECT_EQ(ui::qt::captionOverflow(check), "") << check.caption();
+  EXPECT_LE(check.top() + check.height(), f.controlNamed("Command1")->top());
   f.Unload();
 }
 

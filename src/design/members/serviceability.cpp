@@ -388,6 +388,8 @@ CALCRACKWIDTHFRM::CALCRACKWIDTHFRM()
        "Length =",
        kText);
   text_[15] = std::make_unique<ui::TextBox>(*this, "Text15", ui::Place{13200, 6120, 1215, 285});
+  tensionCheck_ = &text(6600, 6420, 8520, "", kNote);
+  tensionCheck_->setHeight(540);  // two lines, above the buttons
   text(10080, 6420, 5040,
        "Over here in this case you can change the required width of crack and get the output.",
        kNote);
@@ -453,6 +455,7 @@ CALCRACKWIDTHFRM::CALCRACKWIDTHFRM()
   Command2.Click = [this] {
     Text(14).setLocked(true);
     crackCase = 0;
+    tensionCheck_->setCaption("");
     for (int n = 1; n <= 15; ++n) Text(n).setText("");
     neutralAxis = 0;
     Text(1).setFocus();
@@ -478,6 +481,7 @@ void CALCRACKWIDTHFRM::Form_Load() {
 void CALCRACKWIDTHFRM::calculate() {
   neutralAxis = 0;
   scanSteps = 0;
+  tensionCheck_->setCaption("");
   if (crackCase == 0) {
     ui::MsgBox("PLEASE SELECT THE OPTION", ui::vbOKOnly);
     return;
@@ -523,6 +527,16 @@ void CALCRACKWIDTHFRM::calculate() {
     results_.show(Text(13), fs);
     results_.show(Text(14), wcr);
     results_.show(Text(15), fs * ast / 1000);
+    // The force box, given in pure tension, is the tension the section must carry within the
+    // crack width: it is judged against the force found.
+    if (v[1] != 0) {
+      const std::string carried = num(fs * ast / 1000);
+      const bool within = v[1] <= fs * ast / 1000;
+      tensionCheck_->setCaption("TENSION " + num(v[1]) + (within ? " KN <= " : " KN > ") +
+                                carried + " KN CARRIED AT A CRACK WIDTH OF " + num(wcr) +
+                                " MM (IS 456 ANNEX F): " +
+                                (within ? "PASS" : "FAILS, THE CRACK IS WIDER"));
+    }
     return;
   }
   double fs = 0;

@@ -146,6 +146,27 @@ TEST_F(CrackFixture, PureTensionForceAtTheDefaultWidth) {
   EXPECT_EQ(f.Text(13).text(), "361.05");
   EXPECT_EQ(f.Text(14).text(), "0.2");
   EXPECT_EQ(f.Text(15).text(), "272.2317");
+  EXPECT_EQ(f.tensionCheck().caption(), "");
+  // A force typed, as the page's note asks in pure tension, is judged against the force the
+  // section carries at the crack width: 272.2317 kN at 0.2 mm.
+  const struct {
+    const char *force, *verdict;
+  } forces[] = {
+      {"300", "TENSION 300 KN > 272.2317 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
+              "FAILS, THE CRACK IS WIDER"},
+      {"250", "TENSION 250 KN <= 272.2317 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
+              "PASS"}};
+  for (const auto& c : forces) {
+    f.Text(1).setText(c.force);
+    s->click(f.Command1);
+    EXPECT_EQ(f.tensionCheck().caption(), c.verdict);
+  }
+  // Out of pure tension the box is a moment: no tension verdict stands.
+  s->click(f.Option1);
+  enter({{1, "100"}, {4, "20"}, {5, "100"}, {6, "1500"}, {8, "500"}, {9, "450"}, {10, "300"},
+         {11, "40"}});
+  s->click(f.Command1);
+  EXPECT_EQ(f.tensionCheck().caption(), "");
 }
 
 // The doubly reinforced section's axis is found from the compression face, where it may lie
