@@ -2,8 +2,11 @@
 // every control at its place, and a calculation run through the real backend fills its boxes.
 #include <gtest/gtest.h>
 
+#include "design/members/bond.h"
+#include "design/members/serviceability.h"
 #include "suite_windows.h"
 #include "ui/controls.h"
+#include "ui/qt/caption_fit.h"
 #include "ui/richtext.h"
 
 namespace {
@@ -56,6 +59,44 @@ TEST_F(DesignMemberForms, EccentricFootingCalculatesInARealWindow) {
   EXPECT_EQ(static_cast<ui::TextBox*>(f.controlNamed("Text14"))->text(), "375");
   EXPECT_EQ(static_cast<ui::TextBox*>(f.controlNamed("Text13"))->text(), "675");
   EXPECT_FALSE(static_cast<ui::RichTextBox*>(f.controlNamed("RichTextBox1"))->text().empty());
+  f.Unload();
+}
+
+// The bond page's longest check (a Lo past the point-of-inflection limit, judged both ways, with
+// the least Lo) is read whole in its place under the results, above the buttons.
+TEST_F(DesignMemberForms, BondCheckIsReadWholeInARealWindow) {
+  ui::Form& f = showAndCheck("BONDSTRESSFRM");
+  const std::pair<const char*, const char*> values[] = {
+      {"Text1", "14"},  {"Text2", "312.5"}, {"Text3", "32"},    {"Text4", "500"},
+      {"Text5", "20"},  {"Text6", "1250"},  {"Text7", "31.25"}, {"Text8", "1937.5"}};
+  for (auto [name, text] : values)
+    static_cast<ui::TextBox*>(f.controlNamed(name))->setText(text);
+  f.controlNamed("Command1")->userClick();
+  QCoreApplication::processEvents();
+  const ui::Label& check = static_cast<kvt::members::BONDSTRESSFRM&>(f).anchorageCheck();
+  ASSERT_NE(check.caption().find("point of inflection"), std::string::npos) << check.caption();
+  EXPECT_EQ(ui::qt::captionOverflow(check), "") << check.caption();
+  const ui::Control& below = *f.controlNamed("Command3");
+  EXPECT_LE(check.top() + check.height(), below.top());
+  f.Unload();
+}
+
+// The crack-width page's verdict on a tension typed is read whole above its buttons.
+TEST_F(DesignMemberForms, CrackWidthTensionVerdictIsReadWholeInARealWindow) {
+  ui::Form& f = showAndCheck("CALCRACKWIDTHFRM");
+  f.controlNamed("Option3")->userClick();
+  const std::pair<const char*, const char*> values[] = {
+      {"Text1", "1234.5678"}, {"Text2", "25"},  {"Text3", "415"},   {"Text4", "12"},
+      {"Text5", "150"},       {"Text6", "754"}, {"Text8", "200"},   {"Text9", "160"},
+      {"Text10", "1000"},     {"Text11", "30"}, {"Text14", "0.123456"}};
+  for (auto [name, text] : values)
+    static_cast<ui::TextBox*>(f.controlNamed(name))->setText(text);
+  f.controlNamed("Command1")->userClick();
+  QCoreApplication::processEvents();
+  const ui::Label& check = static_cast<kvt::members::CALCRACKWIDTHFRM&>(f).tensionCheck();
+  ASSERT_NE(check.caption().find("FAILS"), std::string::npos) << check.caption();
+  EXPECT_EQ(ui::qt::captionOverflow(check), "") << check.caption();
+  EXPECT_LE(check.top() + check.height(), f.controlNamed("Command1")->top());
   f.Unload();
 }
 

@@ -217,25 +217,30 @@ void SHEARWALLSHEARFRM::Command1_Click() {
     results.show(Text9, FormatFixed4(tcwMin, 8));
     results.show(Text10, FormatFixed4(tcwPermissible, 8));
     stirrupLegArea = stirrupDiameter * 3.141592654 * stirrupDiameter / 4 * 2;
-    tvw = designShear * 1000 / (t * 1000 * 0.8 * Lw * 1000);
+    // The shear's sign gives its direction along the wall, which the design does not depend on.
+    tvw = std::fabs(designShear) * 1000 / (t * 1000 * 0.8 * Lw * 1000);
     results.show(Text12, FormatFixed4(tvw, 8));
     if (tvw > tcwMax)
       members::stopWith("Tvw " + num(tvw) + " N/MM2 is above Tcw-max = 0.17 * Fck = " +
                         num(tcwMax) + " N/MM2: the wall fails in shear. Please revise T or Lw.");
     double sw;
+    // The nominal spacing, the least of 450 mm and 3t, is also the most any shear allows.
+    const double nominal = t * 3 * 1000 >= 450 ? 450 : t * 3 * 1000;
     if (tvw >= tcwPermissible) {
-      vsw = (designShear * 1000 - t * 1000 * tcwPermissible * 0.8 * Lw * 1000) / 1000;
-      // Exactly at the permissible stress no shear is left to give the bars a spacing.
-      if (vsw == 0)
-        members::stopWith(
-            "Tvw equals the permissible Tcw, so no shear is left for the bars: "
-            "please revise Vu in KN.");
-      sw = 0.87 * inPlaneFy * stirrupLegArea * 0.8 * Lw * 1000 / (vsw * 1000);
-      if (sw >= 450) sw = 450;
-      if (t * 3 * 1000 <= sw) sw = t * 3 * 1000;
+      vsw = (std::fabs(designShear) * 1000 - t * 1000 * tcwPermissible * 0.8 * Lw * 1000) / 1000;
+      // At the permissible stress the concrete takes the whole shear and the bars none: their
+      // spacing is the nominal one, as just below and just above it.
+      if (vsw > 0) {
+        sw = 0.87 * inPlaneFy * stirrupLegArea * 0.8 * Lw * 1000 / (vsw * 1000);
+        if (sw >= 450) sw = 450;
+        if (t * 3 * 1000 <= sw) sw = t * 3 * 1000;
+      } else {
+        vsw = 0;
+        sw = nominal;
+      }
       results.show(Text13, FormatFixed2(vsw, 8));
     } else {
-      sw = t * 3 * 1000 >= 450 ? 450 : t * 3 * 1000;
+      sw = nominal;
     }
     stirrupSpacing = sw;
     results.show(Text11, num(sw));

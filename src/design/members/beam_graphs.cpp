@@ -236,7 +236,9 @@ void BEAMGRAPHFRM::drawGraph() {
         double strain = 0.0035 * (d / graph.trialDepth - 1);
         fs = designCurveStress(fy, strain);
         double xc = p * b * d * fs / (0.362 * fck * b);
-        if (xc - 2 < graph.trialDepth && graph.trialDepth < xc + 2) {
+        // The balancing depth falls as the trial grows, so the first trial within the band or
+        // past it is the depth sought: a step that leaps the band is taken, not passed by.
+        if (xc - 2 < graph.trialDepth) {
           found = true;
           break;
         }
@@ -423,7 +425,10 @@ void TBEAMFRM::calculate() {
       double xc = x <= df ? t / (0.362 * fck * bf)
                           : (t - 0.447 * fck * (bf - bw) * yf) / (0.362 * fck * bw);
       double band = yields ? 0.5 : 3;
-      if (xc - band < x && x < xc + band) {
+      // The balancing depth falls as the trial grows: the first trial within the band or past
+      // it is the depth sought. A wide flange moves it by more than the band in one step, and a
+      // step passed by would leave every later step of the sweep starting past its depth.
+      if (xc - band < x) {
         found = true;
         break;
       }

@@ -23,6 +23,7 @@ constexpr ui::Color kText = ui::RGB(0, 0, 128);
 constexpr ui::Color kNote = ui::RGB(128, 0, 0);
 constexpr ui::Color kSketch = ui::RGB(0, 0, 0);
 constexpr ui::Color kSteel = ui::RGB(192, 0, 0);
+constexpr ui::Color kPicked = ui::RGB(255, 0, 0);
 const char* const kEnterValue = "Please Enter the value";
 
 constexpr double kGrades[] = {15, 20, 25, 30, 35, 40};
@@ -82,6 +83,7 @@ BONDFRM::BONDFRM()
       text_[n]->setLocked(true);
     }
   }
+  cellColor_ = text_[1]->foreColor();
   text(7320, 120, 7800,
        "Development length Ld is the length of a bar embedded beyond the section where it is "
        "fully stressed, so that its stress passes to the concrete by bond. It has to be "
@@ -186,13 +188,24 @@ void BONDFRM::calculate() {
   // written.
   if (!ui::valueServes(boxValue(Text(68)), Text(68), "STRESS IN BAR IN N/MM2")) return;
   barStress = boxValue(Text(68));
-  boxValue(Text(67));  // the grade box is read and takes part in no cell
+  // The table holds every grade; the grade typed picks out its own column.
+  int picked = -1;
+  if (!Text(67).text().empty()) {
+    if (!ui::valueServes(boxValue(Text(67)), Text(67), "FCK IN N/MM2")) return;
+    picked = gradeIndex(boxValue(Text(67)));
+  }
   compressionFactor = barCase == 2 ? 1.25 : 1.0;
   const double dias[] = {8, 10, 12, 16, 18, 20, 22, 25, 28, 32, 36};
   for (int r = 0; r < 11; ++r)
-    for (int c = 0; c < 6; ++c)
-      Text(6 * r + c + 1)
-          .setText(num((barStress * dias[r]) / (kPlainBond[c] * 4 * compressionFactor * 1.6)));
+    for (int c = 0; c < 6; ++c) {
+      ui::TextBox& cell = Text(6 * r + c + 1);
+      cell.setText(num((barStress * dias[r]) / (kPlainBond[c] * 4 * compressionFactor * 1.6)));
+      cell.setForeColor(c == picked ? kPicked : cellColor_);
+    }
+  if (!Text(67).text().empty() && picked < 0)
+    ui::MsgBox("FCK " + num(boxValue(Text(67))) + " is not a grade of the table, which holds " +
+                   kGradesHeld + ": no column is picked out.",
+               ui::vbOKOnly);
 }
 
 // ---- anchorage and permissible stresses -----------------------------------------------------
@@ -291,18 +304,19 @@ BONDSTRESSFRM::BONDSTRESSFRM()
   text(9360, 2880, 5760,
        "Check ----> (Moment @ the section/shear @ the section) + Lo > Ld", kNote, true);
   text(9360, 3240, 5760, "Lo should exceed d or 12 times the bar diameter.", kText);
-  // The check the sketch shows, made on the figures of FINISH.
-  anchorageCheck_ = &text(120, 6240, 7680, "", kNote);
-  anchorageCheck_->setHeight(690);  // three lines
-  text(120, 6960, 7680,
+  // The notes stand beside the inputs, leaving the space under the results to the check.
+  text(4440, 1200, 3360,
        "Anchorage (development) length: the length of bar needed beyond a section to develop "
        "its stress by bond. For a cantilever the anchorage length of tension bars can "
        "practically be taken as 1.5 times the cantilever length.",
        kText);
-  text(120, 7920, 7680,
+  text(4440, 3360, 3360,
        "Top bars with more than 300 mm of concrete below them lose 30 to 40 % of their bond "
        "stress.",
        kText);
+  // The check the sketch shows, made on the figures of FINISH: up to nine lines.
+  anchorageCheck_ = &text(120, 6240, 7680, "", kNote);
+  anchorageCheck_->setHeight(2160);
 
   anchorage_.setBoxes({text_[9].get(), text_[10].get()});
   stresses_.setBoxes({text_[15].get(), text_[16].get(), text_[17].get(), text_[18].get(),
@@ -406,11 +420,12 @@ void BONDSTRESSFRM::finish() {
     designBondStress = barCase == 1 ? plainBondStress : 1.25 * plainBondStress;
   else
     designBondStress = barCase == 1 ? 1.6 * plainBondStress : 1.6 * 1.25 * plainBondStress;
+  // The least Lo is a length the bars must be given, not one they have: a Lo typed short of it
+  // stays as typed (and is judged against it below), so that the checks and a second FINISH see
+  // the length there is. Only a box left empty leaves Lo to the design, which takes the least.
   minimumLo = std::max({0.0, depth, 12 * dia, span / 16});
-  if (lo < minimumLo) {
-    lo = minimumLo;
-    Text(8).setText(num(lo));
-  }
+  loTyped = !Text(8).text().empty();
+  if (!loTyped) lo = minimumLo;
   ld = 0.87 * fy * dia / (4 * designBondStress);
   anchorage_.show(Text(9), ld >= minimumLo ? ld : minimumLo);
   anchorage_.show(Text(10), (bars * 0.87 * fy * 3.14 * dia * dia / 4) /
@@ -425,27 +440,50 @@ void BONDSTRESSFRM::checkAnchorage() {
   // taken at the balanced depth d - 0.42 xu,max: the least an under-reinforced section has, so
   // M1 is never overstated.
   shear = optionalIn(Text(2), "SHEAR IN KN @ SECTION");
+  auto fig = [](double v) { return runtime::Format(v, "0.0"); };
+  // The least Lo the page asks, told on every path since the Lo box keeps what was typed.
+  std::string least = " LEAST Lo = max(d, 12 dia, span/16) = max(" + fig(depth) + ", " +
+                      fig(12 * dia) + ", " + fig(span / 16) + ") = " + fig(minimumLo) +
+                      " mm (IS 456 26.2.3.4)";
+  if (loTyped)
+    least += ": Lo " + fig(lo) + " mm typed " +
+             (lo >= minimumLo ? ">= " + fig(minimumLo) + " mm: PASS"
+                              : "< " + fig(minimumLo) + " mm: FAILS");
+  least += ".";
   // The rule limits the size of bars in tension; a verdict on bars in compression, with their
   // larger bond stress, would pass what the rule never judged.
   if (barCase == 2) {
     anchorageCheck_->setCaption("Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: it is the rule "
-                                "for bars in tension, and these bars are in compression.");
+                                "for bars in tension, and these bars are in compression." +
+                                least);
     return;
   }
   if (!(shear > 0)) {
     anchorageCheck_->setCaption("Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: give the shear "
-                                "at the section.");
+                                "at the section." +
+                                least);
     return;
   }
   const double z = depth * (1 - 0.42 * design::xuMaxRatio(fy));
   const double m1 = 0.87 * fy * bars * design::barArea(dia) * z / 1e6;  // kN.m
-  const double reach = m1 / shear * 1000 + lo;                        // mm
-  auto fig = [](double v) { return runtime::Format(v, "0.0"); };
-  anchorageCheck_->setCaption(
-      "CHECK (IS 456 26.2.3.3 c): Ld " + fig(ld) + (ld <= reach ? " <= " : " > ") + "M1/V + Lo = " +
-      fig(m1 / shear * 1000) + " + " + fig(lo) + " = " + fig(reach) + " mm: " +
-      (ld <= reach ? "PASS" : "FAILS") + ". M1 = 0.87 fy Ast (d - 0.42 xu,max) = " +
-      runtime::Format(m1, "0.00") + " kN-m, V = " + num(shear) + " kN.");
+  const double lever = m1 / shear * 1000;                              // M1/V, mm
+  auto verdict = [&](double anchorage) {
+    const double reach = lever + anchorage;
+    return "Ld " + fig(ld) + (ld <= reach ? " <= " : " > ") + "M1/V + Lo = " + fig(lever) +
+           " + " + fig(anchorage) + " = " + fig(reach) + " mm: " + (ld <= reach ? "PASS" : "FAILS");
+  };
+  // Lo is the anchorage the bars have past the support; where they end at a point of inflection
+  // no more than the greater of d and 12 dia counts, so a longer Lo is judged both ways.
+  const double inflectionLo = std::max(depth, 12 * dia);
+  std::string text = "CHECK (IS 456 26.2.3.3 c): " + verdict(lo) + ", Lo " +
+                     (loTyped ? "the " + fig(lo) + " mm typed at the support"
+                              : "the least Lo, " + fig(lo) + " mm, taken as no Lo is typed");
+  if (lo > inflectionLo)
+    text += "; at a point of inflection Lo counts at most the greater of d and 12 dia, " +
+            fig(inflectionLo) + " mm: " + verdict(inflectionLo);
+  anchorageCheck_->setCaption(text + ". M1 = 0.87 fy Ast (d - 0.42 xu,max) = " +
+                              runtime::Format(m1, "0.00") + " kN-m, V = " + num(shear) + " kN." +
+                              least);
 }
 
 void BONDSTRESSFRM::calculate() {

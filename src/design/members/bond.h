@@ -30,6 +30,7 @@ class BONDFRM : public DesignForm {
   void emptyTable();
 
   std::array<std::unique_ptr<ui::TextBox>, 69> text_;
+  ui::Color cellColor_{};  // a cell's colour where no grade picks out its column
 };
 
 class BONDSTRESSFRM : public DesignForm {
@@ -45,6 +46,8 @@ class BONDSTRESSFRM : public DesignForm {
   double pt = 0, shearFck = 0, shorterSide = 0, longerSide = 0;
   int barCase = 1;
   double plainBondStress = 0, designBondStress = 0, minimumLo = 0, ld = 0;
+  // Whether Lo is the length typed at the support (else the least Lo, taken by the design).
+  bool loTyped = false;
   // The line that tells the anchorage check with its verdict.
   const ui::Label& anchorageCheck() const { return *anchorageCheck_; }
 

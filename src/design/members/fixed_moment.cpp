@@ -455,6 +455,26 @@ void FIXEDMOMENTFRM::calculate() {
   parabolic1 = magnitude(17, "Parabollic load1 KN/M");
   parabolic2 = magnitude(19, "Parabollic load2 KN/M");
   udl = magnitude(21, "U.D.L in KN/M");
+  // These three loads lie on the whole span, which their formulas take: an "L in M" of another
+  // length would be a load the page does not work, and one left empty is shown the span.
+  const std::pair<double, int> fullSpan[] = {{parabolic1, 18}, {parabolic2, 20}, {udl, 22}};
+  const char* fullSpanNames[] = {"Parabollic load1 KN/M", "Parabollic load2 KN/M",
+                                 "U.D.L in KN/M"};
+  for (int k = 0; k < 3; ++k) {
+    const auto [w, lBox] = fullSpan[k];
+    if (w == 0) continue;
+    ui::TextBox& lText = Text(lBox);
+    if (lText.text().empty()) continue;
+    const double length = boxValue(lText);
+    if (std::fabs(length - L) > rounding(num(L)) + rounding(lText.text()) + 1e-9 * L)
+      stopWith("\"" + named(lBox, fullSpanNames[k]) + "\" is " + num(length) +
+               " M where the span is " + num(L) +
+               " M: the load lies on the whole span (\"U.D.L1 in KN/M\" takes a load on part of "
+               "it).");
+  }
+  for (int k = 0; k < 3; ++k)
+    if (fullSpan[k].first != 0 && Text(fullSpan[k].second).text().empty())
+      Text(fullSpan[k].second).setText(num(L));
   if (pointLoadCount > kMaxPointLoads)
     stopWith("\"No. of pointload on beam\" can be at most 25.");
   double left = 0, right = 0;

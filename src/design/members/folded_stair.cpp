@@ -1,7 +1,10 @@
 #include "design/members/folded_stair.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "analysis/joint_places.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -234,6 +237,27 @@ void FOLDEDSTAIRFRM::finish() {
   if (stairType != 2) riserHeight = sizeIn(Text(8), "Height of riser in MM");
   slabThickness = sizeIn(Text(9), "Thickness in MM");
   stairWidth = sizeIn(Text(10), "Width of landing1- M / Width of flight -M");
+  // The flight on side edges spans from the middle of landing 1 to the middle of landing 2 and
+  // its statics take the two landings alike: a landing 2 of another length would be designed as
+  // landing 1 with no word. Each length is good to half the last place it was typed to.
+  if (stairType == 2) {
+    if (Text(5).text().empty()) {
+      landing2Length = landing1Length;
+      Text(5).setText(num(landing1Length));
+    } else {
+      landing2Length = sizeIn(Text(5), "Length of landing2 M");
+      auto rounding = [](const std::string& text) {
+        return 0.5 * std::pow(10.0, -std::max(2, analysis::writtenPlaces(text)));
+      };
+      if (std::fabs(landing2Length - landing1Length) >
+          rounding(Text(3).text()) + rounding(Text(5).text()) + 1e-9)
+        stopWith("\"Length of landing2 M\" is " + num(landing2Length) +
+                 " M where \"Length of landing1 M\" is " + num(landing1Length) +
+                 " M: the flight supported on its side edges is designed with both landings "
+                 "alike; give landing 2 as landing 1, the longer of the two for a design on the "
+                 "safe side.");
+    }
+  }
   if (stairType == 2)
     sideEdgesSupported();
   else

@@ -1,6 +1,7 @@
 #include "design/members/retaining_wall.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "design/core/foundations/footing.h"
@@ -197,10 +198,8 @@ void RTWALLTUTORIALFRM::Text9_Change() {
       !ui::valueServes(ca, " Ca for Soil", ui::Need::ZeroOrMore))
     return;
   surchargeHeight = divide(surcharge, soilDensity);
-  double a = Sqr(ca / 3) * (height + surchargeHeight);
-  double t = 0.08 * (height + surchargeHeight);
-  if (t < 0.3) t = 0.3;
-  a = baseWithinTheSbc(a, t);
+  const auto [first, t] = proportionsOfTheHeight();
+  double a = baseWithinTheSbc(first, t);
   Text(10).setText("60");
   Text(11).setText("85");
   Text(12).setText(num(t * 1000));
@@ -211,12 +210,17 @@ void RTWALLTUTORIALFRM::Text9_Change() {
   Text(17).setText("0.55");
 }
 
+std::pair<double, double> RTWALLTUTORIALFRM::proportionsOfTheHeight() const {
+  double a = Sqr(ca / 3) * (height + surchargeHeight);
+  double t = 0.08 * (height + surchargeHeight);
+  if (t < 0.3) t = 0.3;
+  return {a, t};
+}
+
 // The base of width 1.5 a (toe a/2, stem t and heel a - t) grows by the same proportions until
 // "CALCULATE" will find it safe against overturning, its reaction within the middle third and
 // its pressure within the S.B.C, so that the page does not propose a wall its own checks fail.
-double RTWALLTUTORIALFRM::baseWithinTheSbc(double a, double t) {
-  // The note of an earlier keystroke goes when this proposal is made.
-  if (RichTextBox1.text().rfind("NO BASE UP TO ", 0) == 0) RichTextBox1.setText("");
+std::optional<double> RTWALLTUTORIALFRM::grownBase(double a, double t) const {
   const double H = height, ts = t * 1000;
   const double mo =
       overturningMoment(surcharge * caSurcharge * H, 0.5 * soilDensity * ca * (H * H), H);
@@ -232,8 +236,18 @@ double RTWALLTUTORIALFRM::baseWithinTheSbc(double a, double t) {
         (!(sbc > 0) || design::withinBearing(b.pmax(e), sbc)))
       return grown;
   }
-  RichTextBox1.setText("NO BASE UP TO " +
-                       runtime::Format(1.5 * (a + kBaseStep * kRetryLimit), "0.00") +
+  return std::nullopt;
+}
+
+std::string RTWALLTUTORIALFRM::widestBaseTried(double a) const {
+  return runtime::Format(1.5 * (a + kBaseStep * kRetryLimit), "0.00");
+}
+
+double RTWALLTUTORIALFRM::baseWithinTheSbc(double a, double t) {
+  // The note of an earlier keystroke goes when this proposal is made.
+  if (RichTextBox1.text().rfind("NO BASE UP TO ", 0) == 0) RichTextBox1.setText("");
+  if (const std::optional<double> grown = grownBase(a, t)) return *grown;
+  RichTextBox1.setText("NO BASE UP TO " + widestBaseTried(a) +
                        " M WIDE KEEPS THE SOIL PRESSURE WITHIN THE S.B.C " + num(sbc) +
                        " KN/M2 WITH THE RESULTANT WITHIN L/6: THE TRIAL SIZES SHOWN ARE THOSE OF "
                        "THE HEIGHT; A LARGER S.B.C OR A PILED BASE IS NEEDED\r\n");
@@ -354,9 +368,18 @@ void RTWALLTUTORIALFRM::calculate() {
   double pmin = base.pmin(e);
   row("MAXIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =", pmax);
   row("MINIMUM SOIL PRESSURE UNDER FOOTING KN/M2 =", pmin);
-  // The weights and the earth's thrust are at service, as the S.B.C is.
-  row(soilPressureVerdict(pmax, sbc,
-                          "lengthen the toe or the heel until the pressure is within the S.B.C"));
+  // The weights and the earth's thrust are at service, as the S.B.C is. Lengthening the toe or
+  // the heel helps only where some base does: where none up to the proposal's bound keeps the
+  // pressure within the S.B.C (the soil over the heel alone may press more), that is said.
+  std::string remedy = "lengthen the toe or the heel until the pressure is within the S.B.C";
+  if (sbc > 0 && !design::withinBearing(pmax, sbc)) {
+    const auto [first, t] = proportionsOfTheHeight();
+    if (!grownBase(first, t))
+      remedy = "and no base up to " + widestBaseTried(first) +
+               " M wide (toe a/2, heel a - t) keeps it within: the S.B.C cannot be met by "
+               "lengthening the toe or the heel; a larger S.B.C or a piled base is needed";
+  }
+  row(soilPressureVerdict(pmax, sbc, remedy));
   row(kStars);
   friction = boxValue(Text(17));
   double sfs = divide(w * (0.9 * friction), pa);

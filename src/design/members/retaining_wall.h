@@ -7,6 +7,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "design/members/design_form.h"
 #include "ui/richtext.h"
@@ -38,6 +41,12 @@ class RTWALLTUTORIALFRM : public DesignForm {
   void Command1_Click();
   void Command2_Click();
   void Text9_Change();
+  // The proposal's first a and stem t (m), from the height and the surcharge.
+  std::pair<double, double> proportionsOfTheHeight() const;
+  // The a from `a` up, in steps, whose base passes the checks "CALCULATE" makes; none up to
+  // the bound gives nothing.
+  std::optional<double> grownBase(double a, double t) const;
+  std::string widestBaseTried(double a) const;
   double baseWithinTheSbc(double a, double t);
   void calculate();
   void row(const std::string& text);

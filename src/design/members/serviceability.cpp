@@ -228,7 +228,9 @@ void EFFECTIVEIFRM::calculate() {
     ui::MsgBox(kSelectType, ui::vbOKOnly);
     return;
   }
-  boxValue(Text(11));  // fy enters no formula here
+  // The cracked section takes m = Es/Ec only: a steel grade typed is read, and said to take no
+  // part, rather than passed over.
+  const double fy = boxValue(Text(11));
   const double fck = boxValue(Text(12));
   double m = boxValue(Text(13));
   // A section without tension steel has no cracked inertia; compression steel may be nil.
@@ -241,6 +243,7 @@ void EFFECTIVEIFRM::calculate() {
   m = m * 1000000;
   fcr = 0.7 * Sqr(fck);
   double widthRatio = 1, a, b, c;
+  bool axisInFlange = false;
   double d11;
   if (sectionType == 1) {
     const double depth = boxValue(Text(1)), width = boxValue(Text(2));
@@ -284,6 +287,18 @@ void EFFECTIVEIFRM::calculate() {
     double disc = Sqr(b * b - 4 * a * c);
     double r1 = (disc - b) / (2 * a), r2 = (-b - disc) / (2 * a);
     x = r1 > 0 ? r1 : r2;
+    // The equation above takes the whole flange in compression. An axis it puts in the flange
+    // leaves part of the flange below it, in tension and cracked: the section is then a
+    // rectangle of the flange width, whose own equation gives the axis.
+    axisInFlange = !(x > fd);
+    if (axisInFlange) {
+      a = fb / 2;
+      b = (mr - 1) * asc + mr * ast;
+      c = -(mr - 1) * asc * d11 - mr * ast * d;
+      disc = Sqr(b * b - 4 * a * c);
+      r1 = (disc - b) / (2 * a), r2 = (-b - disc) / (2 * a);
+      x = r1 > 0 ? r1 : r2;
+    }
     z = d - x / 3;
     if (x > fd)
       icr = (mr - 1) * asc * ((x - d11) * (x - d11)) + fb * (x * x * x) / 3 -
@@ -312,6 +327,9 @@ void EFFECTIVEIFRM::calculate() {
   else
     value("(WEB WIDTH/FLANGE WIDTH) IN MM = ", widthRatio);
   value("DISTANCE OF N.A FROM TOP IN MM = ", x);
+  if (sectionType == 2 && axisInFlange)
+    line("N.A LIES IN THE FLANGE (X <= FD): THE SECTION IS TAKEN AS RECTANGULAR OF THE FLANGE "
+         "WIDTH FB");
   value("MI OF CRACKED SECTION ICR IN MM4 = ", icr);
   value("LEVER ARM Z IN MM = ", z);
   value("I-EFFECTIVE IN MM4 = ", formula);
@@ -326,6 +344,9 @@ void EFFECTIVEIFRM::calculate() {
   }
   line("NOTE:- ICR <= I-EFFECTIVE < Igross");
   line("NOTE:- IF MOMENT < MCR THEN UNCRACKED SECTION");
+  if (!Text(11).text().empty())
+    line("NOTE:- FY " + num(fy) +
+         " N/MM2 TAKES NO PART: THE CRACKED SECTION DEPENDS ON M = ES/EC, NOT ON THE STEEL GRADE");
 }
 
 // ---- surface crack width --------------------------------------------------------------------
@@ -367,6 +388,8 @@ CALCRACKWIDTHFRM::CALCRACKWIDTHFRM()
        "Length =",
        kText);
   text_[15] = std::make_unique<ui::TextBox>(*this, "Text15", ui::Place{13200, 6120, 1215, 285});
+  tensionCheck_ = &text(6600, 6420, 8520, "", kNote);
+  tensionCheck_->setHeight(540);  // two lines, above the buttons
   text(10080, 6420, 5040,
        "Over here in this case you can change the required width of crack and get the output.",
        kNote);
@@ -432,6 +455,7 @@ CALCRACKWIDTHFRM::CALCRACKWIDTHFRM()
   Command2.Click = [this] {
     Text(14).setLocked(true);
     crackCase = 0;
+    tensionCheck_->setCaption("");
     for (int n = 1; n <= 15; ++n) Text(n).setText("");
     neutralAxis = 0;
     Text(1).setFocus();
@@ -457,6 +481,7 @@ void CALCRACKWIDTHFRM::Form_Load() {
 void CALCRACKWIDTHFRM::calculate() {
   neutralAxis = 0;
   scanSteps = 0;
+  tensionCheck_->setCaption("");
   if (crackCase == 0) {
     ui::MsgBox("PLEASE SELECT THE OPTION", ui::vbOKOnly);
     return;
@@ -502,6 +527,16 @@ void CALCRACKWIDTHFRM::calculate() {
     results_.show(Text(13), fs);
     results_.show(Text(14), wcr);
     results_.show(Text(15), fs * ast / 1000);
+    // The force box, given in pure tension, is the tension the section must carry within the
+    // crack width: it is judged against the force found.
+    if (v[1] != 0) {
+      const std::string carried = num(fs * ast / 1000);
+      const bool within = v[1] <= fs * ast / 1000;
+      tensionCheck_->setCaption("TENSION " + num(v[1]) + (within ? " KN <= " : " KN > ") +
+                                carried + " KN CARRIED AT A CRACK WIDTH OF " + num(wcr) +
+                                " MM (IS 456 ANNEX F): " +
+                                (within ? "PASS" : "FAILS, THE CRACK IS WIDER"));
+    }
     return;
   }
   double fs = 0;
@@ -522,13 +557,19 @@ void CALCRACKWIDTHFRM::calculate() {
       }
     }
   } else {
-    x = 25;
+    // The first moment of the cracked transformed section about a trial axis grows with the
+    // axis's depth, so the axis is the first trial past the depth where it turns positive. The
+    // scan starts at the compression face: a thin slab's axis lies above 25 mm, and a deep one's
+    // moment can grow past any window in one step. Top bars below the axis are bars in tension,
+    // at m; above it, compression bars at 1.5m - 1.
+    x = 0;
     while (true) {
       x += 0.01;
       ++scanSteps;
       if (x >= d) outside();
-      double f = (1.5 * mr - 1) * asc * (x - cmin) + b * (x * x) / 2 - mr * ast * (d - x);
-      if (0 < f && f < 5000) break;
+      double top = (x >= cmin ? 1.5 * mr - 1 : mr) * asc * (x - cmin);
+      double f = top + b * (x * x) / 2 - mr * ast * (d - x);
+      if (f > 0) break;
     }
     double fct = 0.55 * (depth - x) / (d - x);
     fs = (m - depth * b * fct * (depth - x) / 3) / ((d - x / 3) * ast);

@@ -47,6 +47,8 @@ class CALCRACKWIDTHFRM : public DesignForm {
   int crackCase = 0;  // 0 none, 1 singly, 2 doubly reinforced, 3 pure tension
   double sigmaCbc = 0, neutralAxis = 0;
   int scanSteps = 0;  // trial depths of the last neutral-axis scan
+  // In pure tension, the force typed against the force the section carries at the crack width.
+  const ui::Label& tensionCheck() const { return *tensionCheck_; }
 
  private:
   void Form_Load() override;
@@ -55,6 +57,7 @@ class CALCRACKWIDTHFRM : public DesignForm {
 
   std::array<std::unique_ptr<ui::TextBox>, 16> text_;
   Results results_;
+  ui::Label* tensionCheck_ = nullptr;
 };
 
 }  // namespace kvt::members

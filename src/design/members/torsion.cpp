@@ -568,7 +568,12 @@ TORSIONALFRM::TORSIONALFRM()
       Command3.setEnabled(true);
     }
   };
-  Command3.Click = [this] { runCalculation(spacingResults_, [this] { calculateSpacing(); }); };
+  // The spacings are for the section the boxes show: a section or torsion changed since
+  // CALCULATE is worked out again first, so the stirrups never stand beside another section.
+  Command3.Click = [this] {
+    if (runCalculation(sectionResults_, [this] { calculate(); }))
+      runCalculation(spacingResults_, [this] { calculateSpacing(); });
+  };
   Command2.Click = [this] {
     for (int n = 1; n <= 32; ++n) Text(n).setText("");
     Text(1).setFocus();

@@ -149,6 +149,39 @@ TEST(InPlaneShear, ResultsCurveAndTheWallThatFailsInShear) {
   EXPECT_EQ(f.Text11.text(), "");
   EXPECT_EQ(f.Text13.text(), "");
   EXPECT_EQ(f.Text12.text(), "  4.5833");
+  // The shear's sign is its direction only: -2200 fails as 2200 does.
+  f.Text7.setText("-2200");
+  s->expectMsgBox(
+      "Tvw 4.58333333333333 N/MM2 is above Tcw-max = 0.17 * Fck = 3.4 N/MM2: the "
+      "wall fails in shear. Please revise T or Lw.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text11.text(), "");
+}
+
+// Tvw exactly at Tcw leaves the bars no shear: the spacing is the nominal one, as just below and
+// just above. M25, Hw 2, Lw 4 (Hw/Lw 0.5): Tcw = 0.2 x 5 x (3 - 0.5) = 2.5 N/mm2; t 0.2, Vu 1600:
+// Tvw = 1600000 / (200 x 0.8 x 4000) = 2.5 N/mm2; 1601 leaves Vsw 1 kN, whose spacing 0.87 x
+// 415 x 100.53 x 3200 / 1000 = 116 150 mm is held to 450 (3t = 600).
+TEST(InPlaneShear, TvwAtTcwTakesTheNominalSpacing) {
+  Suite s;
+  auto& f = s.form<SHEARWALLSHEARFRM>("SHEARWALLSHEARFRM");
+  f.Show();
+  ui::TextBox* in[] = {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5, &f.Text6};
+  const char* given[] = {"415", "25", "2", "4", "0.2", "8"};
+  for (int i = 0; i < 6; ++i) in[i]->setText(given[i]);
+  const struct {
+    const char *vu, *tvw, *vsw;
+  } cases[] = {{"1599", "  2.4984", ""}, {"1600", "  2.5000", "     .00"}, {"1601", "  2.5016", "    1.00"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.vu);
+    f.Text7.setText(c.vu);
+    s->click(f.Command1);
+    EXPECT_EQ(f.Text10.text(), "  2.5000");
+    EXPECT_EQ(f.Text12.text(), c.tvw);
+    EXPECT_EQ(f.Text11.text(), "450");
+    EXPECT_EQ(f.Text13.text(), c.vsw);
+  }
+  s->verifyAllShown();
 }
 
 TEST(BracedWall, ReportOfTheWorkedWallAndItsRefusals) {

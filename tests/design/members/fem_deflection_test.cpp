@@ -174,6 +174,50 @@ TEST_F(FixedMomentFixture, PlacesTypedCoarserThanTheSpanFitItToTheirOwnRounding)
   s->verifyAllShown();
 }
 
+// The parabolic loads and the U.D.L lie on the whole span: the "L in M" of their rows is the span
+// or nothing. U.D.L 4 with L 3 on 7.235 m gave the whole span's 4 x 7.235^2 / 12 = 17.448 kN-m
+// with no word; an L to its own rounding of the span (7.24 for 7.235) is the span, an L left
+// empty shows the span it is worked on, and a row without a load is not read.
+TEST_F(FixedMomentFixture, FullSpanLoadsTakeTheSpanTheirLBoxMustShow) {
+  span("7.235");
+  struct Case {
+    int w, l;
+    const char* text;
+    const char* refusal;  // nullptr: worked out
+  } const cases[] = {
+      {21, 22, "3",
+       "\"L in M\" of \"U.D.L in KN/M\" is 3 M where the span is 7.235 M: the load lies on the "
+       "whole span (\"U.D.L1 in KN/M\" takes a load on part of it)."},
+      {17, 18, "7",
+       "\"L in M\" of \"Parabollic load1 KN/M\" is 7 M where the span is 7.235 M: the load lies "
+       "on the whole span (\"U.D.L1 in KN/M\" takes a load on part of it)."},
+      {19, 20, "14.47",
+       "\"L in M\" of \"Parabollic load2 KN/M\" is 14.47 M where the span is 7.235 M: the load "
+       "lies on the whole span (\"U.D.L1 in KN/M\" takes a load on part of it)."},
+      {21, 22, "7.235", nullptr},
+      {21, 22, "7.24", nullptr},  // to the cm
+      {17, 18, "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (int n : {17, 18, 19, 20, 21, 22}) f.Text(n).setText("");
+    f.Text(c.w).setText("4");
+    f.Text(c.l).setText(c.text);
+    if (c.refusal) s->expectMsgBox(c.refusal);
+    s->click(f.Command2);
+    EXPECT_EQ(f.Text(40).text().empty(), c.refusal != nullptr);
+  }
+  EXPECT_EQ(f.Text(18).text(), "7.235");  // left empty: the span it was worked on
+  EXPECT_NEAR(value(f.Text(32)), 4 * 7.235 * 7.235 / 60, 1e-9);
+  // A row without a load: its L is not read.
+  for (int n : {17, 18, 19, 20, 21, 22}) f.Text(n).setText("");
+  f.Text(22).setText("3");
+  s->click(f.Command2);
+  EXPECT_EQ(f.Text(36).text(), "0");
+  EXPECT_EQ(f.Text(22).text(), "3");
+  s->verifyAllShown();
+}
+
 TEST_F(FixedMomentFixture, EditARowAndRefuseWhatCannotBeCalculated) {
   enter(s, f.Text(1), "2");
   enter(s, f.Text(3), "50");

@@ -260,5 +260,25 @@ TEST(TBeam, LimitsAndSweepOfTheWorkedSections) {
   }
 }
 
+// A trial depth one 0.5 mm step past the balance of a wide flange's T is the depth sought: the
+// balance moves by (1 + 0.447 x 0.15 (bf - bw) / (0.362 bw)) = 2.43 mm per mm of depth in the web,
+// so a step can leap the +-0.5 mm band, and the sweep, starting each later step past D, ended at
+// 1.44 %. bf 2000, Df 120, bw 230, Dw 480, D1 50, Fe 415, M20: at 1.46 % T = 350400 x 361.05 x
+// 0.0146 = 1847074 N balances 0.362 x 20 x 230 x + 0.447 x 20 x 1770 (0.15 x + 78) at x = 151.73
+// mm (yf 100.76, Mu 919.62 kN-m by hand); the sweep takes 152.00 mm, Mu 920.09, and runs to 3.98 %.
+TEST(TBeam, AWideFlangeIsSweptToTheLastStep) {
+  Suite s;
+  auto& f = s.form<TBEAMFRM>("TBEAMFRM");
+  f.Show();
+  const char* v[] = {"2000", "120", "230", "480", "50", "415", "20"};
+  for (int n = 1; n <= 7; ++n) f.Text(n).setText(v[n - 1]);
+  s->click(f.Command1);
+  EXPECT_NEAR(value(f.Text(9)), 1.81664, 0.000005);
+  auto l = textLines(f.RichTextBox1.text());
+  ASSERT_EQ(l.size(), 199u);
+  EXPECT_EQ(l[72], "          152.00                920.09               1.46");
+  EXPECT_NE(l[198].find("3.98"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kvt::members

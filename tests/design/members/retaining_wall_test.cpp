@@ -172,6 +172,17 @@ TEST(RetainingWall, AProposalThatCannotMeetTheSbcSaysSo) {
             "NO BASE UP TO 152.78 M WIDE KEEPS THE SOIL PRESSURE WITHIN THE S.B.C 40 KN/M2 WITH "
             "THE RESULTANT WITHIN L/6: THE TRIAL SIZES SHOWN ARE THOSE OF THE HEIGHT; A LARGER "
             "S.B.C OR A PILED BASE IS NEEDED\r\n");
+  // The wall checked as proposed fails the S.B.C, and the report says no longer base helps,
+  // as the note did: the heel's soil alone presses 18 x 4.556 = 82 kN/m2 > 40.
+  s->click(f.Command1);
+  const std::vector<std::string> l = textLines(f.RichTextBox1.text());
+  std::size_t i = 0;
+  while (i < l.size() && l[i].rfind("Max. soil pressure ", 0) != 0) ++i;
+  ASSERT_LT(i, l.size());
+  EXPECT_EQ(l[i].substr(l[i].find(" > ")),
+            " > S.B.C 40 KN/M2: FAILS, and no base up to 152.78 M wide (toe a/2, heel a - t) keeps "
+            "it within: the S.B.C cannot be met by lengthening the toe or the heel; a larger S.B.C "
+            "or a piled base is needed");
   // A bearing capacity the base can meet proposes again without the note.
   f.Text(4).setText("120");
   f.Text(9).setText("");

@@ -48,6 +48,13 @@ TEST(EffectiveI, RectangularSectionAboveIcr) {
   EXPECT_NEAR(rowValue(r, "MI OF CRACKED SECTION ICR IN MM4 = "), 1.41662e9, 5e4);
   EXPECT_NEAR(rowValue(r, "I-EFFECTIVE IN MM4 = "), 1.49915e9, 5e4);
   EXPECT_EQ(l.back(), "NOTE:- IF MOMENT < MCR THEN UNCRACKED SECTION");
+  // A steel grade typed enters no figure of the section, and the report says so.
+  f.Text(11).setText("415");
+  s->click(f.Command1);
+  l = textLines(f.RichTextBox1.text());
+  ASSERT_EQ(l.size(), 16u);
+  EXPECT_EQ(l.back(), "NOTE:- FY 415 N/MM2 TAKES NO PART: THE CRACKED SECTION DEPENDS ON M = ES/EC, "
+                      "NOT ON THE STEEL GRADE");
   // A moment below the cracking moment: Ieff is held to Igross.
   f.Text(13).setText("30");
   s->click(f.Command1);
@@ -81,6 +88,33 @@ TEST(EffectiveI, TSectionBelowIcrTakesIcr) {
   EXPECT_EQ(f.Text(5).text(), "");
 }
 
+// A T-section whose axis lies in the flange is a rectangle of the flange width down to it: the
+// flanged equation, which takes the whole flange depth in compression, put it at 97.267 mm. FB
+// 1200, FD 150, WD 550, WB 250, D1 50, D11 50, M25 (m 8), Ast 1000, Asc 200, d 650: 600 x^2 +
+// (7 x 200 + 8 x 1000) x - (7 x 200 x 50 + 8 x 1000 x 650) = 0 gives x = 86.213 mm, Icr = 7 x 200
+// x 36.213^2 + 1200 x 86.213^3 / 3 + 8000 x 563.787^2 = 2.80100e9 mm4, z = 621.262 mm; M 100
+// gives Ieff 2.72073e9 < Icr, so Icr.
+TEST(EffectiveI, TSectionWithItsAxisInTheFlangeIsTheFlangeWideRectangle) {
+  Suite s;
+  auto& f = s.form<EFFECTIVEIFRM>("EFFECTIVEIFRM");
+  f.Show();
+  s->click(f.Option2);
+  const std::pair<int, const char*> v[] = {{5, "1200"}, {6, "150"}, {7, "550"},   {8, "250"},
+                                           {9, "50"},   {10, "50"}, {12, "25"},   {13, "100"},
+                                           {14, "1000"}, {15, "200"}};
+  for (auto [n, t] : v) f.Text(n).setText(t);
+  s->click(f.Command1);
+  const std::string& r = f.RichTextBox1.text();
+  EXPECT_NEAR(rowValue(r, "DISTANCE OF N.A FROM TOP IN MM = "), 86.213, 0.0005);
+  EXPECT_NE(r.find("N.A LIES IN THE FLANGE (X <= FD): THE SECTION IS TAKEN AS RECTANGULAR OF THE "
+                   "FLANGE WIDTH FB\r\n"),
+            std::string::npos);
+  EXPECT_NEAR(rowValue(r, "MI OF CRACKED SECTION ICR IN MM4 = "), 2.80100e9, 5e4);
+  EXPECT_NEAR(rowValue(r, "LEVER ARM Z IN MM = "), 621.262, 0.0005);
+  EXPECT_NEAR(rowValue(r, "I-EFFECTIVE IN MM4 = "), 2.72073e9, 5e4);
+  EXPECT_NEAR(rowValue(r, "I-EFFECTIVE < ICR SO = "), 2.80100e9, 5e4);
+}
+
 struct CrackFixture : ::testing::Test {
   Suite s;
   CALCRACKWIDTHFRM& f = s.form<CALCRACKWIDTHFRM>("CALCRACKWIDTHFRM");
@@ -112,6 +146,59 @@ TEST_F(CrackFixture, PureTensionForceAtTheDefaultWidth) {
   EXPECT_EQ(f.Text(13).text(), "361.05");
   EXPECT_EQ(f.Text(14).text(), "0.2");
   EXPECT_EQ(f.Text(15).text(), "272.2317");
+  EXPECT_EQ(f.tensionCheck().caption(), "");
+  // A force typed, as the page's note asks in pure tension, is judged against the force the
+  // section carries at the crack width: 272.2317 kN at 0.2 mm.
+  const struct {
+    const char *force, *verdict;
+  } forces[] = {
+      {"300", "TENSION 300 KN > 272.2317 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
+              "FAILS, THE CRACK IS WIDER"},
+      {"250", "TENSION 250 KN <= 272.2317 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
+              "PASS"}};
+  for (const auto& c : forces) {
+    f.Text(1).setText(c.force);
+    s->click(f.Command1);
+    EXPECT_EQ(f.tensionCheck().caption(), c.verdict);
+  }
+  // Out of pure tension the box is a moment: no tension verdict stands.
+  s->click(f.Option1);
+  enter({{1, "100"}, {4, "20"}, {5, "100"}, {6, "1500"}, {8, "500"}, {9, "450"}, {10, "300"},
+         {11, "40"}});
+  s->click(f.Command1);
+  EXPECT_EQ(f.tensionCheck().caption(), "");
+}
+
+// The doubly reinforced section's axis is found from the compression face, where it may lie
+// shallower than the 25 mm the scan began at. 125 mm slab, d 100, 8 @ 200 top and bottom (251
+// mm2/m), cover 20, M25 (m = 280 / 25.5 = 10.9804), M 6 kN-m: 500 x^2 + 15.4706 x 251 (x - 20) =
+// 10.9804 x 251 (100 - x) gives x = 20.758, the scan's 20.76 after 2076 steps; fct = 0.55 x
+// 104.24 / 79.24 = 0.7235, fs = (6e6 - 125 x 1000 x 0.7235 x 104.24 / 3) / (93.08 x 251) = 122.31
+// N/mm2; acr = sqrt(100^2 + 25^2) - 4 = 99.078, em = 1.3155 x 122.31 / 200000 = 0.00080448, Wcr =
+// 3 x 99.078 x 0.00080448 / (1 + 2 x 79.078 / 104.24) = 0.0950 mm. A deep wide section whose
+// first moment grows past the scan's 5000 mm3 window in one 0.01 mm step still finds its axis:
+// B 2000, D 1500, d 1400, 30000 mm2 each face, cover 50: 1000 x^2 + (15.4706 + 10.9804) 30000 x
+// - 30000 (15.4706 x 50 + 10.9804 x 1400) = 0 gives x = 404.362. Top bars under the axis are
+// bars in tension, taken at m: cover 30 gives 500 x^2 + 2 x 2756.08 x - 2756.08 (30 + 100) = 0,
+// x = 21.818 (not the 22.141 of 1.5m - 1).
+TEST_F(CrackFixture, DoublyReinforcedAxisIsFoundWhereverItLies) {
+  s->click(f.Option2);
+  enter({{1, "6"}, {2, "25"}, {4, "8"}, {5, "200"}, {6, "251"}, {7, "251"}, {8, "125"},
+         {9, "100"}, {10, "1000"}, {11, "20"}});
+  s->click(f.Command1);
+  EXPECT_EQ(f.scanSteps, 2076);
+  EXPECT_NEAR(value(f.Text(12)), 20.76, 1e-9);
+  EXPECT_NEAR(value(f.Text(13)), 122.308, 0.0005);
+  EXPECT_EQ(f.Text(14).text(), "     .0950");
+  enter({{1, "1500"}, {4, "32"}, {5, "50"}, {6, "30000"}, {7, "30000"}, {8, "1500"},
+         {9, "1400"}, {10, "2000"}, {11, "50"}});
+  s->click(f.Command1);
+  EXPECT_NEAR(value(f.Text(12)), 404.362, 0.01);
+  enter({{1, "6"}, {4, "8"}, {5, "200"}, {6, "251"}, {7, "251"}, {8, "125"}, {9, "100"},
+         {10, "1000"}, {11, "30"}});
+  s->click(f.Command1);
+  EXPECT_NEAR(value(f.Text(12)), 21.818, 0.01);
+  s->verifyAllShown();
 }
 
 TEST_F(CrackFixture, GradeOutsideTheTableAndNoAxisAreTold) {
@@ -150,7 +237,7 @@ TEST_F(StairFixture, SideEdgesSupported) {
   s->expectMsgBox("please select the type of foldedstair");
   s->click(f.Command1);
   s->click(f.Option2);
-  const char* const v[10] = {"415", "20", "1.2", "3.0", "2", "10", "12", "150", "150", "1.2"};
+  const char* const v[10] = {"415", "20", "1.2", "3.0", "1.2", "10", "12", "150", "150", "1.2"};
   enterAll(v);
   s->click(f.Command1);
   EXPECT_EQ(f.Text(9).text(), "150");
@@ -165,6 +252,33 @@ TEST_F(StairFixture, SideEdgesSupported) {
   EXPECT_NEAR(value(f.Text(11)), 1107.675, 0.0005);
   EXPECT_NEAR(value(f.Text(13)), 150.393, 0.0005);
   EXPECT_EQ(f.Text(14).text(), "110");
+}
+
+// The flight on side edges spans from the middle of landing 1 to the middle of landing 2 with
+// both landings alike: V = w1 L1 / 4 + wg G / 2 and M at mid-going take landing 1 for both ends.
+// A landing 2 of another length is refused, naming both; left empty it is shown as landing 1.
+TEST_F(StairFixture, SideEdgesSupportedFlightTakesBothLandingsAlike) {
+  s->click(f.Option2);
+  const char* const v[10] = {"415", "20", "1.2", "3.0", "2", "10", "12", "150", "150", "1.2"};
+  enterAll(v);
+  s->expectMsgBox("\"Length of landing2 M\" is 2 M where \"Length of landing1 M\" is 1.2 M: the "
+                  "flight supported on its side edges is designed with both landings alike; give "
+                  "landing 2 as landing 1, the longer of the two for a design on the safe side.");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(11).text(), "");
+  f.Text(5).setText("1.20");
+  s->click(f.Command1);
+  EXPECT_NEAR(value(f.Text(11)), 616.584, 0.0005);
+  f.Text(5).setText("");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(5).text(), "1.2");
+  EXPECT_NEAR(value(f.Text(11)), 616.584, 0.0005);
+  // The cantilever type has no landing 2: the box is not read.
+  s->click(f.Option1);
+  f.Text(5).setText("2");
+  s->click(f.Command1);
+  EXPECT_NE(f.Text(11).text(), "");
+  s->verifyAllShown();
 }
 
 TEST_F(StairFixture, CantileverTypeAndAShearNoSteelCanCarry) {

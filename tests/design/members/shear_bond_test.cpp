@@ -95,6 +95,33 @@ TEST(DevelopmentLength, TableForTensionAndCompression) {
   EXPECT_NEAR(runtime::Val(f.Text(20).text()), 400 * 16 / (1.2 * 4 * 1.25 * 1.6), 1e-9);
 }
 
+// The grade typed above the table picks out its column, the Ld of that concrete; a grade the
+// table does not hold is told, and the table is still given for the six it holds.
+TEST(DevelopmentLength, TheGradeTypedPicksOutItsColumn) {
+  Suite s;
+  auto& f = s.form<BONDFRM>("BONDFRM");
+  f.Show();
+  const ui::Color plain = f.Text(1).foreColor();
+  s->click(f.Option1);
+  f.Text(67).setText("25");
+  s->click(f.Command1);
+  for (int n = 1; n <= 66; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(f.Text(n).foreColor() != plain, (n - 1) % 6 == 2);  // the M25 column
+  }
+  EXPECT_EQ(f.Text(33).text(), "805.915178571429");  // 20 mm in M25: 361.05 x 20 / (1.4 x 4 x 1.6)
+  f.Text(67).setText("22");
+  s->expectMsgBox("FCK 22 is not a grade of the table, which holds 15, 20, 25, 30, 35 and 40 "
+                  "N/mm2: no column is picked out.");
+  s->click(f.Command1);
+  for (int n = 1; n <= 66; ++n) EXPECT_EQ(f.Text(n).foreColor(), plain) << n;
+  EXPECT_EQ(f.Text(20).text(), "752.1875");
+  f.Text(67).setText("");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(3).foreColor(), plain);
+  s->verifyAllShown();
+}
+
 void enter(Suite& s, ui::TextBox& box, const std::string& text) {
   box.setText(text);
   s->pressKey(box, ui::vbKeyReturn);
@@ -108,9 +135,15 @@ TEST(AnchorageBond, FinishGivesRequiredAndProvidedLengths) {
   const char* v[] = {"4", "50", "16", "415", "20", "450", "3", "100"};
   for (int n = 1; n <= 8; ++n) enter(s, f.Text(n), v[n - 1]);
   s->click(f.Command1);
-  EXPECT_EQ(f.Text(8).text(), "450");
+  // The Lo typed stays: the least Lo, max(450, 192, 187.5) = 450, is told, not put in its place.
+  EXPECT_EQ(f.Text(8).text(), "100");
   EXPECT_EQ(f.designBondStress, 1.2 * 1.6);
   EXPECT_EQ(f.Text(9).text(), "752.1875");
+  EXPECT_EQ(f.Text(10).text(), "852.1875");  // 752.1875 + the 100 typed
+  // Lo left to the design takes the least Lo: 752.1875 + 450.
+  f.Text(8).setText("");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(8).text(), "");
   EXPECT_EQ(f.Text(10).text(), "1202.1875");
   // An empty box asks for its value; a grade outside the bond table is refused.
   f.Text(5).setText("");
@@ -126,8 +159,11 @@ TEST(AnchorageBond, FinishGivesRequiredAndProvidedLengths) {
 
 // The check the page shows, Ld <= M1/V + Lo (26.2.3.3 c), made on the shear box as it stands,
 // with M1 at the balanced lever arm d - 0.42 xu,max: 4 bars of 16 on d 450 (Fe 415) give
-// 104.37 kN-m, so 50 kN reaches 2087.5 + 450 mm and 500 kN only 208.7 + 450 < Ld 752.2.
+// 104.37 kN-m, so 50 kN reaches 2087.5 + 100 mm and 500 kN only 208.7 + 100 < Ld 752.2.
 TEST(AnchorageBond, TheAnchorageCheckIsMadeOnTheShearAtTheSection) {
+  const std::string kLeast =
+      " LEAST Lo = max(d, 12 dia, span/16) = max(450.0, 192.0, 187.5) = 450.0 mm (IS 456 "
+      "26.2.3.4): Lo 100.0 mm typed < 450.0 mm: FAILS.";
   Suite s;
   auto& f = s.form<BONDSTRESSFRM>("BONDSTRESSFRM");
   f.Show();
@@ -135,24 +171,79 @@ TEST(AnchorageBond, TheAnchorageCheckIsMadeOnTheShearAtTheSection) {
   for (int n = 1; n <= 8; ++n) enter(s, f.Text(n), v[n - 1]);
   s->click(f.Command1);
   EXPECT_EQ(f.anchorageCheck().caption(),
-            "CHECK (IS 456 26.2.3.3 c): Ld 752.2 <= M1/V + Lo = 2087.5 + 450.0 = 2537.5 mm: PASS. "
-            "M1 = 0.87 fy Ast (d - 0.42 xu,max) = 104.37 kN-m, V = 50 kN.");
+            "CHECK (IS 456 26.2.3.3 c): Ld 752.2 <= M1/V + Lo = 2087.5 + 100.0 = 2187.5 mm: PASS, "
+            "Lo the 100.0 mm typed at the support. M1 = 0.87 fy Ast (d - 0.42 xu,max) = 104.37 "
+            "kN-m, V = 50 kN." + kLeast);
   f.Text(2).setText("500");  // typed and left without Enter: the box is what is checked
   s->click(f.Command1);
   EXPECT_EQ(f.anchorageCheck().caption(),
-            "CHECK (IS 456 26.2.3.3 c): Ld 752.2 > M1/V + Lo = 208.7 + 450.0 = 658.7 mm: FAILS. "
-            "M1 = 0.87 fy Ast (d - 0.42 xu,max) = 104.37 kN-m, V = 500 kN.");
+            "CHECK (IS 456 26.2.3.3 c): Ld 752.2 > M1/V + Lo = 208.7 + 100.0 = 308.7 mm: FAILS, "
+            "Lo the 100.0 mm typed at the support. M1 = 0.87 fy Ast (d - 0.42 xu,max) = 104.37 "
+            "kN-m, V = 500 kN." + kLeast);
   f.Text(2).setText("");
   s->click(f.Command1);
   EXPECT_EQ(f.anchorageCheck().caption(),
-            "Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: give the shear at the section.");
+            std::string("Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: give the shear at the "
+                        "section.") + kLeast);
   // The rule limits the bars in tension; bars in compression get no verdict from it.
   f.Text(2).setText("500");
   s->click(f.Option2);
   s->click(f.Command1);
   EXPECT_EQ(f.anchorageCheck().caption(),
-            "Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: it is the rule for bars in "
-            "tension, and these bars are in compression.");
+            std::string("Ld <= M1/V + Lo (IS 456 26.2.3.3 c) NOT CHECKED: it is the rule for bars in "
+                        "tension, and these bars are in compression.") + kLeast);
+}
+
+// The check is made on the Lo the bars have, the length typed at the support, never on the least
+// Lo the page asks (the greater of d, 12 dia and span/16), which is a length still to give; at a
+// point of inflection a Lo past the greater of d and 12 dia does not count. 4 bars of 20 (Fe 500,
+// M20) on d 400 under 300 kN: xu,max/d = 0.0035/(0.0055 + 0.002175) = 0.45603, z = 400 (1 -
+// 0.42 x 0.45603) = 323.39 mm, M1 = 0.87 x 500 x 1256.64 x 323.39 = 176.78 kN-m, M1/V = 589.3
+// mm; Ld = 0.87 x 500 x 20 / (4 x 1.92) = 1132.8 mm; span 10 m gives the least Lo 625 mm, the
+// greater of d and 12 dia is 400 mm.
+TEST(AnchorageBond, TheCheckTakesTheLoTypedNotTheLeastLoAsked) {
+  Suite s;
+  auto& f = s.form<BONDSTRESSFRM>("BONDSTRESSFRM");
+  f.Show();
+  const char* v[] = {"4", "300", "20", "500", "20", "400", "10", "300"};
+  for (int n = 1; n <= 8; ++n) enter(s, f.Text(n), v[n - 1]);
+  s->click(f.Command1);
+  // 589.3 + 300 = 889.3 < 1132.8, where 589.3 + 625 = 1214.3 passed.
+  EXPECT_EQ(f.anchorageCheck().caption(),
+            "CHECK (IS 456 26.2.3.3 c): Ld 1132.8 > M1/V + Lo = 589.3 + 300.0 = 889.3 mm: FAILS, "
+            "Lo the 300.0 mm typed at the support. M1 = 0.87 fy Ast (d - 0.42 xu,max) = 176.78 "
+            "kN-m, V = 300 kN. LEAST Lo = max(d, 12 dia, span/16) = max(400.0, 240.0, 625.0) = "
+            "625.0 mm (IS 456 26.2.3.4): Lo 300.0 mm typed < 625.0 mm: FAILS.");
+  // The typed length stays in its box, and a second press checks it again.
+  EXPECT_EQ(f.Text(8).text(), "300");
+  EXPECT_EQ(f.Text(9).text(), "1132.8125");
+  EXPECT_EQ(f.Text(10).text(), "1432.8125");  // Ld + the 300 there is
+  s->click(f.Command1);
+  EXPECT_NE(f.anchorageCheck().caption().find("889.3 mm: FAILS"), std::string::npos);
+  // 700 typed passes where the bars end at a support, but at a point of inflection only 400
+  // counts: 589.3 + 400 = 989.3 < 1132.8.
+  enter(s, f.Text(8), "700");
+  s->click(f.Command1);
+  EXPECT_EQ(f.anchorageCheck().caption(),
+            "CHECK (IS 456 26.2.3.3 c): Ld 1132.8 <= M1/V + Lo = 589.3 + 700.0 = 1289.3 mm: PASS, "
+            "Lo the 700.0 mm typed at the support; at a point of inflection Lo counts at most the "
+            "greater of d and 12 dia, 400.0 mm: Ld 1132.8 > M1/V + Lo = 589.3 + 400.0 = 989.3 mm: "
+            "FAILS. M1 = 0.87 fy Ast (d - 0.42 xu,max) = 176.78 kN-m, V = 300 kN. LEAST Lo = "
+            "max(d, 12 dia, span/16) = max(400.0, 240.0, 625.0) = 625.0 mm (IS 456 26.2.3.4): Lo "
+            "700.0 mm typed >= 625.0 mm: PASS.");
+  EXPECT_EQ(f.Text(10).text(), "1832.8125");
+  // Left to the design, Lo is the least the page asks, and the line says so.
+  f.Text(8).setText("");
+  s->click(f.Command1);
+  EXPECT_EQ(f.anchorageCheck().caption(),
+            "CHECK (IS 456 26.2.3.3 c): Ld 1132.8 <= M1/V + Lo = 589.3 + 625.0 = 1214.3 mm: PASS, "
+            "Lo the least Lo, 625.0 mm, taken as no Lo is typed; at a point of inflection Lo "
+            "counts at most the greater of d and 12 dia, 400.0 mm: Ld 1132.8 > M1/V + Lo = 589.3 "
+            "+ 400.0 = 989.3 mm: FAILS. M1 = 0.87 fy Ast (d - 0.42 xu,max) = 176.78 kN-m, V = 300 "
+            "kN. LEAST Lo = max(d, 12 dia, span/16) = max(400.0, 240.0, 625.0) = 625.0 mm (IS 456 "
+            "26.2.3.4).");
+  EXPECT_EQ(f.Text(8).text(), "");
+  EXPECT_EQ(f.Text(10).text(), "1757.8125");
 }
 
 TEST(AnchorageBond, PermissibleStresses) {

@@ -2,6 +2,7 @@
 // of the four section types, against the worked values.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "app/suite.h"
@@ -159,6 +160,30 @@ TEST(TorsionalResistance, RectangleAndItsStirrups) {
   f.Text(27).setText("40");  // the concrete now takes the equivalent shear
   s->click(f.Command3);
   EXPECT_EQ(f.Text(31).text(), "-");
+}
+
+// The spacings are worked on the section the boxes show: a depth changed after CALCULATE is the
+// depth the stirrups are spaced for, and its torsion figures are shown anew beside them, as a
+// fresh page on that section gives them.
+TEST(TorsionalResistance, SpacingIsWorkedOnTheSectionTheBoxesShow) {
+  const std::pair<int, const char*> v[] = {{17, "40"}, {18, "50"}, {19, "415"}, {20, "8"},
+                                           {32, "16"}, {21, "0.5"}, {27, "20"}};
+  const int shown[] = {12, 15, 22, 23, 24, 25, 26, 28, 29, 30, 31};
+  std::map<int, std::string> onTheDeeperSection;
+  {
+    Suite fresh;
+    auto& g = rectangle(fresh, "10", "600", "300");
+    for (auto [n, t] : v) g.Text(n).setText(t);
+    fresh->click(g.Command3);
+    for (int n : shown) onTheDeeperSection[n] = g.Text(n).text();
+  }
+  Suite s;
+  auto& f = rectangle(s, "10", "450", "300");
+  for (auto [n, t] : v) f.Text(n).setText(t);
+  f.Text(2).setText("600");  // changed after CALCULATE
+  s->click(f.Command3);
+  for (int n : shown) EXPECT_EQ(f.Text(n).text(), onTheDeeperSection[n]) << n;
+  EXPECT_NE(f.Text(22).text(), "186.07");
 }
 
 // 300 x 500, Tu 60, Vu 150, 2-legged 10 mm stirrups, 25 mm corner bars: Ve = 470 kN and Tve

@@ -100,10 +100,10 @@ TEST(BarSpacing, ReadOutUnderThePointer) {
 TEST(BarSpacing, OneWayShearCheck) {
   Suite s;
   auto& f = calculated(s, "150");
-  s->expectMsgBox("please select the dia. of the bar");
-  s->click(f.Command4);
   s->click(f.Command3);
   EXPECT_TRUE(f.Frame1.visible());
+  s->expectMsgBox("please select the dia. of the bar");
+  s->click(f.Command4);
   s->click(f.Option2);
   f.Text15.setText("3");
   f.Text16.setText("12");
@@ -113,6 +113,15 @@ TEST(BarSpacing, OneWayShearCheck) {
   EXPECT_NEAR(f.tauC, 0.4457, 0.00005);
   EXPECT_NEAR(runtime::Val(f.Text18.text()), 0.5794, 0.00005);
   EXPECT_EQ(f.Text19.text(), "0.132");
+  // A depth typed after the graph was drawn is not checked on the graph's depth without a word:
+  // the graph and its steel belong to D 150, so the page asks for CALCULATE first.
+  f.Text1.setText("200");
+  s->expectMsgBox("The graph is drawn for D 150 MM, cover 20 MM and FCK 20 N/MM2, where the boxes "
+                  "now hold D 200 MM, cover 20 MM and FCK 20 N/MM2: press CALCULATE to draw it "
+                  "for the section the boxes show and read the steel from it.");
+  s->click(f.Command4);
+  EXPECT_EQ(f.Text18.text(), "");
+  EXPECT_EQ(f.Text19.text(), "");
   // The depth factor of solid slabs.
   const std::pair<const char*, double> factors[] = {
       {"150", 1.3}, {"200", 1.2}, {"300", 1.0}, {"350", 1.0}};
@@ -123,6 +132,7 @@ TEST(BarSpacing, OneWayShearCheck) {
     s->click(f.Command4);
     EXPECT_NEAR(f.depthFactor, k, 1e-12) << depth;
   }
+  s->verifyAllShown();
 }
 
 }  // namespace
