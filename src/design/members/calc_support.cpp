@@ -101,11 +101,11 @@ bool runCalculation(Results& results, const std::function<void()>& body) {
     Calculating() { ++calculating; }
     ~Calculating() { --calculating; }
   } during;
+  bool finished = false;
   try {
     body();
-    return true;
+    finished = true;
   } catch (const CalculationStopped&) {
-    results.clearUnreached();
   } catch (const runtime::Error& e) {
     results.clearUnreached();
     std::string why = e.number() == runtime::errInvalidCall
@@ -120,7 +120,10 @@ bool runCalculation(Results& results, const std::function<void()>& body) {
     ui::MsgBox("The calculation stopped at " + why + ". Please check the values entered.",
                ui::vbOKOnly);
   }
-  return false;
+  // However the run ended (at its end, by a stop, by an arithmetic fault, or by a message and a
+  // return part way), a result box it did not write holds no figure of an earlier case.
+  results.clearUnreached();
+  return finished;
 }
 
 void stopWith(const std::string& message) {

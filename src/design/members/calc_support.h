@@ -80,8 +80,9 @@ class ListedRows {
 
 // Runs one calculation. `stopWith` inside it shows its message and ends it; a run-time error of
 // the arithmetic (a division by zero, the root of a negative number) ends it with a message
-// saying so. Either way the result boxes it did not reach are emptied. Returns true when the
-// calculation ran to its end.
+// saying so. However it ends (by these, by a message and a return part way, or at its end), the
+// result boxes it did not write are emptied, so no figure of an earlier case stands beside the
+// present one. Returns true when the body returned rather than stopped.
 bool runCalculation(Results& results, const std::function<void()>& body);
 [[noreturn]] void stopWith(const std::string& message);
 // Stops with "<caption> must not be 0." when the value is 0 (an empty box reads 0).

@@ -352,27 +352,21 @@ void SLABSPACINGFRM::shearCheck() {
   }
   halfBar = kBars[selectedBar - 1].half;
   members::Results shown({&Text18, &Text19});
-  if (!members::runCalculation(shown, [this] {
-        span = sizeIn(Text15, "Shorter span in M");
-        load = sizeIn(Text16, "w in KN/M2");
-        shearSteel = sizeIn(Text17, "Steel- Ast in MM2 selected from graph");
-      }))
-    return;
-  double d = depth - cover - halfBar;
-  if (shearSteel <= 0 || d <= 0) {
-    ui::MsgBox(shearSteel <= 0 ? "Steel- Ast in MM2 selected from graph must be greater than 0."
-                               : "The effective depth (D - cover - half the bar) must be greater "
-                                 "than 0.",
-               ui::vbOKOnly);
-    return;
-  }
-  pt = 100 * shearSteel / (1000 * d);
-  tauC = is456::concreteShearStrength(boxValue(Text4), pt);
-  depthFactor = depth <= 150 ? 1.3 : depth < 300 ? 1.6 - 0.002 * depth : 1.0;
-  Text18.setText(num(depthFactor * tauC));
-  double vus = load * (0.5 * span - d / 1000);
-  tauV = vus / (d / 1000) / 1000;
-  Text19.setText(num(tauV));
+  members::runCalculation(shown, [&] {
+    span = sizeIn(Text15, "Shorter span in M");
+    load = sizeIn(Text16, "w in KN/M2");
+    shearSteel = sizeIn(Text17, "Steel- Ast in MM2 selected from graph");
+    double d = depth - cover - halfBar;
+    if (d <= 0)
+      members::stopWith("The effective depth (D - cover - half the bar) must be greater than 0.");
+    pt = 100 * shearSteel / (1000 * d);
+    tauC = is456::concreteShearStrength(boxValue(Text4), pt);
+    depthFactor = depth <= 150 ? 1.3 : depth < 300 ? 1.6 - 0.002 * depth : 1.0;
+    shown.show(Text18, depthFactor * tauC);
+    double vus = load * (0.5 * span - d / 1000);
+    tauV = vus / (d / 1000) / 1000;
+    shown.show(Text19, tauV);
+  });
 }
 
 }  // namespace kvt::slabs

@@ -266,8 +266,8 @@ void YLINEFRM::enterKey(int n) {
 }
 
 void YLINEFRM::calculate() {
-  if (shapeCode == 0) return;  // no shape: no result and no message
   members::runCalculation(results_, [this] {
+    if (shapeCode == 0) return;  // no shape: no result and no message
     double depth = sizeIn(Text1, "Depth of slab D in MM"),
            cover = sizeIn(Text2, "Effective cover in MM"), fy = sizeIn(Text3, "FY  in  N/MM2"),
            fck = sizeIn(Text4, "FCK  in  N/MM2");
@@ -418,22 +418,17 @@ void SLABONTWOTHREEEDGEFRM::refresh() {
 }
 
 void SLABONTWOTHREEEDGEFRM::calculate() {
-  if (conditionCode == 0) {
-    ui::MsgBox(kSelectOption, ui::vbOKOnly);
-    return;
-  }
   members::runCalculation(results_, [this] {
+    if (conditionCode == 0) members::stopWith(kSelectOption);
     double fy = sizeIn(Text1, "FY IN N/MM2"), fck = sizeIn(Text2, "FCK IN N/MM2");
     double lx = sizeIn(Text4, "Lx IN M"), ly = sizeIn(Text5, "Ly IN M");
     double d = sizeIn(Text10, "EFFECTIVE DEPTH IN MM");
     // Other grades have no limiting depth of the neutral axis to check the steel against.
     std::optional<double> factor = limitingDepthFactor(fy);
-    if (!factor) {
-      ui::MsgBox("FY IN N/MM2 must be 250, 415 or 500: the limiting depth of the neutral axis "
-                 "is known for these grades only.",
-                 ui::vbOKOnly);
-      return;
-    }
+    if (!factor)
+      members::stopWith(
+          "FY IN N/MM2 must be 250, 415 or 500: the limiting depth of the neutral "
+          "axis is known for these grades only.");
     xlim = *factor * d;
     struct Steel {
       ui::TextBox* box;
@@ -451,13 +446,10 @@ void SLABONTWOTHREEEDGEFRM::calculate() {
       double ast = k < 2 ? sizeIn(*steels[k].box, steels[k].caption)
                          : optionalIn(*steels[k].box, steels[k].caption);
       double x = neutralAxisDepth(fy, fck, ast);
-      if (x > xlim) {
-        ui::MsgBox(std::string("THE SELECTED SECTION IS OVER-REINFORCED,INCREASE THE DEPTH OR "
-                               "REDUCE ") +
-                       steels[k].name,
-                   ui::vbOKOnly);
-        return;
-      }
+      if (x > xlim)
+        members::stopWith(std::string("THE SELECTED SECTION IS OVER-REINFORCED,INCREASE THE "
+                                      "DEPTH OR REDUCE ") +
+                          steels[k].name);
       *steels[k].moment = slabMomentOfResistance(fy, fck, d, ast);
     }
     mechanisms = edgeSupportedLoad(conditionCode, moments, lx, ly);

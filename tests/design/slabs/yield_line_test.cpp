@@ -260,8 +260,6 @@ TEST(TwoOrThreeEdges, OverReinforcedSteelAndGradesWithoutALimitAreRefused) {
   Suite s;
   auto& f = edges(s);
   s->click(f.Option2);
-  s->click(f.Command1);
-  const std::string before = f.Text11.text();
   struct Refusal {
     int box;
     const char* text;
@@ -274,11 +272,13 @@ TEST(TwoOrThreeEdges, OverReinforcedSteelAndGradesWithoutALimitAreRefused) {
        "FY IN N/MM2 must be 250, 415 or 500: the limiting depth of the neutral axis is known "
        "for these grades only."}};
   for (const Refusal& r : refusals) {
+    s->click(f.Command1);
+    ASSERT_NE(f.Text11.text(), "");
     std::string kept = f.box(r.box).text();
     f.box(r.box).setText(r.text);
     s->expectMsgBox(r.message);
     s->click(f.Command1);
-    EXPECT_EQ(f.Text11.text(), before);
+    EXPECT_EQ(f.Text11.text(), "");  // no load of the slab before beside the refusal
     f.box(r.box).setText(kept);
   }
   EXPECT_NEAR(f.xlim, 62.27, 0.005);
