@@ -293,16 +293,15 @@ void BEAMCOLUMNSELECTIONFRM::Form_MouseMove(int, int, float x, float y) {
 }
 
 void BEAMCOLUMNSELECTIONFRM::Command5_Click() {
+  // A span refused leaves no depths of the span before beside its message.
+  for (ui::TextBox* t : {&Text14, &Text15, &Text16, &Text17}) t->setText("");
   if (Text13.text().empty()) {
     ui::MsgBox("PLEASE GIVE THE VALUE OF SLAB SPAN");
     Text13.setFocus();
     return;
   }
   double s = runtime::Val(Text13.text());
-  if (!usable(s, Text13, "Short span of slab  [M]")) {
-    for (ui::TextBox* t : {&Text14, &Text15, &Text16, &Text17}) t->setText("");
-    return;
-  }
+  if (!usable(s, Text13, "Short span of slab  [M]")) return;
   Text14.setText(general(slabDepth(s, 25)));
   Text15.setText(general(slabDepth(s, 32.5)));
   Text16.setText(general(slabDepth(s, 30)));

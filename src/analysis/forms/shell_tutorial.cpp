@@ -310,7 +310,11 @@ void CSHELLTUTORIALFRM::reset() {
 
 void CSHELLTUTORIALFRM::calculate() {
   Cls();
-  for (int n = 1; n <= 6; ++n) Option(n).setEnabled(true);
+  // Until this shell is worked out, no diagram of the shell before can be shown beside a
+  // refusal.
+  for (int n = 1; n <= 6; ++n) Option(n).setEnabled(false);
+  Picture1.setVisible(false);
+  result_ = ShellTutorialResult{};
   double v[7] = {};
   // Read strictly: "30ft" or "2,5" is refused, quoting it, not worked as 30 or 2.
   for (int n = 1; n <= 6; ++n)
@@ -321,6 +325,7 @@ void CSHELLTUTORIALFRM::calculate() {
     ui::MsgBox(why, ui::vbOKOnly + ui::vbExclamation);
     return;
   }
+  for (int n = 1; n <= 6; ++n) Option(n).setEnabled(true);
   result_ = std::move(r);
   drawSection();
   std::string text = RichTextBox1.text();

@@ -289,6 +289,10 @@ void BIAXIALCOLFRM::Command1_Click() {
     else if (layerCountX > 10000 || layerCountY > 10000)
       why = "The number of steel layers can be at most 10000.";
     if (!why.empty()) {
+      // No check of the section before stands beside the message.
+      for (ui::TextBox* t :
+           {&Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21})
+        t->setText("");
       ui::MsgBox(why);
       return;
     }

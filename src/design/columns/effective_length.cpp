@@ -297,85 +297,92 @@ void EFFLENGTHFRM::choose(int type) {
 }
 
 void EFFLENGTHFRM::Command1_Click() {
-  Shape20.setVisible(true);
-  if (frameType == 0) {
-    Shape20.setVisible(false);
-    ui::MsgBox("Please select the option");
-    return;
-  }
-  // A member that does not exist is entered as zeros: its length becomes 1E-24, so that its
-  // stiffness is 0.
-  struct Guard {
-    ui::TextBox* box;
-    const char* caption;
-  };
-  for (Guard g :
-       {Guard{&Text3, "Height of the column above"}, Guard{&Text18, "Beamlength of the left beams"},
-        Guard{&Text17, "Height of the column below"},
-        Guard{&Text19, "Beamlength of the right beams"}}) {
-    const std::string& text = g.box->text();
-    if (text.find_first_not_of(" \t") == std::string::npos) {
-      ui::MsgBox(std::string("Please give the ") + g.caption + " in M (0 when there is none).");
+  // A run refused part way leaves no factors, and no point on the chart, of the case before.
+  members::Results factors({&Text20, &Text21});
+  bool placed = false;
+  members::runCalculation(factors, [&] {
+    if (frameType == 0) {
+      ui::MsgBox("Please select the option");
       return;
     }
-    double length = 0;
-    if (!ui::readBox(*g.box, g.caption, length, ui::Need::AnySign, ui::Blank::Refused,
-                     "the length in M (0 when there is none)"))
+    // A member that does not exist is entered as zeros: its length becomes 1E-24, so that its
+    // stiffness is 0.
+    struct Guard {
+      ui::TextBox* box;
+      const char* caption;
+    };
+    for (Guard g : {Guard{&Text3, "Height of the column above"},
+                    Guard{&Text18, "Beamlength of the left beams"},
+                    Guard{&Text17, "Height of the column below"},
+                    Guard{&Text19, "Beamlength of the right beams"}}) {
+      const std::string& text = g.box->text();
+      if (text.find_first_not_of(" \t") == std::string::npos) {
+        ui::MsgBox(std::string("Please give the ") + g.caption + " in M (0 when there is none).");
+        return;
+      }
+      double length = 0;
+      if (!ui::readBox(*g.box, g.caption, length, ui::Need::AnySign, ui::Blank::Refused,
+                       "the length in M (0 when there is none)"))
+        return;
+      if (length == 0) g.box->setText(runtime::CStr(1E-24));
+    }
+    using members::boxValue;
+    // A negative size or length gives a stiffness of the wrong sign, and the factors then leave
+    // the chart or are no number at all: the box is named.
+    for (Guard g :
+         {Guard{&Text1, "Bu"}, Guard{&Text2, "Du"}, Guard{&Text3, "Height (above)"},
+          Guard{&Text4, "Bt (left)"}, Guard{&Text5, "Dt (left)"}, Guard{&Text6, "Bt (right)"},
+          Guard{&Text7, "Dt (right)"}, Guard{&Text8, "B"}, Guard{&Text9, "D"},
+          Guard{&Text10, "Height of the considered column"}, Guard{&Text11, "Bb (left)"},
+          Guard{&Text12, "Db (left)"}, Guard{&Text13, "Bb (right)"}, Guard{&Text14, "Db (right)"},
+          Guard{&Text15, "Bb (below)"}, Guard{&Text16, "Db (below)"},
+          Guard{&Text17, "Height (below)"}, Guard{&Text18, "Beamlength (left)"},
+          Guard{&Text19, "Beamlength (right)"}})
+      if (!ui::valueServes(boxValue(*g.box), *g.box, g.caption, ui::Need::ZeroOrMore)) return;
+    auto stiffness = [](const ui::TextBox& b, const ui::TextBox& d, const ui::TextBox& l) {
+      double depth = boxValue(d);
+      return boxValue(b) * depth * depth * depth / 12 / boxValue(l);
+    };
+    if (boxValue(Text10) == 0) {
+      ui::MsgBox("Please give the Height of the considered column in M (above 0).");
       return;
-    if (length == 0) g.box->setText(runtime::CStr(1E-24));
-  }
-  using members::boxValue;
-  // A negative size or length gives a stiffness of the wrong sign, and the factors then leave
-  // the chart or are no number at all: the box is named.
-  for (Guard g : {Guard{&Text1, "Bu"}, Guard{&Text2, "Du"}, Guard{&Text3, "Height (above)"},
-                  Guard{&Text4, "Bt (left)"}, Guard{&Text5, "Dt (left)"},
-                  Guard{&Text6, "Bt (right)"}, Guard{&Text7, "Dt (right)"}, Guard{&Text8, "B"},
-                  Guard{&Text9, "D"}, Guard{&Text10, "Height of the considered column"},
-                  Guard{&Text11, "Bb (left)"}, Guard{&Text12, "Db (left)"},
-                  Guard{&Text13, "Bb (right)"}, Guard{&Text14, "Db (right)"},
-                  Guard{&Text15, "Bb (below)"}, Guard{&Text16, "Db (below)"},
-                  Guard{&Text17, "Height (below)"}, Guard{&Text18, "Beamlength (left)"},
-                  Guard{&Text19, "Beamlength (right)"}})
-    if (!ui::valueServes(boxValue(*g.box), *g.box, g.caption, ui::Need::ZeroOrMore)) return;
-  auto stiffness = [](const ui::TextBox& b, const ui::TextBox& d, const ui::TextBox& l) {
-    double depth = boxValue(d);
-    return boxValue(b) * depth * depth * depth / 12 / boxValue(l);
-  };
-  if (boxValue(Text10) == 0) {
-    ui::MsgBox("Please give the Height of the considered column in M (above 0).");
-    return;
-  }
-  // The considered column always exists: a width or depth of 0 has no stiffness to compare.
-  if (!ui::valueServes(boxValue(Text8), Text8, "B") || !ui::valueServes(boxValue(Text9), Text9, "D"))
-    return;
-  K = stiffness(Text8, Text9, Text10);
-  Ku = stiffness(Text1, Text2, Text3);
-  Kcb = stiffness(Text15, Text16, Text17);
-  topBeams[0] = bottomBeams[0] = 0;
-  topBeams[1] = stiffness(Text4, Text5, Text18);
-  topBeams[2] = stiffness(Text6, Text7, Text19);
-  bottomBeams[1] = stiffness(Text11, Text12, Text18);
-  bottomBeams[2] = stiffness(Text13, Text14, Text19);
-  Kbb = bottomBeams[0] + bottomBeams[1] + bottomBeams[2];
-  Kbt = topBeams[0] + topBeams[1] + topBeams[2];
-  const double f = frameType == 1 ? 0.5 : 1.5;
-  if (K + Ku + f * Kbt == 0 || K + Kcb + f * Kbb == 0) {
-    ui::MsgBox(
-        "The column and the members at one of its ends have no stiffness: please give "
-        "their widths and depths.");
-    return;
-  }
-  Kt = (K + Ku) / (K + Ku + f * Kbt);
-  Kb = (K + Kcb) / (K + Kcb + f * Kbb);
-  if (!std::isfinite(Kt) || !std::isfinite(Kb)) {
-    ui::MsgBox("The sizes given are too large for the chart: please check the widths, depths "
-               "and lengths.");
-    return;
-  }
-  Text20.setText(FormatFixed4(Kt, 10));
-  Text21.setText(FormatFixed4(Kb, 10));
-  Shape20.move(static_cast<float>(Kb * 5 * 120 / 0.1 + 600),
-               static_cast<float>(6840 - Kt * 5 * 120 / 0.1));
+    }
+    // The considered column always exists: a width or depth of 0 has no stiffness to compare.
+    if (!ui::valueServes(boxValue(Text8), Text8, "B") ||
+        !ui::valueServes(boxValue(Text9), Text9, "D"))
+      return;
+    K = stiffness(Text8, Text9, Text10);
+    Ku = stiffness(Text1, Text2, Text3);
+    Kcb = stiffness(Text15, Text16, Text17);
+    topBeams[0] = bottomBeams[0] = 0;
+    topBeams[1] = stiffness(Text4, Text5, Text18);
+    topBeams[2] = stiffness(Text6, Text7, Text19);
+    bottomBeams[1] = stiffness(Text11, Text12, Text18);
+    bottomBeams[2] = stiffness(Text13, Text14, Text19);
+    Kbb = bottomBeams[0] + bottomBeams[1] + bottomBeams[2];
+    Kbt = topBeams[0] + topBeams[1] + topBeams[2];
+    const double f = frameType == 1 ? 0.5 : 1.5;
+    if (K + Ku + f * Kbt == 0 || K + Kcb + f * Kbb == 0) {
+      ui::MsgBox(
+          "The column and the members at one of its ends have no stiffness: please give "
+          "their widths and depths.");
+      return;
+    }
+    Kt = (K + Ku) / (K + Ku + f * Kbt);
+    Kb = (K + Kcb) / (K + Kcb + f * Kbb);
+    if (!std::isfinite(Kt) || !std::isfinite(Kb)) {
+      ui::MsgBox(
+          "The sizes given are too large for the chart: please check the widths, depths "
+          "and lengths.");
+      return;
+    }
+    factors.show(Text20, FormatFixed4(Kt, 10));
+    factors.show(Text21, FormatFixed4(Kb, 10));
+    Shape20.move(static_cast<float>(Kb * 5 * 120 / 0.1 + 600),
+                 static_cast<float>(6840 - Kt * 5 * 120 / 0.1));
+    placed = true;
+  });
+  Shape20.setVisible(placed);
 }
 
 }  // namespace kvt

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "design/members/calc_support.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
@@ -193,23 +194,24 @@ void EQUISECTIONFRM::choose(int kind, ui::TextBox& focus) {
 
 void EQUISECTIONFRM::Command2_Click() {
   if (sectionKind == 0) return;
-  if (sectionKind == 1) {
-    double side = std::sqrt(std::sqrt(ixx * 12 * 1000000000000.0));
-    resultWidth = resultDepth = side;
-    resultArea = side * side;
-  } else {
-    auto r = columns::searchEquivalentRectangle(sectionDepth, ixx, iyy);
-    if (!r) {
-      ui::MsgBox("all loops completed");
-      return;
+  // A search that finds no rectangle leaves none of the section before beside its message.
+  members::Results results({&Text6, &Text7, &Text8});
+  members::runCalculation(results, [&] {
+    if (sectionKind == 1) {
+      double side = std::sqrt(std::sqrt(ixx * 12 * 1000000000000.0));
+      resultWidth = resultDepth = side;
+      resultArea = side * side;
+    } else {
+      auto r = columns::searchEquivalentRectangle(sectionDepth, ixx, iyy);
+      if (!r) members::stopWith("all loops completed");
+      resultWidth = r->width;
+      resultDepth = r->depth;
+      resultArea = r->width * r->depth;
     }
-    resultWidth = r->width;
-    resultDepth = r->depth;
-    resultArea = r->width * r->depth;
-  }
-  Text6.setText(runtime::CStr(resultWidth));
-  Text7.setText(runtime::CStr(resultDepth));
-  Text8.setText(runtime::CStr(resultArea));
+    results.show(Text6, runtime::CStr(resultWidth));
+    results.show(Text7, runtime::CStr(resultDepth));
+    results.show(Text8, runtime::CStr(resultArea));
+  });
 }
 
 }  // namespace kvt

@@ -448,6 +448,9 @@ void CONCRETESTEELSTRESSFRM::Command12_Click() {
   Cls();
   readConcrete = read415 = read500 = false;
   sectionDrawn = true;
+  // A section refused below leaves no stress block of the section before beside its message.
+  Text15.setText("");
+  Text16.setText("");
   if (Text1.text().empty()) {
     ui::MsgBox(kGiveFck);
     return;

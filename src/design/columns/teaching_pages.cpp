@@ -333,8 +333,14 @@ void AXIALCOLUMNTHEORYFRM::drawGraph() {
         fck = members::sizeIn(Text2, "FCK IN N / MM2");
         // A column without steel is a graph of the concrete alone.
         steelPercent = members::optionalIn(Text3, "ASSUMED % OF STEEL");
-      }))
+      })) {
+    // No graph of the column before is left to be read beside the message.
+    Cls();
+    drawn = false;
+    Text4.setText("");
+    Text5.setText("");
     return;
+  }
   pointAg[0] = pointPu[0] = 0;
   areaSum = 0;
   for (int i = 1; i <= 119; ++i) {

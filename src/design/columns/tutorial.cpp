@@ -421,33 +421,25 @@ void COLUMNTUTORIAL::Form_MouseMove(int, int, float x, float y) {
 }
 
 void COLUMNTUTORIAL::Command8_Click() {
-  // Refused before anything is cleared, so the last results stay with their own section. The
-  // section is read again from its boxes: a box emptied since its Enter would otherwise be worked
-  // out with the value it no longer shows.
-  members::Results none;
-  if (!members::runCalculation(none, [this] {
+  // The section is read again from its boxes: a box emptied since its Enter would otherwise be
+  // worked out with the value it no longer shows. A section refused leaves no result of the
+  // section before beside the message.
+  Cls();
+  for (ui::RichTextBox* r : {&RichTextBox2, &RichTextBox3, &RichTextBox4, &RichTextBox5,
+                             &RichTextBox6, &RichTextBox7, &RichTextBox8})
+    r->setText("");
+  members::Results results({&Text10, &Text11, &Text15, &Text13, &Text14});
+  if (!members::runCalculation(results, [this] {
         fy = members::sizeIn(Text1, "FY IN N/MM2");
         fck = members::sizeIn(Text2, "FCK IN N/MM2");
         sectionDepth = members::sizeIn(Text3, "DEPTH IN MM");
         sectionWidth = members::sizeIn(Text4, "WIDTH IN MM");
         naDepth = members::sizeIn(Text5, "DIST. OF NA FROM LEFT IN MM");
-      }))
-    return;
-  std::string why;
-  if (!columns::hasSteelCurve(fy))
-    why = columns::kGradeMessage;
-  else if (!(sectionDepth > 0))
-    why = " PLEASE GIVE THE VALUE OF DEPTH IN MM";
-  else if (!(naDepth > 0))
-    why = "Please give the DIST. OF NA FROM LEFT IN MM (above 0).";
-  if (!why.empty()) {
-    ui::MsgBox(why);
+        if (!columns::hasSteelCurve(fy)) members::stopWith(columns::kGradeMessage);
+      })) {
+    drawingButtons(false);
     return;
   }
-  Cls();
-  for (ui::RichTextBox* r : {&RichTextBox2, &RichTextBox3, &RichTextBox4, &RichTextBox5,
-                             &RichTextBox6, &RichTextBox7, &RichTextBox8})
-    r->setText("");
   Command12.setEnabled(true);
   for (int i = 0; i <= 10000; ++i)
     layerStrain(i) = steelStress(i) = concreteStressAtLayer(i) = layerForce(i) = layerMoment(i) = 0;

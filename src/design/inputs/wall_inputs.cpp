@@ -196,6 +196,9 @@ void RTWALLFRM::onLoad() {
 }
 
 void RTWALLFRM::calculate() {
+  // Inputs refused leave no resultant of the loads before beside the message.
+  Text(37).setText("");
+  Text(38).setText("");
   if (Text(6).text().empty()) {
     ui::MsgBox("Please write **Height** of the retaining wall and press Enter Key", ui::vbOKOnly);
     Text(6).setFocus();

@@ -86,17 +86,26 @@ void Results::clearUnreached() {
     if (!written_.count(b)) b->setText("");
 }
 
+void ListedRows::requireAll(double count, const std::string& countCaption,
+                            const std::string& rowBoxes) const {
+  for (int row = 1; row <= count; ++row)
+    if (!given_.count(row))
+      stopWith("Point load " + std::to_string(row) + " of the " + num(count) + " given in \"" +
+               countCaption + "\" is not entered yet: please type its " + rowBoxes +
+               ", pressing Enter in each, or give \"" + countCaption + "\" again.");
+}
+
 bool runCalculation(Results& results, const std::function<void()>& body) {
   results.begin();
   struct Calculating {
     Calculating() { ++calculating; }
     ~Calculating() { --calculating; }
   } during;
+  bool finished = false;
   try {
     body();
-    return true;
+    finished = true;
   } catch (const CalculationStopped&) {
-    results.clearUnreached();
   } catch (const runtime::Error& e) {
     results.clearUnreached();
     std::string why = e.number() == runtime::errInvalidCall
@@ -111,7 +120,10 @@ bool runCalculation(Results& results, const std::function<void()>& body) {
     ui::MsgBox("The calculation stopped at " + why + ". Please check the values entered.",
                ui::vbOKOnly);
   }
-  return false;
+  // However the run ended (at its end, by a stop, by an arithmetic fault, or by a message and a
+  // return part way), a result box it did not write holds no figure of an earlier case.
+  results.clearUnreached();
+  return finished;
 }
 
 void stopWith(const std::string& message) {

@@ -61,10 +61,28 @@ class Results {
   std::set<const ui::TextBox*> written_;
 };
 
+// The rows of a list of loads typed one at a time after their number is given: which of them
+// the present list has been given. Giving the number again starts a new list, so that no row of
+// an earlier list, which the present one does not show, is ever taken.
+class ListedRows {
+ public:
+  void start() { given_.clear(); }
+  void give(int row) { given_.insert(row); }
+  bool has(int row) const { return given_.count(row) > 0; }
+  // Inside a calculation: stops it, naming the first of rows 1 .. count not given yet, the box
+  // of the count and the boxes `rowBoxes` that give a row.
+  void requireAll(double count, const std::string& countCaption,
+                  const std::string& rowBoxes) const;
+
+ private:
+  std::set<int> given_;
+};
+
 // Runs one calculation. `stopWith` inside it shows its message and ends it; a run-time error of
 // the arithmetic (a division by zero, the root of a negative number) ends it with a message
-// saying so. Either way the result boxes it did not reach are emptied. Returns true when the
-// calculation ran to its end.
+// saying so. However it ends (by these, by a message and a return part way, or at its end), the
+// result boxes it did not write are emptied, so no figure of an earlier case stands beside the
+// present one. Returns true when the body returned rather than stopped.
 bool runCalculation(Results& results, const std::function<void()>& body);
 [[noreturn]] void stopWith(const std::string& message);
 // Stops with "<caption> must not be 0." when the value is 0 (an empty box reads 0).

@@ -205,7 +205,7 @@ DEFLECTIONFRM::DEFLECTIONFRM()
   onEnter(2, false, [this] {
     if (Text(2).text().empty()) {
       Text(2).setText("0");
-      pointLoadCount = 0;
+      startList(0);
       Text(6).setFocus();
       return;
     }
@@ -214,8 +214,7 @@ DEFLECTIONFRM::DEFLECTIONFRM()
       ui::MsgBox("\"No. of point load/s on beam\" can be at most 1000.", ui::vbOKOnly);
       return;
     }
-    RichTextBox1.setText("");
-    pointLoadCount = count;
+    startList(count);
     pointLoadNo = 1;
     Text(3).setText("1");
     Text(4).setFocus();
@@ -244,6 +243,7 @@ DEFLECTIONFRM::DEFLECTIONFRM()
     }
     pointLoadA(slot) = a;
     pointLoadB(slot) = beamLength - a;
+    listed_.give(slot);
     if (editMode == -1) {
       listLoads();
       Text(6).setFocus();
@@ -349,6 +349,7 @@ void DEFLECTIONFRM::clearAll() {
   varyingLoad1 = varyingLoad2 = triangularLoad = momentLeft = momentRight = 0;
   deflectionDistance = deflectionNumerator = stationCount = 0;
   terms = DeflectionTerms{};
+  listed_.start();
 }
 
 void DEFLECTIONFRM::Form_Load() {
@@ -365,6 +366,13 @@ void DEFLECTIONFRM::hideSymbols() {
 void DEFLECTIONFRM::listLoad(int i) {
   RichTextBox1.setText(RichTextBox1.text() + std::to_string(i) + ") " + num(pointLoadP(i)) +
                        "," + num(pointLoadA(i)) + "," + num(pointLoadB(i)) + "\r\n");
+}
+
+void DEFLECTIONFRM::startList(double count) {
+  RichTextBox1.setText("");
+  pointLoadCount = count;
+  for (int i = 1; i <= 1000; ++i) pointLoadP[i] = pointLoadA[i] = pointLoadB[i] = 0;
+  listed_.start();
 }
 
 void DEFLECTIONFRM::listLoads() {
@@ -467,6 +475,9 @@ bool DEFLECTIONFRM::loadsRead(bool withDistance) {
         stopWith(std::string("\"") + caption + "\" must lie on the beam: from 0 to " + num(L) +
                  ".");
     }
+    // Every load the count announces is typed before it is worked out.
+    listed_.requireAll(pointLoadCount, "No. of point load/s on beam",
+                       "\"Magintude KN\" and \"a in M\"");
     // A point load stands where its "a" puts it on the beam as long as it is now; one beyond
     // the beam (given for a longer span, say) would be worked as an upward load.
     bool moved = false;

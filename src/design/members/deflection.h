@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "design/members/calc_support.h"
 #include "design/members/design_form.h"
 #include "runtime/array.h"
 #include "ui/richtext.h"
@@ -74,6 +75,10 @@ class DEFLECTIONFRM : public DesignForm {
   void cantilever(int option);
   void listLoads();
   void listLoad(int i);
+  // A new list of `count` point loads: the slots of the earlier list are emptied.
+  void startList(double count);
+
+  ListedRows listed_;  // the point loads of the present list given so far
 
   std::array<std::unique_ptr<ui::TextBox>, 19> text_;
 };

@@ -192,9 +192,16 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
   };
   onEnter(1, [this] {
     if (editMode == -1) return;
+    // A list given again starts afresh: the loads of the earlier one go with their rows.
+    auto startList = [this](double count) {
+      RichTextBox1.setText("");
+      pointLoadCount = count;
+      for (int i = 0; i <= kMaxPointLoads; ++i) pointLoadP[i] = pointLoadA[i] = pointLoadB[i] = 0;
+      listed_.start();
+    };
     if (Text(1).text().empty()) {
       Text(1).setText("0");
-      pointLoadCount = 0;
+      startList(0);
       Text(6).setFocus();
       return;
     }
@@ -204,8 +211,7 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
       return;
     }
     Command4.setEnabled(false);
-    RichTextBox1.setText("");
-    pointLoadCount = count;
+    startList(count);
     pointLoadNo = 1;
     Text(2).setText("1");
     Text(3).setFocus();
@@ -223,6 +229,7 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
   onEnter(5, [this] {
     if (editMode == -1) {
       pointLoadB(runtime::CInt(pointLoadNo)) = boxValue(Text(5));
+      listed_.give(runtime::CInt(pointLoadNo));
       RichTextBox1.setText("");
       for (int i = 1; i <= pointLoadCount; ++i) listRow(i);
       Text(6).setFocus();
@@ -236,6 +243,7 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
     }
     int row = runtime::CInt(pointLoadNo);
     pointLoadB(row) = boxValue(Text(5));
+    listed_.give(row);
     listRow(row);
     pointLoadNo += 1;
     if (pointLoadNo > pointLoadCount) {
@@ -334,6 +342,7 @@ FIXEDMOMENTFRM::FIXEDMOMENTFRM()
 void FIXEDMOMENTFRM::Form_Load() {
   for (int i = 0; i <= kMaxPointLoads; ++i) pointLoadP[i] = pointLoadA[i] = pointLoadB[i] = 0;
   pointLoadCount = 0;
+  listed_.start();
   editMode = 0;
   udl1 = vdl = triangular = udl2 = Partial{};
   parabolic1 = parabolic2 = udl = 0;
@@ -441,6 +450,9 @@ void FIXEDMOMENTFRM::calculate() {
   if (udl2.w != 0)
     fitsSpan("\"U.D.L2 in KN/M\"", {box(43), box(43), box(44)},
              "2 x " + quoted(43) + " + " + quoted(44));
+  // Every load the count announces is typed before it is worked out.
+  listed_.requireAll(std::min<double>(pointLoadCount, kMaxPointLoads), "No. of pointload on beam",
+                     "\"Magnitude KN\", \"a in M\" and \"b in M\"");
   for (int i = 1; i <= std::min<int>(runtime::CInt(pointLoadCount), kMaxPointLoads); ++i) {
     if (pointLoadP[i] == 0) continue;
     // A load past a support meets the span with the other length below 0: it is off the span.
@@ -466,7 +478,10 @@ void FIXEDMOMENTFRM::calculate() {
     ui::TextBox& lText = Text(lBox);
     if (lText.text().empty()) continue;
     const double length = boxValue(lText);
-    if (std::fabs(length - L) > rounding(num(L)) + rounding(lText.text()) + 1e-9 * L)
+    analysis::TypedRounding typed;
+    typed.add(analysis::writtenPlaces(num(L)));
+    typed.add(analysis::writtenPlaces(lText.text()));
+    if (std::fabs(length - L) > typed.bound() + 1e-9 * L)
       stopWith("\"" + named(lBox, fullSpanNames[k]) + "\" is " + num(length) +
                " M where the span is " + num(L) +
                " M: the load lies on the whole span (\"U.D.L1 in KN/M\" takes a load on part of "
@@ -553,7 +568,9 @@ void FIXEDMOMENTFRM::loadArrow(double x, double top, ui::Color c) {
 
 void FIXEDMOMENTFRM::drawPointLoads() {
   if (!(pointLoadCount > 0)) return;
-  for (int i = 1; i <= pointLoadCount; ++i) loadArrow(at(pointLoadA(i)), 5280, ui::vbBlack);
+  // A row the present list has not been given yet holds no load to draw.
+  for (int i = 1; i <= pointLoadCount; ++i)
+    if (listed_.has(i)) loadArrow(at(pointLoadA(i)), 5280, ui::vbBlack);
 }
 
 void FIXEDMOMENTFRM::drawUdl1() {

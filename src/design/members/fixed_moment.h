@@ -72,6 +72,7 @@ class FIXEDMOMENTFRM : public DesignForm {
   std::array<std::unique_ptr<ui::TextBox>, 45> text_;
   std::map<int, std::string> captions_;  // the load boxes' captions, to name one refused
   Results results_;
+  ListedRows listed_;  // the point loads of the present list given so far
 };
 
 }  // namespace kvt::members

@@ -129,12 +129,23 @@ void SHEARGRAPHFRM::Form_Load() {
 
 void SHEARGRAPHFRM::drawGraph() {
   double grade = boxValue(Text1);
+  // A grade refused leaves no curve of the grade before to be read beside its message.
+  auto refuse = [this] {
+    Cls();
+    graphDrawn = false;
+    Text2.setText("");
+    Text3.setText("");
+  };
   if (grade > 40) {
+    refuse();
     ui::MsgBox("The graph is drawn for FCK up to 40 N/mm2.", ui::vbOKOnly);
     return;
   }
   // A grade of 0 (an empty box) has no shear strength to draw.
-  if (!ui::valueServes(grade, Text1, "FCK IN N/MM2")) return;
+  if (!ui::valueServes(grade, Text1, "FCK IN N/MM2")) {
+    refuse();
+    return;
+  }
   fck = grade;
   double pt = 0;
   for (int i = 0; i <= 59; ++i) {
@@ -211,7 +222,14 @@ TWOWAYSHEARFRM::TWOWAYSHEARFRM()
 
   Command1.Click = [this] {
     double grade = boxValue(Text1);
-    if (!ui::valueServes(grade, Text1, "FCK  N/MM2")) return;
+    if (!ui::valueServes(grade, Text1, "FCK  N/MM2")) {
+      // No line of the grade before is left to be read beside the message.
+      Cls();
+      graphDrawn = false;
+      Text2.setText("");
+      Text3.setText("");
+      return;
+    }
     fck = grade;
     calculate();
   };

@@ -157,6 +157,10 @@ void STIRRUPLEGSFRM::Form_Load() {
 }
 
 void STIRRUPLEGSFRM::calculate() {
+  // Every press tabulates the inputs now entered, from the first spacing; inputs refused leave
+  // no table or curve of the stirrups before.
+  Cls();
+  RichTextBox1.setText("");
   // Each box must hold a number; the table is not made from a guess.
   const std::pair<ui::TextBox*, const char*> inputs[] = {
       {&Text1, "Number of legs in stirrup"}, {&Text2, "d in MM"}, {&Text3, "FY in N/MM2"}};
@@ -170,9 +174,6 @@ void STIRRUPLEGSFRM::calculate() {
   const double given[] = {stirrupLegs, effectiveDepth, fy};
   for (int i = 0; i < 3; ++i)
     if (!ui::valueServes(given[i], *inputs[i].first, inputs[i].second)) return;
-  // Every press tabulates the inputs now entered, from the first spacing.
-  Cls();
-  RichTextBox1.setText("");
   stirrupSpacing = 47.5;
   rowCount = 0;
   std::string table;

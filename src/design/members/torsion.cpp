@@ -163,6 +163,8 @@ void STIRRUPTORSIONFRM::drawGraph() {
           stopWith(c.text);
         }
       })) {
+    // No line of stirrups of the section before is left to be read beside the message.
+    Cls();
     graphDrawn = false;
     return;
   }
@@ -312,15 +314,15 @@ void TORTIONMOMENTFRM::calculate() {
         fy = sizeIn(Text(4), "FY IN N / MM2");
         fck = sizeIn(Text(5), "FCK IN N / MM2");
         cover = sizeIn(Text(9), "Eff.cover MM");
+        d = overallDepth - cover;
+        // The cover must leave a depth: a section refused leaves no curves of the one before
+        // to be read.
+        require(d, "D IN MM", ui::Need::AboveZero);
       })) {
+    Cls();
     graphDrawn = false;
     return;
   }
-  d = overallDepth - cover;
-  const std::pair<double, const char*> needed[] = {
-      {breadth, "B IN MM"}, {fy, "FY IN N / MM2"}, {fck, "FCK IN N / MM2"}, {d, "D IN MM"}};
-  for (auto [v, caption] : needed)
-    if (!ui::valueServes(v, caption)) return;
   graphDrawn = true;
   xuMax = 0.0035 / (0.87 * fy / 200000 + 0.0055) * d;
   muLim = 0.362 * fck * breadth * xuMax * (d - 0.416 * xuMax);

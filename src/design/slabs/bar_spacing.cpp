@@ -352,38 +352,33 @@ void SLABSPACINGFRM::shearCheck() {
   }
   halfBar = kBars[selectedBar - 1].half;
   members::Results shown({&Text18, &Text19});
-  if (!members::runCalculation(shown, [this] {
-        // The steel is read from the graph, which belongs to the section it was drawn for: a
-        // depth, cover or grade typed since would be checked on the graph's without a word.
-        const double d0 = sizeIn(Text1, "D in MM"), c0 = sizeIn(Text2, "Clear cover in MM");
-        const double fck0 = sizeIn(Text4, "FCK in N/MM2");
-        if (d0 != depth || c0 != cover || fck0 != fck)
-          members::stopWith("The graph is drawn for D " + num(depth) + " MM, cover " +
-                            num(cover) + " MM and FCK " + num(fck) +
-                            " N/MM2, where the boxes now hold D " + num(d0) + " MM, cover " +
-                            num(c0) + " MM and FCK " + num(fck0) +
-                            " N/MM2: press CALCULATE to draw it for the section the boxes show "
-                            "and read the steel from it.");
-        span = sizeIn(Text15, "Shorter span in M");
-        load = sizeIn(Text16, "w in KN/M2");
-        shearSteel = sizeIn(Text17, "Steel- Ast in MM2 selected from graph");
-      }))
-    return;
-  double d = depth - cover - halfBar;
-  if (shearSteel <= 0 || d <= 0) {
-    ui::MsgBox(shearSteel <= 0 ? "Steel- Ast in MM2 selected from graph must be greater than 0."
-                               : "The effective depth (D - cover - half the bar) must be greater "
-                                 "than 0.",
-               ui::vbOKOnly);
-    return;
-  }
-  pt = 100 * shearSteel / (1000 * d);
-  tauC = is456::concreteShearStrength(fck, pt);
-  depthFactor = depth <= 150 ? 1.3 : depth < 300 ? 1.6 - 0.002 * depth : 1.0;
-  Text18.setText(num(depthFactor * tauC));
-  double vus = load * (0.5 * span - d / 1000);
-  tauV = vus / (d / 1000) / 1000;
-  Text19.setText(num(tauV));
+  members::runCalculation(shown, [&] {
+    // The steel is read from the graph, which belongs to the section it was drawn for: a
+    // depth, cover or grade typed since would be checked on the graph's without a word.
+    const double d0 = sizeIn(Text1, "D in MM"), c0 = sizeIn(Text2, "Clear cover in MM");
+    const double fck0 = sizeIn(Text4, "FCK in N/MM2");
+    if (d0 != depth || c0 != cover || fck0 != fck)
+      members::stopWith("The graph is drawn for D " + num(depth) + " MM, cover " + num(cover) +
+                        " MM and FCK " + num(fck) + " N/MM2, where the boxes now hold D " +
+                        num(d0) + " MM, cover " + num(c0) + " MM and FCK " + num(fck0) +
+                        " N/MM2: press CALCULATE to draw it for the section the boxes show "
+                        "and read the steel from it.");
+    span = sizeIn(Text15, "Shorter span in M");
+    load = sizeIn(Text16, "w in KN/M2");
+    shearSteel = sizeIn(Text17, "Steel- Ast in MM2 selected from graph");
+    const double d = depth - cover - halfBar;
+    if (shearSteel <= 0)
+      members::stopWith("Steel- Ast in MM2 selected from graph must be greater than 0.");
+    if (d <= 0)
+      members::stopWith("The effective depth (D - cover - half the bar) must be greater than 0.");
+    pt = 100 * shearSteel / (1000 * d);
+    tauC = is456::concreteShearStrength(fck, pt);
+    depthFactor = depth <= 150 ? 1.3 : depth < 300 ? 1.6 - 0.002 * depth : 1.0;
+    shown.show(Text18, depthFactor * tauC);
+    double vus = load * (0.5 * span - d / 1000);
+    tauV = vus / (d / 1000) / 1000;
+    shown.show(Text19, tauV);
+  });
 }
 
 }  // namespace kvt::slabs

@@ -225,48 +225,39 @@ void SLABGRAPHFRM::simplySupportedSlab() {
 
 void SLABGRAPHFRM::calculateMoments() {
   Text1.setFocus();
-  double w = 0, lx = 0, ly = 0;
   members::Results moments({&Text4, &Text5, &Text6, &Text7});
-  if (!members::runCalculation(moments, [&] {
-        w = members::sizeIn(Text1, "w in KN/m2");
-        lx = members::sizeIn(Text2, "LX in M");
-        ly = members::sizeIn(Text3, "LY in M");
-      }))
-    return;
-  double r = ly / lx;
-  int i = rowForRatio(r);
-  if (i < 0) {
-    ui::MsgBox("LY / LX must not be less than 1: LX is the shorter span and LY the longer.",
-               ui::vbOKOnly);
-    return;
-  }
-  if (i >= kCoefficientRows) {
-    ui::MsgBox("LY / LX is greater than 2.0: the slab is a one way slab and these two way "
-               "coefficients do not apply.",
-               ui::vbOKOnly);
-    return;
-  }
-  // Nothing drawn and no case chosen: there are no coefficients to use.
-  if (!drawn && slabCase == 0) {
-    ui::MsgBox("PLEASE SELECT THE OPTION", ui::vbOKOnly);
-    return;
-  }
-  // The coefficients are those of the case chosen now, whichever case was drawn last.
-  CoefficientRow row = coefficientRow(slabCase, i);
-  double lx2 = lx * lx;
-  if (slabCase == 0) {
-    Text4.setText(num(w * row.xPos * lx2));
-    Text5.setText(num(0));
-    Text6.setText(num(w * row.yPos * lx2));
-    Text7.setText(num(0));
-    return;
-  }
-  alphaYPos = row.yPos;
-  alphaYNeg = row.yNeg;
-  Text4.setText(num(w * row.xPos * lx2));
-  Text5.setText(num(w * row.xNeg * lx2));
-  Text6.setText(num(w * alphaYPos * lx2));
-  Text7.setText(num(w * alphaYNeg * lx2));
+  members::runCalculation(moments, [&] {
+    const double w = members::sizeIn(Text1, "w in KN/m2");
+    const double lx = members::sizeIn(Text2, "LX in M");
+    const double ly = members::sizeIn(Text3, "LY in M");
+    int i = rowForRatio(ly / lx);
+    if (i < 0)
+      members::stopWith(
+          "LY / LX must not be less than 1: LX is the shorter span and LY the "
+          "longer.");
+    if (i >= kCoefficientRows)
+      members::stopWith(
+          "LY / LX is greater than 2.0: the slab is a one way slab and these two "
+          "way coefficients do not apply.");
+    // Nothing drawn and no case chosen: there are no coefficients to use.
+    if (!drawn && slabCase == 0) members::stopWith("PLEASE SELECT THE OPTION");
+    // The coefficients are those of the case chosen now, whichever case was drawn last.
+    CoefficientRow row = coefficientRow(slabCase, i);
+    double lx2 = lx * lx;
+    if (slabCase == 0) {
+      moments.show(Text4, w * row.xPos * lx2);
+      moments.show(Text5, 0);
+      moments.show(Text6, w * row.yPos * lx2);
+      moments.show(Text7, 0);
+      return;
+    }
+    alphaYPos = row.yPos;
+    alphaYNeg = row.yNeg;
+    moments.show(Text4, w * row.xPos * lx2);
+    moments.show(Text5, w * row.xNeg * lx2);
+    moments.show(Text6, w * alphaYPos * lx2);
+    moments.show(Text7, w * alphaYNeg * lx2);
+  });
 }
 
 void SLABGRAPHFRM::refresh() {

@@ -1,10 +1,13 @@
 #include "design/slabs/yield_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "analysis/joint_places.h"
 #include "app/file_function.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -25,6 +28,39 @@ constexpr ui::Color kNegative = ui::RGB(0, 0, 255);
 constexpr ui::Color kSupport = ui::RGB(0, 128, 0);
 
 const char* const kSelectOption = "please select the option";
+
+// The hypotenuse is typed, not worked out: one that does not close the triangle of the legs
+// would be taken for the slope of a triangle that is not there. Each length is good to half the
+// last place it is typed to (lengths in whole metres or tenths to the centimetre).
+void requireRightTriangle(double l1, double l2, double l3) {
+  auto rounding = [](double v) {
+    return 0.5 * std::pow(10.0, -std::max(2, analysis::writtenPlaces(num(v))));
+  };
+  const double hypotenuse = std::hypot(l1, l2);
+  const double tolerance =
+      rounding(l3) + (l1 * rounding(l1) + l2 * rounding(l2)) / hypotenuse + 1e-9 * hypotenuse;
+  if (std::fabs(l3 - hypotenuse) > tolerance)
+    members::stopWith("\"L3  in  M\" " + num(l3) +
+                      " does not close the right-angled triangle of L1 = " + num(l1) +
+                      " M and L2 = " + num(l2) + " M: its hypotenuse is " +
+                      runtime::Format(hypotenuse, "0.000") + " M.");
+}
+
+// The meeting point lies inside the triangle (X from L1, Y from L2) while X / L2 + Y / L1 < 1.
+// Past the hypotenuse the panel on L3 would turn the wrong way and give a negative load; on it
+// that panel has no area and its yield lines' work no bound.
+void requireInside(double l1, double l2, double x, double y) {
+  const double clearance = (l1 - y) * l2 / l1 - x;  // along x, to the hypotenuse
+  if (clearance > 1e-9 * l2) return;
+  const bool onEdge = clearance >= -1e-9 * l2;
+  members::stopWith("The meeting point of the yield lines, X = " + num(x) + " M and Y = " +
+                    num(y) + " M, lies " +
+                    (onEdge ? "on the hypotenuse L3" : "outside the triangle") +
+                    ": X / L2 + Y / L1 = " + runtime::Format(x / l2 + y / l1, "0.000") +
+                    ", where a point inside gives less than 1" +
+                    (onEdge ? ", and no panel turns about L3 there." : ".") +
+                    " Please give X and Y inside the triangle.");
+}
 
 }  // namespace
 
@@ -230,8 +266,8 @@ void YLINEFRM::enterKey(int n) {
 }
 
 void YLINEFRM::calculate() {
-  if (shapeCode == 0) return;  // no shape: no result and no message
   members::runCalculation(results_, [this] {
+    if (shapeCode == 0) return;  // no shape: no result and no message
     double depth = sizeIn(Text1, "Depth of slab D in MM"),
            cover = sizeIn(Text2, "Effective cover in MM"), fy = sizeIn(Text3, "FY  in  N/MM2"),
            fck = sizeIn(Text4, "FCK  in  N/MM2");
@@ -249,6 +285,8 @@ void YLINEFRM::calculate() {
         double l1 = sizeIn(Text9, "L1  in  M"), l2 = sizeIn(Text10, "L2  in  M"),
                l3 = sizeIn(Text11, "L3  in  M");
         double x = sizeIn(Text12, "X  in  M"), y = sizeIn(Text13, "Y  in  M");
+        requireRightTriangle(l1, l2, l3);
+        requireInside(l1, l2, x, y);
         w = rightTriangleLoad(moments, l1, l2, l3, x, y);
         results_.show(Text15, w);
         RichTextBox1.setText(RichTextBox1.text() + " X in M =" + FormatFixed2(x, 6) +
@@ -380,22 +418,17 @@ void SLABONTWOTHREEEDGEFRM::refresh() {
 }
 
 void SLABONTWOTHREEEDGEFRM::calculate() {
-  if (conditionCode == 0) {
-    ui::MsgBox(kSelectOption, ui::vbOKOnly);
-    return;
-  }
   members::runCalculation(results_, [this] {
+    if (conditionCode == 0) members::stopWith(kSelectOption);
     double fy = sizeIn(Text1, "FY IN N/MM2"), fck = sizeIn(Text2, "FCK IN N/MM2");
     double lx = sizeIn(Text4, "Lx IN M"), ly = sizeIn(Text5, "Ly IN M");
     double d = sizeIn(Text10, "EFFECTIVE DEPTH IN MM");
     // Other grades have no limiting depth of the neutral axis to check the steel against.
     std::optional<double> factor = limitingDepthFactor(fy);
-    if (!factor) {
-      ui::MsgBox("FY IN N/MM2 must be 250, 415 or 500: the limiting depth of the neutral axis "
-                 "is known for these grades only.",
-                 ui::vbOKOnly);
-      return;
-    }
+    if (!factor)
+      members::stopWith(
+          "FY IN N/MM2 must be 250, 415 or 500: the limiting depth of the neutral "
+          "axis is known for these grades only.");
     xlim = *factor * d;
     struct Steel {
       ui::TextBox* box;
@@ -413,13 +446,10 @@ void SLABONTWOTHREEEDGEFRM::calculate() {
       double ast = k < 2 ? sizeIn(*steels[k].box, steels[k].caption)
                          : optionalIn(*steels[k].box, steels[k].caption);
       double x = neutralAxisDepth(fy, fck, ast);
-      if (x > xlim) {
-        ui::MsgBox(std::string("THE SELECTED SECTION IS OVER-REINFORCED,INCREASE THE DEPTH OR "
-                               "REDUCE ") +
-                       steels[k].name,
-                   ui::vbOKOnly);
-        return;
-      }
+      if (x > xlim)
+        members::stopWith(std::string("THE SELECTED SECTION IS OVER-REINFORCED,INCREASE THE "
+                                      "DEPTH OR REDUCE ") +
+                          steels[k].name);
       *steels[k].moment = slabMomentOfResistance(fy, fck, d, ast);
     }
     mechanisms = edgeSupportedLoad(conditionCode, moments, lx, ly);

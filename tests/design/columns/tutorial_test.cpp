@@ -77,12 +77,16 @@ TEST(ColumnTutorial, FinishAtTheWorkedNeutralAxes) {
   EXPECT_EQ(f.plotCount, 3);
   EXPECT_EQ(f.plotPu(1), 798.11);
 
-  // A grade without a curve is refused, and the last results stay.
+  // A grade without a curve is refused, and no result of the section before stays beside it;
+  // the graph keeps its points.
   enter(t.s, f.Text1, "250");
   t.s->expectMsgBox(
       "Only Fe 415 and Fe 500 have a design stress-strain curve: please give FY as 415 or 500.");
   t.s->click(f.Command8);
-  EXPECT_EQ(f.Text13.text(), "    839.80");
+  EXPECT_EQ(f.Text13.text(), "");
+  EXPECT_EQ(f.Text10.text(), "");
+  EXPECT_EQ(f.RichTextBox5.text(), "");
+  EXPECT_FALSE(f.Command2.enabled());
   EXPECT_EQ(f.plotCount, 3);
 }
 

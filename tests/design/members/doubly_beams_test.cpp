@@ -33,12 +33,14 @@ TEST(DoublyBeams, RectangularSectionAboveItsLimit) {
   EXPECT_NEAR(value(f.Text(13)), 1297.35, 0.005);
   EXPECT_NEAR(value(f.Text(11)), 1859.868, 0.0005);
   EXPECT_NEAR(value(f.Text(12)), 595.857, 0.0005);
-  // A moment below the limit: the limits shown, the steel boxes as they were.
+  // A moment below the limit: the limits shown, no steel of the doubly case before.
   f.Text(7).setText("150");
   s->expectMsgBox(
       "AS MULIM IS GREATER THEN DESIGN MOMENT SECTION CAN BE DESIGNED AS SINGLY REINFORECED");
   s->click(f.Command1);
-  EXPECT_NEAR(value(f.Text(12)), 595.857, 0.0005);
+  EXPECT_NEAR(value(f.Text(8)), 168.761, 0.0005);
+  EXPECT_EQ(f.Text(11).text(), "");
+  EXPECT_EQ(f.Text(12).text(), "");
   // M15 is held only for Fe 415.
   f.Text(7).setText("250");
   f.Text(6).setText("15");

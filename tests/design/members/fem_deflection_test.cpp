@@ -2,6 +2,7 @@
 // and its edit, the drawing to scale, the station table and its zoom, the cantilever cases.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -218,6 +219,45 @@ TEST_F(FixedMomentFixture, FullSpanLoadsTakeTheSpanTheirLBoxMustShow) {
   s->verifyAllShown();
 }
 
+// A list of point loads given again starts afresh: a load of the earlier list that the new one
+// does not show is never taken, and a Calculate before the list is complete names the load
+// still to come. L 6: 10 @ 1 (b 5), 20 @ 2 (b 4), 30 @ 3 (b 3) give P a b2 / L2 = 6.944 + 17.778
+// + 22.5 = 47.222 at the left and P a2 b / L2 = 1.389 + 8.889 + 22.5 = 32.778 at the right; a
+// new list of three with 5 @ 1 and 5 @ 2 typed is refused (the old 30 kN at 3 m gave 30.417 and
+// 25.417), and with its third load 0 @ 3 gives 3.472 + 4.444 = 7.917 and 0.694 + 2.222 = 2.917.
+TEST_F(FixedMomentFixture, AListGivenAgainTakesOnlyItsOwnLoads) {
+  span("6");
+  auto list = [this](std::initializer_list<std::array<const char*, 3>> loads, int count) {
+    enter(s, f.Text(1), std::to_string(count));
+    for (const auto& l : loads)
+      for (int k = 0; k < 3; ++k) enter(s, f.Text(3 + k), l[k]);
+  };
+  list({{"10", "1", "5"}, {"20", "2", "4"}, {"30", "3", "3"}}, 3);
+  s->click(f.Command2);
+  EXPECT_NEAR(value(f.Text(24)), 47.2222, 5e-5);
+  EXPECT_NEAR(value(f.Text(25)), 32.7778, 5e-5);
+  list({{"5", "1", "5"}, {"5", "2", "4"}}, 3);
+  EXPECT_EQ(f.RichTextBox1.text(), "1) 5,1,5\r\n2) 5,2,4\r\n");
+  s->expectMsgBox("Point load 3 of the 3 given in \"No. of pointload on beam\" is not entered "
+                  "yet: please type its \"Magnitude KN\", \"a in M\" and \"b in M\", pressing "
+                  "Enter in each, or give \"No. of pointload on beam\" again.");
+  s->click(f.Command2);
+  EXPECT_EQ(f.Text(24).text(), "");
+  EXPECT_EQ(f.Text(41).text(), "");
+  // The drawing shows the two loads of the list, not the old third.
+  s->select(f.Combo1, 1);
+  s->click(f.Command3);
+  int arrows = 0;
+  for (const ui::DrawOp& op : f.displayList())
+    if (op.color == ui::vbBlack && op.x1 == op.x2 && op.y2 == 5280) ++arrows;
+  EXPECT_EQ(arrows, 2);
+  for (int k = 0; k < 3; ++k) enter(s, f.Text(3 + k), std::array{"0", "3", "3"}[k]);
+  s->click(f.Command2);
+  EXPECT_NEAR(value(f.Text(24)), 7.9167, 5e-5);
+  EXPECT_NEAR(value(f.Text(25)), 2.9167, 5e-5);
+  s->verifyAllShown();
+}
+
 TEST_F(FixedMomentFixture, EditARowAndRefuseWhatCannotBeCalculated) {
   enter(s, f.Text(1), "2");
   enter(s, f.Text(3), "50");
@@ -348,6 +388,51 @@ TEST_F(DeflectionFixture, SuperposedLoadsAtAPoint) {
   d.udl2Length = 2;
   double left = d.termsAt(2 - 1e-9).udl2, right = d.termsAt(2 + 1e-9).udl2;
   EXPECT_NEAR(left, right, 1e-6);
+}
+
+// A list of point loads given again starts afresh: a load of the earlier list that the new one
+// does not show is never taken, and a Calculate before the list is complete names the load
+// still to come. L 6, x 3: 10 @ 1, 20 @ 2 and 30 @ 3 give P a (L - x)(2 L x - x2 - a2) / 6 L =
+// 21.667 + 76.667 and P a2 b2 / 3 L = 135 at the load: 233.33; a new list of three with 5 @ 1
+// and 5 @ 2 typed is refused (the old 30 kN at 3 m in its slot gave 165), and with its third
+// load 0 @ 4 gives 10.833 + 19.167 = 30.
+TEST_F(DeflectionFixture, AListGivenAgainTakesOnlyItsOwnLoads) {
+  enter(s, f.Text(1), "6");
+  auto list = [this](std::initializer_list<std::pair<const char*, const char*>> loads,
+                     int count) {
+    enter(s, f.Text(2), std::to_string(count));
+    for (auto [p, a] : loads) {
+      enter(s, f.Text(4), p);
+      enter(s, f.Text(5), a);
+    }
+  };
+  list({{"10", "1"}, {"20", "2"}, {"30", "3"}}, 3);
+  enter(s, f.Text(16), "3");
+  s->click(f.Command5);
+  EXPECT_NEAR(value(f.Text(17)), 233.3333, 5e-5);
+  list({{"5", "1"}, {"5", "2"}}, 3);
+  EXPECT_EQ(f.RichTextBox1.text(), "1) 5,1,5\r\n2) 5,2,4\r\n");
+  const char* refusal =
+      "Point load 3 of the 3 given in \"No. of point load/s on beam\" is not entered yet: please "
+      "type its \"Magintude KN\" and \"a in M\", pressing Enter in each, or give \"No. of point "
+      "load/s on beam\" again.";
+  s->expectMsgBox(refusal);
+  s->click(f.Command5);
+  EXPECT_EQ(f.Text(17).text(), "");
+  s->expectMsgBox(refusal);
+  s->click(f.Command2);
+  EXPECT_EQ(f.RichTextBox2.text(), "");
+  // The sketch shows the two loads of the list, not the old third.
+  s->click(f.Command1);
+  int arrows = 0;
+  for (const ui::DrawOp& op : f.Picture1.displayList())
+    if (op.color == ui::RGB(255, 0, 0) && op.x1 == op.x2) ++arrows;
+  EXPECT_EQ(arrows, 2);
+  enter(s, f.Text(4), "0");
+  enter(s, f.Text(5), "4");
+  s->click(f.Command5);
+  EXPECT_NEAR(value(f.Text(17)), 30.0, 1e-9);
+  s->verifyAllShown();
 }
 
 // A point load must stand on the beam: one typed past it, or left past it by a shorter span,

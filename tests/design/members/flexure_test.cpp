@@ -113,7 +113,8 @@ TEST_F(SinglyFixture, BalancedDoublyReinforcedSection) {
       "As design moment is less then Mu-Limit no need to design the section as doubly "
       "reinforced");
   s->click(f.Command3);
-  EXPECT_NEAR(value(f.Text(19)), 518.141, 0.0005);
+  EXPECT_EQ(f.Text(17).text(), "");
+  EXPECT_EQ(f.Text(19).text(), "");
   f.Text(11).setText("200");
   f.Text(9).setText("460");
   s->expectMsgBox(

@@ -153,7 +153,7 @@ TEST(TwoWayCoefficients, RatiosOutsideTheTableAreRefusedWithAMessage) {
   for (auto [ly, message] : refused) {
     s->expectMsgBox(message);
     enter(s, f, "10", "4", ly);
-    EXPECT_EQ(f.Text6.text(), "3.84") << ly;  // the last moments stand
+    EXPECT_EQ(f.Text6.text(), "") << ly;  // no moment of the panel before stands
   }
   s->expectMsgBox("\"LX in M\" is empty: please write a value.");
   enter(s, f, "10", "", "6");

@@ -100,6 +100,55 @@ TEST(YieldLine, RightTriangleAddsARowPerTrial) {
   EXPECT_EQ(f.RichTextBox1.text(), "");
 }
 
+// The meeting point of the yield lines lies inside the triangle, X from L1 and Y from L2, when
+// X / L2 + Y / L1 < 1: past the hypotenuse the panel on L3 turns the wrong way and the "load" is
+// negative; on it the panel has no area. Neither enters the table the least load is read from.
+// L1 3, L2 5: the hypotenuse is 5.831 M. At X = Y = 1 (section of 150 mm, Mx 2 x 14.878, My
+// 2 x 11.263): t = (2 x 5 / 3 - 1) x 3 / 5.831 = 1.2005, WE = 0.5 + 0.8333 + 1.1667 = 2.5,
+// WI = 89.271 + 112.634 + 118.712 = 320.617, w = 128.25.
+TEST(YieldLine, RightTriangleRefusesAMeetingPointOutsideIt) {
+  Suite s;
+  auto& f = filled(s);
+  s->click(f.Option1);
+  auto trial = [&](const char* l3, const char* x, const char* y) {
+    f.Text9.setText("3"), f.Text10.setText("5"), f.Text11.setText(l3);
+    f.Text12.setText(x), f.Text13.setText(y);
+    s->click(f.Command1);
+  };
+  trial("5.831", "1", "1");
+  EXPECT_NEAR(value(f.Text15), 128.25, 0.005);
+  const std::string row = f.RichTextBox1.text();
+  ASSERT_EQ(row, " X in M =  1.00  Y in M =  1.00  COLLAPSE LOAD KN/M2 =    128.25\r\n");
+  struct Case {
+    const char *l3, *x, *y, *refusal;
+  } const cases[] = {
+      {"5.831", "4", "2.5",
+       "The meeting point of the yield lines, X = 4 M and Y = 2.5 M, lies outside the triangle: "
+       "X / L2 + Y / L1 = 1.633, where a point inside gives less than 1. Please give X and Y "
+       "inside the triangle."},
+      {"5.831", "2.5", "1.5",
+       "The meeting point of the yield lines, X = 2.5 M and Y = 1.5 M, lies on the hypotenuse L3: "
+       "X / L2 + Y / L1 = 1.000, where a point inside gives less than 1, and no panel turns about "
+       "L3 there. Please give X and Y inside the triangle."},
+      {"5", "1", "1",
+       "\"L3  in  M\" 5 does not close the right-angled triangle of L1 = 3 M and L2 = 5 M: its "
+       "hypotenuse is 5.831 M."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    s->expectMsgBox(c.refusal);
+    trial(c.l3, c.x, c.y);
+    EXPECT_EQ(f.Text15.text(), "");
+    EXPECT_EQ(f.RichTextBox1.text(), row);
+  }
+  // The hypotenuse typed to its last place, or to the centimetre, closes the triangle.
+  for (const char* l3 : {"5.83", "5.8309519"}) {
+    trial(l3, "1", "1");
+    EXPECT_NEAR(value(f.Text15), 128.25, 0.01) << l3;
+  }
+  s->verifyAllShown();
+}
+
 TEST(YieldLine, EnterMovesThroughTheBoxesOfTheShape) {
   Suite s;
   auto& f = filled(s);
@@ -211,8 +260,6 @@ TEST(TwoOrThreeEdges, OverReinforcedSteelAndGradesWithoutALimitAreRefused) {
   Suite s;
   auto& f = edges(s);
   s->click(f.Option2);
-  s->click(f.Command1);
-  const std::string before = f.Text11.text();
   struct Refusal {
     int box;
     const char* text;
@@ -225,11 +272,13 @@ TEST(TwoOrThreeEdges, OverReinforcedSteelAndGradesWithoutALimitAreRefused) {
        "FY IN N/MM2 must be 250, 415 or 500: the limiting depth of the neutral axis is known "
        "for these grades only."}};
   for (const Refusal& r : refusals) {
+    s->click(f.Command1);
+    ASSERT_NE(f.Text11.text(), "");
     std::string kept = f.box(r.box).text();
     f.box(r.box).setText(r.text);
     s->expectMsgBox(r.message);
     s->click(f.Command1);
-    EXPECT_EQ(f.Text11.text(), before);
+    EXPECT_EQ(f.Text11.text(), "");  // no load of the slab before beside the refusal
     f.box(r.box).setText(kept);
   }
   EXPECT_NEAR(f.xlim, 62.27, 0.005);
