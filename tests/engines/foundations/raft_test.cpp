@@ -440,7 +440,10 @@ TEST(Raft, BadFoldersStopWithTheReason) {
       {&Raft::raf, "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n", "the largest corner column load in kN 0 is outside the range of a column's or joint's load, 0.1 to 100000 kN"},
       {&Raft::raf, "600,.4,0,0\r\n900,.4,.4,0\r\n1400,.45,.45,0\r\n", "neither a width and a depth nor a diameter"},
       {&Raft::rg1, "25\r\n2\r\n0\r\n5.5\r\n5.5\r\n0\r\n2\r\n1\r\n3.5\r\n3.5\r\n1\r\n",
-       "the spans along the length add up to 11 m but the raft's length is 12 m and no cantilever"},
+       "the spans along the length add up to 11 m but the raft's length is 12 m and no cantilever "
+       "is given on either side: the spans (5.5 + 5.5 m) fall 1 m short, where rounding the spans "
+       "and the length to the places typed allows 0.15 m at most and 0.5 % of the length is 0.06 "
+       "m: give the cantilevers or correct the spans"},
       {&Raft::rg1, "25\r\n2\r\n1\r\n6.5\r\n6.5\r\n1\r\n2\r\n1\r\n3.5\r\n3.5\r\n1\r\n",
        "more than the raft's length 12 m"},
       {&Raft::rg1, "25\r\n2\r\n1\r\n5.5\r\n5.5\r\n1\r\n2\r\n1\r\n3.5\r\n", "rg1.cvl"},

@@ -151,9 +151,10 @@ void readDirection(ParameterFile& file, Direction& d, const char* lowSide, const
   if (sides == 0 && !fills && rest > 0.005 * extent)
     throw analysis::InputFault(
         "rg1.cvl: " + addUp + " but the raft's " + extentName + " is " + side +
-        " and no cantilever is given on either side: the spans " + typed + " m fall " +
-        sum.shown(rest) + " m short, more than " + rounding + " and more than 0.5 % of the " +
-        extentName + " (" + shown(0.005 * extent) + " m): give the cantilevers or correct the spans");
+        " and no cantilever is given on either side: the spans (" + typed + " m) fall " +
+        sum.shown(rest) + " m short, where " + rounding + " at most and 0.5 % of the " +
+        extentName + " is " + shown(0.005 * extent) + " m: give the cantilevers or correct the "
+        "spans");
   const double overhang = sides && !fills ? rest / sides : 0;
   d.low = d.cantileverLow ? overhang : 0;
   d.high = d.cantileverHigh ? overhang : 0;
