@@ -64,6 +64,35 @@ double TypedRounding::bound(int places) const {
   return typed + (whole == 0 || places == 0 ? 0 : whole * halfUnit(places));
 }
 
+TypedSum::TypedSum(double whole, std::string_view wholeText, double roundOff)
+    : whole(whole), roundOff(roundOff) {
+  add(0, wholeText);
+}
+
+void TypedSum::add(double value, std::string_view text) {
+  sum += value;
+  const int written = writtenPlaces(text);
+  rounding.add(written);
+  places = std::max(places, written);
+}
+
+double TypedSum::allowed() const {
+  return rounding.bound() + roundOff * std::abs(whole);
+}
+
+bool TypedSum::fits() const {
+  return std::abs(misfit()) <= allowed();
+}
+
+std::string TypedSum::shown(double value) const {
+  const std::string s = figure(value, std::min(places, 9));
+  return value < 0 && s != "0" ? "-" + s : s;
+}
+
+std::string TypedSum::shownAllowed() const {
+  return figure(rounding.bound(), std::min(places, 9) + 1);
+}
+
 int writtenPlaces(std::string_view text) {
   std::size_t i = 0;
   const auto blanks = [&] {

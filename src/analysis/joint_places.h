@@ -43,6 +43,27 @@ struct TypedRounding {
 // The finest places of a sum: that of a sum so far and a figure typed with `places` places.
 int finestTyped(int finest, int places);
 
+// Typed parts that make up a typed whole (the spans of a raft's side, the lengths that place a
+// load on a span): their sum may miss the whole by what rounding each figure to its own last
+// place gives (TypedRounding over the parts and the whole), and by round-off, `roundOff` of
+// the whole.
+struct TypedSum {
+  double whole = 0, sum = 0;
+  TypedRounding rounding;
+  double roundOff = 1e-9;
+  int places = 0;  // the most places a figure is written with
+  TypedSum(double whole, std::string_view wholeText, double roundOff = 1e-9);
+  // One more part, `value` as read from `text`.
+  void add(double value, std::string_view text);
+  double misfit() const { return sum - whole; }  // above 0: the parts run past the whole
+  double allowed() const;                        // the rounding, with the round-off
+  bool fits() const;
+  // A sum or a misfit as a message quotes it: to the most places a figure is written with (up
+  // to 9), no trailing zeros; the rounding allowed to one place more.
+  std::string shown(double value) const;
+  std::string shownAllowed() const;
+};
+
 struct MemberProjection {
   int number = 0;
   int ip = 0, tp = 0;

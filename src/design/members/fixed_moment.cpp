@@ -426,15 +426,10 @@ void FIXEDMOMENTFRM::calculate() {
   // is no misfit, and a length in whole metres held to the finest places typed beside it.
   auto fitsSpan = [&](const std::string& what, const std::vector<std::pair<double, std::string>>& terms,
                       const std::string& spelled) {
-    double sum = 0;
-    analysis::TypedRounding rounding;
-    rounding.add(analysis::writtenPlaces(num(L)));
-    for (const auto& [value, text] : terms) {
-      sum += value;
-      rounding.add(analysis::writtenPlaces(text));
-    }
-    if (std::fabs(sum - L) > rounding.bound() + 1e-9 * L)
-      stopWith(spelled + " of " + what + " add up to " + num(sum) + " M where the span is " +
+    analysis::TypedSum sum(L, num(L));
+    for (const auto& [value, text] : terms) sum.add(value, text);
+    if (!sum.fits())
+      stopWith(spelled + " of " + what + " add up to " + num(sum.sum) + " M where the span is " +
                num(L) + " M: the load must lie on the span.");
   };
   auto box = [this](int n) { return std::make_pair(boxValue(Text(n)), Text(n).text()); };

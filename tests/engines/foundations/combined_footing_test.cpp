@@ -379,6 +379,21 @@ TEST(CombinedFooting, EffectiveDepthOfTwoLayers) {
               2);
 }
 
+// A column flush with the footing's end, or two columns touching, is no fault: 0.15 + 5.7 m to
+// column 2's centre and 150 mm to its face reach 6 m exactly, which sums in binary to a hair
+// past it (6.000000000000001); Y = 1.001 m between columns 1001 mm deep reads as 1000.9999999
+// mm against the 1001 of (T1 + T2) / 2.
+TEST(CombinedFooting, AColumnFlushWithTheEndOrTouchingTheOtherIsTaken) {
+  for (const char* cmf : {"1,415,25,210,6,300,300,300,300,450,0.15,5.7\r\n",
+                          "1,415,25,210,6,1001,1001,400,400,450,1,1.001\r\n"}) {
+    SCOPED_TRACE(cmf);
+    host::TempDrive d;
+    writeFooting(d, cmf, kCmf1, "1\r\n");
+    const analysis::RunEnd end = runCombinedFooting();
+    EXPECT_TRUE(end.completed()) << end.message;
+  }
+}
+
 TEST(CombinedFooting, BadFoldersStopWithTheReason) {
   struct Case {
     const char *cmf, *cmf1, *factor, *says;

@@ -320,6 +320,12 @@ TEST(PileGroup, NoDataOrBadDataStopsTheRun) {
   EXPECT_NE(pileGroupInputFault(in).find("less than the pile length 15.00 m"), std::string::npos);
   in.spacing = 1.2;
   EXPECT_NE(pileGroupInputFault(in).find("at least three pile diameters"), std::string::npos);
+  // Layers that reach the tip exactly are no fault: 4.1 + 0.1 m sums in binary to a hair short of
+  // 4.2 (4.199999999999999).
+  in = twentyOne();
+  in.length = 4.2;
+  in.layers = {{4.1, 60, 0.6}, {0.1, 60, 0.6}};
+  EXPECT_EQ(pileGroupInputFault(in), "");
 }
 
 TEST(PileWindow, OkGivesTheDataAndCancelGivesNone) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "analysis/run_end.h"
 #include "host/temp_drive.h"
 #include "report_values.h"
@@ -34,6 +37,21 @@ struct Raft {
     d.write("C:\\KVT\\rg1.cvl", rg1);
   }
 };
+
+// The report of the raft `raft` designed, which must complete, holding each of `holds` and none
+// of `lacks`.
+std::vector<std::string> designedHolding(const Raft& raft, const std::vector<std::string>& holds,
+                                         const std::vector<std::string>& lacks = {}) {
+  host::TempDrive d;
+  raft.write(d);
+  const analysis::RunEnd end = runRaft();
+  EXPECT_TRUE(end.completed()) << end.message;
+  if (!end.completed()) return {};
+  const auto lines = reportLines(d, "Raft.DOC");
+  for (const std::string& t : holds) EXPECT_TRUE(testing::has(lines, t)) << t;
+  for (const std::string& t : lacks) EXPECT_FALSE(testing::has(lines, t)) << t;
+  return lines;
+}
 
 TEST(Raft, SymmetricRaftByHand) {
   host::TempDrive d;
@@ -241,13 +259,7 @@ TEST(Raft, EachStripIsAFreeBodyOnItsOwnColumns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    host::TempDrive d;
-    c.raft.write(d);
-    const analysis::RunEnd end = runRaft();
-    ASSERT_TRUE(end.completed()) << end.message;
-    const auto lines = reportLines(d, "Raft.DOC");
-    for (const std::string& t : c.holds) EXPECT_TRUE(testing::has(lines, t)) << t;
-    for (const std::string& t : c.lacks) EXPECT_FALSE(testing::has(lines, t)) << t;
+    const auto lines = designedHolding(c.raft, c.holds, c.lacks);
     // Every strip designed closes: nothing is left at its far end.
     int open = 0, closed = 0;
     for (const std::string& l : lines) {
@@ -314,6 +326,108 @@ TEST(Raft, YFromTheTopMeetsBaysFromTheBottom) {
   EXPECT_TRUE(testing::has(lines, "Strip on the bay line at 1.000 m"));
 }
 
+// A raft of `size` ("L,B") with a column of 200 kN at every crossing of the places `xs` (from
+// the left) and `ys` (from the top), typed as given, and the load page `rg1`.
+Raft grid(const std::string& size, const std::vector<std::string>& xs,
+          const std::vector<std::string>& ys, const std::string& rg1) {
+  Raft r;
+  r.raft = size + ",150," + std::to_string(xs.size() * ys.size()) + "\r\n";
+  r.ra.clear();
+  int n = 0;
+  for (const std::string& y : ys)
+    for (const std::string& x : xs) r.ra += std::to_string(++n) + "," + x + "," + y + ",200\r\n";
+  r.raf = "200,.3,.3,0\r\n200,.3,.3,0\r\n200,.3,.3,0\r\n";
+  r.rg1 = rg1;
+  return r;
+}
+
+// The load page's bays: `bays` spans typed as `span`, each a line, between the two cantilever
+// flags.
+std::string bays(int count, const std::string& span, int low, int high) {
+  std::string s = std::to_string(count) + "\r\n" + std::to_string(low) + "\r\n";
+  for (int b = 0; b < count; ++b) s += span + "\r\n";
+  return s + std::to_string(high) + "\r\n";
+}
+
+// Spans typed to their places are roundings of spans that fill the raft's side: each may be
+// off by half a unit of its last place typed, the side too (a whole number held to the finest
+// places typed beside it), so that their sum may miss the side by the sum of those half-units.
+//  - 10 m in 7 bays of 10/7 m, typed 1.43: 10.01 m, 0.01 m over where 7 x 0.005 + 0.005 = 0.04
+//    m is allowed; the lines at the spans scaled by 10 / 10.01 fall at k x 10/7 m, 1.429, 2.857
+//    ... m, the edge strips 0.714 m wide. Across, 5 m in 3 bays of 5/3 typed 1.67 with
+//    cantilevers given: 5.01 m, 0.01 over where 0.02 m is allowed, no room for the cantilevers;
+//    the lines at k x 5/3 m, the strips between them 1.667 m wide.
+//  - 10 m in 3 bays of 10/3 m typed 3.3: 9.9 m, 0.1 m short, more than the 0.5 % of the side the
+//    raft's edge was ever let run past the last bay line unstated, and within 3 x 0.05 + 0.05 =
+//    0.2 m: the lines at 0, 3.333, 6.667 and 10 m.
+//  - 4 bays of 2.49 m on 10 m: 9.96 m, 0.04 short, beyond the 4 x 0.005 + 0.005 = 0.025 m of
+//    rounding and within 0.5 % of 10 m (0.05 m): taken as before, the spans as typed from the left
+//    edge, the raft running 0.04 m past the last bay line, its strip 1.285 m wide (8.715 to 10 m),
+//    and now said so.
+TEST(Raft, SpansTypedToTheirPlacesFillTheSide) {
+  struct Case {
+    const char* name;
+    Raft raft;
+    std::vector<std::string> holds;
+  } cases[] = {
+      {"7 x 1.43 on 10 m, 3 x 1.67 on 5 m with cantilevers",
+       grid("10,5", {"0", "1.43", "2.86", "4.29", "5.71", "7.14", "8.57", "10"},
+            {"0", "1.67", "3.33", "5"}, "25\r\n" + bays(7, "1.43", 0, 0) + bays(3, "1.67", 1, 1)),
+       {"Assumed: the spans along the length add up to 10.01 m, taken as the raft's length 10 m: "
+        "each span as typed, within the rounding of its figures (0.01 m over, where rounding the "
+        "spans and the length to the places typed allows 0.04 m); the bay lines are set at the "
+        "spans scaled by 10 / 10.01, at 0.000, 1.429, 2.857, 4.286, 5.714, 7.143, 8.571 and "
+        "10.000 m",
+        "Assumed: the spans along the width add up to 5.01 m, taken as the raft's width 5 m: each "
+        "span as typed, within the rounding of its figures (0.01 m over, where rounding the spans "
+        "and the width to the places typed allows 0.02 m); the bay lines are set at the spans "
+        "scaled by 5 / 5.01, at 0.000, 1.667, 3.333 and 5.000 m; the spans leave no room for the "
+        "cantilevers given, which are taken as 0 m",
+        "Strip on the bay line at 1.429 m, width 1.429 m (0.714 to 2.143 m)",
+        "Strip on the bay line at 10.000 m, width 0.714 m (9.286 to 10.000 m)",
+        "Strip on the bay line at 1.667 m, width 1.667 m (0.833 to 2.500 m)"}},
+      {"3 x 3.3 on 10 m",
+       grid("10,5", {"0", "3.33", "6.67", "10"}, {".5", "4.5"},
+            "25\r\n" + bays(3, "3.3", 0, 0) + bays(1, "4", 1, 1)),
+       {"Assumed: the spans along the length add up to 9.9 m, taken as the raft's length 10 m: "
+        "each span as typed, within the rounding of its figures (0.1 m short, where rounding the "
+        "spans and the length to the places typed allows 0.2 m); the bay lines are set at the "
+        "spans scaled by 10 / 9.9, at 0.000, 3.333, 6.667 and 10.000 m",
+        "Strip on the bay line at 3.333 m, width 3.333 m (1.667 to 5.000 m)"}},
+      {"4 x 2.49 on 10 m",
+       grid("10,5", {"0", "2.49", "4.98", "7.47", "10"}, {".5", "4.5"},
+            "25\r\n" + bays(4, "2.49", 0, 0) + bays(1, "4", 1, 1)),
+       {"Assumed: the spans along the length add up to 9.96 m, 0.04 m short of the raft's length "
+        "10 m and more than the rounding of their figures allows (0.025 m), with no cantilever "
+        "given: the bay lines are set at the spans as typed from the left edge, and the raft "
+        "runs 0.04 m past the last of them (up to 0.5 % of the length, 0.05 m, is taken so)",
+        "Strip on the bay line at 9.960 m, width 1.285 m (8.715 to 10.000 m)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    designedHolding(c.raft, c.holds);
+  }
+  // A span mistyped (1.53 for 1.43) puts the sum 0.11 m past the side, beyond what rounding the
+  // figures gives: refused, naming the spans and the rounding allowed; and with cantilevers given
+  // the same.
+  for (int cantilevers : {0, 1}) {
+    host::TempDrive d;
+    Raft r = grid("10,5", {"0", "1.43", "2.86", "4.29", "5.71", "7.14", "8.57", "10"},
+                  {"0", "1.67", "3.33", "5"},
+                  "25\r\n7\r\n" + std::to_string(cantilevers) +
+                      "\r\n1.43\r\n1.43\r\n1.43\r\n1.43\r\n1.43\r\n1.43\r\n1.53\r\n" +
+                      std::to_string(cantilevers) + "\r\n" + bays(3, "1.67", 1, 1));
+    r.write(d);
+    const analysis::RunEnd end = runRaft();
+    EXPECT_EQ(end.status, analysis::RunEnd::BadInput);
+    EXPECT_EQ(end.message,
+              "The raft design stopped: rg1.cvl: the spans along the length add up to 10.11 m "
+              "(1.43 + 1.43 + 1.43 + 1.43 + 1.43 + 1.43 + 1.53 m), more than the raft's length 10 "
+              "m by 0.11 m, where rounding the spans and the length to the places typed allows "
+              "0.04 m at most: correct the spans or the raft's length");
+  }
+}
+
 TEST(Raft, BadFoldersStopWithTheReason) {
   struct Case {
     std::string Raft::*file;
@@ -326,7 +440,10 @@ TEST(Raft, BadFoldersStopWithTheReason) {
       {&Raft::raf, "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n", "the largest corner column load in kN 0 is outside the range of a column's or joint's load, 0.1 to 100000 kN"},
       {&Raft::raf, "600,.4,0,0\r\n900,.4,.4,0\r\n1400,.45,.45,0\r\n", "neither a width and a depth nor a diameter"},
       {&Raft::rg1, "25\r\n2\r\n0\r\n5.5\r\n5.5\r\n0\r\n2\r\n1\r\n3.5\r\n3.5\r\n1\r\n",
-       "the spans along the length add up to 11 m but the raft's length is 12 m and no cantilever"},
+       "the spans along the length add up to 11 m but the raft's length is 12 m and no cantilever "
+       "is given on either side: the spans (5.5 + 5.5 m) fall 1 m short, where rounding the spans "
+       "and the length to the places typed allows 0.15 m at most and 0.5 % of the length is 0.06 "
+       "m: give the cantilevers or correct the spans"},
       {&Raft::rg1, "25\r\n2\r\n1\r\n6.5\r\n6.5\r\n1\r\n2\r\n1\r\n3.5\r\n3.5\r\n1\r\n",
        "more than the raft's length 12 m"},
       {&Raft::rg1, "25\r\n2\r\n1\r\n5.5\r\n5.5\r\n1\r\n2\r\n1\r\n3.5\r\n", "rg1.cvl"},

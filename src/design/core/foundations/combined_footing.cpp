@@ -117,17 +117,22 @@ CombinedInput readCombinedInput(const std::string& folder) {
     in.beamWidth = measured(l, 9, "the width W of the beam in mm", Range::SectionSize);
     in.x = measured(l, 10, "the distance X to the centre of column 1 in m", Range::Offset);
     in.y = measured(l, 11, "the distance Y between the columns in m", Range::Offset);
+    // The places are decimals read in binary: a column flush with an end of the footing, or
+    // two columns touching, must not read as a hair past it (0.15 + 5.7 + 0.15 sums to
+    // 6.000000000000001). Only that round-off is forgiven: a column reaching beyond the footing
+    // by any length typed stands partly on nothing.
+    const double slack = 1e-9 * in.length;  // m
     // Columns closer than half their depths overlap: no footing can be designed under them.
-    if (in.y * 1000 < (in.depth[0] + in.depth[1]) / 2)
+    if (in.y * 1000 < (in.depth[0] + in.depth[1]) / 2 - 1000 * slack)
       l.fault("the columns overlap: Y = " + runtime::CStr(in.y) +
               " m is less than (T1 + T2) / 2 = " +
               runtime::CStr((in.depth[0] + in.depth[1]) / 2) + " mm (T1 = " +
               runtime::CStr(in.depth[0]) + " mm, T2 = " + runtime::CStr(in.depth[1]) +
               " mm): give the distance between the column centres");
-    if (in.x - in.depth[0] / 2000 < 0)
+    if (in.x - in.depth[0] / 2000 < -slack)
       l.fault("column 1 (X = " + runtime::CStr(in.x) + " m, T1 = " + runtime::CStr(in.depth[0]) +
               " mm) reaches beyond the left end of the footing");
-    if (in.x + in.y + in.depth[1] / 2000 > in.length)
+    if (in.x + in.y + in.depth[1] / 2000 > in.length + slack)
       l.fault("column 2 (X + Y = " + runtime::CStr(in.x + in.y) + " m, T2 = " +
               runtime::CStr(in.depth[1]) + " mm) reaches beyond the right end of the footing XL = " +
               runtime::CStr(in.length) + " m");

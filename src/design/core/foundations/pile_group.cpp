@@ -121,7 +121,8 @@ std::string pileGroupInputFault(const PileGroupInput& in) {
     }
     depth += l.thickness;
   }
-  if (depth < in.length)
+  // Layers that reach the tip exactly may sum in binary to a hair short of it (4.1 + 0.1).
+  if (depth < in.length * (1 - 1e-9))
     return "The soil layers reach " + fixed(depth, 2) + " m, less than the pile length " +
            fixed(in.length, 2) + " m: describe the soil down to the pile's tip.";
   return {};

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "analysis/joint_places.h"
 #include "design/core/foundations/footing.h"
 #include "design/core/foundations/run.h"
 #include "design/core/foundations/strip.h"
@@ -69,10 +70,12 @@ struct Direction {
   std::vector<double> spans;
   std::vector<double> lines;  // bay lines, m from the left (or bottom) edge
   double low = 0, high = 0;   // cantilevers, m
+  std::string fit;            // how the spans were fitted to the raft's side, when not as typed
 };
 
 struct RaftInput {
   double factor = 0, length = 0, width = 0, sbc = 0;
+  std::string lengthText, widthText;  // as typed, for the places of their rounding
   int count = 0;
   std::vector<RaftColumn> columns;
   ColumnType types[3];
@@ -91,8 +94,24 @@ void onEdgeOrInside(double distance, const analysis::RecordLine& l, const std::s
     l.fault(what + " " + shown(distance) + " is outside " + rangeText(Range::EdgeDistance));
 }
 
+// The bay lines as the report lists them: "0.000, 1.429 and 2.857 m".
+std::string linesText(const std::vector<double>& lines) {
+  std::string s;
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    s += (k == 0 ? "" : k + 1 == lines.size() ? " and " : ", ") + fixed(lines[k], 3);
+  return s + " m";
+}
+
+// The bays of one direction: their count, the cantilever flags and the spans, which with the
+// cantilevers make up the raft's side (`extent`, typed as `extentText`). Each span is typed to its
+// own places, so it may be a rounding of the span meant: spans whose sum misses the side by no
+// more than rounding them and the side gives (TypedSum) fill it, the bay lines then set at the
+// spans scaled to the side, so that the rounding is shared among the bays and the outer lines
+// stand on the raft's edges. Where cantilevers are given, what the spans leave is theirs.
+// Without cantilevers a sum short of the side by more than the rounding is still taken up to
+// 0.5 % of the side, the raft's edge running that far past the last bay line.
 void readDirection(ParameterFile& file, Direction& d, const char* lowSide, const char* highSide,
-                   double extent, const char* extentName) {
+                   double extent, std::string_view extentText, const char* extentName) {
   auto flag = [&](const char* side) {
     const analysis::RecordLine l = file.next(std::string("the cantilever on the ") + side);
     const double v = number(l, 0, std::string("the cantilever code of the ") + side, 0, 1);
@@ -104,29 +123,64 @@ void readDirection(ParameterFile& file, Direction& d, const char* lowSide, const
   const int bays = wholeNumber(file.next(std::string("the number of bays ") + d.name), 0,
                                std::string("the number of bays ") + d.name, 1, 100);
   d.cantileverLow = flag(lowSide);
-  double total = 0;
+  // A millionth of the side for the round-off of the sum and of spans worked out to many places.
+  analysis::TypedSum sum(extent, extentText, 1e-6);
+  std::string typed;
   for (int b = 1; b <= bays; ++b) {
-    const double s = measured(file.next("the span of bay " + std::to_string(b) + " " + d.name), 0,
-                              "the span of bay " + std::to_string(b) + " in m", Range::BeamSpan);
+    const analysis::RecordLine l = file.next("the span of bay " + std::to_string(b) + " " + d.name);
+    const double s = measured(l, 0, "the span of bay " + std::to_string(b) + " in m", Range::BeamSpan);
     d.spans.push_back(s);
-    total += s;
+    sum.add(s, l.raw(0));
+    typed += (b == 1 ? "" : " + ") + l.text(0);
   }
   d.cantileverHigh = flag(highSide);
-  const double rest = extent - total;
-  const std::string sum = "the spans " + d.name + " add up to " + shown(total) + " m";
-  if (rest < -1e-6 * extent)
-    throw analysis::InputFault("rg1.cvl: " + sum + ", more than the raft's " + extentName + " " +
-                               shown(extent) + " m");
-  if (!d.cantileverLow && !d.cantileverHigh && std::abs(rest) > 0.005 * extent)
-    throw analysis::InputFault("rg1.cvl: " + sum + " but the raft's " + extentName + " is " +
-                               shown(extent) + " m and no cantilever is given on either side");
+  const double total = sum.sum, rest = extent - total;
   const int sides = d.cantileverLow + d.cantileverHigh;
-  const double overhang = sides ? std::max(0.0, rest) / sides : 0;
+  const std::string addUp = "the spans " + d.name + " add up to " + sum.shown(total) + " m";
+  const std::string side = shown(extent) + " m";
+  const std::string rounding =
+      "rounding the spans and the " + std::string(extentName) + " to the places typed allows " +
+      sum.shownAllowed() + " m";
+  if (rest < 0 && !sum.fits())
+    throw analysis::InputFault("rg1.cvl: " + addUp + " (" + typed + " m), more than the raft's " +
+                               extentName + " " + side + " by " + sum.shown(-rest) + " m, where " +
+                               rounding + " at most: correct the spans or the raft's " +
+                               extentName);
+  // Spans that fill the side: no cantilever has room, and the lines are set at the spans scaled.
+  const bool fills = rest <= 0 || (sides == 0 && sum.fits());
+  if (sides == 0 && !fills && rest > 0.005 * extent)
+    throw analysis::InputFault(
+        "rg1.cvl: " + addUp + " but the raft's " + extentName + " is " + side +
+        " and no cantilever is given on either side: the spans (" + typed + " m) fall " +
+        sum.shown(rest) + " m short, where " + rounding + " at most and 0.5 % of the " +
+        extentName + " is " + shown(0.005 * extent) + " m: give the cantilevers or correct the "
+        "spans");
+  const double overhang = sides && !fills ? rest / sides : 0;
   d.low = d.cantileverLow ? overhang : 0;
   d.high = d.cantileverHigh ? overhang : 0;
-  double at = d.low;
-  d.lines.push_back(at);
-  for (double s : d.spans) d.lines.push_back(at += s);
+  const double scale = fills ? extent / total : 1;
+  double at = 0;
+  d.lines.push_back(d.low);
+  for (double s : d.spans) d.lines.push_back(d.low + (at += s) * scale);
+  if (fills) d.lines.back() = extent;
+  // Within a millionth of the side the spans fill it as typed: nothing to say.
+  if (std::abs(rest) <= 1e-6 * extent) return;
+  if (fills) {
+    d.fit = addUp + ", taken as the raft's " + extentName + " " + side +
+            ": each span as typed, within the rounding of its figures (" +
+            sum.shown(std::abs(rest)) + " m " + (rest < 0 ? "over" : "short") + ", where " +
+            rounding + "); the bay lines are set at the spans scaled by " + shown(extent) + " / " +
+            sum.shown(total) + ", at " + linesText(d.lines) +
+            (sides ? "; the spans leave no room for the cantilevers given, which are taken as 0 m"
+                   : "");
+  } else if (sides == 0) {
+    d.fit = addUp + ", " + sum.shown(rest) + " m short of the raft's " + extentName + " " + side +
+            " and more than the rounding of their figures allows (" + sum.shownAllowed() +
+            " m), with no cantilever given: the bay lines are set at the spans as typed from the " +
+            lowSide + " edge, and the raft runs " + sum.shown(rest) +
+            " m past the last of them (up to 0.5 % of the " + extentName + ", " +
+            shown(0.005 * extent) + " m, is taken so)";
+  }
 }
 
 RaftInput readRaftInput(const std::string& folder) {
@@ -140,6 +194,8 @@ RaftInput readRaftInput(const std::string& folder) {
     const analysis::RecordLine l = f.next("the raft's length, width, SBC and number of columns");
     in.length = measured(l, 0, "the raft length L in m", Range::PlanSize);
     in.width = measured(l, 1, "the raft width B in m", Range::PlanSize);
+    in.lengthText = l.raw(0);
+    in.widthText = l.raw(1);
     in.sbc = measured(l, 2, "the safe bearing capacity in kN/m2", Range::BearingCapacity);
     in.count = wholeNumber(l, 3, "the number of columns", 1, 500);
   }
@@ -193,8 +249,8 @@ RaftInput readRaftInput(const std::string& folder) {
     requireConcreteGrade(l, in.fck);
     in.along.name = "along the length";
     in.across.name = "along the width";
-    readDirection(f, in.along, "left", "right", in.length, "length");
-    readDirection(f, in.across, "bottom", "top", in.width, "width");
+    readDirection(f, in.along, "left", "right", in.length, in.lengthText, "length");
+    readDirection(f, in.across, "bottom", "top", in.width, in.widthText, "width");
   }
   return in;
 }
@@ -264,6 +320,7 @@ void RaftDesign::echo() {
     for (double s : d->spans) spans += (spans.empty() ? "" : ", ") + fixed(s, 3);
     r_.line("  Bays " + d->name + ": " + std::to_string(d->spans.size()) + ", spans " + spans +
             " m; cantilevers " + fixed(d->low, 3) + " m and " + fixed(d->high, 3) + " m");
+    if (!d->fit.empty()) r_.assume(d->fit);
   }
   r_.note("the raft form measures y from the top edge and the load page counts the bays from the"
           " bottom: y is turned into the distance from the bottom edge (B - y) so both agree");
