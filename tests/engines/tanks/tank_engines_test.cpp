@@ -173,7 +173,10 @@ TEST(CircularTanks, TheTrialThicknessFollowsTheStepsPageAndGrowsOnlyToPass) {
   host::TempDrive d;
   Folder f;
   // 3 m of water in a 6 m tank: trial 30 x 3 + 50 = 140, held to 150 mm; a deep 8 m wall in a
-  // wide tank needs more than its trial 290 mm to stay uncracked.
+  // wide tank needs more than its trial 290 mm to stay uncracked. The walls stand on slabs typed
+  // simply supported (no edge moment of their own; the 20 m round slab itself, a flat plate on
+  // no other support, fails and is not what this test reads).
+  f.bottomRows = "1,4,3,45,9,0\r\n0,0,0,0,0,0\r\n";
   f.wallRows = "1,3,6,10\r\n2,8,20,10\r\n0,0,0,0\r\n";
   f.write(d);
   ASSERT_EQ(runCircularTank(BaseJoint::Fixed).status, RunEnd::Completed);
@@ -182,7 +185,7 @@ TEST(CircularTanks, TheTrialThicknessFollowsTheStepsPageAndGrowsOnlyToPass) {
   EXPECT_EQ(valueOf(r, "Trial thickness D = 30 H + 50, rounded up to 10 mm"), 150);
   EXPECT_EQ(valueOf(r, "Trial thickness D = 30 H + 50, rounded up to 10 mm", second), 290);
   EXPECT_GE(valueOf(r, "Thickness adopted D", second), 290);
-  for (std::size_t i = 0; i < r.size(); ++i)
+  for (std::size_t i = lineWith(r, "Container walls: materials"); i < r.size(); ++i)
     EXPECT_EQ(r[i].find("FAILS"), std::string::npos) << r[i];
 }
 
@@ -209,9 +212,9 @@ TEST(TankEngines, TheThicknessSearchStopsAtTheBestWhenNothingPasses) {
 
 // A search that ends at its limit says so, what still fails and what else to change; it never
 // reads as the least thickness that passes. The fixed-base circular tank 12 m high and 15 m
-// across in M35 fails the base shear at every thickness (0.252 N/mm2 at 1000 mm against 0.227,
-// Table 23 at the liquid face's 20 @ 140, pt 0.24 %), while the shear itself grows 154.42 to
-// 236.95 kN/m. The 20 x 12 m
+// across in M35, on its round slab's own edge moment 30 x 7.5^2 / 8 = 210.94 kN.m/m, fails the
+// base shear at every thickness (0.252 N/mm2 at 1000 mm against 0.227, Table 23 at the liquid
+// face's 20 @ 140, pt 0.24 %), while the shear itself grows 236.47 to 236.95 kN/m. The 20 x 12 m
 // rectangular tank 8 m high once had its bars touching (25 mm @ 25 mm, reported as passing):
 // they go into two layers on a face where the wall holds them (IS 456 26.3.2 (c)), the long
 // wall's 17948 mm2/m as 2 x 8974, 25 mm @ 50 mm with 25 mm clear; the short wall's 19794 as
@@ -229,11 +232,11 @@ TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
       {"circular, fixed base", "35,415\r\n", "1,12,15,10\r\n0,0,0,0\r\n", true,
        {"no thickness from 410 mm to 1000 mm (10 mm steps) passes every check: the search "
         "reached its limit of 1000 mm and the wall FAILS",
-        "still FAILS: shear stress at the base (IS 456 Table 23), demand / capacity 1.194 at "
+        "still FAILS: shear stress at the base (IS 456 Table 23), demand / capacity 1.365 at "
         "410 mm, 1.112 at 1000 mm",
-        "every other check passes from 650 mm",
+        "every other check passes from 760 mm",
         "what else to change: more vertical steel on the faces at the base",
-        "from 154.42 kN/m at 410 mm to 236.95 kN/m at 1000 mm",
+        "from 236.47 kN/m at 410 mm to 236.95 kN/m at 1000 mm",
         "shear stress at the base V / (b d), tau c with pt of the liquid face's vertical bars, "
         "in tension there: 0.252 N/mm2 <= 0.227 N/mm2  FAILS"}},
       {"rectangular, hoops touching", "30,415\r\n", "1,8,20,10\r\n2,8,12,10\r\n0,0,0,0\r\n",
@@ -340,7 +343,7 @@ std::string fixed3(double v) {
 double placedSteel(const std::vector<std::string>& r, std::size_t at) {
   std::size_t steel = at;
   for (std::size_t i = at + 1; i < r.size() && r[i].find(": M = ") == std::string::npos &&
-                               r[i].find("Shear at the long edges") == std::string::npos;
+                               r[i].find("by limit state (IS 456 40.2)") == std::string::npos;
        ++i)
     if (r[i].find("steel") != std::string::npos && r[i].find("mm2/m >=") != std::string::npos)
       steel = i;
@@ -582,18 +585,18 @@ TEST(RectangularTanks, TheBottomSlabCarriesTheWallsBaseAtItsEdges) {
 //   52.5 x 16 / 1.5 = 29.68 and 17.92: the plate gives Mx 32.28 (at least 32.24) and My 17.56
 //   at mid-span, where Table 26's 0.041 and 0.024 give 22.96 and 13.44; the walls' bases are
 //   designed for 29.68 and 17.92.
-// - The round tank 4 m across, 2 m deep on a 4 x 4 m panel (42.38 factored, 28.25 at service):
-//   hinged, the slab's edge has no moment from the wall and its span is the simply supported
-//   square plate's, (1 + nu) / 1.3 x 0.0479 q a^2 = 19.98; fixed, the wall's fixed-base moment
-//   M0 along every edge takes (1 + nu) M0 / 2 off it (19.11 for the 150 mm wall's 1.45; the
-//   wall, designed for the slab's own 14.47 at its base, is thicker and its M0 larger).
+// - The round tank 4 m across, 2 m deep (42.38 factored, 28.25 at service): its slab is the round
+//   plate under the wall. Hinged, the slab's edge has no moment from the wall and its centre is
+//   the simply supported round plate's, (3 + nu) q a^2 / 16 = 0.2 x 28.2533 x 4 = 22.60; fixed,
+//   the wall's fixed-base moment M0 along the edge comes off it whole (20.66 for the wall's
+//   1.94, designed for the slab's own q a^2 / 8 = 14.127 at its base).
 TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
   struct Case {
     const char* what;
     int engine;  // 0 TANKOVHD, 1 TANKHING, 2 TANKFIX
     const char* slab;
     const char* walls;
-    double mx, my;  // kN.m/m at mid-span; mx < 0: (1 + nu) M0 / 2 off the simply supported 19.98
+    double mx, my;  // kN.m/m at mid-span; mx < 0: M0 off the simply supported round 22.60
     std::vector<std::pair<std::string, double>> bases;
   };
   const Case cases[] = {
@@ -601,7 +604,7 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
        "1,2.5,4,10\r\n2,2.5,6,10\r\n0,0,0,0\r\n", 32.28, 17.56,
        {{"Long wall", 29.68}, {"Short wall", 17.92}}},
       {"round 4 x 2 m, hinged", 1, "1,4,4,42.38,1,0\r\n0,0,0,0,0,0\r\n",
-       "1,2,4,10\r\n0,0,0,0\r\n", 19.98, 19.98, {}},
+       "1,2,4,10\r\n0,0,0,0\r\n", 22.60, 22.60, {}},
       {"round 4 x 2 m, fixed", 2, "1,4,4,42.38,1,0\r\n0,0,0,0,0,0\r\n",
        "1,2,4,10\r\n0,0,0,0\r\n", -1, -1, {}},
   };
@@ -623,28 +626,35 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
     if (mx < 0) {
       const auto wall = lineWith(r, "Wall 1 (line 1 of sbs2.cvl)");
       const double m0 = -tableRow(r, "1.0H", wall)[4];
-      EXPECT_GT(m0, 1.45);
-      mx = my = 19.982 - 0.6 * m0;
+      EXPECT_NEAR(m0, 1.94, 0.005);
+      mx = my = 0.2 * 42.38 / 1.5 * 4 - m0;
+      EXPECT_NEAR(mx, 20.66, 0.005);
       // The wall's base takes the slab's own edge moment, its liquid face's bars within 130.
-      EXPECT_NE(lineWith(r, "lambda = 14.466 / " + fixed3(m0) + " = ", wall), r.size());
+      EXPECT_NE(lineWith(r, "lambda = 14.127 / " + fixed3(m0) + " = ", wall), r.size());
       const std::string& greatest = r[lineWith(r, "Greatest moment, liquid face in tension ")];
-      EXPECT_NE(greatest.find("14.466 kN.m/m at 2.00 m"), std::string::npos) << greatest;
+      EXPECT_NE(greatest.find("14.127 kN.m/m at 2.00 m"), std::string::npos) << greatest;
       const double dw = valueAfter(r, "hoop bar - half the vertical bar", wall);
       const double jw = valueOf(r, "j = 1 - k / 3");
-      const std::string& bars = r[lineWith(r, "Liquid face, for 14.466 kN.m/m", wall) + 1];
-      EXPECT_LE(14.466e6 / (std::stod(bars.substr(bars.rfind('(') + 1)) * jw * dw), 130.05)
+      const std::string& bars = r[lineWith(r, "Liquid face, for 14.127 kN.m/m", wall) + 1];
+      EXPECT_LE(14.127e6 / (std::stod(bars.substr(bars.rfind('(') + 1)) * jw * dw), 130.05)
           << bars;
     }
     if (c.engine == 1) {
       for (const std::string& l : r) EXPECT_EQ(l.find("lambda"), l.npos) << l;
     }
     const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
-    for (const auto& [way, m] : {std::pair{"short span", mx}, std::pair{"long span", my}}) {
-      const std::string where = std::string(way) + ", mid-span (bottom face), tank full: M";
+    const bool round = c.engine != 0;
+    for (const auto& [way, m] : {std::pair{round ? "outer layer" : "short span", mx},
+                                 std::pair{round ? "inner layer" : "long span", my}}) {
+      const std::string where =
+          std::string(way) + (round ? ", centre" : ", mid-span") + " (bottom face), tank full: M";
       const auto at = lineWith(r, where, slab);
       ASSERT_LT(at, r.size());
       EXPECT_NEAR(valueAfter(r, where, slab), m, 0.011) << r[at];
-      EXPECT_NE(r[at].find("(the plate's, more than the slab's own"), std::string::npos) << r[at];
+      EXPECT_NE(r[at].find(round ? "(the round plate's, more than the slab's own"
+                                 : "(the plate's, more than the slab's own"),
+                std::string::npos)
+          << r[at];
       const double t = valueAfter(r, ", T", at), dd = valueAfter(r, ", d", at);
       // The bars placed there work within sigma st = 130 N/mm2 under the plate's moment.
       EXPECT_GE(placedSteel(r, at), m * 1e6 / (130 * j * dd) + t * 1e3 / 130 - 1) << r[at];
@@ -660,6 +670,90 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
       EXPECT_LE(m * 1e6 / (std::stod(bars.substr(bars.rfind('(') + 1)) * jw * dd), 130.05)
           << bars;
     }
+  }
+}
+
+// A round tank's bottom slab is the round plate under its wall, of the tank's inner diameter,
+// whatever the panel typed: simply supported on the wall (Timoshenko, nu = 0.2) its centre has
+// Mr = Mt = (3 + nu) q a^2 / 16, the greatest sagging anywhere, and a uniform edge moment M0
+// bends it by M0 everywhere; held fixed at its edge it has Mr(a) = q ((1 + nu) a^2 - (3 + nu) a^2)
+// / 16 = -q a^2 / 8 there and (1 + nu) q a^2 / 16 at its centre; its shear at radius r carries
+// the load inside it, w r / 2. 6 m across, 3 m of water, 60 kN/m2 factored (40 at service): the
+// centre 3.2 / 16 x 40 x 9 = 72.00 kN.m/m hinged, where the square plate of side 6 m gave 63.65
+// and 16 @ 170 worked at 142-145 N/mm2; fixed, 72.00 less the wall's base moment M0; the slab's
+// own edge 40 x 9 / 8 = 45.00 where Table 26's square gave 0.032 x 60 x 36 / 1.5 = 46.08. A
+// 4 x 3 m panel typed under the 6 m tank is said and replaced; condition 9 typed (no edge
+// continuous) leaves the slab's own edge without moment.
+TEST(CircularTanks, TheBottomSlabIsTheRoundPlateUnderItsWall) {
+  struct Case {
+    const char* what;
+    BaseJoint base;
+    const char* slab;
+    double own;         // kN.m/m, the slab's own edge moment
+    const char* typed;  // the panel typed where it is not the tank's
+  };
+  const double nu = 0.2, q = 40, a = 3;
+  const double simple = (3 + nu) * q * a * a / 16, clamped = q * a * a / 8;
+  EXPECT_NEAR(simple, 72.00, 1e-9);
+  EXPECT_NEAR(-q * ((1 + nu) * a * a - (3 + nu) * a * a) / 16, clamped, 1e-9);
+  const Case cases[] = {
+      {"hinged", BaseJoint::Hinged, "1,6,6,60,1,0\r\n0,0,0,0,0,0\r\n", clamped, nullptr},
+      {"fixed", BaseJoint::Fixed, "1,6,6,60,1,0\r\n0,0,0,0,0,0\r\n", clamped, nullptr},
+      {"hinged, a 4 x 3 m panel typed", BaseJoint::Hinged, "1,4,3,60,1,0\r\n0,0,0,0,0,0\r\n",
+       clamped, "the panel typed, 4.00 x 3.00 m, is not the tank's: the slab under the round wall "
+                "is the round plate of the tank's diameter 6.00 m"},
+      {"fixed, simply supported typed", BaseJoint::Fixed, "1,6,6,60,9,0\r\n0,0,0,0,0,0\r\n", 0,
+       nullptr},
+  };
+  const double k = 10.98 * 8.5 / (10.98 * 8.5 + 130), j = 1 - k / 3;  // M25
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = c.slab;
+    f.wallRows = "1,3,6,10\r\n0,0,0,0\r\n";
+    f.write(d);
+    ASSERT_EQ(runCircularTank(c.base).status, RunEnd::Completed);
+    const auto r = reportLines(d, c.base == BaseJoint::Fixed ? "CFTank.DOC" : "CTank.DOC");
+    const double m0 = c.base == BaseJoint::Fixed
+                          ? -tableRow(r, "1.0H", lineWith(r, "Wall 1 (line 1 of sbs2.cvl)"))[4]
+                          : 0;
+    if (c.base == BaseJoint::Fixed) EXPECT_GT(m0, 3);
+    EXPECT_NE(lineWith(r, "the bottom slab is taken as the round plate of the tank's diameter D = "
+                          "6.00 m (the wall's inner diameter, a = 3.000 m), simply supported on "
+                          "the wall, nu = 0.2"),
+              r.size());
+    const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
+    if (c.typed) EXPECT_NE(lineWith(r, c.typed, slab), r.size());
+    EXPECT_EQ(valueOf(r, "Shorter span Lx", slab), 6);
+    EXPECT_EQ(valueOf(r, "Longer span Ly", slab), 6);
+    // The centre, each layer of the mesh, for the smaller of the wall's and the slab's own at the
+    // edge taken whole; the edge for the greater.
+    const double centre = simple - std::min(m0, c.own), edge = std::max(m0, c.own);
+    for (const char* layer : {"outer layer", "inner layer"}) {
+      SCOPED_TRACE(layer);
+      const std::string where = std::string(layer) + ", centre (bottom face), tank full: M";
+      const auto at = lineWith(r, where, slab);
+      ASSERT_LT(at, r.size());
+      EXPECT_NEAR(valueAfter(r, where, slab), centre, 0.006) << r[at];
+      // Typed simply supported the slab's own centre is the round plate's.
+      EXPECT_NE(r[at].find(c.own > 0 ? "(the round plate's, more than the slab's own"
+                                      : "(the slab's own, not less than the round plate's 72.00"),
+                std::string::npos)
+          << r[at];
+      const double t = valueAfter(r, ", T", at), dd = valueAfter(r, ", d", at);
+      EXPECT_GE(placedSteel(r, at), centre * 1e6 / (130 * j * dd) + t * 1e3 / 130 - 1) << r[at];
+      const std::string edgeAt = std::string(layer) + ", edge (top face), tank full: M";
+      EXPECT_NEAR(valueAfter(r, edgeAt, slab), edge, 0.006);
+    }
+    // The shear at d in from the wall, w (a - d) / 2 factored.
+    const auto shear = lineWith(r, "Shear at the edge by limit state", slab);
+    ASSERT_LT(shear, r.size());
+    const std::string& tauLine = r[lineWith(r, "tau v = Vu / (b d), d = ", shear)];
+    const double dd = std::stod(tauLine.substr(tauLine.find(", d = ") + 6));
+    const std::string& vu = r[lineWith(r, "Vu = w (a - d) / 2", shear)];
+    EXPECT_NEAR(std::stod(vu.substr(vu.rfind(" = ") + 3)), 60 * (a - dd / 1000) / 2, 0.006) << vu;
+    for (const std::string& l : r) EXPECT_EQ(l.find("FAILS"), std::string::npos) << l;
   }
 }
 
@@ -706,13 +800,19 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
     const auto r = reportLines(d, c.circular ? "CFTank.DOC" : "OHTank.DOC");
     const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
     const double w = valueOf(r, "Total factored load w", slab), lx = valueOf(r, "Shorter span Lx", slab);
-    // At the face w Lx / 2 (two way), Table 13's 0.6 w Lx one way over continuous edges.
-    const double face = valueOf(r, "  Vu", slab);
-    EXPECT_NEAR(face, w * lx * (lx * 2 < valueOf(r, "Longer span Ly", slab) ? 0.6 : 0.5), 0.006);
+    // At the face w Lx / 2 (two way), Table 13's 0.6 w Lx one way over continuous edges; the
+    // round plate's w a / 2.
+    const double face = c.circular ? w * lx / 4 : valueOf(r, "  Vu", slab);
+    if (!c.circular)
+      EXPECT_NEAR(face, w * lx * (lx * 2 < valueOf(r, "Longer span Ly", slab) ? 0.6 : 0.5), 0.006);
     // The bars at the long edges after the checks there.
-    const double placed =
-        placedSteel(r, lineWith(r, "short span, long edges (top face), tank full: M = ", slab));
-    const auto at = lineWith(r, "Shear at the long edges by limit state", slab);
+    const double placed = placedSteel(
+        r, lineWith(r, c.circular ? "outer layer, edge (top face), tank full: M = "
+                                  : "short span, long edges (top face), tank full: M = ",
+                    slab));
+    const auto at = lineWith(
+        r, c.circular ? "Shear at the edge by limit state" : "Shear at the long edges by limit state",
+        slab);
     ASSERT_LT(at, r.size());
     const std::string& head = r[at];
     EXPECT_NEAR(std::stod(head.substr(head.rfind('(') + 1)), placed, 0.5) << head;
@@ -723,7 +823,8 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
     };
     const std::string& tauLine = r[lineWith(r, "tau v = Vu / (b d), d = ", at)];
     const double dd = std::stod(tauLine.substr(tauLine.find(", d = ") + 6));
-    const double vu = face - w * dd / 1000;
+    // Less w d, or the round plate's w r / 2 at r = a - d.
+    const double vu = face - w * dd / 1000 / (c.circular ? 2 : 1);
     EXPECT_NEAR(last("    Vu = "), vu, 0.006);
     const double tauV = vu / dd, pt = 100 * placed / (1000 * dd);
     EXPECT_NEAR(last("tau v = Vu / (b d)"), tauV, 0.0006);

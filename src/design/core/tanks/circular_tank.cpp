@@ -336,12 +336,23 @@ analysis::RunEnd runCircularTank(BaseJoint base, const std::string& folder) {
   run.report = fixedBase ? "CFTank.DOC" : "CTank.DOC";
   run.title = fixedBase ? "DESIGN OF A CIRCULAR WATER TANK, BASE FIXED"
                         : "DESIGN OF A CIRCULAR WATER TANK, BASE HINGED";
-  run.onBottomSlab = [base](const Walls& walls, const Slabs& bottom) {
+  // The bottom slab is the round plate under the widest wall.
+  run.roundDiameter = [](const Walls& walls) {
+    double D = 0;
+    for (const auto& row : walls.rows) D = std::max(D, row.length);
+    return D;
+  };
+  run.onBottomSlab = [base, diameter = run.roundDiameter](const Walls& walls, const Slabs& bottom) {
     WallsOnSlab on;
-    // A round wall stands on every edge of every panel.
-    on.slab = slabOwnEdgeMoments(bottom, BottomSlabKind::Unstated, 0, 0);
+    // A round wall stands on the round slab's edge all round.
+    on.roundDiameter = diameter(walls);
+    on.slab = slabOwnEdgeMoments(bottom, BottomSlabKind::Unstated, 0, 0, on.roundDiameter);
     for (const auto& row : walls.rows) {
-      const auto w = designCircularWall(row, walls.stresses, base, on.slab.underLong);
+      // Each wall meets the round slab of its own diameter at its base.
+      on.wallDiametersDiffer = on.wallDiametersDiffer || row.length != on.roundDiameter;
+      on.slabEdgeUnderWall.push_back(
+          slabOwnEdgeMoments(bottom, BottomSlabKind::Unstated, 0, 0, row.length).underLong);
+      const auto w = designCircularWall(row, walls.stresses, base, on.slabEdgeUnderWall.back());
       WallOnSlab b;
       b.wall = "wall " + runtime::CStr(row.member) + " (line " + std::to_string(row.line) +
                " of sbs2.cvl)";
@@ -359,8 +370,9 @@ analysis::RunEnd runCircularTank(BaseJoint base, const std::string& folder) {
     return on;
   };
   run.walls = [base](const Walls& walls, const WallsOnSlab& onSlab, Report& r) {
-    for (const auto& row : walls.rows) {
-      const auto w = designCircularWall(row, walls.stresses, base, onSlab.slab.underLong);
+    for (std::size_t i = 0; i < walls.rows.size(); ++i) {
+      const auto& row = walls.rows[i];
+      const auto w = designCircularWall(row, walls.stresses, base, onSlab.slabEdgeUnderWall[i]);
       reportCircularWall(w, row, walls.stresses, base, r);
     }
   };

@@ -236,7 +236,7 @@ analysis::RunEnd runTank(const TankRun& run, const std::string& folder) {
         const auto cover = readCoverSlab(folder);
         const Slabs bottom = readBottomSlab(folder);
         if (cover) validateSlabRows(*cover, false);
-        validateSlabRows(bottom, true);
+        validateSlabRows(bottom, true, run.roundDiameter ? run.roundDiameter(walls) : 0);
         StripFootingInput footing;
         if (run.footing) footing = readStripFooting(folder);
         const WallsOnSlab onSlab = run.onBottomSlab(walls, bottom);
