@@ -83,6 +83,31 @@ std::vector<double> tableRow(const std::vector<std::string>& lines, const std::s
   return v;  // depth, T coef, T, M coef, M, ratio
 }
 
+// Lays the folder, runs TANKFIX (`circular`) or TANKOVHD on it and returns the report's lines.
+std::vector<std::string> fixedOrOverhead(const host::TempDrive& d, const Folder& f, bool circular) {
+  f.write(d);
+  const RunEnd end = circular ? runCircularTank(BaseJoint::Fixed) : runRectangularTank(false);
+  EXPECT_EQ(end.status, RunEnd::Completed) << end.message;
+  return reportLines(d, circular ? "CFTank.DOC" : "OHTank.DOC");
+}
+
+// A shear table's tau c (N/mm2) at pt (%) by straight lines between its rows, its first row's
+// below them and its last row's above.
+using ShearTable = std::vector<std::pair<double, double>>;
+double byLines(const ShearTable& rows, double pt) {
+  if (pt <= rows.front().first) return rows.front().second;
+  for (std::size_t i = 1; i < rows.size(); ++i)
+    if (pt <= rows[i].first)
+      return rows[i - 1].second + (rows[i].second - rows[i - 1].second) *
+                                      (pt - rows[i - 1].first) / (rows[i].first - rows[i - 1].first);
+  return rows.back().second;
+}
+// IS 456 Table 19 (limit state) for M25, Table 23 (working stress) for M30 and M35.
+const ShearTable kTable19M25 = {{0.15, 0.29}, {0.25, 0.36}, {0.50, 0.49},
+                                {0.75, 0.57}, {1.0, 0.64},  {1.25, 0.70}};
+const ShearTable kTable23M30 = {{0.15, 0.20}, {0.25, 0.23}, {0.50, 0.31}, {0.75, 0.37}, {1.0, 0.41}};
+const ShearTable kTable23M35 = {{0.15, 0.20}, {0.25, 0.23}, {0.50, 0.31}, {0.75, 0.37}, {1.0, 0.42}};
+
 TEST(CircularTanks, BaseForcesMeetShellTheorysClosedForms) {
   // H = 4 m, inner diameter 12 m, water 10 kN/m3, M30: beta H is near 5, where the base sees a
   // semi-infinite shell: fixed base M0 = -wH (1 - 1/(beta H)) / (2 beta^2), shear
@@ -211,10 +236,11 @@ TEST(TankEngines, TheThicknessSearchStopsAtTheBestWhenNothingPasses) {
 }
 
 // A search that ends at its limit says so, what still fails and what else to change; it never
-// reads as the least thickness that passes. The fixed-base circular tank 12 m high and 15 m
-// across in M35, on its round slab's own edge moment 30 x 7.5^2 / 8 = 210.94 kN.m/m, fails the
-// base shear at every thickness (0.252 N/mm2 at 1000 mm against 0.227, Table 23 at the liquid
-// face's 20 @ 140, pt 0.24 %), while the shear itself grows 236.47 to 236.95 kN/m. The 20 x 12 m
+// reads as the least thickness that passes. The fixed-base circular tank 15 m high and 60 m
+// across in M35, on a slab typed simply supported, fails the base shear at every thickness
+// (544.43 / 883 = 0.617 N/mm2 at 1000 mm against 0.433, Table 23 at the liquid face's 25 @ 50,
+// pt 1.11 %: the 2.9 % that would carry it does not fit), while the shear itself grows 403.18
+// to 544.43 kN/m. The 20 x 12 m
 // rectangular tank 8 m high once had its bars touching (25 mm @ 25 mm, reported as passing):
 // they go into two layers on a face where the wall holds them (IS 456 26.3.2 (c)), the long
 // wall's 17948 mm2/m as 2 x 8974, 25 mm @ 50 mm with 25 mm clear; the short wall's 19794 as
@@ -229,16 +255,17 @@ TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"circular, fixed base", "35,415\r\n", "1,12,15,10\r\n0,0,0,0\r\n", true,
-       {"no thickness from 410 mm to 1000 mm (10 mm steps) passes every check: the search "
+      {"circular, fixed base", "35,415\r\n", "1,15,60,10\r\n0,0,0,0\r\n", true,
+       {"no thickness from 500 mm to 1000 mm (10 mm steps) passes every check: the search "
         "reached its limit of 1000 mm and the wall FAILS",
-        "still FAILS: shear stress at the base (IS 456 Table 23), demand / capacity 1.365 at "
-        "410 mm, 1.112 at 1000 mm",
-        "every other check passes from 760 mm",
-        "what else to change: more vertical steel on the faces at the base",
-        "from 236.47 kN/m at 410 mm to 236.95 kN/m at 1000 mm",
+        "still FAILS: shear stress at the base (IS 456 Table 23), demand / capacity 1.819 at "
+        "500 mm, 1.423 at 1000 mm",
+        "every other check passes from 750 mm",
+        "what else to change: shear reinforcement at the base (IS 456 B-5.4) or a haunch at the "
+        "base joint (no vertical bars up to 25 mm that fit there",
+        "from 403.18 kN/m at 500 mm to 544.43 kN/m at 1000 mm",
         "shear stress at the base V / (b d), tau c with pt of the liquid face's vertical bars, "
-        "in tension there: 0.252 N/mm2 <= 0.227 N/mm2  FAILS"}},
+        "in tension there: 0.617 N/mm2 <= 0.433 N/mm2  FAILS"}},
       {"rectangular, hoops touching", "30,415\r\n", "1,8,20,10\r\n2,8,12,10\r\n0,0,0,0\r\n",
        false,
        {"the search reached its limit of 1000 mm",
@@ -259,6 +286,7 @@ TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
     Folder f;
     f.walls = c.walls;
     f.wallRows = c.rows;
+    if (c.circular) f.bottomRows = "1,4,3,45,9,0\r\n0,0,0,0,0,0\r\n";
     f.write(d);
     const RunEnd end = c.circular ? runCircularTank(BaseJoint::Fixed) : runRectangularTank(false);
     ASSERT_EQ(end.status, RunEnd::Completed) << end.message;
@@ -459,6 +487,46 @@ TEST(RectangularTanks, UndergroundTankTakesTheEarthAndSitsOnItsStripFooting) {
   const double a = (width - t) / 2, qu = 1.5 * (total / 1.1) / width;
   EXPECT_NEAR(valueOf(r, "Moment at the wall face qu a^2 / 2"), qu * a * a / 2, 0.002);
   EXPECT_NE(lineWith(r, "uplift of the empty tank (flotation): not checked"), r.size());
+}
+
+// The strip footing's depth search raises its bars for the one-way shear before it deepens: the
+// 8 x 10 x 10 m underground tank's walls and roof (6.25 kN/m2 taken, no cover slab typed),
+// 290.28 kN/m with the footing's 10 %, on 100 and 150
+// kN/m2. On 150 the strip is 1.95 m wide, qu = 1.5 x 263.89 / 1.95 = 202.99 kN/m2 over a = 0.475
+// m; at 200 mm (d 144) Vu = 202.99 (0.475 - 0.144) = 67.19 kN/m, 0.467 N/mm2, carried at pt
+// about 0.45 % (Table 19, M25: 0.36 at 0.25 %, 0.49 at 0.50 %), where the flexure's 466 mm2/m
+// had made it 250 mm. On 100, 2.95 m wide, qu = 134.18 over 0.975 m: at 200 mm Vu = 111.50 kN/m
+// (0.774 N/mm2) needs about 1.7 %, past the 1.19 % of xu,max (Fe 415, M25); at 225 mm (d 169)
+// 108.15 kN/m, 0.640 N/mm2, about 1.0 %, where it had been 300 mm.
+TEST(RectangularTanks, TheStripFootingRaisesItsBarsForShearBeforeDeepening) {
+  const struct {
+    const char* sbc;
+    double D, qu, a, d;
+  } cases[] = {{"150", 200, 202.99, 0.475, 144}, {"100", 225, 134.18, 0.975, 169}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sbc);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = "1,10,8,100,1,0\r\n0,0,0,0,0,0\r\n";
+    f.wallRows = "1,10,8,10\r\n2,10,10,10\r\n0,0,0,0\r\n";
+    f.footing = std::string(c.sbc) + ",8,10,25,415,10\r\n";
+    f.cover = f.coverRows = "-";  // the roof's 6.25 kN/m2 taken
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(true).status, RunEnd::Completed);
+    const auto r = reportLines(d, "UGtank.DOC");
+    const auto at = lineWith(r, "Strip footing under the walls");
+    EXPECT_NEAR(valueOf(r, "Factored net upward pressure 1.5 x load / width", at), c.qu, 0.005);
+    EXPECT_EQ(valueOf(r, "Depth D (from 200 mm, 25 mm steps, the least that passes)", at), c.D);
+    EXPECT_EQ(valueOf(r, "Effective depth d", at), c.d);
+    EXPECT_NE(lineWith(r, "Raised for the one-way shear", at), r.size());
+    const std::string& bars = r[lineWith(r, "steel provided ", at)];
+    const double pt = 100 * std::stod(bars.substr(bars.find('(') + 1)) / (1000 * c.d);
+    const double vu = c.qu * (c.a - c.d / 1000), tauV = vu / c.d;
+    const std::string& shear = r[lineWith(r, "one-way shear at d from the wall face", at)];
+    EXPECT_NEAR(std::stod(shear.substr(shear.find("Vu = ") + 5)), vu, 0.01) << shear;
+    EXPECT_NE(shear.find("PASS"), std::string::npos) << shear;
+    EXPECT_GE(byLines(kTable19M25, pt) + 0.015, tauV) << bars;
+  }
 }
 
 TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
@@ -780,24 +848,13 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
       {"round 5 x 4 m", true, "1,5,5,78.75,1,0\r\n0,0,0,0,0,0\r\n", "1,4,5,10\r\n0,0,0,0\r\n"},
       {"round 8 x 4 m", true, "1,8,8,78.75,1,0\r\n0,0,0,0,0,0\r\n", "1,4,8,10\r\n0,0,0,0\r\n"},
   };
-  auto table19 = [](double pt) {
-    const double rows[][2] = {{0.15, 0.29}, {0.25, 0.36}, {0.50, 0.49}, {0.75, 0.57}, {1.0, 0.64}};
-    for (int i = 0; i < 4; ++i)
-      if (pt <= rows[i + 1][0])
-        return rows[i][1] + (rows[i + 1][1] - rows[i][1]) * (std::max(pt, 0.15) - rows[i][0]) /
-                                (rows[i + 1][0] - rows[i][0]);
-    return 0.64;
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host::TempDrive d;
     Folder f;
     f.bottomRows = c.slab;
     f.wallRows = c.walls;
-    f.write(d);
-    ASSERT_EQ((c.circular ? runCircularTank(BaseJoint::Fixed) : runRectangularTank(false)).status,
-              RunEnd::Completed);
-    const auto r = reportLines(d, c.circular ? "CFTank.DOC" : "OHTank.DOC");
+    const auto r = fixedOrOverhead(d, f, c.circular);
     const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
     const double w = valueOf(r, "Total factored load w", slab), lx = valueOf(r, "Shorter span Lx", slab);
     // At the face w Lx / 2 (two way), Table 13's 0.6 w Lx one way over continuous edges; the
@@ -831,8 +888,101 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
     EXPECT_NEAR(last("pt = 100 As / (b d)"), pt, 0.0006);
     const std::string& check = r[lineWith(r, "tau v <= k tau c, with the bars placed", at)];
     const double tauC = std::stod(check.substr(check.find("<= ", check.find(": ")) + 3));
-    EXPECT_NEAR(tauC, table19(pt), 0.015) << check;
+    EXPECT_NEAR(tauC, byLines(kTable19M25, pt), 0.015) << check;
     EXPECT_NE(check.find("PASS"), std::string::npos) << check;
+  }
+}
+
+// A search for a thickness whose shear check takes tau c by the bars' pt raises the bars on the
+// face in tension there before it thickens the concrete, so that it stops at the thickness the
+// other checks allow: IS 456 Table 19 (limit state, M25) and Table 23 (working stress, M30 and
+// M35), by straight lines between their rows, give tau c at the pt the bars placed make.
+// - The 8 x 8 x 6 m overhead tank's slab (130 kN/m2 factored) once grew 260 -> 1000 mm and still
+//   read 0.412 <= 0.410 FAILS with 20 @ 100 at the edge (pt 0.33 %); it stays uncracked from
+//   850 mm, where Vu = 520 - 130 d at d from the wall needs pt about 0.57 %.
+// - The 8 x 6 x 8 m tank's long wall went to 1000 mm and failed the base shear at 0.19 % of
+//   vertical bars (0.222 > 0.211); its other checks pass from 950 mm, where V = 209.86 kN/m on
+//   d = 895 needs pt 0.26 %.
+// - The 12 m deep round tank 15 m across (M35, base fixed) failed the base shear up to 1000 mm;
+//   its other checks pass from 760 mm.
+TEST(TankEngines, TheThicknessSearchesRaiseTheBarsForShearBeforeTheConcrete) {
+  // The stress and the permissible stress of a check row ("...: 0.222 N/mm2 <= 0.211 N/mm2  X").
+  auto sides = [](const std::string& l) {
+    const auto colon = l.rfind(": ");
+    return std::pair{std::stod(l.substr(colon + 2)), std::stod(l.substr(l.find("<= ", colon) + 3))};
+  };
+  {
+    SCOPED_TRACE("8 x 8 x 6 m slab");
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = "1,8,8,130,1,0\r\n0,0,0,0,0,0\r\n";
+    f.wallRows = "1,6,8,10\r\n2,6,8,10\r\n0,0,0,0\r\n";
+    const auto r = fixedOrOverhead(d, f, false);
+    const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
+    EXPECT_EQ(valueOf(r, "Thickness D", slab), 850);
+    const auto at = lineWith(r, "Shear at the long edges by limit state", slab);
+    ASSERT_LT(at, r.size());
+    const std::string& tauLine = r[lineWith(r, "tau v = Vu / (b d), d = ", at)];
+    const double dd = std::stod(tauLine.substr(tauLine.find(", d = ") + 6));
+    const double tauV = (520 - 130 * dd / 1000) / dd;
+    const std::string& pt = r[lineWith(r, "pt = 100 As / (b d)", at)];
+    const double p = std::stod(pt.substr(pt.rfind(" = ") + 3));
+    EXPECT_NE(lineWith(r, "raised for the shear", slab), r.size());
+    const std::string& check = r[lineWith(r, "tau v <= k tau c, with the bars placed", at)];
+    EXPECT_NEAR(sides(check).first, tauV, 0.0006) << check;
+    EXPECT_NEAR(sides(check).second, byLines(kTable19M25, p), 0.015) << check;
+    EXPECT_GE(byLines(kTable19M25, p) + 0.015, tauV);
+    EXPECT_NE(check.find("PASS"), std::string::npos) << check;
+    for (std::size_t i = slab; i < lineWith(r, "Container walls: materials"); ++i)
+      EXPECT_EQ(r[i].find("FAILS"), std::string::npos) << r[i];
+  }
+  struct Wall {
+    const char* what;
+    const char* grade;
+    const char* rows;
+    bool circular;
+    const char* heading;
+    double thickness;  // mm
+    const ShearTable* table23;
+    const char* slab;
+  };
+  const Wall walls[] = {
+      {"8 x 6 x 8 m, long wall", "30,415\r\n", "1,8,8,10\r\n2,8,6,10\r\n0,0,0,0\r\n", false,
+       "Long wall, 8.00 m long", 950, &kTable23M30, "1,8,6,150,1,0\r\n0,0,0,0,0,0\r\n"},
+      {"round 15 x 12 m, fixed", "35,415\r\n", "1,12,15,10\r\n0,0,0,0\r\n", true,
+       "Wall 1 (line 1 of sbs2.cvl)", 760, &kTable23M35, "1,4,3,45,1,0\r\n0,0,0,0,0,0\r\n"},
+  };
+  for (const Wall& c : walls) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = c.slab;
+    f.walls = c.grade;
+    f.wallRows = c.rows;
+    const auto r = fixedOrOverhead(d, f, c.circular);
+    const auto wall = lineWith(r, c.heading);
+    ASSERT_LT(wall, r.size());
+    EXPECT_EQ(valueOf(r, "Thickness adopted D", wall), c.thickness);
+    const auto at = lineWith(r, "shear stress at the base V / (b d)", wall);
+    ASSERT_LT(at, r.size());
+    const std::string& check = r[at];
+    EXPECT_NE(check.find("PASS"), std::string::npos) << check;
+    EXPECT_NE(lineWith(r, "raised for the shear at the base", wall), r.size());
+    // tau v = V / d with the wall's own V and d; tau c of the pt of the face's bars.
+    const std::string& depth =
+        r[lineWith(r, c.circular ? "Effective depth d = D - cover - hoop"
+                                 : "Effective depth d (inner layer) = ",
+                   wall)];
+    const double dd = std::stod(depth.substr(depth.rfind(" = ") + 3));
+    const double V = c.circular ? valueOf(r, "Shear at the base", wall)
+                                : std::stod(check.substr(check.find("V = ") + 4));
+    EXPECT_NEAR(sides(check).first, std::abs(V) / dd, 0.0006) << check;
+    const std::string& bars =
+        r[lineWith(r, c.circular ? "Liquid face, for " : "Vertical, liquid face", wall) +
+          (c.circular ? 1 : 0)];
+    const double p = 100 * std::stod(bars.substr(bars.rfind('(') + 1)) / (1000 * dd);
+    EXPECT_NEAR(sides(check).second, byLines(*c.table23, p), 0.0006) << check << " / " << bars;
+    EXPECT_GE(byLines(*c.table23, p), std::abs(V) / dd);
   }
 }
 
@@ -885,7 +1035,8 @@ TEST(RectangularTanks, TheLongWallsCornerTakesTheShortWallsSupportMoment) {
 // as designed for their moments.
 TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
   // V = Cv w H^2 at each wall's base, Cv the plate's greatest along it by the wall's length over
-  // H (wall_plate_test.cpp); tau c (M30) by pt between 0.15 % (0.20),
+  // H (wall_plate_test.cpp); a long wall at L/B of 2 and above, designed as a vertical
+  // cantilever, at least the cantilever's w H^2 / 2; tau c (M30) by pt between 0.15 % (0.20),
   // 0.25 % (0.23), 0.50 % (0.31), 0.75 % (0.37) and 1.00 % (0.41).
   struct Shear {
     const char* wall;
@@ -903,6 +1054,7 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
     // checks pass at (0: the shear does not set it, no note).
     const char* wall = nullptr;
     double adopted = 0, others = 0;  // mm
+    std::vector<std::string> lines = {};
   };
   const Case cases[] = {
       // Issue 71's overhead tank: 0.48679 x 10 x 2.5^2 = 30.42 and 0.42029 x 62.5 = 26.27 kN/m on
@@ -924,38 +1076,52 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
       // long walls; 0.10738 x 640 = 68.73 kN/m on d = 354, 16 @ 145 (pt 0.392 %).
       {"6 x 1.5 x 8 m", "1,8,1.5,10\r\n2,8,6,10\r\n0,0,0,0\r\n",
        "1,6,1.5,150,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.27101, 173.45, 945, 8181, 0.866, 0.184, 0.389, true},
+       {{"Long wall", "tank full", 0.27101, 320.00, 945, 8181, 0.866, 0.339, 0.389, true},
         {"Short wall", "tank full", 0.10738, 68.73, 354, 1387, 0.392, 0.194, 0.275, true}},
        "Short wall", 400},
       // Narrow and deep: the short walls keep the thickness their other checks pass at (a
       // cantilever's w H^2 / 2 would have made them 440 and 940 mm).
       {"6 x 2 x 4 m", "1,4,2,10\r\n2,4,6,10\r\n0,0,0,0\r\n",
        "1,6,2,100,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.40793, 65.27, 524, 1828, 0.349, 0.125, 0.262, true},
+       {{"Long wall", "tank full", 0.40793, 80.00, 524, 1828, 0.349, 0.153, 0.262, true},
         {"Short wall", "tank full", 0.19782, 31.65, 148, 457, 0.309, 0.214, 0.249, true}},
        "Short wall", 190},
       {"6 x 1 x 6 m", "1,6,1,10\r\n2,6,6,10\r\n0,0,0,0\r\n",
        "1,6,1,100,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.32791, 118.05, 945, 3506, 0.371, 0.125, 0.269, true},
+       {{"Long wall", "tank full", 0.32791, 180.00, 945, 3506, 0.371, 0.190, 0.269, true},
         {"Short wall", "tank full", 0.10738, 38.66, 218, 942, 0.432, 0.177, 0.288, true}},
        "Short wall", 260},
-      // 10 m deep: the short wall's 0.16369 x 1000 = 163.69 kN/m on the least steel (tau c 0.20)
-      // needs d = 819 mm: its other checks pass at 580 mm, the shear sets 870 (d 824).
+      // 10 m deep: the short wall's 0.16369 x 1000 = 163.69 kN/m, which on the least steel
+      // (tau c 0.20) once set 870 mm, stays at the 580 mm its other checks pass at: on d = 530
+      // (0.309 N/mm2) its vertical bars are raised to pt 0.496 %, 20 @ 115 (0.515 %, 0.314).
       {"20 x 4 x 10 m", "1,10,4,10\r\n2,10,20,10\r\n0,0,0,0\r\n",
        "1,20,4,250,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Short wall", "tank full", 0.16369, 163.69, 824, 1131, 0.137, 0.199, 0.200, true}},
-       "Short wall", 870, 580},
-      // 12 m deep: 0.13942 x 1440 = 200.76 kN/m on d = 954 is 0.2104 N/mm2, past tau c 0.20998
-      // of 16 @ 115 (pt 0.183 %) at the thickest wall tried.
+       {{"Short wall", "tank full", 0.16369, 163.69, 530, 2732, 0.515, 0.309, 0.314, true}},
+       "Short wall", 580},
+      // 12 m deep: 0.13942 x 1440 = 200.76 kN/m, which once failed at 1000 mm on 16 @ 115
+      // (0.2104 > 0.20998), passes at 740 mm on d = 690 (0.291 N/mm2) with 20 @ 100 (pt 0.455 %,
+      // tau c 0.296).
       {"20 x 4 x 12 m", "1,12,4,10\r\n2,12,20,10\r\n0,0,0,0\r\n",
        "1,20,4,250,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Short wall", "tank full", 0.13942, 200.76, 954, 1748, 0.183, 0.210, 0.210, false}}},
+       {{"Short wall", "tank full", 0.13942, 200.76, 690, 3142, 0.455, 0.291, 0.296, true}},
+       "Short wall", 740},
       // A long wall of b/a = 10: its middle a cantilever's w H^2 / 2 = 20 kN/m, its greatest
       // shear, about 1.9 H from its ends, 0.50625 x 40 = 20.25 kN/m on d = 168 (0.121 N/mm2).
       {"20 x 4 x 2 m", "1,2,4,10\r\n2,2,20,10\r\n0,0,0,0\r\n",
        "1,20,4,40,1,0\r\n0,0,0,0,0,0\r\n", false,
        {{"Long wall", "tank full", 0.50625, 20.25, 168, 714, 0.425, 0.121, 0.286, true},
         {"Short wall", "tank full", 0.46029, 18.41, 168, 372, 0.222, 0.110, 0.221, true}}},
+      // At L/B 2.5 the long wall is a vertical cantilever for its moment, w H^3 / 6 = 360
+      // kN.m/m, and so for its shear, w H^2 / 2 = 180 kN/m, where the plate fixed at its sides
+      // gives 0.42796 x 360 = 154.07; on d = 945, 0.190 N/mm2 against 0.269 at 25 @ 140
+      // (pt 0.371 %).
+      {"10 x 4 x 6 m", "1,6,4,10\r\n2,6,10,10\r\n0,0,0,0\r\n",
+       "1,10,4,100,1,0\r\n0,0,0,0,0,0\r\n", false,
+       {{"Long wall", "tank full", 0.42796, 180.00, 945, 3506, 0.371, 0.190, 0.269, true}},
+       nullptr, 0, 0,
+       {"the greater of the vertical cantilever's w H^2 / 2 = 180.00 (the model of its moment) "
+        "and the plate's 154.07",
+        "V = 180.00 kN/m (the cantilever's), tau c with pt = 0.371 %"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -971,9 +1137,11 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
     for (const Shear& v : c.shears) {
       SCOPED_TRACE(std::string(v.wall) + ", " + v.loadCase);
       const std::string& plate =
-          r[lineWith(r, std::string(v.wall) + " shear at the base, " + v.loadCase +
-                            ", from the plate fixed at its base and sides, free at its top: V = "
-                            "Cv w H^2 with Cv = ")];
+          r[lineWith(r, std::string(v.wall) + " shear at the base, " + v.loadCase + ", ")];
+      EXPECT_NE(plate.find("from the plate fixed at its base and sides, free at its top: V = Cv w "
+                           "H^2 with Cv = "),
+                std::string::npos)
+          << plate;
       EXPECT_NEAR(std::stod(plate.substr(plate.find("Cv = ") + 5)), v.Cv, 0.000005) << plate;
       EXPECT_NEAR(std::stod(plate.substr(plate.rfind("= ") + 2)), v.V, 0.005) << plate;
       const auto wall = lineWith(r, std::string(v.wall) + ", ");
@@ -1002,6 +1170,7 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
                   std::string::npos);
       }
     }
+    for (const std::string& l : c.lines) EXPECT_NE(lineWith(r, l), r.size()) << l;
     if (c.wall) {
       const auto wall = lineWith(r, std::string(c.wall) + ", ");
       EXPECT_EQ(valueOf(r, "Thickness adopted D", wall), c.adopted);

@@ -319,42 +319,80 @@ class LiquidChecks {
 
   // The limit-state shear at the long edges with the bars placed there: at d from the support,
   // whose reaction compresses the slab's end (IS 456 22.6.2.1), tau c of the tension steel
-  // there; where the edge has no moment its span bars, which all run into the support.
-  void shear(const SlabLayer& edge, const SlabLayer& span, bool hogs) {
-    const SlabLayer& tension = hogs ? edge : span;
-    const double d = tension.d - std::max(0.0, (tension.bars.dia - kPanelBar) / 2);
+  // there; where the edge has no moment its span bars, which all run into the support. Where
+  // those bars leave tau c short they are raised there to the pt whose tau c carries the shear,
+  // before any thicker slab is tried; only a shear no bars that fit can carry fails.
+  struct EdgeShear {
+    double d = 0, vu = 0, tauV = 0, pt = 0, tc = 0;  // mm, kN/m, N/mm2, %, N/mm2
+  };
+  EdgeShear edgeShear(const SlabBars& bars, double layerD) const {
+    EdgeShear v;
+    v.d = layerD - std::max(0.0, (bars.dia - kPanelBar) / 2);
     // A round plate's shear at radius r carries the load inside it: w r / 2.
-    const double face = round_ ? load_ * round_->a / 2 : d_.vu;
-    const double vu = std::max(0.0, round_ ? load_ * (round_->a - d / 1000) / 2
-                                           : d_.vu - load_ * d / 1000);
-    const double tauV = vu * 1000 / (1000 * d);
-    const double pt = 100 * tension.bars.area / (1000 * d);
-    const double k = slabShearFactor(D_), tc = tauC(fck_, pt), tcMax = tauCMax(fck_);
-    shearHolds_ = holdsAsPrinted(tauV, "<=", k * tc, 3) && holdsAsPrinted(tauV, "<=", 0.5 * tcMax, 3);
+    v.vu = std::max(0.0, round_ ? load_ * (round_->a - v.d / 1000) / 2
+                                : d_.vu - load_ * v.d / 1000);
+    v.tauV = v.vu * 1000 / (1000 * v.d);
+    v.pt = 100 * bars.area / (1000 * v.d);
+    v.tc = tauC(fck_, v.pt);
+    return v;
+  }
+
+  void shear(SlabLayer& edge, SlabLayer& span, bool hogs) {
+    SlabLayer& tension = hogs ? edge : span;
+    const double k = slabShearFactor(D_), tcMax = tauCMax(fck_);
+    auto holds = [&](const EdgeShear& v) { return holdsAsPrinted(v.tauV, "<=", k * v.tc, 3); };
+    const SlabBars placed = tension.bars;
+    const EdgeShear first = edgeShear(placed, tension.d);
+    EdgeShear v = first;
+    bool raised = false;
+    if (!holds(v) && holdsAsPrinted(v.tauV, "<=", 0.5 * tcMax, 3)) {
+      // Larger bars sit deeper: the depth, and so the shear, follow them.
+      SlabBars bars = placed;
+      for (int pass = 0; pass < 3 && !holds(v); ++pass) {
+        const auto raised = slabBarsForShear(v.tauV, k, fck_, v.d, bars,
+                                             slabMainSpacingLimit(v.d), kBottomSlabBars, 0);
+        if (!raised) break;
+        bars = raised->bars;
+        v = edgeShear(bars, tension.d);
+      }
+      if (holds(v)) tension.bars = bars, raised = true;
+      else v = first;
+    }
+    shearHolds_ = holds(v) && holdsAsPrinted(v.tauV, "<=", 0.5 * tcMax, 3);
     if (!r_) return;
     Report& r = *r_;
+    const std::string where = round_ ? "edge" : "long edges";
     const char* barFace = &tension == &edge ? edgeFace(d_) : spanFace(d_);
-    r.line("  Shear at the " + std::string(round_ ? "edge" : "long edges") +
-           " by limit state (IS 456 40.2), at d from the support (22.6.2.1: its reaction "
-           "compresses the slab's end), with the " + barFace + " bars finally placed there, " +
-           tension.bars.text() + ":");
+    r.line("  Shear at the " + where + " by limit state (IS 456 40.2), at d from the support "
+           "(22.6.2.1: its reaction compresses the slab's end), with the " + barFace +
+           " bars finally placed there, " + tension.bars.text() + ":");
+    if (raised)
+      r.line("    the bars placed for the moments, " + placed.text() + ", leave k tau c = " +
+             withUnit(k * first.tc, 3, "N/mm2") + " (pt " + fixed(first.pt, 3) + " %) below tau "
+             "v = " + withUnit(first.tauV, 3, "N/mm2") + ": raised for the shear to " +
+             tension.bars.text() + " at the " + where + " in the " + barFace + " face (tau c of "
+             "Table 19 rises with pt), in place of those, before a thicker slab");
+    const double face = round_ ? load_ * round_->a / 2 : d_.vu;
     if (round_)
       r.value("    Vu = w (a - d) / 2 = " + fixed(load_, 2) + " x (" + fixed(round_->a, 3) +
-                  " - " + fixed(d / 1000, 3) + ") / 2, the round plate's at the circle d in from "
-                  "the wall (w a / 2 = " + fixed(face, 2) + " at the wall's face)",
-              vu, 2, "kN/m");
+                  " - " + fixed(v.d / 1000, 3) + ") / 2, the round plate's at the circle d in "
+                  "from the wall (w a / 2 = " + fixed(face, 2) + " at the wall's face)",
+              v.vu, 2, "kN/m");
     else
       r.value("    Vu = " + fixed(face, 2) + " - w d = " + fixed(face, 2) + " - " +
-                  fixed(load_, 2) + " x " + fixed(d / 1000, 3),
-              vu, 2, "kN/m");
-    r.value("    tau v = Vu / (b d), d = " + fixed(d, 0) + " mm", tauV, 3, "N/mm2");
-    r.value("    pt = 100 As / (b d)", pt, 3, "%");
-    r.line("    tau c (Table 19) = " + withUnit(tc, 3, "N/mm2") + "; k = " + fixed(k, 2) +
+                  fixed(load_, 2) + " x " + fixed(v.d / 1000, 3),
+              v.vu, 2, "kN/m");
+    r.value("    tau v = Vu / (b d), d = " + fixed(v.d, 0) + " mm", v.tauV, 3, "N/mm2");
+    r.value("    pt = 100 As / (b d)", v.pt, 3, "%");
+    r.line("    tau c (Table 19) = " + withUnit(v.tc, 3, "N/mm2") + "; k = " + fixed(k, 2) +
            " (40.2.1.1, D = " + fixed(D_, 0) + " mm); the walls' pull is not taken off it "
            "(IS 456 40.2 gives no reduction for tension)");
-    r.check("40.2.1.1", "tau v <= k tau c, with the bars placed", tauV, "<=", k * tc, 3, "N/mm2",
-            "increase the slab thickness");
-    r.check("40.2.3.1", "tau v <= 0.5 tau c,max", tauV, "<=", 0.5 * tcMax, 3, "N/mm2",
+    const char* const remedy =
+        "increase the slab thickness (no bars up to 20 mm that keep their clear gap give the pt "
+        "that carries it)";
+    r.check("40.2.1.1", "tau v <= k tau c, with the bars placed", v.tauV, "<=", k * v.tc, 3,
+            "N/mm2", remedy);
+    r.check("40.2.3.1", "tau v <= 0.5 tau c,max", v.tauV, "<=", 0.5 * tcMax, 3, "N/mm2",
             "increase the slab thickness");
   }
 
