@@ -1216,6 +1216,58 @@ TEST(RectangularTanks, TheUndergroundSlabsTopBarsRunThroughItsEdges) {
   }
 }
 
+// A round tank's cover slab rests on its round wall: it is the round plate of the tank's
+// diameter, designed as the square of side D that circumscribes it (Table 26 for the condition
+// typed) and checked against the round plate's own moments (Timoshenko, nu = 0.2), whatever
+// panel was typed. 6 m across under 10 kN/m2 factored: simply supported, (3 + nu) w a^2 / 16 =
+// 0.2 x 10 x 9 = 18.00 kN.m/m at the centre, within Table 26's 0.056 x 10 x 36 = 20.16 of the
+// square with four edges discontinuous (condition 9); condition 2 (one short edge
+// discontinuous) gives the square 0.028 x 360 = 10.08 at mid-span, short of the round plate
+// that no edge of it holds all round: FAILS. Held all round (condition 1): centre (1 + nu) w a^2
+// / 16 = 6.75 within 0.024 x 360 = 8.64, edge w a^2 / 8 = 11.25 within 0.032 x 360 = 11.52.
+TEST(CircularTanks, TheCoverSlabIsTheRoundPlateOnItsWall) {
+  const struct {
+    const char* rows;
+    std::vector<std::string> lines;
+    bool passes;
+  } cases[] = {
+      {"1,4,4,10,9,0\r\n0,0,0,0,0,0\r\n",
+       {"the panel typed, 4.00 x 4.00 m, is not the tank's: the cover slab on the round wall is "
+        "the round plate of the tank's diameter 6.00 m",
+        "the round plate simply supported on the wall, at its centre (3 + nu) w a^2 / 16 <= the "
+        "square's mid-span moment: 18.00 kN.m/m <= 20.16 kN.m/m  PASS"},
+       true},
+      {"1,6,6,10,2,0\r\n0,0,0,0,0,0\r\n",
+       {"the round plate simply supported on the wall, at its centre (3 + nu) w a^2 / 16 <= the "
+        "square's mid-span moment: 18.00 kN.m/m <= 10.08 kN.m/m  FAILS"},
+       false},
+      {"1,6,6,10,1,0\r\n0,0,0,0,0,0\r\n",
+       {"the round plate held at the wall all round, at its centre (1 + nu) w a^2 / 16 <= the "
+        "square's mid-span moment: 6.75 kN.m/m <= 8.64 kN.m/m  PASS",
+        "the round plate held at the wall all round, at its edge w a^2 / 8 <= the square's edge "
+        "moment: 11.25 kN.m/m <= 11.52 kN.m/m  PASS"},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    host::TempDrive d;
+    Folder f;
+    f.coverRows = c.rows;
+    f.wallRows = "1,3,6,10\r\n0,0,0,0\r\n";
+    f.write(d);
+    ASSERT_EQ(runCircularTank(BaseJoint::Hinged).status, RunEnd::Completed);
+    const auto r = reportLines(d, "CTank.DOC");
+    const auto cover = lineWith(r, "Cover slab (sb.cvl, sbs.cvl)");
+    const auto bottom = lineWith(r, "Bottom slab (sb1.cvl, sbs1.cvl)");
+    EXPECT_EQ(valueOf(r, "Shorter span Lx", cover), 6);
+    EXPECT_EQ(valueOf(r, "Longer span Ly", cover), 6);
+    for (const std::string& l : c.lines) EXPECT_LT(lineWith(r, l, cover), bottom) << l;
+    bool fails = false;
+    for (std::size_t i = cover; i < bottom; ++i) fails = fails || r[i].find("FAILS") != r[i].npos;
+    EXPECT_EQ(fails, !c.passes);
+  }
+}
+
 TEST(TankEngines, MissingCoverSlabIsSaidAndTheRestDesigned) {
   host::TempDrive d;
   Folder f;

@@ -8,6 +8,7 @@
 #include "design/core/slabs/circular.h"
 #include "design/core/slabs/edge_moment_plate.h"
 #include "design/core/slabs/panel.h"
+#include "design/core/slabs/table26.h"
 #include "design/core/tanks/working_stress.h"
 #include "runtime/numbers.h"
 
@@ -523,7 +524,38 @@ void validateSlabRows(const Slabs& s, bool bottom, double roundDiameter) {
   }
 }
 
-void reportCoverSlab(Report& r, const std::optional<Slabs>& cover) {
+namespace {
+
+// The square of side D that a round tank's cover slab is designed as, against the round plate's
+// own elastic moments under the factored load: held at the wall all round where the condition
+// typed holds every edge of the panel continuous, else simply supported on it.
+void checkRoundCover(Report& r, const SlabPanelDesign& d, double load, double diameter) {
+  const double a = diameter / 2;
+  const bool held = d.condition >= 1 && d.condition <= 9 &&
+                    table26Edges(d.condition).continuousLong == 2 &&
+                    table26Edges(d.condition).continuousShort == 2;
+  const PlateMoments m = circularPlateMoments(load, a, held, kSlabPoisson);
+  const std::string plate = held ? "the round plate held at the wall all round"
+                                 : "the round plate simply supported on the wall";
+  const char* const remedy =
+      "type the condition of the cover slab's edge on the wall: 9 (simply supported on it) or 1 "
+      "(held at it all round)";
+  r.line("  The round cover slab's own moments under w = " + withUnit(load, 2, "kN/m2") +
+         " (Timoshenko, nu = " + fixed(kSlabPoisson, 1) + ", a = " + withUnit(a, 3, "m") + "), " +
+         "which the square's moments above must cover:");
+  r.check("IS 456 22.1",
+          plate + ", at its centre " +
+              (held ? "(1 + nu) w a^2 / 16" : "(3 + nu) w a^2 / 16") +
+              " <= the square's mid-span moment",
+          m.centreRadial, "<=", std::min(d.mxPos, d.myPos), 2, "kN.m/m", remedy);
+  if (held)
+    r.check("IS 456 22.1", plate + ", at its edge w a^2 / 8 <= the square's edge moment",
+            -m.edgeRadial, "<=", std::min(d.mxNeg, d.myNeg), 2, "kN.m/m", remedy);
+}
+
+}  // namespace
+
+void reportCoverSlab(Report& r, const std::optional<Slabs>& cover, double roundDiameter) {
   r.heading("Cover slab (sb.cvl, sbs.cvl)");
   if (!cover) {
     r.notChecked("", "the cover slab",
@@ -532,10 +564,26 @@ void reportCoverSlab(Report& r, const std::optional<Slabs>& cover) {
     return;
   }
   echo(r, *cover, "sbs.cvl");
+  const double D = roundDiameter;
+  if (D > 0)
+    r.assume("the cover slab rests on the round wall: it is taken as the round plate of the "
+             "tank's diameter D = " + withUnit(D, 2, "m") + ", whatever the panel typed, designed "
+             "as the square of side D that circumscribes it by Table 26 for the condition typed, "
+             "and checked against the round plate's own elastic moments: held at the wall all "
+             "round where the condition typed holds every edge continuous, else simply supported "
+             "on it");
   for (std::size_t i = 0; i < cover->rows.size(); ++i) {
+    const SlabRow& row = cover->rows[i];
     r.line();
-    r.line("  Cover slab " + rowName(cover->rows[i]) + ":");
-    designRectangularPanel(panelInput(cover->rows[i], static_cast<int>(i) + 1, *cover, 0), r);
+    r.line("  Cover slab " + rowName(row) + ":");
+    if (D > 0 && (row.shorter != D || row.longer != D))
+      r.note("the panel typed, " + fixed(row.longer, 2) + " x " + fixed(row.shorter, 2) +
+             " m, is not the tank's: the cover slab on the round wall is the round plate of the "
+             "tank's diameter " + withUnit(D, 2, "m") + ", designed below as the square of side "
+             "D, with the load, condition and thickness typed");
+    const SlabPanelDesign d =
+        designRectangularPanel(panelInput(row, static_cast<int>(i) + 1, *cover, 0, D), r);
+    if (D > 0) checkRoundCover(r, d, row.load, D);
   }
 }
 

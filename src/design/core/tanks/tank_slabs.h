@@ -68,7 +68,10 @@ struct WallsOnSlab {
 // designed as.
 void validateSlabRows(const Slabs& s, bool bottom, double roundDiameter = 0);
 
-void reportCoverSlab(Report& r, const std::optional<Slabs>& cover);
+// A round tank's cover slab (`roundDiameter` > 0, m) rests on its wall: the round plate of that
+// diameter, designed as the square of side D that circumscribes it and checked against the round
+// plate's own moments.
+void reportCoverSlab(Report& r, const std::optional<Slabs>& cover, double roundDiameter = 0);
 // The bottom slab's panels, each with the walls on its edges: a panel whose spans are the plan's
 // (within 5 %) has the walls of its length on its edges, any other every wall on every edge. A
 // round tank's slab is the round plate under its wall (`WallsOnSlab::roundDiameter`).
