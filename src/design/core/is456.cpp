@@ -144,6 +144,36 @@ double tauC(double fck, double pt) {
   return fit(std::min(pt, 3.0));
 }
 
+std::optional<double> ptForTauC(double fck, double tau) {
+  if (!(tau > tauC(fck, 0))) return 0.0;
+  if (tauC(fck, 3.0) < tau) return std::nullopt;
+  // tauC rises with pt: halve the range to well within a printed figure.
+  double lo = 0, hi = 3.0;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = (lo + hi) / 2;
+    (tauC(fck, mid) >= tau ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+std::optional<ShearRaisedBars> slabBarsForShear(double tauV, double k, double fck, double d,
+                                                const SlabBars& placed, double maxSpacing,
+                                                const std::vector<double>& sizes, double most) {
+  if (!(tauV > k * tauC(fck, 100 * placed.area / (1000 * d)))) return std::nullopt;
+  // A hair over the pt that reaches tau v, so that the check never reads it a rounding short.
+  const std::optional<double> pt = ptForTauC(fck, tauV / k * (1 + 1e-9));
+  if (!pt) return std::nullopt;
+  ShearRaisedBars out;
+  out.steel = *pt / 100 * 1000 * d;
+  try {
+    out.bars = chooseSlabBars(std::max(out.steel, placed.area), maxSpacing, sizes);
+  } catch (const NoBarFits&) {
+    return std::nullopt;
+  }
+  if (!out.bars.gapOk || (most > 0 && out.bars.area > most)) return std::nullopt;
+  return out;
+}
+
 double tauCMax(double fck) {
   return between({{15, 2.5}, {20, 2.8}, {25, 3.1}, {30, 3.5}, {35, 3.7}, {40, 4.0}}, fck);
 }

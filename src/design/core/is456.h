@@ -3,6 +3,7 @@
 // forces in kN; areas in mm2. Bar areas use pi, not a rounded value.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ double minSlabSteel(double b, double D, double fy);
 // to the table's fit at 0.25 %, the fit above (pt held at 3.0 above 3 %), straight lines between
 // the grades; N/mm2.
 double tauC(double fck, double pt);
+// The least pt (%) at which tauC(fck, pt) reaches `tau` (N/mm2): 0 where the least steel's does;
+// nothing where even 3 % falls short.
+std::optional<double> ptForTauC(double fck, double tau);
 // Table 20, straight lines between the grades, N/mm2.
 double tauCMax(double fck);
 // 40.2.1.1: the factor k of solid slabs by overall depth D.
@@ -184,6 +188,17 @@ struct NoBarFits : std::runtime_error {
 // Raises NoBarFits where no size gives the steel.
 SlabBars chooseSlabBars(double astPerM, double maxSpacing,
                         const std::vector<double>& sizes = {8, 10, 12, 16, 20});
+// The bars of a slab's (or footing's) tension layer raised for its shear: the least steel whose pt
+// makes k tau c (Table 19) reach tau v on d, as bars from `sizes` at most `maxSpacing` apart
+// that keep their clear gap and, where `most` > 0 (mm2/m, the steel of xu,max), stay within it.
+// Nothing where `placed` already carries the shear, or no such bars do.
+struct ShearRaisedBars {
+  SlabBars bars;
+  double steel = 0;  // mm2/m the shear needs
+};
+std::optional<ShearRaisedBars> slabBarsForShear(double tauV, double k, double fck, double d,
+                                                const SlabBars& placed, double maxSpacing,
+                                                const std::vector<double>& sizes, double most);
 // Bars so close that they would touch or overlap: no such layout can be placed, so no bar fits.
 bool barsOverlap(const SlabBars& bars);
 // What a report says of them for `astPerM`: "no bar size up to 32 mm fits 64377 mm2/m: even in

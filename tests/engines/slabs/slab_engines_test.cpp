@@ -5,7 +5,10 @@
 
 #include <sys/wait.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +42,12 @@ std::vector<std::string> lines(const host::TempDrive& d, const std::string& name
 std::string lastLine(const host::TempDrive& d, const std::string& name) {
   const std::vector<std::string> all = lines(d, name);
   return all.empty() ? std::string() : all.back();
+}
+
+std::string fixedText(double v, int places) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*f", places, v);
+  return buf;
 }
 
 bool has(const std::string& text, const std::string& part) {
@@ -324,6 +333,30 @@ TEST(SlabToBeam, AOneWayPanelSharesItsLoadByTheContinuityOfItsLongEdges) {
   }
 }
 
+// A panel whose shear the top bars at its continuous long edges leave short has them raised to
+// the pt whose tau c carries it before it thickens: the interior 3 x 3 m panel under 80 kN/m2
+// (M20), Vu = w Lx / 2 = 120 kN/m. At 190 mm, d = 190 - 20 - 6 = 164: tau v = 0.732 N/mm2, k =
+// 1.22 (40.2.1.1): Table 19 (0.56 at 0.75 %, 0.62 at 1.00 %) asks pt about 0.90 %, 12 @ 75
+// (0.92 %); on the moment's bars the slab grew to 455 mm, where the least steel's tau c 0.28
+// met 0.280.
+TEST(SlabRect, AShearTheTopBarsCanCarryRaisesThemBeforeTheSlabThickens) {
+  host::TempDrive d;
+  d.write("C:\\KVT\\sb.cvl", kGrades);
+  d.write("C:\\KVT\\sbs.cvl", crlf({"1,3,3,80,1,0", "0,0,0,0,0,0"}));
+  ASSERT_TRUE(runSlabRect().completed());
+  const std::string r = d.read("C:\\KVT\\SLAB.DOC");
+  EXPECT_TRUE(has(r, "Thickness D = 190 mm (chosen")) << r;
+  EXPECT_TRUE(has(r, "Vu = 120.00 kN/m"));
+  EXPECT_TRUE(has(r, "tau v = Vu / (b d) = 0.732 N/mm2"));
+  EXPECT_TRUE(has(r, "the top bars at the long edges for the moment, 8 mm dia @ 120 mm c/c (419 "
+                     "mm2/m), leave k tau c below tau v: raised for the shear to "));
+  EXPECT_TRUE(has(r, "Provided: 12 mm dia @ 75 mm c/c (1508 mm2/m)"));
+  const double pt = 100 * 1508 / (1000 * 164.0), tc = 0.56 + (pt - 0.75) / 0.25 * 0.06;
+  EXPECT_GE(1.22 * tc, 120 / 164.0);
+  EXPECT_TRUE(has(r, "Cl. 40.2.1.1  tau v <= k tau c: 0.732 N/mm2 <= "));
+  EXPECT_FALSE(has(r, "FAILS"));
+}
+
 TEST(SlabDisc, PlateMomentsOfEachSlab) {
   host::TempDrive d;
   d.write("C:\\KVT\\csl.cvl", crlf({"2"}));
@@ -387,6 +420,59 @@ TEST(SlabDisc, LongSpanRatioIsPrintedAsUsedAndASearchAtItsLimitSaysSo) {
                      "steel is designed for this section"));
   EXPECT_TRUE(has(lastLine(d, "SLABC.DOC"), "; 2 are not checked")) << lastLine(d, "SLABC.DOC");
   EXPECT_FALSE(has(r, "span / effective depth (23.2.1)"));
+}
+
+// A disc whose shear the bars at its edge leave short has them raised to the pt whose tau c
+// carries it before its thickness grows: 2 m across under 300 kN/m2 simply supported (Vu = q a /
+// 2 = 150 kN/m) and 400 kN/m2 clamped (200 kN/m) once grew to 500 mm and still failed 40.2.1.1
+// on the least steel (10 @ 130, 0.318 <= 0.280 and 0.424 <= 0.280). tau c by Table 19 (M20:
+// 0.28 at 0.15 %, 0.36 at 0.25 %, 0.48 at 0.50 %, 0.56 at 0.75 %, 0.62 at 1.00 %, 0.67 at 1.25 %)
+// on a straight line, k of 40.2.1.1 by D.
+TEST(SlabDisc, AShearTheBarsCanCarryRaisesThemBeforeTheSlabThickens) {
+  const std::vector<std::pair<double, double>> table19 = {
+      {0.15, 0.28}, {0.25, 0.36}, {0.50, 0.48}, {0.75, 0.56}, {1.0, 0.62}, {1.25, 0.67}};
+  auto line = [&](double pt) {
+    for (std::size_t i = 1; i < table19.size(); ++i)
+      if (pt <= table19[i].first)
+        return table19[i - 1].second + (table19[i].second - table19[i - 1].second) *
+                                           (std::max(pt, 0.15) - table19[i - 1].first) /
+                                           (table19[i].first - table19[i - 1].first);
+    return table19.back().second;
+  };
+  auto number = [](const std::string& r, const std::string& label) {
+    const auto at = r.find(label);
+    EXPECT_NE(at, std::string::npos) << label;
+    return at == std::string::npos ? NAN : std::stod(r.substr(at + label.size()));
+  };
+  for (const auto& [row, vu] : {std::pair{"1,2,300,415,20,2", 150.0},
+                                std::pair{"1,2,400,415,20,1", 200.0}}) {
+    SCOPED_TRACE(row);
+    host::TempDrive d;
+    d.write("C:\\KVT\\csl.cvl", crlf({"1"}));
+    d.write("C:\\KVT\\csl1.cvl", crlf({row}));
+    ASSERT_TRUE(runSlabDisc().completed());
+    const std::string r = d.read("C:\\KVT\\SLABC.DOC");
+    const double D = number(r, "Thickness D = ");
+    EXPECT_LT(D, 500);
+    EXPECT_TRUE(has(r, "(chosen: the least multiple of 5 mm from 100 mm that passes")) << r;
+    EXPECT_TRUE(has(r, "raised for the shear at the edge to ")) << r;
+    EXPECT_TRUE(has(r, "Shear at the edge: Vu = q a / 2 = " + fixedText(vu, 2) + " kN/m"));
+    const double dOuter = number(r, "outer layer d = "), dInner = number(r, "inner layer d = ");
+    const double tauV = vu / dOuter;
+    EXPECT_NEAR(number(r, "  tau v = "), tauV, 0.0006);
+    // The bars at the edge: the clamped edge's top bars (outer layer), else the mesh (inner).
+    const bool clamped = row[std::strlen(row) - 1] == '1';
+    const std::string bars = clamped ? "Radial top bars at the clamped edge" : "Bottom mesh";
+    const auto at = r.find("Provided: ", r.find(bars));
+    const double area = std::stod(r.substr(r.find('(', at) + 1));
+    const double pt = 100 * area / (1000 * (clamped ? dOuter : dInner));
+    const double k = D >= 300 ? 1.0 : D <= 150 ? 1.3 : 1.3 - (D - 150) / 25 * 0.05;
+    EXPECT_GE(k * (line(pt) + 0.015), tauV) << pt;
+    EXPECT_TRUE(has(r, "Cl. 40.2.1.1  tau v <= k tau c (k = " + fixedText(k, 2) + "): " +
+                           fixedText(tauV, 3) + " N/mm2 <= "));
+    const auto check = r.find("Cl. 40.2.1.1  tau v <= k tau c");
+    EXPECT_TRUE(has(r.substr(check, r.find('\n', check) - check), "PASS"));
+  }
 }
 
 TEST(SlabDisc, BadFoldersEndWithTheReason) {
@@ -497,6 +583,32 @@ TEST(Slab1Way, StripMomentsByTheStiffnessMethod) {
     }
     EXPECT_TRUE(has(d.read("C:\\KVT\\CTSLAB.DOC"), c.echo));
   }
+}
+
+// A strip whose shear at a support the bars in tension there leave short has them raised to the
+// pt whose tau c carries it before it thickens: two 2 m spans on three simple supports under
+// 60 kN/m (90 factored) hog wL2 / 8 = 45 kN.m/m over the middle support and shear 5 wL / 8 =
+// 112.50 kN/m there. At 180 mm, d = 180 - 20 - 8 = 152: tau v = 0.740 N/mm2, k = 1.24; the
+// moment's 12 @ 120 (0.62 %) give 1.24 x 0.518 = 0.643 by Table 19 (M20: 0.48 at 0.50 %, 0.56
+// at 0.75 %, 0.62 at 1.00 %), 16 @ 145 (0.91 %) 1.24 x 0.599 = 0.743; the moment's bars had
+// kept the slab growing to 430 mm.
+TEST(Slab1Way, AShearTheBarsCanCarryRaisesThemBeforeTheSlabThickens) {
+  host::TempDrive d;
+  ASSERT_TRUE(runStrip(d, {crlf({"3", "1,1,2,2,0,1,0.15", "2,2,3,2,0,1,0.15", "0,0,0,0,0,0,0"}),
+                           crlf({"1,60", "0,0", "1,60", "0,0"})})
+                  .completed());
+  const std::string r = d.read("C:\\KVT\\CTSLAB.DOC");
+  EXPECT_TRUE(has(r, "Thickness D = 180 mm (chosen")) << r;
+  EXPECT_TRUE(has(r, "V = 112.50 kN/m, tau c with pt = 0.91 % of the bars in tension there, the "
+                     "top bars over the support"))
+      << r;
+  EXPECT_TRUE(has(r, "the bars there for the moment, 12 mm dia @ 120 mm c/c (942 mm2/m), leave k "
+                     "tau c below tau v: raised for the shear to "));
+  EXPECT_TRUE(has(r, "Provided: 16 mm dia @ 145 mm c/c (1387 mm2/m)"));
+  const double tauV = 112.5 / 152, pt = 100 * 1387 / 1520.0;
+  EXPECT_GE(1.24 * (0.56 + (pt - 0.75) / 0.25 * 0.06), tauV);
+  EXPECT_TRUE(has(r, "Cl. 40.2.1.1  tau v <= k tau c: 0.740 N/mm2 <= "));
+  EXPECT_FALSE(has(r, "FAILS"));
 }
 
 // The upward reaction of each simple support as the report prints it, left to right (kN/m).

@@ -83,6 +83,31 @@ std::vector<double> tableRow(const std::vector<std::string>& lines, const std::s
   return v;  // depth, T coef, T, M coef, M, ratio
 }
 
+// Lays the folder, runs TANKFIX (`circular`) or TANKOVHD on it and returns the report's lines.
+std::vector<std::string> fixedOrOverhead(const host::TempDrive& d, const Folder& f, bool circular) {
+  f.write(d);
+  const RunEnd end = circular ? runCircularTank(BaseJoint::Fixed) : runRectangularTank(false);
+  EXPECT_EQ(end.status, RunEnd::Completed) << end.message;
+  return reportLines(d, circular ? "CFTank.DOC" : "OHTank.DOC");
+}
+
+// A shear table's tau c (N/mm2) at pt (%) by straight lines between its rows, its first row's
+// below them and its last row's above.
+using ShearTable = std::vector<std::pair<double, double>>;
+double byLines(const ShearTable& rows, double pt) {
+  if (pt <= rows.front().first) return rows.front().second;
+  for (std::size_t i = 1; i < rows.size(); ++i)
+    if (pt <= rows[i].first)
+      return rows[i - 1].second + (rows[i].second - rows[i - 1].second) *
+                                      (pt - rows[i - 1].first) / (rows[i].first - rows[i - 1].first);
+  return rows.back().second;
+}
+// IS 456 Table 19 (limit state) for M25, Table 23 (working stress) for M30 and M35.
+const ShearTable kTable19M25 = {{0.15, 0.29}, {0.25, 0.36}, {0.50, 0.49},
+                                {0.75, 0.57}, {1.0, 0.64},  {1.25, 0.70}};
+const ShearTable kTable23M30 = {{0.15, 0.20}, {0.25, 0.23}, {0.50, 0.31}, {0.75, 0.37}, {1.0, 0.41}};
+const ShearTable kTable23M35 = {{0.15, 0.20}, {0.25, 0.23}, {0.50, 0.31}, {0.75, 0.37}, {1.0, 0.42}};
+
 TEST(CircularTanks, BaseForcesMeetShellTheorysClosedForms) {
   // H = 4 m, inner diameter 12 m, water 10 kN/m3, M30: beta H is near 5, where the base sees a
   // semi-infinite shell: fixed base M0 = -wH (1 - 1/(beta H)) / (2 beta^2), shear
@@ -173,7 +198,10 @@ TEST(CircularTanks, TheTrialThicknessFollowsTheStepsPageAndGrowsOnlyToPass) {
   host::TempDrive d;
   Folder f;
   // 3 m of water in a 6 m tank: trial 30 x 3 + 50 = 140, held to 150 mm; a deep 8 m wall in a
-  // wide tank needs more than its trial 290 mm to stay uncracked.
+  // wide tank needs more than its trial 290 mm to stay uncracked. The walls stand on slabs typed
+  // simply supported (no edge moment of their own; the 20 m round slab itself, a flat plate on
+  // no other support, fails and is not what this test reads).
+  f.bottomRows = "1,4,3,45,9,0\r\n0,0,0,0,0,0\r\n";
   f.wallRows = "1,3,6,10\r\n2,8,20,10\r\n0,0,0,0\r\n";
   f.write(d);
   ASSERT_EQ(runCircularTank(BaseJoint::Fixed).status, RunEnd::Completed);
@@ -182,7 +210,7 @@ TEST(CircularTanks, TheTrialThicknessFollowsTheStepsPageAndGrowsOnlyToPass) {
   EXPECT_EQ(valueOf(r, "Trial thickness D = 30 H + 50, rounded up to 10 mm"), 150);
   EXPECT_EQ(valueOf(r, "Trial thickness D = 30 H + 50, rounded up to 10 mm", second), 290);
   EXPECT_GE(valueOf(r, "Thickness adopted D", second), 290);
-  for (std::size_t i = 0; i < r.size(); ++i)
+  for (std::size_t i = lineWith(r, "Container walls: materials"); i < r.size(); ++i)
     EXPECT_EQ(r[i].find("FAILS"), std::string::npos) << r[i];
 }
 
@@ -208,10 +236,11 @@ TEST(TankEngines, TheThicknessSearchStopsAtTheBestWhenNothingPasses) {
 }
 
 // A search that ends at its limit says so, what still fails and what else to change; it never
-// reads as the least thickness that passes. The fixed-base circular tank 12 m high and 15 m
-// across in M35 fails the base shear at every thickness (0.252 N/mm2 at 1000 mm against 0.227,
-// Table 23 at the liquid face's 20 @ 140, pt 0.24 %), while the shear itself grows 154.42 to
-// 236.95 kN/m. The 20 x 12 m
+// reads as the least thickness that passes. The fixed-base circular tank 15 m high and 60 m
+// across in M35, on a slab typed simply supported, fails the base shear at every thickness
+// (544.43 / 883 = 0.617 N/mm2 at 1000 mm against 0.433, Table 23 at the liquid face's 25 @ 50,
+// pt 1.11 %: the 2.9 % that would carry it does not fit), while the shear itself grows 403.18
+// to 544.43 kN/m. The 20 x 12 m
 // rectangular tank 8 m high once had its bars touching (25 mm @ 25 mm, reported as passing):
 // they go into two layers on a face where the wall holds them (IS 456 26.3.2 (c)), the long
 // wall's 17948 mm2/m as 2 x 8974, 25 mm @ 50 mm with 25 mm clear; the short wall's 19794 as
@@ -226,16 +255,17 @@ TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"circular, fixed base", "35,415\r\n", "1,12,15,10\r\n0,0,0,0\r\n", true,
-       {"no thickness from 410 mm to 1000 mm (10 mm steps) passes every check: the search "
+      {"circular, fixed base", "35,415\r\n", "1,15,60,10\r\n0,0,0,0\r\n", true,
+       {"no thickness from 500 mm to 1000 mm (10 mm steps) passes every check: the search "
         "reached its limit of 1000 mm and the wall FAILS",
-        "still FAILS: shear stress at the base (IS 456 Table 23), demand / capacity 1.194 at "
-        "410 mm, 1.112 at 1000 mm",
-        "every other check passes from 650 mm",
-        "what else to change: more vertical steel on the faces at the base",
-        "from 154.42 kN/m at 410 mm to 236.95 kN/m at 1000 mm",
+        "still FAILS: shear stress at the base (IS 456 Table 23), demand / capacity 1.819 at "
+        "500 mm, 1.423 at 1000 mm",
+        "every other check passes from 750 mm",
+        "what else to change: shear reinforcement at the base (IS 456 B-5.4) or a haunch at the "
+        "base joint (no vertical bars up to 25 mm that fit there",
+        "from 403.18 kN/m at 500 mm to 544.43 kN/m at 1000 mm",
         "shear stress at the base V / (b d), tau c with pt of the liquid face's vertical bars, "
-        "in tension there: 0.252 N/mm2 <= 0.227 N/mm2  FAILS"}},
+        "in tension there: 0.617 N/mm2 <= 0.433 N/mm2  FAILS"}},
       {"rectangular, hoops touching", "30,415\r\n", "1,8,20,10\r\n2,8,12,10\r\n0,0,0,0\r\n",
        false,
        {"the search reached its limit of 1000 mm",
@@ -256,6 +286,7 @@ TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
     Folder f;
     f.walls = c.walls;
     f.wallRows = c.rows;
+    if (c.circular) f.bottomRows = "1,4,3,45,9,0\r\n0,0,0,0,0,0\r\n";
     f.write(d);
     const RunEnd end = c.circular ? runCircularTank(BaseJoint::Fixed) : runRectangularTank(false);
     ASSERT_EQ(end.status, RunEnd::Completed) << end.message;
@@ -340,7 +371,7 @@ std::string fixed3(double v) {
 double placedSteel(const std::vector<std::string>& r, std::size_t at) {
   std::size_t steel = at;
   for (std::size_t i = at + 1; i < r.size() && r[i].find(": M = ") == std::string::npos &&
-                               r[i].find("Shear at the long edges") == std::string::npos;
+                               r[i].find("by limit state (IS 456 40.2)") == std::string::npos;
        ++i)
     if (r[i].find("steel") != std::string::npos && r[i].find("mm2/m >=") != std::string::npos)
       steel = i;
@@ -456,6 +487,46 @@ TEST(RectangularTanks, UndergroundTankTakesTheEarthAndSitsOnItsStripFooting) {
   const double a = (width - t) / 2, qu = 1.5 * (total / 1.1) / width;
   EXPECT_NEAR(valueOf(r, "Moment at the wall face qu a^2 / 2"), qu * a * a / 2, 0.002);
   EXPECT_NE(lineWith(r, "uplift of the empty tank (flotation): not checked"), r.size());
+}
+
+// The strip footing's depth search raises its bars for the one-way shear before it deepens: the
+// 8 x 10 x 10 m underground tank's walls and roof (6.25 kN/m2 taken, no cover slab typed),
+// 290.28 kN/m with the footing's 10 %, on 100 and 150
+// kN/m2. On 150 the strip is 1.95 m wide, qu = 1.5 x 263.89 / 1.95 = 202.99 kN/m2 over a = 0.475
+// m; at 200 mm (d 144) Vu = 202.99 (0.475 - 0.144) = 67.19 kN/m, 0.467 N/mm2, carried at pt
+// about 0.45 % (Table 19, M25: 0.36 at 0.25 %, 0.49 at 0.50 %), where the flexure's 466 mm2/m
+// had made it 250 mm. On 100, 2.95 m wide, qu = 134.18 over 0.975 m: at 200 mm Vu = 111.50 kN/m
+// (0.774 N/mm2) needs about 1.7 %, past the 1.19 % of xu,max (Fe 415, M25); at 225 mm (d 169)
+// 108.15 kN/m, 0.640 N/mm2, about 1.0 %, where it had been 300 mm.
+TEST(RectangularTanks, TheStripFootingRaisesItsBarsForShearBeforeDeepening) {
+  const struct {
+    const char* sbc;
+    double D, qu, a, d;
+  } cases[] = {{"150", 200, 202.99, 0.475, 144}, {"100", 225, 134.18, 0.975, 169}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sbc);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = "1,10,8,100,1,0\r\n0,0,0,0,0,0\r\n";
+    f.wallRows = "1,10,8,10\r\n2,10,10,10\r\n0,0,0,0\r\n";
+    f.footing = std::string(c.sbc) + ",8,10,25,415,10\r\n";
+    f.cover = f.coverRows = "-";  // the roof's 6.25 kN/m2 taken
+    f.write(d);
+    ASSERT_EQ(runRectangularTank(true).status, RunEnd::Completed);
+    const auto r = reportLines(d, "UGtank.DOC");
+    const auto at = lineWith(r, "Strip footing under the walls");
+    EXPECT_NEAR(valueOf(r, "Factored net upward pressure 1.5 x load / width", at), c.qu, 0.005);
+    EXPECT_EQ(valueOf(r, "Depth D (from 200 mm, 25 mm steps, the least that passes)", at), c.D);
+    EXPECT_EQ(valueOf(r, "Effective depth d", at), c.d);
+    EXPECT_NE(lineWith(r, "Raised for the one-way shear", at), r.size());
+    const std::string& bars = r[lineWith(r, "steel provided ", at)];
+    const double pt = 100 * std::stod(bars.substr(bars.find('(') + 1)) / (1000 * c.d);
+    const double vu = c.qu * (c.a - c.d / 1000), tauV = vu / c.d;
+    const std::string& shear = r[lineWith(r, "one-way shear at d from the wall face", at)];
+    EXPECT_NEAR(std::stod(shear.substr(shear.find("Vu = ") + 5)), vu, 0.01) << shear;
+    EXPECT_NE(shear.find("PASS"), std::string::npos) << shear;
+    EXPECT_GE(byLines(kTable19M25, pt) + 0.015, tauV) << bars;
+  }
 }
 
 TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
@@ -582,18 +653,18 @@ TEST(RectangularTanks, TheBottomSlabCarriesTheWallsBaseAtItsEdges) {
 //   52.5 x 16 / 1.5 = 29.68 and 17.92: the plate gives Mx 32.28 (at least 32.24) and My 17.56
 //   at mid-span, where Table 26's 0.041 and 0.024 give 22.96 and 13.44; the walls' bases are
 //   designed for 29.68 and 17.92.
-// - The round tank 4 m across, 2 m deep on a 4 x 4 m panel (42.38 factored, 28.25 at service):
-//   hinged, the slab's edge has no moment from the wall and its span is the simply supported
-//   square plate's, (1 + nu) / 1.3 x 0.0479 q a^2 = 19.98; fixed, the wall's fixed-base moment
-//   M0 along every edge takes (1 + nu) M0 / 2 off it (19.11 for the 150 mm wall's 1.45; the
-//   wall, designed for the slab's own 14.47 at its base, is thicker and its M0 larger).
+// - The round tank 4 m across, 2 m deep (42.38 factored, 28.25 at service): its slab is the round
+//   plate under the wall. Hinged, the slab's edge has no moment from the wall and its centre is
+//   the simply supported round plate's, (3 + nu) q a^2 / 16 = 0.2 x 28.2533 x 4 = 22.60; fixed,
+//   the wall's fixed-base moment M0 along the edge comes off it whole (20.66 for the wall's
+//   1.94, designed for the slab's own q a^2 / 8 = 14.127 at its base).
 TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
   struct Case {
     const char* what;
     int engine;  // 0 TANKOVHD, 1 TANKHING, 2 TANKFIX
     const char* slab;
     const char* walls;
-    double mx, my;  // kN.m/m at mid-span; mx < 0: (1 + nu) M0 / 2 off the simply supported 19.98
+    double mx, my;  // kN.m/m at mid-span; mx < 0: M0 off the simply supported round 22.60
     std::vector<std::pair<std::string, double>> bases;
   };
   const Case cases[] = {
@@ -601,7 +672,7 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
        "1,2.5,4,10\r\n2,2.5,6,10\r\n0,0,0,0\r\n", 32.28, 17.56,
        {{"Long wall", 29.68}, {"Short wall", 17.92}}},
       {"round 4 x 2 m, hinged", 1, "1,4,4,42.38,1,0\r\n0,0,0,0,0,0\r\n",
-       "1,2,4,10\r\n0,0,0,0\r\n", 19.98, 19.98, {}},
+       "1,2,4,10\r\n0,0,0,0\r\n", 22.60, 22.60, {}},
       {"round 4 x 2 m, fixed", 2, "1,4,4,42.38,1,0\r\n0,0,0,0,0,0\r\n",
        "1,2,4,10\r\n0,0,0,0\r\n", -1, -1, {}},
   };
@@ -623,28 +694,35 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
     if (mx < 0) {
       const auto wall = lineWith(r, "Wall 1 (line 1 of sbs2.cvl)");
       const double m0 = -tableRow(r, "1.0H", wall)[4];
-      EXPECT_GT(m0, 1.45);
-      mx = my = 19.982 - 0.6 * m0;
+      EXPECT_NEAR(m0, 1.94, 0.005);
+      mx = my = 0.2 * 42.38 / 1.5 * 4 - m0;
+      EXPECT_NEAR(mx, 20.66, 0.005);
       // The wall's base takes the slab's own edge moment, its liquid face's bars within 130.
-      EXPECT_NE(lineWith(r, "lambda = 14.466 / " + fixed3(m0) + " = ", wall), r.size());
+      EXPECT_NE(lineWith(r, "lambda = 14.127 / " + fixed3(m0) + " = ", wall), r.size());
       const std::string& greatest = r[lineWith(r, "Greatest moment, liquid face in tension ")];
-      EXPECT_NE(greatest.find("14.466 kN.m/m at 2.00 m"), std::string::npos) << greatest;
+      EXPECT_NE(greatest.find("14.127 kN.m/m at 2.00 m"), std::string::npos) << greatest;
       const double dw = valueAfter(r, "hoop bar - half the vertical bar", wall);
       const double jw = valueOf(r, "j = 1 - k / 3");
-      const std::string& bars = r[lineWith(r, "Liquid face, for 14.466 kN.m/m", wall) + 1];
-      EXPECT_LE(14.466e6 / (std::stod(bars.substr(bars.rfind('(') + 1)) * jw * dw), 130.05)
+      const std::string& bars = r[lineWith(r, "Liquid face, for 14.127 kN.m/m", wall) + 1];
+      EXPECT_LE(14.127e6 / (std::stod(bars.substr(bars.rfind('(') + 1)) * jw * dw), 130.05)
           << bars;
     }
     if (c.engine == 1) {
       for (const std::string& l : r) EXPECT_EQ(l.find("lambda"), l.npos) << l;
     }
     const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
-    for (const auto& [way, m] : {std::pair{"short span", mx}, std::pair{"long span", my}}) {
-      const std::string where = std::string(way) + ", mid-span (bottom face), tank full: M";
+    const bool round = c.engine != 0;
+    for (const auto& [way, m] : {std::pair{round ? "outer layer" : "short span", mx},
+                                 std::pair{round ? "inner layer" : "long span", my}}) {
+      const std::string where =
+          std::string(way) + (round ? ", centre" : ", mid-span") + " (bottom face), tank full: M";
       const auto at = lineWith(r, where, slab);
       ASSERT_LT(at, r.size());
       EXPECT_NEAR(valueAfter(r, where, slab), m, 0.011) << r[at];
-      EXPECT_NE(r[at].find("(the plate's, more than the slab's own"), std::string::npos) << r[at];
+      EXPECT_NE(r[at].find(round ? "(the round plate's, more than the slab's own"
+                                 : "(the plate's, more than the slab's own"),
+                std::string::npos)
+          << r[at];
       const double t = valueAfter(r, ", T", at), dd = valueAfter(r, ", d", at);
       // The bars placed there work within sigma st = 130 N/mm2 under the plate's moment.
       EXPECT_GE(placedSteel(r, at), m * 1e6 / (130 * j * dd) + t * 1e3 / 130 - 1) << r[at];
@@ -660,6 +738,90 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
       EXPECT_LE(m * 1e6 / (std::stod(bars.substr(bars.rfind('(') + 1)) * jw * dd), 130.05)
           << bars;
     }
+  }
+}
+
+// A round tank's bottom slab is the round plate under its wall, of the tank's inner diameter,
+// whatever the panel typed: simply supported on the wall (Timoshenko, nu = 0.2) its centre has
+// Mr = Mt = (3 + nu) q a^2 / 16, the greatest sagging anywhere, and a uniform edge moment M0
+// bends it by M0 everywhere; held fixed at its edge it has Mr(a) = q ((1 + nu) a^2 - (3 + nu) a^2)
+// / 16 = -q a^2 / 8 there and (1 + nu) q a^2 / 16 at its centre; its shear at radius r carries
+// the load inside it, w r / 2. 6 m across, 3 m of water, 60 kN/m2 factored (40 at service): the
+// centre 3.2 / 16 x 40 x 9 = 72.00 kN.m/m hinged, where the square plate of side 6 m gave 63.65
+// and 16 @ 170 worked at 142-145 N/mm2; fixed, 72.00 less the wall's base moment M0; the slab's
+// own edge 40 x 9 / 8 = 45.00 where Table 26's square gave 0.032 x 60 x 36 / 1.5 = 46.08. A
+// 4 x 3 m panel typed under the 6 m tank is said and replaced; condition 9 typed (no edge
+// continuous) leaves the slab's own edge without moment.
+TEST(CircularTanks, TheBottomSlabIsTheRoundPlateUnderItsWall) {
+  struct Case {
+    const char* what;
+    BaseJoint base;
+    const char* slab;
+    double own;         // kN.m/m, the slab's own edge moment
+    const char* typed;  // the panel typed where it is not the tank's
+  };
+  const double nu = 0.2, q = 40, a = 3;
+  const double simple = (3 + nu) * q * a * a / 16, clamped = q * a * a / 8;
+  EXPECT_NEAR(simple, 72.00, 1e-9);
+  EXPECT_NEAR(-q * ((1 + nu) * a * a - (3 + nu) * a * a) / 16, clamped, 1e-9);
+  const Case cases[] = {
+      {"hinged", BaseJoint::Hinged, "1,6,6,60,1,0\r\n0,0,0,0,0,0\r\n", clamped, nullptr},
+      {"fixed", BaseJoint::Fixed, "1,6,6,60,1,0\r\n0,0,0,0,0,0\r\n", clamped, nullptr},
+      {"hinged, a 4 x 3 m panel typed", BaseJoint::Hinged, "1,4,3,60,1,0\r\n0,0,0,0,0,0\r\n",
+       clamped, "the panel typed, 4.00 x 3.00 m, is not the tank's: the slab under the round wall "
+                "is the round plate of the tank's diameter 6.00 m"},
+      {"fixed, simply supported typed", BaseJoint::Fixed, "1,6,6,60,9,0\r\n0,0,0,0,0,0\r\n", 0,
+       nullptr},
+  };
+  const double k = 10.98 * 8.5 / (10.98 * 8.5 + 130), j = 1 - k / 3;  // M25
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = c.slab;
+    f.wallRows = "1,3,6,10\r\n0,0,0,0\r\n";
+    f.write(d);
+    ASSERT_EQ(runCircularTank(c.base).status, RunEnd::Completed);
+    const auto r = reportLines(d, c.base == BaseJoint::Fixed ? "CFTank.DOC" : "CTank.DOC");
+    const double m0 = c.base == BaseJoint::Fixed
+                          ? -tableRow(r, "1.0H", lineWith(r, "Wall 1 (line 1 of sbs2.cvl)"))[4]
+                          : 0;
+    if (c.base == BaseJoint::Fixed) EXPECT_GT(m0, 3);
+    EXPECT_NE(lineWith(r, "the bottom slab is taken as the round plate of the tank's diameter D = "
+                          "6.00 m (the wall's inner diameter, a = 3.000 m), simply supported on "
+                          "the wall, nu = 0.2"),
+              r.size());
+    const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
+    if (c.typed) EXPECT_NE(lineWith(r, c.typed, slab), r.size());
+    EXPECT_EQ(valueOf(r, "Shorter span Lx", slab), 6);
+    EXPECT_EQ(valueOf(r, "Longer span Ly", slab), 6);
+    // The centre, each layer of the mesh, for the smaller of the wall's and the slab's own at the
+    // edge taken whole; the edge for the greater.
+    const double centre = simple - std::min(m0, c.own), edge = std::max(m0, c.own);
+    for (const char* layer : {"outer layer", "inner layer"}) {
+      SCOPED_TRACE(layer);
+      const std::string where = std::string(layer) + ", centre (bottom face), tank full: M";
+      const auto at = lineWith(r, where, slab);
+      ASSERT_LT(at, r.size());
+      EXPECT_NEAR(valueAfter(r, where, slab), centre, 0.006) << r[at];
+      // Typed simply supported the slab's own centre is the round plate's.
+      EXPECT_NE(r[at].find(c.own > 0 ? "(the round plate's, more than the slab's own"
+                                      : "(the slab's own, not less than the round plate's 72.00"),
+                std::string::npos)
+          << r[at];
+      const double t = valueAfter(r, ", T", at), dd = valueAfter(r, ", d", at);
+      EXPECT_GE(placedSteel(r, at), centre * 1e6 / (130 * j * dd) + t * 1e3 / 130 - 1) << r[at];
+      const std::string edgeAt = std::string(layer) + ", edge (top face), tank full: M";
+      EXPECT_NEAR(valueAfter(r, edgeAt, slab), edge, 0.006);
+    }
+    // The shear at d in from the wall, w (a - d) / 2 factored.
+    const auto shear = lineWith(r, "Shear at the edge by limit state", slab);
+    ASSERT_LT(shear, r.size());
+    const std::string& tauLine = r[lineWith(r, "tau v = Vu / (b d), d = ", shear)];
+    const double dd = std::stod(tauLine.substr(tauLine.find(", d = ") + 6));
+    const std::string& vu = r[lineWith(r, "Vu = w (a - d) / 2", shear)];
+    EXPECT_NEAR(std::stod(vu.substr(vu.rfind(" = ") + 3)), 60 * (a - dd / 1000) / 2, 0.006) << vu;
+    for (const std::string& l : r) EXPECT_EQ(l.find("FAILS"), std::string::npos) << l;
   }
 }
 
@@ -686,33 +848,28 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
       {"round 5 x 4 m", true, "1,5,5,78.75,1,0\r\n0,0,0,0,0,0\r\n", "1,4,5,10\r\n0,0,0,0\r\n"},
       {"round 8 x 4 m", true, "1,8,8,78.75,1,0\r\n0,0,0,0,0,0\r\n", "1,4,8,10\r\n0,0,0,0\r\n"},
   };
-  auto table19 = [](double pt) {
-    const double rows[][2] = {{0.15, 0.29}, {0.25, 0.36}, {0.50, 0.49}, {0.75, 0.57}, {1.0, 0.64}};
-    for (int i = 0; i < 4; ++i)
-      if (pt <= rows[i + 1][0])
-        return rows[i][1] + (rows[i + 1][1] - rows[i][1]) * (std::max(pt, 0.15) - rows[i][0]) /
-                                (rows[i + 1][0] - rows[i][0]);
-    return 0.64;
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host::TempDrive d;
     Folder f;
     f.bottomRows = c.slab;
     f.wallRows = c.walls;
-    f.write(d);
-    ASSERT_EQ((c.circular ? runCircularTank(BaseJoint::Fixed) : runRectangularTank(false)).status,
-              RunEnd::Completed);
-    const auto r = reportLines(d, c.circular ? "CFTank.DOC" : "OHTank.DOC");
+    const auto r = fixedOrOverhead(d, f, c.circular);
     const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
     const double w = valueOf(r, "Total factored load w", slab), lx = valueOf(r, "Shorter span Lx", slab);
-    // At the face w Lx / 2 (two way), Table 13's 0.6 w Lx one way over continuous edges.
-    const double face = valueOf(r, "  Vu", slab);
-    EXPECT_NEAR(face, w * lx * (lx * 2 < valueOf(r, "Longer span Ly", slab) ? 0.6 : 0.5), 0.006);
+    // At the face w Lx / 2 (two way), Table 13's 0.6 w Lx one way over continuous edges; the
+    // round plate's w a / 2.
+    const double face = c.circular ? w * lx / 4 : valueOf(r, "  Vu", slab);
+    if (!c.circular)
+      EXPECT_NEAR(face, w * lx * (lx * 2 < valueOf(r, "Longer span Ly", slab) ? 0.6 : 0.5), 0.006);
     // The bars at the long edges after the checks there.
-    const double placed =
-        placedSteel(r, lineWith(r, "short span, long edges (top face), tank full: M = ", slab));
-    const auto at = lineWith(r, "Shear at the long edges by limit state", slab);
+    const double placed = placedSteel(
+        r, lineWith(r, c.circular ? "outer layer, edge (top face), tank full: M = "
+                                  : "short span, long edges (top face), tank full: M = ",
+                    slab));
+    const auto at = lineWith(
+        r, c.circular ? "Shear at the edge by limit state" : "Shear at the long edges by limit state",
+        slab);
     ASSERT_LT(at, r.size());
     const std::string& head = r[at];
     EXPECT_NEAR(std::stod(head.substr(head.rfind('(') + 1)), placed, 0.5) << head;
@@ -723,15 +880,109 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
     };
     const std::string& tauLine = r[lineWith(r, "tau v = Vu / (b d), d = ", at)];
     const double dd = std::stod(tauLine.substr(tauLine.find(", d = ") + 6));
-    const double vu = face - w * dd / 1000;
+    // Less w d, or the round plate's w r / 2 at r = a - d.
+    const double vu = face - w * dd / 1000 / (c.circular ? 2 : 1);
     EXPECT_NEAR(last("    Vu = "), vu, 0.006);
     const double tauV = vu / dd, pt = 100 * placed / (1000 * dd);
     EXPECT_NEAR(last("tau v = Vu / (b d)"), tauV, 0.0006);
     EXPECT_NEAR(last("pt = 100 As / (b d)"), pt, 0.0006);
     const std::string& check = r[lineWith(r, "tau v <= k tau c, with the bars placed", at)];
     const double tauC = std::stod(check.substr(check.find("<= ", check.find(": ")) + 3));
-    EXPECT_NEAR(tauC, table19(pt), 0.015) << check;
+    EXPECT_NEAR(tauC, byLines(kTable19M25, pt), 0.015) << check;
     EXPECT_NE(check.find("PASS"), std::string::npos) << check;
+  }
+}
+
+// A search for a thickness whose shear check takes tau c by the bars' pt raises the bars on the
+// face in tension there before it thickens the concrete, so that it stops at the thickness the
+// other checks allow: IS 456 Table 19 (limit state, M25) and Table 23 (working stress, M30 and
+// M35), by straight lines between their rows, give tau c at the pt the bars placed make.
+// - The 8 x 8 x 6 m overhead tank's slab (130 kN/m2 factored) once grew 260 -> 1000 mm and still
+//   read 0.412 <= 0.410 FAILS with 20 @ 100 at the edge (pt 0.33 %); it stays uncracked from
+//   850 mm, where Vu = 520 - 130 d at d from the wall needs pt about 0.57 %.
+// - The 8 x 6 x 8 m tank's long wall went to 1000 mm and failed the base shear at 0.19 % of
+//   vertical bars (0.222 > 0.211); its other checks pass from 950 mm, where V = 209.86 kN/m on
+//   d = 895 needs pt 0.26 %.
+// - The 12 m deep round tank 15 m across (M35, base fixed) failed the base shear up to 1000 mm;
+//   its other checks pass from 760 mm.
+TEST(TankEngines, TheThicknessSearchesRaiseTheBarsForShearBeforeTheConcrete) {
+  // The stress and the permissible stress of a check row ("...: 0.222 N/mm2 <= 0.211 N/mm2  X").
+  auto sides = [](const std::string& l) {
+    const auto colon = l.rfind(": ");
+    return std::pair{std::stod(l.substr(colon + 2)), std::stod(l.substr(l.find("<= ", colon) + 3))};
+  };
+  {
+    SCOPED_TRACE("8 x 8 x 6 m slab");
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = "1,8,8,130,1,0\r\n0,0,0,0,0,0\r\n";
+    f.wallRows = "1,6,8,10\r\n2,6,8,10\r\n0,0,0,0\r\n";
+    const auto r = fixedOrOverhead(d, f, false);
+    const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
+    EXPECT_EQ(valueOf(r, "Thickness D", slab), 850);
+    const auto at = lineWith(r, "Shear at the long edges by limit state", slab);
+    ASSERT_LT(at, r.size());
+    const std::string& tauLine = r[lineWith(r, "tau v = Vu / (b d), d = ", at)];
+    const double dd = std::stod(tauLine.substr(tauLine.find(", d = ") + 6));
+    const double tauV = (520 - 130 * dd / 1000) / dd;
+    const std::string& pt = r[lineWith(r, "pt = 100 As / (b d)", at)];
+    const double p = std::stod(pt.substr(pt.rfind(" = ") + 3));
+    EXPECT_NE(lineWith(r, "raised for the shear", slab), r.size());
+    const std::string& check = r[lineWith(r, "tau v <= k tau c, with the bars placed", at)];
+    EXPECT_NEAR(sides(check).first, tauV, 0.0006) << check;
+    EXPECT_NEAR(sides(check).second, byLines(kTable19M25, p), 0.015) << check;
+    EXPECT_GE(byLines(kTable19M25, p) + 0.015, tauV);
+    EXPECT_NE(check.find("PASS"), std::string::npos) << check;
+    for (std::size_t i = slab; i < lineWith(r, "Container walls: materials"); ++i)
+      EXPECT_EQ(r[i].find("FAILS"), std::string::npos) << r[i];
+  }
+  struct Wall {
+    const char* what;
+    const char* grade;
+    const char* rows;
+    bool circular;
+    const char* heading;
+    double thickness;  // mm
+    const ShearTable* table23;
+    const char* slab;
+  };
+  const Wall walls[] = {
+      {"8 x 6 x 8 m, long wall", "30,415\r\n", "1,8,8,10\r\n2,8,6,10\r\n0,0,0,0\r\n", false,
+       "Long wall, 8.00 m long", 950, &kTable23M30, "1,8,6,150,1,0\r\n0,0,0,0,0,0\r\n"},
+      {"round 15 x 12 m, fixed", "35,415\r\n", "1,12,15,10\r\n0,0,0,0\r\n", true,
+       "Wall 1 (line 1 of sbs2.cvl)", 760, &kTable23M35, "1,4,3,45,1,0\r\n0,0,0,0,0,0\r\n"},
+  };
+  for (const Wall& c : walls) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive d;
+    Folder f;
+    f.bottomRows = c.slab;
+    f.walls = c.grade;
+    f.wallRows = c.rows;
+    const auto r = fixedOrOverhead(d, f, c.circular);
+    const auto wall = lineWith(r, c.heading);
+    ASSERT_LT(wall, r.size());
+    EXPECT_EQ(valueOf(r, "Thickness adopted D", wall), c.thickness);
+    const auto at = lineWith(r, "shear stress at the base V / (b d)", wall);
+    ASSERT_LT(at, r.size());
+    const std::string& check = r[at];
+    EXPECT_NE(check.find("PASS"), std::string::npos) << check;
+    EXPECT_NE(lineWith(r, "raised for the shear at the base", wall), r.size());
+    // tau v = V / d with the wall's own V and d; tau c of the pt of the face's bars.
+    const std::string& depth =
+        r[lineWith(r, c.circular ? "Effective depth d = D - cover - hoop"
+                                 : "Effective depth d (inner layer) = ",
+                   wall)];
+    const double dd = std::stod(depth.substr(depth.rfind(" = ") + 3));
+    const double V = c.circular ? valueOf(r, "Shear at the base", wall)
+                                : std::stod(check.substr(check.find("V = ") + 4));
+    EXPECT_NEAR(sides(check).first, std::abs(V) / dd, 0.0006) << check;
+    const std::string& bars =
+        r[lineWith(r, c.circular ? "Liquid face, for " : "Vertical, liquid face", wall) +
+          (c.circular ? 1 : 0)];
+    const double p = 100 * std::stod(bars.substr(bars.rfind('(') + 1)) / (1000 * dd);
+    EXPECT_NEAR(sides(check).second, byLines(*c.table23, p), 0.0006) << check << " / " << bars;
+    EXPECT_GE(byLines(*c.table23, p), std::abs(V) / dd);
   }
 }
 
@@ -784,7 +1035,8 @@ TEST(RectangularTanks, TheLongWallsCornerTakesTheShortWallsSupportMoment) {
 // as designed for their moments.
 TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
   // V = Cv w H^2 at each wall's base, Cv the plate's greatest along it by the wall's length over
-  // H (wall_plate_test.cpp); tau c (M30) by pt between 0.15 % (0.20),
+  // H (wall_plate_test.cpp); a long wall at L/B of 2 and above, designed as a vertical
+  // cantilever, at least the cantilever's w H^2 / 2; tau c (M30) by pt between 0.15 % (0.20),
   // 0.25 % (0.23), 0.50 % (0.31), 0.75 % (0.37) and 1.00 % (0.41).
   struct Shear {
     const char* wall;
@@ -802,6 +1054,7 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
     // checks pass at (0: the shear does not set it, no note).
     const char* wall = nullptr;
     double adopted = 0, others = 0;  // mm
+    std::vector<std::string> lines = {};
   };
   const Case cases[] = {
       // Issue 71's overhead tank: 0.48679 x 10 x 2.5^2 = 30.42 and 0.42029 x 62.5 = 26.27 kN/m on
@@ -823,38 +1076,52 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
       // long walls; 0.10738 x 640 = 68.73 kN/m on d = 354, 16 @ 145 (pt 0.392 %).
       {"6 x 1.5 x 8 m", "1,8,1.5,10\r\n2,8,6,10\r\n0,0,0,0\r\n",
        "1,6,1.5,150,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.27101, 173.45, 945, 8181, 0.866, 0.184, 0.389, true},
+       {{"Long wall", "tank full", 0.27101, 320.00, 945, 8181, 0.866, 0.339, 0.389, true},
         {"Short wall", "tank full", 0.10738, 68.73, 354, 1387, 0.392, 0.194, 0.275, true}},
        "Short wall", 400},
       // Narrow and deep: the short walls keep the thickness their other checks pass at (a
       // cantilever's w H^2 / 2 would have made them 440 and 940 mm).
       {"6 x 2 x 4 m", "1,4,2,10\r\n2,4,6,10\r\n0,0,0,0\r\n",
        "1,6,2,100,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.40793, 65.27, 524, 1828, 0.349, 0.125, 0.262, true},
+       {{"Long wall", "tank full", 0.40793, 80.00, 524, 1828, 0.349, 0.153, 0.262, true},
         {"Short wall", "tank full", 0.19782, 31.65, 148, 457, 0.309, 0.214, 0.249, true}},
        "Short wall", 190},
       {"6 x 1 x 6 m", "1,6,1,10\r\n2,6,6,10\r\n0,0,0,0\r\n",
        "1,6,1,100,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.32791, 118.05, 945, 3506, 0.371, 0.125, 0.269, true},
+       {{"Long wall", "tank full", 0.32791, 180.00, 945, 3506, 0.371, 0.190, 0.269, true},
         {"Short wall", "tank full", 0.10738, 38.66, 218, 942, 0.432, 0.177, 0.288, true}},
        "Short wall", 260},
-      // 10 m deep: the short wall's 0.16369 x 1000 = 163.69 kN/m on the least steel (tau c 0.20)
-      // needs d = 819 mm: its other checks pass at 580 mm, the shear sets 870 (d 824).
+      // 10 m deep: the short wall's 0.16369 x 1000 = 163.69 kN/m, which on the least steel
+      // (tau c 0.20) once set 870 mm, stays at the 580 mm its other checks pass at: on d = 530
+      // (0.309 N/mm2) its vertical bars are raised to pt 0.496 %, 20 @ 115 (0.515 %, 0.314).
       {"20 x 4 x 10 m", "1,10,4,10\r\n2,10,20,10\r\n0,0,0,0\r\n",
        "1,20,4,250,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Short wall", "tank full", 0.16369, 163.69, 824, 1131, 0.137, 0.199, 0.200, true}},
-       "Short wall", 870, 580},
-      // 12 m deep: 0.13942 x 1440 = 200.76 kN/m on d = 954 is 0.2104 N/mm2, past tau c 0.20998
-      // of 16 @ 115 (pt 0.183 %) at the thickest wall tried.
+       {{"Short wall", "tank full", 0.16369, 163.69, 530, 2732, 0.515, 0.309, 0.314, true}},
+       "Short wall", 580},
+      // 12 m deep: 0.13942 x 1440 = 200.76 kN/m, which once failed at 1000 mm on 16 @ 115
+      // (0.2104 > 0.20998), passes at 740 mm on d = 690 (0.291 N/mm2) with 20 @ 100 (pt 0.455 %,
+      // tau c 0.296).
       {"20 x 4 x 12 m", "1,12,4,10\r\n2,12,20,10\r\n0,0,0,0\r\n",
        "1,20,4,250,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Short wall", "tank full", 0.13942, 200.76, 954, 1748, 0.183, 0.210, 0.210, false}}},
+       {{"Short wall", "tank full", 0.13942, 200.76, 690, 3142, 0.455, 0.291, 0.296, true}},
+       "Short wall", 740},
       // A long wall of b/a = 10: its middle a cantilever's w H^2 / 2 = 20 kN/m, its greatest
       // shear, about 1.9 H from its ends, 0.50625 x 40 = 20.25 kN/m on d = 168 (0.121 N/mm2).
       {"20 x 4 x 2 m", "1,2,4,10\r\n2,2,20,10\r\n0,0,0,0\r\n",
        "1,20,4,40,1,0\r\n0,0,0,0,0,0\r\n", false,
        {{"Long wall", "tank full", 0.50625, 20.25, 168, 714, 0.425, 0.121, 0.286, true},
         {"Short wall", "tank full", 0.46029, 18.41, 168, 372, 0.222, 0.110, 0.221, true}}},
+      // At L/B 2.5 the long wall is a vertical cantilever for its moment, w H^3 / 6 = 360
+      // kN.m/m, and so for its shear, w H^2 / 2 = 180 kN/m, where the plate fixed at its sides
+      // gives 0.42796 x 360 = 154.07; on d = 945, 0.190 N/mm2 against 0.269 at 25 @ 140
+      // (pt 0.371 %).
+      {"10 x 4 x 6 m", "1,6,4,10\r\n2,6,10,10\r\n0,0,0,0\r\n",
+       "1,10,4,100,1,0\r\n0,0,0,0,0,0\r\n", false,
+       {{"Long wall", "tank full", 0.42796, 180.00, 945, 3506, 0.371, 0.190, 0.269, true}},
+       nullptr, 0, 0,
+       {"the greater of the vertical cantilever's w H^2 / 2 = 180.00 (the model of its moment) "
+        "and the plate's 154.07",
+        "V = 180.00 kN/m (the cantilever's), tau c with pt = 0.371 %"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -870,9 +1137,11 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
     for (const Shear& v : c.shears) {
       SCOPED_TRACE(std::string(v.wall) + ", " + v.loadCase);
       const std::string& plate =
-          r[lineWith(r, std::string(v.wall) + " shear at the base, " + v.loadCase +
-                            ", from the plate fixed at its base and sides, free at its top: V = "
-                            "Cv w H^2 with Cv = ")];
+          r[lineWith(r, std::string(v.wall) + " shear at the base, " + v.loadCase + ", ")];
+      EXPECT_NE(plate.find("from the plate fixed at its base and sides, free at its top: V = Cv w "
+                           "H^2 with Cv = "),
+                std::string::npos)
+          << plate;
       EXPECT_NEAR(std::stod(plate.substr(plate.find("Cv = ") + 5)), v.Cv, 0.000005) << plate;
       EXPECT_NEAR(std::stod(plate.substr(plate.rfind("= ") + 2)), v.V, 0.005) << plate;
       const auto wall = lineWith(r, std::string(v.wall) + ", ");
@@ -901,6 +1170,7 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
                   std::string::npos);
       }
     }
+    for (const std::string& l : c.lines) EXPECT_NE(lineWith(r, l), r.size()) << l;
     if (c.wall) {
       const auto wall = lineWith(r, std::string(c.wall) + ", ");
       EXPECT_EQ(valueOf(r, "Thickness adopted D", wall), c.adopted);
@@ -943,6 +1213,58 @@ TEST(RectangularTanks, TheUndergroundSlabsTopBarsRunThroughItsEdges) {
               r.size());
     for (std::size_t i = at; i < r.size(); ++i)
       EXPECT_EQ(r[i].find("Top bars stop within"), std::string::npos) << r[i];
+  }
+}
+
+// A round tank's cover slab rests on its round wall: it is the round plate of the tank's
+// diameter, designed as the square of side D that circumscribes it (Table 26 for the condition
+// typed) and checked against the round plate's own moments (Timoshenko, nu = 0.2), whatever
+// panel was typed. 6 m across under 10 kN/m2 factored: simply supported, (3 + nu) w a^2 / 16 =
+// 0.2 x 10 x 9 = 18.00 kN.m/m at the centre, within Table 26's 0.056 x 10 x 36 = 20.16 of the
+// square with four edges discontinuous (condition 9); condition 2 (one short edge
+// discontinuous) gives the square 0.028 x 360 = 10.08 at mid-span, short of the round plate
+// that no edge of it holds all round: FAILS. Held all round (condition 1): centre (1 + nu) w a^2
+// / 16 = 6.75 within 0.024 x 360 = 8.64, edge w a^2 / 8 = 11.25 within 0.032 x 360 = 11.52.
+TEST(CircularTanks, TheCoverSlabIsTheRoundPlateOnItsWall) {
+  const struct {
+    const char* rows;
+    std::vector<std::string> lines;
+    bool passes;
+  } cases[] = {
+      {"1,4,4,10,9,0\r\n0,0,0,0,0,0\r\n",
+       {"the panel typed, 4.00 x 4.00 m, is not the tank's: the cover slab on the round wall is "
+        "the round plate of the tank's diameter 6.00 m",
+        "the round plate simply supported on the wall, at its centre (3 + nu) w a^2 / 16 <= the "
+        "square's mid-span moment: 18.00 kN.m/m <= 20.16 kN.m/m  PASS"},
+       true},
+      {"1,6,6,10,2,0\r\n0,0,0,0,0,0\r\n",
+       {"the round plate simply supported on the wall, at its centre (3 + nu) w a^2 / 16 <= the "
+        "square's mid-span moment: 18.00 kN.m/m <= 10.08 kN.m/m  FAILS"},
+       false},
+      {"1,6,6,10,1,0\r\n0,0,0,0,0,0\r\n",
+       {"the round plate held at the wall all round, at its centre (1 + nu) w a^2 / 16 <= the "
+        "square's mid-span moment: 6.75 kN.m/m <= 8.64 kN.m/m  PASS",
+        "the round plate held at the wall all round, at its edge w a^2 / 8 <= the square's edge "
+        "moment: 11.25 kN.m/m <= 11.52 kN.m/m  PASS"},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    host::TempDrive d;
+    Folder f;
+    f.coverRows = c.rows;
+    f.wallRows = "1,3,6,10\r\n0,0,0,0\r\n";
+    f.write(d);
+    ASSERT_EQ(runCircularTank(BaseJoint::Hinged).status, RunEnd::Completed);
+    const auto r = reportLines(d, "CTank.DOC");
+    const auto cover = lineWith(r, "Cover slab (sb.cvl, sbs.cvl)");
+    const auto bottom = lineWith(r, "Bottom slab (sb1.cvl, sbs1.cvl)");
+    EXPECT_EQ(valueOf(r, "Shorter span Lx", cover), 6);
+    EXPECT_EQ(valueOf(r, "Longer span Ly", cover), 6);
+    for (const std::string& l : c.lines) EXPECT_LT(lineWith(r, l, cover), bottom) << l;
+    bool fails = false;
+    for (std::size_t i = cover; i < bottom; ++i) fails = fails || r[i].find("FAILS") != r[i].npos;
+    EXPECT_EQ(fails, !c.passes);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "design/core/bar_lengths.h"
@@ -119,6 +120,24 @@ SlabPanelDesign compute(const SlabPanelInput& in, double D) {
   s.tauC = tauC(in.fck, pt);
   s.k = slabShearFactor(D);
   s.tauCMax = tauCMax(in.fck);
+  // tau c rises with the pt of the top bars at a continuous long edge: where the moment's leave
+  // it short they are raised to the pt that carries the shear, where bars that keep their clear
+  // gap and the section under-reinforced give it, before a thicker slab is tried. A caller that
+  // checks the shear with bars of its own raises those.
+  if (!in.shearCheckedWithPlacedBars && s.shortTop.moment > 0 && s.tauV <= 0.5 * s.tauCMax &&
+      slabFlexureHolds(s.shortTop, in.fck, in.fy))
+    if (const auto raised =
+            slabBarsForShear(s.tauV, s.k, in.fck, dx, s.shortTop.bars, slabMainSpacingLimit(dx),
+                             in.barSizes, limitingSteel(1000, dx, in.fck, in.fy))) {
+      s.topForMoment = s.shortTop.bars;
+      s.topForShear = raised->steel;
+      s.shortTop.bars = raised->bars;
+      s.tauC = tauC(in.fck, 100 * s.shortTop.bars.area / (1000 * dx));
+      if (s.oneWay)  // larger bars anchor further past the contraflexure
+        s.topRun = topBarRun(s.contraflexure, dx, s.shortTop.bars.dia, s.lx, in.fck, in.fy,
+                             0.3 * s.lx, s.lx)
+                       .length;
+    }
   // Span / effective depth on the short span.
   const bool continuous = !s.oneWay && table26Edges(in.condition).continuousLong == 2;
   s.basicRatio = basicSpanDepthRatio(continuous ? Support::Continuous : Support::Simple, s.lx);
@@ -380,6 +399,12 @@ SlabPanelDesign designRectangularPanel(const SlabPanelInput& in, Report& r) {
            "checks finally place at the long edges");
   } else {
     r.value("  tau v = Vu / (b d)", s.tauV, 3, "N/mm2");
+    if (s.topForShear > 0)
+      r.line("  the " + edge + " bars at the long edges for the moment, " + s.topForMoment.text() +
+             ", leave k tau c below tau v: raised for the shear to " +
+             withUnit(s.topForShear, 0, "mm2/m") + " (pt " +
+             number(s.topForShear / (10 * s.shortTop.d), 3) + " %, whose tau c of Table 19 "
+             "carries it), the bars provided above, before a thicker slab");
     r.line("  tau c (Table 19) with pt of the " + edge + " steel at the edge; k = " + number(s.k, 2) +
            " (40.2.1.1, D = " + number(s.D, 0) + " mm)");
     r.check("40.2.1.1", "tau v <= k tau c", s.tauV, "<=", s.k * s.tauC, 3, "N/mm2",

@@ -68,6 +68,10 @@ struct SlabPanelDesign {
   int fullCorners = 0, halfCorners = 0;
   // Shear at the long edges.
   double vu = 0, tauV = 0, tauC = 0, k = 0, tauCMax = 0;  // kN/m, N/mm2
+  // The top bars at the long edges raised for the shear: the steel it needs (mm2/m, 0: not
+  // raised) and the bars the moment had there.
+  double topForShear = 0;
+  SlabBars topForMoment;
   // Span / effective depth.
   double basicRatio = 0, kt = 0, allowedRatio = 0, actualRatio = 0;
   bool selfWeightWarning = false;  // 1.5 x 25 kN/m3 x D alone exceeds the load

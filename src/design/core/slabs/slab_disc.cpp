@@ -2,6 +2,7 @@
 // designed on the elastic thin-plate moments with the yield-line moment shown beside them.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct DiscDesign {
   double yield = 0;
   SlabLayer mesh, edgeTop;  // mesh both ways at the centre; radial top bars at a clamped edge
   double vu = 0, tauV = 0, tauC = 0, k = 0, tauCMax = 0;
+  // The bars at the edge raised for its shear: the steel the shear needs (mm2/m, 0: none) and
+  // the bars the moment had there.
+  double forShear = 0;
+  SlabBars forMoment;
   double basic = 0, kt = 0, allowed = 0, actual = 0;
 };
 
@@ -85,10 +90,22 @@ DiscDesign compute(const Disc& s, double D) {
                                 slabMainSpacingLimit(r.dOuter), s.fck, s.fy, kBars);
   r.vu = s.load * a / 2;
   r.tauV = r.vu * 1000 / (1000 * r.dOuter);
-  const SlabLayer& atEdge = s.clamped ? r.edgeTop : r.mesh;
+  SlabLayer& atEdge = s.clamped ? r.edgeTop : r.mesh;
   r.tauC = tauC(s.fck, 100 * atEdge.bars.area / (1000 * atEdge.d));
   r.k = slabShearFactor(D);
   r.tauCMax = tauCMax(s.fck);
+  // tau c rises with the pt of the bars at the edge: where the moment's leave it short they are
+  // raised to the pt that carries the shear, where bars that keep their clear gap and the
+  // section under-reinforced give it, before a thicker slab is tried.
+  if (r.tauV <= 0.5 * r.tauCMax && slabFlexureHolds(atEdge, s.fck, s.fy))
+    if (const auto raised = slabBarsForShear(r.tauV, r.k, s.fck, atEdge.d, atEdge.bars,
+                                             slabMainSpacingLimit(atEdge.d), kBars,
+                                             limitingSteel(1000, atEdge.d, s.fck, s.fy))) {
+      r.forMoment = atEdge.bars;
+      r.forShear = raised->steel;
+      atEdge.bars = raised->bars;
+      r.tauC = tauC(s.fck, 100 * atEdge.bars.area / (1000 * atEdge.d));
+    }
   r.basic = basicSpanDepthRatio(s.clamped ? Support::Continuous : Support::Simple, s.diameter);
   const double fs = 0.58 * s.fy * r.mesh.required / r.mesh.bars.area;
   r.kt = tensionModificationFactor(100 * r.mesh.bars.area / (1000 * r.dInner), fs);
@@ -171,6 +188,12 @@ void report(Report& out, const Disc& s, const DiscDesign& r) {
              "top bars of the least steel tie them");
   }
   out.line("  Shear at the edge: Vu = q a / 2 = " + withUnit(r.vu, 2, "kN/m"));
+  if (r.forShear > 0)
+    out.line("    the " + std::string(s.clamped ? "top bars at the edge" : "bottom mesh") +
+             " for the moment, " + r.forMoment.text() + ", leave k tau c below tau v: raised "
+             "for the shear at the edge to " + withUnit(r.forShear, 0, "mm2/m") + " (pt " +
+             fixed(r.forShear / (10 * (s.clamped ? r.edgeTop : r.mesh).d), 3) + " %, whose tau "
+             "c of Table 19 carries it), the bars provided above, before a thicker slab");
   out.value("  tau v", r.tauV, 3, "N/mm2");
   out.check("40.2.1.1", "tau v <= k tau c (k = " + fixed(r.k, 2) + ")", r.tauV, "<=",
             r.k * r.tauC, 3, "N/mm2", "increase the slab thickness");

@@ -412,6 +412,10 @@ struct Design {
   // tension there: the top bars over a support that hogs, else the span's bottom bars.
   std::vector<bool> shearAtRight, shearOnTop;
   std::vector<double> shearV, shearPt;
+  // The layers raised for the shear at a support (per joint for the top, per span for the
+  // bottom): the steel the shear needs (mm2/m, 0: not raised) and the bars the moment had.
+  std::vector<double> topForShear, bottomForShear;
+  std::vector<SlabBars> topForMoment, bottomForMoment;
   double k = 0, tauCMax = 0;
   bool continuous = false;  // 23.2.1's basic ratio for continuous spans
 };
@@ -448,6 +452,27 @@ Design compute(const Strip& s, const std::vector<SpanResult>& r, const Grades& g
   x.tauCMax = tauCMax(g.fck);
   const bool continuous = s.spans.size() > 1 || s.simpleSupports < static_cast<int>(joints);
   x.continuous = continuous;
+  // tau c rises with the pt of the bars in tension at a support: where the moment's leave it
+  // short they are raised to the pt that carries the shear, where bars that keep their clear
+  // gap and the section under-reinforced give it, before a thicker slab is tried.
+  x.topForShear.assign(joints, 0), x.topForMoment.assign(joints, SlabBars{});
+  x.bottomForShear.assign(s.spans.size(), 0), x.bottomForMoment.assign(s.spans.size(), SlabBars{});
+  for (std::size_t i = 0; i < s.spans.size(); ++i)
+    for (bool right : {false, true}) {
+      const double v = std::abs(right ? r[i].vRight : r[i].vLeft);
+      const bool top = -(right ? r[i].mRight : r[i].mLeft) > 1e-9 * std::max(1.0, r[i].mSpan);
+      const std::size_t at = top ? (right ? i + 1 : i) : i;
+      SlabLayer& layer = top ? x.top[at] : x.bottom[i];
+      const double tv = v * 1000 / (1000 * x.d);
+      if (tv > 0.5 * x.tauCMax || !slabFlexureHolds(layer, g.fck, g.fy)) continue;
+      const auto raised = slabBarsForShear(tv, x.k, g.fck, x.d, layer.bars, spacing, kBars,
+                                           limitingSteel(1000, x.d, g.fck, g.fy));
+      if (!raised) continue;
+      double& forShear = top ? x.topForShear[at] : x.bottomForShear[at];
+      if (forShear == 0) (top ? x.topForMoment[at] : x.bottomForMoment[at]) = layer.bars;
+      forShear = std::max(forShear, raised->steel);
+      layer.bars = raised->bars;
+    }
   for (std::size_t i = 0; i < s.spans.size(); ++i) {
     // Table 19 counts the tension steel at the section: at each end of the span the bars in
     // tension there.
@@ -714,6 +739,14 @@ void design(const std::string& folder, analysis::ResultSet& results) {
              " % of the bars in tension there, the " +
              (x.shearOnTop[i] ? "top bars over the support" : "span's bottom bars") +
              ": tau c = " + withUnit(x.tauC[i], 3, "N/mm2"));
+    const double forShear = x.shearOnTop[i] ? x.topForShear[joint] : x.bottomForShear[i];
+    if (forShear > 0)
+      out.line("    the bars there for the moment, " +
+               (x.shearOnTop[i] ? x.topForMoment[joint] : x.bottomForMoment[i]).text() +
+               ", leave k tau c below tau v: raised for the shear to " +
+               withUnit(forShear, 0, "mm2/m") + " (pt " + fixed(forShear / (10 * x.d), 3) +
+               " %, whose tau c of Table 19 carries it), the bars provided above, before a "
+               "thicker slab");
     out.check("40.2.1.1", "tau v <= k tau c", x.tauV[i], "<=", x.k * x.tauC[i], 3, "N/mm2",
               "increase the slab thickness");
     out.check("40.2.3.1", "tau v <= 0.5 tau c,max", x.tauV[i], "<=", 0.5 * x.tauCMax, 3,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "analysis/result_set.h"
 #include "design/core/tanks/tank_report.h"
@@ -104,15 +105,38 @@ CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, Ba
   // layers.
   const DesignConstants c = designConstants(s.sigmaCbc, s.sigmaStLiquidFace, s.modularRatio);
   double vdia = 12, vshift = 0;
-  for (int pass = 0; pass < 2; ++pass) {
+  // Two passes settle the depth for the moments; more follow where the base shear raises the
+  // vertical bars.
+  for (int pass = 0; pass < 5; ++pass) {
     w.d = t - kWallCover - w.hoopDepth - vdia / 2 - vshift;
     w.liquidRequired = bendingSteel(w.liquidMoment, s.sigmaStLiquidFace, c.j, w.d);
     w.outerRequired = bendingSteel(w.outerMoment, s.sigmaStAwayFace, c.j, w.d);
-    w.liquidBars =
-        wallFaceBars(std::max(w.liquidRequired, w.minPerFace), spacingLimit, w.barsFit, t);
-    w.outerBars = wallFaceBars(std::max(w.outerRequired, w.minPerFace), spacingLimit, w.barsFit, t);
+    w.liquidBars = wallFaceBars(std::max({w.liquidRequired, w.minPerFace, w.liquidForShear}),
+                                spacingLimit, w.barsFit, t);
+    w.outerBars = wallFaceBars(std::max({w.outerRequired, w.minPerFace, w.outerForShear}),
+                               spacingLimit, w.barsFit, t);
     vdia = std::max(w.liquidBars.dia, w.outerBars.dia);
     vshift = std::max(w.liquidBars.centroidShift(), w.outerBars.centroidShift());
+    if (pass == 0) continue;
+    // tau c at the base rises with the pt of the face in tension there (of the lesser face where
+    // neither is): bars that leave it short are raised to the pt that carries the shear, where
+    // bars that fit give it, before a thicker wall is tried.
+    const std::optional<double> pt =
+        steelForShearStress(s.fck, std::abs(w.baseShear) / w.d * (1 + 1e-9));
+    if (!pt) break;
+    const double need = *pt / 100 * 1000 * w.d;
+    bool raised = false;
+    auto raise = [&](const SlabBars& bars, double& forShear) {
+      if (need <= bars.area || need <= forShear) return;
+      bool fits = true;
+      const SlabBars more = wallFaceBars(need, spacingLimit, fits, t);
+      if (!fits || !more.gapOk) return;
+      forShear = need;
+      raised = true;
+    };
+    raise(w.liquidBars, w.liquidForShear);
+    if (!w.shearOnLiquidFace) raise(w.outerBars, w.outerForShear);
+    if (!raised) break;
   }
   w.dRequired = requiredDepth(std::max(-w.liquidMoment, w.outerMoment), c);
   w.shearStress = std::abs(w.baseShear) / w.d;
@@ -159,9 +183,9 @@ std::vector<WallCheck> circularWallChecks(const CircularWallDesign& w, const Per
        kRicherConcrete},
       {"ct / sigma ct + cbt / sigma cbt (IS 3370-2)", w.maxRatio, kRicherConcrete},
       {"shear stress at the base (IS 456 Table 23)", w.shearStress / w.shearPermissible,
-       "more vertical steel on the faces at the base (the permissible shear of IS 456 Table 23 "
-       "rises with pt), shear reinforcement at the base (IS 456 B-5.4), or a haunch at the "
-       "base joint"},
+       "shear reinforcement at the base (IS 456 B-5.4) or a haunch at the base joint (no "
+       "vertical bars up to 25 mm that fit there give the pt whose permissible shear, IS 456 "
+       "Table 23 up to 3 %, carries it)"},
   };
 }
 
@@ -294,10 +318,19 @@ void reportCircularWall(const CircularWallDesign& w, const WallRow& row,
   r.value(
       "Liquid face, for " + withUnit(-w.liquidMoment, 3, "kN.m/m") + ": As = M / (sigma st j d)",
       w.liquidRequired, 0, "mm2/m");
+  // The bars raised above their moment's and the least steel for the shear at the base.
+  auto raisedFor = [&](double forShear, double required) {
+    if (forShear > std::max(required, w.minPerFace))
+      r.line("    (raised for the shear at the base to " + withUnit(forShear, 0, "mm2/m") +
+             ", pt " + fixed(forShear / (10 * w.d), 3) + " %, whose tau c of Table 23 carries it; "
+             "these bars run at least d above the base and are anchored into the base slab)");
+  };
   r.line("    provided " + w.liquidBars.text());
+  raisedFor(w.liquidForShear, w.liquidRequired);
   r.value("Outer face, for " + withUnit(w.outerMoment, 3, "kN.m/m") + ": As = M / (sigma st j d)",
           w.outerRequired, 0, "mm2/m");
   r.line("    provided " + w.outerBars.text());
+  raisedFor(w.outerForShear, w.outerRequired);
   (void)c;
   reportLeastSteelAndSpacing(r, w.minPerFace, w.thickness, std::max(w.innerDiameter, w.height),
                              {&w.liquidBars, &w.outerBars, &worst->bars},
@@ -336,12 +369,23 @@ analysis::RunEnd runCircularTank(BaseJoint base, const std::string& folder) {
   run.report = fixedBase ? "CFTank.DOC" : "CTank.DOC";
   run.title = fixedBase ? "DESIGN OF A CIRCULAR WATER TANK, BASE FIXED"
                         : "DESIGN OF A CIRCULAR WATER TANK, BASE HINGED";
-  run.onBottomSlab = [base](const Walls& walls, const Slabs& bottom) {
+  // The bottom slab is the round plate under the widest wall.
+  run.roundDiameter = [](const Walls& walls) {
+    double D = 0;
+    for (const auto& row : walls.rows) D = std::max(D, row.length);
+    return D;
+  };
+  run.onBottomSlab = [base, diameter = run.roundDiameter](const Walls& walls, const Slabs& bottom) {
     WallsOnSlab on;
-    // A round wall stands on every edge of every panel.
-    on.slab = slabOwnEdgeMoments(bottom, BottomSlabKind::Unstated, 0, 0);
+    // A round wall stands on the round slab's edge all round.
+    on.roundDiameter = diameter(walls);
+    on.slab = slabOwnEdgeMoments(bottom, BottomSlabKind::Unstated, 0, 0, on.roundDiameter);
     for (const auto& row : walls.rows) {
-      const auto w = designCircularWall(row, walls.stresses, base, on.slab.underLong);
+      // Each wall meets the round slab of its own diameter at its base.
+      on.wallDiametersDiffer = on.wallDiametersDiffer || row.length != on.roundDiameter;
+      on.slabEdgeUnderWall.push_back(
+          slabOwnEdgeMoments(bottom, BottomSlabKind::Unstated, 0, 0, row.length).underLong);
+      const auto w = designCircularWall(row, walls.stresses, base, on.slabEdgeUnderWall.back());
       WallOnSlab b;
       b.wall = "wall " + runtime::CStr(row.member) + " (line " + std::to_string(row.line) +
                " of sbs2.cvl)";
@@ -359,8 +403,9 @@ analysis::RunEnd runCircularTank(BaseJoint base, const std::string& folder) {
     return on;
   };
   run.walls = [base](const Walls& walls, const WallsOnSlab& onSlab, Report& r) {
-    for (const auto& row : walls.rows) {
-      const auto w = designCircularWall(row, walls.stresses, base, onSlab.slab.underLong);
+    for (std::size_t i = 0; i < walls.rows.size(); ++i) {
+      const auto& row = walls.rows[i];
+      const auto w = designCircularWall(row, walls.stresses, base, onSlab.slabEdgeUnderWall[i]);
       reportCircularWall(w, row, walls.stresses, base, r);
     }
   };

@@ -54,6 +54,7 @@ struct CircularWallDesign {
   double d = 0, dRequired = 0;                   // mm, vertical steel
   double liquidRequired = 0, outerRequired = 0;  // mm2/m
   SlabBars liquidBars, outerBars;
+  double liquidForShear = 0, outerForShear = 0;  // mm2/m the base shear raises them to (0: none)
   double shearStress = 0, shearPermissible = 0;  // N/mm2
   bool barsFit = true;                           // a bar size gives every face its steel
   bool adequate = false;                         // every check passes at this thickness

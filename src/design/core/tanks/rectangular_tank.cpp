@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "design/core/tanks/strip_footing.h"
 #include "design/core/tanks/wall_plate.h"
@@ -57,7 +58,11 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
     b.plateCoefficient = fixedBaseWallMomentCoefficient(length / H);
     b.plate = b.plateCoefficient * unitWeight * H * H * H;
     b.shearCoefficient = fixedBaseWallShearCoefficient(length / H);
-    b.shear = b.shearCoefficient * unitWeight * H * H;
+    b.plateShear = b.shearCoefficient * unitWeight * H * H;
+    // One model for a wall's moment and shear: a cantilever's base takes its whole load.
+    b.cantileverShear = statics ? unitWeight * H * H / 2 : 0;
+    b.shear = std::max(b.plateShear, b.cantileverShear);
+    if (b.cantileverShear > b.plateShear) b.shearIs = "the cantilever's";
     b.own = std::max(b.cantilever, b.plate);
     b.slab = slab;
     b.statics = statics;
@@ -80,19 +85,23 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
     a.longWall = {
         {"corner", true, -sign * a.corner, pull(a.p * B / 2), loadCase},
         {"mid-span", true, sign * (a.p * L * L / 8 - a.corner), pull(a.p * B / 2), loadCase},
-        {"base", false, -sign * a.longBase.design, 0, loadCase, a.longBase.shear}};
+        {"base", false, -sign * a.longBase.design, 0, loadCase, a.longBase.shear,
+         a.longBase.shearIs}};
     a.shortWall = {
         {"corner", true, -sign * a.corner, pull(a.p * L / 2), loadCase},
         {"mid-span", true, sign * (a.p * B * B / 8 - a.corner), pull(a.p * L / 2), loadCase},
-        {"base", false, -sign * a.shortBase.design, 0, loadCase, a.shortBase.shear}};
+        {"base", false, -sign * a.shortBase.design, 0, loadCase, a.shortBase.shear,
+         a.shortBase.shearIs}};
   } else {
     // The short wall's support moment meets the long wall at the corner; with no horizontal
     // load of its own (it is a vertical cantilever) the long wall keeps it all along.
-    a.longWall = {{"base", false, -sign * a.longBase.design, 0, loadCase, a.longBase.shear},
+    a.longWall = {{"base", false, -sign * a.longBase.design, 0, loadCase, a.longBase.shear,
+                   a.longBase.shearIs},
                   {"corner", true, -sign * a.p * B * B / 12, pull(a.p * B / 2), loadCase}};
     a.shortWall = {{"support", true, -sign * a.p * B * B / 12, pull(a.p * 1.0), loadCase},
                    {"mid-span", true, sign * a.p * B * B / 16, pull(a.p * 1.0), loadCase},
-                   {"base", false, -sign * a.shortBase.design, 0, loadCase, a.shortBase.shear}};
+                   {"base", false, -sign * a.shortBase.design, 0, loadCase, a.shortBase.shear,
+                    a.shortBase.shearIs}};
   }
   return a;
 }
@@ -110,7 +119,9 @@ RectangularWallDesign evaluate(const std::string& name, double length,
   w.minPerFace = minimumSteelPerFace(t, largestDimension);
   double dia = 12, extra = 0;
   double greatest = 0, greatestTension = 0;
-  for (int pass = 0; pass < 2; ++pass) {
+  // Two passes settle the depth for the moments; more follow where the base shear raises the
+  // vertical bars.
+  for (int pass = 0; pass < 5; ++pass) {
     // The inner of the two directions, bars of one size, and the depth a second layer of bars
     // (of either direction) adds.
     w.d = t - kWallCover - dia - extra;
@@ -136,11 +147,31 @@ RectangularWallDesign evaluate(const std::string& name, double length,
     dia = 0, extra = 0;
     for (int dir = 0; dir < 2; ++dir)
       for (int face = 0; face < 2; ++face) {
-        w.bars[dir][face] =
-            wallFaceBars(std::max(w.need[dir][face], w.minPerFace), limit, w.barsFit, t);
+        const double shear = dir == 1 ? w.forShear[face] : 0;
+        w.bars[dir][face] = wallFaceBars(std::max({w.need[dir][face], w.minPerFace, shear}),
+                                         limit, w.barsFit, t);
         dia = std::max(dia, w.bars[dir][face].dia);
         extra = std::max(extra, extraLayerDepth(w.bars[dir][face]));
       }
+    if (pass == 0) continue;
+    // The base shear's tau c rises with the pt of the vertical bars on the face in tension there:
+    // bars that leave it short are raised to the pt that carries it, where bars that fit give it,
+    // before a thicker wall is tried.
+    bool raised = false;
+    for (const auto& a : actions) {
+      if (a.shear <= 0) continue;
+      const int face = a.moment <= 0 ? 0 : 1;
+      const std::optional<double> pt = steelForShearStress(s.fck, a.shear / w.d * (1 + 1e-9));
+      if (!pt) continue;
+      const double need = *pt / 100 * 1000 * w.d;
+      if (need <= w.bars[1][face].area || need <= w.forShear[face]) continue;
+      bool fits = true;
+      const SlabBars more = wallFaceBars(need, limit, fits, t);
+      if (!fits || !more.gapOk) continue;
+      w.forShear[face] = need;
+      raised = true;
+    }
+    if (!raised) break;
   }
   w.dRequired = requiredDepth(greatest, c);
   for (const auto& a : actions) {
@@ -157,6 +188,7 @@ RectangularWallDesign evaluate(const std::string& name, double length,
     RectangularWallDesign::BaseShear v;
     v.loadCase = a.loadCase;
     v.shear = a.shear;
+    v.shearIs = a.shearIs;
     v.liquidFace = a.moment <= 0;
     v.stress = a.shear / w.d;
     v.pt = 100 * w.bars[1][v.liquidFace ? 0 : 1].area / (1000 * w.d);
@@ -181,7 +213,9 @@ const char* const kRicherConcrete =
 
 const char* const kBaseShearCheck = "shear stress at the base (IS 456 Table 23)";
 const char* const kBaseShearRemedy =
-    "thicken the wall at the base, or more vertical steel on the face in tension at the base";
+    "thicken the wall at the base or haunch it, or shear reinforcement (IS 456 B-5.4): no "
+    "vertical bars up to 25 mm that fit on the face in tension there give the pt whose tau c "
+    "(Table 23, up to 3 %) carries it";
 
 double baseShearRatio(const RectangularWallDesign& w) {
   double worst = 0;
@@ -296,12 +330,20 @@ void reportActions(Report& r, const ApproximateActions& a, double L, double B, d
              ", is greater, but a cantilever's base carries its own load's moment whatever the "
              "joint turns: the slab's edge takes the wall's)");
   }
-  for (const auto& [name, b] : walls)
-    r.value(std::string(name) + " shear at the base, " + loadCase +
-                ", from the plate fixed at its base and sides, free at its top: V = Cv w H^2 "
-                "with Cv = " + fixed(b->shearCoefficient, 5) + " for b/a = " +
-                fixed((b == &a.longBase ? L : B) / H, 3),
-            b->shear, 2, "kN/m");
+  for (const auto& [name, b] : walls) {
+    const std::string plate =
+        "from the plate fixed at its base and sides, free at its top: V = Cv w H^2 with Cv = " +
+        fixed(b->shearCoefficient, 5) + " for b/a = " + fixed((b == &a.longBase ? L : B) / H, 3);
+    if (b->statics)
+      r.value(std::string(name) + " shear at the base, " + loadCase +
+                  ", the greater of the vertical cantilever's w H^2 / 2 = " +
+                  fixed(b->cantileverShear, 2) + " (the model of its moment) and the plate's " +
+                  fixed(b->plateShear, 2) + ", " + plate,
+              b->shear, 2, "kN/m");
+    else
+      r.value(std::string(name) + " shear at the base, " + loadCase + ", " + plate, b->shear, 2,
+              "kN/m");
+  }
 }
 
 void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<WallAction>& actions,
@@ -313,8 +355,9 @@ void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<Wal
   reportThicknessChoice(r, w.choice);
   if (w.withoutShear > 0)
     r.note("the shear at the base sets this thickness: every other check passes from " +
-           withUnit(w.withoutShear, 0, "mm") + ". More vertical steel on the face in tension "
-           "at the base (tau c rises with pt) may allow a thinner wall");
+           withUnit(w.withoutShear, 0, "mm") + ", where no vertical bars up to 25 mm that fit "
+           "on the face in tension at the base give the pt whose tau c (Table 23, up to 3 %) "
+           "carries it");
   r.value("Thickness adopted D", w.thickness, 0, "mm");
   r.value("Effective depth d (inner layer)", w.d, 0, "mm");
   r.line(
@@ -336,7 +379,15 @@ void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<Wal
   for (int dir = 0; dir < 2; ++dir)
     for (int face = 0; face < 2; ++face)
       r.line("  " + std::string(dirs[dir]) + ", " + faces[face] + ": required " +
-             withUnit(w.need[dir][face], 0, "mm2/m") + ", provided " + w.bars[dir][face].text());
+             withUnit(w.need[dir][face], 0, "mm2/m") +
+             (dir == 1 && w.forShear[face] > std::max(w.need[dir][face], w.minPerFace)
+                  ? ", raised for the shear at the base to " +
+                        withUnit(w.forShear[face], 0, "mm2/m") + " (pt " +
+                        fixed(w.forShear[face] / (10 * w.d), 3) +
+                        " %, whose tau c of Table 23 carries it; these bars run at least d above "
+                        "the base and are anchored into the base slab)"
+                  : std::string()) +
+             ", provided " + w.bars[dir][face].text());
   r.check("IS 456 Annex B", "effective depth for the greatest moment d >= sqrt(M / (Q b))", w.d,
           ">=", w.dRequired, 0, "mm", "thicken the wall");
   r.check("IS 3370-2", "direct tension on the uncracked section T / (1000 D + (m - 1) As)",
@@ -351,7 +402,7 @@ void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<Wal
   for (const auto& v : w.baseShears)
     r.check("IS 456 Table 23",
             "shear stress at the base V / (b d), " + v.loadCase + ", V = " +
-                withUnit(v.shear, 2, "kN/m") + " (the plate's), tau c with pt = " +
+                withUnit(v.shear, 2, "kN/m") + " (" + v.shearIs + "), tau c with pt = " +
                 fixed(v.pt, 3) + " % of the " + (v.liquidFace ? "liquid" : "outer") +
                 " face's vertical bars, in tension there",
             v.stress, "<=", v.permissible, 3, "N/mm2", kBaseShearRemedy);

@@ -47,8 +47,10 @@ struct WallAction {
   double moment = 0;     // kN.m/m
   double tension = 0;    // kN/m (0 for none; compression is not counted)
   std::string loadCase;  // "tank full", "tank empty, earth outside"
-  // At the base: the shear per metre (kN/m), the plate's greatest along the base.
+  // At the base: the shear per metre (kN/m), the plate's greatest along the base or a
+  // cantilever's, as `shearIs` says.
   double shear = 0;
+  std::string shearIs;
 };
 
 // The approximate method's actions for a pressure rising `unitWeight` kN/m3 with depth.
@@ -66,7 +68,11 @@ struct ApproximateActions {
   // moment is its load's whatever the joint turns.
   struct Base {
     double cantilever = 0, plateCoefficient = 0, plate = 0, own = 0, slab = 0, design = 0;
-    double shearCoefficient = 0, shear = 0;  // the plate's greatest along the base, kN/m
+    // The plate's greatest shear along the base (coefficient, kN/m); a wall the method takes as a
+    // cantilever carries its load to its base alone, w H^2 / 2; the base is checked for the
+    // greater (`shear`).
+    double shearCoefficient = 0, plateShear = 0, cantileverShear = 0, shear = 0;
+    const char* shearIs = "the plate's";
     bool statics = false;
   } longBase, shortBase;
   std::vector<WallAction> longWall, shortWall;
@@ -85,6 +91,8 @@ struct RectangularWallDesign {
   double minPerFace = 0;                     // mm2/m
   // Steel required and provided, horizontal and vertical, liquid face and outer face.
   double need[2][2] = {{0, 0}, {0, 0}};  // [horizontal, vertical][liquid, outer]
+  // The vertical bars at the base raised for its shear (mm2/m, 0: none), [liquid, outer].
+  double forShear[2] = {0, 0};
   SlabBars bars[2][2];
   double maxRatio = 0;
   std::string maxRatioAt;
@@ -94,6 +102,7 @@ struct RectangularWallDesign {
   struct BaseShear {
     std::string loadCase;
     double shear = 0;            // kN/m
+    std::string shearIs;         // "the plate's", "the cantilever's"
     bool liquidFace = true;      // the face in tension at the base
     double stress = 0, pt = 0;   // N/mm2, %
     double permissible = 0;      // N/mm2, IS 456 Table 23

@@ -1,6 +1,7 @@
 #include "design/core/tanks/strip_footing.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "design/core/foundations/run.h"
 #include "design/core/tanks/rectangular_tank.h"
@@ -34,6 +35,18 @@ StripFootingDesign designStripFooting(const StripFootingInput& f, double wallThi
     s.vu = std::max(0.0, s.qu * (s.projection - s.d / 1000));
     s.tauV = s.vu * 1000 / (1000 * s.d);
     s.tauC = tauC(f.fck, 100 * s.bars.area / (1000 * s.d));
+    s.forShear = 0;
+    // tau c rises with the pt of the bars across the strip: where the flexure's leave it short
+    // they are raised to the pt that carries the shear, where bars that keep their clear gap and
+    // the section under-reinforced give it, before a deeper footing is tried.
+    // A footing takes no k of 40.2.1.1.
+    if (const auto raised =
+            slabBarsForShear(s.tauV, 1, f.fck, s.d, s.bars, slabMainSpacingLimit(s.d),
+                             {10, 12, 16, 20, 25}, limitingSteel(1000, s.d, f.fck, f.fy))) {
+      s.bars = raised->bars;
+      s.forShear = raised->steel;
+      s.tauC = tauC(f.fck, 100 * s.bars.area / (1000 * s.d));
+    }
     // Bars beyond the steel at xu,max would leave the footing over-reinforced (IS 456 38.1).
     s.adequate = !s.flexure.doubly && s.bars.area <= limitingSteel(1000, s.d, f.fck, f.fy) &&
                  s.tauV <= s.tauC && s.bars.gapOk && s.distribution.gapOk;
@@ -127,6 +140,10 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
                 withUnit(s.flexure.mulim, places, "kN.m/m"),
             !s.flexure.doubly, "deepen the footing");
   r.value("Steel across the strip, Annex G", s.flexure.ast, 0, "mm2/m");
+  if (s.forShear > 0)
+    r.value("Raised for the one-way shear to the pt whose tau c (Table 19) carries it, pt " +
+                fixed(s.forShear / (10 * s.d), 3) + " %",
+            s.forShear, 0, "mm2/m");
   r.check("IS 456 26.5.2.1", "steel provided " + s.bars.text() + " against the least", s.bars.area,
           ">=", s.minSteel, 0, "mm2/m", "use closer bars");
   if (!s.flexure.doubly && s.bars.area > limitingSteel(1000, s.d, f.fck, f.fy))

@@ -27,6 +27,7 @@ struct StripFootingDesign {
   double D = 0, d = 0;    // mm
   Flexure flexure;
   double minSteel = 0;  // mm2/m
+  double forShear = 0;  // mm2/m the one-way shear raises the bars to (0: not raised)
   SlabBars bars, distribution;
   double tauV = 0, tauC = 0;     // N/mm2
   double ld = 0, available = 0;  // mm, anchorage needed and length beyond the wall face

@@ -235,15 +235,16 @@ analysis::RunEnd runTank(const TankRun& run, const std::string& folder) {
         const Walls walls = readWalls(folder);
         const auto cover = readCoverSlab(folder);
         const Slabs bottom = readBottomSlab(folder);
-        if (cover) validateSlabRows(*cover, false);
-        validateSlabRows(bottom, true);
+        const double roundDiameter = run.roundDiameter ? run.roundDiameter(walls) : 0;
+        if (cover) validateSlabRows(*cover, false, roundDiameter);
+        validateSlabRows(bottom, true, roundDiameter);
         StripFootingInput footing;
         if (run.footing) footing = readStripFooting(folder);
         const WallsOnSlab onSlab = run.onBottomSlab(walls, bottom);
 
         Report r(results.open(run.report));
         r.title(run.title);
-        reportCoverSlab(r, cover);
+        reportCoverSlab(r, cover, roundDiameter);
         reportBottomSlab(r, bottom, run.bottomSlab, onSlab);
         reportMaterials(r, walls);
         run.walls(walls, onSlab, r);

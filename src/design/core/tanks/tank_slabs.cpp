@@ -8,6 +8,7 @@
 #include "design/core/slabs/circular.h"
 #include "design/core/slabs/edge_moment_plate.h"
 #include "design/core/slabs/panel.h"
+#include "design/core/slabs/table26.h"
 #include "design/core/tanks/working_stress.h"
 #include "runtime/numbers.h"
 
@@ -21,11 +22,14 @@ constexpr double kLeastBaseSlab = 200;  // mm
 const std::vector<double> kBottomSlabBars = {8, 10, 12, 16, 20};
 constexpr double kPanelBar = 12;  // mm
 
-SlabPanelInput panelInput(const SlabRow& row, int index, const Slabs& s, double least) {
+// A row's panel; under a round wall (`roundDiameter` > 0, m) the square of that side, which
+// circumscribes the round slab, whatever the panel typed.
+SlabPanelInput panelInput(const SlabRow& row, int index, const Slabs& s, double least,
+                          double roundDiameter = 0) {
   SlabPanelInput in;
   in.member = index;
-  in.lx = row.shorter;
-  in.ly = row.longer;
+  in.lx = roundDiameter > 0 ? roundDiameter : row.shorter;
+  in.ly = roundDiameter > 0 ? roundDiameter : row.longer;
   in.load = row.load;
   in.condition = row.condition;
   in.thickness = row.thickness > 0 ? std::max(row.thickness, least) : 0;
@@ -49,6 +53,32 @@ std::string rowName(const SlabRow& row) {
   return "row " + runtime::CStr(row.member) + " (line " + std::to_string(row.line) + ")";
 }
 
+// The bottom slab of a round tank: the round plate of the tank's diameter under the service load
+// (Timoshenko's closed forms, nu = 0.2). A uniform moment M0 along the edge of a round plate bends
+// it by M0 everywhere, so the plate simply supported with M0 at its edge has (3 + nu) q a^2 / 16
+// - M0 at its centre, radially and round alike, the greatest sagging anywhere. Its own edge
+// moment, the edge held fixed, is q a^2 / 8 where the condition typed holds an edge of the panel
+// continuous (a round slab has one edge all round), else none.
+struct RoundPlate {
+  double a = 0;                       // m
+  bool clamped = false;
+  double simpleCentre = 0;            // kN.m/m, simply supported
+  double ownEdge = 0, ownCentre = 0;  // kN.m/m, its edge held as the condition typed says
+};
+
+RoundPlate roundPlate(const SlabPanelDesign& d, double load, double diameter) {
+  RoundPlate p;
+  p.a = diameter / 2;
+  p.clamped = d.mxNeg > 0 || d.myNeg > 0;
+  const double q = load / 1.5;
+  const PlateMoments simple = circularPlateMoments(q, p.a, false, kSlabPoisson);
+  const PlateMoments held = circularPlateMoments(q, p.a, true, kSlabPoisson);
+  p.simpleCentre = simple.centreRadial;
+  p.ownEdge = p.clamped ? -held.edgeRadial : 0;
+  p.ownCentre = p.clamped ? held.centreRadial : simple.centreRadial;
+  return p;
+}
+
 // The working-stress checks of a bottom slab panel at service load (factored / 1.5), with the
 // walls on its edges: each section's uncracked tension (IS 3370-2) and the steel for sigma st
 // and the least of the surface zones, raised where the limit-state bars fall short. Each way of
@@ -65,10 +95,12 @@ std::string rowName(const SlabRow& row) {
 // the plate simply supported with the smaller at each edge, taken whole along it.
 class LiquidChecks {
  public:
+  // `round`: the slab of a round tank, the round plate under its wall (nullptr: a panel).
   LiquidChecks(Report* r, const SlabPanelDesign& d, const PermissibleStresses& s,
-               double largest, double load, double fck)
+               double largest, double load, double fck, const RoundPlate* round = nullptr)
       : r_(r), s_(s), c_(designConstants(s.sigmaCbc, s.sigmaStLiquidFace, s.modularRatio)),
-        D_(d.D), least_(minimumSteelPerFace(d.D, largest)), d_(d), load_(load), fck_(fck) {}
+        D_(d.D), least_(minimumSteelPerFace(d.D, largest)), d_(d), load_(load), fck_(fck),
+        round_(round) {}
 
   // Returns whether every section stays uncracked and the shear at the long edges holds.
   bool run(BottomSlabKind kind, const std::vector<const WallOnSlab*>& onLongEdges,
@@ -82,10 +114,11 @@ class LiquidChecks {
     }
     SlabLayer shortSpan = d_.shortBottom, shortEdge = d_.shortTop;
     SlabLayer longSpan = d_.longBottom, longEdge = d_.longTop;
-    Way ways[] = {{"short span", "long edges", &shortSpan, &shortEdge, d_.shortBottom.d,
-                   onLongEdges, {}, 0, 0},
-                  {"long span", "short edges", &longSpan, &longEdge, d_.longBottom.d,
-                   onShortEdges, {}, 0, 0}};
+    // A round slab's mesh: its outer and inner layers, each way across the whole slab.
+    Way ways[] = {{round_ ? "outer layer" : "short span", round_ ? "edge" : "long edges",
+                   &shortSpan, &shortEdge, d_.shortBottom.d, onLongEdges, {}, 0, 0},
+                  {round_ ? "inner layer" : "long span", round_ ? "edge" : "short edges",
+                   &longSpan, &longEdge, d_.longBottom.d, onShortEdges, {}, 0, 0}};
     const bool slabFull = kind != BottomSlabKind::OnGround;
     for (Way& w : ways) w.joint = jointAt(w, slabFull);
     spanMoments(ways);
@@ -128,15 +161,18 @@ class LiquidChecks {
   double D_, least_;
   const SlabPanelDesign& d_;
   double load_, fck_;
+  const RoundPlate* round_;
   bool uncracked_ = true, shearHolds_ = true;
+
+  const char* spanWord() const { return round_ ? "centre" : "mid-span"; }
 
   double largest() const { return std::max(d_.lx, d_.ly); }
 
   static double service(const SlabLayer& l) { return l.present ? l.moment / 1.5 : 0; }
 
-  static Joint jointAt(const Way& w, bool full) {
+  Joint jointAt(const Way& w, bool full) const {
     Joint j;
-    j.own = service(*w.edge);
+    j.own = round_ ? round_->ownEdge : service(*w.edge);
     for (const WallOnSlab* on : w.walls) {
       if (on->full != full) continue;
       if (!j.least || on->moment < j.least->moment) j.least = on;
@@ -153,7 +189,11 @@ class LiquidChecks {
   void spanMoments(Way (&ways)[2]) {
     const double q = load_ / 1.5, strip = q * d_.lx * d_.lx / 8;
     Way &across = ways[0], &along = ways[1];
-    if (d_.oneWay) {
+    if (round_) {
+      // One edge all round: both layers take the one joint's moments.
+      across.plateSpan = along.plateSpan = round_->simpleCentre - across.joint.inSpan;
+      across.jointCentre = along.jointCentre = round_->simpleCentre - across.joint.atEdge;
+    } else if (d_.oneWay) {
       across.plateSpan = strip - across.joint.inSpan;
       across.jointCentre = strip - across.joint.atEdge;
       along.plateSpan = 0;
@@ -172,6 +212,7 @@ class LiquidChecks {
     Report& r = *r_;
     r.line("  The joints (the support under a wall taken to give the joint no moment):");
     for (const Way& w : ways) {
+      if (round_ && &w != &ways[0]) break;  // one edge all round
       const Joint& j = w.joint;
       std::string walls = "no wall";
       if (j.least)
@@ -179,11 +220,30 @@ class LiquidChecks {
                                   : "the walls' bases " + fixed(j.least->moment, 2) + " (" +
                                         j.least->wall + ") to " + fixed(j.most->moment, 2) +
                                         " (" + j.most->wall + ")";
-      r.line("    " + std::string(w.edges) + ": " + walls + ", the slab's own (by the "
-             "condition typed) " + fixed(j.own, 2) + " kN.m/m: the edge designed for " +
-             fixed(j.atEdge, 2) + ", the span taking " + fixed(j.inSpan, 2) + " at it");
+      const std::string own =
+          !round_ ? "the slab's own (by the condition typed) "
+          : round_->clamped
+              ? "the slab's own, the round plate's with its edge held fixed (the condition typed "
+                "holds edges continuous) q a2 / 8 = " + fixed(q, 2) + " x " + fixed(round_->a, 3) +
+                    "^2 / 8 = "
+              : "the slab's own (the condition typed holds no edge continuous: its edge simply "
+                "supported) ";
+      r.line("    " + std::string(w.edges) + ": " + walls + ", " + own + fixed(j.own, 2) +
+             " kN.m/m: the edge designed for " + fixed(j.atEdge, 2) + ", the " +
+             (round_ ? "centre" : "span") + " taking " + fixed(j.inSpan, 2) + " at it");
     }
-    if (d_.oneWay)
+    if (round_)
+      r.line("    the slab as the round plate of the tank's diameter " +
+             withUnit(2 * round_->a, 2, "m") + " (a = " + withUnit(round_->a, 3, "m") +
+             "), simply supported on the wall, nu = " + fixed(kSlabPoisson, 1) + ", under w / 1.5 "
+             "= " + withUnit(q, 2, "kN/m2") + ": at its centre Mr = Mt = (3 + nu) q a2 / 16 = " +
+             withUnit(round_->simpleCentre, 2, "kN.m/m") + ", the greatest sagging anywhere; a "
+             "uniform edge moment M0 bends the round plate by M0 everywhere, so with the edge's " +
+             fixed(across.joint.inSpan, 2) + " taken whole " +
+             withUnit(across.plateSpan, 2, "kN.m/m") + "; with the edge's design moment " +
+             fixed(across.joint.atEdge, 2) + ", at the centre " + fixed(across.jointCentre, 2) +
+             " (a negative one hogs); each layer of the mesh, both ways, takes them");
+    else if (d_.oneWay)
       r.line("    the span as a strip over Lx: w Lx2 / 8 = " + withUnit(strip, 2, "kN.m/m") +
              " at service less the long edges' moment; the short edges' moment crosses the "
              "long span whole");
@@ -207,6 +267,7 @@ class LiquidChecks {
     // under the soil's; the wall's moment is in the top face with the tank full.
     const bool hogTop = kind != BottomSlabKind::OnGround;
     const std::string hog = hogTop ? "top" : "bottom", span = hogTop ? "bottom" : "top";
+    const std::string at = round_ ? "the edge" : w.edges;
     const std::string wallText = j.most ? j.most->wall + "'s base " + fixed(j.most->moment, 2) : "";
     const std::string why = j.own > 0 && j.most ? "the greater of the slab's own " +
                                                       fixed(j.own, 2) + " and " + wallText
@@ -214,21 +275,25 @@ class LiquidChecks {
                                                 : wallText;
     section(std::string(w.name) + ", " + w.edges + " (" + hog + " face), " + state, j.atEdge, pull,
             w.d, why, w.edge->present ? w.edge : nullptr,
-            "bars at the " + std::string(w.edges) + " in the " + hog + " face");
-    const double own = service(*w.span);
+            "bars at " + std::string(round_ ? "" : "the ") + at + " in the " + hog + " face");
+    const double own = round_ ? round_->ownCentre : service(*w.span);
     const double m = std::max(own, w.plateSpan);
-    section(std::string(w.name) + ", mid-span (" + span + " face), " + state, m, pull, w.d,
-            w.plateSpan > own ? std::string(d_.oneWay ? "the strip's" : "the plate's") +
-                                    ", more than the slab's own " + fixed(own, 2)
-                              : "the slab's own, not less than the " +
-                                    (d_.oneWay ? std::string("strip's ") : "plate's ") +
+    const std::string model = round_ ? "round plate's" : d_.oneWay ? "strip's" : "plate's";
+    section(std::string(w.name) + ", " + spanWord() + " (" + span + " face), " + state, m, pull,
+            w.d,
+            w.plateSpan > own ? "the " + model + ", more than the slab's own " + fixed(own, 2)
+                              : "the slab's own, not less than the " + model + " " +
                                     fixed(std::max(0.0, w.plateSpan), 2),
             w.span, "");
     const double beyond = std::max(0.0, -w.jointCentre);
-    section(std::string(w.name) + ", mid-span (" + hog + " face), " + state, beyond, pull, w.d,
+    section(std::string(w.name) + ", " + spanWord() + " (" + hog + " face), " + state, beyond, pull,
+            w.d,
             beyond == 0 ? "no moment: the least steel"
-                        : "the span hogging under the edges' design moments", nullptr,
-            "bars across the whole span in the " + hog + " face");
+                        : round_ ? "the plate hogging under the edge's design moment"
+                                 : "the span hogging under the edges' design moments",
+            nullptr,
+            "bars across the whole " + std::string(round_ ? "slab" : "span") + " in the " + hog +
+                " face");
   }
 
   // The walls' other load case (the full tank over a slab on the ground): their base moments,
@@ -255,32 +320,80 @@ class LiquidChecks {
 
   // The limit-state shear at the long edges with the bars placed there: at d from the support,
   // whose reaction compresses the slab's end (IS 456 22.6.2.1), tau c of the tension steel
-  // there; where the edge has no moment its span bars, which all run into the support.
-  void shear(const SlabLayer& edge, const SlabLayer& span, bool hogs) {
-    const SlabLayer& tension = hogs ? edge : span;
-    const double d = tension.d - std::max(0.0, (tension.bars.dia - kPanelBar) / 2);
-    const double vu = std::max(0.0, d_.vu - load_ * d / 1000);
-    const double tauV = vu * 1000 / (1000 * d);
-    const double pt = 100 * tension.bars.area / (1000 * d);
-    const double k = slabShearFactor(D_), tc = tauC(fck_, pt), tcMax = tauCMax(fck_);
-    shearHolds_ = holdsAsPrinted(tauV, "<=", k * tc, 3) && holdsAsPrinted(tauV, "<=", 0.5 * tcMax, 3);
+  // there; where the edge has no moment its span bars, which all run into the support. Where
+  // those bars leave tau c short they are raised there to the pt whose tau c carries the shear,
+  // before any thicker slab is tried; only a shear no bars that fit can carry fails.
+  struct EdgeShear {
+    double d = 0, vu = 0, tauV = 0, pt = 0, tc = 0;  // mm, kN/m, N/mm2, %, N/mm2
+  };
+  EdgeShear edgeShear(const SlabBars& bars, double layerD) const {
+    EdgeShear v;
+    v.d = layerD - std::max(0.0, (bars.dia - kPanelBar) / 2);
+    // A round plate's shear at radius r carries the load inside it: w r / 2.
+    v.vu = std::max(0.0, round_ ? load_ * (round_->a - v.d / 1000) / 2
+                                : d_.vu - load_ * v.d / 1000);
+    v.tauV = v.vu * 1000 / (1000 * v.d);
+    v.pt = 100 * bars.area / (1000 * v.d);
+    v.tc = tauC(fck_, v.pt);
+    return v;
+  }
+
+  void shear(SlabLayer& edge, SlabLayer& span, bool hogs) {
+    SlabLayer& tension = hogs ? edge : span;
+    const double k = slabShearFactor(D_), tcMax = tauCMax(fck_);
+    auto holds = [&](const EdgeShear& v) { return holdsAsPrinted(v.tauV, "<=", k * v.tc, 3); };
+    const SlabBars placed = tension.bars;
+    const EdgeShear first = edgeShear(placed, tension.d);
+    EdgeShear v = first;
+    bool raised = false;
+    if (!holds(v) && holdsAsPrinted(v.tauV, "<=", 0.5 * tcMax, 3)) {
+      // Larger bars sit deeper: the depth, and so the shear, follow them.
+      SlabBars bars = placed;
+      for (int pass = 0; pass < 3 && !holds(v); ++pass) {
+        const auto raised = slabBarsForShear(v.tauV, k, fck_, v.d, bars,
+                                             slabMainSpacingLimit(v.d), kBottomSlabBars, 0);
+        if (!raised) break;
+        bars = raised->bars;
+        v = edgeShear(bars, tension.d);
+      }
+      if (holds(v)) tension.bars = bars, raised = true;
+      else v = first;
+    }
+    shearHolds_ = holds(v) && holdsAsPrinted(v.tauV, "<=", 0.5 * tcMax, 3);
     if (!r_) return;
     Report& r = *r_;
-    const char* face = &tension == &edge ? edgeFace(d_) : spanFace(d_);
-    r.line("  Shear at the long edges by limit state (IS 456 40.2), at d from the support (22.6.2.1: "
-           "its reaction compresses the slab's end), with the " + std::string(face) +
+    const std::string where = round_ ? "edge" : "long edges";
+    const char* barFace = &tension == &edge ? edgeFace(d_) : spanFace(d_);
+    r.line("  Shear at the " + where + " by limit state (IS 456 40.2), at d from the support "
+           "(22.6.2.1: its reaction compresses the slab's end), with the " + barFace +
            " bars finally placed there, " + tension.bars.text() + ":");
-    r.value("    Vu = " + fixed(d_.vu, 2) + " - w d = " + fixed(d_.vu, 2) + " - " +
-                fixed(load_, 2) + " x " + fixed(d / 1000, 3),
-            vu, 2, "kN/m");
-    r.value("    tau v = Vu / (b d), d = " + fixed(d, 0) + " mm", tauV, 3, "N/mm2");
-    r.value("    pt = 100 As / (b d)", pt, 3, "%");
-    r.line("    tau c (Table 19) = " + withUnit(tc, 3, "N/mm2") + "; k = " + fixed(k, 2) +
+    if (raised)
+      r.line("    the bars placed for the moments, " + placed.text() + ", leave k tau c = " +
+             withUnit(k * first.tc, 3, "N/mm2") + " (pt " + fixed(first.pt, 3) + " %) below tau "
+             "v = " + withUnit(first.tauV, 3, "N/mm2") + ": raised for the shear to " +
+             tension.bars.text() + " at the " + where + " in the " + barFace + " face (tau c of "
+             "Table 19 rises with pt), in place of those, before a thicker slab");
+    const double face = round_ ? load_ * round_->a / 2 : d_.vu;
+    if (round_)
+      r.value("    Vu = w (a - d) / 2 = " + fixed(load_, 2) + " x (" + fixed(round_->a, 3) +
+                  " - " + fixed(v.d / 1000, 3) + ") / 2, the round plate's at the circle d in "
+                  "from the wall (w a / 2 = " + fixed(face, 2) + " at the wall's face)",
+              v.vu, 2, "kN/m");
+    else
+      r.value("    Vu = " + fixed(face, 2) + " - w d = " + fixed(face, 2) + " - " +
+                  fixed(load_, 2) + " x " + fixed(v.d / 1000, 3),
+              v.vu, 2, "kN/m");
+    r.value("    tau v = Vu / (b d), d = " + fixed(v.d, 0) + " mm", v.tauV, 3, "N/mm2");
+    r.value("    pt = 100 As / (b d)", v.pt, 3, "%");
+    r.line("    tau c (Table 19) = " + withUnit(v.tc, 3, "N/mm2") + "; k = " + fixed(k, 2) +
            " (40.2.1.1, D = " + fixed(D_, 0) + " mm); the walls' pull is not taken off it "
            "(IS 456 40.2 gives no reduction for tension)");
-    r.check("40.2.1.1", "tau v <= k tau c, with the bars placed", tauV, "<=", k * tc, 3, "N/mm2",
-            "increase the slab thickness");
-    r.check("40.2.3.1", "tau v <= 0.5 tau c,max", tauV, "<=", 0.5 * tcMax, 3, "N/mm2",
+    const char* const remedy =
+        "increase the slab thickness (no bars up to 20 mm that keep their clear gap give the pt "
+        "that carries it)";
+    r.check("40.2.1.1", "tau v <= k tau c, with the bars placed", v.tauV, "<=", k * v.tc, 3,
+            "N/mm2", remedy);
+    r.check("40.2.3.1", "tau v <= 0.5 tau c,max", v.tauV, "<=", 0.5 * tcMax, 3, "N/mm2",
             "increase the slab thickness");
   }
 
@@ -377,15 +490,17 @@ std::pair<std::vector<const WallOnSlab*>, std::vector<const WallOnSlab*>> wallsO
 }  // namespace
 
 SlabOwnEdges slabOwnEdgeMoments(const Slabs& bottom, BottomSlabKind kind, double planLong,
-                                double planShort) {
+                                double planShort, double roundDiameter) {
   SlabOwnEdges out;
   out.full = kind != BottomSlabKind::OnGround;
   for (std::size_t i = 0; i < bottom.rows.size(); ++i) {
     const SlabRow& row = bottom.rows[i];
-    const SlabPanelDesign d =
-        designRectangularPanel(panelInput(row, static_cast<int>(i) + 1, bottom, kLeastBaseSlab));
+    const SlabPanelDesign d = designRectangularPanel(
+        panelInput(row, static_cast<int>(i) + 1, bottom, kLeastBaseSlab, roundDiameter));
     // Service moments at the long edges (across Lx) and at the short ones (across Ly).
-    const double atLong = d.mxNeg / 1.5, atShort = d.myNeg / 1.5;
+    const double round = roundDiameter > 0 ? roundPlate(d, row.load, roundDiameter).ownEdge : 0;
+    const double atLong = roundDiameter > 0 ? round : d.mxNeg / 1.5;
+    const double atShort = roundDiameter > 0 ? round : d.myNeg / 1.5;
     if (spansThePlan(row, planLong, planShort)) {
       out.underLong = std::max(out.underLong, atLong);
       out.underShort = std::max(out.underShort, atShort);
@@ -397,11 +512,11 @@ SlabOwnEdges slabOwnEdgeMoments(const Slabs& bottom, BottomSlabKind kind, double
   return out;
 }
 
-void validateSlabRows(const Slabs& s, bool bottom) {
+void validateSlabRows(const Slabs& s, bool bottom, double roundDiameter) {
   for (std::size_t i = 0; i < s.rows.size(); ++i) {
     try {
-      (void)designRectangularPanel(
-          panelInput(s.rows[i], static_cast<int>(i) + 1, s, bottom ? kLeastBaseSlab : 0));
+      (void)designRectangularPanel(panelInput(s.rows[i], static_cast<int>(i) + 1, s,
+                                              bottom ? kLeastBaseSlab : 0, roundDiameter));
     } catch (const std::invalid_argument& e) {
       throw analysis::InputFault(std::string(bottom ? "sbs1.cvl" : "sbs.cvl") + " line " +
                                  std::to_string(s.rows[i].line) + ": " + e.what());
@@ -409,7 +524,38 @@ void validateSlabRows(const Slabs& s, bool bottom) {
   }
 }
 
-void reportCoverSlab(Report& r, const std::optional<Slabs>& cover) {
+namespace {
+
+// The square of side D that a round tank's cover slab is designed as, against the round plate's
+// own elastic moments under the factored load: held at the wall all round where the condition
+// typed holds every edge of the panel continuous, else simply supported on it.
+void checkRoundCover(Report& r, const SlabPanelDesign& d, double load, double diameter) {
+  const double a = diameter / 2;
+  const bool held = d.condition >= 1 && d.condition <= 9 &&
+                    table26Edges(d.condition).continuousLong == 2 &&
+                    table26Edges(d.condition).continuousShort == 2;
+  const PlateMoments m = circularPlateMoments(load, a, held, kSlabPoisson);
+  const std::string plate = held ? "the round plate held at the wall all round"
+                                 : "the round plate simply supported on the wall";
+  const char* const remedy =
+      "type the condition of the cover slab's edge on the wall: 9 (simply supported on it) or 1 "
+      "(held at it all round)";
+  r.line("  The round cover slab's own moments under w = " + withUnit(load, 2, "kN/m2") +
+         " (Timoshenko, nu = " + fixed(kSlabPoisson, 1) + ", a = " + withUnit(a, 3, "m") + "), " +
+         "which the square's moments above must cover:");
+  r.check("IS 456 22.1",
+          plate + ", at its centre " +
+              (held ? "(1 + nu) w a^2 / 16" : "(3 + nu) w a^2 / 16") +
+              " <= the square's mid-span moment",
+          m.centreRadial, "<=", std::min(d.mxPos, d.myPos), 2, "kN.m/m", remedy);
+  if (held)
+    r.check("IS 456 22.1", plate + ", at its edge w a^2 / 8 <= the square's edge moment",
+            -m.edgeRadial, "<=", std::min(d.mxNeg, d.myNeg), 2, "kN.m/m", remedy);
+}
+
+}  // namespace
+
+void reportCoverSlab(Report& r, const std::optional<Slabs>& cover, double roundDiameter) {
   r.heading("Cover slab (sb.cvl, sbs.cvl)");
   if (!cover) {
     r.notChecked("", "the cover slab",
@@ -418,10 +564,26 @@ void reportCoverSlab(Report& r, const std::optional<Slabs>& cover) {
     return;
   }
   echo(r, *cover, "sbs.cvl");
+  const double D = roundDiameter;
+  if (D > 0)
+    r.assume("the cover slab rests on the round wall: it is taken as the round plate of the "
+             "tank's diameter D = " + withUnit(D, 2, "m") + ", whatever the panel typed, designed "
+             "as the square of side D that circumscribes it by Table 26 for the condition typed, "
+             "and checked against the round plate's own elastic moments: held at the wall all "
+             "round where the condition typed holds every edge continuous, else simply supported "
+             "on it");
   for (std::size_t i = 0; i < cover->rows.size(); ++i) {
+    const SlabRow& row = cover->rows[i];
     r.line();
-    r.line("  Cover slab " + rowName(cover->rows[i]) + ":");
-    designRectangularPanel(panelInput(cover->rows[i], static_cast<int>(i) + 1, *cover, 0), r);
+    r.line("  Cover slab " + rowName(row) + ":");
+    if (D > 0 && (row.shorter != D || row.longer != D))
+      r.note("the panel typed, " + fixed(row.longer, 2) + " x " + fixed(row.shorter, 2) +
+             " m, is not the tank's: the cover slab on the round wall is the round plate of the "
+             "tank's diameter " + withUnit(D, 2, "m") + ", designed below as the square of side "
+             "D, with the load, condition and thickness typed");
+    const SlabPanelDesign d =
+        designRectangularPanel(panelInput(row, static_cast<int>(i) + 1, *cover, 0, D), r);
+    if (D > 0) checkRoundCover(r, d, row.load, D);
   }
 }
 
@@ -449,19 +611,41 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
            (w.pull > 0 ? "pull " + withUnit(w.pull, 2, "kN/m") +
                              (w.pullIs.empty() ? "" : " (" + w.pullIs + ")")
                        : std::string("no pull (the base pushes the slab)")));
-  r.assume("at a joint the wall's base and the slab's edge carry one moment, which lies between "
-           "the wall's own (its base held fixed) and the slab's own edge moment (its edge held "
-           "fixed), nearer the stiffer member's: the slab's edge is designed for the greater of "
-           "the two, and so is the wall's base (below); the span for the plate simply supported "
-           "on its four edges (a strip one way) under the service load with the smaller of the "
-           "two along each edge, taken whole along it, and never for less than the slab's own "
-           "mid-span moment; the support under a wall is taken to give the joint no moment. A "
-           "hinged base gives the slab's edge no moment, so the span there is the simply "
-           "supported plate's. Where the edges' design moments make the plate hog at its centre, "
-           "the hogging face is in tension across the span. A wall's pull acts across the whole "
-           "slab");
-  r.assume("the slab's limit-state rows above take the moments of the condition typed; the "
-           "liquid-retaining checks below, which place the bars, take the joints' moments");
+  const double D = on.roundDiameter;
+  const bool round = D > 0;
+  if (round && on.wallDiametersDiffer)
+    r.note("the wall rows' diameters differ: the bottom slab is designed under the widest, "
+           "D = " + withUnit(D, 2, "m") + ", which covers the narrower ones' (the round plate's "
+           "moments grow with its radius squared under the same load); each wall meets the slab "
+           "of its own diameter at its base");
+  if (round)
+    r.assume("the bottom slab is taken as the round plate of the tank's diameter D = " +
+             withUnit(D, 2, "m") + " (the wall's inner diameter, a = " +
+             withUnit(D / 2, 3, "m") + "), simply supported on the wall, nu = " +
+             fixed(kSlabPoisson, 1) + ", whatever the panel typed; its mesh of bars both ways "
+             "takes the plate's moments radially and round alike");
+  r.assume(std::string("at a joint the wall's base and the slab's edge carry one moment, which "
+           "lies between the wall's own (its base held fixed) and the slab's own edge moment (its "
+           "edge held fixed), nearer the stiffer member's: the slab's edge is designed for the "
+           "greater of the two, and so is the wall's base (below); ") +
+           (round ? "the centre for the round plate simply supported on the wall under the "
+                    "service load with the smaller of the two along its edge, taken whole, and "
+                    "never for less than the slab's own centre moment"
+                  : "the span for the plate simply supported on its four edges (a strip one way) "
+                    "under the service load with the smaller of the two along each edge, taken "
+                    "whole along it, and never for less than the slab's own mid-span moment") +
+           "; the support under a wall is taken to give the joint no moment. A hinged base gives "
+           "the slab's edge no moment, so the span there is the simply supported plate's. Where "
+           "the edges' design moments make the plate hog at its centre, the hogging face is in "
+           "tension across the span. A wall's pull acts across the whole slab");
+  if (round)
+    r.assume("the slab's limit-state rows take the square of side D that circumscribes the round "
+             "slab, by Table 26 for the condition typed (its thickness, least steel and span / "
+             "effective depth on D); the liquid-retaining checks below, which place the bars, "
+             "take the round plate's moments with the joint's, and its shear w r / 2");
+  else
+    r.assume("the slab's limit-state rows above take the moments of the condition typed; the "
+             "liquid-retaining checks below, which place the bars, take the joints' moments");
   if (kind == BottomSlabKind::OnGround)
     r.assume("the full tank's walls, turning out alike at both ends of a span, bend the whole "
              "span with their base moments in the top face, the soil's pressure staying even: "
@@ -471,17 +655,19 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
   const PermissibleStresses stresses = *findPermissibleStresses(bottom.fck);
   for (std::size_t i = 0; i < bottom.rows.size(); ++i) {
     const SlabRow& row = bottom.rows[i];
-    SlabPanelInput in = panelInput(row, static_cast<int>(i) + 1, bottom, kLeastBaseSlab);
+    SlabPanelInput in = panelInput(row, static_cast<int>(i) + 1, bottom, kLeastBaseSlab, D);
     in.upward = kind == BottomSlabKind::OnGround;
     // The full tank's walls bend the base slab's top face, its span face, across the span.
     in.spanBarsThroughEdges = in.upward;
     in.shearCheckedWithPlacedBars = true;
-    const double largest = std::max(row.longer, row.shorter);
+    const double largest = round ? D : std::max(row.longer, row.shorter);
     bool matched = false;
     // Named pair, not a structured binding: the lambda below captures it.
     const auto edges = wallsOnEdges(walls, row, on.planLong, on.planShort, matched);
     auto uncrackedAt = [&](const SlabPanelDesign& d, Report* out) {
-      return LiquidChecks(out, d, stresses, largest, row.load, bottom.fck)
+      const RoundPlate plate = round ? roundPlate(d, row.load, D) : RoundPlate{};
+      return LiquidChecks(out, d, stresses, largest, row.load, bottom.fck,
+                          round ? &plate : nullptr)
           .run(kind, edges.first, edges.second);
     };
     // A thickness the design chooses grows until the slab stays uncracked at service load and
@@ -496,6 +682,12 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
     }
     r.line();
     r.line("  Bottom slab " + rowName(row) + ":");
+    if (round && (row.shorter != D || row.longer != D))
+      r.note("the panel typed, " + fixed(row.longer, 2) + " x " + fixed(row.shorter, 2) +
+             " m, is not the tank's: the slab under the round wall is the round plate of the "
+             "tank's diameter " + withUnit(D, 2, "m") + ", designed below as such (the "
+             "limit-state rows as the square of side D), with the load, condition and thickness "
+             "typed");
     if (row.thickness > 0 && row.thickness < kLeastBaseSlab)
       r.note("the thickness given, " + withUnit(row.thickness, 0, "mm") +
              ", is raised to the "
@@ -512,10 +704,11 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
              "bars placed: the search reached its limit and a check below FAILS; what else to "
              "change: smaller panels (beams under the slab) or a richer concrete");
     const SlabPanelDesign d = designRectangularPanel(in, r);
-    r.line(matched ? "  The panel spans the plan: the long wall stands on its long edges, the "
-                     "short wall on its short edges"
-                   : "  Every wall is taken on every edge of the panel (its spans are not the "
-                     "plan's, or the wall is round)");
+    r.line(round     ? "  The round wall stands on the slab's edge all round"
+           : matched ? "  The panel spans the plan: the long wall stands on its long edges, the "
+                       "short wall on its short edges"
+                     : "  Every wall is taken on every edge of the panel (its spans are not the "
+                       "plan's)");
     uncrackedAt(d, &r);
     if (kind == BottomSlabKind::Unstated || kind == BottomSlabKind::OnSupports) {
       const double needed = 1.5 * (on.liquidDensity * on.liquidHeight + 25 * d.D / 1000);

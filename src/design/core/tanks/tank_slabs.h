@@ -38,31 +38,43 @@ struct WallOnSlab {
 // held fixed, the greatest of its panels): a panel spanning the plan has the long wall on its
 // long edges and the short wall on its short ones, any other panel every wall on every edge.
 // They meet the walls' base moments of the slab's own load case: the tank full over a slab on
-// supports, empty over one on the ground.
+// supports, empty over one on the ground. Under a round wall (`roundDiameter` > 0, m) the slab is
+// the round plate of that diameter, whatever the panel typed: its edge held fixed, q a^2 / 8.
 struct SlabOwnEdges {
   double underLong = 0, underShort = 0;
   bool full = true;
 };
 SlabOwnEdges slabOwnEdgeMoments(const Slabs& bottom, BottomSlabKind kind, double planLong,
-                                double planShort);
+                                double planShort, double roundDiameter = 0);
 
 // What the walls put on the bottom slab: their bases at its edges, the liquid they hold (its
 // depth, m, and density, kN/m3), and the plan's long and short spans (m; 0 for a round tank);
-// and the slab's own edge moments the walls' bases meet.
+// and the slab's own edge moments the walls' bases meet. A round tank's bottom slab is the round
+// plate under its wall, of the tank's inner diameter `roundDiameter` (m; 0: a rectangular tank).
 struct WallsOnSlab {
   std::vector<WallOnSlab> bases;
   double liquidHeight = 0, liquidDensity = 0;
   double planLong = 0, planShort = 0;
+  double roundDiameter = 0;
   SlabOwnEdges slab;
+  // A round tank's walls, row by row: the slab's own edge moment under each, the round plate of
+  // that wall's diameter (kN.m/m, service).
+  std::vector<double> slabEdgeUnderWall;
+  bool wallDiametersDiffer = false;  // the slab is then under the widest
 };
 
 // Refuses, naming the file and line, a row the slab design cannot take (read before any row is
-// written).
-void validateSlabRows(const Slabs& s, bool bottom);
+// written); a round tank's bottom slab rows as the square of side `roundDiameter` they are
+// designed as.
+void validateSlabRows(const Slabs& s, bool bottom, double roundDiameter = 0);
 
-void reportCoverSlab(Report& r, const std::optional<Slabs>& cover);
+// A round tank's cover slab (`roundDiameter` > 0, m) rests on its wall: the round plate of that
+// diameter, designed as the square of side D that circumscribes it and checked against the round
+// plate's own moments.
+void reportCoverSlab(Report& r, const std::optional<Slabs>& cover, double roundDiameter = 0);
 // The bottom slab's panels, each with the walls on its edges: a panel whose spans are the plan's
-// (within 5 %) has the walls of its length on its edges, any other every wall on every edge.
+// (within 5 %) has the walls of its length on its edges, any other every wall on every edge. A
+// round tank's slab is the round plate under its wall (`WallsOnSlab::roundDiameter`).
 void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
                       const WallsOnSlab& walls);
 
