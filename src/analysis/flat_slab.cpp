@@ -321,20 +321,9 @@ struct Run {
   // In-place Gauss-Jordan inversion with the pivots on the diagonal, largest first. The column
   // factors make K unsymmetric, so a symmetric factorisation does not serve. A frame that can
   // move without straining returns a freedom (1-based) that moves: where a pivot fell to nothing
-  // against its own diagonal, or, with the inverse complete, where K proves singular to working
-  // precision by the same measure as the plane and space frames' (see SymmetricSolver). 0 when
+  // against its own diagonal, by the plane and space frames' measure (see SymmetricSolver). 0 when
   // the inverse holds.
   int invert(Matrix& k) const {
-    const Eigen::MatrixXd stiffness = k;
-    if (const int lost = eliminate(k)) return lost;
-    int freedom = 0;
-    if (scaledReciprocalCondition(stiffness, Eigen::MatrixXd(k), &freedom) <
-        SymmetricSolver::kLeastReciprocalCondition)
-      return freedom + 1;
-    return 0;
-  }
-
-  int eliminate(Matrix& k) const {
     const int n = dofCount;
     const Eigen::VectorXd diagonal = k.diagonal();
     std::vector<bool> used(static_cast<std::size_t>(n), false);
@@ -810,6 +799,12 @@ struct Run {
       if (!std::isfinite(d(i)))
         throw InputFault("THE DISPLACEMENT OF " + whereFreedom(i + 1) +
                          " IS NOT A FINITE NUMBER: THE LOADS ARE TOO LARGE FOR THE STIFFNESS");
+    std::vector<PlaneMember> frame;
+    for (const Member& m : members)
+      frame.push_back({m.number, m.dof, m.dx, m.dy, m.area, m.inertia});
+    LinearMeaning(d, planeRotations(frame, dofCount), planeLinearRange(frame, dofCount))
+        .refuseUnlessHolds([this](int dof) { return whereFreedom(dof + 1); },
+                           static_cast<double>(p.e));
     writeDisplacements(d);
     for (int condition = 1; condition <= conditionCount; ++condition)
       memberForces(condition, d, last);

@@ -612,8 +612,8 @@ TEST(FlatSlabFrame, AFrameWithoutSupportsIsReportedSingular) {
 
 // Four members rigidly joined in a loop on one pin turn about it; typed projections that put the
 // pinned joint 2 mm apart in x and in y by the two ways round hold it only to round-off: its
-// rotations came out in thousands of radians.
-TEST(FlatSlabFrame, ANearMechanismIsReportedUnstable) {
+// rotations came out in thousands of radians, past what a linear analysis means.
+TEST(FlatSlabFrame, ANearMechanismIsRefusedForItsTurns) {
   host::TempDrive d;
   const std::vector<std::string> heads = {"1,7,8,9,1,2,3,1.294,-.748,.222562,.00347732723483333",
                                           "2,1,2,3,10,11,11,-4.238,-4.178,.289562,.00874486892066667",
@@ -631,8 +631,12 @@ TEST(FlatSlabFrame, ANearMechanismIsReportedUnstable) {
   d.write("C:\\KVT\\CFF.CVL", crlf({"3.7,3.3", "25000000", "1", "0", "415,25"}));
   d.write("C:\\KVT\\SHEAR.CVL", crlf({"0,0,0,0,0"}));
   const RunEnd end = runFlatSlabFrame();
-  EXPECT_EQ(end.status, RunEnd::Unstable) << end.message;
-  EXPECT_EQ(end.message.find("STRUCTURE IS UNSTABLE"), 0u) << end.message;
+  EXPECT_EQ(end.status, RunEnd::BadInput) << end.message;
+  EXPECT_EQ(end.message.find("THE FLAT SLAB ANALYSIS STOPPED: JOINT NO. 2 (ROTATION) TURNS 21970 "
+                             "RAD"),
+            0u)
+      << end.message;
+  EXPECT_NE(end.message.find("PAST WHAT A LINEAR ANALYSIS MEANS"), std::string::npos);
   EXPECT_EQ(report(d), std::vector<std::string>{end.message});
   EXPECT_EQ(d.read("C:\\KVT\\DISPL.CVL"), "");
 }
