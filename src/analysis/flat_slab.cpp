@@ -227,6 +227,17 @@ struct Run {
               " M4: A SLAB-BEAM OR COLUMN HAS AN AREA ABOVE 0 UP TO " +
               runtime::CStr(kLargestArea) + " M2 AND A SECOND MOMENT ABOVE 0 UP TO " +
               runtime::CStr(kLargestInertia) + " M4");
+    // Plane sections and EI / L times the members' factors take a member several depths long: one
+    // shorter than its own depth is a typing slip (a length in metres typed as millimetres), and
+    // its stiffness beside the others' would leave the frame as if it could not stand. The depth
+    // by A and I is taken to the tenth of a millimetre, as they are typed.
+    if (const double depth = std::round(10000 * std::sqrt(12 * m.inertia / m.area)) / 10000;
+        m.length < depth)
+      f.fault("MEMBER " + std::to_string(m.number) + " IS " + runtime::CStr(m.length) +
+              " M LONG (DX = " + f.shown(7) + ", DY = " + f.shown(8) +
+              "), LESS THAN ITS DEPTH OF " + runtime::CStr(depth) +
+              " M BY ITS A AND I (SQR(12 I / A)): NO SLAB-BEAM OR COLUMN IS SHORTER THAN IT IS "
+              "DEEP: CHECK ITS DX AND DY");
     if (m.length > kLongestMember)
       f.fault("MEMBER " + std::to_string(m.number) + " IS " + runtime::CStr(m.length) +
               " M LONG (DX = " + runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) +

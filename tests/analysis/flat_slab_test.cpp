@@ -683,6 +683,31 @@ TEST(FlatSlabFrame, ASlabBeamThinnerThanAnySlabIsBadInput) {
   }
 }
 
+// A slab-beam 0.1 mm long (DX 1E-04 in the member line of both sections), 250 mm deep by its A
+// and I, is a typing slip, not a frame that cannot stand: the run names the length. Spans as long
+// as the slab is deep and longer are analysed.
+TEST(FlatSlabFrame, ASlabBeamShorterThanItIsDeepIsBadInput) {
+  for (const double span : {1e-4, 0.25, 0.3, 6.0}) {
+    SCOPED_TRACE(span);
+    host::TempDrive d;
+    FlatFrame frame;
+    frame.span = span;
+    frame.write(d);
+    const RunEnd end = runFlatSlabFrame();
+    if (span >= 0.25) {
+      EXPECT_TRUE(end.completed()) << end.message;
+      continue;
+    }
+    EXPECT_EQ(end.status, RunEnd::BadInput) << end.message;
+    EXPECT_EQ(end.message,
+              "THE FLAT SLAB ANALYSIS STOPPED: INP.DOC LINE 1: MEMBER 1 IS 0.0001 M LONG (DX = "
+              "0.0001, DY = 0), LESS THAN ITS DEPTH OF 0.25 M BY ITS A AND I (SQR(12 I / A)): NO "
+              "SLAB-BEAM OR COLUMN IS SHORTER THAN IT IS DEEP: CHECK ITS DX AND DY");
+    EXPECT_EQ(report(d), std::vector<std::string>{end.message});
+    EXPECT_EQ(d.read("C:\\KVT\\ELE.DAT"), "");
+  }
+}
+
 TEST(FlatSlabFrame, BadInputStopsTheRunAndSaysWhy) {
   struct Case {
     const char* file;
