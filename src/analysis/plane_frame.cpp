@@ -738,7 +738,8 @@ struct Run {
     for (int f = M1; f <= M4; ++f) results.close(kResultFiles[f]);
     if (outcome.status == PlaneRunOutcome::Completed && combinations > 1) last = envelope();
     if (outcome.status == PlaneRunOutcome::Completed) {
-      runtime::Write(out[Apk12], "\r");
+      // A blank record: an empty text, where a carriage return in quotes reads as two lines.
+      runtime::Write(out[Apk12], "");
       for (const std::string& line : planeFactorLines(loadCode, factorsUsed))
         runtime::Write(out[Apk12], line);
     }

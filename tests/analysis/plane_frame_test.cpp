@@ -484,7 +484,9 @@ TEST_F(PlaneFrameRun, WritesTheReportAndResultFilesInTheirLayouts) {
             PlaneRunOutcome::Completed);
   const std::vector<std::string> report = lines(drive, "APK12.DOC");
   ASSERT_EQ(report.size(), 3u + 2 + 8 + 2 + 5);
-  // Closing with which factor went on which loads.
+  // Closing with which factor went on which loads, after a blank record: an empty text, which
+  // reads as one line where a carriage return in quotes reads as two.
+  EXPECT_EQ(report[report.size() - 5], "\"\"");
   const std::vector<std::string> factors(report.end() - 4, report.end());
   EXPECT_EQ(factors,
             (std::vector<std::string>{
