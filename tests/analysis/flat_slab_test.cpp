@@ -13,8 +13,8 @@
 #include <sys/wait.h>
 
 #include "../app/suite.h"
-#include "analysis/forms/run_forms.h"
 #include "design/core/slabs/flat_slab_punching.h"
+#include "design/slabs/flat_slab_run_form.h"
 #include "plane_fixture.h"
 
 namespace kvt::analysis {
