@@ -94,31 +94,19 @@ void BM_PlaneAnalysisRun(benchmark::State& state) {
   state.counters["members"] = static_cast<double>(f.members.size());
 }
 
-// The stability decision of a plane run beside its solution: whether the solution of a factor
-// whose pivots all held is the movement of a mechanism. A frame that stands answers it by its
-// joints' turns alone, as here; `BM_PlaneConditionEstimate` times the condition estimate that a
-// joint turning past a radian would add.
+// What a plane run asks of its solution beside solving it: whether a linear analysis can mean its
+// movements (the frame's extent found from its members, every freedom read against the range).
 void BM_PlaneStabilityDecision(benchmark::State& state) {
   const Frame f = frameOf(state);
   kvt::analysis::SymmetricSolver k(f.freeDofs);
   kvt::analysis::assemblePlaneFrame(k, f.members, 2e7);
   if (!k.factorize()) state.SkipWithError("unstable");
   const Eigen::VectorXd d = k.solve(Eigen::VectorXd::Ones(f.freeDofs));
-  for (auto _ : state)
-    benchmark::DoNotOptimize(
-        k.mechanismMoving(d, kvt::analysis::planeRotations(f.members, f.freeDofs)));
-  state.counters["dofs"] = f.freeDofs;
-}
-
-void BM_PlaneConditionEstimate(benchmark::State& state) {
-  const Frame f = frameOf(state);
-  kvt::analysis::SymmetricSolver k(f.freeDofs);
-  kvt::analysis::assemblePlaneFrame(k, f.members, 2e7);
   for (auto _ : state) {
-    state.PauseTiming();
-    if (!k.factorize()) state.SkipWithError("unstable");
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(k.reciprocalCondition());
+    const kvt::analysis::LinearMeaning meaning(
+        d, kvt::analysis::planeRotations(f.members, f.freeDofs),
+        kvt::analysis::planeLinearRange(f.members, f.freeDofs));
+    benchmark::DoNotOptimize(meaning.holds());
   }
   state.counters["dofs"] = f.freeDofs;
 }
@@ -129,6 +117,5 @@ void BM_PlaneConditionEstimate(benchmark::State& state) {
 BENCHMARK(BM_PlaneStiffnessSolution)->PLANE_SIZES;
 BENCHMARK(BM_PlaneAnalysisRun)->PLANE_SIZES;
 BENCHMARK(BM_PlaneStabilityDecision)->Args({9, 79})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlaneConditionEstimate)->Args({9, 79})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/analysis/space_fixture.h"
+#include "analysis/linear_range.h"
 #include "analysis/solver.h"
 #include "analysis/space_frame.h"
 
@@ -56,10 +57,11 @@ struct SolvedFrame {
   kvt::analysis::SymmetricSolver k;
   Eigen::VectorXd displacements;
   std::vector<bool> rotation;
+  std::vector<kvt::analysis::MemberPlace> places;
 };
 SolvedFrame solvedFrame(const kvt::testing::SpaceFrame& frame) {
   const int dofs = 6 * frame.freeJoints;
-  SolvedFrame s{kvt::analysis::SymmetricSolver(dofs), Eigen::VectorXd::Zero(dofs), {}};
+  SolvedFrame s{kvt::analysis::SymmetricSolver(dofs), Eigen::VectorXd::Zero(dofs), {}, {}};
   Eigen::VectorXd loads = Eigen::VectorXd::Zero(dofs);
   for (const auto& m : frame.members) {
     kvt::analysis::SpaceMemberRecord r;
@@ -70,6 +72,10 @@ SolvedFrame solvedFrame(const kvt::testing::SpaceFrame& frame) {
     }
     r.projX = m.proj.x(), r.projY = m.proj.y(), r.projZ = m.proj.z();
     r.area = m.area, r.inertia1 = m.inertia1, r.inertia2 = m.inertia2, r.torsionConstant = m.torsion;
+    const auto& d = r.dofNumbers;
+    s.places.push_back({{d[0], d[1], d[2], d[6], d[7], d[8]},
+                        {d[3], d[4], d[5], d[9], d[10], d[11]},
+                        {r.projX, r.projY, r.projZ}});
     const auto k = kvt::analysis::spaceMemberStiffness(r, kvt::analysis::spaceMemberAxes(r), 2e7, 8e6);
     for (int p = 0; p < 12; ++p)
       for (int q = 0; q < 12; ++q) s.k.add(r.dofNumbers[p] - 1, r.dofNumbers[q] - 1, k(p, q));
@@ -87,7 +93,7 @@ SolvedFrame solvedFrame(const kvt::testing::SpaceFrame& frame) {
   return s;
 }
 
-// The stability decision of a space run beside its solution, as BM_PlaneStabilityDecision; its
+// What a space run asks of its solution beside solving it, as BM_PlaneStabilityDecision; its
 // rotations are the first three freedoms of each joint.
 void BM_SpaceStabilityDecision(benchmark::State& state) {
   SolvedFrame s = solvedFrame(buildingFrame(static_cast<int>(state.range(0)),
@@ -98,26 +104,15 @@ void BM_SpaceStabilityDecision(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<bool> rotation(static_cast<std::size_t>(dofs));
     for (int n = 0; n < dofs; ++n) rotation[static_cast<std::size_t>(n)] = n % 6 < 3;
-    benchmark::DoNotOptimize(s.k.mechanismMoving(s.displacements, rotation));
+    const kvt::analysis::LinearMeaning meaning(
+        s.displacements, rotation,
+        kvt::analysis::linearRangeOf(kvt::analysis::greatestExtent(s.places, dofs)));
+    benchmark::DoNotOptimize(meaning.holds());
   }
   state.counters["freedoms"] = dofs;
 }
 
-void BM_SpaceConditionEstimate(benchmark::State& state) {
-  SolvedFrame s = solvedFrame(buildingFrame(static_cast<int>(state.range(0)),
-                                            static_cast<int>(state.range(1)),
-                                            static_cast<int>(state.range(2))));
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (!s.k.factorize()) state.SkipWithError("unstable");
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(s.k.reciprocalCondition());
-  }
-  state.counters["freedoms"] = s.k.size();
-}
-
 BENCHMARK(BM_SpaceStabilityDecision)->Args({5, 8, 10})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SpaceConditionEstimate)->Args({5, 8, 10})->Unit(benchmark::kMillisecond);
 
 // {bays along x, bays along y, storeys}: 2 x 2 bays, 3 storeys: 63 members; 5 x 8 bays,
 // 10 storeys: 1,470 members, 3,240 freedoms; 10 x 9 bays, 20 storeys: 6,180 members, 13,200

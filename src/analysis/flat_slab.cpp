@@ -227,6 +227,17 @@ struct Run {
               " M4: A SLAB-BEAM OR COLUMN HAS AN AREA ABOVE 0 UP TO " +
               runtime::CStr(kLargestArea) + " M2 AND A SECOND MOMENT ABOVE 0 UP TO " +
               runtime::CStr(kLargestInertia) + " M4");
+    // Plane sections and EI / L times the members' factors take a member several depths long: one
+    // shorter than its own depth is a typing slip (a length in metres typed as millimetres), and
+    // its stiffness beside the others' would leave the frame as if it could not stand. The depth
+    // by A and I is taken to the tenth of a millimetre, as they are typed.
+    if (const double depth = std::round(10000 * std::sqrt(12 * m.inertia / m.area)) / 10000;
+        m.length < depth)
+      f.fault("MEMBER " + std::to_string(m.number) + " IS " + runtime::CStr(m.length) +
+              " M LONG (DX = " + f.shown(7) + ", DY = " + f.shown(8) +
+              "), LESS THAN ITS DEPTH OF " + runtime::CStr(depth) +
+              " M BY ITS A AND I (SQR(12 I / A)): NO SLAB-BEAM OR COLUMN IS SHORTER THAN IT IS "
+              "DEEP: CHECK ITS DX AND DY");
     if (m.length > kLongestMember)
       f.fault("MEMBER " + std::to_string(m.number) + " IS " + runtime::CStr(m.length) +
               " M LONG (DX = " + runtime::CStr(m.dx) + ", DY = " + runtime::CStr(m.dy) +
@@ -321,20 +332,9 @@ struct Run {
   // In-place Gauss-Jordan inversion with the pivots on the diagonal, largest first. The column
   // factors make K unsymmetric, so a symmetric factorisation does not serve. A frame that can
   // move without straining returns a freedom (1-based) that moves: where a pivot fell to nothing
-  // against its own diagonal, or, with the inverse complete, where K proves singular to working
-  // precision by the same measure as the plane and space frames' (see SymmetricSolver). 0 when
+  // against its own diagonal, by the plane and space frames' measure (see SymmetricSolver). 0 when
   // the inverse holds.
   int invert(Matrix& k) const {
-    const Eigen::MatrixXd stiffness = k;
-    if (const int lost = eliminate(k)) return lost;
-    int freedom = 0;
-    if (scaledReciprocalCondition(stiffness, Eigen::MatrixXd(k), &freedom) <
-        SymmetricSolver::kLeastReciprocalCondition)
-      return freedom + 1;
-    return 0;
-  }
-
-  int eliminate(Matrix& k) const {
     const int n = dofCount;
     const Eigen::VectorXd diagonal = k.diagonal();
     std::vector<bool> used(static_cast<std::size_t>(n), false);
@@ -810,6 +810,12 @@ struct Run {
       if (!std::isfinite(d(i)))
         throw InputFault("THE DISPLACEMENT OF " + whereFreedom(i + 1) +
                          " IS NOT A FINITE NUMBER: THE LOADS ARE TOO LARGE FOR THE STIFFNESS");
+    std::vector<PlaneMember> frame;
+    for (const Member& m : members)
+      frame.push_back({m.number, m.dof, m.dx, m.dy, m.area, m.inertia});
+    LinearMeaning(d, planeRotations(frame, dofCount), planeLinearRange(frame, dofCount))
+        .refuseUnlessHolds([this](int dof) { return whereFreedom(dof + 1); },
+                           static_cast<double>(p.e));
     writeDisplacements(d);
     for (int condition = 1; condition <= conditionCount; ++condition)
       memberForces(condition, d, last);

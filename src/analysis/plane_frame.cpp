@@ -58,6 +58,15 @@ std::vector<bool> planeRotations(const std::vector<PlaneMember>& members, int fr
   return rotation;
 }
 
+LinearRange planeLinearRange(const std::vector<PlaneMember>& members, int free) {
+  std::vector<MemberPlace> places;
+  places.reserve(members.size());
+  for (const PlaneMember& m : members)
+    places.push_back(
+        {{m.dof[0], m.dof[1], m.dof[2]}, {m.dof[3], m.dof[4], m.dof[5]}, {m.dx, m.dy, 0}});
+  return linearRangeOf(greatestExtent(places, free));
+}
+
 void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& members, double e) {
   for (const PlaneMember& m : members) {
     const PlaneMemberStiffness st = planeMemberStiffness(m, e);
@@ -685,6 +694,7 @@ struct Run {
     outcome.status = PlaneRunOutcome::Completed;
     std::array<double, 3> last{};
     SymmetricSolver k;
+    std::optional<LinearRange> range;
     for (int combination = 1; combination <= combinations; ++combination) {
       if (loadCode == 3 && combination > 1) out[Apk] = results.open(kResultFiles[Apk]);
       const std::vector<PlaneMember> members = memberBlock();
@@ -692,7 +702,7 @@ struct Run {
       assemblePlaneFrame(k, members, static_cast<double>(e));
       std::vector<FixedEndRow> fixedEnd;
       Eigen::VectorXd d;
-      int moving = k.factorize() ? -1 : k.unstableDof();
+      const int moving = k.factorize() ? -1 : k.unstableDof();
       if (moving < 0) {
         const Eigen::VectorXd loads = readMemberLoads(combination, members.size(), fixedEnd);
         d = k.solve(loads.head(std::max(n, 0)));
@@ -700,7 +710,14 @@ struct Run {
           if (!std::isfinite(d(i)))
             throw InputFault("INP.DOC: THE DISPLACEMENT OF " + whereFreedom(members, i + 1) +
                              " IS NOT A FINITE NUMBER: THE LOADS ARE TOO LARGE FOR THE STIFFNESS");
-        moving = k.mechanismMoving(d, planeRotations(members, n));
+        if (!range) range = planeLinearRange(members, n);
+        const LinearMeaning meaning(d, planeRotations(members, n), *range);
+        if (!meaning.holds()) {
+          // As for a mechanism, nothing of an earlier combination stays beside the refusal.
+          for (int f = 0; f < kFiles; ++f) out[f] = results.open(kResultFiles[f]);
+          meaning.refuseUnlessHolds([&](int dof) { return whereFreedom(members, dof + 1); },
+                                    static_cast<double>(e));
+        }
       }
       if (moving >= 0) {
         outcome.status = PlaneRunOutcome::Unstable;
@@ -721,7 +738,8 @@ struct Run {
     for (int f = M1; f <= M4; ++f) results.close(kResultFiles[f]);
     if (outcome.status == PlaneRunOutcome::Completed && combinations > 1) last = envelope();
     if (outcome.status == PlaneRunOutcome::Completed) {
-      runtime::Write(out[Apk12], "\r");
+      // A blank record: an empty text, where a carriage return in quotes reads as two lines.
+      runtime::Write(out[Apk12], "");
       for (const std::string& line : planeFactorLines(loadCode, factorsUsed))
         runtime::Write(out[Apk12], line);
     }

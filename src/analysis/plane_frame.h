@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/linear_range.h"
 #include "analysis/run_end.h"
 #include "analysis/solver.h"
 
@@ -50,8 +51,11 @@ void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& memb
                         double elasticModulus);
 
 // Which of the free freedoms 1 to `free` of the members turn (the first of each end's three):
-// entry i for freedom i + 1, as SymmetricSolver::mechanismMoving takes them.
+// entry i for freedom i + 1, as LinearMeaning takes them.
 std::vector<bool> planeRotations(const std::vector<PlaneMember>& members, int free);
+// The movements a linear analysis of the members means: 0.1 rad, and a tenth of the frame's
+// greatest extent.
+LinearRange planeLinearRange(const std::vector<PlaneMember>& members, int free);
 
 // The member's 21 loads in the order of the load file index k = 1..21 (slot k - 1), then the
 // width in mm carried along for the member load file.

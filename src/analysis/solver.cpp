@@ -4,9 +4,7 @@
 #include <dlfcn.h>
 
 #include <Eigen/SparseCholesky>
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace kvt::analysis {
 
@@ -32,64 +30,6 @@ void oneThreadForCholmod() {
   (void)done;
 }
 
-// S = D^-1/2, which scales K to a unit diagonal.
-Eigen::VectorXd unitDiagonalScale(const Eigen::VectorXd& diagonal) {
-  return diagonal.cwiseAbs().cwiseSqrt().cwiseInverse();
-}
-
-// ‖S·K·S‖₁ of the symmetric K held by its lower half, S = diag(s).
-double scaledNorm(const Eigen::SparseMatrix<double>& k, const Eigen::VectorXd& s) {
-  Eigen::VectorXd columns = Eigen::VectorXd::Zero(k.cols());
-  for (Eigen::Index j = 0; j < k.outerSize(); ++j)
-    for (Eigen::SparseMatrix<double>::InnerIterator it(k, j); it; ++it) {
-      const double v = std::abs(it.value()) * s(it.row()) * s(j);
-      columns(j) += v;
-      if (it.row() != j) columns(it.row()) += v;
-    }
-  return columns.size() ? columns.maxCoeff() : 0.0;
-}
-
-// Hager's estimate, as Higham refined it, of ‖A⁻¹‖₁ for the symmetric A = S·K·S, S = diag(s),
-// from solutions K⁻¹·b: A⁻¹·x = S⁻¹·K⁻¹·S⁻¹·x. It never exceeds the norm and is nearly always
-// equal to it; each of its few steps costs two solutions. It starts from the vector of equal
-// entries, so the freedoms' order does not change it. `freedom` is set to the freedom that the
-// largest column found moves most: the one a nearly free movement carries furthest.
-template <class Solve>
-double scaledInverseNorm(const Solve& solveK, const Eigen::VectorXd& s, int& freedom) {
-  const Eigen::Index n = s.size();
-  const Eigen::VectorXd unscale = s.cwiseInverse();
-  auto apply = [&](const Eigen::VectorXd& x) -> Eigen::VectorXd {
-    return unscale.cwiseProduct(Eigen::VectorXd(solveK(unscale.cwiseProduct(x))));
-  };
-  constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-  auto firstNotFinite = [](const Eigen::VectorXd& v) {
-    for (Eigen::Index i = 0; i < v.size(); ++i)
-      if (!std::isfinite(v(i))) return static_cast<int>(i);
-    return 0;
-  };
-  Eigen::VectorXd x = Eigen::VectorXd::Constant(n, 1.0 / static_cast<double>(n));
-  double estimate = 0;
-  freedom = 0;
-  for (int step = 0; step < 5; ++step) {
-    const Eigen::VectorXd y = apply(x);
-    if (!y.allFinite()) return freedom = firstNotFinite(y), kUnbounded;
-    const double norm = y.lpNorm<1>();
-    if (step > 0 && norm <= estimate) break;
-    estimate = norm;
-    Eigen::Index most = 0;
-    y.cwiseAbs().maxCoeff(&most);
-    freedom = static_cast<int>(most);
-    const Eigen::VectorXd z = apply(y.unaryExpr([](double v) { return v < 0 ? -1.0 : 1.0; }));
-    if (!z.allFinite()) return freedom = firstNotFinite(z), kUnbounded;
-    Eigen::Index j = 0;
-    const double largest = z.cwiseAbs().maxCoeff(&j);
-    if (step > 0 && largest <= z.dot(x)) break;
-    x.setZero();
-    x(j) = 1;
-  }
-  return estimate;
-}
-
 }  // namespace
 
 // From this many freedoms on, the supernodal factor is the cheaper; below, setting it up costs
@@ -99,8 +39,6 @@ constexpr int kSupernodalFrom = 3000;
 struct SymmetricSolver::Factor {
   cholmod_common common{};
   Eigen::SparseMatrix<double> k;  // the lower half of K, for refining CHOLMOD's solutions
-  Eigen::VectorXd diagonal;       // K's diagonal, and the norm of K scaled to a unit one
-  double norm = 0;
   cholmod_factor* cholesky = nullptr;
   Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> ldlt;
   bool useLdlt = false;
@@ -170,15 +108,10 @@ struct SymmetricSolver::Factor {
     return true;
   }
 
-  // A solution without refinement: enough to measure K by.
-  Eigen::MatrixXd solveOnce(const Eigen::MatrixXd& loads) {
-    if (useLdlt) return ldlt.solve(loads);
-    return choleskySolve(loads);
-  }
-
   Eigen::MatrixXd solve(const Eigen::MatrixXd& loads) {
-    Eigen::MatrixXd x = solveOnce(loads);
-    if (!useLdlt) x += choleskySolve(loads - k.selfadjointView<Eigen::Lower>() * x);
+    if (useLdlt) return ldlt.solve(loads);
+    Eigen::MatrixXd x = choleskySolve(loads);
+    x += choleskySolve(loads - k.selfadjointView<Eigen::Lower>() * x);
     return x;
   }
 
@@ -225,7 +158,6 @@ void SymmetricSolver::add(int row, int col, double value) {
 
 bool SymmetricSolver::factorize(double pivotTolerance) {
   unstableDof_ = -1;
-  reciprocalCondition_ = 1;
   factor_ = std::make_unique<Factor>();
   if (size_ == 0) return true;
   Eigen::SparseMatrix<double>& k = factor_->k;
@@ -235,9 +167,7 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
   if (size_ < kSupernodalFrom || !factor_->choleskyHolds(k, diagonal, pivotTolerance)) {
     factor_->useLdlt = true;
     factor_->ldlt.compute(k);
-    // Only CHOLMOD's solutions are refined against K: it goes here, as soon as it can, but for the
-    // norm of the scaled K that an estimate of the condition would take.
-    factor_->norm = scaledNorm(k, unitDiagonalScale(diagonal));
+    // Only CHOLMOD's solutions are refined against K: it goes here, as soon as it can.
     k = Eigen::SparseMatrix<double>();
     const Eigen::ComputationInfo info = factor_->ldlt.info();
     // P·K·Pᵀ = L·D·Lᵀ: pivot i belongs to freedom perm⁻¹(i), whose diagonal is (P·diag)(i).
@@ -256,40 +186,10 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
     if (info != Eigen::Success && unstableDof_ < 0) unstableDof_ = 0;
   }
   if (unstableDof_ >= 0) {
-    reciprocalCondition_ = 0;
     factor_.reset();
     return false;
   }
-  // Every pivot held: the condition is estimated should a solution ask for it.
-  factor_->diagonal = std::move(diagonal);
-  reciprocalCondition_ = -1;
   return true;
-}
-
-double SymmetricSolver::reciprocalCondition() const {
-  if (reciprocalCondition_ < 0 && factor_) {
-    const Eigen::VectorXd scale = unitDiagonalScale(factor_->diagonal);
-    if (!factor_->useLdlt) factor_->norm = scaledNorm(factor_->k, scale);
-    int freedom = 0;
-    const double inverseNorm = scaledInverseNorm(
-        [&](const Eigen::VectorXd& b) { return factor_->solveOnce(b); }, scale, freedom);
-    const double rcond = 1 / (factor_->norm * inverseNorm);
-    reciprocalCondition_ = std::isfinite(rcond) ? rcond : 0.0;
-  }
-  return reciprocalCondition_;
-}
-
-int SymmetricSolver::mechanismMoving(const Eigen::Ref<const Eigen::MatrixXd>& x,
-                                     const std::vector<bool>& rotation) const {
-  double furthest = 0;
-  int freedom = -1;
-  for (Eigen::Index i = 0; i < x.rows() && i < std::ssize(rotation); ++i)
-    if (rotation[static_cast<std::size_t>(i)])
-      for (Eigen::Index c = 0; c < x.cols(); ++c)
-        if (const double turn = std::abs(x(i, c)); !(turn <= furthest))
-          furthest = turn, freedom = static_cast<int>(i);
-  if (!(furthest > kMostRotation) || !factor_) return -1;
-  return reciprocalCondition() < kLeastReciprocalCondition ? freedom : -1;
 }
 
 Eigen::VectorXd SymmetricSolver::solve(const Eigen::VectorXd& loads) const {
@@ -300,29 +200,6 @@ Eigen::VectorXd SymmetricSolver::solve(const Eigen::VectorXd& loads) const {
 Eigen::MatrixXd SymmetricSolver::solveAll(const Eigen::MatrixXd& loads) const {
   if (!factor_ || size_ == 0) return Eigen::MatrixXd::Zero(size_, loads.cols());
   return factor_->solve(loads);
-}
-
-double scaledReciprocalCondition(const Eigen::MatrixXd& k, const Eigen::MatrixXd& inverse,
-                                 int* freedom) {
-  const Eigen::Index n = k.rows();
-  if (freedom) *freedom = 0;
-  if (n == 0) return 1;
-  const Eigen::VectorXd s = unitDiagonalScale(k.diagonal());
-  // S·K·S and its inverse S⁻¹·K⁻¹·S⁻¹, column by column.
-  double norm = 0, inverseNorm = 0;
-  Eigen::Index widest = 0;
-  for (Eigen::Index j = 0; j < n; ++j) {
-    norm = std::max(norm, (k.col(j).cwiseAbs().cwiseProduct(s) * s(j)).sum());
-    const double column = (inverse.col(j).cwiseAbs().cwiseQuotient(s) / s(j)).sum();
-    if (!(column <= inverseNorm)) inverseNorm = column, widest = j;
-  }
-  if (freedom) {
-    Eigen::Index most = 0;
-    (inverse.col(widest).cwiseAbs().cwiseQuotient(s)).maxCoeff(&most);
-    *freedom = static_cast<int>(most);
-  }
-  const double rcond = 1 / (norm * inverseNorm);
-  return std::isfinite(rcond) ? rcond : 0.0;
 }
 
 std::string unstableStructureMessage(const std::string& where) {

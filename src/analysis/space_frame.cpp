@@ -180,8 +180,15 @@ SpaceMemberRecord readSpaceMember(SpaceLineReader& in, const SpaceRunModel& mode
 bool assembleSpaceStiffness(SpaceRunModel& model) {
   model.stiffness.reset(model.dofCount);
   model.stiffness.reserve(78 * static_cast<std::size_t>(std::max(0, +model.spaceMemberCount)));
+  model.places.clear();
+  model.places.reserve(static_cast<std::size_t>(std::max(0, +model.spaceMemberCount)));
   for (int member = 0; member < model.spaceMemberCount; ++member) {
     const SpaceMemberRecord m = readSpaceMember(model.input4, model, false);
+    // Each end by its rotations and translations: rotations at I, at T, translations at I, at T.
+    const auto& d = m.dofNumbers;
+    model.places.push_back({{d[0], d[1], d[2], d[6], d[7], d[8]},
+                            {d[3], d[4], d[5], d[9], d[10], d[11]},
+                            {m.projX, m.projY, m.projZ}});
     const auto k = spaceMemberStiffness(m, spaceMemberAxes(m), model.elasticModulus,
                                         model.shearModulus);
     if (!k.allFinite())
@@ -268,18 +275,20 @@ void runInOrder(SpaceRunModel& model, ResultSet& results, SpaceRunOutcome& outco
   model.shearModulus = moduli[1];
   model.fixedDofNumber = runtime::CInt(model.dofCount + 1.0);
 
-  const auto mechanism = [&](int dof) {
-    outcome.status = RunEnd::Unstable;
-    outcome.message = unstableStructureMessage("JOINT NO. " + std::to_string(dof / 6 + 1) + " (" +
-                                               kFreedomLabels[dof % 6] + ")");
-    runtime::Write(kApm1Doc, outcome.message);
+  const auto where = [](int dof) {
+    return "JOINT NO. " + std::to_string(dof / 6 + 1) + " (" + kFreedomLabels[dof % 6] + ")";
   };
-  if (!assembleSpaceStiffness(model)) return mechanism(model.stiffness.unstableDof());
+  if (!assembleSpaceStiffness(model)) {
+    outcome.status = RunEnd::Unstable;
+    outcome.message = unstableStructureMessage(where(model.stiffness.unstableDof()));
+    runtime::Write(kApm1Doc, outcome.message);
+    return;
+  }
   ApplyMemberLoads(model, model.fixedDofNumber, model.loadCaseCount);
-  if (const int moving = solveSpaceDisplacements(model); moving >= 0) {
+  if (const LinearMeaning meaning = solveSpaceDisplacements(model); !meaning.holds()) {
     // Nothing of the loads' files stays beside the line that says there are no results.
     for (const auto& [number, name] : kResultFiles) results.open(name, number);
-    return mechanism(moving);
+    meaning.refuseUnlessHolds(where, static_cast<double>(model.elasticModulus));
   }
   writeSpaceResults(model);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/linear_range.h"
 #include "analysis/run_end.h"
 #include "analysis/solver.h"
 #include "runtime/numbers.h"
@@ -109,6 +110,7 @@ struct SpaceRunModel {
   double shearModulus = 0;
 
   SymmetricSolver stiffness;
+  std::vector<MemberPlace> places;  // the members' ends and projections, for the frame's extent
   // Row k is freedom k + 1, column c load case c; row dofCount gathers restrained freedoms.
   Eigen::MatrixXd jointLoads;
   Eigen::MatrixXd displacements;
@@ -137,9 +139,10 @@ bool assembleSpaceStiffness(SpaceRunModel& model);
 void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
                       runtime::Integer loadCaseCount);
 
-// Solves for the displacements of every load case. Returns the 0-based freedom that moves as a
-// mechanism moves (SymmetricSolver::mechanismMoving), else -1.
-int solveSpaceDisplacements(SpaceRunModel& model);
+// Solves for the displacements of every load case, and tells whether a linear analysis can mean
+// them (by a tenth of the frame's greatest extent, from the members read by
+// assembleSpaceStiffness).
+LinearMeaning solveSpaceDisplacements(SpaceRunModel& model);
 
 // From the displacements, forms the member end forces; writes APM1.DOC (ending with the load
 // factors' lines), DISPL.DAT, ELE.DAT, COL13.CVL and COL14.CVL.

@@ -78,10 +78,10 @@ double reportJoint(int dofNumber, int dofCount) {
 
 }  // namespace
 
-int solveSpaceDisplacements(SpaceRunModel& model) {
+LinearMeaning solveSpaceDisplacements(SpaceRunModel& model) {
   const int dofs = model.dofCount, cases = model.loadCaseCount;
   model.displacements = Eigen::MatrixXd::Zero(dofs + 1, cases);
-  if (dofs <= 0) return -1;
+  if (dofs <= 0) return LinearMeaning(model.displacements.topRows(0), {}, LinearRange());
   model.displacements.topRows(dofs) =
       model.stiffness.solveAll(Eigen::MatrixXd(model.jointLoads.topRows(dofs)));
   for (int c = 0; c < cases; ++c)
@@ -94,7 +94,8 @@ int solveSpaceDisplacements(SpaceRunModel& model) {
   // The first three freedoms of each joint are its rotations.
   std::vector<bool> rotation(static_cast<std::size_t>(dofs));
   for (int n = 0; n < dofs; ++n) rotation[static_cast<std::size_t>(n)] = n % 6 < 3;
-  return model.stiffness.mechanismMoving(model.displacements.topRows(dofs), rotation);
+  return LinearMeaning(model.displacements.topRows(dofs), rotation,
+                       linearRangeOf(greatestExtent(model.places, dofs)));
 }
 
 void writeSpaceResults(SpaceRunModel& model) {

@@ -13,8 +13,8 @@
 #include <sys/wait.h>
 
 #include "../app/suite.h"
-#include "analysis/forms/run_forms.h"
 #include "design/core/slabs/flat_slab_punching.h"
+#include "design/slabs/flat_slab_run_form.h"
 #include "plane_fixture.h"
 
 namespace kvt::analysis {
@@ -623,8 +623,8 @@ TEST(FlatSlabFrame, AFrameWithoutSupportsIsReportedSingular) {
 
 // Four members rigidly joined in a loop on one pin turn about it; typed projections that put the
 // pinned joint 2 mm apart in x and in y by the two ways round hold it only to round-off: its
-// rotations came out in thousands of radians.
-TEST(FlatSlabFrame, ANearMechanismIsReportedUnstable) {
+// rotations came out in thousands of radians, past what a linear analysis means.
+TEST(FlatSlabFrame, ANearMechanismIsRefusedForItsTurns) {
   host::TempDrive d;
   const std::vector<std::string> heads = {"1,7,8,9,1,2,3,1.294,-.748,.222562,.00347732723483333",
                                           "2,1,2,3,10,11,11,-4.238,-4.178,.289562,.00874486892066667",
@@ -642,8 +642,12 @@ TEST(FlatSlabFrame, ANearMechanismIsReportedUnstable) {
   d.write("C:\\KVT\\CFF.CVL", crlf({"3.7,3.3", "25000000", "1", "0", "415,25"}));
   d.write("C:\\KVT\\SHEAR.CVL", crlf({"0,0,0,0,0"}));
   const RunEnd end = runFlatSlabFrame();
-  EXPECT_EQ(end.status, RunEnd::Unstable) << end.message;
-  EXPECT_EQ(end.message.find("STRUCTURE IS UNSTABLE"), 0u) << end.message;
+  EXPECT_EQ(end.status, RunEnd::BadInput) << end.message;
+  EXPECT_EQ(end.message.find("THE FLAT SLAB ANALYSIS STOPPED: JOINT NO. 2 (ROTATION) TURNS 21970 "
+                             "RAD"),
+            0u)
+      << end.message;
+  EXPECT_NE(end.message.find("PAST WHAT A LINEAR ANALYSIS MEANS"), std::string::npos);
   EXPECT_EQ(report(d), std::vector<std::string>{end.message});
   EXPECT_EQ(d.read("C:\\KVT\\DISPL.CVL"), "");
 }
@@ -687,6 +691,31 @@ TEST(FlatSlabFrame, ASlabBeamThinnerThanAnySlabIsBadInput) {
     EXPECT_NE(end.message.find(c.says), std::string::npos) << end.message;
     EXPECT_NE(end.message.find("NO SLAB-BEAM IS LESS THAN 50 MM DEEP"), std::string::npos);
     EXPECT_EQ(report(d).back(), end.message);
+  }
+}
+
+// A slab-beam 0.1 mm long (DX 1E-04 in the member line of both sections), 250 mm deep by its A
+// and I, is a typing slip, not a frame that cannot stand: the run names the length. Spans as long
+// as the slab is deep and longer are analysed.
+TEST(FlatSlabFrame, ASlabBeamShorterThanItIsDeepIsBadInput) {
+  for (const double span : {1e-4, 0.25, 0.3, 6.0}) {
+    SCOPED_TRACE(span);
+    host::TempDrive d;
+    FlatFrame frame;
+    frame.span = span;
+    frame.write(d);
+    const RunEnd end = runFlatSlabFrame();
+    if (span >= 0.25) {
+      EXPECT_TRUE(end.completed()) << end.message;
+      continue;
+    }
+    EXPECT_EQ(end.status, RunEnd::BadInput) << end.message;
+    EXPECT_EQ(end.message,
+              "THE FLAT SLAB ANALYSIS STOPPED: INP.DOC LINE 1: MEMBER 1 IS 0.0001 M LONG (DX = "
+              "0.0001, DY = 0), LESS THAN ITS DEPTH OF 0.25 M BY ITS A AND I (SQR(12 I / A)): NO "
+              "SLAB-BEAM OR COLUMN IS SHORTER THAN IT IS DEEP: CHECK ITS DX AND DY");
+    EXPECT_EQ(report(d), std::vector<std::string>{end.message});
+    EXPECT_EQ(d.read("C:\\KVT\\ELE.DAT"), "");
   }
 }
 

@@ -435,19 +435,19 @@ TEST_F(PlaneFrameRun, DisplacementsMatchAGaussJordanInversionToThePrintedDigits)
 }
 
 TEST_F(PlaneFrameRun, HasNoLimitOfFiveHundredFreedoms) {
-  // A mast of 200 members of 0.5 m on a fixed base (joint 201): 600 free freedoms, 10 kN across
-  // its head, which moves P H^3 / 3 EI.
-  testing::PlaneFrameFiles mast{{"200", "1,201,1,0,.5,.3,.5"}, {"201,0,0,0"}, {"0,0"}};
+  // A mast of 200 members of 0.5 m, 2 m square, on a fixed base (joint 201): 600 free freedoms,
+  // 10 kN across its head, which moves P H^3 / 3 EI = 0.125 m.
+  testing::PlaneFrameFiles mast{{"200", "1,201,1,0,.5,2,2"}, {"201,0,0,0"}, {"0,0"}};
   for (int j = 2; j <= 200; ++j) {
     mast.tinput2.push_back(std::to_string(j) + "," + std::to_string(j - 1) + "," +
-                           std::to_string(j) + ",0,.5,.3,.5");
+                           std::to_string(j) + ",0,.5,2,2");
     if (j == 200) mast.lod.insert(mast.lod.end(), {"3,10", "11,.5"});
     mast.lod.push_back("0,0");
   }
   ASSERT_EQ(prepareAndRun(mast, {"2", "1", "1"}).status, PlaneRunOutcome::Completed);
   ASSERT_EQ(rows(drive, "DISPL.CVL").size(), 600u);
   const double h = 100;
-  EXPECT_NEAR(displacement(599), 10 * h * h * h / (3 * testing::kEI), 1e-9);
+  EXPECT_NEAR(displacement(599), 10 * h * h * h / (3 * testing::kE * 2 * 8 / 12), 1e-12);
   EXPECT_NEAR(endForces(1)[2], -10 * h, 1e-6);  // the base moment
 }
 
@@ -484,7 +484,9 @@ TEST_F(PlaneFrameRun, WritesTheReportAndResultFilesInTheirLayouts) {
             PlaneRunOutcome::Completed);
   const std::vector<std::string> report = lines(drive, "APK12.DOC");
   ASSERT_EQ(report.size(), 3u + 2 + 8 + 2 + 5);
-  // Closing with which factor went on which loads.
+  // Closing with which factor went on which loads, after a blank record: an empty text, which
+  // reads as one line where a carriage return in quotes reads as two.
+  EXPECT_EQ(report[report.size() - 5], "\"\"");
   const std::vector<std::string> factors(report.end() - 4, report.end());
   EXPECT_EQ(factors,
             (std::vector<std::string>{
@@ -568,8 +570,9 @@ TEST_F(PlaneFrameRun, AMechanismIsReportedInsteadOfResults) {
 
 // A loop of four rigidly joined members on one pin, as the preparer wrote it before it checked
 // that the members' projections close (they put joint 4 1 mm apart in x and in y by the two ways
-// round): the loop turns about the pin, and its results were rotations of 77,252 rad and
-// moments of 664,000 kN-m.
+// round): the loop turns about the pin, held only by the millimetre, and its results were
+// rotations of 77,252 rad and moments of 664,000 kN-m. No pivot is lost: its turns, past what a
+// linear analysis means, refuse it.
 TEST_F(PlaneFrameRun, ANearMechanismIsReportedInsteadOfResults) {
   const std::vector<std::string> heads = {"1,7,8,9,1,2,3,1.294,-.748,.222562,.00347732723483333",
                                           "2,1,2,3,10,11,11,-4.238,-4.178,.289562,.00874486892066667",
@@ -587,9 +590,12 @@ TEST_F(PlaneFrameRun, ANearMechanismIsReportedInsteadOfResults) {
   drive.write("C:\\KVT\\P.CVL", testing::crlf({"3,1", "1,4", "3,2", "2,4"}));
   drive.write("C:\\KVT\\CONTI2D.CVL", testing::crlf({"3", "25000000", "5"}));
   const PlaneRunOutcome outcome = runPlaneFrameAnalysis();
-  EXPECT_EQ(outcome.status, PlaneRunOutcome::Unstable) << outcome.message;
-  EXPECT_EQ(outcome.message.find("STRUCTURE IS UNSTABLE"), 0u) << outcome.message;
-  EXPECT_NE(outcome.message.find("JOINT NO. "), std::string::npos) << outcome.message;
+  EXPECT_EQ(outcome.status, PlaneRunOutcome::BadInput) << outcome.message;
+  EXPECT_EQ(outcome.message.find("THE 2D ANALYSIS STOPPED: JOINT NO. 4 (ROTATION) TURNS 77260 RAD"),
+            0u)
+      << outcome.message;
+  EXPECT_NE(outcome.message.find("PAST WHAT A LINEAR ANALYSIS MEANS"), std::string::npos)
+      << outcome.message;
   EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""});
   EXPECT_TRUE(lines(drive, "DISPL.CVL").empty());
 }
@@ -779,7 +785,7 @@ TEST_F(PlaneFrameRun, MemberProjectionsMustCloseRoundEveryLoopToTheirRounding) {
       // Within what typing to the millimetre gives, the loop is prepared and then refused by the
       // analysis: it turns about its pin.
       {"the loop on one pin, joint 4 1 mm apart in x and in y", loopOnOnePin("2.628,-7.46"),
-       nullptr, PlaneRunOutcome::Unstable},
+       nullptr, PlaneRunOutcome::BadInput},
       {"the loop on one pin closed", loopOnOnePin("2.629,-7.459"), nullptr,
        PlaneRunOutcome::Unstable},
       {"the loop on one pin mistyped", loopOnOnePin("2.682,-7.46"),
@@ -855,7 +861,7 @@ testing::PlaneFrameFiles clampedCantilever(int pieces, double length, bool uprig
 // Frames that stand, however many pieces their members are cut into and however stiff a short
 // member is beside the others, are analysed to their closed forms; beside them the loop on one
 // pin, whose only stiffness against turning is the millimetre its typed projections miss by, is
-// refused, naming a joint that turns.
+// refused, naming a joint that turns past what a linear analysis means.
 TEST_F(PlaneFrameRun, StableChainsAndStiffLinksAreAnalysedWhereTheLoopOnOnePinIsRefused) {
   // A cantilever of 2 m, a stiff link 0.25 m long and 20 m square, and 2 m more, 10 kN at its
   // tip: the tip moves P / 3EI (4.25^3 - 2.25^3 + 2^3), the link bending and stretching nothing.
@@ -868,7 +874,7 @@ TEST_F(PlaneFrameRun, StableChainsAndStiffLinksAreAnalysedWhereTheLoopOnOnePinIs
     const char* what;
     testing::PlaneFrameFiles frame;
     int dof;          // the tip's movement across the member
-    double expected;  // its size, m; 0: refused as a mechanism
+    double expected;  // its size, m; 0: refused for its turns
     double digits;    // to this relative difference
   };
   // At the link's joints the beams' stiffness is 1e-10 of the link's, so that K holds it to about
@@ -886,12 +892,11 @@ TEST_F(PlaneFrameRun, StableChainsAndStiffLinksAreAnalysedWhereTheLoopOnOnePinIs
     SCOPED_TRACE(c.what);
     const PlaneRunOutcome outcome = prepareAndRun(c.frame, {"2", "1", "1"});
     if (c.expected == 0) {
-      EXPECT_EQ(outcome.status, PlaneRunOutcome::Unstable);
-      EXPECT_EQ(outcome.message.find("STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE "
-                                     "SUPPORTS AND MEMBER CONNECTIONS AT JOINT NO. "),
-                0u)
+      EXPECT_EQ(outcome.status, PlaneRunOutcome::BadInput);
+      EXPECT_EQ(outcome.message.find("THE 2D ANALYSIS STOPPED: JOINT NO. "), 0u) << outcome.message;
+      EXPECT_NE(outcome.message.find("(ROTATION) TURNS "), std::string::npos) << outcome.message;
+      EXPECT_NE(outcome.message.find("PAST WHAT A LINEAR ANALYSIS MEANS"), std::string::npos)
           << outcome.message;
-      EXPECT_NE(outcome.message.find("(ROTATION)"), std::string::npos) << outcome.message;
       EXPECT_TRUE(lines(drive, "DISPL.CVL").empty());
       continue;
     }
@@ -903,10 +908,11 @@ TEST_F(PlaneFrameRun, StableChainsAndStiffLinksAreAnalysedWhereTheLoopOnOnePinIs
 }
 
 // The loop on one pin turns only under load: a first combination of its lateral loads alone (it
-// has none) turns no joint, and the next one with its vertical loads finds the mechanism. Nothing of the first combination's results (its
-// member forces, fixed-end moments, loads' files) stays beside the line that says there are none,
-// as where the mechanism is found at once.
-TEST_F(PlaneFrameRun, AMechanismFoundInALaterCombinationLeavesNoResultsOfTheEarlierOnes) {
+// has none) turns no joint, and the next one with its vertical loads turns it past what a linear
+// analysis means. Nothing of the first combination's results (its member forces, fixed-end
+// moments, loads' files) stays beside the line that says there are none, as where the frame is
+// refused at once.
+TEST_F(PlaneFrameRun, AFrameRefusedInALaterCombinationLeavesNoResultsOfTheEarlierOnes) {
   const std::vector<std::vector<std::string>> factorLines = {
       {"2", "1", "1"},
       {"3", "2", "0", "1", "1", "1"},
@@ -914,11 +920,10 @@ TEST_F(PlaneFrameRun, AMechanismFoundInALaterCombinationLeavesNoResultsOfTheEarl
   for (const auto& factors : factorLines) {
     SCOPED_TRACE(factors.size());
     const PlaneRunOutcome outcome = prepareAndRun(loopOnOnePin("2.628,-7.46"), factors);
-    ASSERT_EQ(outcome.status, PlaneRunOutcome::Unstable) << outcome.message;
+    ASSERT_EQ(outcome.status, PlaneRunOutcome::BadInput) << outcome.message;
     EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""});
-    EXPECT_EQ(lines(drive, "ELE.DAT").size(), 2u);
-    for (const char* file : {"ELE1.DAT", "MOMENT.FIX", "LOAD.FAC", "TRI.CVL", "M1.CVL", "M2.CVL",
-                             "M3.CVL", "APK.CVL", "DISPL.CVL"})
+    for (const char* file : {"ELE.DAT", "ELE1.DAT", "MOMENT.FIX", "LOAD.FAC", "TRI.CVL", "M1.CVL",
+                             "M2.CVL", "M3.CVL", "APK.CVL", "DISPL.CVL"})
       EXPECT_TRUE(lines(drive, file).empty()) << file;
   }
 }

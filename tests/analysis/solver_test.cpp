@@ -106,10 +106,10 @@ std::vector<PlaneMember> loopOnOnePin() {
           {4, {4, 5, 6, 10, 11, 11}, 2.628, -7.46, .089145, .00059496115875}};
 }
 
-// The loop's pivots all hold, but pushed across it turns its joints further than any linear
-// analysis means with a condition singular to working precision: a mechanism, whatever units
-// the freedoms are in and whatever their order.
-TEST(SymmetricSolver, AStiffnessSingularToWorkingPrecisionIsAMechanismInAnyUnitsAndOrder) {
+// The loop keeps its pivots whatever units its freedoms are in and whatever their order, so the
+// factorisation alone does not call it a mechanism; pushed across, its joints turn thousands of
+// radians, past anything a linear analysis means, and unloaded it stands still.
+TEST(SymmetricSolver, TheLoopOnOnePinKeepsItsPivotsAndTurnsPastTheLinearRange) {
   const Eigen::MatrixXd k = planeStiffness(loopOnOnePin(), 10, 25e6);
   const int n = 10;
   std::vector<int> asGiven(n), reversed(n), shuffled{3, 7, 0, 9, 5, 1, 8, 2, 6, 4};
@@ -123,39 +123,29 @@ TEST(SymmetricSolver, AStiffnessSingularToWorkingPrecisionIsAMechanismInAnyUnits
   struct Case {
     const char* what;
     SymmetricSolver solver;
-    const std::vector<int>& order;
-    const std::vector<double>& unit;
   };
-  Case cases[] = {{"as numbered", solverOf(k, asGiven, same), asGiven, same},
-                  {"numbered backwards", solverOf(k, reversed, same), reversed, same},
-                  {"numbered in another order", solverOf(k, shuffled, same), shuffled, same},
-                  {"in millimetres and newtons", solverOf(k, asGiven, millimetres), asGiven,
-                   millimetres},
-                  {"E in N/mm2", solverOf(k * 1e-3, asGiven, same), asGiven, same}};
-  double first = 0;
+  Case cases[] = {{"as numbered", solverOf(k, asGiven, same)},
+                  {"numbered backwards", solverOf(k, reversed, same)},
+                  {"numbered in another order", solverOf(k, shuffled, same)},
+                  {"in millimetres and newtons", solverOf(k, asGiven, millimetres)},
+                  {"E in N/mm2", solverOf(k * 1e-3, asGiven, same)}};
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_TRUE(c.solver.factorize());
-    // The same verdict on the same measure, whatever the units and the order.
-    const double rcond = c.solver.reciprocalCondition();
-    EXPECT_LT(rcond, SymmetricSolver::kLeastReciprocalCondition);
-    if (first == 0) first = rcond;
-    EXPECT_NEAR(rcond / first, 1, 1e-3);
-    // 10 kN along x at joint 2 (freedom 1), in the case's units; freedoms 0, 3, 6 and 9 turn.
-    Eigen::VectorXd f = Eigen::VectorXd::Zero(n);
-    std::vector<bool> rotation(n);
-    for (int i = 0; i < n; ++i) {
-      if (c.order[i] == 1) f(i) = 10 * c.unit[i];
-      rotation[i] = c.order[i] % 3 == 0;
-    }
-    const int moving = c.solver.mechanismMoving(c.solver.solve(f), rotation);
-    EXPECT_GE(moving, 0);
-    if (moving >= 0) {
-      EXPECT_TRUE(rotation[moving]);
-    }
-    // Unloaded, it stands still: nothing says it moves.
-    EXPECT_EQ(c.solver.mechanismMoving(c.solver.solve(Eigen::VectorXd::Zero(n)), rotation), -1);
   }
+  // 10 kN along x at joint 2 (freedom 1); freedoms 0, 3, 6 and 9 turn.
+  SymmetricSolver& s = cases[0].solver;
+  Eigen::VectorXd f = Eigen::VectorXd::Zero(n);
+  f(1) = 10;
+  std::vector<bool> rotation(n);
+  for (int i = 0; i < n; ++i) rotation[i] = i % 3 == 0;
+  const LinearRange range = planeLinearRange(loopOnOnePin(), n);
+  const LinearMeaning pushed(s.solve(f), rotation, range);
+  EXPECT_FALSE(pushed.holds());
+  ASSERT_GE(pushed.turning(), 0);
+  EXPECT_TRUE(rotation[pushed.turning()]);
+  EXPECT_GT(pushed.turn(), 1000);
+  EXPECT_TRUE(LinearMeaning(s.solve(Eigen::VectorXd::Zero(n)), rotation, range).holds());
 }
 
 // Frames with a wide spread of stiffness that still stand are solved, to the digits of their
@@ -202,7 +192,6 @@ TEST(SymmetricSolver, StableButBadlyConditionedFramesAreSolved) {
     SymmetricSolver s(c.n);
     assemblePlaneFrame(s, c.members, e);
     EXPECT_TRUE(s.factorize()) << c.what;
-    EXPECT_GE(s.reciprocalCondition(), SymmetricSolver::kLeastReciprocalCondition) << c.what;
   }
   SymmetricSolver s(3 * pieces);
   assemblePlaneFrame(s, cantilever, e);
@@ -224,12 +213,12 @@ TEST(SymmetricSolver, ALargeFrameIsFactorisedByTheSupernodalLibrary) {
   Eigen::VectorXd x = s.solve(f);
   EXPECT_NEAR(x(0), 0.1, 1e-12);
   EXPECT_NEAR(x(n - 1), 0.1 * n, 1e-9);
-  // Held to the ground only by a spring a billion times weaker: every pivot holds, but the chain
-  // floats to working precision, and the supernodal factor's estimate tells it as well.
+  // Held to the ground only by a spring a billion times weaker: every pivot holds, and the chain
+  // pulled at its end moves 1e8 m, past a tenth of its 4,000 m.
   SymmetricSolver floating = springChain(n, 100.0, false);
   floating.add(0, 0, 1e-7);
   EXPECT_TRUE(floating.factorize());
-  EXPECT_LT(floating.reciprocalCondition(), SymmetricSolver::kLeastReciprocalCondition);
+  EXPECT_FALSE(LinearMeaning(floating.solve(f), {}, linearRangeOf(n)).holds());
 }
 
 // The factor's dense blocks go to the serial OpenBLAS, never silently to the reference BLAS that

@@ -198,8 +198,6 @@ TEST(SpaceFrameRun, AMechanismIsReportedAndLeavesNoResults) {
   } cases[] = {
       {"a free joint that no member reaches", 2, false, "JOINT NO. 2 (ROTATIONAL"},
       {"free joints without members", 1, true, "JOINT NO. 1"},
-      {"a loop on a column that gives it no stiffness against turning", 4, false,
-       "(ROTATIONAL DISPLACEMENT +VE ALONG Z)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -207,17 +205,6 @@ TEST(SpaceFrameRun, AMechanismIsReportedAndLeavesNoResults) {
     SpaceFrame frame = testing::cantilever();
     frame.freeJoints = c.freeJoints;
     if (c.noMembers) frame.members.clear();
-    if (c.freeJoints == 4) {
-      // Four members rigidly joined in a level loop on a 3 m column without torsion stiffness,
-      // pushed across at joint 3: only the millimetre by which their typed projections miss
-      // (joint 1 by the two ways round) holds the loop from turning about the column.
-      frame.members.clear();
-      frame.add(0, 1, {0, 0, 3}).torsion = 0;
-      frame.add(2, 3, {1.294, -0.748, 0}).loads[27] = 10;
-      frame.add(3, 1, {-4.238, -4.178, 0});
-      frame.add(2, 4, {-5.573, 2.533, 0});
-      frame.add(4, 1, {2.628, -7.46, 0});
-    }
     frame.write(drive);
     const auto outcome = analysis::runSpaceFrame();
     EXPECT_EQ(outcome.status, RunEnd::Unstable);

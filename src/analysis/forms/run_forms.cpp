@@ -3,23 +3,10 @@
 #include "analysis/cylindrical_shell.h"
 #include "analysis/folded_plate.h"
 #include "analysis/forms/shell_tutorial.h"
-#include "design/core/slabs/flat_slab_punching.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
-
-FLATSLABFRM::FLATSLABFRM() : ui::Form("FLATSLABFRM") {
-  setCaption("RUN  2D FLAT SLAB FRAME");
-  setClientSize(4680, 3090);
-}
-
-void FLATSLABFRM::Form_Load() {
-  loadProgramIcon();
-  const analysis::RunEnd end = design::runEquivalentFrame();
-  // A run without results says why, as its report does.
-  if (!end.completed()) ui::MsgBox(end.message);
-}
 
 GFOLDEDFRM::GFOLDEDFRM() : ui::Form("GFOLDEDFRM") {
   setCaption("ANALYSIS FOR FOLDED PLATE (EXCLUDING NORTHLIGHT TYPE)");
@@ -55,7 +42,6 @@ void SHELLFRM::Form_Load() {
 }
 
 void registerRunForms() {
-  ui::forms().add<FLATSLABFRM>("FLATSLABFRM");
   ui::forms().add<GFOLDEDFRM>("GFOLDEDFRM");
   ui::forms().add<NFOLDEDFRM>("NFOLDEDFRM");
   ui::forms().add<SHELLFRM>("SHELLFRM");

@@ -6,14 +6,6 @@
 
 namespace kvt {
 
-class FLATSLABFRM : public ui::Form {
- public:
-  FLATSLABFRM();
-
- private:
-  void Form_Load() override;
-};
-
 class GFOLDEDFRM : public ui::Form {
  public:
   GFOLDEDFRM();

@@ -1,6 +1,7 @@
 #include "design/forms.h"
 #include "design/slabs/bar_spacing.h"
 #include "design/slabs/flat_slab.h"
+#include "design/slabs/flat_slab_run_form.h"
 #include "design/slabs/pages.h"
 #include "design/slabs/slab_coefficients.h"
 #include "design/slabs/yield_line.h"
@@ -15,6 +16,7 @@ void registerSlabForms() {
   r.add<slabs::YLINEFRM>("YLINEFRM");
   r.add<slabs::SLABONTWOTHREEEDGEFRM>("SLABONTWOTHREEEDGEFRM");
   r.add<slabs::DDMFRM>("DDMFRM");
+  r.add<FLATSLABFRM>("FLATSLABFRM");
   slabs::registerSlabPages();
 }
 

@@ -238,7 +238,9 @@ TEST(TBeam, LimitsAndSweepOfTheWorkedSections) {
     s->click(f.Command1);
     EXPECT_NEAR(value(f.Text(8)), c.xuMax, 1e-9);
     EXPECT_NEAR(value(f.Text(9)), c.ptLim, 0.000005);
-    if (c.muLim) EXPECT_NEAR(value(f.Text(10)), c.muLim, 0.0005);
+    if (c.muLim) {
+      EXPECT_NEAR(value(f.Text(10)), c.muLim, 0.0005);
+    }
     if (std::string(c.fy) == "250") {
       // Past pt,lim mild steel has not yielded and its stress follows its strain: at 2.42 %,
       // x 351.5, strain 0.0035 (450 / 351.5 - 1), fs 196.2, T = 220000 fs p balances the web's

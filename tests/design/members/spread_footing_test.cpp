@@ -152,11 +152,12 @@ TEST(SpreadFooting, BearingUnderTheColumnTakesTheFactoredLoad) {
     EXPECT_EQ(r[0], c.line);
     const bool failLine = r[1].find("FAILS") != std::string::npos;
     EXPECT_EQ(failLine, c.fails) << r[1];
-    if (c.fails)
+    if (c.fails) {
       EXPECT_EQ(r[1],
                 "Bearing under the column with the factored load 1.5 x 2500 KN on 0.4 x 0.4 M: "
                 "FAILS (IS 456 34.4), carry the excess by dowels or column bars taken into the "
                 "footing, or enlarge the column");
+    }
   }
 }
 

@@ -236,7 +236,9 @@ TEST(PileGroup, TheCapTakesAColumnWiderThanThePiles) {
     const auto lines = reportLines(d, "Dspile.DOC");
     EXPECT_NEAR(reported(lines, "Cap along x"), c.capX, 0.5);
     EXPECT_NEAR(reported(lines, "Cap along y"), c.capY, 0.5);
-    if (c.says) EXPECT_TRUE(testing::has(lines, c.says)) << d.read("C:\\KVT\\Dspile.DOC");
+    if (c.says) {
+      EXPECT_TRUE(testing::has(lines, c.says)) << d.read("C:\\KVT\\Dspile.DOC");
+    }
     EXPECT_EQ(testing::has(lines, "wider than the piles' spread"), c.says != nullptr);
     const double capWeight = reported(lines, "Weight of the cap (25 kN/m3)");
     EXPECT_NEAR(capWeight, 25 * c.capX * c.capY * reported(lines, "D") / 1e9, 0.01);

@@ -1050,11 +1050,16 @@ TEST(MemberEngines, BadFoldersAreRefused) {
          d.write("C:\\KVT\\MINERT.CVL", minert);
        },
        "TRUSSDES.EXE", "Truss.DOC", "member 3 is a ANGLE (L) SECTION in MINERT.CVL"},
+      // A rafter so thin leaves the truss to turn and sway as nothing holds it: FRAME2D refuses
+      // it, and the design the run that did not complete.
       {"a rafter of angles 1E-300 mm thick",
-       [](const host::TempDrive& d) { testing::truss(d, "8", "90,1E-300,90"); }, "TRUSSDES.EXE",
-       "Truss.DOC",
-       "mnt2.cvl line 2: member 2: the thinnest element of its section in mm 1E-300 is outside "
-       "the range of the thickness of a steel section's element, 1.5 to 200 mm"},
+       [](const host::TempDrive& d) {
+         EXPECT_THROW(testing::truss(d, "8", "90,1E-300,90"), std::runtime_error);
+       },
+       "TRUSSDES.EXE", "Truss.DOC",
+       "the last plane analysis (FRAME2D) did not complete (its run mark FRAME2D.RUN says \"THE 2D "
+       "ANALYSIS STOPPED: JOINT NO. 1 (ROTATION) TURNS 7.729 RAD AND JOINT NO. 1 (Y-TRANSLATION) "
+       "MOVES 12.81 M, PAST WHAT A LINEAR ANALYSIS MEANS"},
       {"a frame asked of the truss design", [](const host::TempDrive& d) { testing::portal(d); },
        "TRUSSDES.EXE", "Truss.DOC", "is not a truss run"},
       {"no analysis at all", [](const host::TempDrive&) {}, "TRUSSDES.EXE", "Truss.DOC",

@@ -1178,15 +1178,18 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
         return l.find("Note: the shear at the base sets this thickness") != std::string::npos;
       });
       EXPECT_EQ(noted, c.others > 0);
-      if (c.others > 0)
+      if (c.others > 0) {
         EXPECT_LT(lineWith(r, "Note: the shear at the base sets this thickness: every other "
                               "check passes from " + std::to_string(int(c.others)) + " mm",
                            wall),
                   lineWith(r, "Thickness adopted D", wall));
+      }
     }
     // The summary counts a failing shear with the other checks (the deep tanks' slabs fail
     // apart from it).
-    if (fails > 0) EXPECT_NE(r.back().find("checks FAIL"), std::string::npos) << r.back();
+    if (fails > 0) {
+      EXPECT_NE(r.back().find("checks FAIL"), std::string::npos) << r.back();
+    }
   }
 }
 

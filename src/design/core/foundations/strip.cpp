@@ -62,8 +62,10 @@ StripResult analyseStrip(double length, const std::vector<double>& supports, dou
     analysis::assemblePlaneFrame(k, members, e);
     if (!k.factorize()) throw std::runtime_error("the strip cannot stand on its supports");
     u = k.solve(loads);
-    if (k.mechanismMoving(u, analysis::planeRotations(members, n)) >= 0)
-      throw std::runtime_error("the strip cannot stand on its supports");
+    // By the analyses' one rule; at the strip's unit EI only a lost pivot can refuse it.
+    analysis::LinearMeaning(u, analysis::planeRotations(members, n),
+                            analysis::nominalStiffnessRange())
+        .refuseUnlessHolds([](int dof) { return "FREEDOM " + std::to_string(dof + 1); }, 0);
   }
 
   StripResult r;

@@ -309,11 +309,10 @@ StripAnalysis analyseStrip(const Strip& s, const std::vector<bool>& lifted) {
       return out;
     }
     d = k.solve(loads);
-    if (const int moving = k.mechanismMoving(d, analysis::planeRotations(members, freedoms));
-        moving >= 0) {
-      out.unstable = moving + 1;
-      return out;
-    }
+    // By the analyses' one rule; at the strip's unit EI only a lost pivot can refuse it.
+    analysis::LinearMeaning(d, analysis::planeRotations(members, freedoms),
+                            analysis::nominalStiffnessRange())
+        .refuseUnlessHolds([](int dof) { return "FREEDOM " + std::to_string(dof + 1); }, 0);
   }
   for (std::size_t i = 0; i < s.spans.size(); ++i) {
     const analysis::PlaneMemberStiffness st = analysis::planeMemberStiffness(members[i], e);
