@@ -187,14 +187,15 @@ TEST_F(Closure, PlaneLoopsCloseToTheRoundingOfTheirOwnFigures) {
         {"1,10", "0,0", "0,0", "0,0", "0,0"}},
        nullptr},
       // Within its rounding the loop on one pin is prepared, and then refused by the analysis:
-      // nothing but the misfit holds it from turning about the pin.
+      // nothing but the misfit holds it from turning about the pin, so its turns are past what a
+      // linear analysis means.
       {"the loop on one pin",
        {{"3", "1,3,1,1.294,-0.748,0.514,0.433", "2,1,4,-4.238,-4.178,0.481,0.602",
          "3,3,2,-5.573,2.533,0.551,0.641", "4,2,4,2.628,-7.46,0.315,0.283"},
         {"4,10,0,0"},
         {"1,10", "0,0", "1,10", "0,0", "0,0", "0,0"}},
        nullptr,
-       PlaneRunOutcome::Unstable},
+       PlaneRunOutcome::BadInput},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
