@@ -18,6 +18,7 @@
 #include "host/fileops.h"
 #include "host/path.h"
 #include "host/temporary.h"
+#include "host/unwritable.h"
 #include "runtime/disk_sync.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
@@ -431,11 +432,17 @@ void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& file
         }
       } catch (const runtime::Error& e) {
         // Which file, and why (a full disk, most often).
-        throw std::runtime_error(nameOf(path) + " could not be written (" + e.description() + ")");
+        throw std::runtime_error(nameOf(path) + " could not be written (" +
+                                 host::whyNotWritten(path, e) + ")");
       }
     }
     if (together) {
-      together->commit();
+      try {
+        together->commit();
+      } catch (const runtime::Error& e) {
+        throw std::runtime_error("the files could not be put in place (" +
+                                 host::whyNotWritten(files.front().first, e) + ")");
+      }
     } else {
       // On the disk before they replace the files, and the renames after.
       for (const std::string& t : written)

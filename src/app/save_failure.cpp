@@ -3,6 +3,7 @@
 #include "app/file_function.h"
 #include "host/fileops.h"
 #include "host/path.h"
+#include "host/unwritable.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "ui/dialogs.h"
@@ -12,10 +13,7 @@ namespace kvt {
 std::string saveFailedText(const std::string& path, const runtime::Error& error,
                            const std::string& failed) {
   const std::string& refused = failed.empty() ? path : failed;
-  std::string why = error.description();
-  if (error.number() == runtime::errPathFileAccess)
-    why = host::whyReadOnlyDrive(refused).value_or("the file or its folder cannot be written");
-  if (auto off = host::whyOffTheDrive(refused)) why = *off;
+  const std::string why = host::whyNotWritten(refused, error);
   if (!failed.empty() && !runtime::equalsText(failed, path))
     return "The file " + path + " could not be saved: " + failed +
            ", a file saved with it, could not be written (" + why +
