@@ -117,13 +117,19 @@ void flush(OpenFile& f) {
 }
 
 
+std::uint64_t& changedBySaves() {
+  static std::uint64_t n = 0;
+  return n;
+}
+
 // Puts a written temporary in place of its file, the attributes of the file it replaces kept.
 void replaceWith(const std::filesystem::path& temporary, const std::filesystem::path& target) {
   if (replacer()) {
     replacer()(temporary, target);
-    return;
+  } else if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    raise(errPathFileAccess);
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) raise(errPathFileAccess);
+  ++changedBySaves();
 }
 
 // Puts a written temporary in place of a file a save replaces, as Close does outside a set saved
@@ -352,6 +358,10 @@ std::optional<std::string> takeLastSaveFailure() {
 }
 
 void setFileReplacer(FileReplacer replace) { replacer() = std::move(replace); }
+
+std::uint64_t filesChangedBySaves() { return changedBySaves(); }
+
+void detail::countFileChanged() { ++changedBySaves(); }
 
 void limitWriteRoom(std::optional<std::uintmax_t> bytes) { writeRoom() = bytes; }
 

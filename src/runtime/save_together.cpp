@@ -176,6 +176,7 @@ void SaveTogether::commit() {
     try {
       if (s.temporary.empty()) {
         removeQuietly(s.target);
+        detail::countFileChanged();
       } else {
         detail::putWrittenInPlace(s.temporary, s.target);
       }

@@ -124,8 +124,8 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
              .answer(ui::vbYes);
          s->expectMsgBox(
              "The file C:\\KVT\\QUBREN\\col.ddg could not be saved: C:\\KVT\\threedim1.cvl, a "
-             "file saved with it, could not be written (Disk full). Every file not written is as "
-             "it was before.");
+             "file saved with it, could not be written (Disk full). Every file is as it was "
+             "before.");
          s->click(f.Command2);
          EXPECT_TRUE(f.loaded());
        },
