@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -17,6 +18,8 @@
 #include "host/fileops.h"
 #include "host/path.h"
 #include "host/temporary.h"
+#include "host/unwritable.h"
+#include "runtime/disk_sync.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/save_together.h"
@@ -29,8 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A run's results are kept whole through a kill of the run; through a machine stop its mark,
-// on the disk from its start until its results are in place, refuses them. The run settled the
-// saves cut short as it began (clearLeftTemporaries).
+// on the disk from its start until its results are on the disk in place, refuses them. The run
+// settled the saves cut short as it began (clearLeftTemporaries).
 constexpr runtime::SaveTogether::Through kResultsKept = runtime::SaveTogether::Through::Kill;
 
 // The entry a program path names, found whatever its case, or where a new one would be made.
@@ -229,6 +232,11 @@ void ResultSet::commit() {
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (const std::string why = blocked(folder_ + entries_[i].name, &targets[i]); !why.empty())
       throw std::runtime_error(why);
+  // The files' data on the disk first, and the folder's entries after the renames: the run's mark
+  // goes once this returns, and a file renamed into place but never synced could be empty after
+  // a machine stop with no mark left to refuse it. Each file is synced (not the whole drive), so
+  // that a run never waits on what other programs have written to the drive.
+  for (const fs::path& w : written) runtime::syncFile(w);
   // In one burst told in the working folder's save note: a run killed between two renames is
   // finished at the next start (or when the suite sees the run end), so that the results are
   // never some of this run beside some of the last.
@@ -236,6 +244,7 @@ void ResultSet::commit() {
   for (std::size_t i = 0; i < entries_.size(); ++i)
     together.include(written[i], entryOf(targets[i]), folder_ + entries_[i].name);
   together.commit();
+  if (!targets.empty()) runtime::syncFolder(entryOf(targets.front()).parent_path());
   done_ = true;
 }
 
@@ -322,7 +331,7 @@ void writeMarkInPlace(const std::string& programPath, const std::string& line) {
     ::close(fd);
     throw;
   }
-  ::fsync(fd);
+  runtime::syncOpenFile(fd, where);
   ::close(fd);
 }
 
@@ -423,13 +432,26 @@ void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& file
         }
       } catch (const runtime::Error& e) {
         // Which file, and why (a full disk, most often).
-        throw std::runtime_error(nameOf(path) + " could not be written (" + e.description() + ")");
+        throw std::runtime_error(nameOf(path) + " could not be written (" +
+                                 host::whyNotWritten(path, e) + ")");
       }
     }
     if (together) {
-      together->commit();
+      try {
+        together->commit();
+      } catch (const runtime::Error& e) {
+        throw std::runtime_error("the files could not be put in place (" +
+                                 host::whyNotWritten(files.front().first, e) + ")");
+      }
     } else {
+      // On the disk before they replace the files, and the renames after.
+      for (const std::string& t : written)
+        if (auto real = host::realPath(t)) runtime::syncFile(*real);
       for (std::size_t i = 0; i < files.size(); ++i) putInPlace(written[i], files[i].first);
+      std::set<fs::path> folders;
+      for (const auto& [path, bytes] : files)
+        if (auto real = host::realPath(path)) folders.insert(real->parent_path());
+      for (const fs::path& folder : folders) runtime::syncFolder(folder);
     }
   } catch (...) {
     for (const std::string& t : written) removeFile(t);

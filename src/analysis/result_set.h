@@ -39,8 +39,9 @@ class ResultSet {
   // Where the file is being written, for a run that reads back what it wrote.
   std::string path(const std::string& name) const;
 
-  // Puts every file in place, a file the run never opened empty. Raises, putting nothing in
-  // place, when a result file is read-only or a folder.
+  // Puts every file in place, a file the run never opened empty, and on the disk (its data and
+  // its entry) before it returns, so that a mark cleared after it never outlives them through a
+  // machine stop. Raises, putting nothing in place, when a result file is read-only or a folder.
   void commit();
   // The run stopped with `line`: the report keeps what it holds and ends with `line`, every
   // other file is emptied, and each is put in place where that can be done. Never raises.
@@ -83,7 +84,7 @@ class RunMark {
   ~RunMark();
   RunMark(const RunMark&) = delete;
   RunMark& operator=(const RunMark&) = delete;
-  // The run's output is in place.
+  // The run's output is in place (and on the disk: ResultSet::commit).
   void clear();
   // Puts `line` in the mark, saying why the run stopped.
   void fail(const std::string& line) noexcept;

@@ -3,6 +3,7 @@
 #include "app/file_function.h"
 #include "host/fileops.h"
 #include "host/path.h"
+#include "host/unwritable.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "ui/dialogs.h"
@@ -10,23 +11,21 @@
 namespace kvt {
 
 std::string saveFailedText(const std::string& path, const runtime::Error& error,
-                           const std::string& failed) {
+                           const std::string& failed, bool noneChanged) {
   const std::string& refused = failed.empty() ? path : failed;
-  std::string why = error.description();
-  if (error.number() == runtime::errPathFileAccess)
-    why = host::whyReadOnlyDrive(refused).value_or("the file or its folder cannot be written");
-  if (auto off = host::whyOffTheDrive(refused)) why = *off;
+  const std::string why = host::whyNotWritten(refused, error);
   if (!failed.empty() && !runtime::equalsText(failed, path))
     return "The file " + path + " could not be saved: " + failed +
            ", a file saved with it, could not be written (" + why +
-           "). Every file not written is as it was before.";
+           (noneChanged ? "). Every file is as it was before."
+                        : "). Every file not written is as it was before.");
   return "The file " + path + " could not be saved (" + why +
          "). The file as it was before is kept.";
 }
 
 void tellSaveFailed(const std::string& path, const runtime::Error& error,
-                    const std::string& failed) {
-  ui::MsgBox(saveFailedText(path, error, failed), ui::vbOKOnly + ui::vbExclamation);
+                    const std::string& failed, bool noneChanged) {
+  ui::MsgBox(saveFailedText(path, error, failed, noneChanged), ui::vbOKOnly + ui::vbExclamation);
 }
 
 bool confirmReplacingFiles(const std::string& name, const std::vector<std::string>& paths,
@@ -85,14 +84,17 @@ bool toldNotThere(const std::string& path, const std::string& kept) {
 
 bool saveOrTell(const std::string& path, const std::function<void()>& write) {
   runtime::takeLastSaveFailure();
+  const std::uint64_t changedBefore = runtime::filesChangedBySaves();
   try {
     write();
     return true;
   } catch (const runtime::Error& e) {
-    // The file of the set that failed, when it was one being written.
+    // The file of the set that failed, when it was one being written, and whether the save had
+    // changed any file before it failed.
     tellSaveFailed(path, e,
                    std::string(runtime::withoutTemporarySuffixes(
-                       runtime::takeLastSaveFailure().value_or(path))));
+                       runtime::takeLastSaveFailure().value_or(path))),
+                   runtime::filesChangedBySaves() == changedBefore);
     return false;
   }
 }

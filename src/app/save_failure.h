@@ -11,11 +11,13 @@
 namespace kvt {
 
 // "The file C:\KVT\QUBREN\column.CCC could not be saved (Disk full). The file as it was before
-// is kept." When another file of its set failed (`failed`), that one is named too.
+// is kept." When another file of its set failed (`failed`), that one is named too, and the text
+// says that every file is as it was when the save changed none (`noneChanged`), else that every
+// file not written is.
 std::string saveFailedText(const std::string& path, const runtime::Error& error,
-                           const std::string& failed = {});
+                           const std::string& failed = {}, bool noneChanged = false);
 void tellSaveFailed(const std::string& path, const runtime::Error& error,
-                    const std::string& failed = {});
+                    const std::string& failed = {}, bool noneChanged = false);
 
 // Before a file is opened: when `path` is no file there to read (it is missing, or its folder is),
 // the user is told "The file <path> cannot be opened: it does not exist." and then `kept` (what

@@ -10,6 +10,7 @@
 #include "app/file_function.h"
 #include "host/fileops.h"
 #include "host/path.h"
+#include "host/unwritable.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/save_together.h"
@@ -69,19 +70,12 @@ namespace {
 // Why `path` cannot be written, or nothing when it can be.
 std::optional<std::string> unwritableReason(const std::string& path) {
   if (auto off = host::whyOffTheDrive(path)) return off;
-  if (auto readOnly = host::whyReadOnlyDrive(path)) return readOnly;
   try {
     host::locate(path);
   } catch (const runtime::Error& e) {
     return "it is no usable file name (" + e.description() + ")";
   }
-  const std::string folder = folderOf(path);
-  if (!folder.empty() && folder.size() > 2 && !host::folderExists(folder))
-    return "its folder " + folder + " does not exist";
-  if (host::folderExists(path)) return "it is a folder";
-  if (host::fileExists(path) && GetFileAttributeLetters(path).find('R') != std::string::npos)
-    return "it is read-only";
-  return std::nullopt;
+  return host::whyUnwritable(path);
 }
 
 }  // namespace

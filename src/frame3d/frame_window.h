@@ -5,15 +5,12 @@
 // diagrams in either plane with their zoom; its elastic curves, straight, upright for a column
 // and oblique for a beam. Its state is `view`, afresh at every loading.
 //
-// The pieces that describe this window name its state apart; here one set of names serves:
-//   viewCoords = frameScreenTable, viewMemberEnds;  viewJointIp / viewJointTp = frameMemberIp /
-//     frameMemberTp, viewStartJoint / viewEndJoint, viewMemberIp / viewMemberTp
-//   viewLength = frameMemberLength, viewMemberLength;  lastMemberNo = frameMemberCount,
-//     viewMemberCount;  drawingFrameType = frameDrawingType, viewFrameType
-//   loadMemberNo = frameRowMember;  memberLabelCount = frameLabelIndex
-//   curveScale = curveZoomScale, elasticCurveDivisor
-//   diagramZoomCounts[0..7] = bmd1ZoomInCount, bmd1ZoomOutCount, sfd1ZoomInCount,
-//     sfd1ZoomOutCount, bmd2ZoomInCount, bmd2ZoomOutCount, sfd2ZoomInCount, sfd2ZoomOutCount
+// The state holds, for every member of the drawing, its ends in the window (viewCoords), its
+// joint numbers at I.P. and T.P. (viewJointIp, viewJointTp) and its length (viewLength); the
+// frame's last member and type as the drawing gives them (lastMemberNo, drawingFrameType); the
+// member whose row is read (loadMemberNo) and the labels laid (memberLabelCount); the scale of
+// the elastic curves (curveScale); and how often each diagram was zoomed (diagramZoomCounts: in
+// and out for the bending moment, then the shear force, of plane 1, then the same of plane 2).
 #pragma once
 
 #include <array>

@@ -60,16 +60,13 @@ struct GeometryFormState {
   bool planBoxMode = false, planBoxDragging = false, solidViewCentred = false;
 
   // ---- the solid views on Picture3 ----
-  // The pieces that describe them name this state apart:
-  //   drawnLines = drawingLines, drawnEnds;  workLines = solidBase;  drawingMemberCount =
-  //     tableMemberCount, frameMemberCount;  frameCentreX, Y / frameRadius1, 2 = rotateCentreX,
-  //     Y / rotateRadius1, 2;  rotateBaseLines = rotateLines;  revolveBaseLines = revolveLines;
-  //     elevationBaseLines = elevationLines;  frameBaseLines = revolve2Lines, revolveEnds
-  //   storeyCentreX, Y / storeyRadius1, 2 = viewCentreX, Y / revolveRadius1, 2 of the first
-  //     REVOLVE;  zoomFactor = solidZoom;  planBoxDragging = boxDragging;  solidViewCentred =
-  //     revolve2Started, revolveStarted;  hoverBox*, hoveredMember = hover*, hoverMember
-  //   solidOffset1..4 = hatchX1, hatchY1, hatchX2, hatchY2;  revolve2Radius1, 2 and
-  //     revolve2CentreX, Y = revolveRadius1, 2 and revolveCentreX, Y of the second REVOLVE
+  // They draw with the line drawing's state as well: drawnLines (the lines shown) and workLines
+  // (what a view is turned or laid from), drawingMemberCount, frameCentreX, Y and frameRadius1, 2
+  // (the centre and radii ROTATE turns each member's ends about), frameBaseLines (the lines of
+  // the second REVOLVE), and the hover boxes with hoveredMember. storeyCentreX, Y and
+  // storeyRadius1, 2 are the first REVOLVE's centre and radii, revolve2CentreX, Y and
+  // revolve2Radius1, 2 the second's; zoomFactor is the solid views' zoom, planBoxDragging a plan
+  // box being drawn, solidViewCentred a REVOLVE begun.
   Numbers solidWidth, solidDepth;  // metres, copied from the table by R.C.C. FRAME
   Numbers solidOffset1, solidOffset2, solidOffset3, solidOffset4;  // the lines of one face
   LinesTable elevationPlanLines, storeyOffsets;  // an elevation: storeys laid on the first

@@ -10,6 +10,7 @@
 #include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "frame3d/frame_files.h"
+#include "host/unwritable.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/save_together.h"
@@ -61,7 +62,7 @@ void WriteMemberLoadFiles(const std::string& cclPath, int rows,
     } catch (const runtime::Error& e) {
       // Which file, and why (a full disk, most often).
       throw std::runtime_error(path.substr(path.find_last_of('\\') + 1) + " could not be written (" +
-                               e.description() + ")");
+                               host::whyNotWritten(path, e) + ")");
     }
   together.commit();
 }

@@ -21,6 +21,18 @@
 
 namespace kvt {
 
+namespace {
+
+// "member 3", "members 3 and 4", "members 3 to 5"; "no member" for none.
+std::string memberRange(int first, int last) {
+  if (last < first) return "no member";
+  if (first == last) return "member " + std::to_string(first);
+  return "members " + std::to_string(first) + (last == first + 1 ? " and " : " to ") +
+         std::to_string(last);
+}
+
+}  // namespace
+
 void apmloadfrm::Command1_Click() {
   Command4.setEnabled(false);
   Command6.setEnabled(false);
@@ -107,18 +119,27 @@ void apmloadfrm::Command2_Click() {
                  ui::vbOKOnly + ui::vbExclamation);
       return;
     }
-    // A row a member: a table of another count is another frame's loads, or this frame's from
-    // before members were removed or added (the later ones renumbered), and would fall on the
-    // wrong members.
-    if (static_cast<int>(rows.size()) != state.loadFormMemberCount) {
+    // Row i has always been read as member i's loads: a table of fewer rows is this frame's from
+    // before members were added at its end, and one of more rows than the frame has members
+    // cannot be this frame's (its later loads would fall on no member, or on the wrong ones).
+    const int members = state.loadFormMemberCount;
+    const int held = static_cast<int>(rows.size());
+    if (held > members) {
       ui::MsgBox("The load file was not opened: " + ccl + " holds the loads of " +
-                     std::to_string(rows.size()) + " members, where the frame saved last (" +
-                     "C:\\KVT\\APM11.CVL) has " + std::to_string(state.loadFormMemberCount) +
-                     ": they are the loads of another frame, or of this one before members were "
-                     "removed or added. Nothing was taken from it.",
+                     std::to_string(held) + " members, more than the " + std::to_string(members) +
+                     " of the frame saved last (C:\\KVT\\APM11.CVL): they are the loads of another "
+                     "frame, or of this one before members were removed. Nothing was taken from it.",
                  ui::vbOKOnly + ui::vbExclamation);
       return;
     }
+    if (held < members)
+      ui::MsgBox(ccl + " holds the loads of " + std::to_string(held) +
+                     " members, where the frame saved last (C:\\KVT\\APM11.CVL) has " +
+                     std::to_string(members) + ": its rows are taken as the loads of " +
+                     memberRange(1, held) + ", as when it was saved. It gives no loads to " +
+                     memberRange(held + 1, members) +
+                     ": please enter them (\"Edit data\") before \"Finish\".",
+                 ui::vbOKOnly + ui::vbInformation);
   }
   lastOpenedName = CommonDialog2.FileName;
   std::string table = RichTextBox1.text();

@@ -1,29 +1,6 @@
-// The drawing paper's model: everything the paper's handlers share while the form is open. The
-// fields carry the names the paper's own description gives them; the generation, file, panel
-// and view commands of the same form use other names for some of them:
-//   memberScreen = paperLines, memberEndTwips, paperMemberEnds, paperCoords
-//   memberCoord = paperLinesMetres, memberEndMetres
-//   memberNumber = floorMemberNumber, paperMemberNumber
-//   memberTotal = membersPerStorey of the file, generation and view commands (.mac field 3)
-//   jointTable / jointRowCount = jointBoxTable / numberedBoxCount, jointTableCount
-//   firstBoxesPlaced / boxPairsPlaced = firstEndBoxCount / secondEndBoxCount, jointBoxOffset /
-//     jointBoxMember;  jointBoxIndex = lastBoxIndex;  labelCount = memberLabelCount
-//   editDrawingMode = editPickMode, editFileMode, editMode;  editSaveAllowed = editFileOpened
-//   editReopened = loadsTracked, loadTableInUse;  obliqueView = rotatedView, planRotated
-//   storeysRepeated = repeatStoreyDone;  reuseLabels = labelPlacementMode, reuseLabelCaption
-//   undoCount = pendingUndoCount;  memberComplete = secondEndPlaced
-//   insertBeamMode / insertColumnMode / columnLength = beamInsertMode / columnInsertMode /
-//     insertColumnLength;  hoverMember = pickedMember of the paper (not of the panel)
-//   previewShrink = overviewFactor;  splitFlagA / splitFlagB = splitDone / firstPassSplit
-//   editLoadMember, editLoad(k) = savedLoadMember, savedLoad1..34, paperLoadMember, paperLoad1..34
-//   panelMemberScreen = panelMemberEnds, panelCoords;  propertiesGiven = propertiesOpened
-//   panelSelectAll = selectAllMode;  frameType = paperFrameType, frameKind
-//   scaleFactor = paperScaleFactor;  nextMember = nextMemberNumber, nextMemberNo
-//   bandPoint = bandStartX/Y, bandEndX/Y;  selectBox* = bandLeft/Top/Width/Height
-//   rotateMemberEnds = rotateCoords;  revolveMemberEnds = revolveCoords;  revolve2MemberEnds =
-//     revolve2Coords;  elevationMemberEnds = elevationCoords;  elevationLift = storeyShift
-//   panelFrameCentre / panelRadius1, 2 = rotateCentreX, Y / rotateRadius1, 2
-//   floorPlanCentre / floorRadius1, 2 = revolveCentreX, Y / revolveRadius1, 2
+// The drawing paper's model: everything the paper's handlers share while the form is open, one
+// set of names for the drawing, its files, the member generation, the property panel and the
+// views.
 #pragma once
 
 #include <array>
@@ -60,7 +37,7 @@ struct DrawingPaperModel {
 
   // ---- counters ----
   Integer nextMember = 1;
-  double memberTotal = 0;  // members of the typical storey
+  double memberTotal = 0;  // members of the typical storey (the layout file's third field)
   Integer undoCount = 0;
   Integer labelCount = 0;
   Integer jointBoxIndex = 0;

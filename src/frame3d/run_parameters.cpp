@@ -6,6 +6,7 @@
 
 #include "app/engine_launch.h"
 #include "app/file_function.h"
+#include "app/save_failure.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/save_together.h"
@@ -212,34 +213,38 @@ void ANAL3DFRM::Command1_Click() {
   if (chosenOption == 3 && (!serves(Text3) || !serves(Text4))) return;
   const auto value = [](const ui::TextBox& box) { return ui::boxNumber(box.text()).value_or(0); };
   // The three parameter files of the run go in place together, never some of this run and some
-  // of the last.
-  runtime::SaveTogether together(kWorkingFolder);
-  {
-    runtime::ScopedFile apm13(R"(C:\KVT\APM13.CVL)", runtime::OpenMode::Output);
-    runtime::Write(apm13, value(Text1), value(Text2));
-    if (chosenOption != 0) runtime::Write(apm13, optionCode);
-    if (chosenOption == 3) {
-      runtime::Write(apm13, value(Text3));
-      runtime::Write(apm13, value(Text4));
-    }
-    apm13.close();
-  }
+  // of the last; a failure (a read-only drive, a full disk) is told and keeps them as they were,
+  // the form open to try again.
   const int cases = loadCaseCount();
-  {
-    runtime::ScopedFile factors(R"(C:\KVT\load.fac)", runtime::OpenMode::Output);
-    for (int i = 1; i <= cases; ++i) {
-      if (chosenOption == 1) runtime::Write(factors, 1, 1.5);
-      if (chosenOption == 2) runtime::Write(factors, 0, 1.2);
-      if (chosenOption == 3) runtime::Write(factors, 2, value(Text3));
+  const bool saved = saveOrTell(R"(C:\KVT\APM13.CVL)", [&] {
+    runtime::SaveTogether together(kWorkingFolder);
+    {
+      runtime::ScopedFile apm13(R"(C:\KVT\APM13.CVL)", runtime::OpenMode::Output);
+      runtime::Write(apm13, value(Text1), value(Text2));
+      if (chosenOption != 0) runtime::Write(apm13, optionCode);
+      if (chosenOption == 3) {
+        runtime::Write(apm13, value(Text3));
+        runtime::Write(apm13, value(Text4));
+      }
+      apm13.close();
     }
-    factors.close();
-  }
-  {
-    runtime::ScopedFile type(R"(C:\KVT\FRAMETYPE.CVL)", runtime::OpenMode::Output);
-    runtime::Write(type, 2);
-    type.close();
-  }
-  together.commit();
+    {
+      runtime::ScopedFile factors(R"(C:\KVT\load.fac)", runtime::OpenMode::Output);
+      for (int i = 1; i <= cases; ++i) {
+        if (chosenOption == 1) runtime::Write(factors, 1, 1.5);
+        if (chosenOption == 2) runtime::Write(factors, 0, 1.2);
+        if (chosenOption == 3) runtime::Write(factors, 2, value(Text3));
+      }
+      factors.close();
+    }
+    {
+      runtime::ScopedFile type(R"(C:\KVT\FRAMETYPE.CVL)", runtime::OpenMode::Output);
+      runtime::Write(type, 2);
+      type.close();
+    }
+    together.commit();
+  });
+  if (!saved) return;
   Unload();
 }
 

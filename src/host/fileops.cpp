@@ -9,6 +9,7 @@
 #include "host/names.h"
 #include "host/path.h"
 #include "host/state.h"
+#include "runtime/disk_sync.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 
@@ -80,7 +81,12 @@ void copy(std::string_view source, std::string_view destination, bool overwrite,
   if (fd < 0) raise(errno == ENOENT ? runtime::errPathNotFound : runtime::errPathFileAccess);
   ::close(fd);
   fs::copy_file(from.real, temporary, fs::copy_options::overwrite_existing, ec);
+  // A copy over a file is on the disk before it replaces it, and the rename after: a machine
+  // stop leaves the old file or the copy, never a file emptied by the stop.
+  const bool replaces = to.presence == Presence::Found;
+  if (!ec && replaces) runtime::syncFile(temporary);
   if (!ec) fs::rename(temporary, to.real, ec);
+  if (!ec && replaces) runtime::syncFolder(to.real.parent_path());
   if (ec) {
     std::error_code ignored;
     fs::remove(temporary, ignored);

@@ -231,11 +231,16 @@ void EstimateForm::enterField(int f) {
   storeAndMove(f, runtime::Val(entry(f).text()));
 }
 
+ui::Need EstimateForm::needOf(int f) const {
+  const auto i = static_cast<std::size_t>(f - 1);
+  return f >= 1 && i < needs_.size() ? needs_[i] : ui::Need::AnySign;
+}
+
 bool EstimateForm::entryReadable(int f) {
   // Read strictly: "12ft" or "1,5" is named and quoted rather than estimated as 12 or 1, and
-  // "1e400" is named rather than ending the handler unseen.
+  // "1e400" is named rather than ending the handler unseen; a size not above 0 is named too.
   double v = 0;
-  return ui::readBox(entry(f), captionOf(entry(f)), v, ui::Need::AnySign, ui::Blank::Zero);
+  return ui::readBox(entry(f), captionOf(entry(f)), v, needOf(f), ui::Blank::Zero);
 }
 
 void EstimateForm::askForValue(ui::TextBox& box) {
@@ -244,8 +249,9 @@ void EstimateForm::askForValue(ui::TextBox& box) {
 }
 
 bool EstimateForm::storeValue(int f, double v) {
-  // A typing slip of twelve digits and more is named before it reaches a quantity.
-  if (!ui::valueServes(v, entry(f), captionOf(entry(f)), ui::Need::AnySign)) return false;
+  // A typing slip of twelve digits and more, or a size not above 0, is named before it reaches
+  // a quantity.
+  if (!ui::valueServes(v, entry(f), captionOf(entry(f)), needOf(f))) return false;
   store(f, v);
   return true;
 }

@@ -18,6 +18,7 @@
 #include "ui/form.h"
 #include "ui/richtext.h"
 #include "ui/typed_record.h"
+#include "ui/value_check.h"
 
 namespace kvt::quantity {
 
@@ -25,6 +26,11 @@ extern const char* const kEnterValue;      // "Please Enter the value"
 extern const char* const kFinishQuestion;  // "Are u sure no further editing is to be done?"
 extern const char* const kGiveFileName;    // "Give Data File Name"
 extern const char* const kCorrectBarDia;   // "Please Enter the Correct Bar Dia"
+
+// What a row's field takes: a size or a count, more than 0; a depth, a deduction or a mix part
+// that may be nil, never negative.
+inline constexpr ui::Need kSize = ui::Need::AboveZero;
+inline constexpr ui::Need kNil = ui::Need::ZeroOrMore;
 
 // What a form's data file dialog and report are.
 struct EstimateFiles {
@@ -106,6 +112,10 @@ class EstimateForm : public ui::Form {
   void setSerialBox(int n) { serialBox_ = n; }
   // The caption a message names box n by (labelled() gives it; the label beside it otherwise).
   void setCaptionOf(int n, const std::string& caption) { captions_[n] = caption; }
+  // What each field takes, in field order: a size or a count more than 0, a depth, a deduction
+  // or a mix part 0 or more. A field not given takes any number.
+  void setFieldNeeds(std::vector<ui::Need> needs) { needs_ = std::move(needs); }
+  ui::Need needOf(int f) const;
   struct Buttons {
     int finish, edit, open, remove, detail, project, removeProject;
   };
@@ -218,6 +228,7 @@ class EstimateForm : public ui::Form {
   int serialBox_ = 0;
   Buttons buttons_{};
   std::map<int, std::string> captions_;
+  std::vector<ui::Need> needs_;
   ui::TypedRecord typedRow_;  // the entry boxes as their row stands stored
   bool rowStarted_ = false;   // a value of a new row is held, the row not yet completed
   std::uint64_t savedPrint_ = 0;  // rowsPrint() when the rows were last saved or opened

@@ -63,6 +63,9 @@ QAExcavationfrm::QAExcavationfrm()
   for (int n = 9; n <= 14; ++n) Text(n).setLocked(n != 14);
 
   setEntryBoxes({1, 2, 3, 4, 5, 6, 7, 8});
+  // A pit has a length, a breadth and a count; its depth or its P.C.C. may be nil (P.C.C. laid
+  // on the ground, a pit left without one), and no mix part is negative.
+  setFieldNeeds({kSize, kSize, kNil, kNil, kSize, kNil, kNil, kNil});
   setSerialBox(14);
   bindButtons({1, 2, 3, 4, 5, 6, 7});
   fitClientArea();

@@ -84,6 +84,9 @@ QATILEFRM::QATILEFRM()
         "Note:- Sand bed thickness in case of flooring is taken by default as 0.1666Ft and in "
         "case of dedo mortar thickness is taken as 0.042Ft");
   setEntryBoxes({1, 2, 3, 4, 5, 6, 7, 8});
+  // The floor or wall and the tile have sizes, and the row a count; a deduction or a mix part may
+  // be nil.
+  setFieldNeeds({kSize, kSize, kNil, kNil, kNil, kSize, kSize, kSize});
   setSerialBox(12);
   bindButtons({1, 2, 3, 4, 5, 6, 7});
   fitClientArea();
@@ -194,6 +197,7 @@ QTWATERPROOFFRM::QTWATERPROOFFRM()
   label(480, 5280, 6000, "Mortat ratio assummed is 1:4");
   label(480, 5640, 6000, "Sunk standard depth of 0.75 Ft is taken.(Double coat) ");
   setEntryBoxes({1});
+  setFieldNeeds({kSize});
   setSerialBox(2);
   bindButtons({1, 2, 3, 4, 5, 6, 7});
   fitClientArea();

@@ -138,6 +138,11 @@ QAFoundationfrm::QAFoundationfrm()
   for (int n = 18; n <= 21; ++n) Text(n).setLocked(true);
 
   setEntryBoxes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  // The block has a length, a breadth and a depth, the row a count; a footing without a slope
+  // has a pedestal face and a slope height of 0 (as the circular footing's sizes give them), and
+  // a mix part or a set of bars may be nil.
+  setFieldNeeds({kSize, kSize, kSize, kNil, kNil, kNil, kSize, kNil, kNil, kNil, kNil, kNil, kNil,
+                 kNil, kNil, kNil});
   setSerialBox(17);
   bindButtons({1, 2, 3, 4, 5, 6, 7});
   Command(8).Click = [] {

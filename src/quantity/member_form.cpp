@@ -258,6 +258,11 @@ QACOLUMNFRM::QACOLUMNFRM()
   std::vector<int> boxes;
   for (int n = 1; n <= 37; ++n) boxes.push_back(n);
   setEntryBoxes(boxes);
+  // The member has a depth, a breadth, a length and a count; a mix part or a bar group may be
+  // nil (a member without bars of that size).
+  std::vector<ui::Need> needs = {kSize, kSize, kSize, kNil, kNil, kNil, kSize};
+  needs.resize(37, kNil);
+  setFieldNeeds(needs);
   setSerialBox(52);
   bindButtons({1, 2, 3, 4, 6, 7, 8});
   auto onEnter = [this](int n, std::function<void()> action) {
@@ -289,8 +294,10 @@ void QACOLUMNFRM::onLoad() {
 void QACOLUMNFRM::enterField(int f) {
   ui::TextBox& box = Text(f);
   // "12ft" or "1e400" is named, quoting it, rather than stored as 12 or ending the handler.
+  // An empty box of a new row is asked for below.
   double typed = 0;
-  if (!ui::readBox(box, ui::labelOf(box), typed, ui::Need::AnySign, ui::Blank::Zero)) return;
+  const ui::Need need = editMode == 0 && box.text().empty() ? ui::Need::AnySign : needOf(f);
+  if (!ui::readBox(box, ui::labelOf(box), typed, need, ui::Blank::Zero)) return;
   if (editMode != 0) {
     storeAndMove(f, runtime::Val(box.text()));
     return;

@@ -21,7 +21,8 @@ OpeningListForm::OpeningListForm(const std::string& name, const std::string& cap
 }
 
 void OpeningListForm::setOpeningControls(int heightBox, int widthBox, int endButton,
-                                         int editButton, int target) {
+                                         int editButton, int target, ui::Need heightNeed) {
+  heightNeed_ = heightNeed;
   heightBox_ = heightBox;
   widthBox_ = widthBox;
   endButton_ = endButton;
@@ -127,7 +128,7 @@ void OpeningListForm::heightEntered() {
   if (r < 0 || r > kLastRow) return;
   // "7ft" or "1e400" is named, quoting it, rather than stored as 7 or ending the handler.
   double v = 0;
-  if (!ui::readBox(h, ui::labelOf(h), v, ui::Need::AnySign)) return;
+  if (!ui::readBox(h, ui::labelOf(h), v, heightNeed_)) return;
   if (lineEdit == 0) {
     const int k = static_cast<int>(lineCount);
     if (k > kLastRow) {
@@ -156,7 +157,7 @@ void OpeningListForm::widthEntered() {
   }
   if (r < 0 || r > kLastRow) return;
   double v = 0;
-  if (!ui::readBox(w, ui::labelOf(w), v, ui::Need::AnySign)) return;
+  if (!ui::readBox(w, ui::labelOf(w), v, kSize)) return;
   if (lineEdit == 0) {
     const int k = static_cast<int>(lineCount);
     if (k > kLastRow) return;

@@ -41,11 +41,12 @@ class OpeningListForm : public EstimateForm {
 
  protected:
   // `boxes`: height box, width box; `endButton`, `editButton`: END and EDIT; `target`: the row
-  // box END fills; `sideExtension`: ".RRT".
+  // box END fills; `sideExtension`: ".RRT". A line's width is more than 0, and its height as
+  // `heightNeed` says (an opening's more than 0; a wall's line takes its sign from its height).
   OpeningListForm(const std::string& name, const std::string& caption, EstimateFiles files,
                   int fieldCount, std::vector<bool> plainFields, std::string sideExtension);
-  void setOpeningControls(int heightBox, int widthBox, int endButton, int editButton,
-                          int target);
+  void setOpeningControls(int heightBox, int widthBox, int endButton, int editButton, int target,
+                          ui::Need heightNeed = kSize);
 
   // Called by the forms' Finish files: the side file of the data file chosen.
   SavedFile sideFileToSave();
@@ -71,6 +72,7 @@ class OpeningListForm : public EstimateForm {
   void enableLineButtons(bool on);
 
   int heightBox_ = 0, widthBox_ = 0, endButton_ = 0, editButton_ = 0, target_ = 0;
+  ui::Need heightNeed_ = kSize;
   std::string sideExtension_, pendingSide_;
   std::vector<std::map<int, Opening>> pendingOpenings_;
   std::vector<int> pendingLast_;

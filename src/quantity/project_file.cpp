@@ -6,6 +6,7 @@
 #include "app/shared_state.h"
 #include "host/fileops.h"
 #include "host/path.h"
+#include "host/unwritable.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "ui/application.h"
@@ -57,7 +58,7 @@ bool openProjectFile(ui::CommonDialog& dialog, std::string& projectFilePath, boo
       made.close();
     } catch (const runtime::Error& e) {
       ui::MsgBox("The project file " + projectFilePath + " could not be made: " +
-                     host::whyOffTheDrive(projectFilePath).value_or(e.description()) + ".",
+                     host::whyNotWritten(projectFilePath, e) + ".",
                  ui::vbOKOnly + ui::vbExclamation);
       return false;
     }

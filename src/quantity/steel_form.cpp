@@ -520,8 +520,7 @@ void QASTEELSTRUCTUREFRM::text4Entered() {
   // Read strictly, as the co-ordinates are: "2,5" or "1O" is refused by its box rather than
   // counted by its leading digits, and no row is listed.
   double identical = 0;
-  if (!ui::readBox(Text(4), ui::labelOf(Text(4)), identical, ui::Need::AnySign, ui::Blank::Zero))
-    return;
+  if (!ui::readBox(Text(4), ui::labelOf(Text(4)), identical, kSize, ui::Blank::Zero)) return;
   if (!shownCoordinatesTaken(r)) return;
   identicalNumber[static_cast<std::size_t>(r)] = identical == 0 ? 0 : identical;  // no "-0"
   if (editMode) {

@@ -115,6 +115,8 @@ QAPLASTERFRM::QAPLASTERFRM()
   arrow({{6040, 5060}, {6120, 5060}, {6120, 5640}, {9960, 5640}},
         {{6120, 5400}, {8040, 5640}, {9960, 5640}}, kTeal);
   setEntryBoxes({2, 3, 4, 5});
+  // The room has a length, a breadth and a height; its deduction may be nil.
+  setFieldNeeds({kSize, kSize, kSize, kNil});
   setSerialBox(1);
   bindButtons({1, 2, 3, 4, 6, 7, 8});
   setOpeningControls(13, 14, 5, 9, 5);
@@ -300,9 +302,13 @@ QTYMASONARYFRM::QTYMASONARYFRM()
   arrow({{4440, 2880}, {6000, 2880}, {6000, 5760}, {360, 5760}, {360, 6720}, {720, 6720}},
         {{5220, 2880}, {6000, 5200}, {5000, 5760}, {360, 6240}, {720, 6720}}, kTeal);
   setEntryBoxes({1, 2, 3, 4, 5, 6, 7});
+  // The brick's three sizes, the wall's thickness and its area are more than 0; a mix part may be
+  // nil.
+  setFieldNeeds({kSize, kSize, kSize, kSize, kNil, kNil, kSize});
   setSerialBox(11);
   bindButtons({1, 2, 3, 4, 6, 7, 8});
-  setOpeningControls(12, 13, 5, 9, 7);
+  // A wall's line has a positive height, a door's or a window's a negative one.
+  setOpeningControls(12, 13, 5, 9, 7, ui::Need::NotZero);
   fitClientArea();
 }
 
@@ -443,6 +449,8 @@ QAOUTERPLASTERFRM::QAOUTERPLASTERFRM()
   arrow({{6300, 1340}, {7140, 1340}, {7140, 5100}, {120, 5100}, {120, 6140}, {360, 6140}},
         {{6700, 1340}, {7140, 3210}, {3630, 5100}, {120, 5620}, {360, 6140}}, kTeal);
   setEntryBoxes({1, 2, 3});
+  // The floor's perimeter and height are more than 0; its deduction may be nil.
+  setFieldNeeds({kSize, kSize, kNil});
   setSerialBox(4);
   bindButtons({1, 2, 3, 4, 6, 7, 8});
   setOpeningControls(13, 14, 5, 9, 3);

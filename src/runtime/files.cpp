@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 
+#include "runtime/disk_sync.h"
 #include "runtime/numbers.h"
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
@@ -116,13 +117,31 @@ void flush(OpenFile& f) {
 }
 
 
+std::uint64_t& changedBySaves() {
+  static std::uint64_t n = 0;
+  return n;
+}
+
 // Puts a written temporary in place of its file, the attributes of the file it replaces kept.
 void replaceWith(const std::filesystem::path& temporary, const std::filesystem::path& target) {
   if (replacer()) {
     replacer()(temporary, target);
-    return;
+  } else if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    raise(errPathFileAccess);
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) raise(errPathFileAccess);
+  ++changedBySaves();
+}
+
+// Puts a written temporary in place of a file a save replaces, as Close does outside a set saved
+// together: its data on the disk before the rename, and the rename on the disk after it, so that
+// a machine stop leaves the old file or the new one whole, never a file emptied by the stop. A
+// file new to its folder replaces nothing and is renamed as it is.
+void replaceOnDisk(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+  std::error_code ec;
+  const bool replaces = std::filesystem::exists(target, ec);
+  if (replaces) syncFile(temporary);
+  replaceWith(temporary, target);
+  if (replaces) syncFolder(target.parent_path());
 }
 
 void dropTemporary(OpenFile& f) {
@@ -171,7 +190,7 @@ class FileTable {
     try {
       // A file of a set saved together waits for the others.
       if (!SaveTogether::deferPlacement(f.temporary, f.target, f.programPath))
-        replaceWith(f.temporary, f.target);
+        replaceOnDisk(f.temporary, f.target);
     } catch (...) {
       lastFailure() = f.programPath;
       dropTemporary(f);
@@ -339,6 +358,10 @@ std::optional<std::string> takeLastSaveFailure() {
 }
 
 void setFileReplacer(FileReplacer replace) { replacer() = std::move(replace); }
+
+std::uint64_t filesChangedBySaves() { return changedBySaves(); }
+
+void detail::countFileChanged() { ++changedBySaves(); }
 
 void limitWriteRoom(std::optional<std::uintmax_t> bytes) { writeRoom() = bytes; }
 

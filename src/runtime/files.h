@@ -70,6 +70,14 @@ void SaveWholeFile(std::string_view path, std::string_view bytes);
 // it: which file of a set a failed save names.
 std::optional<std::string> takeLastSaveFailure();
 
+// How many files have been replaced, made or removed by a save since the program started (each
+// written file put in its place, each file a set saved together removes): a save that failed
+// tells by it whether any file changed before the failure.
+std::uint64_t filesChangedBySaves();
+namespace detail {
+void countFileChanged();
+}  // namespace detail
+
 // How a written temporary takes the place of its file (real paths); the host installs one that
 // keeps the replaced file's attributes. Raises runtime::Error when it cannot. Empty: a rename.
 using FileReplacer =

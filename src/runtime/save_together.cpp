@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "runtime/disk_sync.h"
 #include "runtime/error.h"
 #include "runtime/file_locks.h"
 #include "runtime/files.h"
@@ -47,23 +48,11 @@ Note& note() {
   return n;
 }
 
-// Puts a file, or a folder's entries (`flags` O_DIRECTORY), on the disk.
-void syncPath(const fs::path& path, int flags = 0) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-void syncFolder(const fs::path& folder) {
-  syncPath(folder, O_DIRECTORY);
-}
-
 // Adds lines (each ending in a line end) to the note, and puts it on the disk before the save goes
 // on when `onDisk`.
 void noteLines(const std::string& lines, bool onDisk = true) {
   detail::writeWhole(note().fd, lines);
-  if (onDisk) ::fsync(note().fd);
+  if (onDisk) syncOpenFile(note().fd, note().path);
 }
 
 void noteLine(std::string line) {
@@ -145,7 +134,7 @@ void SaveTogether::include(const fs::path& temporary, const fs::path& target,
     // Kept through a kill, the steps are told all at once as the burst begins.
     if (through_ == Through::MachineStop) {
       openNote(noteFolder_);
-      syncPath(temporary);
+      syncFile(temporary);
       noteLines(stepLine(temporary, programPath));
     }
   } catch (...) {
@@ -187,6 +176,7 @@ void SaveTogether::commit() {
     try {
       if (s.temporary.empty()) {
         removeQuietly(s.target);
+        detail::countFileChanged();
       } else {
         detail::putWrittenInPlace(s.temporary, s.target);
       }

@@ -19,8 +19,8 @@ class SaveTogether {
   // put on the disk before the save goes on (the user's own files). A kill of the program: the
   // note and the files are left in the system's care, which a killed program does not lose, and
   // the note is written once, whole, as the burst begins (a run's results: the run's mark, put on
-  // the disk as it began and taken away once its results are in place, keeps them refused
-  // through a machine stop). Such a save is made by a run that settled the saves cut short as it
+  // the disk as it began and taken away once its results are on the disk in place, keeps them
+  // refused through a machine stop). Such a save is made by a run that settled the saves cut short as it
   // began, and does not settle them again.
   enum class Through { MachineStop, Kill };
 

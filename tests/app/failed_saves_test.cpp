@@ -16,7 +16,11 @@
 #include "viewer_fixture.h"
 #include "app/calc_sheet.h"
 #include "app/shared_state.h"
+#include "analysis/forms/plane_frame_forms.h"
 #include "app/suite.h"
+#include "design/inputs/engine_input_form.h"
+#include "frame3d/run_parameters.h"
+#include "quantity/estimate_form.h"
 #include "frame3d/load_form.h"
 #include "runtime/files.h"
 #include "sketch/draw_drawing.h"
@@ -120,8 +124,8 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
              .answer(ui::vbYes);
          s->expectMsgBox(
              "The file C:\\KVT\\QUBREN\\col.ddg could not be saved: C:\\KVT\\threedim1.cvl, a "
-             "file saved with it, could not be written (Disk full). Every file not written is as "
-             "it was before.");
+             "file saved with it, could not be written (Disk full). Every file is as it was "
+             "before.");
          s->click(f.Command2);
          EXPECT_TRUE(f.loaded());
        },
@@ -156,14 +160,22 @@ TEST(FailedSaves, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
 }
 
 // A save on a drive that takes no writes at all says that the drive is read-only, not only that
-// the file cannot be written, and the file saved before stays.
+// the file cannot be written, and the file saved before stays: the sheet (the savers that tell a
+// failed save), the 3D load form, the plane and 3D run forms' FINISH, an element program's input
+// (the circular slab's, as every input form writes it) and an estimate's Finish.
 TEST(FailedSaves, ASaveOnAReadOnlyDriveSaysTheDriveIsReadOnly) {
   struct Case {
     const char* editor;
+    const char* kept;  // a file of the save, there before it
     std::function<void(Suite&)> prepare, save;
   };
+  const auto enter = [](Suite& s, ui::TextBox& box, const std::string& text) {
+    box.setText(text);
+    if (box.effectivelyVisible() && box.effectivelyEnabled()) box.setFocus();
+    s->pressKey(box, ui::vbKeyReturn);
+  };
   const Case cases[] = {
-      {"calculation sheet, Save",
+      {"calculation sheet, Save", R"(C:\KVT\QUBREN\frame.CCL)",
        [](Suite& s) {
          s.form<excelfrm>("excelfrm").Show();
        },
@@ -178,7 +190,7 @@ TEST(FailedSaves, ASaveOnAReadOnlyDriveSaysTheDriveIsReadOnly) {
                          "read-only). The file as it was before is kept.");
          s->click(f.Savebtn);
        }},
-      {"3D load form, Finish",
+      {"3D load form, Finish", R"(C:\KVT\QUBREN\frame.CCL)",
        [](Suite& s) {
          testing::saveFrame(s, testing::fiveMembers());
          auto& f = testing::openLoadForm(s);
@@ -193,12 +205,86 @@ TEST(FailedSaves, ASaveOnAReadOnlyDriveSaysTheDriveIsReadOnly) {
              "is read-only. The load files are as they were.");
          s->click(f.Command1);
        }},
+      {"plane run form, FINISH", R"(C:\KVT\CONTI2D.CVL)",
+       [&](Suite& s) {
+         s.drive().write(R"(C:\KVT\CUUD.DAT)", "");
+         auto& f = s.form<conti2dfrm>("conti2dfrm");
+         f.Show();
+         enter(s, f.Text1, "20000000");
+       },
+       [](Suite& s) {
+         auto& f = s.form<conti2dfrm>("conti2dfrm");
+         s->expectMsgBox("The file C:\\KVT\\CONTI2D.CVL could not be saved (the drive is "
+                         "read-only). The file as it was before is kept.");
+         s->click(f.Command1);
+         EXPECT_TRUE(f.loaded());
+       }},
+      {"3D run form, FINISH", R"(C:\KVT\APM13.CVL)",
+       [&](Suite& s) {
+         s.drive().write(R"(C:\KVT\disp.cvl)", "1\r\n3,1\r\n0\r\n");
+         auto& f = s.form<ANAL3DFRM>("ANAL3DFRM");
+         f.Show();
+         enter(s, f.Text1, "25000000");
+         enter(s, f.Text2, "10000000");
+         s->click(f.Option2);
+       },
+       [](Suite& s) {
+         auto& f = s.form<ANAL3DFRM>("ANAL3DFRM");
+         s->expectMsgBox("The file C:\\KVT\\APM13.CVL could not be saved (the drive is "
+                         "read-only). The file as it was before is kept.");
+         s->click(f.Command1);
+         EXPECT_TRUE(f.loaded());
+       }},
+      {"circular slab input, Finish", R"(C:\KVT\csl.cvl)",
+       [&](Suite& s) {
+         auto& f = *static_cast<inputs::EngineInputForm*>(ui::forms().find("cslabfrm"));
+         f.Show();
+         enter(s, f.Text(1), "1");
+         for (auto [n, text] : std::vector<std::pair<int, const char*>>{
+                  {3, "4"}, {4, "12.5"}, {5, "415"}, {6, "20"}})
+           enter(s, f.Text(n), text);
+         s->expectMsgBox("As all member data are given now click 'Finish':");
+         enter(s, f.Text(7), "1");
+       },
+       [](Suite& s) {
+         auto& f = *static_cast<inputs::EngineInputForm*>(ui::forms().find("cslabfrm"));
+         s->expectMsgBox("Are u sure no further editing is to be done?").answer(ui::vbYes);
+         s->expectMsgBox(
+             "The input could not be saved: csl.cvl could not be written (the drive is "
+             "read-only). No file was changed, so the program would still read the input saved "
+             "last.");
+         s->click(f.Command(1));
+         EXPECT_TRUE(f.loaded());
+       }},
+      {"excavation estimate, Finish", R"(C:\KVT\QUBREN\pit.QTY)",
+       [&](Suite& s) {
+         auto& f = *static_cast<quantity::EstimateForm*>(ui::forms().find("QAExcavationfrm"));
+         f.Show();
+         for (int k = 1; k <= 8; ++k)
+           enter(s, f.entry(k), std::vector<std::string>{"10", "5", "3", "0.5", "2", "1", "2",
+                                                         "4"}[static_cast<std::size_t>(k - 1)]);
+       },
+       [](Suite& s) {
+         auto& f = *static_cast<quantity::EstimateForm*>(ui::forms().find("QAExcavationfrm"));
+         s->expectMsgBox(quantity::kFinishQuestion).answer(ui::vbYes);
+         s->expectMsgBox(quantity::kGiveFileName);
+         s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\pit.QTY)"});
+         s->expectMsgBox(
+             "An estimate named pit is already saved (C:\\KVT\\QUBREN\\pit.QTY). Replace it "
+             "with this estimate?")
+             .answer(ui::vbYes);
+         s->expectMsgBox(
+             "The estimate could not be saved: pit.QTY could not be written (the drive is "
+             "read-only). No file was changed; the rows are still held here.");
+         s->click(f.Command(1));
+         EXPECT_TRUE(f.loaded());
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.editor);
     Suite s;
     s.drive().makeFolder(R"(C:\KVT\QUBREN)");
-    s.drive().write(R"(C:\KVT\QUBREN\frame.CCL)", "saved before\r\n");
+    s.drive().write(c.kept, "saved before\r\n");
     c.prepare(s);
     {
       testing::ReadOnlyDrive readOnly({s.drive().root(), s.drive().real(R"(C:\KVT)"),
@@ -207,7 +293,7 @@ TEST(FailedSaves, ASaveOnAReadOnlyDriveSaysTheDriveIsReadOnly) {
       c.save(s);
     }
     EXPECT_NO_THROW(s->verifyAllShown());
-    EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\frame.CCL)"), "saved before\r\n");
+    EXPECT_EQ(s.drive().read(c.kept), "saved before\r\n");
   }
 }
 

@@ -29,8 +29,8 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
              .answer(ui::vbYes);
          s->expectMsgBox(
              "The file C:\\Work\\portal.dat could not be saved: c:\\KVT\\Tinput2.dat, a file "
-             "saved with it, could not be written (Disk full). Every file not written is as it "
-             "was before.");
+             "saved with it, could not be written (Disk full). Every file is as it was "
+             "before.");
          s->click(f.Command2);
          EXPECT_TRUE(f.loaded());
        },
@@ -70,8 +70,8 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
              .answer(ui::vbYes);
          s->expectMsgBox(
              "The file C:\\Work\\roof.dat could not be saved: c:\\KVT\\Tinput1.dat, a file "
-             "saved with it, could not be written (Disk full). Every file not written is as it "
-             "was before.");
+             "saved with it, could not be written (Disk full). Every file is as it was "
+             "before.");
          s->click(f.Command2);
          EXPECT_TRUE(f.loaded());
        },
@@ -91,7 +91,7 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
              .answer(ui::vbYes);
          s->expectMsgBox(
              "The file C:\\Work\\beam.ssm could not be saved: C:\\KVT\\ELE.DAT, a file saved "
-             "with it, could not be written (Disk full). Every file not written is as it was "
+             "with it, could not be written (Disk full). Every file is as it was "
              "before.");
          s->click(f.Command3);
          EXPECT_TRUE(f.loaded());
@@ -119,8 +119,8 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
          // The failure is told, and the analysis is not offered on input that may not be saved.
          s->expectMsgBox(
              "The file C:\\Work\\again.dat could not be saved: C:\\Work\\againxy.txt, a file "
-             "saved with it, could not be written (Disk full). Every file not written is as it "
-             "was before.");
+             "saved with it, could not be written (Disk full). Every file is as it was "
+             "before.");
          s->click(f.editcmd);
          EXPECT_TRUE(f.loaded());
          EXPECT_EQ(f.openedFramePath, R"(C:\Work\portal.dat)");
@@ -174,8 +174,8 @@ TEST(FailedSaves, AFullDiskKeepsTheEarlierSetOfAFrame) {
              .answer(ui::vbYes);
          s->expectMsgBox(
              "The file C:\\Work\\portal.dat could not be saved: C:\\Work\\portalxy.txt, a file "
-             "saved with it, could not be written (Disk full). Every file not written is as it "
-             "was before.");
+             "saved with it, could not be written (Disk full). Every file is as it was "
+             "before.");
          s->click(f.editcmd);
        },
        [](Suite& s) {

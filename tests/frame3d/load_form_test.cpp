@@ -356,20 +356,15 @@ TEST(LoadForm, ASavedLoadTableReadsBackAndAShortOrAnotherFramesIsRefused) {
   }
   EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\again.CCL)"), ccl + end);
 
-  // A record short of its values, and tables of another count of members than the frame's five
-  // (the loads of a frame since cut by a member, whose later loads would fall on its neighbours).
+  // A record short of its values, and a table of more members than the frame's five (the loads
+  // of another frame, or of this one before members were removed): neither can be this frame's.
   const std::string sixth = "6,3" + zeros(33) + "\r\n";
-  const std::string twoOnly = ccl.substr(0, ccl.find("\r\n3,") + 2);
   const std::pair<std::string, std::string> refused[] = {
       {"1,12.5,0\r\n", "C:\\KVT\\QUBREN\\short.CCL line 1 holds 3 values where 35 are needed"},
       {ccl + sixth + end,
-       "C:\\KVT\\QUBREN\\short.CCL holds the loads of 6 members, where the frame saved last "
-       "(C:\\KVT\\APM11.CVL) has 5: they are the loads of another frame, or of this one before "
-       "members were removed or added"},
-      {twoOnly + end,
-       "C:\\KVT\\QUBREN\\short.CCL holds the loads of 2 members, where the frame saved last "
-       "(C:\\KVT\\APM11.CVL) has 5: they are the loads of another frame, or of this one before "
-       "members were removed or added"},
+       "C:\\KVT\\QUBREN\\short.CCL holds the loads of 6 members, more than the 5 of the frame "
+       "saved last (C:\\KVT\\APM11.CVL): they are the loads of another frame, or of this one "
+       "before members were removed"},
   };
   for (const auto& [file, why] : refused) {
     SCOPED_TRACE(why);
@@ -380,6 +375,43 @@ TEST(LoadForm, ASavedLoadTableReadsBackAndAShortOrAnotherFramesIsRefused) {
     s->click(f.Command2);
     EXPECT_TRUE(f.Command2.enabled());
     EXPECT_EQ(f.RichTextBox1.text(), "");
+  }
+}
+
+// A load file of fewer rows than the frame has members is this frame's from before members were
+// added at its end: its rows are the loads of members 1, 2, ... as they always were, and the
+// members it gives no loads are named. Finish then saves every member.
+TEST(LoadForm, ALoadFileOfFewerMembersGivesTheFirstMembersTheirLoadsAndNamesTheRest) {
+  struct Case {
+    int members, rows;
+    std::string rest;
+  };
+  const Case cases[] = {{3, 2, "member 3"}, {5, 2, "members 3 to 5"}, {4, 2, "members 3 and 4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.members);
+    Suite s;
+    std::vector<testing::DrawnMember> members = testing::fiveMembers();
+    members.resize(static_cast<std::size_t>(c.members));
+    testing::saveFrame(s, members);
+    const std::string rows = "1,12.5" + zeros(33) + "\r\n2,0,7" + zeros(32) + "\r\n";
+    const std::string end = "0" + zeros(34) + "\r\n";
+    s.drive().write(R"(C:\KVT\QUBREN\FR.CCL)", rows + end);
+    auto& f = testing::openLoadForm(s);
+    s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\FR.CCL)"});
+    s->expectMsgBox("C:\\KVT\\QUBREN\\FR.CCL holds the loads of 2 members, where the frame saved "
+                    "last (C:\\KVT\\APM11.CVL) has " +
+                    std::to_string(c.members) +
+                    ": its rows are taken as the loads of members 1 and 2, as when it was saved. It "
+                    "gives no loads to " +
+                    c.rest + ": please enter them (\"Edit data\") before \"Finish\".");
+    s->expectMsgBox("Please clicK :FINISH: Command to proceed");
+    s->click(f.Command2);
+    EXPECT_FALSE(f.Command2.enabled());
+    EXPECT_EQ(f.RichTextBox1.text(), "1)12.5" + zeros(33) + "\r\n2)0,7" + zeros(32) + "\r\n");
+    finishLoads(s, f, R"(C:\KVT\QUBREN\FR.CCL)");
+    std::string saved = rows;
+    for (int m = 3; m <= c.members; ++m) saved += std::to_string(m) + zeros(34) + "\r\n";
+    EXPECT_EQ(s.drive().read(R"(C:\KVT\QUBREN\FR.CCL)"), saved + end);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "app/shared_state.h"
 #include "frame3d/frame_files.h"
 #include "host/attributes.h"
+#include "../support/full_disk.h"
 #include "paper_fixture.h"
 
 namespace kvt {
@@ -167,6 +168,35 @@ TEST(PaperEdit, SaveEditFileSavesNothingWhenItsLoadsCannotBeWritten) {
   s->expectMsgBox("The drawing was not saved: C:\\KVT\\QUBREN\\frame.CCL cannot be written: it is "
                   "read-only. The drawing and its load files are as they were.");
   s->click(f.Command46);
+  EXPECT_TRUE(f.loaded());
+  for (std::size_t k = 0; k < set.size(); ++k) EXPECT_EQ(s.drive().read(set[k]), before[k]) << set[k];
+}
+
+// On a full disk nothing of the set is written: the failure says that every file is as it was,
+// not only those not written.
+TEST(PaperEdit, SaveEditFileOnAFullDiskSaysEveryFileIsAsItWas) {
+  Suite s;
+  savedStorey(s);
+  const std::vector<std::string> set = {R"(C:\KVT\QUBREN\frame.ddg)", R"(C:\KVT\QUBREN\frame.CCL)",
+                                        R"(C:\KVT\QUBREN\frame.COR)", R"(C:\KVT\QUBREN\frame.mac)",
+                                        R"(C:\KVT\threedim.cvl)", R"(C:\KVT\threedim1.cvl)"};
+  std::vector<std::string> before;
+  for (const std::string& p : set) before.push_back(s.drive().read(p));
+  auto& f = editSaved(s);
+  f.paper.memberToRemove = 9;
+  s->expectMsgBox("Are you sure want to delete selected line?").answer(ui::vbYes);
+  s->click(f.Command44);
+  fillTextBoxes(s, f);
+  s->expectMsgBox("HAVE YOU FILL THE JOINT NUMBERS IN TEXT BOX?").answer(ui::vbYes);
+  s->expectInputBox("Write  Total number of frame joints excluding support joints in the frame")
+      .answer("8");
+  s->expectMsgBox("The file C:\\KVT\\QUBREN\\frame.ddg could not be saved: C:\\KVT\\threedim1.cvl, "
+                  "a file saved with it, could not be written (Disk full). Every file is as it "
+                  "was before.");
+  {
+    FullDisk full;
+    s->click(f.Command46);
+  }
   EXPECT_TRUE(f.loaded());
   for (std::size_t k = 0; k < set.size(); ++k) EXPECT_EQ(s.drive().read(set[k]), before[k]) << set[k];
 }

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "host/attributes.h"
 #include "host/find.h"
 #include "host/temp_drive.h"
+#include "runtime/disk_sync.h"
 #include "test_util.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +115,26 @@ TEST_F(FileOps, CopiesOverwriteButNeverAReadOnlyTarget) {
   }
   EXPECT_EQ(drive.read(R"(C:\KVT\Icons\old.ico)"), "icon");
   EXPECT_EQ(drive.read(R"(C:\KVT\logo.ico)"), "icon");
+}
+
+// A copy over a file is on the disk before its rename, and the rename after it; a copy to a new
+// name replaces nothing and waits on no disk.
+TEST_F(FileOps, ACopyOverAFileIsOnTheDiskBeforeAndAfterItsRename) {
+  drive.write(R"(C:\KVT\SRC.TXT)", "new");
+  drive.write(R"(C:\KVT\DST.TXT)", "old");
+  std::vector<std::string> seen;  // each sync, with what the target held then
+  runtime::watchDiskSyncs([&](runtime::DiskSync kind, const fs::path& synced) {
+    const bool temporary = synced.filename().string().starts_with("DST.TXT~");
+    seen.push_back(std::string(kind == runtime::DiskSync::File
+                                   ? (temporary ? "temporary" : "file")
+                                   : (synced == drive.real(R"(C:\KVT)") ? "folder" : "other")) +
+                   ": " + drive.read(R"(C:\KVT\DST.TXT)"));
+  });
+  FileCopy(R"(C:\KVT\SRC.TXT)", R"(C:\KVT\NEW.TXT)");
+  EXPECT_EQ(seen, std::vector<std::string>{});
+  FileCopy(R"(C:\KVT\SRC.TXT)", R"(C:\KVT\DST.TXT)");
+  runtime::watchDiskSyncs({});
+  EXPECT_EQ(seen, (std::vector<std::string>{"temporary: old", "folder: new"}));
 }
 
 TEST_F(FileOps, CopiesCarryTheSourcesAttributes) {

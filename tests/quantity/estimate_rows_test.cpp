@@ -13,6 +13,7 @@
 #include "quantity/project_file.h"
 #include "quantity/steel_form.h"
 #include "quantity_fixture.h"
+#include "ui/value_check.h"
 
 namespace kvt::quantity {
 namespace {
@@ -22,6 +23,9 @@ using kvt::testing::textLines;
 
 using testing::kDeductionArrow;
 using testing::kWallArrow;
+constexpr const char* kBarChartArrow =
+    "Please follow the arrow which will allow you to fill data easily and will help you in "
+    "making barchart";
 constexpr const char* kCloseQuestion =
     "The rows of this estimate are not saved: closing the form loses them. OK closes all the "
     "same; Cancel goes back to the estimate, to save it with Finish.";
@@ -369,6 +373,78 @@ void freeSteelRow(QuantitySuite& s, QASTEELSTRUCTUREFRM& f, bool verticalEntered
   s->expectMsgBox(kSelect);
   s.enter(f.Text(3), "1");
   s->select(f.Combo(1), 28);
+}
+
+// A size is more than 0 in every estimate's row: a negative or nil length, breadth, height, area
+// or count is refused where it is typed, naming its box, and nothing of it is stored (a breadth
+// of brick of -7 gave -0.18 bricks, added into the total). A depth, a thickness, a deduction, a
+// mix part or a set of bars may be 0 (no excavation under the P.C.C., no opening, no gravel, no
+// bars of that size), never negative.
+TEST(EstimateRows, ASizeIsMoreThanZeroAndADepthOrADeductionNeverNegative) {
+  struct Case {
+    const char* form;
+    std::vector<std::string> before;  // the boxes before, in field order, entered
+    std::string typed;                // into the next field
+    std::string refusal;              // "" when it is taken
+    std::map<int, const char*> notes = {};
+  };
+  const Case cases[] = {
+      {"QTYMASONARYFRM", {".75"}, "-7", "\"Breadth of Brick in ft\" must be greater than 0."},
+      {"QTYMASONARYFRM", {".75", ".375", ".25", ".75", "1", "6"}, "0",
+       "\"Square feet of wall\" must be greater than 0.", {{6, kWallArrow}}},
+      {"QAExcavationfrm", {}, "-10", "\"Length of Excavation\" must be greater than 0."},
+      {"QAExcavationfrm", {"10", "5"}, "0", ""},
+      {"QAExcavationfrm", {"10", "5"}, "-1.5", "\"Depth of Excavation\" must not be negative."},
+      {"QAExcavationfrm", {"10", "5", "3", "0.5"}, "0",
+       "\"Total identical numbers\" must be greater than 0."},
+      {"QAExcavationfrm", {"10", "5", "3", "0.5", "2", "1"}, "-2",
+       "\"Sand\" must not be negative."},
+      {"QAFoundationfrm", {"6"}, "-5", "\"Breadth  in  ft\" must be greater than 0."},
+      {"QAFoundationfrm", {"6", "5", "0.75"}, "0", ""},
+      {"QAFoundationfrm", {"6", "5", "0.75", "3", "2.5", "2.25", "2", "1", "2", "4", "12"}, "-5",
+       "\"Bar Length\" must not be negative."},
+      {"QACOLUMNFRM", {}, "-1", "\"Depth of member\" must be greater than 0."},
+      {"QACOLUMNFRM", {"1", "1", "10", "1", "2", "4", "2", "8"}, "-10",
+       "\"6 mm dia, Lenght of bar\" must not be negative.", {{7, kBarChartArrow}}},
+      {"QATILEFRM", {"12", "10", "3", "1", "4"}, "0",
+       "\"Length of Tile in F.T\" must be greater than 0."},
+      {"QATILEFRM", {"12", "10"}, "-3", "\"Total deduction sqft/Rft\" must not be negative."},
+      {"QTWATERPROOFFRM", {}, "-100",
+       "\"Sqaure feet of waterproofing area\" must be greater than 0."},
+      {"QAPLASTERFRM", {"12", "10"}, "-10", "\"Height of room\" must be greater than 0.",
+       {{3, kDeductionArrow}}},
+      {"QAOUTERPLASTERFRM", {"100"}, "-10", "\"HEIGHT OF FLOOR IN FT\" must be greater than 0.",
+       {{2, kDeductionArrow}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + " " + c.typed);
+    QuantitySuite s;
+    auto& f = s.show(c.form);
+    const int field = static_cast<int>(c.before.size()) + 1;
+    for (int k = 1; k <= field; ++k) {
+      if (const auto note = c.notes.find(k); note != c.notes.end()) s->expectMsgBox(note->second);
+      if (k == field && !c.refusal.empty()) s->expectMsgBox(c.refusal);
+      s.enter(f.entry(k), k == field ? c.typed : c.before[static_cast<std::size_t>(k - 1)]);
+    }
+    EXPECT_NO_THROW(s->verifyAllShown());
+    // Refused, the box keeps the focus; taken, the next box has it.
+    EXPECT_EQ(f.entry(field).hasFocus(), !c.refusal.empty());
+    if (c.refusal.empty()) EXPECT_EQ(f.cell(1, field), Value(0.0));
+  }
+}
+
+// The steel estimate's identical number is a count: more than 0.
+TEST(SteelRows, AnIdenticalNumberNotAboveZeroIsRefused) {
+  for (const char* typed : {"0", "-2"}) {
+    SCOPED_TRACE(typed);
+    QuantitySuite s;
+    auto& f = s.show<QASTEELSTRUCTUREFRM>("QASTEELSTRUCTUREFRM");
+    freeSteelRow(s, f);
+    s->expectMsgBox("\"" + ui::labelOf(f.Text(4)) + "\" must be greater than 0.");
+    s.enter(f.Text(4), typed);
+    EXPECT_EQ(f.RichTextBox1.text(), "");
+    EXPECT_TRUE(f.Text(4).hasFocus());
+  }
 }
 
 // A row of a member given its section by the member list: its co-ordinates, its type and its

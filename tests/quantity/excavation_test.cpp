@@ -152,27 +152,23 @@ TEST(ExcavationForm, RowStartingWithZeroIsRefusedSoTheFileReadsBackWhole) {
   QuantitySuite s;
   auto& f = s.show<QAExcavationfrm>("QAExcavationfrm");
   s.row(f, kRow);
-  s->expectAnyMsgBox();
-  s.row(f, {"0", "5", "3", "0.5", "2", "1", "2", "4"});
+  // A length of 0 is refused in its box, the focus kept there.
+  s->expectMsgBox("\"Length of Excavation\" must be greater than 0.");
+  s.enter(f.Text(1), "0");
   EXPECT_EQ(f.serialNo, 2);
   EXPECT_TRUE(f.Text(1).hasFocus());
-  EXPECT_EQ(f.Text(8).text(), "4");  // the boxes keep what was typed
-  s.enter(f.Text(1), "6");
-  EXPECT_TRUE(f.Text(2).hasFocus());
-  s->pressKey(f.Text(8), ui::vbKeyReturn);
+  s.row(f, {"6", "5", "3", "0.5", "2", "1", "2", "4"});
   EXPECT_EQ(f.serialNo, 3);
 
-  // A row edited to begin with 0 is refused at Finish: nothing is written.
+  // A row edited to begin with 0 (its length emptied) is refused in that box: the row keeps its
+  // length, and nothing that would end the file is written.
   s->expectInputBox("write serialno i.e to be edited:").answer("1");
   s->click(f.Command(2));
-  s->expectAnyMsgBox();  // refused at its last box
-  s.row(f, {"", "5", "3", "0.5", "2", "1", "2", "4"});
+  s->expectMsgBox("\"Length of Excavation\" must be greater than 0.");
+  s.enter(f.Text(1), "");
   EXPECT_EQ(f.editMode, -1);
-  s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
-  s->expectAnyMsgBox();
-  s->click(f.Command(1));
-  EXPECT_NE(s->msgBoxTexts().back().find("Row 1 begins with 0"), std::string::npos);
-  EXPECT_FALSE(s.drive().exists("C:\\KVT\\qaexcavation.doc"));
+  EXPECT_TRUE(f.Text(1).hasFocus());
+  EXPECT_EQ(f.num(1, 1), 10);
 }
 
 TEST(ExcavationForm, EditRetypesAnExistingRowOnly) {

@@ -52,12 +52,12 @@ TEST(TileForm, EachFinishReadsTheModeOfTheMenu) {
   EXPECT_EQ(f.Text(14).text(), "0");
   EXPECT_EQ(f.Text(13).text().substr(0, 8), "4.077216");
 
-  // A tile size of 0 would divide by zero: Finish says so and writes nothing.
-  s.row(f, {"12", "10", "3", "1", "4", "0", "1", "2"});
-  s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
-  s->expectMsgBox("Row 2 has a tile length or breadth of 0. Nothing was saved.");
-  s->click(f.Command(1));
-  EXPECT_EQ(s.lines("C:\\KVT\\QUBREN\\bath.QTT").size(), 2u);
+  // A tile size of 0 would divide by zero: it is refused in its box, and no row takes it.
+  s.row(f, {"12", "10", "3", "1", "4"});
+  s->expectMsgBox("\"Length of Tile in F.T\" must be greater than 0.");
+  s.enter(f.entry(6), "0");
+  EXPECT_TRUE(f.entry(6).hasFocus());
+  EXPECT_EQ(f.serialNo, 2);
 }
 
 TEST(WaterproofForm, OneBoxRowsAndTheWorkedArea) {
@@ -81,11 +81,11 @@ TEST(WaterproofForm, OneBoxRowsAndTheWorkedArea) {
   EXPECT_EQ(report[10], "\"  Gravel In  Cft :-      5.50  (i.e in Kg:-    280.78)\"");
   EXPECT_EQ(f.Text(4).text(), "8.255");
   EXPECT_EQ(f.Text(7).text(), "1.3208");
-  // A negative area has no root: refused before anything is written.
+  // A negative area has no root: refused in its box, and no row takes it.
+  s->expectMsgBox("\"Sqaure feet of waterproofing area\" must be greater than 0.");
   s.enter(f.Text(1), "-4");
-  s->expectMsgBox(kFinishQuestion).answer(ui::vbYes);
-  s->expectMsgBox("Row 2 has a negative area. Nothing was saved.");
-  s->click(f.Command(1));
+  EXPECT_EQ(f.RichTextBox1.text(), "1),100\r\n");
+  EXPECT_EQ(f.serialNo, 2);
 }
 
 }  // namespace

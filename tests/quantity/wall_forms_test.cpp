@@ -92,7 +92,9 @@ TEST(InternalPlasterForm, TheWorkedRoomWithThePresets) {
   s->expectMsgBox(kDeductionArrow);
   s.enter(f.Text(4), "10");
   line(s, f, 13, "7", "3");
-  s.enter(f.Text(13), "0");  // a line left half typed does not count
+  // An opening of no height is refused in its box: a line left half typed does not count.
+  s->expectMsgBox("\"HEIGHT\" must be greater than 0.");
+  s.enter(f.Text(13), "0");
   s->click(f.Command(5));
   EXPECT_EQ(f.Text(5).text(), "21");
   s->pressKey(f.Text(5), ui::vbKeyReturn);

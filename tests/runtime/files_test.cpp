@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/disk_sync.h"
 #include "runtime/error.h"
 #include "runtime/path_resolver.h"
 #include "support/error_of.h"
@@ -377,6 +378,24 @@ TEST_F(Files, AnOutputFileReplacesTheOldOneOnlyWhenWrittenWhole) {
       Error);
   EXPECT_EQ(contents("note.doc"), "new\r\n");
   EXPECT_EQ(entries(), 1u);
+}
+
+// A save over a file puts its data on the disk before the rename and the rename on the disk
+// after it: a machine stop between them leaves the old file or the new, never an empty one. A
+// file new to its folder replaces nothing and waits on no disk.
+TEST_F(Files, ASaveOverAFileIsOnTheDiskBeforeAndAfterItsRename) {
+  std::vector<std::string> seen;  // each sync, with what the saved file held then
+  watchDiskSyncs([&](DiskSync kind, const fs::path& synced) {
+    const bool temporary = synced.filename().string().starts_with("note.doc~");
+    seen.push_back(std::string(kind == DiskSync::File ? (temporary ? "temporary" : "file")
+                                                      : (synced == dir_ ? "folder" : "other")) +
+                   ": " + contents("note.doc"));
+  });
+  SaveWholeFile(path("note.doc"), "first");
+  EXPECT_EQ(seen, std::vector<std::string>{});
+  SaveWholeFile(path("note.doc"), "second");
+  watchDiskSyncs({});
+  EXPECT_EQ(seen, (std::vector<std::string>{"temporary: first", "folder: second"}));
 }
 
 TEST_F(Files, AFileLeftOpenIsWrittenOutWhenTheProgramEnds) {

@@ -6,6 +6,7 @@
 #include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
+#include "app/save_failure.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
@@ -293,42 +294,46 @@ void conti2dfrm::Command1_Click() {
     if (!runtime::Eof(f)) joints = runtime::Val(runtime::LineInput(f));
     runtime::Close(f);
   }
-  // The two parameter files of the run go in place together.
-  runtime::SaveTogether together(kWorkingFolder);
-  runtime::ScopedFile parameters("C:\\KVT\\CONTI2D.CVL", runtime::OpenMode::Output);
-  const int f = parameters;
-  runtime::Write(f, joints);
-  runtime::Write(f, ui::boxNumber(Text1.text()).value_or(0));
-  switch (factorCase.value_or(0)) {
-    case 1:
-      runtime::Write(f, 1);
-      break;
-    case 2:
-      runtime::Write(f, 0);
-      break;
-    case 3:
-      runtime::Write(f, 2);
-      runtime::Write(f, factor(verticalFactors[0], Text2));
-      runtime::Write(f, factor(lateralFactors[0], Text3));
-      break;
-    case 4:
-      runtime::Write(f, 3);
-      runtime::Write(f, count);
-      for (int i = 0; i < count; ++i) {
-        runtime::Write(f, factor(verticalFactors[i], Text6));
-        runtime::Write(f, factor(lateralFactors[i], Text7));
-      }
-      break;
-    default:
-      break;
-  }
-  parameters.close();
-  {
-    runtime::ScopedFile type("C:\\KVT\\FRAMETYPE.CVL", runtime::OpenMode::Output);
-    runtime::Write(type, 1);
-    type.close();
-  }
-  together.commit();
+  // The two parameter files of the run go in place together; a failure (a read-only drive, a
+  // full disk) is told and keeps both as they were, the form open to try again.
+  const bool saved = saveOrTell("C:\\KVT\\CONTI2D.CVL", [&] {
+    runtime::SaveTogether together(kWorkingFolder);
+    runtime::ScopedFile parameters("C:\\KVT\\CONTI2D.CVL", runtime::OpenMode::Output);
+    const int f = parameters;
+    runtime::Write(f, joints);
+    runtime::Write(f, ui::boxNumber(Text1.text()).value_or(0));
+    switch (factorCase.value_or(0)) {
+      case 1:
+        runtime::Write(f, 1);
+        break;
+      case 2:
+        runtime::Write(f, 0);
+        break;
+      case 3:
+        runtime::Write(f, 2);
+        runtime::Write(f, factor(verticalFactors[0], Text2));
+        runtime::Write(f, factor(lateralFactors[0], Text3));
+        break;
+      case 4:
+        runtime::Write(f, 3);
+        runtime::Write(f, count);
+        for (int i = 0; i < count; ++i) {
+          runtime::Write(f, factor(verticalFactors[i], Text6));
+          runtime::Write(f, factor(lateralFactors[i], Text7));
+        }
+        break;
+      default:
+        break;
+    }
+    parameters.close();
+    {
+      runtime::ScopedFile type("C:\\KVT\\FRAMETYPE.CVL", runtime::OpenMode::Output);
+      runtime::Write(type, 1);
+      type.close();
+    }
+    together.commit();
+  });
+  if (!saved) return;
   Unload();
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/engine_launch.h"
 #include "app/file_function.h"
+#include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "frame2d/support_dialogs.h"
 #include "frame2d/truss/truss_editor.h"
@@ -98,9 +99,19 @@ void frmtrussprop::minertcmd_Click() {
     // the program the sections of one model, never two.
     const char* targets[3] = {"C:\\KVT\\mnt.cvl", "C:\\KVT\\mnt1.cvl", "C:\\KVT\\mnt2.cvl"};
     const std::string* sources[3] = {&s.sectionFile1, &s.sectionFile2, &s.sectionFile3};
-    runtime::SaveTogether together(kWorkingFolder);
-    for (int i = 0; i < 3; ++i) runtime::SaveWholeFile(targets[i], wholeFile(*sources[i]));
-    together.commit();
+    std::vector<std::string> sections;
+    for (const std::string* source : sources) sections.push_back(wholeFile(*source));
+    // A copy that cannot be made (a read-only drive, a full disk) is told, and the section
+    // program is not started on the sections left there.
+    const bool copied = saveOrTell(targets[0], [&] {
+      runtime::SaveTogether together(kWorkingFolder);
+      for (int i = 0; i < 3; ++i) runtime::SaveWholeFile(targets[i], sections[i]);
+      together.commit();
+    });
+    if (!copied) {
+      ui::app().setMousePointer(ui::vbDefault);
+      return;
+    }
   }
   if (!runEngine("SECPROP.EXE", 1)) return;
   runinputcmd.setEnabled(true);

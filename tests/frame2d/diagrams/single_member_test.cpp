@@ -189,7 +189,8 @@ TEST_F(SingleMember, AFailedFinishLeavesTheLastWorkFilesWhole) {
   s->expectMsgBox("Save Data File Name");
   s->expectFileDialog().answerPaths({R"(C:\no such folder\beam.ssm)"});
   s->expectMsgBox(
-      "The file C:\\no such folder\\beam.ssm could not be saved (Path not found). The file as "
+      "The file C:\\no such folder\\beam.ssm could not be saved (its folder C:\\no such folder "
+      "does not exist). The file as "
       "it was before is kept.");
   s->click(f.Command3);  // the data file cannot be made
   EXPECT_EQ(file("ELE.DAT"), "from the last analysis\r\n");

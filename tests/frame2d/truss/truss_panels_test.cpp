@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "frame2d/truss/truss_panels.h"
+#include "../../support/full_disk.h"
 #include "truss_fixture.h"
+#include "ui/application.h"
 
 namespace kvt {
 namespace {
@@ -62,6 +64,17 @@ TEST(TrussRunPanel, EditedSectionsAreCopiedAndAMissingSectionFileIsNamed) {
   EXPECT_EQ(s.drive().read(R"(C:\KVT\mnt2.cvl)"), "old\r\n");
 
   s.drive().write(r.sectionFile3, "0.3,0.5\r\n");
+  // A copy that cannot be written is told, and the section program is not started on the
+  // sections left there.
+  s->expectMsgBox("The file C:\\KVT\\mnt.cvl could not be saved (Disk full). The file as it was "
+                  "before is kept.");
+  {
+    testing::FullDisk full;
+    s->click(panel.minertcmd);
+  }
+  EXPECT_TRUE(s.journal("start").empty());
+  EXPECT_EQ(s.drive().read(R"(C:\KVT\mnt2.cvl)"), "old\r\n");
+  EXPECT_EQ(ui::app().mousePointer(), ui::vbDefault);
   s->click(panel.minertcmd);
   EXPECT_EQ(s.drive().read(R"(C:\KVT\mnt.cvl)"), "3\r\n");
   EXPECT_EQ(s.drive().read(R"(C:\KVT\mnt2.cvl)"), "0.3,0.5\r\n");
