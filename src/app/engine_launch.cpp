@@ -369,6 +369,16 @@ int askCloseUnsaved(Unsaved why, bool savedBefore, const std::string& named) {
   return answer;
 }
 
+bool mayLoseUnsaved(Unsaved why, const std::string& doing, const std::string& goOn) {
+  // The close question's first sentence: why the values typed are not the ones saved.
+  const std::string close =
+      why == Unsaved::RefusedAtFinish ? kNotSavedQuestion : kNotFinishedQuestion;
+  const std::string reason = close.substr(0, close.find(". ") + 1);
+  return ui::MsgBox(reason + " " + doing + ".\r\n\r\nOK: " + goOn +
+                        ".\r\nCancel: go back to the form.",
+                    ui::vbOKCancel + ui::vbExclamation + ui::vbDefaultButton2) == ui::vbOK;
+}
+
 int askCloseAfterRefusedFinish() {
   return askCloseUnsaved(Unsaved::RefusedAtFinish, true);
 }

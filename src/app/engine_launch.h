@@ -93,6 +93,11 @@ enum class Unsaved {
 int askCloseUnsaved(Unsaved why, bool savedBefore, const std::string& named = {});
 extern const char* const kNotFinishedQuestion;   // asked for values never finished
 extern const char* const kNothingSavedQuestion;  // asked where no parameters were saved before
+// Asked before an action of the form lets go values typed and not saved (`why`), in the close's
+// words of why they are not saved: `doing` says what the action does to them ("Opening a file
+// replaces them"), `goOn` what OK does ("open a file all the same"). True on OK; Cancel, the
+// default, goes back to the form with nothing changed.
+bool mayLoseUnsaved(Unsaved why, const std::string& doing, const std::string& goOn);
 
 // What an input form shows: every box's text and every option's and check box's value, with
 // what the form keeps besides (`extra`: a row counter, say). Taken when the form has loaded and
