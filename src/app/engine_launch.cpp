@@ -420,6 +420,15 @@ bool CloseRoad::mayClose(const ui::Form& form, bool savedBefore,
                          savedBefore) != ui::vbCancel;
 }
 
+bool CloseRoad::mayLose(const ui::Form& form, std::vector<double> extra,
+                        const std::string& doing, const std::string& goOn,
+                        const FormValues* since) const {
+  const FormValues now = shown(form, std::move(extra));
+  const bool changed = since ? now != *since : typed_ || now != atLoad_;
+  if (!refused_ && !changed) return true;
+  return mayLoseUnsaved(refused_ ? Unsaved::RefusedAtFinish : Unsaved::NotFinished, doing, goOn);
+}
+
 bool parameterFileSaved(const std::string& path) {
   try {
     const host::Located at = host::locate(path);

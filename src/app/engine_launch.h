@@ -130,6 +130,14 @@ class CloseRoad {
   void typed() { typed_ = true; }
   void saved() { refused_ = typed_ = false; }
   bool mayClose(const ui::Form& form, bool savedBefore, std::vector<double> extra = {}) const;
+  // Before an action of the form lets go what its close asks about (or, given `since`, what it
+  // shows changed since then): mayLoseUnsaved; true when there is nothing to lose.
+  bool mayLose(const ui::Form& form, std::vector<double> extra, const std::string& doing,
+               const std::string& goOn, const FormValues* since = nullptr) const;
+  // What the form shows now, as the close compares it.
+  FormValues shown(const ui::Form& form, std::vector<double> extra = {}) const {
+    return valuesOf(form, std::move(extra), skip_);
+  }
 
  private:
   bool refused_ = false;

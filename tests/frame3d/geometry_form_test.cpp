@@ -456,6 +456,52 @@ TEST(GeometryForm, DeleteFileRemovesTheSetOfTheFrameOpened) {
   EXPECT_TRUE(f.Command5.enabled());
 }
 
+// Values typed and not finished are asked about, as the close asks, before Open file replaces
+// them or Delete File empties them: Cancel (the default) keeps every box, OK goes on; a frame as
+// opened is deleted with only the delete's own question (above).
+TEST(GeometryForm, OpenAndDeleteAskBeforeTheyLoseValuesTyped) {
+  Suite s;
+  const std::string open =
+      "The values typed in this form were not saved: only Finish saves them. Opening a file "
+      "replaces them.\r\n\r\nOK: open a file all the same.\r\nCancel: go back to the form.";
+  const std::string remove =
+      "The values typed in this form were not saved: only Finish saves them. Deleting the file "
+      "empties the form and loses them.\r\n\r\nOK: delete it all the same.\r\nCancel: go back "
+      "to the form.";
+  const std::string file = R"(C:\KVT\QUBREN\two.CCC)";
+  s.drive().makeFolder(R"(C:\KVT\QUBREN)");
+  s.drive().write(file, std::string("2\r\n") + kTwoMembers);
+  auto& f = testing::openGeometryForm(s);
+  f.Text1.setText("5");  // the member count typed, not yet entered
+  s->expectMsgBox(open).answerDefault();
+  s->click(f.Command2);
+  s->verifyAllShown();
+  EXPECT_EQ(f.Text1.text(), "5");
+  EXPECT_TRUE(f.Command2.enabled());
+  EXPECT_FALSE(f.Command13.enabled());
+  s->expectMsgBox(open).answer(ui::vbOK);
+  s->expectFileDialog().answerPaths({file});
+  s->expectMsgBox("Please click :FINISH: Command to proceed");
+  s->click(f.Command2);
+  s->verifyAllShown();
+  EXPECT_EQ(f.Text1.text(), "2");
+
+  f.Text2.setText("3");  // the joints changed since the opening
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
+  s->expectMsgBox(remove).answerDefault();
+  s->click(f.Command13);
+  s->verifyAllShown();
+  EXPECT_TRUE(s.drive().exists(file));
+  EXPECT_EQ(f.Text2.text(), "3");
+  EXPECT_NE(f.RichTextBox1.text(), "");
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
+  s->expectMsgBox(remove).answer(ui::vbOK);
+  s->click(f.Command13);
+  s->verifyAllShown();
+  EXPECT_FALSE(s.drive().exists(file));
+  EXPECT_EQ(f.Text2.text(), "");
+}
+
 TEST(GeometryForm, DrawingPaperHandsBackItsTableWithSupportsNumberedAfterTheJoints) {
   Suite s;
   s.drive().makeFolder(R"(C:\KVT)");
