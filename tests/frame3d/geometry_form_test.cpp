@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../support/drawn_lines.h"
+#include "../support/lose_typed.h"
 #include "../support/utf16.h"
 #include "app/shared_state.h"
 #include "geometry_fixture.h"
@@ -461,13 +462,8 @@ TEST(GeometryForm, DeleteFileRemovesTheSetOfTheFrameOpened) {
 // opened is deleted with only the delete's own question (above).
 TEST(GeometryForm, OpenAndDeleteAskBeforeTheyLoseValuesTyped) {
   Suite s;
-  const std::string open =
-      "The values typed in this form were not saved: only Finish saves them. Opening a file "
-      "replaces them.\r\n\r\nOK: open a file all the same.\r\nCancel: go back to the form.";
-  const std::string remove =
-      "The values typed in this form were not saved: only Finish saves them. Deleting the file "
-      "empties the form and loses them.\r\n\r\nOK: delete it all the same.\r\nCancel: go back "
-      "to the form.";
+  const std::string open = kvt::testing::kOpenOverTyped;
+  const std::string remove = kvt::testing::kDeleteOverTyped;
   const std::string file = R"(C:\KVT\QUBREN\two.CCC)";
   s.drive().makeFolder(R"(C:\KVT\QUBREN)");
   s.drive().write(file, std::string("2\r\n") + kTwoMembers);

@@ -2,6 +2,7 @@
 // its load files.
 #include <gtest/gtest.h>
 
+#include "../support/lose_typed.h"
 #include "host/attributes.h"
 #include "load_fixture.h"
 
@@ -319,13 +320,8 @@ TEST(LoadForm, OpenAndDeleteAskBeforeTheyLoseValuesTyped) {
   for (int m = 1; m <= 5; ++m) ccl += std::to_string(m) + zeros(34) + "\r\n";
   const std::string file = R"(C:\KVT\QUBREN\frame.CCL)";
   s.drive().write(file, ccl + "0" + zeros(34) + "\r\n");
-  const std::string open =
-      "The values typed in this form were not saved: only Finish saves them. Opening a file "
-      "replaces them.\r\n\r\nOK: open a file all the same.\r\nCancel: go back to the form.";
-  const std::string remove =
-      "The values typed in this form were not saved: only Finish saves them. Deleting the file "
-      "empties the form and loses them.\r\n\r\nOK: delete it all the same.\r\nCancel: go back "
-      "to the form.";
+  const std::string open = kvt::testing::kOpenOverTyped;
+  const std::string remove = kvt::testing::kDeleteOverTyped;
   auto& f = testing::openLoadForm(s);
   f.componentBox(1).setText("12.5");  // member 1's load typed, not yet entered
   s->expectMsgBox(open).answerDefault();

@@ -8,6 +8,7 @@
 #include "design/inputs/wall_inputs.h"
 #include "input_fixture.h"
 #include "support/drawn_lines.h"
+#include "support/lose_typed.h"
 #include "ui/richtext.h"
 
 namespace kvt::inputs {
@@ -19,17 +20,9 @@ std::string listing(const ui::Form& f) {
   return static_cast<ui::RichTextBox*>(f.controlNamed("RichTextBox1"))->text();
 }
 
-// What Open existing file and Delete File ask before they lose values typed and not finished.
-const std::string kOpenOverTyped =
-    "The values typed in this form were not saved: only Finish saves them. Opening a file "
-    "replaces them.\r\n\r\nOK: open a file all the same.\r\nCancel: go back to the form.";
-const std::string kOpenOverRefused =
-    "The values typed in this form were not saved: Finish did not save them. Opening a file "
-    "replaces them.\r\n\r\nOK: open a file all the same.\r\nCancel: go back to the form.";
-const std::string kDeleteOverTyped =
-    "The values typed in this form were not saved: only Finish saves them. Deleting the file "
-    "empties the form and loses them.\r\n\r\nOK: delete it all the same.\r\nCancel: go back "
-    "to the form.";
+using kvt::testing::kDeleteOverTyped;
+using kvt::testing::kOpenOverRefused;
+using kvt::testing::kOpenOverTyped;
 
 const char* const kRaftEngineFiles[] = {"tfl.cvl", "raft.cvl", "ra.cvl", "raf.cvl"};
 
