@@ -5,6 +5,7 @@
 
 #include "app/save_failure.h"
 #include "app/file_function.h"
+#include "app/plane_model.h"
 #include "host/fileops.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -432,7 +433,7 @@ void drawDrawing::cmdClear_Click() {
 void drawDrawing::cmdExit_Click() {
   if (!mayClose()) return;  // the sketch not saved, and the user went back to it
   Unload();
-  ui::forms().show("Designfrm", ui::vbModeless);
+  showOnPlaneModel("Designfrm");
 }
 
 void drawDrawing::Command1_Click() {
