@@ -498,12 +498,47 @@ TEST(GeometryForm, OpenAndDeleteAskBeforeTheyLoseValuesTyped) {
   EXPECT_EQ(f.Text2.text(), "");
 }
 
-TEST(GeometryForm, DrawingPaperHandsBackItsTableWithSupportsNumberedAfterTheJoints) {
-  Suite s;
+// What the drawing paper hands back: 3 members and 8 joints, members 1 and 2 in its table.
+void paperHandsBack(Suite& s) {
   s.drive().makeFolder(R"(C:\KVT)");
   s.drive().write(R"(C:\KVT\threedim1.cvl)", "3\r\n8\r\n");
   s.drive().write(R"(C:\KVT\threedim.cvl)",
                   "1,9,12,0,0,3,.3,.3\r\n2,1,2,4,0,0,.23,.45\r\n0,0,0,0,0,0,0,0,0\r\n");
+}
+
+// Two members typed and not finished: the drawing paper, whose table would replace them, opens
+// only once the user says so. Cancel (the default) keeps the table and shows no paper.
+TEST(GeometryForm, TheDrawingPaperAsksBeforeItsTableReplacesMembersTyped) {
+  Suite s;
+  paperHandsBack(s);
+  auto& f = testing::openGeometryForm(s);
+  typeTwoMembers(s, f);
+  const std::string typed = f.RichTextBox1.text();
+  int papers = 0;
+  s->onModal("EXAMPLEFRM", [&](ui::Form&) { ++papers; });
+  const std::string draw =
+      "The values typed in this form were not saved: only Finish saves them. Drawing the frame "
+      "on the paper replaces them.\r\n\r\nOK: draw it all the same.\r\nCancel: go back to "
+      "the form.";
+  s->expectMsgBox(draw).answerDefault();
+  s->click(f.Command5);
+  s->verifyAllShown();
+  EXPECT_EQ(papers, 0);
+  EXPECT_EQ(f.RichTextBox1.text(), typed);
+  EXPECT_EQ(f.Text1.text(), "2");
+  EXPECT_TRUE(f.Command5.enabled());
+  s->expectMsgBox(draw).answer(ui::vbOK);
+  s->expectMsgBox(testing::instruction());
+  s->expectMsgBox("Please click :FINISH: Command to proceed");
+  s->click(f.Command5);
+  s->verifyAllShown();
+  EXPECT_EQ(papers, 1);
+  EXPECT_EQ(f.Text1.text(), "3");
+}
+
+TEST(GeometryForm, DrawingPaperHandsBackItsTableWithSupportsNumberedAfterTheJoints) {
+  Suite s;
+  paperHandsBack(s);
   auto& f = testing::openGeometryForm(s);
   // The paper saved its drawing as drawn.ddg.
   s->onModal("EXAMPLEFRM",
