@@ -1,6 +1,7 @@
 #include "app/analysis_menu.h"
 
 #include "app/engine_launch.h"
+#include "app/plane_model.h"
 #include "ui/application.h"
 
 namespace kvt {
@@ -70,13 +71,15 @@ void mainanalysisfrm::Form_Load() {
 }
 
 void mainanalysisfrm::openPage(const std::string& target) {
+  // The single member works on the plane model an editor open may hold unsaved.
+  if (!mayShowOnPlaneModel(target)) return;
   ui::forms().show(target, ui::vbModal, this);
   Unload();
   ui::forms().show("mainfrm", ui::vbModeless);
 }
 
 void mainanalysisfrm::openEditor(const std::string& editor) {
-  ui::forms().show(editor, ui::vbModeless);
+  showOnPlaneModel(editor);
   // An editor that could not be shown leaves the menu, so that the user is not left without one.
   if (!ui::forms().isLoaded(editor)) return;
   Unload();

@@ -369,6 +369,16 @@ int askCloseUnsaved(Unsaved why, bool savedBefore, const std::string& named) {
   return answer;
 }
 
+bool mayLoseUnsaved(Unsaved why, const std::string& doing, const std::string& goOn) {
+  // The close question's first sentence: why the values typed are not the ones saved.
+  const std::string close =
+      why == Unsaved::RefusedAtFinish ? kNotSavedQuestion : kNotFinishedQuestion;
+  const std::string reason = close.substr(0, close.find(". ") + 1);
+  return ui::MsgBox(reason + " " + doing + ".\r\n\r\nOK: " + goOn +
+                        ".\r\nCancel: go back to the form.",
+                    ui::vbOKCancel + ui::vbExclamation + ui::vbDefaultButton2) == ui::vbOK;
+}
+
 int askCloseAfterRefusedFinish() {
   return askCloseUnsaved(Unsaved::RefusedAtFinish, true);
 }
@@ -408,6 +418,15 @@ bool CloseRoad::mayClose(const ui::Form& form, bool savedBefore,
   if (!refused_ && !typed_ && valuesOf(form, std::move(extra), skip_) == atLoad_) return true;
   return askCloseUnsaved(refused_ ? Unsaved::RefusedAtFinish : Unsaved::NotFinished,
                          savedBefore) != ui::vbCancel;
+}
+
+bool CloseRoad::mayLose(const ui::Form& form, std::vector<double> extra,
+                        const std::string& doing, const std::string& goOn,
+                        const FormValues* since) const {
+  const FormValues now = shown(form, std::move(extra));
+  const bool changed = since ? now != *since : typed_ || now != atLoad_;
+  if (!refused_ && !changed) return true;
+  return mayLoseUnsaved(refused_ ? Unsaved::RefusedAtFinish : Unsaved::NotFinished, doing, goOn);
 }
 
 bool parameterFileSaved(const std::string& path) {

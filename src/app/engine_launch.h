@@ -93,6 +93,11 @@ enum class Unsaved {
 int askCloseUnsaved(Unsaved why, bool savedBefore, const std::string& named = {});
 extern const char* const kNotFinishedQuestion;   // asked for values never finished
 extern const char* const kNothingSavedQuestion;  // asked where no parameters were saved before
+// Asked before an action of the form lets go values typed and not saved (`why`), in the close's
+// words of why they are not saved: `doing` says what the action does to them ("Opening a file
+// replaces them"), `goOn` what OK does ("open a file all the same"). True on OK; Cancel, the
+// default, goes back to the form with nothing changed.
+bool mayLoseUnsaved(Unsaved why, const std::string& doing, const std::string& goOn);
 
 // What an input form shows: every box's text and every option's and check box's value, with
 // what the form keeps besides (`extra`: a row counter, say). Taken when the form has loaded and
@@ -125,6 +130,14 @@ class CloseRoad {
   void typed() { typed_ = true; }
   void saved() { refused_ = typed_ = false; }
   bool mayClose(const ui::Form& form, bool savedBefore, std::vector<double> extra = {}) const;
+  // Before an action of the form lets go what its close asks about (or, given `since`, what it
+  // shows changed since then): mayLoseUnsaved; true when there is nothing to lose.
+  bool mayLose(const ui::Form& form, std::vector<double> extra, const std::string& doing,
+               const std::string& goOn, const FormValues* since = nullptr) const;
+  // What the form shows now, as the close compares it.
+  FormValues shown(const ui::Form& form, std::vector<double> extra = {}) const {
+    return valuesOf(form, std::move(extra), skip_);
+  }
 
  private:
   bool refused_ = false;

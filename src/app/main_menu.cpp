@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include "app/plane_model.h"
 #include "ui/application.h"
 
 namespace kvt {
@@ -55,7 +56,7 @@ void mainfrm::QUANTITYANALYSIS_Click() {
 }
 
 void mainfrm::openInstead(const std::string& target) {
-  ui::forms().show(target, ui::vbModeless);
+  showOnPlaneModel(target);
   // A window that is not built yet, or whose own load closed it again, is not on show: the menu
   // stays for another try.
   if (!ui::forms().isLoaded(target)) return;

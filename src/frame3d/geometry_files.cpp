@@ -134,6 +134,10 @@ std::string apmfrm::ownFileName() const {
 }
 
 void apmfrm::Command2_Click() {
+  // Values typed here are replaced only as the user says, as the close asks about them.
+  if (!closeRoad.mayLose(*this, tableValues(), "Opening a file replaces them",
+                         "open a file all the same"))
+    return;
   Command13.setEnabled(true);
   Command5.setEnabled(false);
   prepareDialog(CommonDialog2);
@@ -183,11 +187,16 @@ void apmfrm::Command2_Click() {
   }
   ui::MsgBox("Please click :FINISH: Command to proceed");
   Command2.setEnabled(false);
+  opened_ = closeRoad.shown(*this, tableValues());
 }
 
 void apmfrm::Command13_Click() {
   if (!confirmDeleting("Are You Sure Want to Delete this File?")) return;
   if (lastOpenedName.empty()) return;
+  // Values changed since the file was opened go with it only as the user says.
+  if (!closeRoad.mayLose(*this, tableValues(), "Deleting the file empties the form and loses them",
+                         "delete it all the same", &opened_))
+    return;
   const std::string base = FrameBaseName(lastOpenedName);
   // Names are taken as they stand: a pattern never becomes a base.
   if (base.find_first_of("*?") != std::string::npos) return;

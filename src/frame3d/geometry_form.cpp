@@ -692,6 +692,11 @@ void apmfrm::takeRecord(int slot, const std::vector<double>& fields) {
 }
 
 void apmfrm::Command5_Click() {
+  // The paper's table takes the place of the one typed here only as the user says, as the
+  // close asks about it.
+  if (!closeRoad.mayLose(*this, tableValues(), "Drawing the frame on the paper replaces them",
+                         "draw it all the same"))
+    return;
   Command2.setEnabled(false);
   Command4.setEnabled(false);
   state.drawingFromPaper = true;

@@ -224,6 +224,7 @@ class apmfrm : public ui::Form {
   void placePlanBox(double x, double y);
   void wireSolidViews();
   std::string lastOpenedName;  // the name last chosen in "Open existing file"
+  FormValues opened_;          // what the form showed once a file was opened
   // The name Finish offers: the frame's own, else none.
   std::string ownFileName() const;
   MemberLines memberLines;     // the member lines as Picture1 shows them

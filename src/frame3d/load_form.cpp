@@ -311,7 +311,7 @@ apmloadfrm::apmloadfrm()
     };
   Text35.KeyPress = [this](int& k) { Text35_KeyPress(k); };
   Command1.Click = [this] { Command1_Click(); };
-  Command2.Click = [this] { Command2_Click(); };
+  Command2.Click = [this] { openAsked(); };
   Command3.Click = [this] { Command3_Click(); };
   Command4.Click = [this] { Command4_Click(); };
   Command19.Click = [this] { Command19_Click(); };
@@ -408,6 +408,15 @@ std::vector<double> apmloadfrm::tableValues() const {
       sum += state.loadRowValue[k - 1](i).value_or(0) * (i * 35 + k);
   }
   return {static_cast<double>(state.serialMember), sum};
+}
+
+void apmloadfrm::openAsked() {
+  if (!closeRoad.mayLose(*this, tableValues(), "Opening a file replaces them",
+                         "open a file all the same"))
+    return;
+  Command2_Click();
+  // Disabled once a file was taken.
+  if (!Command2.enabled()) opened_ = closeRoad.shown(*this, tableValues());
 }
 
 void apmloadfrm::Form_QueryUnload(int& cancel, int unloadMode) {

@@ -137,6 +137,9 @@ class apmloadfrm : public ui::Form {
   void Text35_KeyPress(int& keyAscii);
   void Command1_Click();   // Finish
   void Command2_Click();   // Open existing file
+  // "Open existing file" as the button gives it: values typed and not finished are asked about
+  // first, as the close asks; a file taken is what "Delet File" compares the boxes with.
+  void openAsked();
   void Command3_Click();   // Edit data
   void Command4_Click();   // Repeat
   void Command19_Click();  // Delet File
@@ -205,6 +208,7 @@ class apmloadfrm : public ui::Form {
   ui::TypedRecord typedRecord;  // the 34 component boxes as their record stands stored
   bool mouseDownTookClick = false;  // a mouse-down of slab picking had this click
   std::string lastOpenedName;       // the name chosen in "Open existing file"
+  FormValues opened_;               // what the form showed once a file was opened
   MemberLines memberLines;          // the member lines as Picture1 shows them
 };
 

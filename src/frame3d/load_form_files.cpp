@@ -159,6 +159,10 @@ void apmloadfrm::Command19_Click() {
   if (!confirmDeleting("Are You Sure Want to Delete this File?")) return;
   // Only a name actually chosen in "Open existing file" gives a base, never a pattern.
   if (lastOpenedName.empty() || lastOpenedName.find_first_of("*?") != std::string::npos) return;
+  // Values changed since the file was opened go with it only as the user says.
+  if (!closeRoad.mayLose(*this, tableValues(), "Deleting the file empties the form and loses them",
+                         "delete it all the same", &opened_))
+    return;
   const std::string base = FrameBaseName(lastOpenedName);
   for (const char* ext : {".DDG", ".ccc", ".cvl", ".ccl", ".COR", ".mac", ".MAX", ".ANG"})
     if (PathExists(base + ext)) host::deleteFile(base + ext);

@@ -546,7 +546,8 @@ bool EstimateForm::parseDataFile(const std::vector<std::string>& lines,
 }
 
 void EstimateForm::openFile() {
-  if (!typedRowMayGo("Open a file")) return;
+  // Asked before anything is emptied: Cancel leaves every row and box as it was.
+  if (!typedRowMayGo("Open a file") || !rowsMayGo(kOpeningFile, false)) return;
   textsBeforeOpen_.clear();
   for (auto& [n, box] : texts_) textsBeforeOpen_[n] = box->text();
   clearForOpen();
@@ -604,7 +605,12 @@ void EstimateForm::openFile() {
 void EstimateForm::deleteFile() {
   // No leaves the form as it is; with no file deleted nothing is emptied either: rows typed and
   // never saved exist only here.
-  if (!deleteAsked(dataFilePath)) return;
+  // Rows changed since the file was saved go with it only as the user says, before any file
+  // is deleted.
+  if (!deleteAsked(dataFilePath, [this] {
+        return typedRowMayGo("Delete the file") && rowsMayGo(kDeletingFile, false);
+      }))
+    return;
   if (!deleteSideFiles()) return;
   clearForDelete();
   serialNo = 1;
@@ -643,27 +649,43 @@ std::uint64_t EstimateForm::rowsPrint() const {
   return print.value();
 }
 
-void EstimateForm::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == ui::vbFormCode) return;
-  const bool changed = rowsPrint() != savedPrint_;
-  const bool typing = rowStarted_ || typedRow_.firstUnstored() != nullptr;
-  if (!changed && !typing) return;
-  // Rows changed since a file of them was saved or opened are told by that file while it is
-  // there.
-  const bool fromFile = changed && !dataFilePath.empty() && FileExists(dataFilePath);
-  if (!mayCloseUnsavedEstimate(fromFile ? dataFilePath : std::string())) cancel = 1;
+bool EstimateForm::rowsMayGo(const LosingRows& how, bool withTyping) const {
+  const bool typing = withTyping && (rowStarted_ || typedRow_.firstUnstored() != nullptr);
+  return unsavedRowsMayGo(rowsPrint() != savedPrint_, typing, dataFilePath, how);
 }
 
-bool mayCloseUnsavedEstimate(const std::string& savedAs) {
+void EstimateForm::Form_QueryUnload(int& cancel, int unloadMode) {
+  if (unloadMode == ui::vbFormCode) return;
+  if (!rowsMayGo(kClosingForm, true)) cancel = 1;
+}
+
+const LosingRows kClosingForm{"closing the form loses them", "closing the form loses the changes",
+                              "OK closes all the same"};
+const LosingRows kOpeningFile{"opening a file replaces them", "opening a file loses the changes",
+                              "OK goes on to open a file"};
+const LosingRows kDeletingFile{"deleting the file empties the form and loses them",
+                               "deleting the file empties the form and loses the changes",
+                               "OK deletes it all the same"};
+
+bool mayLoseUnsavedEstimate(const std::string& savedAs, const LosingRows& how) {
   const std::string question =
       savedAs.empty()
-          ? "The rows of this estimate are not saved: closing the form loses them. OK closes all "
-            "the same; Cancel goes back to the estimate, to save it with Finish."
-          : "The rows of this estimate have changed since " + savedAs +
-                " was saved or opened: closing the form loses the changes. OK closes all the "
-                "same; Cancel goes back to the estimate, to save it again with Finish.";
+          ? "The rows of this estimate are not saved: " + how.notSaved + ". " + how.goOn +
+                "; Cancel goes back to the estimate, to save it with Finish."
+          : "The rows of this estimate have changed since " + savedAs + " was saved or opened: " +
+                how.changed + ". " + how.goOn +
+                "; Cancel goes back to the estimate, to save it again with Finish.";
   return ui::MsgBox(question, ui::vbOKCancel + ui::vbExclamation + ui::vbDefaultButton2) ==
          ui::vbOK;
+}
+
+bool unsavedRowsMayGo(bool changed, bool typing, const std::string& dataPath,
+                      const LosingRows& how) {
+  if (!changed && !typing) return true;
+  // Rows changed since a file of them was saved or opened are told by that file while it is
+  // there.
+  const bool fromFile = changed && !dataPath.empty() && FileExists(dataPath);
+  return mayLoseUnsavedEstimate(fromFile ? dataPath : std::string(), how);
 }
 
 }  // namespace kvt::quantity

@@ -54,10 +54,23 @@ struct SavedFile {
 bool mayReplaceEstimate(const std::string& dataPath, const std::vector<std::string>& own,
                         const std::string& opened);
 
-// Asked before an estimate form closes with rows not saved (`savedAs`: the file they were last
-// saved as or opened from, empty when none); true when it may close. Cancel, the default, goes
-// back to the estimate.
-bool mayCloseUnsavedEstimate(const std::string& savedAs);
+// What an action does to rows not saved, in the words of the question asked before it: to rows
+// never saved ("closing the form loses them"), to rows changed since their file ("closing the
+// form loses the changes"), and what OK does ("OK closes all the same").
+struct LosingRows {
+  std::string notSaved, changed, goOn;
+};
+extern const LosingRows kClosingForm, kOpeningFile, kDeletingFile;
+
+// Asked before `how` lets rows go that are not saved (`savedAs`: the file they were last saved
+// as or opened from, empty when none); true when it may go on. Cancel, the default, goes back to
+// the estimate with nothing changed.
+bool mayLoseUnsavedEstimate(const std::string& savedAs, const LosingRows& how);
+// The same question where the rows held differ from those saved or opened last (`changed`) or a
+// row is being typed (`typing`): rows changed are named after `dataPath` while that file is
+// there. Nothing is asked, and true, when neither.
+bool unsavedRowsMayGo(bool changed, bool typing, const std::string& dataPath,
+                      const LosingRows& how);
 
 class EstimateForm : public ui::Form {
  public:
@@ -199,6 +212,8 @@ class EstimateForm : public ui::Form {
   void leaveRow();
   // The rows held, as the fingerprint of what would be lost on closing.
   std::uint64_t rowsPrint() const;
+  // unsavedRowsMayGo for the rows held, and (`withTyping`) a row being typed.
+  bool rowsMayGo(const LosingRows& how, bool withTyping) const;
   void listRows(bool rebuiltAfterEdit = false);  // rows 1 .. serialNo - 1
   void showSerial(int n);
   void finish();

@@ -82,13 +82,14 @@ bool deleteOrReport(const std::string& path) {
   return true;
 }
 
-bool deleteAsked(const std::string& path) {
+bool deleteAsked(const std::string& path, const std::function<bool()>& mayGoOn) {
   if (!confirmDeleting(kDeleteQuestion)) return false;
   // A file that is not there is told, and is no deletion: the caller empties nothing.
   if (path.empty() || !PathExists(path)) {
     ui::MsgBox(kFileNotFound, ui::vbOKOnly);
     return false;
   }
+  if (mayGoOn && !mayGoOn()) return false;
   return deleteOrReport(path);
 }
 

@@ -2,6 +2,7 @@
 // estimate form, into which the user pastes extracts of the reports in the output viewer.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/common_dialog.h"
@@ -19,8 +20,9 @@ bool showFileDialog(ui::CommonDialog& dialog, bool save);
 bool openProjectFile(ui::CommonDialog& dialog, std::string& projectFilePath, bool withFilter);
 
 // Asks, then deletes the file; "File Not Found" when it is not there. A file that cannot be
-// deleted is reported. True when the file was deleted.
-bool deleteAsked(const std::string& path);
+// deleted is reported. `mayGoOn`, asked once the file is found, may still keep it (false). True
+// when the file was deleted.
+bool deleteAsked(const std::string& path, const std::function<bool()>& mayGoOn = {});
 // Deletes without asking: "File Not Found" when missing, a message when it cannot be deleted.
 // False when the deletion failed (a missing file is not a failure).
 bool deleteOrReport(const std::string& path);

@@ -230,9 +230,12 @@ std::uint64_t QASTEELSTRUCTUREFRM::rowsPrint() const {
 }
 
 void QASTEELSTRUCTUREFRM::Form_QueryUnload(int& cancel, int unloadMode) {
-  if (unloadMode == ui::vbFormCode || rowsPrint() == savedPrint_) return;
-  const bool opened = !dataFilePath.empty() && FileExists(dataFilePath);
-  if (!mayCloseUnsavedEstimate(opened ? dataFilePath : std::string())) cancel = 1;
+  if (unloadMode == ui::vbFormCode) return;
+  if (!rowsMayGo(kClosingForm)) cancel = 1;
+}
+
+bool QASTEELSTRUCTUREFRM::rowsMayGo(const LosingRows& how) const {
+  return unsavedRowsMayGo(rowsPrint() != savedPrint_, false, dataFilePath, how);
 }
 
 bool QASTEELSTRUCTUREFRM::shownCoordinatesTaken(int r) {
@@ -657,6 +660,8 @@ std::string sectionNameField(const std::string& field) {
 }  // namespace
 
 void QASTEELSTRUCTUREFRM::openFile() {
+  // Asked before the boxes and the list are emptied: Cancel leaves them as they were.
+  if (!rowsMayGo(kOpeningFile)) return;
   RichTextBox1.setText("");
   for (int n = 1; n <= 9; ++n) Text(n).setText("");
   RichTextBox2.setText("");
@@ -749,7 +754,7 @@ void QASTEELSTRUCTUREFRM::openFile() {
 void QASTEELSTRUCTUREFRM::deleteFile() {
   // No changes nothing; with no file deleted nothing is emptied either: rows typed and never
   // saved exist only here.
-  if (!deleteAsked(dataFilePath)) return;
+  if (!deleteAsked(dataFilePath, [this] { return rowsMayGo(kDeletingFile); })) return;
   RichTextBox1.setText("");
   for (int n = 1; n <= 7; ++n) Text(n).setText("");
   currentSerial = 1;

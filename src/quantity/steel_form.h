@@ -17,6 +17,8 @@
 
 namespace kvt::quantity {
 
+struct LosingRows;
+
 class QASTEELSTRUCTUREFRM : public ui::Form {
  public:
   static constexpr int kLast = 1500;
@@ -50,6 +52,8 @@ class QASTEELSTRUCTUREFRM : public ui::Form {
   // The rows held and the row in hand, as the fingerprint of what would be lost on closing.
   std::uint64_t rowsPrint() const;
   std::uint64_t savedPrint_ = 0;  // rowsPrint() when the rows were last saved or opened
+  // unsavedRowsMayGo for the rows held.
+  bool rowsMayGo(const LosingRows& how) const;
   // At row r's completion: a co-ordinate shown and never entered is asked about (Yes stores
   // it); false to go back to it.
   bool shownCoordinatesTaken(int r);

@@ -5,6 +5,7 @@
 
 #include "app/save_failure.h"
 #include "app/file_function.h"
+#include "app/plane_model.h"
 #include "host/fileops.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -414,6 +415,8 @@ void drawDrawing::redrawCanvas() {
 // ---- Clear, Exit, Delete File ------------------------------------------------------------
 
 void drawDrawing::cmdClear_Click() {
+  // A drawing not saved is cleared only as the user says, as at the close.
+  if (!mayLeave(kClearUnsavedQuestion)) return;
   picCanvas.Cls();
   ResetArcState();
   // A line begun before the clear would go on from a point no longer shown.
@@ -430,7 +433,7 @@ void drawDrawing::cmdClear_Click() {
 void drawDrawing::cmdExit_Click() {
   if (!mayClose()) return;  // the sketch not saved, and the user went back to it
   Unload();
-  ui::forms().show("Designfrm", ui::vbModeless);
+  showOnPlaneModel("Designfrm");
 }
 
 void drawDrawing::Command1_Click() {
@@ -446,9 +449,11 @@ void drawDrawing::Command1_Click() {
   }
   host::deleteFile(sketchPath);
   sketchPath.clear();
+  // The file is gone as the user asked; changes drawn since it was opened or saved are asked
+  // about before the window closes, as its close asks: Cancel keeps them on the board.
+  if (!mayClose()) return;
   writeBox.setText("");
   picCanvas.Cls();
-  // Deleted as the user asked: nothing is left to save.
   savedText = sketchFileText(entityTable, entityCount, writeBox.text());
   Unload();
 }

@@ -19,6 +19,9 @@ namespace kvt::sketch {
 inline constexpr const char* kCloseUnsavedQuestion =
     "This drawing is not saved. Save it before the window closes? (No closes it without saving; "
     "Cancel goes back to it.)";
+inline constexpr const char* kClearUnsavedQuestion =
+    "This drawing is not saved. Save it before the board is cleared? (No clears it without "
+    "saving; Cancel goes back to it.)";
 inline constexpr const char* kOpenUnsavedQuestion =
     "This drawing is not saved. Save it before another is opened? (No opens the other without "
     "saving it; Cancel goes back to it.)";

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "../support/full_disk.h"
+#include "app/analysis_menu.h"
+#include "app/main_menu.h"
 #include "frame2d/design_workspace.h"
 #include "frame2d/diagrams/single_member.h"
 #include "editor_fixture.h"
@@ -349,6 +351,71 @@ TEST(UnsavedDrawings, ClosingAfterAChangeSinceTheSaveNamesTheSetSaved) {
     const std::string asked = frame2d::closeChangedQuestion(c.savedAs);
     EXPECT_NE(asked.find(c.savedAs), std::string::npos) << asked;
     expectCloseAsks(s, f, asked);
+  }
+}
+
+// Another form that works on the one shared plane model (another editor, the design workspace),
+// opened from the menus while an editor is open (the start form's "open the main form" leads
+// back to them), would clear or read over a drawing not saved: it opens only once the editor has
+// closed through its own close question. Cancel (the default) keeps the editor, its drawing and
+// the menu, and the other form stays shut; OK closes the editor and opens the other; a drawing
+// saved gives way unasked.
+TEST(UnsavedDrawings, AnotherFormOnTheSharedModelOpensOnlyOnceTheEditorMayClose) {
+  struct Other {
+    const char* form;
+    const char* menu;
+    std::function<void(Suite&, ui::Form&)> open;
+  };
+  const Other others[] = {
+      {"Analisisfrmbeam", "mainanalysisfrm",
+       [](Suite& s, ui::Form& menu) { s->click(static_cast<mainanalysisfrm&>(menu).beambtn); }},
+      {"Designfrm", "mainfrm",
+       [](Suite& s, ui::Form& menu) { s->select(static_cast<mainfrm&>(menu).selectedmodtab, 2); }},
+      {"Analisisfrm", "mainanalysisfrm",
+       [](Suite& s, ui::Form& menu) { s->click(static_cast<mainanalysisfrm&>(menu).framebtn); }},
+  };
+  const std::vector<EditorCase> cases = editorCases();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const EditorCase& c = cases[i];
+    const Other& other = others[i];
+    SCOPED_TRACE(std::string(c.editor) + " under " + other.form);
+    auto openOther = [&](Suite& s) {
+      ui::Form& menu = *ui::forms().find(other.menu);
+      menu.Show();
+      other.open(s, menu);
+      return &menu;
+    };
+    {
+      Suite s;
+      s.drive().makeFolder(R"(C:\Work)");
+      ui::Form& f = c.prepare(s);
+      // The shared model whole: every member's ends, sizes and loads.
+      const std::uint64_t model = frame2d::DrawingPrint().value();
+      const int members = frameModel2D().memberCount;
+      s->expectMsgBox(frame2d::kCloseNeverSavedQuestion).answerDefault();
+      ui::Form* menu = openOther(s);
+      s->verifyAllShown();
+      EXPECT_TRUE(f.loaded());
+      EXPECT_TRUE(menu->loaded());
+      EXPECT_FALSE(ui::forms().isLoaded(other.form));
+      EXPECT_EQ(frame2d::DrawingPrint().value(), model);
+      EXPECT_EQ(frameModel2D().memberCount, members);
+      s->expectMsgBox(frame2d::kCloseNeverSavedQuestion).answer(ui::vbOK);
+      s->expectMsgBox(frame2d::kDesignFrameMessage);
+      openOther(s);
+      s->verifyAllShown();
+      EXPECT_FALSE(f.loaded());
+      EXPECT_TRUE(ui::forms().isLoaded(other.form));
+    }
+    Suite saved;
+    saved.drive().makeFolder(R"(C:\Work)");
+    ui::Form& g = c.prepare(saved);
+    c.save(saved, g, false);
+    saved->expectMsgBox(frame2d::kDesignFrameMessage);
+    openOther(saved);
+    saved->verifyAllShown();
+    EXPECT_FALSE(g.loaded());
+    EXPECT_TRUE(ui::forms().isLoaded(other.form));
   }
 }
 

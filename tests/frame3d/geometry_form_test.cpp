@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../support/drawn_lines.h"
+#include "../support/lose_typed.h"
 #include "../support/utf16.h"
 #include "app/shared_state.h"
 #include "geometry_fixture.h"
@@ -456,12 +457,88 @@ TEST(GeometryForm, DeleteFileRemovesTheSetOfTheFrameOpened) {
   EXPECT_TRUE(f.Command5.enabled());
 }
 
-TEST(GeometryForm, DrawingPaperHandsBackItsTableWithSupportsNumberedAfterTheJoints) {
+// Values typed and not finished are asked about, as the close asks, before Open file replaces
+// them or Delete File empties them: Cancel (the default) keeps every box, OK goes on; a frame as
+// opened is deleted with only the delete's own question (above).
+TEST(GeometryForm, OpenAndDeleteAskBeforeTheyLoseValuesTyped) {
   Suite s;
+  const std::string open = kvt::testing::kOpenOverTyped;
+  const std::string remove = kvt::testing::kDeleteOverTyped;
+  const std::string file = R"(C:\KVT\QUBREN\two.CCC)";
+  s.drive().makeFolder(R"(C:\KVT\QUBREN)");
+  s.drive().write(file, std::string("2\r\n") + kTwoMembers);
+  auto& f = testing::openGeometryForm(s);
+  f.Text1.setText("5");  // the member count typed, not yet entered
+  s->expectMsgBox(open).answerDefault();
+  s->click(f.Command2);
+  s->verifyAllShown();
+  EXPECT_EQ(f.Text1.text(), "5");
+  EXPECT_TRUE(f.Command2.enabled());
+  EXPECT_FALSE(f.Command13.enabled());
+  s->expectMsgBox(open).answer(ui::vbOK);
+  s->expectFileDialog().answerPaths({file});
+  s->expectMsgBox("Please click :FINISH: Command to proceed");
+  s->click(f.Command2);
+  s->verifyAllShown();
+  EXPECT_EQ(f.Text1.text(), "2");
+
+  f.Text2.setText("3");  // the joints changed since the opening
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
+  s->expectMsgBox(remove).answerDefault();
+  s->click(f.Command13);
+  s->verifyAllShown();
+  EXPECT_TRUE(s.drive().exists(file));
+  EXPECT_EQ(f.Text2.text(), "3");
+  EXPECT_NE(f.RichTextBox1.text(), "");
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
+  s->expectMsgBox(remove).answer(ui::vbOK);
+  s->click(f.Command13);
+  s->verifyAllShown();
+  EXPECT_FALSE(s.drive().exists(file));
+  EXPECT_EQ(f.Text2.text(), "");
+}
+
+// What the drawing paper hands back: 3 members and 8 joints, members 1 and 2 in its table.
+void paperHandsBack(Suite& s) {
   s.drive().makeFolder(R"(C:\KVT)");
   s.drive().write(R"(C:\KVT\threedim1.cvl)", "3\r\n8\r\n");
   s.drive().write(R"(C:\KVT\threedim.cvl)",
                   "1,9,12,0,0,3,.3,.3\r\n2,1,2,4,0,0,.23,.45\r\n0,0,0,0,0,0,0,0,0\r\n");
+}
+
+// Two members typed and not finished: the drawing paper, whose table would replace them, opens
+// only once the user says so. Cancel (the default) keeps the table and shows no paper.
+TEST(GeometryForm, TheDrawingPaperAsksBeforeItsTableReplacesMembersTyped) {
+  Suite s;
+  paperHandsBack(s);
+  auto& f = testing::openGeometryForm(s);
+  typeTwoMembers(s, f);
+  const std::string typed = f.RichTextBox1.text();
+  int papers = 0;
+  s->onModal("EXAMPLEFRM", [&](ui::Form&) { ++papers; });
+  const std::string draw =
+      "The values typed in this form were not saved: only Finish saves them. Drawing the frame "
+      "on the paper replaces them.\r\n\r\nOK: draw it all the same.\r\nCancel: go back to "
+      "the form.";
+  s->expectMsgBox(draw).answerDefault();
+  s->click(f.Command5);
+  s->verifyAllShown();
+  EXPECT_EQ(papers, 0);
+  EXPECT_EQ(f.RichTextBox1.text(), typed);
+  EXPECT_EQ(f.Text1.text(), "2");
+  EXPECT_TRUE(f.Command5.enabled());
+  s->expectMsgBox(draw).answer(ui::vbOK);
+  s->expectMsgBox(testing::instruction());
+  s->expectMsgBox("Please click :FINISH: Command to proceed");
+  s->click(f.Command5);
+  s->verifyAllShown();
+  EXPECT_EQ(papers, 1);
+  EXPECT_EQ(f.Text1.text(), "3");
+}
+
+TEST(GeometryForm, DrawingPaperHandsBackItsTableWithSupportsNumberedAfterTheJoints) {
+  Suite s;
+  paperHandsBack(s);
   auto& f = testing::openGeometryForm(s);
   // The paper saved its drawing as drawn.ddg.
   s->onModal("EXAMPLEFRM",

@@ -2,6 +2,7 @@
 // its load files.
 #include <gtest/gtest.h>
 
+#include "../support/lose_typed.h"
 #include "host/attributes.h"
 #include "load_fixture.h"
 
@@ -308,6 +309,46 @@ TEST(LoadForm, FinishOffersTheLoadsOwnName) {
   s->expectAnyMsgBox();
   s->click(f.Command2);
   EXPECT_EQ(offeredAtFinish(f), R"(C:\KVT\QUBREN\other.CCL)");
+}
+
+// Values typed and not finished are asked about, as the close asks, before Open existing file
+// replaces them or Delete File empties them: Cancel (the default) keeps every box, OK goes on.
+TEST(LoadForm, OpenAndDeleteAskBeforeTheyLoseValuesTyped) {
+  Suite s;
+  testing::saveFrame(s, testing::fiveMembers());
+  std::string ccl;
+  for (int m = 1; m <= 5; ++m) ccl += std::to_string(m) + zeros(34) + "\r\n";
+  const std::string file = R"(C:\KVT\QUBREN\frame.CCL)";
+  s.drive().write(file, ccl + "0" + zeros(34) + "\r\n");
+  const std::string open = kvt::testing::kOpenOverTyped;
+  const std::string remove = kvt::testing::kDeleteOverTyped;
+  auto& f = testing::openLoadForm(s);
+  f.componentBox(1).setText("12.5");  // member 1's load typed, not yet entered
+  s->expectMsgBox(open).answerDefault();
+  s->click(f.Command2);
+  s->verifyAllShown();
+  EXPECT_EQ(f.componentBox(1).text(), "12.5");
+  EXPECT_TRUE(f.Command2.enabled());
+  s->expectMsgBox(open).answer(ui::vbOK);
+  s->expectFileDialog().answerPaths({file});
+  s->expectMsgBox("Please clicK :FINISH: Command to proceed");
+  s->click(f.Command2);
+  s->verifyAllShown();
+  EXPECT_FALSE(f.Command2.enabled());
+
+  f.componentBox(2).setText("7");  // typed since the opening
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
+  s->expectMsgBox(remove).answerDefault();
+  s->click(f.Command19);
+  s->verifyAllShown();
+  EXPECT_TRUE(s.drive().exists(file));
+  EXPECT_EQ(f.componentBox(2).text(), "7");
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
+  s->expectMsgBox(remove).answer(ui::vbOK);
+  s->click(f.Command19);
+  s->verifyAllShown();
+  EXPECT_FALSE(s.drive().exists(file));
+  EXPECT_EQ(f.componentBox(2).text(), "");
 }
 
 TEST(LoadForm, AnEditStoreOfABadSlotKeepsTheTable) {

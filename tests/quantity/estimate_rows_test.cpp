@@ -22,6 +22,7 @@ using testing::QuantitySuite;
 using kvt::testing::textLines;
 
 using testing::kDeductionArrow;
+using testing::kOpenNotSaved;
 using testing::kWallArrow;
 constexpr const char* kBarChartArrow =
     "Please follow the arrow which will allow you to fill data easily and will help you in "
@@ -270,6 +271,181 @@ TEST(EstimateRows, ACloseAsksAndADeleteOfNoFileKeepsTheRowsNotSaved) {
   }
 }
 
+// The question an Open file or a Delete File asks before it lets rows go changed since saved.
+std::string openChanged(const std::string& file) {
+  return "The rows of this estimate have changed since " + file +
+         " was saved or opened: opening a file loses the changes. OK goes on to open a file; "
+         "Cancel goes back to the estimate, to save it again with Finish.";
+}
+std::string deleteChanged(const std::string& file) {
+  return "The rows of this estimate have changed since " + file +
+         " was saved or opened: deleting the file empties the form and loses the changes. OK "
+         "deletes it all the same; Cancel goes back to the estimate, to save it again with "
+         "Finish.";
+}
+
+// Everything the form shows: the text of every box and list.
+std::vector<std::string> shown(const ui::Form& f) {
+  std::vector<std::string> r;
+  for (const ui::Control* c : f.controls())
+    if (c->kind() == ui::ControlKind::TextBox || c->kind() == ui::ControlKind::RichTextBox)
+      r.push_back(c->fullName() + "=" + c->state().text);
+  return r;
+}
+
+// Open file and Delete File on rows not saved, on any estimate form: `typeRows` types the rows,
+// `changeRow` edits one of them (`changed` tells whether the row holds its new value), `saved`
+// whether it holds the value saved, `held` counts the rows. Rows typed and never saved, and rows
+// saved then changed, are asked about before anything is emptied: Cancel (the default) keeps
+// every row and box as it was, OK opens; rows as saved or opened are not asked about.
+template <class Form>
+void openAndDeleteAskAboutRowsNotSaved(QuantitySuite& s, Form& f, const std::string& file,
+                                       const std::function<void()>& typeRows,
+                                       const std::function<void()>& changeRow,
+                                       const std::function<bool()>& changed,
+                                       const std::function<bool()>& saved,
+                                       const std::function<double()>& held) {
+  typeRows();
+  const double rows = held();
+  auto before = shown(f);
+  s->expectMsgBox(kOpenNotSaved).answerDefault();
+  s->click(f.Command(3));
+  s->verifyAllShown();
+  EXPECT_EQ(shown(f), before);
+  EXPECT_EQ(held(), rows);
+  // OK goes on to the dialog; cancelled there, the rows stay held.
+  s->expectMsgBox(kOpenNotSaved).answer(ui::vbOK);
+  s->expectMsgBox(kGiveFileName);
+  s->expectFileDialog().cancel();
+  s->click(f.Command(3));
+  s->verifyAllShown();
+  EXPECT_EQ(held(), rows);
+
+  s.finish(f, 1, file);
+  // Saved: Open asks nothing, and reads them back.
+  s.open(f, 3, file);
+  s->verifyAllShown();
+  ASSERT_EQ(held(), rows);
+  changeRow();
+  ASSERT_TRUE(changed());
+  before = shown(f);
+  s->expectMsgBox(openChanged(file)).answerDefault();
+  s->click(f.Command(3));
+  s->verifyAllShown();
+  EXPECT_EQ(shown(f), before);
+  EXPECT_TRUE(changed());
+  // Delete File: the file goes only once the changes may go too.
+  s->expectMsgBox(kDeleteQuestion).answer(ui::vbYes);
+  s->expectMsgBox(deleteChanged(file)).answerDefault();
+  s->click(f.Command(4));
+  s->verifyAllShown();
+  EXPECT_TRUE(s.drive().exists(file));
+  EXPECT_EQ(shown(f), before);
+  // OK opens the file: the row saved is back.
+  s->expectMsgBox(openChanged(file)).answer(ui::vbOK);
+  s.open(f, 3, file);
+  s->verifyAllShown();
+  EXPECT_EQ(held(), rows);
+  EXPECT_TRUE(saved());
+  // Rows as opened: Delete File asks only its own question.
+  s->expectMsgBox(kDeleteQuestion).answer(ui::vbYes);
+  s->click(f.Command(4));
+  s->verifyAllShown();
+  EXPECT_FALSE(s.drive().exists(file));
+  EXPECT_EQ(held(), 1);
+}
+
+TEST(EstimateRows, OpenAndDeleteAskAboutRowsNotSavedOnEveryEstimateForm) {
+  for (const EstimateCase& c : cases()) {
+    SCOPED_TRACE(c.form);
+    QuantitySuite s;
+    auto& f = s.show(c.form);
+    const double original = std::atof(c.rows[0][static_cast<std::size_t>(c.editField - 1)].c_str());
+    openAndDeleteAskAboutRowsNotSaved(
+        s, f, path(c), [&] { for (const auto& row : c.rows) typeRow(s, f, c, row); },
+        [&] {
+          edit(s, f, 1);
+          f.entry(c.editField).setText(c.editValue);
+          enterThrough(s, f, static_cast<int>(c.rows[0].size()));
+        },
+        [&] { return f.num(1, c.editField) == std::atof(c.editValue.c_str()); },
+        [&] { return f.num(1, c.editField) == original; }, [&] { return f.serialNo; });
+  }
+  // The column, beam and slab estimate: two members of 37 boxes, the length of the second
+  // changed from 12 to 14.
+  QuantitySuite s;
+  auto& f = s.show("QACOLUMNFRM");
+  auto member = [&](const std::vector<std::string>& first) {
+    for (int n = 1; n <= 37; ++n) {
+      if (n == 7)
+        s->expectMsgBox(
+            "Please follow the arrow which will allow you to fill data easily and will help you "
+            "in making barchart");
+      s.enter(f.Text(n), n <= 7 ? first[static_cast<std::size_t>(n - 1)] : "0");
+    }
+  };
+  openAndDeleteAskAboutRowsNotSaved(
+      s, f, "C:\\KVT\\QUBREN\\cols.CBS",
+      [&] {
+        member({"1", "1", "10", "1", "2", "4", "2"});
+        member({"1.5", "1", "12", "1", "2", "4", "1"});
+      },
+      [&] {
+        edit(s, f, 2);
+        f.Text(3).setText("14");
+        enterThrough(s, f, 37);
+      },
+      [&] { return f.num(2, 3) == 14; }, [&] { return f.num(2, 3) == 12; },
+      [&] { return f.serialNo; });
+}
+
+// The excavation saved as exc1.QTY, row 2's depth edited from 1.5 to 2 ft and entered through:
+// Open file of exc1.QTY asks first, and Cancel keeps the 2 ft; a row of 12 x 10 x 4 ft typed in
+// a fresh form and never saved is asked about, and Cancel keeps it.
+TEST(EstimateRows, TheExcavationsOpenAsksBeforeItReplacesAnEditedDepth) {
+  {
+  QuantitySuite s;
+  auto& f = s.show<QAExcavationfrm>("QAExcavationfrm");
+  const std::string file = "C:\\KVT\\QUBREN\\exc1.QTY";
+  typeRow(s, f, cases()[0], {"10", "5", "3", "0.5", "2", "1", "2", "4"});
+  typeRow(s, f, cases()[0], {"8", "3", "1.5", "0.5", "1", "1", "2", "4"});
+  s.finish(f, 1, file);
+  edit(s, f, 2);
+  f.entry(3).setText("2");
+  enterThrough(s, f, 8);
+  ASSERT_EQ(f.num(2, 3), 2);
+  s->expectMsgBox(openChanged(file)).answerDefault();
+  s->click(f.Command(3));
+  s->verifyAllShown();
+  EXPECT_EQ(f.num(2, 3), 2);
+  EXPECT_EQ(textLines(f.RichTextBox1.text())[1], "2),8,3,2,0.5,1,1,2,4");
+  // Saved again, it opens unasked.
+  s.finish(f, 1, file);
+  s.open(f, 3, file);
+  s->verifyAllShown();
+  EXPECT_EQ(f.num(2, 3), 2);
+  // A third row begun: Delete File asks about it before the file goes, and No keeps both.
+  s.enter(f.entry(1), "6");
+  s->expectMsgBox(kDeleteQuestion).answer(ui::vbYes);
+  s->expectAnyMsgBox().answer(ui::vbNo);
+  s->click(f.Command(4));
+  const std::string asked = s->msgBoxTexts().back();
+  EXPECT_EQ(asked.rfind("The values typed for row 3 are not stored: ", 0), 0u) << asked;
+  EXPECT_NE(asked.find("Delete the file without them?"), std::string::npos) << asked;
+  EXPECT_TRUE(s.drive().exists(file));
+  EXPECT_EQ(f.entry(1).text(), "6");
+  EXPECT_EQ(f.serialNo, 3);
+  }
+  QuantitySuite fresh;
+  auto& g = fresh.show<QAExcavationfrm>("QAExcavationfrm");
+  typeRow(fresh, g, cases()[0], {"12", "10", "4", "0.5", "1", "1", "2", "4"});
+  fresh->expectMsgBox(kOpenNotSaved).answerDefault();
+  fresh->click(g.Command(3));
+  fresh->verifyAllShown();
+  EXPECT_EQ(g.RichTextBox1.text(), "1),12,10,4,0.5,1,1,2,4\r\n");
+  EXPECT_EQ(g.serialNo, 2);
+}
+
 // Every way out of an edit ends it: a Finish saved, an Open file cancelled, a Delete File. The
 // serial box then shows the next serial, the next row is listed under it, and the next Edit
 // finds nothing of the old one to ask about.
@@ -325,6 +501,7 @@ TEST(EstimateRows, TheColumnEstimateLeavesAnEditByOpenAndAsksAtCloseAfterAChange
   edit(s, f, 2);
   EXPECT_FALSE(f.Command(1).enabled());
   s.enter(f.Text(1), "2");
+  s->expectMsgBox(openChanged(file)).answer(ui::vbOK);
   s->expectMsgBox(kGiveFileName);
   s->expectFileDialog().cancel();
   s->click(f.Command(3));
@@ -508,7 +685,8 @@ TEST(SteelRows, ACoordinateShownAndNotEnteredIsAskedAboutAtTheRowsEnd) {
 }
 
 // Rows never saved: a Delete File that finds no file keeps them, a close asks (Cancel going
-// back), an Open file cancelled during an Edit ends the edit with the rows listed again.
+// back), an Open file let go on and cancelled during an Edit ends the edit with the rows listed
+// again.
 TEST(SteelRows, RowsNotSavedAreKeptByDeleteAskedAtCloseAndAnEditEndsAtOpen) {
   QuantitySuite s;
   auto& f = s.show<QASTEELSTRUCTUREFRM>("QASTEELSTRUCTUREFRM");
@@ -519,6 +697,7 @@ TEST(SteelRows, RowsNotSavedAreKeptByDeleteAskedAtCloseAndAnEditEndsAtOpen) {
 
   s->expectInputBox("write serialno i.e to be edited:").answer("1");
   s->click(f.Command(2));
+  s->expectMsgBox(kOpenNotSaved).answer(ui::vbOK);
   s->expectMsgBox(kGiveFileName);
   s->expectFileDialog().cancel();
   s->click(f.Command(3));
@@ -530,6 +709,28 @@ TEST(SteelRows, RowsNotSavedAreKeptByDeleteAskedAtCloseAndAnEditEndsAtOpen) {
   s->closeBox(f);
   EXPECT_FALSE(f.loaded());
   s->verifyAllShown();
+}
+
+// Open file and Delete File of the steel estimate ask as its close does before the boxes and
+// the list are emptied: a member of 3 m by 4 m in an ISMB300 twice, never saved, then saved and
+// changed to three off; Cancel keeps every box and row, OK opens the two off saved.
+TEST(SteelRows, OpenAndDeleteAskAboutRowsNotSaved) {
+  QuantitySuite s;
+  auto& f = s.show<QASTEELSTRUCTUREFRM>("QASTEELSTRUCTUREFRM");
+  openAndDeleteAskAboutRowsNotSaved(
+      s, f, "C:\\KVT\\QUBREN\\one.SSS",
+      [&] {
+        freeSteelRow(s, f);
+        s.enter(f.Text(4), "2");
+        EXPECT_EQ(f.RichTextBox1.text(), "1),3,4,1,2,5,0.005626,44.2,ISMB300\r\n");
+      },
+      [&] {
+        s->expectInputBox("write serialno i.e to be edited:").answer("1");
+        s->click(f.Command(2));
+        s.enter(f.Text(4), "3");
+      },
+      [&] { return f.identicalNumber[1] == 3; }, [&] { return f.identicalNumber[1] == 2; },
+      [&] { return f.currentSerial; });
 }
 
 }  // namespace

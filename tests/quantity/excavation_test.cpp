@@ -135,6 +135,7 @@ TEST(ExcavationForm, MalformedFileIsReportedAndTheRowsHeldStay) {
     s.drive().write("C:\\KVT\\QUBREN\\bad.QTY", bytes);
     auto& f = s.show<QAExcavationfrm>("QAExcavationfrm");
     s.row(f, {"8", "4", "2", "0.5", "1", "1", "2", "4"});
+    s->expectMsgBox(testing::kOpenNotSaved).answer(ui::vbOK);
     s->expectMsgBox(kGiveFileName);
     s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\bad.QTY"});
     s->expectAnyMsgBox();

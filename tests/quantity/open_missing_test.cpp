@@ -36,6 +36,8 @@ TEST(QuantityOpen, ANameThatNamesNoFileChangesNothingAndSaysSo) {
     f.dataFilePath = "C:\\KVT\\QUBREN\\held.dat";
     f.serialNo = 2;
     c.sideCount(f) = 2;
+    // The rows held are not those of a file there: asked about, and let go on.
+    s->expectMsgBox(testing::kOpenNotSaved).answer(ui::vbOK);
     s->expectMsgBox(kGiveFileName);
     s->expectFileDialog().answerPaths({c.missing});
     s->expectMsgBox("The file " + std::string(c.missing) +

@@ -24,6 +24,11 @@ inline constexpr const char* kWallArrow =
     "Please follow the arrow which will allow you to fill data easily and will help you in "
     "calculation of squarefeet of wall.";
 
+// The question an Open file asks before it replaces rows never saved.
+inline constexpr const char* kOpenNotSaved =
+    "The rows of this estimate are not saved: opening a file replaces them. OK goes on to open a "
+    "file; Cancel goes back to the estimate, to save it with Finish.";
+
 class QuantitySuite : public kvt::testing::Suite {
  public:
   QuantitySuite() { drive().makeFolder("C:\\KVT\\QUBREN"); }

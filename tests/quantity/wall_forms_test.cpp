@@ -124,7 +124,9 @@ TEST(InternalPlasterForm, TheWorkedRoomWithThePresets) {
 TEST(InternalPlasterForm, TheRebuiltListAndTheBoxesAnOpenFileThatReadsNothingLeaves) {
   QuantitySuite s;
   auto& f = s.show<QAPLASTERFRM>("QAPLASTERFRM");
-  const auto openMissing = [&] {
+  // `unsaved`: the rows held are not saved, which Open asks about first.
+  const auto openMissing = [&](bool unsaved = false) {
+    if (unsaved) s->expectMsgBox(testing::kOpenNotSaved).answer(ui::vbOK);
     s->expectMsgBox(kGiveFileName);
     s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\none.QPT"});
     s->expectMsgBox(
@@ -147,7 +149,7 @@ TEST(InternalPlasterForm, TheRebuiltListAndTheBoxesAnOpenFileThatReadsNothingLea
   s.enter(f.Text(4), "10");
   s.enter(f.Text(5), "21");
   // The room has its thickness, not yet a mix: the mix stays as typed.
-  openMissing();
+  openMissing(true);
   EXPECT_EQ(boxes(), (std::vector<std::string>{"0.05", "1", "6"}));
   s.finish(f, 1, "C:\\KVT\\QUBREN\\hall.QPT");
   f.Text(11).setText("");

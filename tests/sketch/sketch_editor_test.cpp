@@ -222,6 +222,7 @@ TEST(SketchEditor, TheTableHoldsFiveHundredAndOneEntities) {
   e.s->click(e.f.pointcmd);
   for (int i = 0; i < 502; ++i) e.click(100 + i, 200);
   EXPECT_EQ(e.f.entityCount, 501);
+  e.s->expectMsgBox(kvt::sketch::kClearUnsavedQuestion).answer(ui::vbNo);
   e.s->click(e.f.cmdClear);
   EXPECT_EQ(e.f.entityCount, 0);
   e.click(300, 300);
@@ -496,6 +497,63 @@ TEST(SketchEditor, ADrawingNotSavedIsAskedAboutBeforeAnotherIsOpened) {
   EXPECT_EQ(e.f.writeBox.text(), "the other");
   e.open(first);
   EXPECT_EQ(e.f.entityCount, 2);  // the third line was left out
+}
+
+// Clear over a drawing not saved asks first, as the close does: Cancel (also Enter) keeps every
+// entity and the canvas, No clears without saving, Yes saves first; a drawing saved clears
+// unasked.
+TEST(SketchEditor, ADrawingNotSavedIsAskedAboutBeforeItIsCleared) {
+  Editor e;
+  const std::string question = kvt::sketch::kClearUnsavedQuestion;
+  e.s->click(e.f.pointcmd);
+  e.click(1000, 1000);
+  e.click(2000, 1000);
+  const auto before = e.drawn();
+  e.s->expectMsgBox(question).answerDefault();
+  e.s->click(e.f.cmdClear);
+  e.s->verifyAllShown();
+  EXPECT_EQ(e.f.entityCount, 2);
+  EXPECT_EQ(e.drawn().size(), before.size());
+
+  e.s->expectMsgBox(question).answer(ui::vbYes);
+  e.s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\dots.drg)"});
+  e.s->click(e.f.cmdClear);
+  e.s->verifyAllShown();
+  EXPECT_EQ(e.f.entityCount, 0);
+  EXPECT_TRUE(e.s.drive().exists(R"(C:\KVT\QUBREN\dots.drg)"));
+  e.open(R"(C:\KVT\QUBREN\dots.drg)");
+  ASSERT_EQ(e.f.entityCount, 2);
+  e.s->click(e.f.cmdClear);  // as opened: no question
+  EXPECT_EQ(e.f.entityCount, 0);
+
+  e.click(3000, 3000);
+  e.s->expectMsgBox(question).answer(ui::vbNo);
+  e.s->click(e.f.cmdClear);
+  e.s->verifyAllShown();
+  EXPECT_EQ(e.f.entityCount, 0);
+  EXPECT_EQ(e.gridPoints(), kGridPoints);
+}
+
+// Delete File of a drawing changed since it was opened deletes the file, then asks before the
+// window closes, as its close does: Cancel keeps the window, the changed drawing and its note.
+TEST(SketchEditor, DeleteFileAsksBeforeItClosesOverChangesNotSaved) {
+  Editor e;
+  const std::string path = R"(C:\KVT\QUBREN\old.drg)";
+  e.s.drive().write(path, "0,0,0,0,0,0,0,0\r\n\"the old note\"\r\n");
+  e.open(path);
+  e.s->click(e.f.pointcmd);
+  e.click(1000, 1000);
+  e.s->expectMsgBox("Are you Sure want to delete this File?\r\n" + path).answer(ui::vbYes);
+  e.s->expectMsgBox(kvt::sketch::kCloseUnsavedQuestion).answerDefault();
+  e.s->click(e.f.Command1);
+  e.s->verifyAllShown();
+  EXPECT_FALSE(e.s.drive().exists(path));
+  ASSERT_TRUE(e.f.loaded());
+  EXPECT_EQ(e.f.entityCount, 1);
+  EXPECT_EQ(e.f.writeBox.text(), "the old note");
+  e.s->expectMsgBox(kvt::sketch::kCloseUnsavedQuestion).answer(ui::vbNo);
+  e.s->click(e.f.cmdExit);
+  EXPECT_FALSE(e.f.loaded());
 }
 
 TEST(SketchEditor, OpensFromNewDrawingAndExitReturnsWithTheToolKept) {

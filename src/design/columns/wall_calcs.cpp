@@ -605,6 +605,10 @@ RECTSHWALLFRM::RECTSHWALLFRM()
                                            &Text13, &Command2, &Command1, &Command3})
     c->setTabIndex(tab++);
   Command1.Click = [this] {
+    // Values not finished are emptied only as the user says, as the close asks about them.
+    if (!closeRoad_.mayLose(*this, {}, "Refreshing the page empties them",
+                            "empty it all the same"))
+      return;
     clear();
     Text1.setFocus();
   };

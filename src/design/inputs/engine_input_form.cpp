@@ -415,6 +415,14 @@ bool EngineInputForm::mayClose(bool* asked) {
                          saved ? namedOnClose() : std::string()) != ui::vbCancel;
 }
 
+bool EngineInputForm::typedMayGo(const std::string& doing, const std::string& goOn,
+                                 const FormValues* since) {
+  const bool changed = since ? shownValues() != *since : valuesChanged();
+  if (!finishRefused_ && !changed) return true;
+  return mayLoseUnsaved(finishRefused_ ? Unsaved::RefusedAtFinish : Unsaved::NotFinished, doing,
+                        goOn);
+}
+
 void EngineInputForm::pageButton(int button, const std::string& page, int focusAfter) {
   Command(button).Click = [this, page, focusAfter] {
     ui::forms().show(page, ui::vbModal, this);
@@ -522,17 +530,20 @@ std::vector<double> RowTableForm::typedState() const {
   return {static_cast<double>(nextRow)};
 }
 
-std::vector<double> RowTableForm::keptState() const {
-  std::vector<double> kept = typedState();
+std::vector<double> rowsKept(const std::vector<std::vector<Value>>& rows) {
   double sum = 0, given = 0;
-  for (std::size_t r = 1; r < rows_.size(); ++r)
-    for (std::size_t i = 0; i < rows_[r].size(); ++i)
-      if (rows_[r][i]) {
-        sum += *rows_[r][i] * static_cast<double>(r * 64 + i + 1);
+  for (std::size_t r = 1; r < rows.size(); ++r)
+    for (std::size_t i = 0; i < rows[r].size(); ++i)
+      if (rows[r][i]) {
+        sum += *rows[r][i] * static_cast<double>(r * 64 + i + 1);
         given += 1;
       }
-  kept.push_back(sum);
-  kept.push_back(given);
+  return {sum, given};
+}
+
+std::vector<double> RowTableForm::keptState() const {
+  std::vector<double> kept = typedState();
+  for (double v : rowsKept(rows_)) kept.push_back(v);
   return kept;
 }
 

@@ -185,6 +185,13 @@ class EngineInputForm : public members::DesignForm {
   // values typed and not finished, the user is asked (askCloseUnsaved); false when the user
   // went back to the form. `asked` tells whether a question was shown.
   bool mayClose(bool* asked = nullptr);
+  // Before an action lets go values typed and not finished, those the close asks about (or,
+  // given `since`, those changed since the form showed it): mayLoseUnsaved; true when there are
+  // none.
+  bool typedMayGo(const std::string& doing, const std::string& goOn,
+                  const FormValues* since = nullptr);
+  // What the form shows now, as valuesChanged() compares it.
+  FormValues shownValues() const { return valuesOf(*this, keptState()); }
   // What names the box to the user: its label, or the label beside or above it in a table.
   std::string captionOf(const ui::TextBox& box) const;
   // Names the box by `caption` (blanks at its ends left out): a box whose label shares its place
@@ -236,6 +243,10 @@ class EngineInputForm : public members::DesignForm {
   std::map<int, std::unique_ptr<ui::OptionButton>> options_;
   std::map<int, std::unique_ptr<ui::Label>> labels_;
 };
+
+// The rows of a table (slot r = row r), in two numbers for a form's kept state: a weighted sum
+// of the values given and their count.
+std::vector<double> rowsKept(const std::vector<std::vector<Value>>& rows);
 
 // A form that keeps a table of rows in slots 0 to 500 (row r in slot r; slot 0 is never listed
 // or written). The form's load starts a new table count (`nextRow` 1, entering rows); the rows

@@ -217,6 +217,12 @@ std::vector<double> raftfrm::typedState() const {
   return {static_cast<double>(nextRow), static_cast<double>(columnCounter)};
 }
 
+std::vector<double> raftfrm::keptState() const {
+  std::vector<double> kept = typedState();
+  for (double v : rowsKept(rows_)) kept.push_back(v);
+  return kept;
+}
+
 void raftfrm::restoreTypedState(const std::vector<double>& state) {
   if (state.size() < 2) return;
   // The column table stays in the form; it is listed, drawn and editable as after a Finish
@@ -531,6 +537,8 @@ void raftfrm::finishClicked() {
 }
 
 void raftfrm::openExisting() {
+  // Values typed here are replaced only as the user says, as the close asks about them.
+  if (!typedMayGo("Opening a file replaces them", "open a file all the same")) return;
   for (int k = 1; k <= 4; ++k) Box("r1c" + std::to_string(k)).setVisible(true);
   setUpDialog(CommonDialog2, ".CCR", "GIVE THE DATA FILE NAME");
   if (!chosen(CommonDialog2, false)) return;
@@ -577,10 +585,15 @@ void raftfrm::openExisting() {
   ui::MsgBox("Please click :FINISH: Command to proceed", ui::vbOKOnly);
   Button("command20").setEnabled(false);
   Button("Command2").setEnabled(true);
+  opened_ = shownValues();
 }
 
 void raftfrm::deleteFile() {
   if (!confirmDeleting("Are You Sure Want to Delete this File?")) return;
+  // Values changed since the file was opened go with it only as the user says.
+  if (!typedMayGo("Deleting the file empties the form and loses them", "delete it all the same",
+                  &opened_))
+    return;
   Picture1.Cls();
   for (const char* extension : {".ccr", ".cce"})
     if (PathExists(dataFileBase + extension)) host::deleteFile(dataFileBase + extension);
@@ -833,6 +846,7 @@ void RAFTFOOTINGFRM::finishClicked() {
 }
 
 void RAFTFOOTINGFRM::openExisting() {
+  if (!typedMayGo("Opening a file replaces them", "open a file all the same")) return;
   setUpDialog(CommonDialog2, ".CCE", "GIVE/SELECT THE DATA FILE NAME");
   if (!chosen(CommonDialog2, false)) {
     // Cancel closes the page without its Finish: the close road asks as the close box does.

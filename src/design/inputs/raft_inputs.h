@@ -44,6 +44,7 @@ class raftfrm : public EngineInputForm {
   void onLoad() override;
   std::vector<double> typedState() const override;
   void restoreTypedState(const std::vector<double>& state) override;
+  std::vector<double> keptState() const override;
   void countEntered();
   void rowEnter(int k);
   // Whether the column's x (k = 2) or y (k = 3) is a distance within the raft, and the whole
@@ -71,6 +72,7 @@ class raftfrm : public EngineInputForm {
   void hover(double x, double y);
 
   std::vector<std::vector<Value>> rows_;
+  FormValues opened_;  // what the form showed once a file was opened
 };
 
 class RAFTFOOTINGFRM : public EngineInputForm {

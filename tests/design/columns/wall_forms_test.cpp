@@ -336,11 +336,9 @@ TEST(BracedWall, AStockyWallTakesTheAdditionalEccentricityToo) {
   }
 }
 
-TEST(RectangularWall, FinishShowsTheCheckAndWritesTheEngineFile) {
-  Suite s;
-  s.drive().makeFolder(R"(C:\KVT)");
-  auto& f = s.form<RECTSHWALLFRM>("RECTSHWALLFRM");
-  f.Show();
+// A wall of 3000 x 200 mm in M25 and Fe 415 with 0.25 % steel, under 1500 kN, 2000 kN m and
+// 600 kN of shear.
+void fillWall(RECTSHWALLFRM& f) {
   fill({{&f.Text1, "25"},
         {&f.Text2, "415"},
         {&f.Text3, "0.0025"},
@@ -349,6 +347,19 @@ TEST(RectangularWall, FinishShowsTheCheckAndWritesTheEngineFile) {
         {&f.Text6, "1500"},
         {&f.Text7, "2000"},
         {&f.Text13, "600"}});
+}
+
+RECTSHWALLFRM& wallFilled(Suite& s) {
+  s.drive().makeFolder(R"(C:\KVT)");
+  auto& f = s.form<RECTSHWALLFRM>("RECTSHWALLFRM");
+  f.Show();
+  fillWall(f);
+  return f;
+}
+
+TEST(RectangularWall, FinishShowsTheCheckAndWritesTheEngineFile) {
+  Suite s;
+  auto& f = wallFilled(s);
   s->click(f.Command2);
   EXPECT_EQ(f.Text8.text(), "600000");
   EXPECT_EQ(f.Text9.text(), "450000000000");
@@ -383,6 +394,32 @@ TEST(RectangularWall, FinishShowsTheCheckAndWritesTheEngineFile) {
   s->expectMsgBox(kNotSavedQuestion).answer(ui::vbYes);
   s->click(f.Command3);
   EXPECT_FALSE(f.loaded());
+}
+
+// REFRESH over values typed and not finished asks first, as the close does: Cancel (the default)
+// keeps every box, OK empties them; values as FINISH saved them are emptied unasked.
+TEST(RectangularWall, RefreshAsksBeforeItEmptiesValuesNotFinished) {
+  Suite s;
+  auto& f = wallFilled(s);
+  const std::string refresh =
+      "The values typed in this form were not saved: only Finish saves them. Refreshing the page "
+      "empties them.\r\n\r\nOK: empty it all the same.\r\nCancel: go back to the form.";
+  s->expectMsgBox(refresh).answerDefault();
+  s->click(f.Command1);
+  s->verifyAllShown();
+  EXPECT_EQ(f.Text4.text(), "3000");
+  EXPECT_EQ(f.Text13.text(), "600");
+  s->expectMsgBox(refresh).answer(ui::vbOK);
+  s->click(f.Command1);
+  s->verifyAllShown();
+  EXPECT_EQ(f.Text4.text(), "");
+
+  fillWall(f);
+  s->click(f.Command2);  // FINISH: Vus 424.92 kN, saved in shw.cvl
+  ASSERT_EQ(f.Text17.text(), "424.919675680007");
+  s->click(f.Command1);
+  s->verifyAllShown();
+  EXPECT_EQ(f.Text17.text(), "");
 }
 
 // The page asks for the values to be stored with the Tab key: the steel ratio is checked as the

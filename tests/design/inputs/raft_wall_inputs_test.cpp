@@ -8,6 +8,7 @@
 #include "design/inputs/wall_inputs.h"
 #include "input_fixture.h"
 #include "support/drawn_lines.h"
+#include "support/lose_typed.h"
 #include "ui/richtext.h"
 
 namespace kvt::inputs {
@@ -18,6 +19,10 @@ using testing::InputSuite;
 std::string listing(const ui::Form& f) {
   return static_cast<ui::RichTextBox*>(f.controlNamed("RichTextBox1"))->text();
 }
+
+using kvt::testing::kDeleteOverTyped;
+using kvt::testing::kOpenOverRefused;
+using kvt::testing::kOpenOverTyped;
 
 const char* const kRaftEngineFiles[] = {"tfl.cvl", "raft.cvl", "ra.cvl", "raf.cvl"};
 
@@ -140,14 +145,15 @@ TEST(RaftInput, OpeningReplacesTheTableAndRefusesAFileShortOfItsRows) {
   EXPECT_EQ(f.nextRow, 1);
   EXPECT_EQ(f.Box("length").text(), "");
   EXPECT_TRUE(f.Button("command20").enabled());
-  // A row typed before opening: the file's rows replace it. Without the raft's sizes the plan
-  // is not drawn, and the user is told why.
+  // A row typed before opening: the file's rows replace it once the user says so. Without the
+  // raft's sizes the plan is not drawn, and the user is told why.
   s->expectMsgBox("The plan cannot be drawn: please write the raft's length and width as numbers.");
   s.enter(f.Text(1), "1");
   s.enter(f.Box("r1c2"), "2");
   s.enter(f.Box("r1c3"), "2");
   s.enter(f.Box("r1c4"), "100");
   EXPECT_EQ(listing(f), "1,2,2,100\r\n");
+  s->expectMsgBox(kOpenOverTyped).answer(ui::vbOK);
   s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\site.txt"});
   s->expectMsgBox("Please click :FINISH: Command to proceed");
   s->click(f.Button("command20"));
@@ -163,6 +169,57 @@ TEST(RaftInput, OpeningReplacesTheTableAndRefusesAFileShortOfItsRows) {
   s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\copy"});
   s->click(f.Button("okbtn"));
   EXPECT_EQ(s.drive().read("C:\\KVT\\QUBREN\\copy.CCR"), kRaftRecords);
+}
+
+// Values typed and not finished are asked about, as the close asks, before Open existing file
+// replaces them or Delete File empties them: Cancel (the default) keeps every box and row, OK
+// goes on; values as opened are deleted with only the delete's own question.
+TEST(RaftInput, OpenAndDeleteAskBeforeTheyLoseValuesTyped) {
+  InputSuite s;
+  s.drive().write("C:\\KVT\\QUBREN\\site.CCR", kRaftRecords);
+  auto& f = s.show<raftfrm>("raftfrm");
+  // The bearing capacity and a column count typed, the length not yet entered.
+  s.enter(f.Box("sbc"), "200");
+  f.Box("length").setText("15");
+  auto texts = [&] {
+    std::vector<std::string> t;
+    for (const char* name : {"length", "widthtxt", "sbc", "Text1", "Text14"})
+      t.push_back(f.Box(name).text());
+    t.push_back(listing(f));
+    return t;
+  };
+  auto before = texts();
+  s->expectMsgBox(kOpenOverTyped).answerDefault();
+  s->click(f.Button("command20"));
+  s->verifyAllShown();
+  EXPECT_EQ(texts(), before);
+  EXPECT_TRUE(f.Button("command20").enabled());
+  s->expectMsgBox(kOpenOverTyped).answer(ui::vbOK);
+  s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\site.CCR"});
+  s->expectMsgBox("Please click :FINISH: Command to proceed");
+  s->click(f.Button("command20"));
+  s->verifyAllShown();
+  EXPECT_EQ(f.Box("sbc").text(), "150");
+  EXPECT_EQ(f.nextRow, 4);
+
+  // Column 2's load changed from 900 to 950 kN after the opening: Delete File asks.
+  s->mouseMove(f.Picture1, 0, 0, 2160, 360);
+  s->click(f.Picture1);
+  s.enter(f.Box("r1c4"), "950");
+  ASSERT_EQ(listing(f), "1,1,1,600\r\n2,6,1,950\r\n3,6,8,750\r\n");
+  before = texts();
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
+  s->expectMsgBox(kDeleteOverTyped).answerDefault();
+  s->click(f.Button("Command2"));
+  s->verifyAllShown();
+  EXPECT_TRUE(s.drive().exists("C:\\KVT\\QUBREN\\site.CCR"));
+  EXPECT_EQ(texts(), before);
+  s->expectMsgBox("Are You Sure Want to Delete this File?").answer(ui::vbYes);
+  s->expectMsgBox(kDeleteOverTyped).answer(ui::vbOK);
+  s->click(f.Button("Command2"));
+  s->verifyAllShown();
+  EXPECT_FALSE(s.drive().exists("C:\\KVT\\QUBREN\\site.CCR"));
+  EXPECT_EQ(listing(f), "");
 }
 
 TEST(RaftInput, DeleteRemovesTheOpenedSetOnlyInItsOwnFolder) {
@@ -247,6 +304,28 @@ TEST(RaftLoadInput, FinishWritesBothFilesAndOpeningCopiesThemBack) {
   EXPECT_EQ(s.file("rg1.cvl"), kBays);
 }
 
+// The load page's Open existing file over bays typed and not finished asks first: Cancel keeps
+// every box and choice, OK opens the file, saves it for the engine and closes the page.
+TEST(RaftLoadInput, OpenAsksBeforeItReplacesBaysTyped) {
+  InputSuite s;
+  s.drive().write("C:\\KVT\\QUBREN\\bays.CCE", kBays);
+  auto& p = s.show<RAFTFOOTINGFRM>("RAFTFOOTINGFRM");
+  s->click(p.Option(1));  // a cantilever on the left
+  p.Text(2).setText("3");
+  s->expectMsgBox(kOpenOverTyped).answerDefault();
+  s->click(p.Command(2));
+  s->verifyAllShown();
+  EXPECT_TRUE(p.loaded());
+  EXPECT_TRUE(p.Option(1).value());
+  EXPECT_EQ(p.Text(2).text(), "3");
+  s->expectMsgBox(kOpenOverTyped).answer(ui::vbOK);
+  s->expectFileDialog().answerPaths({"C:\\KVT\\QUBREN\\bays.CCE"});
+  s->click(p.Command(2));
+  s->verifyAllShown();
+  EXPECT_FALSE(p.loaded());
+  EXPECT_EQ(s.file("rg1.cvl"), kBays);
+}
+
 TEST(RaftLoadInput, BadCountsAndBadFilesLeaveTheSavedInput) {
   InputSuite s;
   s.drive().write("C:\\KVT\\rg1.cvl", "old\r\n");
@@ -259,6 +338,7 @@ TEST(RaftLoadInput, BadCountsAndBadFilesLeaveTheSavedInput) {
     EXPECT_TRUE(p.loaded()) << count;
   }
   for (const char* name : {"short.CCE", "missing.CCE"}) {
+    s->expectMsgBox(kOpenOverRefused).answer(ui::vbOK);  // the counts Finish refused
     s->expectFileDialog().answerPaths({std::string("C:\\KVT\\QUBREN\\") + name});
     s->expectAnyMsgBox();
     s->click(p.Command(2));
@@ -266,6 +346,7 @@ TEST(RaftLoadInput, BadCountsAndBadFilesLeaveTheSavedInput) {
   }
   EXPECT_EQ(s.file("rg1.cvl"), "old\r\n");
   // Cancel in the open dialog closes the page, asking first for the counts typed.
+  s->expectMsgBox(kOpenOverRefused).answer(ui::vbOK);
   s->expectFileDialog().cancel();
   s->expectMsgBox(kNotSavedQuestion).answer(ui::vbYes);
   s->click(p.Command(2));
