@@ -263,6 +263,9 @@ void SHWALLANALYSISFRM::Form_Load() {
 
 void SHWALLANALYSISFRM::wallShearStrength() {
   if (wallLength <= 0) {
+    // No Tcw of the length before stands beside the refusal.
+    tauCw = 0;
+    Text15.setText("");
     ui::MsgBox("Please give the wall length Lw in M (above 0).");
     return;
   }

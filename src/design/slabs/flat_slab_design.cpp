@@ -96,6 +96,17 @@ void DDMFRM::reportSteelDepths() {
                (depth < dropDepth ? num(depth) + " MM " : std::string("WHOLE ")) + rule + ": " +
                d);
   }
+  // A drop lies within the column strip (at least a third of the panel, the strip half of it):
+  // the middle strips' negative steel has the slab's depth alone. A drop typed wider than a
+  // column strip reaches only part of the middle strip's width, which is not counted.
+  if (dropDepth != 0) {
+    bool wider = false;
+    for (int i = 1; i <= n; ++i)
+      wider = wider || dropSize > 1000 * std::min(0.5 * widthL2, 0.5 * spanL1[i]);
+    reportLine("THE MIDDLE STRIPS, OUTSIDE THE DROPS: d = " +
+               num(flatSlabEffectiveDepth(slabDepth)) + " MM" +
+               (wider ? " (THE PART OF A DROP WIDER THAN ITS COLUMN STRIP IS NOT COUNTED)" : ""));
+  }
 }
 
 void DDMFRM::finish() {
@@ -468,6 +479,7 @@ bool DDMFRM::stripMoments() {
   const char* kAstIntHm = "AST-NEGATIVE TOTAL AT INTERIOR SUPPORT IN MM2/HALF MIDDLE STRIP  = ";
   const char* kAstPosCs = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/COLUMN STRIP  = ";
   const char* kAstPosHm = "AST-POSITIVE TOTAL NEAR MID-SPAN IN MM2/HALF MIDDLE STRIP  = ";
+  // The slab's own depth: near mid-span, and in the middle strips, which no drop reaches.
   const double dPos = flatSlabEffectiveDepth(slabDepth);
   auto dNeg = [this](int j) { return flatSlabEffectiveDepth(steelDepthAt(j)); };
   // The column strip's mid-span steel ratio (%) of every span, for its span/depth ratio.
@@ -496,8 +508,10 @@ bool DDMFRM::stripMoments() {
                  (m > own ? " OF SPAN " + std::to_string(other) + ", THIS SPAN'S " +
                                 runtime::Format(own, "0.00")
                           : std::string(" OF THIS SPAN")));
+      // The middle strip has the slab alone, which a drop does not deepen: past Mu,lim it needs a
+      // thicker slab.
       return designSection(kNegIntCs, kAstIntCs, 0.75 * m, wcs, dNeg(j), true, mcs) &&
-             designSection(kNegIntHm, kAstIntHm, 0.125 * m, whm, dNeg(j), true, mhm);
+             designSection(kNegIntHm, kAstIntHm, 0.125 * m, whm, dPos, false, mhm);
     };
     std::optional<double> pos;
     if (i == 1 || i == n) {

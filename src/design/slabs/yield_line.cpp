@@ -30,15 +30,23 @@ constexpr ui::Color kSupport = ui::RGB(0, 128, 0);
 const char* const kSelectOption = "please select the option";
 
 // The hypotenuse is typed, not worked out: one that does not close the triangle of the legs
-// would be taken for the slope of a triangle that is not there. Each length is good to half the
-// last place it is typed to (lengths in whole metres or tenths to the centimetre).
-void requireRightTriangle(double l1, double l2, double l3) {
-  auto rounding = [](double v) {
-    return 0.5 * std::pow(10.0, -std::max(2, analysis::writtenPlaces(num(v))));
+// would be taken for the slope of a triangle that is not there. The lengths are held to the rule
+// the frames' loops are: each good to half a unit of the last place it is typed to, a length in
+// whole metres held to the finest places typed beside it, so that lengths typed in whole metres
+// alone must close exactly.
+void requireRightTriangle(double l1, double l2, double l3, const std::string& t1,
+                          const std::string& t2, const std::string& t3) {
+  int finest = 0;
+  for (const std::string* t : {&t1, &t2, &t3})
+    finest = analysis::finestTyped(finest, analysis::writtenPlaces(*t));
+  auto rounding = [&](const std::string& t) {
+    analysis::TypedRounding r;
+    r.add(analysis::writtenPlaces(t));
+    return r.bound(finest);
   };
   const double hypotenuse = std::hypot(l1, l2);
-  const double tolerance =
-      rounding(l3) + (l1 * rounding(l1) + l2 * rounding(l2)) / hypotenuse + 1e-9 * hypotenuse;
+  const double tolerance = rounding(t3) + (l1 * rounding(t1) + l2 * rounding(t2)) / hypotenuse +
+                           1e-9 * hypotenuse;
   if (std::fabs(l3 - hypotenuse) > tolerance)
     members::stopWith("\"L3  in  M\" " + num(l3) +
                       " does not close the right-angled triangle of L1 = " + num(l1) +
@@ -285,7 +293,7 @@ void YLINEFRM::calculate() {
         double l1 = sizeIn(Text9, "L1  in  M"), l2 = sizeIn(Text10, "L2  in  M"),
                l3 = sizeIn(Text11, "L3  in  M");
         double x = sizeIn(Text12, "X  in  M"), y = sizeIn(Text13, "Y  in  M");
-        requireRightTriangle(l1, l2, l3);
+        requireRightTriangle(l1, l2, l3, Text9.text(), Text10.text(), Text11.text());
         requireInside(l1, l2, x, y);
         w = rightTriangleLoad(moments, l1, l2, l3, x, y);
         results_.show(Text15, w);

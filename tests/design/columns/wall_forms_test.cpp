@@ -78,6 +78,12 @@ TEST(WallPage, ChannelSectionRunsToItsNegativeRowAndPlotsTheRest) {
   enter(s, f.Text13, "3");
   enter(s, f.Text14, "6");
   EXPECT_EQ(f.Text15.text(), "2.5");
+  // A length of no size is refused, and the Tcw of the length before goes with it.
+  s->expectMsgBox("Please give the wall length Lw in M (above 0).");
+  enter(s, f.Text14, "0");
+  EXPECT_EQ(f.Text15.text(), "");
+  enter(s, f.Text14, "6");
+  EXPECT_EQ(f.Text15.text(), "2.5");
 
   // REFRESH clears the drawing, the rows and the layers; stored values stay.
   s->click(f.Command2);

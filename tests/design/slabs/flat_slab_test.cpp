@@ -848,6 +848,45 @@ TEST(FlatSlabDesign, ADeepDropCountsForTheSteelOnlyAsDeepAsItReaches) {
             std::string::npos);
 }
 
+// The middle strips lie outside the drops: their negative steel works on the slab's own depth.
+// The deep drop's building above (6/6/6 m, L2 6, columns 400, slab 200, drop 500 deep and 2000
+// square): the column strip is 3 m wide, the 2 m drop within it. Each half middle strip, 1.5 m
+// wide, takes 0.125 x 433.94 = 54.24 kN.m at an interior joint: on d = 200 - 50 = 150, R =
+// 54.24e6 / (1500 x 150^2) = 1.607 N/mm2 and Ast = 0.5 x 25 / 415 (1 - sqrt(1 - 4.598 x 1.607 /
+// 25)) 1500 x 150 = 1089.16 mm2, where the drop's d 350 gave 435.27 and the least steel 900 of
+// 0.12 % of 1500 x 500 stood. The column strip keeps the drop's 2690.06. With a capital of 600
+// the half middle strip's moment changes and its steel is still worked on d 150.
+TEST(FlatSlabDesign, TheMiddleStripsNegativeSteelWorksOnTheSlabsDepth) {
+  for (const char* capital : {"0", "600"}) {
+    SCOPED_TRACE(capital);
+    Building b{{"6", "6", "6"}};
+    b.l2 = "6";
+    b.endColumn = b.innerColumn = "400";
+    b.slab = "200";
+    b.drop = "500";
+    b.dropSize = "2000";
+    b.capital = capital;
+    b.live = "4";
+    Suite s;
+    auto& f = designed(s, b);
+    const std::string& r = f.RichTextBox3.text();
+    const std::string span1 = r.substr(r.find("NUMBER NUMBER = 1\r\n"));
+    const double m =
+        valueAfter(span1, "NEGATIVE MOMENT AT INTERIOR JOINT OF HALFMIDDLE STRIP IN KN-M = ");
+    const double ast =
+        valueAfter(span1, "AST-NEGATIVE TOTAL AT INTERIOR SUPPORT IN MM2/HALF MIDDLE STRIP  = ");
+    EXPECT_NEAR(ast, std::max(*stripSteel(m, 1.5, 150, 25, 415), 900.0), 0.1);
+    if (std::string(capital) == "0") {
+      EXPECT_NEAR(m, 54.24, 0.005);
+      EXPECT_NEAR(ast, 1089.16, 0.005);
+      EXPECT_NEAR(valueAfter(span1, "AST-NEGATIVE TOTAL AT INTERIOR SUPPORT IN MM2/COLUMN STRIP  = "),
+                  2690.06, 0.005);
+    }
+    EXPECT_NE(r.find("THE MIDDLE STRIPS, OUTSIDE THE DROPS: d = 150 MM\r\n"), std::string::npos)
+        << r.substr(r.find("EFFECTIVE DEPTH OF THE STRIPS"), 600);
+  }
+}
+
 // 31.4.1 (d): the end spans may be shorter than the interior ones but not longer. 8/7/7/8 and 6/6/8
 // m end the run as spans differing by more than a third do; 6/7/7/6 and 7/7/7 pass.
 TEST(FlatSlabDesign, EndSpansLongerThanTheInteriorOnesEndTheRun) {

@@ -141,10 +141,20 @@ TEST(YieldLine, RightTriangleRefusesAMeetingPointOutsideIt) {
     EXPECT_EQ(f.Text15.text(), "");
     EXPECT_EQ(f.RichTextBox1.text(), row);
   }
-  // The hypotenuse typed to its last place, or to the centimetre, closes the triangle.
-  for (const char* l3 : {"5.83", "5.8309519"}) {
+  // The hypotenuse typed to its last place, or to the centimetre, closes the triangle; so does
+  // one typed to the decimetre, 5.8 being 5.831 to its place, with the legs typed in whole metres
+  // held to that place (its load does not take L3, which the legs fix). 5.7 and 5.9 are no such
+  // rounding: |5.7 - 5.831| = 0.131 > 0.05 + (3 x 0.05 + 5 x 0.05) / 5.831 = 0.119.
+  for (const char* l3 : {"5.83", "5.8309519", "5.8"}) {
     trial(l3, "1", "1");
     EXPECT_NEAR(value(f.Text15), 128.25, 0.01) << l3;
+  }
+  for (const char* l3 : {"5.7", "5.95"}) {
+    s->expectMsgBox(std::string("\"L3  in  M\" ") + l3 +
+                    " does not close the right-angled triangle of L1 = 3 M and L2 = 5 M: its "
+                    "hypotenuse is 5.831 M.");
+    trial(l3, "1", "1");
+    EXPECT_EQ(f.Text15.text(), "");
   }
   s->verifyAllShown();
 }
