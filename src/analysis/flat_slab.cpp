@@ -402,20 +402,23 @@ struct Run {
       }
       const Member m = memberFrom(head);
       MemberLoads v{};
+      MemberFigurePlaces places{{writtenPlaces(head.raw(7)), writtenPlaces(head.raw(8))}, {}};
       std::array<std::size_t, 6> rowLines{};
       for (int line = 0; line < 6; ++line) {
         RecordLine f = inp.next("THE LOADS OF MEMBER " + std::to_string(m.number));
         const int n = line < 5 ? 4 : 2;
         f.require(n);
-        for (int i = 0; i < n; ++i) v[line * 4 + i] = f.value(i);
+        for (int i = 0; i < n; ++i)
+          v[line * 4 + i] = f.value(i), places.loads[line * 4 + i] = writtenPlaces(f.raw(i));
         rowLines[line] = f.number();
       }
       if (count < members.size() && !members[count].column)
         refuseThinSlabBeam(head, m, v[kWidthMm]);
-      const double length = std::hypot(m.dx, m.dy);
-      if (const int slot = distanceBeyondMember(v, length); slot >= 0)
-        throw InputFault(atLine(inp.name(), rowLines[slot / 4],
-                                beyondMemberText(m.number, v, slot, length)));
+      const MemberLoadPlacing placing = placeMemberLoads(v, m.dx, m.dy, places);
+      if (placing.beyond >= 0)
+        throw InputFault(atLine(inp.name(), rowLines[placing.beyond / 4],
+                                beyondMemberText(m.number, v, placing.beyond, placing.place)));
+      for (const MemberLoadPlacing::Taken& t : placing.taken) write(takenAtEndText(m.number, v, t));
       double unused = 0;
       if (p.loadCode >= 0 && p.loadCode <= 2)
         factorMemberLoads(v, p.loadCode, p.vertical, p.lateral, unused, m.dx, m.dy);

@@ -129,11 +129,13 @@ void readSupports(const std::string& folder, Frame& f) {
 }
 
 // Each member's non-zero loads by their number k, then "0,0", in member order, and one more "0,0"
-// to end the file. A load placed beyond its member is refused at the line of its distance. The
+// to end the file. A load placed beyond its member is refused at the line of its distance; one
+// within the rounding of the figures typed of an end is taken there (placeMemberLoads). The
 // preparers take the file `whole`: nothing may follow its end line but blank lines.
 void readLoads(const std::string& path, std::vector<InputMember>& members, bool whole = false) {
   RecordLines lod(path);
   for (InputMember& m : members) {
+    MemberFigurePlaces places{m.places, {}};
     for (;;) {
       RecordLine row = lod.next("THE LOADS OF MEMBER " + std::to_string(m.number));
       row.require(2);
@@ -142,12 +144,14 @@ void readLoads(const std::string& path, std::vector<InputMember>& members, bool 
       if (k >= 1 && k <= 21) {
         m.loads[k - 1] = row.value(1);
         m.loadLines[k - 1] = row.number();
+        places.loads[k - 1] = writtenPlaces(row.raw(1));
       }
     }
-    const double length = std::hypot(m.dx, m.dy);
-    if (const int slot = distanceBeyondMember(m.loads, length); slot >= 0)
-      throw InputFault(atLine(lod.name(), m.loadLines[slot],
-                              beyondMemberText(m.number, m.loads, slot, length)));
+    MemberLoadPlacing placing = placeMemberLoads(m.loads, m.dx, m.dy, places);
+    if (placing.beyond >= 0)
+      throw InputFault(atLine(lod.name(), m.loadLines[placing.beyond],
+                              beyondMemberText(m.number, m.loads, placing.beyond, placing.place)));
+    m.takenAtEnd = std::move(placing.taken);
   }
   // The file's own end line may follow, and blank lines; anything more is a member's loads
   // ended early by a load number of 0 (every member after it then took the next one's), or the
@@ -395,6 +399,11 @@ void writeLoadReport(int doc, const std::vector<InputMember>& members) {
       if (m.loads[k] != 0)
         runtime::Print(doc, formatWhole(m.number, 6) + "  " + kLoadNames[k] + " = " +
                                 runtime::CStr(m.loads[k]));
+  std::vector<std::string> taken;
+  for (const InputMember& m : members)
+    for (const MemberLoadPlacing::Taken& t : m.takenAtEnd)
+      taken.push_back(takenAtEndText(m.number, m.loads, t));
+  for (const std::string& line : takenAtEndLines(taken)) runtime::Print(doc, line);
 }
 
 void writeReport(int doc, const Frame& f, const Numbering& numbers,

@@ -55,6 +55,8 @@ struct PlaneFrameMember {
   MemberLoads loads{};
   std::size_t line = 0;  // its line in the member file
   std::array<std::size_t, 21> loadLines{};  // the load file's line of each load given, else 0
+  // The loads typed past an end of the member within rounding, set to that end in `loads`.
+  std::vector<MemberLoadPlacing::Taken> takenAtEnd;
 };
 struct PlaneFrameFiles {
   int frameJoints = 0;

@@ -9,6 +9,8 @@
 #include <set>
 #include <utility>
 
+#include "runtime/numbers.h"
+
 namespace kvt::analysis {
 
 namespace {
@@ -91,6 +93,95 @@ std::string TypedSum::shown(double value) const {
 
 std::string TypedSum::shownAllowed() const {
   return figure(rounding.bound(), std::min(places, 9) + 1);
+}
+
+namespace {
+
+// The rounding of one figure typed with `places` places among figures whose finest is `finest`.
+double figureRounding(int places, int finest) {
+  TypedRounding r;
+  r.add(places);
+  return r.bound(finest);
+}
+
+}  // namespace
+
+PlaceAlongMember placeAlongMember(std::span<const double> projections,
+                                  std::span<const int> projectionPlaces, double distance,
+                                  int distancePlaces) {
+  PlaceAlongMember p;
+  p.distance = p.taken = distance;
+  p.finest = finestTyped(0, distancePlaces);
+  for (int places : projectionPlaces) p.finest = finestTyped(p.finest, places);
+  // The longest member the projections can be roundings of: each lengthened by its rounding.
+  double squares = 0, longest = 0;
+  for (std::size_t k = 0; k < projections.size(); ++k) {
+    squares += projections[k] * projections[k];
+    const double most = std::abs(projections[k]) +
+                        figureRounding(k < projectionPlaces.size() ? projectionPlaces[k] : 0, p.finest);
+    longest += most * most;
+  }
+  p.length = std::sqrt(squares);
+  if (distance >= 0 && distance <= p.length) return p;
+  const double own = figureRounding(distancePlaces, p.finest);
+  if (distance > p.length) {
+    p.past = distance - p.length;
+    p.rounding = std::sqrt(longest) - p.length + own;
+    p.taken = p.length;
+  } else if (distance < 0) {
+    p.past = distance;
+    p.rounding = own;
+    p.taken = 0;
+  } else {
+    p.past = distance;  // no number: on no member
+  }
+  p.onMember = std::abs(p.past) <= p.rounding + kRoundOff * p.length;
+  return p;
+}
+
+bool PlaceAlongMember::moved() const {
+  return std::abs(taken - distance) > kRoundOff * length;
+}
+
+std::string PlaceAlongMember::shown(double value) const {
+  const std::string s = figure(value, std::min(std::max(finest + 2, 3), 9));
+  return value < 0 && s != "0" ? "-" + s : s;
+}
+
+std::string PlaceAlongMember::passing() const {
+  return shown(std::abs(past)) + (past < 0 ? " m before its start" : " m past its end");
+}
+
+std::string PlaceAlongMember::roundingClause() const {
+  return rounding > 0 ? ": " + passing() + ", where rounding the figures typed gives at most " +
+                            shown(rounding) + " m"
+                      : std::string();
+}
+
+std::string PlaceAlongMember::beyondText(const std::string& load, const std::string& from) const {
+  const std::string l = shown(length) + " m";
+  return load + " is at " + runtime::CStr(distance) + " m from " + from +
+         ", beyond the member, which is " + l + " long" + roundingClause() +
+         ": give a distance from 0 to " + l;
+}
+
+std::string PlaceAlongMember::formRefusal(const std::string& member, const std::string& load,
+                                          const std::string& from) const {
+  const std::string l = shown(length) + " m";
+  return member + ": the distance of " + load + " from " + from + ", " + runtime::CStr(distance) +
+         " m, is beyond the member, which is " + l + " long" + roundingClause() +
+         ". Give a distance from 0 to " + l + ".";
+}
+
+std::string PlaceAlongMember::takenText(const std::string& load, const std::string& from) const {
+  return load + ", typed at " + runtime::CStr(distance) + " m from " + from +
+         ", is taken at the member's " + (past < 0 ? "start, 0" : "end, " + shown(length)) +
+         " m from " + from + ": " + passing() + ", within the " + shown(rounding) +
+         " m that rounding the figures typed gives";
+}
+
+int writtenPlaces(double value) {
+  return writtenPlaces(runtime::writeNumberText(value));
 }
 
 int writtenPlaces(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ namespace kvt::analysis {
 // The decimal places a projection is written with, as typed: "2.309" 3, "4" 0, "-.75" 2,
 // "1.5E-02" 3; only its leading number counts, blanks inside it skipped, as the readers take it.
 int writtenPlaces(std::string_view text);
+
+// The decimal places a value is written with in the suite's record files (Write #, 15
+// significant digits): what the readers of a file saved from a form take it as typed to.
+int writtenPlaces(double value);
 
 // Projections written with more places than this were worked out (from an angle, a length), not
 // typed: they are good to the figures written, and set no place a whole number is held to.
@@ -63,6 +68,53 @@ struct TypedSum {
   std::string shown(double value) const;
   std::string shownAllowed() const;
 };
+
+// A place typed along a member (a load's distance from its first end) against the member's
+// length worked out from its projections as typed. Each figure is good to half a unit of the last
+// place it is typed to, a whole number held to the finest places typed among them
+// (TypedRounding): the member may be as long as its projections, each lengthened by its own
+// rounding, make it, and the place as near as its own rounding puts it. A place that passes an
+// end by no more than that (and round-off) is taken at that end; one that passes it further is
+// not on the member.
+struct PlaceAlongMember {
+  double length = 0;    // by the projections as typed
+  double distance = 0;  // as typed
+  double taken = 0;     // where the load is taken: the distance, or the end it is within rounding of
+  double past = 0;      // how far it passes the end it passes: beyond the far end above 0, before
+                        // the first end below 0, on the member 0
+  double rounding = 0;  // the most the rounding of the figures typed gives there (0 on the member)
+  int finest = 0;       // the finest places typed among the figures, up to kMostTypedPlaces
+  bool onMember = true;
+  // Taken at an end further from the place typed than round-off.
+  bool moved() const;
+  // A length as the messages quote it: two places finer than the finest typed, at least three,
+  // no trailing zeros.
+  std::string shown(double value) const;
+  // "0.00037 m past its end", "0.0004 m before its start".
+  std::string passing() const;
+  // Of a place not on the member: ": 0.02637 m past its end, where rounding the figures typed
+  // gives at most 0.00568 m", nothing where every figure is a whole number.
+  std::string roundingClause() const;
+  // Where a place not on the member is refused, `load` naming the member and the load ("member
+  // 1: P1 (10 kN)") and `from` the first end ("IP"): "member 1: P1 (10 kN) is at 5.8 m from IP,
+  // beyond the member, which is 5.77363 m long: 0.02637 m past its end, where rounding the
+  // figures typed gives at most 0.00568 m: give a distance from 0 to 5.77363 m" (the rounding
+  // left out where every figure is a whole number).
+  std::string beyondText(const std::string& load, const std::string& from) const;
+  // The same as the load forms say it, `member` and `load` named as they are there: "Member 1:
+  // the distance of P(1) from IP, 5.8 m, is beyond the member, which is 5.77363 m long: ...
+  // Give a distance from 0 to 5.77363 m."
+  std::string formRefusal(const std::string& member, const std::string& load,
+                          const std::string& from) const;
+  // Where it is taken at an end: "member 1: P1 (10 kN), typed at 5.774 m from IP, is taken at
+  // the member's end, 5.77363 m from IP: 0.00037 m past its end, within the 0.00118 m that
+  // rounding the figures typed gives".
+  std::string takenText(const std::string& load, const std::string& from) const;
+};
+// `projections` and the places each is typed with (writtenPlaces), and the distance and its own.
+PlaceAlongMember placeAlongMember(std::span<const double> projections,
+                                  std::span<const int> projectionPlaces, double distance,
+                                  int distancePlaces);
 
 struct MemberProjection {
   int number = 0;

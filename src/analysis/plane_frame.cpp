@@ -160,35 +160,57 @@ struct PlacedLoad {
   const char* name;
 };
 constexpr PlacedLoad kPlacedLoads[] = {
-    {kTriPeak, kTriApex, "THE TRIANGULAR LOAD'S APEX"},
-    {kP1, kP1Dist, "P1"}, {kP2, kP2Dist, "P2"}, {kP3, kP3Dist, "P3 AXIAL"},
-    {kP4, kP4Dist, "P4 AXIAL"}, {kP5, kP5Dist, "P5"}, {kP6, kP6Dist, "P6"},
+    {kTriPeak, kTriApex, "the triangular load's apex"},
+    {kP1, kP1Dist, "P1"}, {kP2, kP2Dist, "P2"}, {kP3, kP3Dist, "P3 axial"},
+    {kP4, kP4Dist, "P4 axial"}, {kP5, kP5Dist, "P5"}, {kP6, kP6Dist, "P6"},
     {kP7, kP7Dist, "P7"}};
+
+// "member 1: P1 (10 kN)", "member 1: the triangular load's apex".
+std::string placedLoadText(int member, const MemberLoads& v, int slot) {
+  for (const PlacedLoad& p : kPlacedLoads)
+    if (p.distance == slot)
+      return "member " + std::to_string(member) + ": " + p.name +
+             (p.load == kTriPeak ? std::string() : " (" + runtime::CStr(v[p.load]) + " kN)");
+  return {};
+}
 
 }  // namespace
 
-int distanceBeyondMember(const MemberLoads& v, double length) {
-  // Only rounding is forgiven: a distance typed as the length of an inclined member, read back.
-  const double slack = 1e-9 * length;
+MemberLoadPlacing placeMemberLoads(MemberLoads& v, double dx, double dy,
+                                   const MemberFigurePlaces& places) {
+  MemberLoadPlacing r;
+  const double d[] = {dx, dy};
   for (const PlacedLoad& p : kPlacedLoads) {
-    const double d = v[p.distance];
-    if (v[p.load] != 0 && !(d >= -slack && d <= length + slack)) return p.distance;
+    if (v[p.load] == 0) continue;
+    const PlaceAlongMember place =
+        placeAlongMember(d, places.projections, v[p.distance], places.loads[p.distance]);
+    if (!place.onMember) {
+      r.beyond = p.distance, r.place = place;
+      return r;
+    }
+    v[p.distance] = place.taken;
+    if (place.moved()) r.taken.push_back({p.distance, place});
   }
-  return -1;
+  return r;
 }
 
-std::string beyondMemberText(int member, const MemberLoads& v, int slot, double length) {
-  for (const PlacedLoad& p : kPlacedLoads)
-    if (p.distance == slot) {
-      const std::string load = p.load == kTriPeak
-                                   ? std::string(p.name)
-                                   : std::string(p.name) + " (" + runtime::CStr(v[p.load]) + " KN)";
-      return "MEMBER " + std::to_string(member) + ": " + load + " IS AT " +
-             runtime::CStr(v[slot]) + " M FROM IP, BEYOND THE MEMBER, WHICH IS " +
-             runtime::CStr(length) + " M LONG: GIVE A DISTANCE FROM 0 TO " +
-             runtime::CStr(length) + " M";
-    }
-  return {};
+std::string beyondMemberText(int member, const MemberLoads& v, int slot,
+                             const PlaceAlongMember& place) {
+  return runtime::UCase(place.beyondText(placedLoadText(member, v, slot), "IP"));
+}
+
+std::string takenAtEndText(int member, const MemberLoads& v, const MemberLoadPlacing::Taken& t,
+                           Wording wording) {
+  const std::string text = t.place.takenText(placedLoadText(member, v, t.slot), "IP");
+  return wording == Wording::Capitals ? runtime::UCase(text) : text;
+}
+
+std::vector<std::string> takenAtEndLines(const std::vector<std::string>& taken) {
+  if (taken.empty()) return {};
+  std::vector<std::string> lines{"", "LOADS TAKEN AT AN END OF THEIR MEMBER, TYPED PAST IT BY NO "
+                                     "MORE THAN THE ROUNDING OF THE FIGURES TYPED:"};
+  lines.insert(lines.end(), taken.begin(), taken.end());
+  return lines;
 }
 
 FixedEndActions fixedEndActions(double dx, double dy, const MemberLoads& v,
@@ -470,17 +492,25 @@ struct Run {
       const PlaneMember m = memberFrom(head, n + 1);
       checkLength(m, head);
       MemberLoads v{};
+      MemberFigurePlaces places{{writtenPlaces(head.raw(7)), writtenPlaces(head.raw(8))}, {}};
       std::array<std::size_t, 6> rowLines{};
       for (int line = 0; line < 6; ++line) {
         RecordLine f = inp.next("THE LOADS OF " + memberText(m));
         const int count = line < 5 ? 4 : 2;
         f.require(count);
-        for (int i = 0; i < count; ++i) v[line * 4 + i] = f.value(i);
+        for (int i = 0; i < count; ++i)
+          v[line * 4 + i] = f.value(i), places.loads[line * 4 + i] = writtenPlaces(f.raw(i));
         rowLines[line] = f.number();
       }
-      const double length = std::hypot(m.dx, m.dy);
-      if (const int slot = distanceBeyondMember(v, length); slot >= 0)
-        faultAt(rowLines[slot / 4], beyondMemberText(m.number, v, slot, length));
+      const MemberLoadPlacing placing = placeMemberLoads(v, m.dx, m.dy, places);
+      if (placing.beyond >= 0)
+        faultAt(rowLines[placing.beyond / 4],
+                beyondMemberText(m.number, v, placing.beyond, placing.place));
+      // The preparer sets such loads at the end and says so; an input written otherwise is told
+      // here, at the head of the report.
+      if (combination == 1)
+        for (const MemberLoadPlacing::Taken& t : placing.taken)
+          runtime::Write(out[Apk12], takenAtEndText(m.number, v, t));
       factorMemberLoads(v, loadCode, fv, fl, loadFactor, m.dx, m.dy);
       const FixedEndActions a = fixedEndActions(m.dx, m.dy, v);
       bool finite = allFinite(a.m1, a.m2, a.n1, a.n2, a.triTotal);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/joint_places.h"
 #include "analysis/linear_range.h"
 #include "analysis/run_end.h"
 #include "analysis/solver.h"
@@ -107,15 +108,44 @@ std::vector<std::string> factorAccount(const std::string& file, double code, boo
 std::vector<std::string> planeFactorLines(int loadCode,
                                           const std::vector<std::pair<double, double>>& factors);
 
-// A load placed beyond its member: the distance from the initial point of every load that is
-// given (each point load's place, the triangle's apex) lies on the member, 0 to its length L.
-// The slot of the first distance that does not, else -1; a distance whose load is 0 places
-// nothing and is not looked at.
-int distanceBeyondMember(const MemberLoads& loads, double length);
+// The decimal places the figures of a member and its loads are written with (writtenPlaces):
+// its projections dx and dy, and each load by its slot.
+struct MemberFigurePlaces {
+  std::array<int, 2> projections{};
+  std::array<int, kLoadSlots> loads{};
+};
+// Every load that is given placed on its member: the distance from the initial point of each
+// point load and of the triangle's apex judged along the member by its projections, each figure
+// to the places it is typed to (placeAlongMember). A distance that passes an end of the member by
+// no more than that rounding is set to that end; those it moves further than round-off are
+// listed, for the report to say so. `beyond` is the slot of the first distance that is not on
+// the member, else -1. A distance whose load is 0 places nothing and is not looked at.
+struct MemberLoadPlacing {
+  int beyond = -1;
+  PlaceAlongMember place;  // of the distance `beyond`
+  struct Taken {
+    int slot = 0;
+    PlaceAlongMember place;
+  };
+  std::vector<Taken> taken;
+};
+MemberLoadPlacing placeMemberLoads(MemberLoads& loads, double dx, double dy,
+                                   const MemberFigurePlaces& places);
 // Why such a load is refused, naming the member, the load, its distance and L, in capitals:
 // "MEMBER 1: P1 (10 KN) IS AT 5 M FROM IP, BEYOND THE MEMBER, WHICH IS 4 M LONG: GIVE A
-// DISTANCE FROM 0 TO 4 M".
-std::string beyondMemberText(int member, const MemberLoads& loads, int distanceSlot, double length);
+// DISTANCE FROM 0 TO 4 M", with how far it passes the end and the rounding the figures allow
+// there where they are typed with decimal places ("..., 5.77363 M LONG: 0.02637 M PAST ITS END,
+// WHERE ROUNDING THE FIGURES TYPED GIVES AT MOST 0.00568 M: GIVE ...").
+std::string beyondMemberText(int member, const MemberLoads& loads, int distanceSlot,
+                             const PlaceAlongMember& place);
+// What the report says of a load taken at an end: "MEMBER 1: P1 (10 KN), TYPED AT 5.774 M FROM
+// IP, IS TAKEN AT THE MEMBER'S END, 5.77363 M FROM IP: 0.00037 M PAST ITS END, WITHIN THE
+// 0.00118 M THAT ROUNDING THE FIGURES TYPED GIVES", in capitals or as a sentence.
+std::string takenAtEndText(int member, const MemberLoads& loads, const MemberLoadPlacing::Taken& t,
+                           Wording wording = Wording::Capitals);
+// The input report's account of such loads, the plane and the space frames alike: a blank line,
+// a heading and `taken`, one a line; nothing when there are none.
+std::vector<std::string> takenAtEndLines(const std::vector<std::string>& taken);
 
 // The first line of a member block (`block` names it: "MEMBER BLOCK") that ends it, with a member
 // number of 0, none or one below 0: a frame without members is bad input, never a frame that

@@ -147,12 +147,37 @@ const std::vector<double>& SpaceLineReader::next(std::size_t minimum, const std:
   return values;
 }
 
+int SpaceLineReader::places(std::size_t index) const {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < index; ++i) {
+    start = text_.find(',', start);
+    if (start == std::string::npos) return 0;
+    ++start;
+  }
+  const std::size_t comma = text_.find(',', start);
+  return writtenPlaces(std::string_view(text_).substr(start, comma - start));
+}
+
+std::string spaceBeyondMemberText(const std::string& member, const SpacePlacedLoad& load,
+                                  double value, const PlaceAlongMember& place, Wording wording) {
+  const std::string text = place.beyondText(
+      member + ": " + load.name + " (" + runtime::CStr(value) + " kN)", "I.P");
+  return wording == Wording::Capitals ? runtime::UCase(text) : text;
+}
+
+std::string spaceTakenAtEndText(const std::string& member, const SpaceLoadPlacing::Taken& t,
+                                double value) {
+  return runtime::UCase(
+      t.place.takenText(member + ": " + t.load->name + " (" + runtime::CStr(value) + " kN)", "I.P"));
+}
+
 SpaceMemberRecord readSpaceMember(SpaceLineReader& in, const SpaceRunModel& model,
                                   bool endRecordAllowed) {
   const std::vector<double>& v = in.next(20, "a member record");
   SpaceMemberRecord m;
   m.memberNumber = v[0];
   m.projX = v[13], m.projY = v[14], m.projZ = v[15];
+  for (int k = 0; k < 3; ++k) m.projPlaces[k] = in.places(13 + k);
   m.area = v[16], m.inertia1 = v[17], m.inertia2 = v[18], m.torsionConstant = v[19];
   if (endRecordAllowed && m.memberNumber <= 0) return m;
   const auto member = [&] {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/joint_places.h"
 #include "analysis/linear_range.h"
 #include "analysis/run_end.h"
 #include "analysis/solver.h"
@@ -36,6 +37,7 @@ struct SpaceMemberRecord {
   // translations along X, Y, Z at the initial and at the terminal end.
   std::array<int, 12> dofNumbers{};
   double projX = 0, projY = 0, projZ = 0;
+  std::array<int, 3> projPlaces{};  // the decimal places each projection is written with
   double area = 0, inertia1 = 0, inertia2 = 0, torsionConstant = 0;
 };
 
@@ -51,8 +53,9 @@ SpaceAxes spaceMemberAxes(const SpaceMemberRecord& m);
 Eigen::Matrix<double, 12, 12> spaceMemberStiffness(const SpaceMemberRecord& m, const SpaceAxes& a,
                                                    double elasticModulus, double shearModulus);
 
-// A space member's loads placed beyond it: each point load that is given (the value numbers of
-// the load and of its distance from I.P, 1 to 35) lies on the member, 0 to its length L.
+// A space member's loads placed on it: each point load that is given (the value numbers of the
+// load and of its distance from I.P, 1 to 35) lies on the member, 0 to its length L, judged by
+// placeAlongMember on its projections, each figure to the places it is typed to.
 struct SpacePlacedLoad {
   int load, distance;
   const char* name;
@@ -60,16 +63,47 @@ struct SpacePlacedLoad {
 inline constexpr SpacePlacedLoad kSpacePlacedLoads[] = {
     {2, 8, "PX1"},          {3, 9, "PX2"},          {4, 10, "PX3 AXIAL"}, {5, 11, "PX4 AXIAL"},
     {13, 19, "PY1"},        {14, 20, "PY2"},        {15, 21, "PY3 AXIAL"}, {16, 22, "PY4 AXIAL"}};
-// The first such load whose distance is not on the member, `value(k)` giving value k; else null.
-template <class Values>
-const SpacePlacedLoad* spaceLoadBeyondMember(const Values& value, double length) {
-  const double slack = 1e-9 * length;  // only rounding is forgiven
+// Each distance that passes an end by no more than rounding is set to that end; `taken` lists
+// those it moves further than round-off, for the report to say so. `beyond` is the first load
+// whose distance is not on the member, else null.
+struct SpaceLoadPlacing {
+  const SpacePlacedLoad* beyond = nullptr;
+  PlaceAlongMember place;  // of `beyond`
+  struct Taken {
+    const SpacePlacedLoad* load = nullptr;
+    PlaceAlongMember place;
+  };
+  std::vector<Taken> taken;
+};
+// `value(k)` gives value k and `places(k)` the decimal places it is written with; `set(k, x)`
+// sets it where a distance is taken at an end.
+template <class Values, class Places, class Set>
+SpaceLoadPlacing placeSpaceLoads(const Values& value, const Places& places, const Set& set,
+                                 const std::array<double, 3>& projections,
+                                 const std::array<int, 3>& projectionPlaces) {
+  SpaceLoadPlacing r;
   for (const SpacePlacedLoad& p : kSpacePlacedLoads) {
-    const double d = value(p.distance);
-    if (value(p.load) != 0 && !(d >= -slack && d <= length + slack)) return &p;
+    if (value(p.load) == 0) continue;
+    const PlaceAlongMember place =
+        placeAlongMember(projections, projectionPlaces, value(p.distance), places(p.distance));
+    if (!place.onMember) {
+      r.beyond = &p, r.place = place;
+      return r;
+    }
+    set(p.distance, place.taken);
+    if (place.moved()) r.taken.push_back({&p, place});
   }
-  return nullptr;
+  return r;
 }
+// Why a load is refused: "MEMBER 2: PX1 (10 KN) IS AT 5 M FROM I.P, BEYOND THE MEMBER, WHICH IS
+// 4 M LONG: GIVE A DISTANCE FROM 0 TO 4 M", with how far it passes the end and the rounding the
+// figures allow there where they are typed with decimal places; in capitals or as a sentence.
+std::string spaceBeyondMemberText(const std::string& member, const SpacePlacedLoad& load,
+                                  double value, const PlaceAlongMember& place, Wording wording);
+// What the report says of a load taken at an end: "MEMBER 2: PX1 (10 KN), TYPED AT 5.774 M FROM
+// I.P, IS TAKEN AT THE MEMBER'S END, ...".
+std::string spaceTakenAtEndText(const std::string& member, const SpaceLoadPlacing::Taken& t,
+                                double value);
 
 // A text file read line by line, each line split at its commas; every failure names the file
 // and the line, and is an input fault unless the file is missing.
@@ -87,6 +121,8 @@ class SpaceLineReader {
   // line has fewer than `minimum` fields. `what` says what the line should hold. The values
   // stay until the next line is read: a long file is read without making room for each line.
   const std::vector<double>& next(std::size_t minimum, const std::string& what);
+  // The decimal places field `index` of the line read last is written with (writtenPlaces).
+  int places(std::size_t index) const;
   std::string name() const;
   long line() const { return line_; }  // of the line read last
 
@@ -115,7 +151,9 @@ struct SpaceRunModel {
   Eigen::MatrixXd jointLoads;
   Eigen::MatrixXd displacements;
   std::array<double, 12> memberEndLoads{};
-  std::vector<std::string> factorLines;  // the report's account of the load factors
+  // The report's account of the load factors and of the distances: the loads taken at an end
+  // of their member, within the rounding of the figures typed.
+  std::vector<std::string> factorLines;
 
   SpaceLineReader input4, apm11, apm12, apm13;
   std::string fixedEndFile;  // where the run writes APM1.CVL, to read it back

@@ -8,6 +8,7 @@
 
 #include "analysis/input_stamp.h"
 #include "analysis/joint_places.h"
+#include "analysis/plane_frame.h"
 #include "analysis/record_lines.h"
 #include "analysis/result_set.h"
 #include "analysis/space_frame.h"
@@ -29,7 +30,9 @@ struct InputMember {
   double x = 0, y = 0, z = 0, width = 0, depth = 0;
   std::array<int, 3> places{};  // the decimal places x, y and z are written with
   std::array<double, kComponents> loads{};
+  std::array<double, kComponents> typedLoads{};       // as typed, before any is taken at an end
   std::array<std::size_t, kComponents> loadLines{};  // the line of each load given, else 0
+  std::vector<SpaceLoadPlacing::Taken> takenAtEnd;    // typed past an end within rounding
   std::size_t line = 0;                               // its row in APM12.CVL
 };
 
@@ -169,7 +172,7 @@ void refuseLoadsOtherThanSaved(const std::string& folder, const SpaceFrame& f) {
   const std::vector<std::vector<double>> rows = recordValues(table, std::nullopt);
   bool same = rows.size() >= f.members.size();
   for (std::size_t r = 0; same && r < f.members.size(); ++r) {
-    const std::array<double, kComponents>& loads = f.members[r].loads;
+    const std::array<double, kComponents>& loads = f.members[r].typedLoads;
     same = rows[r].size() == kComponents + 1 &&
            std::equal(loads.begin(), loads.end(), rows[r].begin() + 1);
   }
@@ -185,23 +188,30 @@ void readLoads(const std::string& folder, SpaceFrame& f) {
   refuseLoadsOfAnotherFrame(folder);
   RecordLines lod(folder + "input6.lod");
   for (InputMember& m : f.members) {
+    std::array<int, kComponents> places{};
     for (;;) {
       RecordLine row = lod.next("THE LOADS OF MEMBER " + text(m.number));
       row.require(2);
       const long long k = row.whole(0, 0, kComponents, "THE LOAD COMPONENT NUMBER");
       if (k == 0) break;
-      m.loads[static_cast<std::size_t>(k - 1)] = row.value(1);
-      m.loadLines[static_cast<std::size_t>(k - 1)] = row.number();
+      const auto i = static_cast<std::size_t>(k - 1);
+      m.loads[i] = row.value(1);
+      m.loadLines[i] = row.number();
+      places[i] = writtenPlaces(row.raw(1));
     }
-    // A load placed beyond its member is refused at the line of its distance.
-    const auto value = [&m](int k) { return m.loads[static_cast<std::size_t>(k - 1)]; };
-    const double length = std::sqrt(m.x * m.x + m.y * m.y + m.z * m.z);
-    if (const SpacePlacedLoad* p = spaceLoadBeyondMember(value, length))
-      throw InputFault(atLine(
-          lod.name(), m.loadLines[static_cast<std::size_t>(p->distance - 1)],
-          "MEMBER " + text(m.number) + ": " + p->name + " (" + text(value(p->load)) +
-              " KN) IS AT " + text(value(p->distance)) + " M FROM I.P, BEYOND THE MEMBER, WHICH IS " +
-              text(length) + " M LONG: GIVE A DISTANCE FROM 0 TO " + text(length) + " M"));
+    m.typedLoads = m.loads;
+    // A load placed beyond its member is refused at the line of its distance; one within the
+    // rounding of the figures typed of an end is taken there.
+    const auto at = [](int k) { return static_cast<std::size_t>(k - 1); };
+    SpaceLoadPlacing placing = placeSpaceLoads(
+        [&](int k) { return m.loads[at(k)]; }, [&](int k) { return places[at(k)]; },
+        [&](int k, double x) { m.loads[at(k)] = x; }, {m.x, m.y, m.z}, m.places);
+    if (const SpacePlacedLoad* p = placing.beyond)
+      throw InputFault(atLine(lod.name(), m.loadLines[at(p->distance)],
+                              spaceBeyondMemberText("MEMBER " + text(m.number), *p,
+                                                    m.loads[at(p->load)], placing.place,
+                                                    Wording::Capitals)));
+    m.takenAtEnd = std::move(placing.taken);
   }
   // Nothing but blank lines may follow: a longer file is the loads of another frame.
   while (!lod.atEnd()) {
@@ -325,6 +335,12 @@ void writeReport(int doc, const SpaceFrame& f, bool seismicFilePresent) {
       if (m.loads[static_cast<std::size_t>(k)] != 0)
         runtime::Print(doc, formatWhole(m.number, 6) + "  " + kLoadNames[k] + " = " +
                                 runtime::CStr(m.loads[static_cast<std::size_t>(k)]));
+  std::vector<std::string> taken;
+  for (const InputMember& m : f.members)
+    for (const SpaceLoadPlacing::Taken& t : m.takenAtEnd)
+      taken.push_back(spaceTakenAtEndText("MEMBER " + text(m.number), t,
+                                          m.loads[static_cast<std::size_t>(t.load->load - 1)]));
+  for (const std::string& line : takenAtEndLines(taken)) runtime::Print(doc, line);
   if (seismicFilePresent) {
     runtime::Print(doc, "");
     runtime::Print(doc,

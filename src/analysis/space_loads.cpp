@@ -148,25 +148,35 @@ void ApplyMemberLoads(SpaceRunModel& model, runtime::Integer fixedDofNumber,
     int next = 1;
     std::array<long, 9> lines{};
     std::array<double, 36> given{};  // as the input gives them, unfactored
+    std::array<int, 36> places{};
     for (std::size_t row = 0; row < 9; ++row) {
       const std::size_t count = kPerLine[row];
       const std::vector<double>& line = model.input4.next(count, "load values");
-      for (std::size_t i = 0; i < count; ++i, ++next)
+      for (std::size_t i = 0; i < count; ++i, ++next) {
         given[next] = line[i], v[next] = line[i] * factor[next];
+        places[next] = model.input4.places(i);
+      }
       lines[row] = model.input4.line();
     }
     {
-      const auto value = [&given](int k) { return given[static_cast<std::size_t>(k)]; };
-      const double length =
-          std::sqrt(m.projX * m.projX + m.projY * m.projY + m.projZ * m.projZ);
-      if (const SpacePlacedLoad* p = spaceLoadBeyondMember(value, length))
-        throw InputFault("Member " + runtime::CStr(m.memberNumber) + " in " +
-                         model.input4.name() + " (line " +
-                         std::to_string(lines[static_cast<std::size_t>(p->distance - 1) / 4]) +
-                         "): " + p->name + " (" + runtime::CStr(value(p->load)) + " kN) is at " +
-                         runtime::CStr(value(p->distance)) +
-                         " m from I.P, beyond the member, which is " +
-                         runtime::CStr(length) + " m long: give a distance from 0 to " + runtime::CStr(length) + " m.");
+      // A distance within the rounding of the figures of an end is taken there (never
+      // factored); the preparer sets such loads at the end and says so, an input written
+      // otherwise is told in the report.
+      const auto at = [](int k) { return static_cast<std::size_t>(k); };
+      const SpaceLoadPlacing placing = placeSpaceLoads(
+          [&](int k) { return given[at(k)]; }, [&](int k) { return places[at(k)]; },
+          [&](int k, double x) { given[at(k)] = v[at(k)] = x; }, {m.projX, m.projY, m.projZ},
+          m.projPlaces);
+      const std::string member = "Member " + runtime::CStr(m.memberNumber) + " in " +
+                                 model.input4.name();
+      if (const SpacePlacedLoad* p = placing.beyond)
+        throw InputFault(spaceBeyondMemberText(
+                             member + " (line " +
+                                 std::to_string(lines[at(p->distance - 1) / 4]) + ")",
+                             *p, given[at(p->load)], placing.place, Wording::Sentence) +
+                         ".");
+      for (const SpaceLoadPlacing::Taken& t : placing.taken)
+        model.factorLines.push_back(spaceTakenAtEndText(member, t, given[at(t.load->load)]));
     }
     const double w1 = v[1], P1 = v[2], P2 = v[3], T1 = v[4], T2 = v[5], v1i = v[6], v1j = v[7];
     const double a1 = v[8], a2 = v[9], t1 = v[10], t2 = v[11];

@@ -2,7 +2,6 @@
 
 #include "app/engine_launch.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace kvt {
@@ -26,21 +25,6 @@ const FrameModel2D::Slots& FrameModel2D::load(int k) const {
 void FrameModel2D::setProjections(int slot) {
   memberDx(slot) = (memberX2(slot) - memberX1(slot)) / 10000;
   memberDy(slot) = (memberY2(slot) - memberY1(slot)) / 10000;
-}
-
-std::string FrameModel2D::distanceRefusal(int k, int slot, double distance) const {
-  static const char* const kLoads[] = {"the apex of the triangular load", "P(1)", "P(2)",
-                                       "the axial load P(3)", "the axial load P(4)", "P(5)",
-                                       "P(6)", "P(7)"};
-  if (k < 10 || k > 17) return {};
-  const double length = std::hypot(memberDx(slot), memberDy(slot));
-  // Only rounding is forgiven: the length itself, typed as the screen shows it.
-  const double slack = 1e-9 * length;
-  if (!(length > 0) || (distance >= -slack && distance <= length + slack)) return {};
-  return "Member " + runtime::CStr(memberIndex(slot) + 1) + ": the distance of " + kLoads[k - 10] +
-         " from IP, " + runtime::CStr(distance) + " m, is beyond the member, which is " +
-         runtime::CStr(length) + " m long. Give a distance from 0 to " + runtime::CStr(length) +
-         " m.";
 }
 
 void FrameModel2D::clearMembers() {

@@ -64,11 +64,6 @@ struct FrameModel2D {
   double load(int k, int slot) const { return load(k)(slot); }
   // Projections of a slot from its coordinates.
   void setProjections(int slot);
-  // A distance from IP typed for load k of a slot (10 the triangle's apex, 11 to 17 the point
-  // loads' places) lies on the member, 0 to its length: why it is refused, naming the member, the
-  // load, the distance and the length; empty when it lies on the member, when k is no distance
-  // or when the slot's projections are not known yet.
-  std::string distanceRefusal(int k, int slot, double distance) const;
   // Every member slot back to nothing (ends, joints, projections, section, loads): a new drawing
   // starts here, so that no size or load of an earlier drawing passes for one of its own.
   void clearMembers();

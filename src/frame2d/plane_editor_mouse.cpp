@@ -9,6 +9,7 @@
 
 #include "app/shared_state.h"
 #include "frame2d/held_values.h"
+#include "frame2d/load_distance.h"
 #include "frame2d/member_pick.h"
 #include "frame2d/plane_editor.h"
 #include "ui/application.h"
@@ -190,7 +191,7 @@ std::string Analisisfrm::assignHeldValues(int slot) {
   for (const LoadType::Value& v : loadTypes()[type].values)
     for (int k = 10; k <= 17; ++k)
       if (&(m.*v.target) == &m.load(k))
-        if (std::string why = m.distanceRefusal(k, slot, this->*v.held); !why.empty()) return why;
+        if (std::string why = frame2d::loadDistanceRefusal(m, k, slot, this->*v.held); !why.empty()) return why;
   for (const LoadType::Value& v : loadTypes()[type].values) (m.*v.target)(slot) = this->*v.held;
   return {};
 }

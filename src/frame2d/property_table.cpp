@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/shared_state.h"
+#include "frame2d/load_distance.h"
 #include "frame2d/property_table_sketches.h"
 #include "runtime/error.h"
 #include "ui/application.h"
@@ -204,7 +205,7 @@ std::string PropertyTable::distanceRefusal(int i) {
   // A text that is no number is the strict reader's to refuse, by name.
   const std::optional<double> v = typed.empty() ? std::optional<double>(0) : ui::boxNumber(typed);
   if (!v) return {};
-  return m.distanceRefusal(i - 1, m.currentMember, *v);
+  return frame2d::loadDistanceRefusal(m, i - 1, m.currentMember, *v, typed);
 }
 
 void PropertyTable::refuseDistance(int i, const std::string& why) {

@@ -1,10 +1,13 @@
 #include "frame3d/load_form.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <utility>
 
+#include "analysis/joint_places.h"
+#include "analysis/record_lines.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
 #include "app/shared_state.h"
@@ -104,18 +107,29 @@ std::string memberAnswer(const std::string& prompt) {
   return n ? runtime::CStr(*n) : std::string();
 }
 
-// The length of a member of the geometry the loads are given for (APM12.CVL), in metres; none
-// when the file or the member is not there.
-std::optional<double> memberLength(double member) {
+// A member of the geometry the loads are given for (APM12.CVL): its projections in metres and
+// the places each is written with; none when the file or the member is not there.
+struct MemberProjections {
+  std::array<double, 3> d{};
+  std::array<int, 3> places{};
+};
+std::optional<MemberProjections> memberProjections(double member) {
   const std::string memberFile = R"(C:\KVT\APM12.CVL)";
   if (!FileExists(memberFile)) return std::nullopt;
   try {
     runtime::ScopedFile in(memberFile, runtime::OpenMode::Input);
     runtime::LineInput(in);
     while (!runtime::Eof(in)) {
-      const std::vector<double> f = recordFields(runtime::LineInput(in));
+      const std::string line = runtime::LineInput(in);
+      const std::vector<double> f = recordFields(line);
       if (f.empty() || f[0] < 0) break;
-      if (f.size() >= 6 && f[0] == member) return std::sqrt(f[3] * f[3] + f[4] * f[4] + f[5] * f[5]);
+      if (f.size() >= 6 && f[0] == member) {
+        const analysis::RecordLine row(line);
+        MemberProjections m;
+        for (int k = 0; k < 3; ++k)
+          m.d[k] = f[3 + k], m.places[k] = analysis::writtenPlaces(row.raw(3 + k));
+        return m;
+      }
     }
   } catch (const runtime::Error&) {
   }
@@ -126,23 +140,19 @@ std::optional<double> memberLength(double member) {
 
 namespace frame3d {
 
-// Why a distance from I.P typed for component k is refused: beyond the member, 0 to its length.
-// Empty when it lies on the member, when k is no distance or when the member's length is not
-// known.
-std::string distanceRefusal(int k, double member, double distance) {
+std::string distanceRefusal(int k, double member, double distance, const std::string& typed) {
   static const std::pair<int, const char*> kDistances[] = {
       {8, "Px1"}, {9, "Px2"}, {10, "Px3"}, {11, "Px4"},
       {19, "Py1"}, {20, "Py2"}, {21, "Py3"}, {22, "Py4"}};
   for (const auto& [component, load] : kDistances) {
     if (component != k) continue;
-    const std::optional<double> length = memberLength(member);
-    if (!length || !(*length > 0)) return {};
-    const double slack = 1e-9 * *length;  // only rounding is forgiven
-    if (distance >= -slack && distance <= *length + slack) return {};
-    return "Member " + runtime::CStr(member) + ": the distance of " + load + " from I.P, " +
-           runtime::CStr(distance) + " m, is beyond the member, which is " +
-           runtime::CStr(*length) + " m long. Give a distance from 0 to " +
-           runtime::CStr(*length) + " m.";
+    const std::optional<MemberProjections> m = memberProjections(member);
+    if (!m) return {};
+    const analysis::PlaceAlongMember p = analysis::placeAlongMember(
+        m->d, m->places, distance,
+        typed.empty() ? analysis::writtenPlaces(distance) : analysis::writtenPlaces(typed));
+    if (!(p.length > 0) || p.onMember) return {};
+    return p.formRefusal("Member " + runtime::CStr(member), load, "I.P");
   }
   return {};
 }
@@ -527,7 +537,8 @@ void apmloadfrm::componentKeyPress(int k, int& keyAscii) {
   if (!componentServes(k)) return;
   const double value = runtime::Val(box.text());
   // A load placed beyond its member is not taken: the box stays on the distance to mend.
-  if (const std::string why = frame3d::distanceRefusal(k, runtime::Val(Text1.text()), value);
+  if (const std::string why =
+          frame3d::distanceRefusal(k, runtime::Val(Text1.text()), value, box.text());
       !why.empty()) {
     keyAscii = 0;
     ui::MsgBox(why, ui::vbExclamation);

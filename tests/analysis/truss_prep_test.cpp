@@ -50,7 +50,8 @@ TEST_F(TrussInput, AMemberWithoutASectionIsRefused) {
 }
 
 // The truss's loads are read as the frame's: one placed beyond its member (member 1, 4 m long,
-// its P1 at 4.5 m) is refused in TINPUT1.LOD.
+// its P1 at 4.5 m, where 4.5 and the 4 held to its tenth are good to 0.05 m each) is refused in
+// TINPUT1.LOD.
 TEST_F(TrussInput, ALoadBeyondItsMemberIsRefused) {
   testing::PlaneFrameFiles f = testing::portalFrame();
   f.lod[1] = "11,4.5";
@@ -60,7 +61,8 @@ TEST_F(TrussInput, ALoadBeyondItsMemberIsRefused) {
   EXPECT_EQ(end.status, RunEnd::BadInput);
   EXPECT_EQ(end.message,
             "THE 2D TRUSS INPUT WAS NOT PREPARED: TINPUT1.LOD LINE 2: MEMBER 1: P1 (10 KN) IS AT "
-            "4.5 M FROM IP, BEYOND THE MEMBER, WHICH IS 4 M LONG: GIVE A DISTANCE FROM 0 TO 4 M");
+            "4.5 M FROM IP, BEYOND THE MEMBER, WHICH IS 4 M LONG: 0.5 M PAST ITS END, WHERE "
+            "ROUNDING THE FIGURES TYPED GIVES AT MOST 0.1 M: GIVE A DISTANCE FROM 0 TO 4 M");
 }
 
 }  // namespace

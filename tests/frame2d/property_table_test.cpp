@@ -11,6 +11,7 @@
 #include "app/shared_state.h"
 #include "frame2d/property_table_sketches.h"
 #include "frame2d/support_dialogs.h"
+#include "runtime/numbers.h"
 #include "ui/dialogs.h"
 
 namespace kvt {
@@ -133,6 +134,43 @@ TEST(PropertyTable, ADistanceBeyondEveryNumberKeepsTheTableOpenOnIt) {
     EXPECT_FALSE(f.loaded());
     EXPECT_EQ(m.load(c.row, 2), 3);
     EXPECT_EQ(m.memberTriLoad(2), 10);
+  }
+}
+
+// A distance is judged as the input preparer will judge the files saved: the projections and the
+// distance each to the places they are written with. The rafter at 30° of projections 5 and
+// 2.887 is 5.773627 m long by them, good to 0.000683 m; a distance to the mm is good to 0.0005
+// m. So 5.774, 0.37 mm past the end, is taken (the preparer sets it at the end and says so), and
+// 5.80, 26 mm past, is refused naming the rounding allowed. A level member of 6 takes 6.0.
+TEST(PropertyTable, ADistancePastTheEndWithinTheRoundingOfTheFiguresTypedIsTaken) {
+  struct Case {
+    double dx, dy;
+    int row;
+    const char* typed;
+    const char* refusal;  // nullptr: stored
+  } cases[] = {
+      {5, 2.887, 11, "5.774", nullptr},
+      {5, 2.887, 10, "5.774", nullptr},
+      {6, 0, 11, "6.0", nullptr},
+      {5, 2.887, 11, "5.80",
+       "Member 3: the distance of P(1) from IP, 5.8 m, is beyond the member, which is 5.77363 m "
+       "long: 0.02637 m past its end, where rounding the figures typed gives at most 0.00568 m. "
+       "Give a distance from 0 to 5.77363 m."},
+      {4, 0, 11, "5",
+       "Member 3: the distance of P(1) from IP, 5 m, is beyond the member, which is 4 m long. Give "
+       "a distance from 0 to 4 m."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Suite s;
+    FrameModel2D& m = frameModel2D();
+    m.memberDx(2) = c.dx;
+    m.memberDy(2) = c.dy;
+    auto& f = openNewMember(s, 2, 2, 3);
+    if (c.refusal) s->expectMsgBox(c.refusal);
+    enter(s, *f.loadprop[c.row - 1], c.typed);
+    s->verifyAllShown();
+    EXPECT_EQ(m.load(c.row, 2), c.refusal ? 0 : runtime::Val(c.typed));
   }
 }
 

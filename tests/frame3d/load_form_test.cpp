@@ -67,6 +67,30 @@ TEST(LoadForm, OpensOnMemberOneAndStoresEachBoxOnEnter) {
   EXPECT_EQ(f.Shape1.borderWidth(), 6);
 }
 
+// A distance is judged as the input preparer will judge the files saved, each figure to the
+// places it is written with: member 1 a rafter at 30° of projections 5 and 2.887, 5.773627 m
+// long by them and good to 0.000683 m. Px1 at 5.774 (0.37 mm past, the mm good to 0.5 mm) is
+// taken; at 5.80, 26 mm past, refused naming the rounding allowed.
+TEST(LoadForm, ADistancePastTheEndWithinTheRoundingOfTheFiguresTypedIsTaken) {
+  for (const char* typed : {"5.774", "5.80"}) {
+    SCOPED_TRACE(typed);
+    Suite s;
+    testing::saveFrame(s, testing::fiveMembers());
+    s.drive().write(R"(C:\KVT\APM12.CVL)",
+                    "2\r\n1,1,2,5,0,2.887,.3,.45\r\n0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n");
+    auto& f = testing::openLoadForm(s);
+    const bool refused = std::string(typed) == "5.80";
+    if (refused)
+      s->expectMsgBox(
+          "Member 1: the distance of Px1 from I.P, 5.8 m, is beyond the member, which is 5.77363 m "
+          "long: 0.02637 m past its end, where rounding the figures typed gives at most 0.00568 "
+          "m. Give a distance from 0 to 5.77363 m.");
+    testing::enterBox(s, f.componentBox(8), typed);
+    s->verifyAllShown();
+    EXPECT_EQ(spaceFrameLoads().loadComponent(8)(1), refused ? 0 : 5.774);
+  }
+}
+
 TEST(LoadForm, LoadPreviewShowsTheMemberInHandWithTheValuesEnteredSoFar) {
   Suite s;
   testing::saveFrame(s, testing::fiveMembers());

@@ -9,6 +9,7 @@
 
 #include "app/shared_state.h"
 #include "frame2d/held_values.h"
+#include "frame2d/load_distance.h"
 #include "frame2d/member_pick.h"
 #include "frame2d/truss/truss_editor.h"
 #include "ui/application.h"
@@ -139,7 +140,7 @@ std::string Analisisfrmtruss::ApplyLoadKind(int k) {
     for (const LoadKind::Value& v : loadKinds()[i].values)
       for (int load = 10; load <= 17; ++load)
         if (&(m.*v.target) == &m.load(load))
-          if (std::string why = m.distanceRefusal(load, k, this->*v.held); !why.empty())
+          if (std::string why = frame2d::loadDistanceRefusal(m, load, k, this->*v.held); !why.empty())
             return why;
     for (const LoadKind::Value& v : loadKinds()[i].values) (m.*v.target)(k) = this->*v.held;
   }

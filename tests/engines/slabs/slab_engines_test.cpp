@@ -677,6 +677,27 @@ TEST(Slab1Way, ReactionsAddUpToTheLoadsWithPointLoadsOnTheSupports) {
   }
 }
 
+// Spans of 10/3 m typed to the cm, 3.33, and a load at the support typed to the mm, 3.333: 3 mm
+// past span 1's end, where 3.33 is good to 5 mm and 3.333 to 0.5 mm. It is the support's load,
+// said in the report's assumptions: 8 kN/m (12 factored) gives 3wL/8 = 14.985 at the ends and
+// 5wL/4 = 49.95 in the middle, and the 20 kN (30 factored) goes to the middle support whole.
+TEST(Slab1Way, ALoadTypedAtTheSupportPastItsSpanByRoundingIsTheSupportsAndSaidSo) {
+  host::TempDrive d;
+  const RunEnd end =
+      runStrip(d, {crlf({"3", "1,1,2,3.33,0,1,0.15", "2,2,3,3.33,0,1,0.15", "0,0,0,0,0,0,0"}),
+                   crlf({"1,8", "3,20", "11,3.333", "0,0", "1,8", "0,0"})});
+  ASSERT_TRUE(end.completed()) << end.message;
+  const std::vector<double> r = simpleReactions(d);
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_NEAR(r[0], 14.985, 0.0051);  // as printed, to the hundredth
+  EXPECT_NEAR(r[1], 79.95, 0.0051);
+  EXPECT_NEAR(r[2], 14.985, 0.0051);
+  EXPECT_TRUE(has(d.read("C:\\KVT\\CTSLAB.DOC"),
+                  "  Assumed: member 1: P1 (20 kN), typed at 3.333 m from IP, is taken at the "
+                  "member's end, 3.33 m from IP: 0.003 m past its end, within the 0.0055 m that "
+                  "rounding the figures typed gives"));
+}
+
 std::string rowStarting(const host::TempDrive& d, const std::string& file,
                         const std::string& start) {
   for (const std::string& l : lines(d, file))

@@ -48,6 +48,8 @@ struct Span {
   bool mirrored = false;    // drawn right to left in the beam data
   MemberLoads loads{};
   std::size_t line = 0;
+  // Its loads typed past an end by no more than the rounding of the figures, taken at that end.
+  std::vector<std::string> takenAtEnd;
 };
 
 struct Strip {
@@ -148,6 +150,9 @@ Strip readStrip(const std::string& folder) {
     span.length = std::abs(m.dx);
     span.width = m.width;
     span.loads = m.loads;
+    for (const analysis::MemberLoadPlacing::Taken& t : m.takenAtEnd)
+      span.takenAtEnd.push_back(
+          analysis::takenAtEndText(m.number, m.loads, t, analysis::Wording::Sentence));
     span.mirrored = m.ip != joint;
     s.spans.push_back(span);
     joint = span.right;
@@ -686,6 +691,8 @@ void design(const std::string& folder, analysis::ResultSet& results) {
       out.note("member " + std::to_string(sp.member) + " is " + fixed(sp.width, 3) +
                " m wide: its loads are divided by that width to give the load per metre");
   }
+  for (const Span& sp : s.spans)
+    for (const std::string& taken : sp.takenAtEnd) out.assume(taken);
   out.assume("load factor 1.5 on every load of the beam data (no form gives it here)");
   out.assume("all spans loaded together: pattern loading needs the dead and imposed loads apart, "
              "which the beam data do not give");
