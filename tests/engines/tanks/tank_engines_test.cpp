@@ -264,8 +264,8 @@ TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
         "what else to change: shear reinforcement at the base (IS 456 B-5.4) or a haunch at the "
         "base joint (no vertical bars up to 25 mm that fit there",
         "from 403.18 kN/m at 500 mm to 544.43 kN/m at 1000 mm",
-        "shear stress at the base V / (b d), tau c with pt of the liquid face's vertical bars, "
-        "in tension there: 0.617 N/mm2 <= 0.433 N/mm2  FAILS"}},
+        "shear stress at the base V / (b d), V = 544.43 kN/m, d = 883 mm, tau c with pt = 1.112 % "
+        "of the liquid face's vertical bars, in tension there: 0.617 N/mm2 <= 0.433 N/mm2  FAILS"}},
       {"rectangular, hoops touching", "30,415\r\n", "1,8,20,10\r\n2,8,12,10\r\n0,0,0,0\r\n",
        false,
        {"the search reached its limit of 1000 mm",

@@ -352,8 +352,12 @@ void reportCircularWall(const CircularWallDesign& w, const WallRow& row,
 
   r.line();
   r.line("  Base joint:");
+  const double shearBars =
+      w.shearOnLiquidFace ? w.liquidBars.area : std::min(w.liquidBars.area, w.outerBars.area);
   r.check("IS 456 Table 23",
-          std::string("shear stress at the base V / (b d), tau c with pt of ") +
+          "shear stress at the base V / (b d), V = " + withUnit(std::abs(w.baseShear), 2, "kN/m") +
+              ", d = " + withUnit(w.d, 0, "mm") + ", tau c with pt = " +
+              fixed(100 * shearBars / (1000 * w.d), 3) + " % of " +
               (w.shearOnLiquidFace ? "the liquid face's vertical bars, in tension there"
                                    : "the lesser face's vertical bars"),
           w.shearStress, "<=", w.shearPermissible, 3, "N/mm2", "thicken the wall at the base");
