@@ -174,6 +174,14 @@ std::optional<ShearRaisedBars> slabBarsForShear(double tauV, double k, double fc
   return out;
 }
 
+std::vector<double> barsAnchoredWithin(double length, const std::vector<double>& sizes,
+                                       double fck, double fy) {
+  std::vector<double> out;
+  for (double dia : sizes)
+    if (developmentLength(dia, fck, fy) <= length) out.push_back(dia);
+  return out;
+}
+
 double tauCMax(double fck) {
   return between({{15, 2.5}, {20, 2.8}, {25, 3.1}, {30, 3.5}, {35, 3.7}, {40, 4.0}}, fck);
 }

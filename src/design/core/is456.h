@@ -199,6 +199,10 @@ struct ShearRaisedBars {
 std::optional<ShearRaisedBars> slabBarsForShear(double tauV, double k, double fck, double d,
                                                 const SlabBars& placed, double maxSpacing,
                                                 const std::vector<double>& sizes, double most);
+// The sizes of `sizes` whose development length (26.2.1, at 0.87 fy) fits within `length` mm:
+// the bars a footing's projection can anchor.
+std::vector<double> barsAnchoredWithin(double length, const std::vector<double>& sizes,
+                                       double fck, double fy);
 // Bars so close that they would touch or overlap: no such layout can be placed, so no bar fits.
 bool barsOverlap(const SlabBars& bars);
 // What a report says of them for `astPerM`: "no bar size up to 32 mm fits 64377 mm2/m: even in

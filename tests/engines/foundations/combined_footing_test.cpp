@@ -337,7 +337,7 @@ TEST(CombinedFooting, BarGapsAreCheckedAndADepthSearchAtItsLimitSaysSo) {
       {kCmf,
        kCmf1,
        {"Cl. 26.3.2  clear gap between 12 mm bars, at least max(bar, 20 mm aggregate + 5): ",
-        "Cl. 26.3.2  clear gap between 10 mm bars"},
+        "Cl. 26.3.2  clear gap between 16 mm bars", "Cl. 26.3.2  clear gap between 8 mm bars"},
        {"reached its limit", "FAILS"}},
       {"1,415,25,400,6,600,600,600,600,300,1,4\r\n",
        "9000,12000,0,0,0,0\r\n",
@@ -358,6 +358,38 @@ TEST(CombinedFooting, BarGapsAreCheckedAndADepthSearchAtItsLimitSaysSo) {
     EXPECT_EQ(failing.gap, failing.count > 0);
     EXPECT_TRUE(testing::summaryOf(lines.back(), failing.count)) << lines.back();
   }
+}
+
+// The slab's one-way shear takes tau c (IS 456 Table 19) of the main bars placed, which rises
+// with their pt: where the bars the moment needs leave it short they are raised to the pt that
+// carries the shear, in bars that keep their clear gap, stay within xu,max and develop within the
+// projection, before a deeper slab is tried. The 5 m footing's cantilevers, c = 0.7 m under
+// 285.41 kN/m2 (M25, Fe 415), once went to D = 425 mm on the least steel (10 @ 135, pt 0.17 %,
+// tau c 0.299 for 0.285): at D = 300 mm, d = 225, Vu = 285.41 (0.7 - 0.225) = 135.57 kN/m,
+// tau v = 0.603 N/mm2 needs pt 0.847 % (Table 19: 0.57 at 0.75 %, 0.64 at 1.00 %): 1907 mm2/m,
+// within xu,max's 0.36 x 25 x 0.479 x 225 000 / (0.87 x 415) = 2687, as 16 @ 105 (1915 mm2/m),
+// whose Ld 0.87 x 415 x 16 / (4 x 1.6 x 1.4) = 645 mm fits the 650 mm left in the projection
+// (20 mm bars, 806 mm, would not); at D = 275 mm tau v = 0.714 needs 1.34 %, beyond xu,max's
+// 1.19 %.
+TEST(CombinedFooting, TheSlabRaisesItsBarsForShearBeforeDeepening) {
+  host::TempDrive d;
+  const auto lines = designed(d, kCmf, kCmf1);
+  const auto slab = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("Slab cantilevers either side of the beam") != std::string::npos;
+  });
+  ASSERT_NE(slab, lines.end());
+  const std::vector<std::string> rows(slab, lines.end());
+  EXPECT_NEAR(reported(rows, "D"), 300, 0.5);
+  EXPECT_NEAR(reported(rows, "d"), 225, 0.5);
+  EXPECT_NEAR(reported(rows, "One-way shear at d from the beam face q (c - d)"), 135.57, 0.01);
+  EXPECT_TRUE(testing::has(rows, "raised for the one-way shear to 1907 mm2/m (pt 0.847 %"));
+  EXPECT_TRUE(testing::has(rows, "Main bars: 16 mm dia @ 105 mm c/c (1915 mm2/m)"));
+  EXPECT_NEAR(reported(rows, "Table 19  tau,c at pt = 100 As / (b d) = 0.851 % of the main bars"),
+              0.57 + 0.07 * (0.851 - 0.75) / 0.25, 0.01);
+  EXPECT_TRUE(testing::has(rows, "one-way shear tau,v within tau,c: 0.603 N/mm2 <= "));
+  EXPECT_TRUE(testing::has(rows, "development length available in the projection (less 50 mm "
+                                 "cover): 650 mm >= 645 mm  PASS"));
+  EXPECT_EQ(testing::failingChecks(lines).count, 0);
 }
 
 // Bars in two layers sit deeper than the effective cover taken: a 300 mm web under 6000 and

@@ -245,6 +245,40 @@ TEST(PileGroup, TheCapTakesAColumnWiderThanThePiles) {
   }
 }
 
+// The cap's one-way shear takes tau c (IS 456 Table 19) of the bars placed across it, which rises
+// with their pt: where the moment's bars leave it short they are raised to the pt that carries
+// the shear, in bars that keep their gap and stay within xu,max, before a deeper cap is tried.
+// Four piles at 1.5 m under 800 kN and 378 kN.m (M25, Fe 415): the piles at x = +0.75 m carry
+// 1.5 (200 + 378 x 0.75 / 2.25) = 489 kN each, their near faces 200 mm beyond the 600 mm
+// column's; the cap is 2300 mm wide. It once went to D = 750 mm on the moment's bars. At
+// D = 650 mm, d = 425: each of those piles' share beyond d is (200 + 500 - 425) / 500 = 0.55,
+// V = 978 x 0.55 = 537.90 kN, tau v = 537 900 / (2300 x 425) = 0.550 N/mm2, which pt 0.671 %
+// carries (Table 19: 0.49 at 0.50 %, 0.57 at 0.75 %): 2852 mm2/m, 20 @ 110 (2856); along y the
+// 600 kN of each row shares 330 kN, 0.338 N/mm2, pt 0.214 %: 908 mm2/m, 12 @ 120 (942) where the
+// least steel's 12 @ 145 gave 0.18 %. At 600 mm the 0.737 N/mm2 along x needs 1.47 %, beyond
+// xu,max's 1.19 %.
+TEST(PileGroup, TheCapRaisesItsBarsForShearBeforeDeepening) {
+  PileGroupInput four = twentyOne();
+  four.count = 4, four.load = 800;
+  host::TempDrive d;
+  d.makeFolder("C:\KVT");
+  ASSERT_TRUE(runPileGroup(four).completed());
+  const auto lines = reportLines(d, "Dspile.DOC");
+  EXPECT_NEAR(reported(lines, "Cap along y"), 2300, 0.5);
+  EXPECT_NEAR(reported(lines, "D"), 650, 0.5);
+  EXPECT_NEAR(reported(lines, "One-way shear at d from the column face along x"), 537.90, 0.005);
+  EXPECT_NEAR(reported(lines, "One-way shear at d from the column face along y"), 330.00, 0.005);
+  for (const char* row :
+       {"raised for the one-way shear along x to 2852 mm2/m (pt 0.671 %",
+        "Bars along x: 20 mm dia @ 110 mm c/c (2856 mm2/m) over the cap's width",
+        "tau,v along x within tau,c at pt = 0.67 % of the bars placed: 0.550 N/mm2 <= ",
+        "raised for the one-way shear along y to 908 mm2/m (pt 0.214 %",
+        "Bars along y: 12 mm dia @ 120 mm c/c (942 mm2/m) over the cap's width",
+        "tau,v along y within tau,c at pt = 0.22 % of the bars placed: 0.338 N/mm2 <= "})
+    EXPECT_TRUE(testing::has(lines, row)) << row << "\n" << d.read("C:\\KVT\\Dspile.DOC");
+  EXPECT_EQ(testing::failingChecks(lines).count, 0);
+}
+
 // The cap's and the piles' bars are checked for their clear gap (26.3.2), and a depth search
 // that ends at its limit says so: two piles at 1.5 m under 60000 kN want a cap far deeper than
 // 4000 mm.

@@ -98,6 +98,35 @@ TEST(Raft, SymmetricRaftByHand) {
   EXPECT_NEAR(reported(lines, "Overall thickness D"), reported(lines, "d") + 75, 0.5);
 }
 
+// The one-way shear takes tau c (IS 456 Table 19) of the face in tension at each section at d
+// from a column line, and where that face's steel for its moment leaves it short the face is
+// raised to the pt that carries the shear before a thicker raft is tried. The 12 x 8 m raft's
+// edge strip along the length (2.25 m wide, 261.33 kN/m up, 895.98 kN at its outer column at
+// 0.5 m) hogs just past that column, M(x) = 261.33 x^2 / 2 - 895.98 (x - 0.5) < 0 from 0.543 m:
+// the top face is in tension there. It once went to d = 850 mm on the lesser face's 0.13 %, the
+// bottom's least steel, which no section in tension at the top asks for. At d = 450 mm: V =
+// 895.98 - 261.33 x 0.95 = 647.72 kN, 287.88 kN/m, tau v = 0.640 N/mm2, which pt 0.993 % carries
+// (Table 19: 0.64 at 1.00 %): 4468 mm2/m in the top face, where its 483.55 kN.m/m asks 3405 (pt
+// 0.757 %); the bottom keeps its least steel. At 425 mm the interior column punches:
+// (2100 - 115.625 x 0.875^2) / (4 x 875 x 425) = 1.352 > 1.25 N/mm2.
+TEST(Raft, TheOneWayShearRaisesTheFaceInTensionBeforeThickening) {
+  const auto lines = designedHolding(
+      Raft(),
+      {"the top face's steel for its moment leaves tau,c short of the one-way shear of the strips "
+       "along the length where it is in tension: raised to 4468 mm2/m (pt 0.993 %",
+       "Table 19  tau,c at pt = 0.99 % of the top face's steel = 0.640 N/mm2",
+       "one-way shear of the strips along the length, at d from the column lines where the top "
+       "face is in tension: 0.640 N/mm2 <= 0.640 N/mm2  PASS",
+       "interior column: tau,v = Vu / (b0 d) within ks 0.25 sqrt(fck): 1.238 N/mm2 <= 1.250 N/mm2  "
+       "PASS",
+       "steel provided >= the one-way shear's: 4488 mm2/m >= 4468 mm2/m  PASS"});
+  EXPECT_NEAR(reported(lines, "d"), 450, 1e-9);
+  EXPECT_NEAR(reported(lines, "Ast required by flexure (G-1.1)", 2), 3405, 0.5);
+  EXPECT_NEAR(647.72 * 1000 / (2250 * 450), 0.640, 0.0005);
+  // The bottom face along the length keeps the least steel of 0.12 % of b D.
+  EXPECT_TRUE(testing::has(lines, "Provided: 10 mm dia @ 120 mm c/c (654 mm2/m)"));
+}
+
 // A raft on long bays with nearly even loads: 15 x 15 m, nine columns on 6 m bays with 1.5 m
 // cantilevers (corners 600, edges 650, the middle 750 kN, within 20 % of each other; 1.2 m square
 // columns), M20. qu = 1.5 x 5750 / 225 = 38.33 kN/m2. The edge strips, 4.5 m wide: Q = 2775 kN,
@@ -175,9 +204,12 @@ TEST(Raft, TheDepthCarriesTheMomentsSinglyReinforcedWithTheBarsWithinXuMax) {
 //    M = 4327.0 - 421.7 - 6455.2 = -2549.9 kN.m = -1019.97 kN.m/m, where rigid supports gave 349.
 //    Adjacent loads 1300 and 800 kN differ by 38.5 % of the larger: the rigid method's 20 % FAILS.
 //    Punching at the corner column on the raft given: 275 mm of raft beyond each outer face, less
-//    than d/2, so the section runs to the edges: b0 = 2 x (450 + 275 + d/2) at d = 1300 mm = 2750.
-//  - 19 x 19 m, M20, 3000 kN columns and 4000 kN in the middle: one-way shear with 0.12 % steel
-//    against Table 19's first row, 0.28 N/mm2 (the fit held at 0.15 % gave 0.288).
+//    than d/2, so the section runs to the edges: b0 = 2 x (450 + 275 + d/2) at d = 800 mm = 2250
+//    (1300 mm and 2750 where the one-way shear took the lesser face's least steel).
+//  - 19 x 19 m, M20, 3000 kN columns and 4000 kN in the middle: the strips hog at d from their
+//    column lines, so the one-way shear takes the top face's steel, raised to 5372 mm2/m on
+//    d = 1325 mm, pt 0.405 %, tau c = 0.440 N/mm2 by Table 19's fit (its lines give 0.437),
+//    where the lesser face's 0.12 % once took the first row's 0.28.
 //  - Two columns on one line 1 m from the bottom of an 8 m wide raft: across it, each strip's one
 //    column stands 1 m from its low end, beyond the middle third, so only a pull of the soil
 //    could balance it: not designed, counted, and no shear check passes on no strip.
@@ -231,14 +263,16 @@ TEST(Raft, EachStripIsAFreeBodyOnItsOwnColumns) {
         "Cl. IS 2950  adjacent column loads along the length differ by, of the larger (1300 kN "
         "and 800 kN on the bay line at 9.300 m): 38.5 % <= 20.0 %  FAILS",
         "Cl. IS 2950  adjacent spans along the width differ by: 16.7 % <= 20.0 %  PASS",
-        "corner column (column 1 governs): critical perimeter b0 = 2750 mm",
-        "  2 of 23 checks FAIL"},
+        "corner column (column 1 governs): critical perimeter b0 = 2250 mm",
+        "  2 of 25 checks FAIL"},
        {"reaction of the strip", "for the engineer to judge", "outer faces on the raft's edges",
         "not designed"}},
-      {"Table 19's first row",
+      {"the face in tension",
        wide,
-       {"Table 19  tau,c at pt = 0.12 % (the lesser steel) = 0.280 N/mm2"},
-       {"= 0.288 N/mm2"}},
+       {"Table 19  tau,c at pt = 0.41 % of the top face's steel = 0.440 N/mm2",
+        "at d from the column lines where the top face is in tension: 0.440 N/mm2 <= 0.440 N/mm2  "
+        "PASS"},
+       {"(the lesser steel)", "where the bottom face is in tension"}},
       {"a bay line with no column",
        empty,
        {"the strip on the bay line at 4.000 m: not designed; no column stands on this bay line",
@@ -290,15 +324,15 @@ TEST(Raft, EveryColumnIsPunchedAsTheFormCountsItsKind) {
   EXPECT_TRUE(testing::has(lines, "interior column: none on this raft, so no punching check"));
 }
 
-// Corner columns of 50 kN on the raft whose middle takes 1400 kN: the soil inside a corner's
-// critical section carries more than its 75 kN factored, and the report says so where it
+// Corner columns of 30 kN on the raft whose middle takes 1400 kN: the soil inside a corner's
+// critical section carries more than its 45 kN factored, and the report says so where it
 // printed a negative stress passing.
 TEST(Raft, AColumnTheSoilInsideItsSectionOutweighsDoesNotPunch) {
   host::TempDrive d;
   Raft raft;
-  raft.ra = "1,.5,.5,50\r\n2,6,.5,900\r\n3,11.5,.5,50\r\n4,.5,4,900\r\n5,6,4,1400\r\n"
-            "6,11.5,4,900\r\n7,.5,7.5,50\r\n8,6,7.5,900\r\n9,11.5,7.5,50\r\n";
-  raft.raf = "50,.4,.4,0\r\n900,.4,.4,0\r\n1400,.45,.45,0\r\n";
+  raft.ra = "1,.5,.5,30\r\n2,6,.5,900\r\n3,11.5,.5,30\r\n4,.5,4,900\r\n5,6,4,1400\r\n"
+            "6,11.5,4,900\r\n7,.5,7.5,30\r\n8,6,7.5,900\r\n9,11.5,7.5,30\r\n";
+  raft.raf = "30,.4,.4,0\r\n900,.4,.4,0\r\n1400,.45,.45,0\r\n";
   raft.write(d);
   ASSERT_TRUE(runRaft().completed());
   const auto lines = reportLines(d, "Raft.DOC");

@@ -264,8 +264,8 @@ TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
         "what else to change: shear reinforcement at the base (IS 456 B-5.4) or a haunch at the "
         "base joint (no vertical bars up to 25 mm that fit there",
         "from 403.18 kN/m at 500 mm to 544.43 kN/m at 1000 mm",
-        "shear stress at the base V / (b d), tau c with pt of the liquid face's vertical bars, "
-        "in tension there: 0.617 N/mm2 <= 0.433 N/mm2  FAILS"}},
+        "shear stress at the base V / (b d), V = 544.43 kN/m, d = 883 mm, tau c with pt = 1.112 % "
+        "of the liquid face's vertical bars, in tension there: 0.617 N/mm2 <= 0.433 N/mm2  FAILS"}},
       {"rectangular, hoops touching", "30,415\r\n", "1,8,20,10\r\n2,8,12,10\r\n0,0,0,0\r\n",
        false,
        {"the search reached its limit of 1000 mm",
@@ -654,17 +654,19 @@ TEST(RectangularTanks, TheBottomSlabCarriesTheWallsBaseAtItsEdges) {
 //   at mid-span, where Table 26's 0.041 and 0.024 give 22.96 and 13.44; the walls' bases are
 //   designed for 29.68 and 17.92.
 // - The round tank 4 m across, 2 m deep (42.38 factored, 28.25 at service): its slab is the round
-//   plate under the wall. Hinged, the slab's edge has no moment from the wall and its centre is
-//   the simply supported round plate's, (3 + nu) q a^2 / 16 = 0.2 x 28.2533 x 4 = 22.60; fixed,
-//   the wall's fixed-base moment M0 along the edge comes off it whole (20.66 for the wall's
-//   1.94, designed for the slab's own q a^2 / 8 = 14.127 at its base).
+//   plate under the wall, spanning to the wall's centre line. Hinged, the 150 mm wall gives
+//   b = 2.075 m, the slab's edge has no moment from the wall and its centre is the simply
+//   supported round plate's, (3 + nu) q b^2 / 16 = 0.2 x 28.2533 x 2.075^2 = 24.33 (22.60 at the
+//   inner face); fixed, the 220 mm wall gives b = 2.110 m and its fixed-base moment M0 along the
+//   edge comes off 25.16 whole (23.14 for the wall's 2.016, the wall designed for the slab's own
+//   q b^2 / 8 = 15.723 at its base).
 TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
   struct Case {
     const char* what;
     int engine;  // 0 TANKOVHD, 1 TANKHING, 2 TANKFIX
     const char* slab;
     const char* walls;
-    double mx, my;  // kN.m/m at mid-span; mx < 0: M0 off the simply supported round 22.60
+    double mx, my;  // kN.m/m at mid-span; < 0: the round plate's, off the wall's thickness
     std::vector<std::pair<std::string, double>> bases;
   };
   const Case cases[] = {
@@ -672,7 +674,7 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
        "1,2.5,4,10\r\n2,2.5,6,10\r\n0,0,0,0\r\n", 32.28, 17.56,
        {{"Long wall", 29.68}, {"Short wall", 17.92}}},
       {"round 4 x 2 m, hinged", 1, "1,4,4,42.38,1,0\r\n0,0,0,0,0,0\r\n",
-       "1,2,4,10\r\n0,0,0,0\r\n", 22.60, 22.60, {}},
+       "1,2,4,10\r\n0,0,0,0\r\n", -1, -1, {}},
       {"round 4 x 2 m, fixed", 2, "1,4,4,42.38,1,0\r\n0,0,0,0,0,0\r\n",
        "1,2,4,10\r\n0,0,0,0\r\n", -1, -1, {}},
   };
@@ -693,19 +695,30 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
     double mx = c.mx, my = c.my;
     if (mx < 0) {
       const auto wall = lineWith(r, "Wall 1 (line 1 of sbs2.cvl)");
-      const double m0 = -tableRow(r, "1.0H", wall)[4];
-      EXPECT_NEAR(m0, 1.94, 0.005);
-      mx = my = 0.2 * 42.38 / 1.5 * 4 - m0;
-      EXPECT_NEAR(mx, 20.66, 0.005);
-      // The wall's base takes the slab's own edge moment, its liquid face's bars within 130.
-      EXPECT_NE(lineWith(r, "lambda = 14.127 / " + fixed3(m0) + " = ", wall), r.size());
-      const std::string& greatest = r[lineWith(r, "Greatest moment, liquid face in tension ")];
-      EXPECT_NE(greatest.find("14.127 kN.m/m at 2.00 m"), std::string::npos) << greatest;
-      const double dw = valueAfter(r, "hoop bar - half the vertical bar", wall);
-      const double jw = valueOf(r, "j = 1 - k / 3");
-      const std::string& bars = r[lineWith(r, "Liquid face, for 14.127 kN.m/m", wall) + 1];
-      EXPECT_LE(14.127e6 / (std::stod(bars.substr(bars.rfind('(') + 1)) * jw * dw), 130.05)
-          << bars;
+      const double t = valueOf(r, "Thickness adopted D", wall) / 1000, b = (4 + t) / 2;
+      const double q = 42.38 / 1.5;
+      if (c.engine == 1) {
+        EXPECT_NEAR(t, 0.150, 1e-9);
+        mx = my = 0.2 * q * b * b;
+        EXPECT_NEAR(mx, 24.33, 0.005);
+      } else {
+        EXPECT_NEAR(t, 0.220, 1e-9);
+        const double m0 = -tableRow(r, "1.0H", wall)[4];
+        EXPECT_NEAR(m0, 2.016, 0.0005);
+        mx = my = 0.2 * q * b * b - m0;
+        EXPECT_NEAR(mx, 23.14, 0.005);
+        // The wall's base takes the slab's own edge moment, its liquid face's bars within 130.
+        const double own = q * b * b / 8;
+        EXPECT_NEAR(own, 15.723, 0.0005);
+        EXPECT_NE(lineWith(r, "lambda = 15.723 / " + fixed3(m0) + " = ", wall), r.size());
+        const std::string& greatest = r[lineWith(r, "Greatest moment, liquid face in tension ")];
+        EXPECT_NE(greatest.find("15.723 kN.m/m at 2.00 m"), std::string::npos) << greatest;
+        const double dw = valueAfter(r, "hoop bar - half the vertical bar", wall);
+        const double jw = valueOf(r, "j = 1 - k / 3");
+        const std::string& bars = r[lineWith(r, "Liquid face, for 15.723 kN.m/m", wall) + 1];
+        EXPECT_LE(15.723e6 / (std::stod(bars.substr(bars.rfind('(') + 1)) * jw * dw), 130.05)
+            << bars;
+      }
     }
     if (c.engine == 1) {
       for (const std::string& l : r) EXPECT_EQ(l.find("lambda"), l.npos) << l;
@@ -741,37 +754,48 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
   }
 }
 
-// A round tank's bottom slab is the round plate under its wall, of the tank's inner diameter,
-// whatever the panel typed: simply supported on the wall (Timoshenko, nu = 0.2) its centre has
-// Mr = Mt = (3 + nu) q a^2 / 16, the greatest sagging anywhere, and a uniform edge moment M0
-// bends it by M0 everywhere; held fixed at its edge it has Mr(a) = q ((1 + nu) a^2 - (3 + nu) a^2)
-// / 16 = -q a^2 / 8 there and (1 + nu) q a^2 / 16 at its centre; its shear at radius r carries
-// the load inside it, w r / 2. 6 m across, 3 m of water, 60 kN/m2 factored (40 at service): the
-// centre 3.2 / 16 x 40 x 9 = 72.00 kN.m/m hinged, where the square plate of side 6 m gave 63.65
-// and 16 @ 170 worked at 142-145 N/mm2; fixed, 72.00 less the wall's base moment M0; the slab's
-// own edge 40 x 9 / 8 = 45.00 where Table 26's square gave 0.032 x 60 x 36 / 1.5 = 46.08. A
-// 4 x 3 m panel typed under the 6 m tank is said and replaced; condition 9 typed (no edge
-// continuous) leaves the slab's own edge without moment.
+// The bottom slab of a round tank is the round plate under its wall, simply supported where the
+// wall's line load and the slab's reaction stand, on the wall's centre line: it spans D + t, the
+// circle the wall's shell (radius R = (D + t) / 2) meets it on and its base moment M0 turns. So
+// b = (D + t) / 2, at the centre (3 + nu) q b^2 / 16 less the smaller of M0 and the slab's own
+// q b^2 / 8 (condition 1 holds its edge), the edge for the greater; the shear at d in from the
+// wall's inner face carries the load inside that circle, w (D / 2 - d) / 2 (Timoshenko, nu = 0.2:
+// simply supported Mr = Mt = (3 + nu) q b^2 / 16 at the centre, the greatest sagging anywhere, a
+// uniform edge moment M0 bending it by M0 everywhere; held fixed, Mr(b) = q ((1 + nu) - (3 + nu))
+// b^2 / 16 = -q b^2 / 8). The 6 m tank 3 m deep under 40 kN/m2 of service load, hinged: its
+// 150 mm wall gives b = 3.075 m, 3.2 x 40 x 3.075^2 / 16 = 75.65 kN.m/m, where the plate to the
+// inner face gave 72.00 and the square plate of side 6 m 63.65 (16 @ 170 then worked at 142-145
+// N/mm2), and the bars placed for 72.00 (16 @ 135, 1489 mm2/m) fall short of the 1516 it needs;
+// fixed, the centre less the wall's base moment M0, the edge the slab's own 40 b^2 / 8. A 4 x 3 m
+// panel typed under the 6 m tank is said and replaced; condition 9 typed (no edge continuous)
+// leaves the slab's own edge without moment. The 2 m tank 6 m deep, fixed, whose wall is thick
+// against its diameter, spans 1.115 m or more where its inner face is 1 m away (24 % more moment).
 TEST(CircularTanks, TheBottomSlabIsTheRoundPlateUnderItsWall) {
   struct Case {
     const char* what;
     BaseJoint base;
     const char* slab;
-    double own;         // kN.m/m, the slab's own edge moment
+    const char* walls;
+    double D, w;        // m, kN/m2 factored
+    bool held;          // the condition typed holds the slab's edge
     const char* typed;  // the panel typed where it is not the tank's
   };
-  const double nu = 0.2, q = 40, a = 3;
-  const double simple = (3 + nu) * q * a * a / 16, clamped = q * a * a / 8;
-  EXPECT_NEAR(simple, 72.00, 1e-9);
-  EXPECT_NEAR(-q * ((1 + nu) * a * a - (3 + nu) * a * a) / 16, clamped, 1e-9);
+  const double nu = 0.2;
+  EXPECT_NEAR((3 + nu) * 40 * 3.075 * 3.075 / 16, 75.645, 1e-3);
+  EXPECT_NEAR(-40 * ((1 + nu) - (3 + nu)) / 16, 40.0 / 8, 1e-12);  // clamped edge q b^2 / 8
   const Case cases[] = {
-      {"hinged", BaseJoint::Hinged, "1,6,6,60,1,0\r\n0,0,0,0,0,0\r\n", clamped, nullptr},
-      {"fixed", BaseJoint::Fixed, "1,6,6,60,1,0\r\n0,0,0,0,0,0\r\n", clamped, nullptr},
+      {"hinged", BaseJoint::Hinged, "1,6,6,60,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,3,6,10\r\n0,0,0,0\r\n", 6, 60, true, nullptr},
+      {"fixed", BaseJoint::Fixed, "1,6,6,60,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,3,6,10\r\n0,0,0,0\r\n", 6, 60, true, nullptr},
       {"hinged, a 4 x 3 m panel typed", BaseJoint::Hinged, "1,4,3,60,1,0\r\n0,0,0,0,0,0\r\n",
-       clamped, "the panel typed, 4.00 x 3.00 m, is not the tank's: the slab under the round wall "
-                "is the round plate of the tank's diameter 6.00 m"},
-      {"fixed, simply supported typed", BaseJoint::Fixed, "1,6,6,60,9,0\r\n0,0,0,0,0,0\r\n", 0,
-       nullptr},
+       "1,3,6,10\r\n0,0,0,0\r\n", 6, 60, true,
+       "the panel typed, 4.00 x 3.00 m, is not the tank's: the slab under the round wall is the "
+       "round plate of the tank's diameter 6.00 m"},
+      {"fixed, simply supported typed", BaseJoint::Fixed, "1,6,6,60,9,0\r\n0,0,0,0,0,0\r\n",
+       "1,3,6,10\r\n0,0,0,0\r\n", 6, 60, false, nullptr},
+      {"fixed, 2 m across and 6 m deep", BaseJoint::Fixed, "1,2,2,120,1,0\r\n0,0,0,0,0,0\r\n",
+       "1,6,2,10\r\n0,0,0,0\r\n", 2, 120, true, nullptr},
   };
   const double k = 10.98 * 8.5 / (10.98 * 8.5 + 130), j = 1 - k / 3;  // M25
   for (const Case& c : cases) {
@@ -779,25 +803,41 @@ TEST(CircularTanks, TheBottomSlabIsTheRoundPlateUnderItsWall) {
     host::TempDrive d;
     Folder f;
     f.bottomRows = c.slab;
-    f.wallRows = "1,3,6,10\r\n0,0,0,0\r\n";
+    f.wallRows = c.walls;
     f.write(d);
     ASSERT_EQ(runCircularTank(c.base).status, RunEnd::Completed);
     const auto r = reportLines(d, c.base == BaseJoint::Fixed ? "CFTank.DOC" : "CTank.DOC");
-    const double m0 = c.base == BaseJoint::Fixed
-                          ? -tableRow(r, "1.0H", lineWith(r, "Wall 1 (line 1 of sbs2.cvl)"))[4]
-                          : 0;
-    if (c.base == BaseJoint::Fixed) EXPECT_GT(m0, 3);
-    EXPECT_NE(lineWith(r, "the bottom slab is taken as the round plate of the tank's diameter D = "
-                          "6.00 m (the wall's inner diameter, a = 3.000 m), simply supported on "
-                          "the wall, nu = 0.2"),
+    const auto wall = lineWith(r, "Wall 1 (line 1 of sbs2.cvl)");
+    const double t = valueOf(r, "Thickness adopted D", wall) / 1000;
+    const double q = c.w / 1.5, b = (c.D + t) / 2, R = valueOf(r, "Mid-surface radius R", wall);
+    EXPECT_NEAR(R, b, 0.0005);
+    const double own = c.held ? q * b * b / 8 : 0, simple = (3 + nu) * q * b * b / 16;
+    const double m0 = c.base == BaseJoint::Fixed ? -tableRow(r, "1.0H", wall)[4] : 0;
+    if (c.base == BaseJoint::Fixed) {
+      EXPECT_GT(m0, 1);
+      // The fixed base meets the slab's own edge moment at the same circle.
+      if (c.held) {
+        EXPECT_NEAR(valueAfter(r, "The bottom slab's own edge moment, its edge held fixed, q R^2 / 8",
+                               wall),
+                    own, 0.0006);
+      }
+    }
+    char span[64];
+    std::snprintf(span, sizeof span, "D + t = %.2f + %.3f = %.3f m", c.D, t, 2 * b);
+    EXPECT_NE(lineWith(r, std::string("the bottom slab is taken as the round plate under the "
+                                      "wall, simply supported on the wall's centre line, where "
+                                      "the wall's shell meets it and its line load and the "
+                                      "slab's reaction stand: it spans ") +
+                              span),
               r.size());
     const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
     if (c.typed) EXPECT_NE(lineWith(r, c.typed, slab), r.size());
-    EXPECT_EQ(valueOf(r, "Shorter span Lx", slab), 6);
-    EXPECT_EQ(valueOf(r, "Longer span Ly", slab), 6);
+    // The limit-state rows as the square that circumscribes the round plate.
+    EXPECT_NEAR(valueOf(r, "Shorter span Lx", slab), 2 * b, 1e-9);
+    EXPECT_NEAR(valueOf(r, "Longer span Ly", slab), 2 * b, 1e-9);
     // The centre, each layer of the mesh, for the smaller of the wall's and the slab's own at the
     // edge taken whole; the edge for the greater.
-    const double centre = simple - std::min(m0, c.own), edge = std::max(m0, c.own);
+    const double centre = simple - std::min(m0, own), edge = std::max(m0, own);
     for (const char* layer : {"outer layer", "inner layer"}) {
       SCOPED_TRACE(layer);
       const std::string where = std::string(layer) + ", centre (bottom face), tank full: M";
@@ -805,23 +845,25 @@ TEST(CircularTanks, TheBottomSlabIsTheRoundPlateUnderItsWall) {
       ASSERT_LT(at, r.size());
       EXPECT_NEAR(valueAfter(r, where, slab), centre, 0.006) << r[at];
       // Typed simply supported the slab's own centre is the round plate's.
-      EXPECT_NE(r[at].find(c.own > 0 ? "(the round plate's, more than the slab's own"
-                                      : "(the slab's own, not less than the round plate's 72.00"),
+      EXPECT_NE(r[at].find(c.held ? "(the round plate's, more than the slab's own"
+                                  : "(the slab's own, not less than the round plate's"),
                 std::string::npos)
           << r[at];
-      const double t = valueAfter(r, ", T", at), dd = valueAfter(r, ", d", at);
-      EXPECT_GE(placedSteel(r, at), centre * 1e6 / (130 * j * dd) + t * 1e3 / 130 - 1) << r[at];
+      const double tt = valueAfter(r, ", T", at), dd = valueAfter(r, ", d", at);
+      EXPECT_GE(placedSteel(r, at), centre * 1e6 / (130 * j * dd) + tt * 1e3 / 130 - 1) << r[at];
       const std::string edgeAt = std::string(layer) + ", edge (top face), tank full: M";
       EXPECT_NEAR(valueAfter(r, edgeAt, slab), edge, 0.006);
     }
-    // The shear at d in from the wall, w (a - d) / 2 factored.
+    // The shear at d in from the wall's inner face, w (D / 2 - d) / 2 factored.
     const auto shear = lineWith(r, "Shear at the edge by limit state", slab);
     ASSERT_LT(shear, r.size());
     const std::string& tauLine = r[lineWith(r, "tau v = Vu / (b d), d = ", shear)];
     const double dd = std::stod(tauLine.substr(tauLine.find(", d = ") + 6));
-    const std::string& vu = r[lineWith(r, "Vu = w (a - d) / 2", shear)];
-    EXPECT_NEAR(std::stod(vu.substr(vu.rfind(" = ") + 3)), 60 * (a - dd / 1000) / 2, 0.006) << vu;
-    for (const std::string& l : r) EXPECT_EQ(l.find("FAILS"), std::string::npos) << l;
+    const std::string& vu = r[lineWith(r, "Vu = w (r - d) / 2", shear)];
+    EXPECT_NEAR(std::stod(vu.substr(vu.rfind(" = ") + 3)), c.w * (c.D / 2 - dd / 1000) / 2, 0.006)
+        << vu;
+    for (std::size_t i = slab; i < wall; ++i)
+      EXPECT_EQ(r[i].find("FAILS"), std::string::npos) << r[i];
   }
 }
 
@@ -858,8 +900,13 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
     const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
     const double w = valueOf(r, "Total factored load w", slab), lx = valueOf(r, "Shorter span Lx", slab);
     // At the face w Lx / 2 (two way), Table 13's 0.6 w Lx one way over continuous edges; the
-    // round plate's w a / 2.
-    const double face = c.circular ? w * lx / 4 : valueOf(r, "  Vu", slab);
+    // round plate's w r / 2 at the wall's inner face, r = D / 2 (its limit-state square spans to
+    // the wall's centre line).
+    const double inner = c.circular ? std::stod(std::string(c.walls).substr(4)) : 0;
+    if (c.circular) {
+      EXPECT_NEAR(lx, inner + valueOf(r, "Thickness adopted D") / 1000, 1e-9);
+    }
+    const double face = c.circular ? w * inner / 4 : valueOf(r, "  Vu", slab);
     if (!c.circular)
       EXPECT_NEAR(face, w * lx * (lx * 2 < valueOf(r, "Longer span Ly", slab) ? 0.6 : 0.5), 0.006);
     // The bars at the long edges after the checks there.
@@ -904,7 +951,9 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
 //   vertical bars (0.222 > 0.211); its other checks pass from 950 mm, where V = 209.86 kN/m on
 //   d = 895 needs pt 0.26 %.
 // - The 12 m deep round tank 15 m across (M35, base fixed) failed the base shear up to 1000 mm;
-//   its other checks pass from 760 mm.
+//   its other checks pass from 800 mm, where the slab held at the wall's mid-surface radius
+//   R = 7.9 m turns its base with q R^2 / 8 = 30 x 7.9^2 / 8 = 234.04 kN.m/m (760 mm with the
+//   slab's edge taken at the inner face, 210.94).
 TEST(TankEngines, TheThicknessSearchesRaiseTheBarsForShearBeforeTheConcrete) {
   // The stress and the permissible stress of a check row ("...: 0.222 N/mm2 <= 0.211 N/mm2  X").
   auto sides = [](const std::string& l) {
@@ -950,7 +999,7 @@ TEST(TankEngines, TheThicknessSearchesRaiseTheBarsForShearBeforeTheConcrete) {
       {"8 x 6 x 8 m, long wall", "30,415\r\n", "1,8,8,10\r\n2,8,6,10\r\n0,0,0,0\r\n", false,
        "Long wall, 8.00 m long", 950, &kTable23M30, "1,8,6,150,1,0\r\n0,0,0,0,0,0\r\n"},
       {"round 15 x 12 m, fixed", "35,415\r\n", "1,12,15,10\r\n0,0,0,0\r\n", true,
-       "Wall 1 (line 1 of sbs2.cvl)", 760, &kTable23M35, "1,4,3,45,1,0\r\n0,0,0,0,0,0\r\n"},
+       "Wall 1 (line 1 of sbs2.cvl)", 800, &kTable23M35, "1,4,3,45,1,0\r\n0,0,0,0,0,0\r\n"},
   };
   for (const Wall& c : walls) {
     SCOPED_TRACE(c.what);
@@ -1220,14 +1269,17 @@ TEST(RectangularTanks, TheUndergroundSlabsTopBarsRunThroughItsEdges) {
 }
 
 // A round tank's cover slab rests on its round wall: it is the round plate of the tank's
-// diameter, designed as the square of side D that circumscribes it (Table 26 for the condition
-// typed) and checked against the round plate's own moments (Timoshenko, nu = 0.2), whatever
-// panel was typed. 6 m across under 10 kN/m2 factored: simply supported, (3 + nu) w a^2 / 16 =
-// 0.2 x 10 x 9 = 18.00 kN.m/m at the centre, within Table 26's 0.056 x 10 x 36 = 20.16 of the
+// diameter spanning to the wall's centre line, D + t (the distance between the supports'
+// centres, IS 456 22.2), designed as the square of that side which circumscribes it (Table 26
+// for the condition typed) and checked against the round plate's own moments (Timoshenko,
+// nu = 0.2), whatever panel was typed. 6 m across with its 150 mm wall, a = 3.075 m, under
+// 10 kN/m2 factored: simply supported, (3 + nu) w a^2 / 16 = 0.2 x 10 x 9.4556 = 18.91 kN.m/m
+// at the centre (18.00 at the inner face), within Table 26's 0.056 x 10 x 6.15^2 = 21.18 of the
 // square with four edges discontinuous (condition 9); condition 2 (one short edge
-// discontinuous) gives the square 0.028 x 360 = 10.08 at mid-span, short of the round plate
+// discontinuous) gives the square 0.028 x 378.23 = 10.59 at mid-span, short of the round plate
 // that no edge of it holds all round: FAILS. Held all round (condition 1): centre (1 + nu) w a^2
-// / 16 = 6.75 within 0.024 x 360 = 8.64, edge w a^2 / 8 = 11.25 within 0.032 x 360 = 11.52.
+// / 16 = 7.09 within 0.024 x 378.23 = 9.08, edge w a^2 / 8 = 11.82 within 0.032 x 378.23 = 12.10.
+// A panel typed as the tank's inner diameter or its span to the centre line is the tank's.
 TEST(CircularTanks, TheCoverSlabIsTheRoundPlateOnItsWall) {
   const struct {
     const char* rows;
@@ -1235,20 +1287,27 @@ TEST(CircularTanks, TheCoverSlabIsTheRoundPlateOnItsWall) {
     bool passes;
   } cases[] = {
       {"1,4,4,10,9,0\r\n0,0,0,0,0,0\r\n",
-       {"the panel typed, 4.00 x 4.00 m, is not the tank's: the cover slab on the round wall is "
-        "the round plate of the tank's diameter 6.00 m",
+       {"spanning to the wall's centre line, D + t = 6.00 + 0.150 = 6.150 m (IS 456 22.2, the "
+        "distance between the supports' centres",
+        "the panel typed, 4.00 x 4.00 m, is not the tank's: the cover slab on the round wall is "
+        "the round plate of the tank's diameter 6.00 m, designed below as the square of its span "
+        "6.150 m",
         "the round plate simply supported on the wall, at its centre (3 + nu) w a^2 / 16 <= the "
-        "square's mid-span moment: 18.00 kN.m/m <= 20.16 kN.m/m  PASS"},
+        "square's mid-span moment: 18.91 kN.m/m <= 21.18 kN.m/m  PASS"},
        true},
       {"1,6,6,10,2,0\r\n0,0,0,0,0,0\r\n",
        {"the round plate simply supported on the wall, at its centre (3 + nu) w a^2 / 16 <= the "
-        "square's mid-span moment: 18.00 kN.m/m <= 10.08 kN.m/m  FAILS"},
+        "square's mid-span moment: 18.91 kN.m/m <= 10.59 kN.m/m  FAILS"},
        false},
       {"1,6,6,10,1,0\r\n0,0,0,0,0,0\r\n",
        {"the round plate held at the wall all round, at its centre (1 + nu) w a^2 / 16 <= the "
-        "square's mid-span moment: 6.75 kN.m/m <= 8.64 kN.m/m  PASS",
+        "square's mid-span moment: 7.09 kN.m/m <= 9.08 kN.m/m  PASS",
         "the round plate held at the wall all round, at its edge w a^2 / 8 <= the square's edge "
-        "moment: 11.25 kN.m/m <= 11.52 kN.m/m  PASS"},
+        "moment: 11.82 kN.m/m <= 12.10 kN.m/m  PASS"},
+       true},
+      {"1,6.15,6.15,10,9,0\r\n0,0,0,0,0,0\r\n",
+       {"the round plate simply supported on the wall, at its centre (3 + nu) w a^2 / 16 <= the "
+        "square's mid-span moment: 18.91 kN.m/m <= 21.18 kN.m/m  PASS"},
        true},
   };
   for (const auto& c : cases) {
@@ -1262,9 +1321,12 @@ TEST(CircularTanks, TheCoverSlabIsTheRoundPlateOnItsWall) {
     const auto r = reportLines(d, "CTank.DOC");
     const auto cover = lineWith(r, "Cover slab (sb.cvl, sbs.cvl)");
     const auto bottom = lineWith(r, "Bottom slab (sb1.cvl, sbs1.cvl)");
-    EXPECT_EQ(valueOf(r, "Shorter span Lx", cover), 6);
-    EXPECT_EQ(valueOf(r, "Longer span Ly", cover), 6);
+    EXPECT_EQ(valueOf(r, "Shorter span Lx", cover), 6.15);
+    EXPECT_EQ(valueOf(r, "Longer span Ly", cover), 6.15);
     for (const std::string& l : c.lines) EXPECT_LT(lineWith(r, l, cover), bottom) << l;
+    // Typed as the tank's, inner diameter or span, the panel is not said to differ.
+    if (std::string(c.rows).rfind("1,4,4", 0) != 0)
+      EXPECT_EQ(lineWith(r, "is not the tank's", cover) >= bottom, true);
     bool fails = false;
     for (std::size_t i = cover; i < bottom; ++i) fails = fails || r[i].find("FAILS") != r[i].npos;
     EXPECT_EQ(fails, !c.passes);

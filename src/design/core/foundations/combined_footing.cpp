@@ -698,8 +698,13 @@ void CombinedDesign::designSlab() {
   r_.assume("slab of uniform depth, at least " + fixed(kMinEdgeDepth, 0) +
             " mm (34.1.2); effective cover " + fixed(kEffectiveCover, 0) + " mm");
   double D = kMinEdgeDepth;
-  double ast = 0, tv = 0, tc = 0, d = 0;
+  double ast = 0, tv = 0, tc = 0, d = 0, forShear = 0;
+  SlabBars main;
   bool carried = false;
+  // The bars a raise may use: those the projection beyond the beam face anchors.
+  const double anchorage = c * 1000 - 50;
+  const std::vector<double> anchored =
+      barsAnchoredWithin(anchorage, {8, 10, 12, 16, 20}, in.fck, in.fy);
   for (; D <= kDeepestSlab; D += 25) {
     d = D - kEffectiveCover;
     if (m > limitingMoment(1000, d, in.fck, in.fy)) continue;
@@ -707,10 +712,20 @@ void CombinedDesign::designSlab() {
                    minSlabSteel(1000, D, in.fy));
     const double v = q * std::max(0.0, c - d / 1000);
     tv = v * 1000 / (1000 * d);
-    tc = tauC(in.fck, 100 * ast / (1000 * d));
+    main = chooseSlabBars(ast, slabMainSpacingLimit(d));
+    forShear = 0;
+    // tau c rises with the pt of the main bars: where the moment's leave it short they are
+    // raised to the pt that carries the shear, in bars that keep their clear gap, stay within
+    // xu,max and develop within the projection, before a deeper slab is tried. A footing takes
+    // no k of 40.2.1.1.
+    if (!anchored.empty())
+      if (const auto raised =
+              slabBarsForShear(tv, 1, in.fck, d, main, slabMainSpacingLimit(d), anchored,
+                               limitingSteel(1000, d, in.fck, in.fy)))
+        main = raised->bars, forShear = raised->steel;
+    tc = tauC(in.fck, 100 * main.area / (1000 * d));
     // Bars that cannot keep their clear gap fail the depth as the shear would.
-    const SlabBars bars = chooseSlabBars(ast, slabMainSpacingLimit(d));
-    if (tv <= tc && bars.gapOk && bars.area <= limitingSteel(1000, d, in.fck, in.fy)) {
+    if (tv <= tc && main.gapOk && main.area <= limitingSteel(1000, d, in.fck, in.fy)) {
       carried = true;
       break;
     }
@@ -719,7 +734,9 @@ void CombinedDesign::designSlab() {
   d = Ds_ - kEffectiveCover;
   if (carried) {
     r_.line("  Depth D: the least multiple of 25 mm from 150 mm carrying the moment and the"
-            " one-way shear without stirrups, its bars at their clear gap and within xu,max:");
+            " one-way shear without stirrups (the main bars raised to the pt whose tau c carries"
+            " it, where bars that develop in the projection give it), its bars at their clear"
+            " gap and within xu,max:");
     r_.value("D", Ds_, 0, "mm");
   } else {
     depthSearchAtItsLimit(r_, Ds_,
@@ -736,11 +753,17 @@ void CombinedDesign::designSlab() {
   r_.value("One-way shear at d from the beam face q (c - d)", q * std::max(0.0, c - d / 1000), 2,
            "kN/m");
   r_.value("tau,v", tv, 3, "N/mm2");
+  r_.value("Table 19  tau,c at pt = 100 As / (b d) = " + fixed(100 * main.area / (1000 * d), 3) +
+               " % of the main bars",
+           tc, 3, "N/mm2");
   r_.check("34.2.4.1(a), Table 19", "one-way shear tau,v within tau,c", tv, "<=", tc, 3, "N/mm2",
            "deepen the slab");
-  const SlabBars main = chooseSlabBars(ast, slabMainSpacingLimit(d));
   r_.value("Main steel across the footing (bottom; at least 0.12 % of b D, 26.5.2.1)", ast, 0,
            "mm2/m");
+  if (forShear > 0)
+    r_.line("  raised for the one-way shear to " + withUnit(forShear, 0, "mm2/m") + " (pt " +
+            fixed(forShear / (10 * d), 3) + " %, whose tau c of Table 19 carries it), in bars "
+            "that develop within the projection, before a deeper slab");
   r_.line("  Main bars: " + main.text());
   checkClearGap(r_, main, "a deeper slab (less steel) or larger bars");
   r_.check("38.1", "main bars: xu = 0.87 fy Ast / (0.36 fck b) <= xu,max = " +

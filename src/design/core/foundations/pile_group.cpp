@@ -288,10 +288,17 @@ bool PileDesign::capPasses(double D, bool print) {
                                 minSlabSteel(width, D, in.fy));
     (dir == 0 ? astX : astY) = ast;
     const double tv = shear * 1000 / (width * d);
-    const double tc = tauC(in.fck, 100 * ast / (width * d));
+    const std::vector<double> sizes{12, 16, 20, 25, 32};
+    SlabBars bars = chooseSlabBars(ast * 1000 / width, slabMainSpacingLimit(d), sizes);
+    // tau c rises with the pt of the bars across the section: where the moment's leave it short
+    // they are raised to the pt that carries the shear, in bars that keep their clear gap and
+    // stay within xu,max, before a deeper cap is tried. A cap takes no k of 40.2.1.1.
+    const auto raised = slabBarsForShear(tv, 1, in.fck, d, bars, slabMainSpacingLimit(d), sizes,
+                                         limitingSteel(1000, d, in.fck, in.fy));
+    if (raised) bars = raised->bars;
+    const double pt = 100 * bars.area / (1000 * d);
+    const double tc = tauC(in.fck, pt);
     // Bars that cannot keep their clear gap fail the depth as bending or shear would.
-    const SlabBars bars =
-        chooseSlabBars(ast * 1000 / width, slabMainSpacingLimit(d), {12, 16, 20, 25, 32});
     pass = pass && moment <= mulim && tv <= tc && bars.gapOk;
     if (print) {
       const std::string way = dir == 0 ? "along x" : "along y";
@@ -299,11 +306,16 @@ bool PileDesign::capPasses(double D, bool print) {
       r_.check("38.1, G-1.1", "moment within Mu,lim over the cap's width " + fixed(width, 0) + " mm",
                moment, "<=", mulim, 2, "kN.m", "deepen the cap");
       r_.value("Bottom steel " + way + " (at least 0.12 % of b D)", ast, 0, "mm2");
+      if (raised)
+        r_.line("  raised for the one-way shear " + way + " to " +
+                withUnit(raised->steel, 0, "mm2/m") + " (pt " +
+                fixed(raised->steel / (10 * d), 3) + " %, whose tau c of Table 19 carries it), "
+                "before a deeper cap");
       r_.line("  Bars " + way + ": " + bars.text() + " over the cap's width");
       checkClearGap(r_, bars, "a deeper cap (less steel) or larger bars");
       r_.value("One-way shear at d from the column face " + way, shear, 2, "kN");
       r_.check("34.2.4.1(a), Table 19", "tau,v " + way + " within tau,c at pt = " +
-                                            fixed(100 * ast / (width * d), 2) + " %",
+                                            fixed(pt, 2) + " % of the bars placed",
                tv, "<=", tc, 3, "N/mm2", "deepen the cap");
     }
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "analysis/joint_places.h"
@@ -283,6 +284,10 @@ class RaftDesign {
   void reportStrips(const std::vector<Strip>& s, const std::string& title);
   bool punchingPasses(double d, bool print);
   bool shearPasses(const std::vector<Strip>& s, double d, bool print, const std::string& name);
+  struct FaceShears;
+  FaceShears shearStresses(const std::vector<Strip>& s, double d) const;
+  double faceSteel(const std::vector<Strip>& s, double d, bool bottom) const;
+  double shearSteel(const std::vector<Strip>& s, double d, bool bottom) const;
   SlabLayer face(const std::vector<Strip>& s, double d, bool bottom) const;
   double bottomSteel(const std::vector<Strip>& s, double d) const;
   double topSteel(const std::vector<Strip>& s, double d) const;
@@ -292,6 +297,13 @@ class RaftDesign {
   RaftInput in_;
   Report& r_;
   double P_ = 0, ex_ = 0, ey_ = 0, qu_ = 0;
+};
+
+// The strips' greatest one-way shear stress at d from their column lines (N/mm2), apart for the
+// sections where the bottom face is in tension (a sagging moment there) and where the top is.
+struct RaftDesign::FaceShears {
+  double worst[2] = {0, 0};  // bottom, top
+  bool any[2] = {false, false};
 };
 
 void RaftDesign::echo() {
@@ -616,11 +628,16 @@ double largestMoment(const std::vector<Strip>& s, bool bottom) {
 }
 
 // One face's steel per metre, as every slab of the suite is given it: for the moment up to
-// Mu,lim (a raft is made thicker, not given compression steel), at least 0.12 % of b D, in bars
-// that keep the neutral axis within xu,max where a size allows.
+// Mu,lim (a raft is made thicker, not given compression steel), at least 0.12 % of b D and the
+// steel the one-way shear asks of the face (`shearSteel`), in bars that keep the neutral axis
+// within xu,max where a size allows.
 SlabLayer RaftDesign::face(const std::vector<Strip>& s, double d, bool bottom) const {
-  return designSlabLayer(largestMoment(s, bottom), d, minSlabSteel(1000, d + kEffectiveCover, kFy),
-                         slabMainSpacingLimit(d), in_.fck, kFy, kBarSizes);
+  const double least = minSlabSteel(1000, d + kEffectiveCover, kFy);
+  SlabLayer l = designSlabLayer(largestMoment(s, bottom), d,
+                                std::max(least, shearSteel(s, d, bottom)),
+                                slabMainSpacingLimit(d), in_.fck, kFy, kBarSizes);
+  l.minimum = least;  // what the bars carry beyond it for the shear is said where they are shown
+  return l;
 }
 
 // The steel a face needs per metre (before bars are chosen), as `face` works it.
@@ -632,12 +649,8 @@ double neededSteel(double m, double d, double fck) {
   return std::max(flexure, minSlabSteel(1000, d + kEffectiveCover, kFy));
 }
 
-double RaftDesign::bottomSteel(const std::vector<Strip>& s, double d) const {
-  return neededSteel(largestMoment(s, true), d, in_.fck);
-}
-
-double RaftDesign::topSteel(const std::vector<Strip>& s, double d) const {
-  return neededSteel(largestMoment(s, false), d, in_.fck);
+double RaftDesign::faceSteel(const std::vector<Strip>& s, double d, bool bottom) const {
+  return neededSteel(largestMoment(s, bottom), d, in_.fck);
 }
 
 // Both faces carry their moments singly reinforced, in bars within Ast,lim (38.1) that leave
@@ -654,30 +667,68 @@ bool RaftDesign::flexureHolds(const std::vector<Strip>& s, double d) const {
   }
 }
 
-bool RaftDesign::shearPasses(const std::vector<Strip>& s, double d, bool print,
-                             const std::string& name) {
-  const double pt = 100 * std::min(bottomSteel(s, d), topSteel(s, d)) / (1000 * d);
-  const double tc = tauC(in_.fck, pt);
-  double worst = 0;
+RaftDesign::FaceShears RaftDesign::shearStresses(const std::vector<Strip>& s, double d) const {
+  FaceShears f;
   for (const Strip& st : s) {
     if (!st.designed) continue;
     for (double x : st.supports)
       for (double at : {x - d / 1000, x + d / 1000}) {
+        if (at < 0 || at > st.length) continue;  // beyond the raft's edge: no section
         const double v = std::abs(st.result.shearAt(at, at < x));
-        worst = std::max(worst, v * 1000 / (st.width() * 1000 * d));
+        const int face = st.result.momentAt(at) < 0 ? 1 : 0;
+        f.any[face] = true;
+        f.worst[face] = std::max(f.worst[face], v * 1000 / (st.width() * 1000 * d));
       }
   }
+  return f;
+}
+
+// The steel the face must hold (mm2/m) so that tau c (Table 19), taken with its pt where it is
+// in tension at d from a column line, carries the strips' one-way shear there: tau c rises with
+// pt, so where the face's steel for its moment leaves it short it is raised to the pt that
+// carries the shear before a thicker raft is tried. 0 where its steel carries it, or where no pt
+// within xu,max does (the raft must be thicker).
+double RaftDesign::shearSteel(const std::vector<Strip>& s, double d, bool bottom) const {
+  const double worst = shearStresses(s, d).worst[bottom ? 0 : 1];
+  if (!(worst > tauC(in_.fck, 100 * faceSteel(s, d, bottom) / (1000 * d)))) return 0;
+  // A hair over the pt that reaches tau v, so that the check never reads it a rounding short.
+  const std::optional<double> pt = ptForTauC(in_.fck, worst * (1 + 1e-9));
+  if (!pt) return 0;
+  const double need = *pt / 100 * 1000 * d;
+  return need <= limitingSteel(1000, d, in_.fck, kFy) ? need : 0;
+}
+
+bool RaftDesign::shearPasses(const std::vector<Strip>& s, double d, bool print,
+                             const std::string& name) {
   const bool any = std::any_of(s.begin(), s.end(), [](const Strip& st) { return st.designed; });
   if (print && !any) {
     r_.line("  One-way shear " + name + ": no strip of them is designed, so none is checked");
     return true;
   }
-  if (print) {
-    r_.value("Table 19  tau,c at pt = " + fixed(pt, 2) + " % (the lesser steel)", tc, 3, "N/mm2");
-    r_.check("34.2.4.1(a)", "one-way shear " + name + ", at d from the column lines", worst, "<=",
-             tc, 3, "N/mm2", "thicken the raft");
+  const FaceShears f = shearStresses(s, d);
+  bool passes = true;
+  for (bool bottom : {true, false}) {
+    const int face = bottom ? 0 : 1;
+    if (!f.any[face]) continue;
+    const double raised = shearSteel(s, d, bottom);
+    const double steel = std::max(faceSteel(s, d, bottom), raised);
+    const double pt = 100 * steel / (1000 * d), tc = tauC(in_.fck, pt);
+    passes = passes && f.worst[face] <= tc;
+    if (!print) continue;
+    const std::string where = std::string(bottom ? "bottom" : "top") + " face";
+    if (raised > 0)
+      r_.line("  the " + where + "'s steel for its moment leaves tau,c short of the one-way "
+              "shear " + name + " where it is in tension: raised to " +
+              withUnit(raised, 0, "mm2/m") + " (pt " + fixed(raised / (10 * d), 3) + " %, whose "
+              "tau,c of Table 19 carries it), before a thicker raft");
+    r_.value("Table 19  tau,c at pt = " + fixed(pt, 2) + " % of the " + where + "'s steel", tc, 3,
+             "N/mm2");
+    r_.check("34.2.4.1(a)",
+             "one-way shear " + name + ", at d from the column lines where the " + where +
+                 " is in tension",
+             f.worst[face], "<=", tc, 3, "N/mm2", "thicken the raft");
   }
-  return worst <= tc;
+  return passes;
 }
 
 void RaftDesign::steel(const std::vector<Strip>& s, double d, const std::string& name) {
@@ -693,7 +744,13 @@ void RaftDesign::steel(const std::vector<Strip>& s, double d, const std::string&
   for (bool bottom : {true, false}) {
     const std::string what = std::string(bottom ? "Bottom" : "Top") + " steel " + name;
     try {
-      reportSlabLayer(r_, what, face(s, d, bottom), in_.fck, kFy, "");
+      const SlabLayer l = face(s, d, bottom);
+      const double forShear = shearSteel(s, d, bottom);
+      reportSlabLayer(r_, what, l, in_.fck, kFy, "");
+      // The bars above the face's moment and least steel keep the pt its one-way shear asks.
+      if (forShear > std::max(l.required, l.minimum))
+        r_.check("34.2.4.1(a), Table 19", "steel provided >= the one-way shear's", l.bars.area,
+                 ">=", forShear, 0, "mm2/m", "use closer or larger bars");
     } catch (const NoBarFits& e) {
       // More steel than the largest bars give at the closest spacing: the raft is too thin.
       r_.verdict("26.3.3", what + ": " + e.what(), false, "thicken the raft");

@@ -626,9 +626,13 @@ Raft raftAt(const IntzInput& in, const Shaft& sh, const tanks::PermissibleStress
 // The least thickness in 10 mm steps, from what the greatest moment needs, that passes every
 // check of the raft's strength at this diameter, or the limit. A thicker raft needs less steel
 // for more depth and shears less on it, so the checks pass from some thickness on: it is found
-// by halving the range. Concrete is cheaper than steel, so the bars are those of the moment and
-// the raft thickens for the shear; only where no thickness up to the limit passes so are the
-// bottom bars raised to the pt whose tau c carries it.
+// by halving the range. The bars are those of the moment and the raft thickens for the shear:
+// its bottom mesh runs across the whole raft both ways and the permissible shear of working
+// stress rises slowly with pt (M30: 0.41 N/mm2 at 1 %, 0.50 at 2 %), so the bars that would let
+// a thinner raft carry it cost several times the concrete saved (the 1 000 m3 tank: 32 @ 65 in
+// two layers each way at 1380 mm against 25 @ 125 at 2210 mm), and a lighter raft needs a wider
+// one to stay clear of uplift. Only where no thickness up to the limit passes so are the bottom
+// bars raised to the pt whose tau c carries it.
 Raft thicknessNeeded(const IntzInput& in, const Shaft& sh, const tanks::PermissibleStresses& s,
                      double diameter) {
   double start = 300;

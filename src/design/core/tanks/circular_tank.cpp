@@ -17,7 +17,7 @@ constexpr double kMaxThickness = 1000;  // mm: no thicker wall is tried
 constexpr int kScan = 200;              // points along the height for the greatest values
 
 CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, BaseJoint base,
-                            double t, double slabEdge) {
+                            double t, double slabHeldLoad) {
   CircularWallDesign w;
   w.height = row.height;
   w.innerDiameter = row.length;
@@ -37,6 +37,8 @@ CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, Ba
   // fixed base's strains the base, less (the slab's edge turning with it) loads the hoops and
   // the outer face towards the hinged wall's.
   w.fixedBaseMoment = -shell.momentCoefficient(1) * momentUnit;
+  // The slab held at the wall meets it on the wall's mid-surface, the circle the shell stands on.
+  const double slabEdge = slabHeldLoad * w.radius * w.radius / 8;
   w.slabEdge = slabEdge;
   w.joint = base == BaseJoint::Fixed && slabEdge != w.fixedBaseMoment && w.fixedBaseMoment > 0;
   w.lambda = w.joint ? slabEdge / w.fixedBaseMoment : 1;
@@ -190,19 +192,19 @@ std::vector<WallCheck> circularWallChecks(const CircularWallDesign& w, const Per
 }
 
 CircularWallDesign designCircularWall(const WallRow& row, const PermissibleStresses& s,
-                                      BaseJoint base, double slabEdge) {
+                                      BaseJoint base, double slabHeldLoad) {
   const double trial = std::max(roundUp(30 * row.height + 50, 10), kLeastWallThickness);
   const ThicknessChoice choice = chooseThickness(trial, kMaxThickness, 10, [&](double t) {
-    return circularWallChecks(evaluate(row, s, base, t, slabEdge), s);
+    return circularWallChecks(evaluate(row, s, base, t, slabHeldLoad), s);
   });
-  CircularWallDesign w = evaluate(row, s, base, choice.adopted, slabEdge);
+  CircularWallDesign w = evaluate(row, s, base, choice.adopted, slabHeldLoad);
   if (!w.barsFit) wallOutsideTheDesign("wall " + runtime::CStr(row.member));
   w.trialThickness = trial;
   w.choice = choice;
   w.adequate = choice.passes;
   if (!choice.passes) {
-    w.trialBaseShear = evaluate(row, s, base, trial, slabEdge).baseShear;
-    w.limitBaseShear = evaluate(row, s, base, kMaxThickness, slabEdge).baseShear;
+    w.trialBaseShear = evaluate(row, s, base, trial, slabHeldLoad).baseShear;
+    w.limitBaseShear = evaluate(row, s, base, kMaxThickness, slabHeldLoad).baseShear;
   }
   return w;
 }
@@ -258,8 +260,12 @@ void reportCircularWall(const CircularWallDesign& w, const WallRow& row,
   if (w.joint) {
     r.line();
     const bool more = w.slabEdge > w.fixedBaseMoment;
-    r.line("  The bottom slab's own edge moment, its edge held fixed, " +
-           withUnit(w.slabEdge, 3, "kN.m/m") + ", is " + (more ? "more" : "less") +
+    r.line("  The bottom slab's own edge moment" +
+           (w.slabEdge > 0 ? ", its edge held fixed, q R^2 / 8 = " +
+                                 withUnit(w.slabEdge, 3, "kN.m/m") + " (at the wall's mid-surface),"
+                           : std::string(" (its edge simply supported: the condition typed holds "
+                                         "none) 0.000 kN.m/m")) +
+           " is " + (more ? "more" : "less") +
            " than the fixed base's " + withUnit(w.fixedBaseMoment, 3, "kN.m/m") +
            ": the joint turns until the wall's base");
     r.line("  and the slab's edge carry one moment, between the two. The wall is designed for both");
@@ -346,8 +352,12 @@ void reportCircularWall(const CircularWallDesign& w, const WallRow& row,
 
   r.line();
   r.line("  Base joint:");
+  const double shearBars =
+      w.shearOnLiquidFace ? w.liquidBars.area : std::min(w.liquidBars.area, w.outerBars.area);
   r.check("IS 456 Table 23",
-          std::string("shear stress at the base V / (b d), tau c with pt of ") +
+          "shear stress at the base V / (b d), V = " + withUnit(std::abs(w.baseShear), 2, "kN/m") +
+              ", d = " + withUnit(w.d, 0, "mm") + ", tau c with pt = " +
+              fixed(100 * shearBars / (1000 * w.d), 3) + " % of " +
               (w.shearOnLiquidFace ? "the liquid face's vertical bars, in tension there"
                                    : "the lesser face's vertical bars"),
           w.shearStress, "<=", w.shearPermissible, 3, "N/mm2", "thicken the wall at the base");
@@ -378,14 +388,15 @@ analysis::RunEnd runCircularTank(BaseJoint base, const std::string& folder) {
   run.onBottomSlab = [base, diameter = run.roundDiameter](const Walls& walls, const Slabs& bottom) {
     WallsOnSlab on;
     // A round wall stands on the round slab's edge all round.
-    on.roundDiameter = diameter(walls);
-    on.slab = slabOwnEdgeMoments(bottom, BottomSlabKind::Unstated, 0, 0, on.roundDiameter);
+    on.round.diameter = diameter(walls);
+    on.slab = slabOwnEdgeMoments(bottom, BottomSlabKind::Unstated, 0, 0, on.round.diameter);
     for (const auto& row : walls.rows) {
-      // Each wall meets the round slab of its own diameter at its base.
-      on.wallDiametersDiffer = on.wallDiametersDiffer || row.length != on.roundDiameter;
-      on.slabEdgeUnderWall.push_back(
-          slabOwnEdgeMoments(bottom, BottomSlabKind::Unstated, 0, 0, row.length).underLong);
-      const auto w = designCircularWall(row, walls.stresses, base, on.slabEdgeUnderWall.back());
+      on.wallDiametersDiffer = on.wallDiametersDiffer || row.length != on.round.diameter;
+      // Each wall meets the round slab held on its own mid-surface.
+      const auto w = designCircularWall(row, walls.stresses, base, on.slab.roundHeldLoad);
+      // The slab spans to the widest wall's centre line (rows alike: D + t of their wall).
+      on.round.wall = std::max(on.round.wall,
+                               (row.length - on.round.diameter) * 1000 + w.thickness);
       WallOnSlab b;
       b.wall = "wall " + runtime::CStr(row.member) + " (line " + std::to_string(row.line) +
                " of sbs2.cvl)";
@@ -405,7 +416,7 @@ analysis::RunEnd runCircularTank(BaseJoint base, const std::string& folder) {
   run.walls = [base](const Walls& walls, const WallsOnSlab& onSlab, Report& r) {
     for (std::size_t i = 0; i < walls.rows.size(); ++i) {
       const auto& row = walls.rows[i];
-      const auto w = designCircularWall(row, walls.stresses, base, onSlab.slabEdgeUnderWall[i]);
+      const auto w = designCircularWall(row, walls.stresses, base, onSlab.slab.roundHeldLoad);
       reportCircularWall(w, row, walls.stresses, base, r);
     }
   };

@@ -60,10 +60,11 @@ struct CircularWallDesign {
   bool adequate = false;                         // every check passes at this thickness
   ThicknessChoice choice;                        // how the thickness was reached
   double trialBaseShear = 0, limitBaseShear = 0; // kN/m, when no thickness passes
-  // A fixed base whose joint the bottom slab's own edge moment (`slabEdge`, kN.m/m) turns: that
-  // moment differs from the fixed base's (`fixedBaseMoment`, its magnitude), more or less, and the
-  // wall is also designed with its base taking it, held radially: `lambda` x the fixed base's
-  // forces plus (1 - lambda) x the hinged base's, each value above the worse of the two.
+  // A fixed base whose joint the bottom slab's own edge moment (`slabEdge`, kN.m/m: q R^2 / 8 of
+  // the slab held at the wall's mid-surface radius R, where the wall meets it) turns: that moment
+  // differs from the fixed base's (`fixedBaseMoment`, its magnitude), more or less, and the wall
+  // is also designed with its base taking it, held radially: `lambda` x the fixed base's forces
+  // plus (1 - lambda) x the hinged base's, each value above the worse of the two.
   bool joint = false;
   double slabEdge = 0, fixedBaseMoment = 0, lambda = 0;
   std::array<WallPoint, 11> jointPoints;
@@ -75,10 +76,12 @@ std::vector<WallCheck> circularWallChecks(const CircularWallDesign& w, const Per
 
 // The design of one wall at the least thickness (from the trial, 10 mm steps) at which every
 // check passes; when none up to 1000 mm passes, at the thickness where the worst check is
-// least, and its checks say what fails. `slabEdge`: the bottom slab's own edge moment at the
-// joint (service, kN.m/m), which a fixed base meets.
+// least, and its checks say what fails. `slabHeldLoad`: the service load (kN/m2) of a bottom
+// slab whose edge the condition typed holds, 0 for one simply supported on the wall: held, the
+// slab's own edge moment at the joint is q R^2 / 8 on the wall's mid-surface radius R, which a
+// fixed base meets.
 CircularWallDesign designCircularWall(const WallRow& row, const PermissibleStresses& s,
-                                      BaseJoint base, double slabEdge = 0);
+                                      BaseJoint base, double slabHeldLoad = 0);
 // Its rows in the report.
 void reportCircularWall(const CircularWallDesign& w, const WallRow& row,
                         const PermissibleStresses& s, BaseJoint base, Report& r);

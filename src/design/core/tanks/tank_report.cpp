@@ -244,7 +244,7 @@ analysis::RunEnd runTank(const TankRun& run, const std::string& folder) {
 
         Report r(results.open(run.report));
         r.title(run.title);
-        reportCoverSlab(r, cover, roundDiameter);
+        reportCoverSlab(r, cover, onSlab.round);
         reportBottomSlab(r, bottom, run.bottomSlab, onSlab);
         reportMaterials(r, walls);
         run.walls(walls, onSlab, r);

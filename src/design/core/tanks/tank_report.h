@@ -29,8 +29,8 @@ struct TankRun {
   // What the walls put on the bottom slab, and the slab's own edge moments they meet (worked
   // before the report is written).
   std::function<WallsOnSlab(const Walls&, const Slabs&)> onBottomSlab;
-  // A round tank's bottom slab is the round plate of this diameter (m) under its wall: the
-  // rows are read as such. Empty for a rectangular tank.
+  // A round tank's slabs are the round plates under and over its wall of this inner diameter
+  // (m): the rows are read as such. Empty for a rectangular tank.
   std::function<double(const Walls&)> roundDiameter;
   bool footing = false;  // the underground tank reads fbt.cvl too
   std::function<void(const Walls&, const WallsOnSlab&, Report&)> walls;

@@ -22,14 +22,14 @@ constexpr double kLeastBaseSlab = 200;  // mm
 const std::vector<double> kBottomSlabBars = {8, 10, 12, 16, 20};
 constexpr double kPanelBar = 12;  // mm
 
-// A row's panel; under a round wall (`roundDiameter` > 0, m) the square of that side, which
-// circumscribes the round slab, whatever the panel typed.
+// A row's panel; under a round wall (`roundSpan` > 0, m, the round slab's span) the square of
+// that side, which circumscribes the round slab, whatever the panel typed.
 SlabPanelInput panelInput(const SlabRow& row, int index, const Slabs& s, double least,
-                          double roundDiameter = 0) {
+                          double roundSpan = 0) {
   SlabPanelInput in;
   in.member = index;
-  in.lx = roundDiameter > 0 ? roundDiameter : row.shorter;
-  in.ly = roundDiameter > 0 ? roundDiameter : row.longer;
+  in.lx = roundSpan > 0 ? roundSpan : row.shorter;
+  in.ly = roundSpan > 0 ? roundSpan : row.longer;
   in.load = row.load;
   in.condition = row.condition;
   in.thickness = row.thickness > 0 ? std::max(row.thickness, least) : 0;
@@ -53,22 +53,27 @@ std::string rowName(const SlabRow& row) {
   return "row " + runtime::CStr(row.member) + " (line " + std::to_string(row.line) + ")";
 }
 
-// The bottom slab of a round tank: the round plate of the tank's diameter under the service load
-// (Timoshenko's closed forms, nu = 0.2). A uniform moment M0 along the edge of a round plate bends
-// it by M0 everywhere, so the plate simply supported with M0 at its edge has (3 + nu) q a^2 / 16
-// - M0 at its centre, radially and round alike, the greatest sagging anywhere. Its own edge
-// moment, the edge held fixed, is q a^2 / 8 where the condition typed holds an edge of the panel
-// continuous (a round slab has one edge all round), else none.
+// The bottom slab of a round tank: the round plate under the wall, its edge on the wall's centre
+// line, under the service load over the whole plate (Timoshenko's closed forms, nu = 0.2). A
+// uniform moment M0 along the edge of a round plate bends it by M0 everywhere, so the plate
+// simply supported with M0 at its edge has (3 + nu) q a^2 / 16 - M0 at its centre, radially and
+// round alike, the greatest sagging anywhere. Its own edge moment, the edge held fixed, is
+// q a^2 / 8 where the condition typed holds an edge of the panel continuous (a round slab has
+// one edge all round), else none. The shear at radius r carries the load inside it, q r / 2,
+// wherever the edge stands: at d in from the wall's inner face r = `inner` - d.
 struct RoundPlate {
-  double a = 0;                       // m
+  double a = 0;                       // m, to the wall's centre line
+  double inner = 0;                   // m, to the wall's inner face
   bool clamped = false;
   double simpleCentre = 0;            // kN.m/m, simply supported
   double ownEdge = 0, ownCentre = 0;  // kN.m/m, its edge held as the condition typed says
 };
 
-RoundPlate roundPlate(const SlabPanelDesign& d, double load, double diameter) {
+// `span`: the plate's diameter to the wall's centre line; `diameter`: the wall's inner diameter.
+RoundPlate roundPlate(const SlabPanelDesign& d, double load, double span, double diameter) {
   RoundPlate p;
-  p.a = diameter / 2;
+  p.a = span / 2;
+  p.inner = diameter / 2;
   p.clamped = d.mxNeg > 0 || d.myNeg > 0;
   const double q = load / 1.5;
   const PlateMoments simple = circularPlateMoments(q, p.a, false, kSlabPoisson);
@@ -233,9 +238,9 @@ class LiquidChecks {
              (round_ ? "centre" : "span") + " taking " + fixed(j.inSpan, 2) + " at it");
     }
     if (round_)
-      r.line("    the slab as the round plate of the tank's diameter " +
-             withUnit(2 * round_->a, 2, "m") + " (a = " + withUnit(round_->a, 3, "m") +
-             "), simply supported on the wall, nu = " + fixed(kSlabPoisson, 1) + ", under w / 1.5 "
+      r.line("    the slab as the round plate spanning " + withUnit(2 * round_->a, 3, "m") +
+             " to the wall's centre line (a = " + withUnit(round_->a, 3, "m") +
+             "), simply supported there, nu = " + fixed(kSlabPoisson, 1) + ", under w / 1.5 "
              "= " + withUnit(q, 2, "kN/m2") + ": at its centre Mr = Mt = (3 + nu) q a2 / 16 = " +
              withUnit(round_->simpleCentre, 2, "kN.m/m") + ", the greatest sagging anywhere; a "
              "uniform edge moment M0 bends the round plate by M0 everywhere, so with the edge's " +
@@ -330,7 +335,7 @@ class LiquidChecks {
     EdgeShear v;
     v.d = layerD - std::max(0.0, (bars.dia - kPanelBar) / 2);
     // A round plate's shear at radius r carries the load inside it: w r / 2.
-    v.vu = std::max(0.0, round_ ? load_ * (round_->a - v.d / 1000) / 2
+    v.vu = std::max(0.0, round_ ? load_ * (round_->inner - v.d / 1000) / 2
                                 : d_.vu - load_ * v.d / 1000);
     v.tauV = v.vu * 1000 / (1000 * v.d);
     v.pt = 100 * bars.area / (1000 * v.d);
@@ -373,11 +378,12 @@ class LiquidChecks {
              "v = " + withUnit(first.tauV, 3, "N/mm2") + ": raised for the shear to " +
              tension.bars.text() + " at the " + where + " in the " + barFace + " face (tau c of "
              "Table 19 rises with pt), in place of those, before a thicker slab");
-    const double face = round_ ? load_ * round_->a / 2 : d_.vu;
+    const double face = round_ ? load_ * round_->inner / 2 : d_.vu;
     if (round_)
-      r.value("    Vu = w (a - d) / 2 = " + fixed(load_, 2) + " x (" + fixed(round_->a, 3) +
-                  " - " + fixed(v.d / 1000, 3) + ") / 2, the round plate's at the circle d in "
-                  "from the wall (w a / 2 = " + fixed(face, 2) + " at the wall's face)",
+      r.value("    Vu = w (r - d) / 2 = " + fixed(load_, 2) + " x (" + fixed(round_->inner, 3) +
+                  " - " + fixed(v.d / 1000, 3) + ") / 2, the load inside the circle d in from "
+                  "the wall's inner face, r = D / 2 (w r / 2 = " + fixed(face, 2) +
+                  " at the face)",
               v.vu, 2, "kN/m");
     else
       r.value("    Vu = " + fixed(face, 2) + " - w d = " + fixed(face, 2) + " - " +
@@ -497,10 +503,16 @@ SlabOwnEdges slabOwnEdgeMoments(const Slabs& bottom, BottomSlabKind kind, double
     const SlabRow& row = bottom.rows[i];
     const SlabPanelDesign d = designRectangularPanel(
         panelInput(row, static_cast<int>(i) + 1, bottom, kLeastBaseSlab, roundDiameter));
+    if (roundDiameter > 0) {
+      // Its edge moment q a^2 / 8 grows with the span to the wall's centre line, which the
+      // wall's thickness sets: the wall works it from the load.
+      if (roundPlate(d, row.load, roundDiameter, roundDiameter).clamped)
+        out.roundHeldLoad = std::max(out.roundHeldLoad, row.load / 1.5);
+      continue;
+    }
     // Service moments at the long edges (across Lx) and at the short ones (across Ly).
-    const double round = roundDiameter > 0 ? roundPlate(d, row.load, roundDiameter).ownEdge : 0;
-    const double atLong = roundDiameter > 0 ? round : d.mxNeg / 1.5;
-    const double atShort = roundDiameter > 0 ? round : d.myNeg / 1.5;
+    const double atLong = d.mxNeg / 1.5;
+    const double atShort = d.myNeg / 1.5;
     if (spansThePlan(row, planLong, planShort)) {
       out.underLong = std::max(out.underLong, atLong);
       out.underShort = std::max(out.underShort, atShort);
@@ -526,11 +538,11 @@ void validateSlabRows(const Slabs& s, bool bottom, double roundDiameter) {
 
 namespace {
 
-// The square of side D that a round tank's cover slab is designed as, against the round plate's
-// own elastic moments under the factored load: held at the wall all round where the condition
-// typed holds every edge of the panel continuous, else simply supported on it.
-void checkRoundCover(Report& r, const SlabPanelDesign& d, double load, double diameter) {
-  const double a = diameter / 2;
+// The square that a round tank's cover slab is designed as, against the round plate's own
+// elastic moments under the factored load: held at the wall all round where the condition typed
+// holds every edge of the panel continuous, else simply supported on it; its span `span` (m).
+void checkRoundCover(Report& r, const SlabPanelDesign& d, double load, double span) {
+  const double a = span / 2;
   const bool held = d.condition >= 1 && d.condition <= 9 &&
                     table26Edges(d.condition).continuousLong == 2 &&
                     table26Edges(d.condition).continuousShort == 2;
@@ -553,9 +565,23 @@ void checkRoundCover(Report& r, const SlabPanelDesign& d, double load, double di
             -m.edgeRadial, "<=", std::min(d.mxNeg, d.myNeg), 2, "kN.m/m", remedy);
 }
 
+// Whether the panel typed is a round tank's: its spans the wall's inner diameter or its span to
+// the centre line, as typed to the centimetre.
+bool typedAsTheTank(const SlabRow& row, const RoundSlab& round) {
+  auto is = [&](double typed) {
+    return std::abs(typed - round.diameter) < 0.005 || std::abs(typed - round.span()) < 0.005;
+  };
+  return is(row.shorter) && is(row.longer);
+}
+
 }  // namespace
 
-void reportCoverSlab(Report& r, const std::optional<Slabs>& cover, double roundDiameter) {
+std::string RoundSlab::spanText() const {
+  return "D + t = " + fixed(diameter, 2) + " + " + fixed(wall / 1000, 3) + " = " +
+         withUnit(span(), 3, "m");
+}
+
+void reportCoverSlab(Report& r, const std::optional<Slabs>& cover, const RoundSlab& round) {
   r.heading("Cover slab (sb.cvl, sbs.cvl)");
   if (!cover) {
     r.notChecked("", "the cover slab",
@@ -564,26 +590,28 @@ void reportCoverSlab(Report& r, const std::optional<Slabs>& cover, double roundD
     return;
   }
   echo(r, *cover, "sbs.cvl");
-  const double D = roundDiameter;
+  const double D = round.diameter, L = D > 0 ? round.span() : 0;
   if (D > 0)
     r.assume("the cover slab rests on the round wall: it is taken as the round plate of the "
-             "tank's diameter D = " + withUnit(D, 2, "m") + ", whatever the panel typed, designed "
-             "as the square of side D that circumscribes it by Table 26 for the condition typed, "
-             "and checked against the round plate's own elastic moments: held at the wall all "
-             "round where the condition typed holds every edge continuous, else simply supported "
-             "on it");
+             "tank's diameter D = " + withUnit(D, 2, "m") + " spanning to the wall's centre "
+             "line, " + round.spanText() + " (IS 456 22.2, the distance between the supports' "
+             "centres; the clear span plus d, which 22.2 (a) takes where it is less, is not "
+             "taken: on the safe side), whatever the panel typed, designed as the square of that "
+             "side which circumscribes it by Table 26 for the condition typed, and checked "
+             "against the round plate's own elastic moments: held at the wall all round where "
+             "the condition typed holds every edge continuous, else simply supported on it");
   for (std::size_t i = 0; i < cover->rows.size(); ++i) {
     const SlabRow& row = cover->rows[i];
     r.line();
     r.line("  Cover slab " + rowName(row) + ":");
-    if (D > 0 && (row.shorter != D || row.longer != D))
+    if (D > 0 && !typedAsTheTank(row, round))
       r.note("the panel typed, " + fixed(row.longer, 2) + " x " + fixed(row.shorter, 2) +
              " m, is not the tank's: the cover slab on the round wall is the round plate of the "
-             "tank's diameter " + withUnit(D, 2, "m") + ", designed below as the square of side "
-             "D, with the load, condition and thickness typed");
+             "tank's diameter " + withUnit(D, 2, "m") + ", designed below as the square of its "
+             "span " + withUnit(L, 3, "m") + ", with the load, condition and thickness typed");
     const SlabPanelDesign d =
-        designRectangularPanel(panelInput(row, static_cast<int>(i) + 1, *cover, 0, D), r);
-    if (D > 0) checkRoundCover(r, d, row.load, D);
+        designRectangularPanel(panelInput(row, static_cast<int>(i) + 1, *cover, 0, L), r);
+    if (D > 0) checkRoundCover(r, d, row.load, L);
   }
 }
 
@@ -611,19 +639,25 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
            (w.pull > 0 ? "pull " + withUnit(w.pull, 2, "kN/m") +
                              (w.pullIs.empty() ? "" : " (" + w.pullIs + ")")
                        : std::string("no pull (the base pushes the slab)")));
-  const double D = on.roundDiameter;
+  const double D = on.round.diameter;
   const bool round = D > 0;
+  const double L = round ? on.round.span() : 0;
   if (round && on.wallDiametersDiffer)
     r.note("the wall rows' diameters differ: the bottom slab is designed under the widest, "
            "D = " + withUnit(D, 2, "m") + ", which covers the narrower ones' (the round plate's "
            "moments grow with its radius squared under the same load); each wall meets the slab "
            "of its own diameter at its base");
   if (round)
-    r.assume("the bottom slab is taken as the round plate of the tank's diameter D = " +
-             withUnit(D, 2, "m") + " (the wall's inner diameter, a = " +
-             withUnit(D / 2, 3, "m") + "), simply supported on the wall, nu = " +
+    r.assume("the bottom slab is taken as the round plate under the wall, simply supported on "
+             "the wall's centre line, where the wall's shell meets it and its line load and the "
+             "slab's reaction stand: it spans " + on.round.spanText() + " (a = " +
+             withUnit(L / 2, 3, "m") + "; IS 456 22.2, the distance between the supports' "
+             "centres: the clear span plus d of 22.2 (a) is for a slab not built with the wall "
+             "whose moment its edge takes), under the load typed over the whole plate, nu = " +
              fixed(kSlabPoisson, 1) + ", whatever the panel typed; its mesh of bars both ways "
-             "takes the plate's moments radially and round alike");
+             "takes the plate's moments radially and round alike; its shear at d from the wall's "
+             "inner face (D / 2 = " + withUnit(D / 2, 3, "m") + ") carries the load inside that "
+             "circle");
   r.assume(std::string("at a joint the wall's base and the slab's edge carry one moment, which "
            "lies between the wall's own (its base held fixed) and the slab's own edge moment (its "
            "edge held fixed), nearer the stiffer member's: the slab's edge is designed for the "
@@ -639,10 +673,11 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
            "the edges' design moments make the plate hog at its centre, the hogging face is in "
            "tension across the span. A wall's pull acts across the whole slab");
   if (round)
-    r.assume("the slab's limit-state rows take the square of side D that circumscribes the round "
-             "slab, by Table 26 for the condition typed (its thickness, least steel and span / "
-             "effective depth on D); the liquid-retaining checks below, which place the bars, "
-             "take the round plate's moments with the joint's, and its shear w r / 2");
+    r.assume("the slab's limit-state rows take the square of side " + withUnit(L, 3, "m") +
+             " that circumscribes the round slab, by Table 26 for the condition typed (its "
+             "thickness, least steel and span / effective depth on that side); the "
+             "liquid-retaining checks below, which place the bars, take the round plate's "
+             "moments with the joint's, and its shear w r / 2");
   else
     r.assume("the slab's limit-state rows above take the moments of the condition typed; the "
              "liquid-retaining checks below, which place the bars, take the joints' moments");
@@ -655,17 +690,17 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
   const PermissibleStresses stresses = *findPermissibleStresses(bottom.fck);
   for (std::size_t i = 0; i < bottom.rows.size(); ++i) {
     const SlabRow& row = bottom.rows[i];
-    SlabPanelInput in = panelInput(row, static_cast<int>(i) + 1, bottom, kLeastBaseSlab, D);
+    SlabPanelInput in = panelInput(row, static_cast<int>(i) + 1, bottom, kLeastBaseSlab, L);
     in.upward = kind == BottomSlabKind::OnGround;
     // The full tank's walls bend the base slab's top face, its span face, across the span.
     in.spanBarsThroughEdges = in.upward;
     in.shearCheckedWithPlacedBars = true;
-    const double largest = round ? D : std::max(row.longer, row.shorter);
+    const double largest = round ? L : std::max(row.longer, row.shorter);
     bool matched = false;
     // Named pair, not a structured binding: the lambda below captures it.
     const auto edges = wallsOnEdges(walls, row, on.planLong, on.planShort, matched);
     auto uncrackedAt = [&](const SlabPanelDesign& d, Report* out) {
-      const RoundPlate plate = round ? roundPlate(d, row.load, D) : RoundPlate{};
+      const RoundPlate plate = round ? roundPlate(d, row.load, L, D) : RoundPlate{};
       return LiquidChecks(out, d, stresses, largest, row.load, bottom.fck,
                           round ? &plate : nullptr)
           .run(kind, edges.first, edges.second);
@@ -682,12 +717,12 @@ void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
     }
     r.line();
     r.line("  Bottom slab " + rowName(row) + ":");
-    if (round && (row.shorter != D || row.longer != D))
+    if (round && !typedAsTheTank(row, on.round))
       r.note("the panel typed, " + fixed(row.longer, 2) + " x " + fixed(row.shorter, 2) +
              " m, is not the tank's: the slab under the round wall is the round plate of the "
              "tank's diameter " + withUnit(D, 2, "m") + ", designed below as such (the "
-             "limit-state rows as the square of side D), with the load, condition and thickness "
-             "typed");
+             "limit-state rows as the square of its span " + withUnit(L, 3, "m") + "), with the "
+             "load, condition and thickness typed");
     if (row.thickness > 0 && row.thickness < kLeastBaseSlab)
       r.note("the thickness given, " + withUnit(row.thickness, 0, "mm") +
              ", is raised to the "

@@ -39,10 +39,24 @@ struct WallOnSlab {
 // long edges and the short wall on its short ones, any other panel every wall on every edge.
 // They meet the walls' base moments of the slab's own load case: the tank full over a slab on
 // supports, empty over one on the ground. Under a round wall (`roundDiameter` > 0, m) the slab is
-// the round plate of that diameter, whatever the panel typed: its edge held fixed, q a^2 / 8.
+// the round plate under it, whatever the panel typed: its edge held fixed, q a^2 / 8 on the
+// wall's centre line, which the wall's thickness sets; `roundHeldLoad` is then the greatest
+// service load q of a row whose condition holds the edge (0: none does).
 struct SlabOwnEdges {
   double underLong = 0, underShort = 0;
   bool full = true;
+  double roundHeldLoad = 0;  // kN/m2
+};
+
+// A round tank's slab under or over its wall: the wall's inner diameter and thickness. The slab
+// spans to the wall's centre line, where the wall's shell meets it, its line load and the slab's
+// reaction stand: D + t (IS 456 22.2, the distance between the supports' centres).
+struct RoundSlab {
+  double diameter = 0;  // m, 0: not a round tank
+  double wall = 0;      // mm
+  double span() const { return diameter + wall / 1000; }
+  // "D + t = 6.00 + 0.150 = 6.150 m"
+  std::string spanText() const;
 };
 SlabOwnEdges slabOwnEdgeMoments(const Slabs& bottom, BottomSlabKind kind, double planLong,
                                 double planShort, double roundDiameter = 0);
@@ -50,16 +64,13 @@ SlabOwnEdges slabOwnEdgeMoments(const Slabs& bottom, BottomSlabKind kind, double
 // What the walls put on the bottom slab: their bases at its edges, the liquid they hold (its
 // depth, m, and density, kN/m3), and the plan's long and short spans (m; 0 for a round tank);
 // and the slab's own edge moments the walls' bases meet. A round tank's bottom slab is the round
-// plate under its wall, of the tank's inner diameter `roundDiameter` (m; 0: a rectangular tank).
+// plate under its wall `round` (its diameter 0: a rectangular tank).
 struct WallsOnSlab {
   std::vector<WallOnSlab> bases;
   double liquidHeight = 0, liquidDensity = 0;
   double planLong = 0, planShort = 0;
-  double roundDiameter = 0;
+  RoundSlab round;
   SlabOwnEdges slab;
-  // A round tank's walls, row by row: the slab's own edge moment under each, the round plate of
-  // that wall's diameter (kN.m/m, service).
-  std::vector<double> slabEdgeUnderWall;
   bool wallDiametersDiffer = false;  // the slab is then under the widest
 };
 
@@ -68,13 +79,13 @@ struct WallsOnSlab {
 // designed as.
 void validateSlabRows(const Slabs& s, bool bottom, double roundDiameter = 0);
 
-// A round tank's cover slab (`roundDiameter` > 0, m) rests on its wall: the round plate of that
-// diameter, designed as the square of side D that circumscribes it and checked against the round
-// plate's own moments.
-void reportCoverSlab(Report& r, const std::optional<Slabs>& cover, double roundDiameter = 0);
+// A round tank's cover slab (`round`'s diameter > 0) rests on its wall: the round plate spanning
+// to the wall's centre line, designed as the square of that side that circumscribes it and
+// checked against the round plate's own moments.
+void reportCoverSlab(Report& r, const std::optional<Slabs>& cover, const RoundSlab& round = {});
 // The bottom slab's panels, each with the walls on its edges: a panel whose spans are the plan's
 // (within 5 %) has the walls of its length on its edges, any other every wall on every edge. A
-// round tank's slab is the round plate under its wall (`WallsOnSlab::roundDiameter`).
+// round tank's slab is the round plate under its wall (`WallsOnSlab::round`).
 void reportBottomSlab(Report& r, const Slabs& bottom, BottomSlabKind kind,
                       const WallsOnSlab& walls);
 
