@@ -234,6 +234,64 @@ TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJ
   }
 }
 
+// A cantilever of 10 m along X cut into `pieces`, on a pin at support joint pieces + 1 (its turn
+// free, freedom 3 x pieces + 1): a mechanism, turning about the pin without straining. `axial`
+// kN along it at its tip, `across` kN across it.
+testing::PlaneFrameFiles cantileverOnAPin(int pieces, double axial, double across) {
+  PlaneRows f;
+  f.files.tinput2 = {std::to_string(pieces)};
+  f.files.cood = {std::to_string(pieces + 1) + "," + std::to_string(3 * pieces + 1) + ",0,0"};
+  const double step = 10.0 / pieces;
+  for (int j = 1; j <= pieces; ++j) {
+    std::vector<std::string> loads;
+    if (j == pieces && axial != 0) loads = {"5," + number(axial), "13," + number(step)};
+    if (j == pieces && across != 0) loads.insert(loads.end(), {"3," + number(across), "11," + number(step)});
+    f.member(j == 1 ? pieces + 1 : j - 1, j, step, 0, ".3,.5", loads);
+  }
+  return f.files;
+}
+
+// A mechanism is one however finely its members are cut: in 50 pieces a pivot of the cantilever
+// on a pin is lost, in 1000 round-off holds it by some ten-billionths of its diagonal, as firmly
+// as a sound frame's pivot beside a stub 1 mm long is held. Such a pivot is told by what it
+// moves: the cantilever turning about its pin, every piece rigid. Loaded along its length, or
+// not at all, nothing of its movements is past a linear analysis, and it is still a mechanism.
+TEST_F(PlaneMovements, AMechanismIsOneHoweverFinelyItsMembersAreCut) {
+  for (int pieces : {50, 280, 1000}) {
+    for (const auto& [axial, across] : {std::pair{10.0, 0.0}, {0.0, 0.0}, {0.0, 10.0}}) {
+      SCOPED_TRACE(std::to_string(pieces) + " pieces, " + number(axial) + " kN along, " +
+                   number(across) + " kN across");
+      const PlaneRunOutcome outcome = run(cantileverOnAPin(pieces, axial, across), "20000000");
+      EXPECT_EQ(outcome.status, PlaneRunOutcome::Unstable) << outcome.message;
+      EXPECT_EQ(outcome.message.find("STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE "
+                                     "SUPPORTS AND MEMBER CONNECTIONS AT JOINT NO. "),
+                0u)
+          << outcome.message;
+      for (const char* file : {"DISPL.CVL", "APK.CVL"})
+        EXPECT_TRUE(lines(drive, file).empty()) << file;
+    }
+    // Clamped, it stands: 10 kN at its tip moves it PL^3 / 3EI = 10 x 1000 / 187500 = 53.3 mm.
+    SCOPED_TRACE(std::to_string(pieces) + " pieces, clamped");
+    const PlaneRunOutcome sound = run(cantilever(pieces, 10, false, 10, 0, ".3,.5"), "20000000");
+    ASSERT_EQ(sound.status, PlaneRunOutcome::Completed) << sound.message;
+    EXPECT_NEAR(std::abs(displacement(3 * pieces)), 10 * 1000 / (3 * testing::kEI), 1e-6);
+  }
+  // A portal whose beam sits on stubs 1 mm long over its columns: the stubs' ends are held by
+  // some hundred-billionths of their diagonal, and the frame stands. 10 kN across the left
+  // column's head sways it about as the portal of 6 m sways (0.565 mm on fixed bases).
+  for (const char* stub : {".01", ".001"}) {
+    SCOPED_TRACE(std::string("stubs of ") + stub + " m");
+    const PlaneRunOutcome outcome =
+        run({{"4", "1,5,1,0,4,.3,.5", std::string("2,1,2,0,") + stub + ",.3,.5",
+              "3,2,3,6,0,.3,.5", std::string("4,4,3,0,") + stub + ",.3,.5", "5,6,4,0,4,.3,.5"},
+             {"5,0,0,0", "6,0,0,0"},
+             {"3,10", "11,4", "0,0", "0,0", "1,20", "0,0", "0,0", "0,0"}},
+            "25000000");
+    ASSERT_EQ(outcome.status, PlaneRunOutcome::Completed) << outcome.message;
+    EXPECT_NEAR(displacement(2) * 1000, 0.565, 0.01);
+  }
+}
+
 // The suite tells it as the report does: the in-process run form and the message the launcher
 // gives when FRAME2D ends.
 TEST(PlaneMovementsInTheSuite, TheRunFormAndTheLauncherTellIt) {
@@ -328,6 +386,57 @@ TEST(SpaceMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJoi
               std::vector<std::string>{"\"" + outcome.message + "\""});
     for (const char* name : {"ELE.DAT", "DISPL.DAT", "COL13.CVL"})
       EXPECT_EQ(drive.read(std::string("C:\\KVT\\") + name), "") << name;
+  }
+}
+
+// A 3D cantilever of 4 m along X cut into `pieces`, 10 kN down at its tip where `loaded`. On a
+// ball joint (`ball`) its first piece turns freely at the support: joint pieces + 1 there, held
+// along X, Y and Z by three struts of area only, gives that end its turns. A mechanism.
+void writeCantileverOnABall(const host::TempDrive& drive, int pieces, bool loaded, bool ball) {
+  testing::SpaceFrame f;
+  f.freeJoints = ball ? pieces + 1 : pieces;
+  for (int j = 1; j <= pieces; ++j) {
+    auto& m = f.add(j - 1, j, {4.0 / pieces, 0, 0});
+    if (j == pieces && loaded) m.loads[28] = -10;
+  }
+  if (!ball) return f.write(drive);
+  for (const Eigen::Vector3d& strut : {Eigen::Vector3d{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}) {
+    auto& m = f.add(pieces + 1, 0, strut);
+    m.inertia1 = m.inertia2 = 0;
+    if (strut.x() == 0) m.torsion = 0;  // the one along X holds the cantilever's twist
+  }
+  f.write(drive);
+  // The first piece's turns at the support are joint pieces + 1's.
+  const std::string clamped = f.memberRecord(f.members[0]);
+  const std::string fixed = std::to_string(6 * f.freeJoints + 1);
+  const std::string turns = std::to_string(6 * pieces + 1) + "," + std::to_string(6 * pieces + 2) +
+                            "," + std::to_string(6 * pieces + 3);
+  std::string onABall = clamped;
+  onABall.replace(2, 3 * fixed.size() + 2, turns);
+  std::string text = f.input4();
+  for (std::size_t at = text.find(clamped); at != std::string::npos; at = text.find(clamped, at))
+    text.replace(at, clamped.size(), onABall), at += onABall.size();
+  drive.write("C:\\KVT\\INPUT4.DOC", text);
+}
+
+TEST(SpaceMovements, AMechanismIsOneHoweverFinelyItsMembersAreCut) {
+  for (int pieces : {50, 400, 1000}) {
+    for (bool loaded : {false, true}) {
+      SCOPED_TRACE(std::to_string(pieces) + " pieces" + (loaded ? ", loaded" : ""));
+      host::TempDrive drive;
+      writeCantileverOnABall(drive, pieces, loaded, true);
+      const RunEnd outcome = runSpaceFrame();
+      EXPECT_EQ(outcome.status, RunEnd::Unstable) << outcome.message;
+      EXPECT_NE(outcome.message.find("STRUCTURE IS UNSTABLE (A MECHANISM)"), std::string::npos)
+          << outcome.message;
+      EXPECT_EQ(drive.read("C:\\KVT\\DISPL.DAT"), "");
+    }
+    // Clamped, it stands.
+    SCOPED_TRACE(std::to_string(pieces) + " pieces, clamped");
+    host::TempDrive drive;
+    writeCantileverOnABall(drive, pieces, true, false);
+    const RunEnd outcome = runSpaceFrame();
+    ASSERT_EQ(outcome.status, RunEnd::Completed) << outcome.message;
   }
 }
 
