@@ -196,17 +196,21 @@ std::string figure(double v) {
 }  // namespace
 
 std::string LinearMeaning::why(const std::function<std::string(int)>& where, double modulus) const {
+  // A frame is typed in kN and m or in N and mm: its movements are told in the units of its
+  // projections, and E in those of its loads and projections, whichever they are.
   std::string moves;
   if (turning_ >= 0) moves = where(turning_) + " TURNS " + figure(turn_) + " RAD";
   if (moving_ >= 0)
-    moves += (moves.empty() ? "" : " AND ") + where(moving_) + " MOVES " + figure(movement_) + " M";
+    moves += (moves.empty() ? "" : " AND ") + where(moving_) + " MOVES " + figure(movement_);
   std::string range = "A TURN OF " + figure(range_.turn) + " RAD";
   if (std::isfinite(range_.movement))
-    range += ", A MOVEMENT OF " + figure(range_.movement) +
-             " M, A TENTH OF THE FRAME'S GREATEST EXTENT OF " + figure(range_.extent) + " M";
+    range += ", OR A MOVEMENT OF " + figure(range_.movement) +
+             ", A TENTH OF THE FRAME'S GREATEST EXTENT OF " + figure(range_.extent) +
+             ", IN THE UNITS OF ITS PROJECTIONS";
   const std::string e =
       modulus > 0 ? "E AND ITS UNITS (E = " + runtime::CStr(modulus) +
-                        " KN/M2 HERE; CONCRETE'S, 5000 SQR(FCK) N/MM2, IS 25000000 KN/M2 FOR M25), "
+                        " HERE, IN THE UNITS OF THE LOADS AND THE PROJECTIONS: CONCRETE'S, 5000 "
+                        "SQR(FCK) N/MM2, IS 25000000 FOR M25 IN KN AND M, 25000 IN N AND MM), "
                   : std::string("E AND ITS UNITS, ");
   return moves + ", PAST WHAT A LINEAR ANALYSIS MEANS (" + range + "): NO RESULTS. CHECK " + e +
          "THE SECTIONS, THE LOADS, THE SUPPORTS AND ANY PIN MADE OF A SHORT SOFT PIECE (IT TURNS "

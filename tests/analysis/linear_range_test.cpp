@@ -119,8 +119,9 @@ class PlaneMovements : public ::testing::Test {
 };
 
 const char* const kChecks =
-    "CHECK E AND ITS UNITS (E = 25000000 KN/M2 HERE; CONCRETE'S, 5000 SQR(FCK) N/MM2, IS "
-    "25000000 KN/M2 FOR M25), THE SECTIONS, THE LOADS, THE SUPPORTS AND ANY PIN MADE OF A SHORT "
+    "CHECK E AND ITS UNITS (E = 25000000 HERE, IN THE UNITS OF THE LOADS AND THE PROJECTIONS: "
+    "CONCRETE'S, 5000 SQR(FCK) N/MM2, IS 25000000 FOR M25 IN KN AND M, 25000 IN N AND MM), THE "
+    "SECTIONS, THE LOADS, THE SUPPORTS AND ANY PIN MADE OF A SHORT "
     "SOFT PIECE (IT TURNS AS FREELY AS A HINGE)";
 
 TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJoint) {
@@ -139,9 +140,9 @@ TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJ
       {"a portal on pins whose beam hangs on pin pieces of 0.3 x 0.001 m",
        pinnedPortal(".3,.001"),
        "25000000",
-       {" (ROTATION) TURNS 1573 RAD AND JOINT NO. ", " (X-TRANSLATION) MOVES 6294 M",
-        ", PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 RAD, A MOVEMENT OF 0.6 M, A TENTH OF "
-        "THE FRAME'S GREATEST EXTENT OF 6 M): NO RESULTS. ",
+       {" (ROTATION) TURNS 1573 RAD AND JOINT NO. ", " (X-TRANSLATION) MOVES 6294",
+        ", PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 RAD, OR A MOVEMENT OF 0.6, A TENTH OF "
+        "THE FRAME'S GREATEST EXTENT OF 6, IN THE UNITS OF ITS PROJECTIONS): NO RESULTS. ",
         kChecks}},
       {"the same portal, its beam joined to the columns",
        {{"2", "1,3,1,0,4,.3,.5", "2,1,2,6,0,.3,.5", "3,4,2,0,4,.3,.5"},
@@ -158,8 +159,9 @@ TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJ
       {"sliding bases held by a tie of 1e-8 of the members' area",
        portalOnATie(1e-8),
        "25000000",
-       {" (X-TRANSLATION) MOVES 1067 M, PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 RAD, A "
-        "MOVEMENT OF 1 M, A TENTH OF THE FRAME'S GREATEST EXTENT OF 10 M)",
+       {" (X-TRANSLATION) MOVES 1067, PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 RAD, OR A "
+        "MOVEMENT OF 1, A TENTH OF THE FRAME'S GREATEST EXTENT OF 10, IN THE UNITS OF ITS "
+        "PROJECTIONS)",
         kChecks}},
       {"sliding bases held by a tie of 1e-12 of the members' area",
        portalOnATie(1e-12),
@@ -176,11 +178,11 @@ TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJ
       {"a 10 m cantilever in 50 pieces turned 5.1 rad",
        cantilever(50, 10, false, 6375, 0, ".3,.5"),
        "20000000",
-       {"JOINT NO. 50 (ROTATION) TURNS 5.1 RAD AND JOINT NO. 50 (Y-TRANSLATION) MOVES 34 M"}},
+       {"JOINT NO. 50 (ROTATION) TURNS 5.1 RAD AND JOINT NO. 50 (Y-TRANSLATION) MOVES 34,"}},
       {"a 10 m cantilever in 280 pieces turned 5.1 rad",
        cantilever(280, 10, false, 6375, 0, ".3,.5"),
        "20000000",
-       {"JOINT NO. 280 (ROTATION) TURNS 5.1 RAD AND JOINT NO. 280 (Y-TRANSLATION) MOVES 34 M"}},
+       {"JOINT NO. 280 (ROTATION) TURNS 5.1 RAD AND JOINT NO. 280 (Y-TRANSLATION) MOVES 34,"}},
       {"a 10 m cantilever in 50 pieces, 10 kN at its tip",
        cantilever(50, 10, false, 10, 0, ".3,.5"),
        "20000000",
@@ -199,14 +201,36 @@ TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJ
       {"a ten-storey building with E typed in N/mm2",
        building(10, 30),
        "25000",
-       {"(X-TRANSLATION) MOVES 38.79 M", "A TENTH OF THE FRAME'S GREATEST EXTENT OF 30 M",
-        "CHECK E AND ITS UNITS (E = 25000 KN/M2 HERE; CONCRETE'S, 5000 SQR(FCK) N/MM2, IS "
-        "25000000 KN/M2 FOR M25)"}},
+       {"(X-TRANSLATION) MOVES 38.79,", "A TENTH OF THE FRAME'S GREATEST EXTENT OF 30,",
+        "CHECK E AND ITS UNITS (E = 25000 HERE, IN THE UNITS OF THE LOADS AND THE PROJECTIONS: "
+        "CONCRETE'S, 5000 SQR(FCK) N/MM2, IS 25000000 FOR M25 IN KN AND M, 25000 IN N AND MM)"}},
       {"the building with E in kN/m2", building(10, 30), "25000000", {}, 3 * 37 - 1, 0.0387948},
       {"a 30 m chimney in 300 pieces with E typed in N/mm2",
        cantilever(300, 30, true, 0, 10, "2,2"),
        "25000",
-       {"JOINT NO. 300 (X-TRANSLATION) MOVES 30.38 M", "TURNS 1.35 RAD"}},
+       {"JOINT NO. 300 (X-TRANSLATION) MOVES 30.38,", "TURNS 1.35 RAD"}},
+      // The four-hinged portal typed in N and mm, E 25,000 N/mm2: the same turns, movements of
+      // 6,293,928 mm past 600 mm, told in the frame's own units; E is right for them, and the
+      // message says what it is in both. Joined to its columns the portal sways 2.411 mm.
+      {"the portal on pin pieces typed in N and mm",
+       {{"4", "1,5,1,0,4000,300,500", "2,2,3,5900,0,300,500", "3,6,4,0,4000,300,500",
+         "4,1,2,50,0,300,1", "5,3,4,50,0,300,1"},
+        {"5,13,0,0", "6,14,0,0"},
+        {"3,10000", "11,4000", "0,0", "1,20", "0,0", "0,0", "0,0"}},
+       "25000",
+       {" (ROTATION) TURNS 1573 RAD AND JOINT NO. ", " (X-TRANSLATION) MOVES 6293928, PAST WHAT A "
+        "LINEAR ANALYSIS MEANS (A TURN OF 0.1 RAD, OR A MOVEMENT OF 600, A TENTH OF THE FRAME'S "
+        "GREATEST EXTENT OF 6000, IN THE UNITS OF ITS PROJECTIONS): NO RESULTS. CHECK E AND ITS "
+        "UNITS (E = 25000 HERE, IN THE UNITS OF THE LOADS AND THE PROJECTIONS: CONCRETE'S, 5000 "
+        "SQR(FCK) N/MM2, IS 25000000 FOR M25 IN KN AND M, 25000 IN N AND MM), THE SECTIONS"}},
+      {"the portal in N and mm, its beam joined to the columns",
+       {{"2", "1,3,1,0,4000,300,500", "2,1,2,6000,0,300,500", "3,4,2,0,4000,300,500"},
+        {"3,7,0,0", "4,8,0,0"},
+        {"3,10000", "11,4000", "0,0", "1,20", "0,0", "0,0"}},
+       "25000",
+       {},
+       2,
+       2.411},
       {"the chimney with E in kN/m2",
        cantilever(300, 30, true, 0, 10, "2,2"),
        "25000000",
@@ -356,14 +380,15 @@ TEST(SpaceMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJoi
       {"a ten-storey tower with E typed in N/mm2",
        tower("25000"),
        {"The 3D analysis stopped: JOINT NO. ", " (LINEAR DISPACEMENT +VE ALONG X) MOVES ",
-        "A TENTH OF THE FRAME'S GREATEST EXTENT OF 30 M",
-        "CHECK E AND ITS UNITS (E = 25000 KN/M2 HERE;"}},
+        "A TENTH OF THE FRAME'S GREATEST EXTENT OF 30,",
+        "CHECK E AND ITS UNITS (E = 25000 HERE,"}},
       {"the tower with E in kN/m2", tower("25000000"), {}},
       {"a cantilever pushed 16 m",
        bent,
        {"JOINT NO. 1 (ROTATIONAL DISPLACEMENT +VE ALONG Y) TURNS 6 RAD AND JOINT NO. 1 (LINEAR "
-        "DISPACEMENT +VE ALONG Z) MOVES 16 M, PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 "
-        "RAD, A MOVEMENT OF 0.4 M, A TENTH OF THE FRAME'S GREATEST EXTENT OF 4 M)"}},
+        "DISPACEMENT +VE ALONG Z) MOVES 16, PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 "
+        "RAD, OR A MOVEMENT OF 0.4, A TENTH OF THE FRAME'S GREATEST EXTENT OF 4, IN THE UNITS OF "
+        "ITS PROJECTIONS)"}},
       {"the cantilever pushed 53 mm", testing::cantilever(), {}},
       {"a level loop on a column without torsion stiffness",
        loop,
