@@ -36,6 +36,11 @@ namespace fs = std::filesystem;
 // settled the saves cut short as it began (clearLeftTemporaries).
 constexpr runtime::SaveTogether::Through kResultsKept = runtime::SaveTogether::Through::Kill;
 
+// Why a write-back failed, as a write that failed is told ("Device I/O error", "Disk full").
+std::string diskFailure(int error) {
+  return runtime::Error(runtime::writeErrorNumber(error)).description();
+}
+
 // The entry a program path names, found whatever its case, or where a new one would be made.
 fs::path entryOf(const host::Located& at) {
   return at.presence == host::Presence::Found ? at.entry : at.real;
@@ -236,7 +241,10 @@ void ResultSet::commit() {
   // goes once this returns, and a file renamed into place but never synced could be empty after
   // a machine stop with no mark left to refuse it. Each file is synced (not the whole drive), so
   // that a run never waits on what other programs have written to the drive.
-  for (const fs::path& w : written) runtime::syncFile(w);
+  for (std::size_t i = 0; i < written.size(); ++i)
+    if (const int error = runtime::syncFile(written[i]))
+      throw std::runtime_error(entries_[i].name + " could not be put on the disk (" +
+                               diskFailure(error) + ")");
   // In one burst told in the working folder's save note: a run killed between two renames is
   // finished at the next start (or when the suite sees the run end), so that the results are
   // never some of this run beside some of the last.
@@ -244,7 +252,11 @@ void ResultSet::commit() {
   for (std::size_t i = 0; i < entries_.size(); ++i)
     together.include(written[i], entryOf(targets[i]), folder_ + entries_[i].name);
   together.commit();
-  if (!targets.empty()) runtime::syncFolder(entryOf(targets.front()).parent_path());
+  // The mark stays over results in place whose renames may not be on the disk.
+  if (!targets.empty())
+    if (const int error = runtime::syncFolder(entryOf(targets.front()).parent_path()))
+      throw std::runtime_error("the results put in place in " + folder_ +
+                               " could not be put on the disk (" + diskFailure(error) + ")");
   done_ = true;
 }
 
@@ -445,8 +457,11 @@ void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& file
       }
     } else {
       // On the disk before they replace the files, and the renames after.
-      for (const std::string& t : written)
-        if (auto real = host::realPath(t)) runtime::syncFile(*real);
+      for (std::size_t i = 0; i < written.size(); ++i)
+        if (auto real = host::realPath(written[i]))
+          if (const int error = runtime::syncFile(*real))
+            throw std::runtime_error(nameOf(files[i].first) + " could not be written (" +
+                                     diskFailure(error) + ")");
       for (std::size_t i = 0; i < files.size(); ++i) putInPlace(written[i], files[i].first);
       std::set<fs::path> folders;
       for (const auto& [path, bytes] : files)
