@@ -51,7 +51,8 @@ std::string nameOf(const std::string& programPath) {
 }
 
 // Why the file cannot be replaced, "" when it can; `where` (when given) is set to where it is.
-std::string blocked(const std::string& programPath, host::Located* where = nullptr) {
+std::string blocked(const std::string& programPath, host::Located* where = nullptr,
+                    bool inWorkingFolder = true) {
   host::Located at;
   try {
     at = host::locate(programPath);
@@ -62,12 +63,19 @@ std::string blocked(const std::string& programPath, host::Located* where = nullp
   }
   if (where) *where = at;
   const std::string name = nameOf(programPath);
+  // A file saved where the user chose is told by its own folder.
+  const auto elsewhere = [&](const char* why) {
+    return name + " cannot be written: " + host::whyUnwritable(programPath).value_or(why);
+  };
   if (at.presence == host::Presence::FolderMissing)
-    return name + " cannot be written: the working folder is missing";
+    return inWorkingFolder ? name + " cannot be written: the working folder is missing"
+                           : elsewhere("its folder does not exist");
   if (at.presence != host::Presence::Found) return "";
   std::error_code ec;
   if (fs::is_directory(at.real, ec))
-    return name + " cannot be written: a folder of that name is in the working folder";
+    return inWorkingFolder
+               ? name + " cannot be written: a folder of that name is in the working folder"
+               : elsewhere("it is a folder");
   if (host::attributesOf(at.real) & host::vbReadOnly)
     return name + " is read-only, so it could not be written";
   return "";
@@ -425,7 +433,8 @@ std::string RunMark::reason(const std::string& folder, const std::string& engine
 
 void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& files) {
   for (const auto& [path, bytes] : files)
-    if (std::string why = blocked(path); !why.empty()) throw std::runtime_error(why);
+    if (std::string why = blocked(path, nullptr, false); !why.empty())
+      throw std::runtime_error(why);
   // The files are put in place in one burst told in the save note of the working folder: a save
   // cut short (the suite killed between two renames) is finished at the next start, so that a
   // Finish's files are never a mixture of two Finishes. Without a working folder (no suite has
