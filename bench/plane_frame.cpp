@@ -94,8 +94,9 @@ void BM_PlaneAnalysisRun(benchmark::State& state) {
   state.counters["members"] = static_cast<double>(f.members.size());
 }
 
-// What a plane run asks of its solution beside solving it: whether a linear analysis can mean its
-// movements (the frame's extent found from its members, every freedom read against the range).
+// What a plane run asks of its factor and solution beside solving it: whether a weak pivot holds a
+// mechanism, and whether a linear analysis can mean its movements (the frame's extent found from
+// its members, every freedom read against the range).
 void BM_PlaneStabilityDecision(benchmark::State& state) {
   const Frame f = frameOf(state);
   kvt::analysis::SymmetricSolver k(f.freeDofs);
@@ -107,6 +108,7 @@ void BM_PlaneStabilityDecision(benchmark::State& state) {
         d, kvt::analysis::planeRotations(f.members, f.freeDofs),
         kvt::analysis::planeLinearRange(f.members, f.freeDofs));
     benchmark::DoNotOptimize(meaning.holds());
+    benchmark::DoNotOptimize(kvt::analysis::planeRoundOffMechanism(k, f.members, f.freeDofs));
   }
   state.counters["dofs"] = f.freeDofs;
 }

@@ -93,8 +93,8 @@ SolvedFrame solvedFrame(const kvt::testing::SpaceFrame& frame) {
   return s;
 }
 
-// What a space run asks of its solution beside solving it, as BM_PlaneStabilityDecision; its
-// rotations are the first three freedoms of each joint.
+// What a space run asks of its factor and solution beside solving it, as
+// BM_PlaneStabilityDecision; its rotations are the first three freedoms of each joint.
 void BM_SpaceStabilityDecision(benchmark::State& state) {
   SolvedFrame s = solvedFrame(buildingFrame(static_cast<int>(state.range(0)),
                                             static_cast<int>(state.range(1)),
@@ -108,6 +108,7 @@ void BM_SpaceStabilityDecision(benchmark::State& state) {
         s.displacements, rotation,
         kvt::analysis::linearRangeOf(kvt::analysis::greatestExtent(s.places, dofs)));
     benchmark::DoNotOptimize(meaning.holds());
+    benchmark::DoNotOptimize(kvt::analysis::roundOffMechanism(s.k, s.places, dofs));
   }
   state.counters["freedoms"] = dofs;
 }

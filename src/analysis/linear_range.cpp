@@ -1,5 +1,6 @@
 #include "analysis/linear_range.h"
 
+#include <Eigen/Geometry>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -103,6 +104,67 @@ double greatestExtent(const std::vector<MemberPlace>& members, int free) {
   return greatest;
 }
 
+namespace {
+
+using Vector3 = Eigen::Vector3d;
+
+// The deformation of a member under end movements `at` (a freedom's movement, 0 where it is
+// held): the most of its stretch over its length, each end's turn against its chord (about the
+// axes across it) and its twist, each a pure number. 0 for a rigid body's movement.
+double deformationOf(const MemberPlace& m, const std::function<double(int)>& at) {
+  const Vector3 projection(m.projection[0], m.projection[1], m.projection[2]);
+  const double length = projection.norm();
+  if (!(length > 0) || !std::isfinite(length)) return 0;
+  const Vector3 axis = projection / length;
+  const auto end = [&](const std::array<int, 6>& d, int from) {
+    return Vector3(at(d[from]), at(d[from + 1]), at(d[from + 2]));
+  };
+  const Vector3 turn1 = m.turnSense * end(m.first, 0), turn2 = m.turnSense * end(m.second, 0);
+  const Vector3 apart = end(m.second, 3) - end(m.first, 3);
+  // The turn of its chord: the rigid body's turn that carries its first end's movement to its
+  // second's, about the axes across it.
+  const Vector3 chord = axis.cross(apart) / length;
+  const auto& holds = m.holds;
+  const Vector3 y(m.acrossY[0], m.acrossY[1], m.acrossY[2]);
+  const auto across = [&](const Vector3& v) {
+    if (holds[2] && holds[3]) return (v - v.dot(axis) * axis).norm();
+    // A turn it does not hold against is no deformation of it.
+    return std::max(holds[2] ? std::abs(y.dot(v)) : 0.0,
+                    holds[3] ? std::abs(axis.cross(y).dot(v)) : 0.0);
+  };
+  return std::max({holds[0] ? std::abs(axis.dot(apart)) / length : 0.0, across(turn1 - chord),
+                   across(turn2 - chord), holds[1] ? std::abs(axis.dot(turn2 - turn1)) : 0.0});
+}
+
+}  // namespace
+
+int roundOffMechanism(const SymmetricSolver& k, const std::vector<MemberPlace>& members,
+                      int free) {
+  if (free <= 0 || k.size() < free) return -1;
+  const std::vector<int> weak = k.weakPivots(kWeakPivotShare, kMostWeakPivots);
+  if (weak.empty()) return -1;
+  const double extent = greatestExtent(members, free);
+  Eigen::MatrixXd unit = Eigen::MatrixXd::Zero(k.size(), static_cast<Eigen::Index>(weak.size()));
+  for (std::size_t c = 0; c < weak.size(); ++c) unit(weak[c], static_cast<Eigen::Index>(c)) = 1;
+  const Eigen::MatrixXd modes = k.solveAll(unit);
+  for (std::size_t c = 0; c < weak.size(); ++c) {
+    const auto mode = modes.col(static_cast<Eigen::Index>(c));
+    if (!mode.allFinite()) return weak[c];
+    const auto at = [&](int d) { return d >= 1 && d <= free ? mode(d - 1) : 0.0; };
+    // How far the mode moves: its greatest turn, or movement as a share of the frame's extent.
+    double movement = 0, deformation = 0;
+    for (const MemberPlace& m : members) {
+      for (const auto* e : {&m.first, &m.second})
+        for (int i = 0; i < 6; ++i)
+          movement = std::max(movement, std::abs(at((*e)[static_cast<std::size_t>(i)])) /
+                                            (i < 3 || !(extent > 0) ? 1 : extent));
+      deformation = std::max(deformation, deformationOf(m, at));
+    }
+    if (movement > 0 && deformation <= kRigidDeformation * movement) return weak[c];
+  }
+  return -1;
+}
+
 LinearMeaning::LinearMeaning(const Eigen::Ref<const Eigen::MatrixXd>& x,
                              const std::vector<bool>& rotation, const LinearRange& range)
     : range_(range) {
@@ -134,17 +196,21 @@ std::string figure(double v) {
 }  // namespace
 
 std::string LinearMeaning::why(const std::function<std::string(int)>& where, double modulus) const {
+  // A frame is typed in kN and m or in N and mm: its movements are told in the units of its
+  // projections, and E in those of its loads and projections, whichever they are.
   std::string moves;
   if (turning_ >= 0) moves = where(turning_) + " TURNS " + figure(turn_) + " RAD";
   if (moving_ >= 0)
-    moves += (moves.empty() ? "" : " AND ") + where(moving_) + " MOVES " + figure(movement_) + " M";
+    moves += (moves.empty() ? "" : " AND ") + where(moving_) + " MOVES " + figure(movement_);
   std::string range = "A TURN OF " + figure(range_.turn) + " RAD";
   if (std::isfinite(range_.movement))
-    range += ", A MOVEMENT OF " + figure(range_.movement) +
-             " M, A TENTH OF THE FRAME'S GREATEST EXTENT OF " + figure(range_.extent) + " M";
+    range += ", OR A MOVEMENT OF " + figure(range_.movement) +
+             ", A TENTH OF THE FRAME'S GREATEST EXTENT OF " + figure(range_.extent) +
+             ", IN THE UNITS OF ITS PROJECTIONS";
   const std::string e =
       modulus > 0 ? "E AND ITS UNITS (E = " + runtime::CStr(modulus) +
-                        " KN/M2 HERE; CONCRETE'S, 5000 SQR(FCK) N/MM2, IS 25000000 KN/M2 FOR M25), "
+                        " HERE, IN THE UNITS OF THE LOADS AND THE PROJECTIONS: CONCRETE'S, 5000 "
+                        "SQR(FCK) N/MM2, IS 25000000 FOR M25 IN KN AND M, 25000 IN N AND MM), "
                   : std::string("E AND ITS UNITS, ");
   return moves + ", PAST WHAT A LINEAR ANALYSIS MEANS (" + range + "): NO RESULTS. CHECK " + e +
          "THE SECTIONS, THE LOADS, THE SUPPORTS AND ANY PIN MADE OF A SHORT SOFT PIECE (IT TURNS "

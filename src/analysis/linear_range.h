@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/solver.h"
+
 namespace kvt::analysis {
 
 // A linear analysis takes each member's turn for its sine and its tangent and leaves the frame
@@ -39,17 +41,41 @@ LinearRange linearRangeOf(double extent);
 // and only a lost pivot decides.
 LinearRange nominalStiffnessRange();
 
-// A member as the extent of its frame is found from it: the freedom numbers of each end (1 to
-// `free` are free; a restrained one, or 0 in an unused slot, holds the end in place) and its
-// projections from its first end to its second.
+// A member as the extent of its frame and its movements are found from it: the freedom numbers
+// of each end, its turns about X, Y and Z, then its movements along X, Y and Z (1 to `free` are
+// free; a restrained one, or 0 in an unused slot, holds the end in place), and its projections
+// from its first end to its second. A plane frame's turn, about Z, is taken clockwise: its
+// `turnSense` is -1.
 struct MemberPlace {
   std::array<int, 6> first{}, second{};
   std::array<double, 3> projection{};
+  double turnSense = 1;
+  // What it holds against (a section typed 0 holds nothing): its stretch, its twist, and its turn
+  // against its chord about its own axes y and z; `acrossY` is its own axis y where it does not
+  // hold against both turns.
+  std::array<bool, 4> holds{true, true, true, true};
+  std::array<double, 3> acrossY{};
 };
 // The frame's greatest extent along an axis (m): its joints placed by the members' projections
 // from one joint of each connected part, two ends being one joint where they share a free
 // freedom (a support's end is where its member puts it). The greatest over the parts.
 double greatestExtent(const std::vector<MemberPlace>& members, int free);
+
+// A factorisation keeps a pivot where round-off alone holds a mechanism: a member cut into a
+// thousand pieces on a pin keeps its pivots at some ten-billionths of their diagonal, where the
+// sound frame beside a stub 1 mm long keeps one at a hundred-billionth; no share of the diagonal
+// tells them apart, however finely the members are cut. What a weak pivot moves does: a unit
+// load at its freedom moves a mechanism as a rigid body, every member deforming (stretching,
+// turning against its chord, twisting) by round-off of the movement, where some member of a frame
+// that stands deforms by a share of it no smaller than one over the members in its path.
+inline constexpr double kWeakPivotShare = 1e-4;     // of its diagonal: looked at again below it
+inline constexpr std::size_t kMostWeakPivots = 64;  // the weakest, each looked at by a solution
+inline constexpr double kRigidDeformation = 1e-6;   // of the movement: a rigid body's at most
+
+// The 0-based freedom of a mechanism that the factorisation of `k` (which kept its pivots) holds
+// by round-off alone, else -1. `members` are the frame's, `free` its free freedoms.
+int roundOffMechanism(const SymmetricSolver& k, const std::vector<MemberPlace>& members,
+                      int free);
 
 // The movements of a solution `x` (row a freedom, column a load case) against a range:
 // `rotation` tells the freedoms that are turns (the others are movements along an axis, m).

@@ -58,13 +58,25 @@ std::vector<bool> planeRotations(const std::vector<PlaneMember>& members, int fr
   return rotation;
 }
 
-LinearRange planeLinearRange(const std::vector<PlaneMember>& members, int free) {
+std::vector<MemberPlace> planePlaces(const std::vector<PlaneMember>& members) {
   std::vector<MemberPlace> places;
   places.reserve(members.size());
+  // Each end's turn (clockwise, about Z) and its movements along X and Y.
   for (const PlaneMember& m : members)
-    places.push_back(
-        {{m.dof[0], m.dof[1], m.dof[2]}, {m.dof[3], m.dof[4], m.dof[5]}, {m.dx, m.dy, 0}});
-  return linearRangeOf(greatestExtent(places, free));
+    places.push_back({{0, 0, m.dof[0], m.dof[1], m.dof[2], 0},
+                      {0, 0, m.dof[3], m.dof[4], m.dof[5], 0},
+                      {m.dx, m.dy, 0},
+                      -1});
+  return places;
+}
+
+LinearRange planeLinearRange(const std::vector<PlaneMember>& members, int free) {
+  return linearRangeOf(greatestExtent(planePlaces(members), free));
+}
+
+int planeRoundOffMechanism(const SymmetricSolver& k, const std::vector<PlaneMember>& members,
+                           int free) {
+  return roundOffMechanism(k, planePlaces(members), free);
 }
 
 void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& members, double e) {
@@ -732,7 +744,8 @@ struct Run {
       assemblePlaneFrame(k, members, static_cast<double>(e));
       std::vector<FixedEndRow> fixedEnd;
       Eigen::VectorXd d;
-      const int moving = k.factorize() ? -1 : k.unstableDof();
+      int moving = k.factorize() ? -1 : k.unstableDof();
+      if (moving < 0) moving = planeRoundOffMechanism(k, members, n);
       if (moving < 0) {
         const Eigen::VectorXd loads = readMemberLoads(combination, members.size(), fixedEnd);
         d = k.solve(loads.head(std::max(n, 0)));

@@ -54,9 +54,16 @@ void assemblePlaneFrame(SymmetricSolver& k, const std::vector<PlaneMember>& memb
 // Which of the free freedoms 1 to `free` of the members turn (the first of each end's three):
 // entry i for freedom i + 1, as LinearMeaning takes them.
 std::vector<bool> planeRotations(const std::vector<PlaneMember>& members, int free);
+// The members' ends and projections, as the frame's extent and a mechanism held by round-off are
+// found from them.
+std::vector<MemberPlace> planePlaces(const std::vector<PlaneMember>& members);
 // The movements a linear analysis of the members means: 0.1 rad, and a tenth of the frame's
 // greatest extent.
 LinearRange planeLinearRange(const std::vector<PlaneMember>& members, int free);
+// Whether the members on the factorised `k` (which kept its pivots) are a mechanism held only by
+// round-off: its 0-based freedom, else -1 (see roundOffMechanism).
+int planeRoundOffMechanism(const SymmetricSolver& k, const std::vector<PlaneMember>& members,
+                           int free);
 
 // The member's 21 loads in the order of the load file index k = 1..21 (slot k - 1), then the
 // width in mm carried along for the member load file.

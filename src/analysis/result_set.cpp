@@ -36,6 +36,11 @@ namespace fs = std::filesystem;
 // settled the saves cut short as it began (clearLeftTemporaries).
 constexpr runtime::SaveTogether::Through kResultsKept = runtime::SaveTogether::Through::Kill;
 
+// Why a write-back failed, as a write that failed is told ("Device I/O error", "Disk full").
+std::string diskFailure(int error) {
+  return runtime::Error(runtime::writeErrorNumber(error)).description();
+}
+
 // The entry a program path names, found whatever its case, or where a new one would be made.
 fs::path entryOf(const host::Located& at) {
   return at.presence == host::Presence::Found ? at.entry : at.real;
@@ -46,7 +51,8 @@ std::string nameOf(const std::string& programPath) {
 }
 
 // Why the file cannot be replaced, "" when it can; `where` (when given) is set to where it is.
-std::string blocked(const std::string& programPath, host::Located* where = nullptr) {
+std::string blocked(const std::string& programPath, host::Located* where = nullptr,
+                    bool inWorkingFolder = true) {
   host::Located at;
   try {
     at = host::locate(programPath);
@@ -57,12 +63,19 @@ std::string blocked(const std::string& programPath, host::Located* where = nullp
   }
   if (where) *where = at;
   const std::string name = nameOf(programPath);
+  // A file saved where the user chose is told by its own folder.
+  const auto elsewhere = [&](const char* why) {
+    return name + " cannot be written: " + host::whyUnwritable(programPath).value_or(why);
+  };
   if (at.presence == host::Presence::FolderMissing)
-    return name + " cannot be written: the working folder is missing";
+    return inWorkingFolder ? name + " cannot be written: the working folder is missing"
+                           : elsewhere("its folder does not exist");
   if (at.presence != host::Presence::Found) return "";
   std::error_code ec;
   if (fs::is_directory(at.real, ec))
-    return name + " cannot be written: a folder of that name is in the working folder";
+    return inWorkingFolder
+               ? name + " cannot be written: a folder of that name is in the working folder"
+               : elsewhere("it is a folder");
   if (host::attributesOf(at.real) & host::vbReadOnly)
     return name + " is read-only, so it could not be written";
   return "";
@@ -236,7 +249,10 @@ void ResultSet::commit() {
   // goes once this returns, and a file renamed into place but never synced could be empty after
   // a machine stop with no mark left to refuse it. Each file is synced (not the whole drive), so
   // that a run never waits on what other programs have written to the drive.
-  for (const fs::path& w : written) runtime::syncFile(w);
+  for (std::size_t i = 0; i < written.size(); ++i)
+    if (const int error = runtime::syncFile(written[i]))
+      throw std::runtime_error(entries_[i].name + " could not be put on the disk (" +
+                               diskFailure(error) + ")");
   // In one burst told in the working folder's save note: a run killed between two renames is
   // finished at the next start (or when the suite sees the run end), so that the results are
   // never some of this run beside some of the last.
@@ -244,7 +260,11 @@ void ResultSet::commit() {
   for (std::size_t i = 0; i < entries_.size(); ++i)
     together.include(written[i], entryOf(targets[i]), folder_ + entries_[i].name);
   together.commit();
-  if (!targets.empty()) runtime::syncFolder(entryOf(targets.front()).parent_path());
+  // The mark stays over results in place whose renames may not be on the disk.
+  if (!targets.empty())
+    if (const int error = runtime::syncFolder(entryOf(targets.front()).parent_path()))
+      throw std::runtime_error("the results put in place in " + folder_ +
+                               " could not be put on the disk (" + diskFailure(error) + ")");
   done_ = true;
 }
 
@@ -413,7 +433,8 @@ std::string RunMark::reason(const std::string& folder, const std::string& engine
 
 void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& files) {
   for (const auto& [path, bytes] : files)
-    if (std::string why = blocked(path); !why.empty()) throw std::runtime_error(why);
+    if (std::string why = blocked(path, nullptr, false); !why.empty())
+      throw std::runtime_error(why);
   // The files are put in place in one burst told in the save note of the working folder: a save
   // cut short (the suite killed between two renames) is finished at the next start, so that a
   // Finish's files are never a mixture of two Finishes. Without a working folder (no suite has
@@ -445,8 +466,11 @@ void writeAllOrNone(const std::vector<std::pair<std::string, std::string>>& file
       }
     } else {
       // On the disk before they replace the files, and the renames after.
-      for (const std::string& t : written)
-        if (auto real = host::realPath(t)) runtime::syncFile(*real);
+      for (std::size_t i = 0; i < written.size(); ++i)
+        if (auto real = host::realPath(written[i]))
+          if (const int error = runtime::syncFile(*real))
+            throw std::runtime_error(nameOf(files[i].first) + " could not be written (" +
+                                     diskFailure(error) + ")");
       for (std::size_t i = 0; i < files.size(); ++i) putInPlace(written[i], files[i].first);
       std::set<fs::path> folders;
       for (const auto& [path, bytes] : files)

@@ -41,7 +41,9 @@ class ResultSet {
 
   // Puts every file in place, a file the run never opened empty, and on the disk (its data and
   // its entry) before it returns, so that a mark cleared after it never outlives them through a
-  // machine stop. Raises, putting nothing in place, when a result file is read-only or a folder.
+  // machine stop. Raises, putting nothing in place, when a result file is read-only or a folder,
+  // or when a file's data cannot be put on the disk (its write-back failed); and, the files put in
+  // place, when their renames cannot be, so that the run's mark stays over them.
   void commit();
   // The run stopped with `line`: the report keeps what it holds and ends with `line`, every
   // other file is emptied, and each is put in place where that can be done. Never raises.

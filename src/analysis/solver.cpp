@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <Eigen/SparseCholesky>
+#include <algorithm>
 #include <cmath>
 
 namespace kvt::analysis {
@@ -62,9 +63,10 @@ struct SymmetricSolver::Factor {
   Factor(const Factor&) = delete;
   Factor& operator=(const Factor&) = delete;
 
-  // True when every pivot of the CHOLMOD factor holds against K's own diagonal entry.
+  // True when every pivot of the CHOLMOD factor holds against K's own diagonal entry; `shares`
+  // takes each freedom's pivot over its diagonal entry.
   bool choleskyHolds(const Eigen::SparseMatrix<double>& k, const Eigen::VectorXd& diagonal,
-                     double pivotTolerance) {
+                     double pivotTolerance, std::vector<double>& shares) {
     cholmod_sparse a{};
     a.nrow = a.ncol = static_cast<std::size_t>(k.rows());
     a.nzmax = static_cast<std::size_t>(k.nonZeros());
@@ -88,6 +90,7 @@ struct SymmetricSolver::Factor {
     auto pivotHolds = [&](std::size_t j, double entry, bool squared) {
       const double d = squared ? entry * entry : entry;
       const double scale = std::abs(diagonal(perm[j]));
+      shares[static_cast<std::size_t>(perm[j])] = d / scale;
       return std::isfinite(d) && d > pivotTolerance * scale && scale != 0.0;
     };
     if (cholesky->is_super) {
@@ -147,6 +150,7 @@ SymmetricSolver& SymmetricSolver::operator=(SymmetricSolver&&) noexcept = defaul
 void SymmetricSolver::reset(int size) {
   size_ = size < 0 ? 0 : size;
   unstableDof_ = -1;
+  pivotShares_.clear();
   entries_.clear();
   factor_.reset();
 }
@@ -158,13 +162,15 @@ void SymmetricSolver::add(int row, int col, double value) {
 
 bool SymmetricSolver::factorize(double pivotTolerance) {
   unstableDof_ = -1;
+  pivotShares_.assign(static_cast<std::size_t>(size_), 1.0);
   factor_ = std::make_unique<Factor>();
   if (size_ == 0) return true;
   Eigen::SparseMatrix<double>& k = factor_->k;
   k.resize(size_, size_);
   k.setFromTriplets(entries_.begin(), entries_.end());
   Eigen::VectorXd diagonal = k.diagonal();
-  if (size_ < kSupernodalFrom || !factor_->choleskyHolds(k, diagonal, pivotTolerance)) {
+  if (size_ < kSupernodalFrom ||
+      !factor_->choleskyHolds(k, diagonal, pivotTolerance, pivotShares_)) {
     factor_->useLdlt = true;
     factor_->ldlt.compute(k);
     // Only CHOLMOD's solutions are refined against K: it goes here, as soon as it can.
@@ -179,6 +185,7 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
       const auto& indices = factor_->ldlt.permutationPinv().indices();
       for (int i = 0; i < size_ && unstableDof_ < 0; ++i) {
         const double d = pivots(i), scale = std::abs(permutedDiagonal(i));
+        pivotShares_[static_cast<std::size_t>(indices(i))] = d / scale;
         if (!std::isfinite(d) || !(d > pivotTolerance * scale) || scale == 0.0)
           unstableDof_ = indices(i);
       }
@@ -187,9 +194,27 @@ bool SymmetricSolver::factorize(double pivotTolerance) {
   }
   if (unstableDof_ >= 0) {
     factor_.reset();
+    pivotShares_.clear();
     return false;
   }
   return true;
+}
+
+std::vector<int> SymmetricSolver::weakPivots(double share, std::size_t most) const {
+  std::vector<int> weak;
+  for (std::size_t i = 0; i < pivotShares_.size(); ++i)
+    if (pivotShares_[i] < share) weak.push_back(static_cast<int>(i));
+  const auto weaker = [this](int a, int b) {
+    return pivotShares_[static_cast<std::size_t>(a)] < pivotShares_[static_cast<std::size_t>(b)];
+  };
+  if (weak.size() > most) {
+    std::partial_sort(weak.begin(), weak.begin() + static_cast<std::ptrdiff_t>(most), weak.end(),
+                      weaker);
+    weak.resize(most);
+  } else {
+    std::sort(weak.begin(), weak.end(), weaker);
+  }
+  return weak;
 }
 
 Eigen::VectorXd SymmetricSolver::solve(const Eigen::VectorXd& loads) const {

@@ -41,6 +41,11 @@ class SymmetricSolver {
   bool unstable() const { return unstableDof_ >= 0; }
   int unstableDof() const { return unstableDof_; }
 
+  // After a successful factorize(): the 0-based freedoms whose pivots held by less than `share`
+  // of their own diagonal entries, the weakest first, at most `most` of them. A mechanism that
+  // round-off holds keeps its pivot so (see roundOffMechanism in linear_range.h).
+  std::vector<int> weakPivots(double share, std::size_t most) const;
+
   // x = K⁻¹·f, one column per load case. Only after a successful factorize().
   Eigen::VectorXd solve(const Eigen::VectorXd& loads) const;
   Eigen::MatrixXd solveAll(const Eigen::MatrixXd& loads) const;
@@ -49,6 +54,7 @@ class SymmetricSolver {
   struct Factor;
   int size_ = 0;
   int unstableDof_ = -1;
+  std::vector<double> pivotShares_;  // freedom by freedom: its pivot over its diagonal entry
   std::vector<Eigen::Triplet<double>> entries_;
   std::unique_ptr<Factor> factor_;
 };

@@ -211,11 +211,16 @@ bool assembleSpaceStiffness(SpaceRunModel& model) {
     const SpaceMemberRecord m = readSpaceMember(model.input4, model, false);
     // Each end by its rotations and translations: rotations at I, at T, translations at I, at T.
     const auto& d = m.dofNumbers;
+    const SpaceAxes axes = spaceMemberAxes(m);
+    const double e = model.elasticModulus, g = model.shearModulus;
     model.places.push_back({{d[0], d[1], d[2], d[6], d[7], d[8]},
                             {d[3], d[4], d[5], d[9], d[10], d[11]},
-                            {m.projX, m.projY, m.projZ}});
-    const auto k = spaceMemberStiffness(m, spaceMemberAxes(m), model.elasticModulus,
-                                        model.shearModulus);
+                            {m.projX, m.projY, m.projZ},
+                            1,
+                            {e * m.area != 0, g * m.torsionConstant != 0, e * m.inertia1 != 0,
+                             e * m.inertia2 != 0},
+                            {axes.y.x(), axes.y.y(), axes.y.z()}});
+    const auto k = spaceMemberStiffness(m, axes, model.elasticModulus, model.shearModulus);
     if (!k.allFinite())
       throw InputFault("Member " + runtime::CStr(m.memberNumber) + " in " + model.input4.name() +
                        " (line " + std::to_string(model.input4.line()) +
@@ -303,9 +308,12 @@ void runInOrder(SpaceRunModel& model, ResultSet& results, SpaceRunOutcome& outco
   const auto where = [](int dof) {
     return "JOINT NO. " + std::to_string(dof / 6 + 1) + " (" + kFreedomLabels[dof % 6] + ")";
   };
-  if (!assembleSpaceStiffness(model)) {
+  const int moving = assembleSpaceStiffness(model)
+                         ? roundOffMechanism(model.stiffness, model.places, model.dofCount)
+                         : model.stiffness.unstableDof();
+  if (moving >= 0) {
     outcome.status = RunEnd::Unstable;
-    outcome.message = unstableStructureMessage(where(model.stiffness.unstableDof()));
+    outcome.message = unstableStructureMessage(where(moving));
     runtime::Write(kApm1Doc, outcome.message);
     return;
   }

@@ -84,7 +84,13 @@ void copy(std::string_view source, std::string_view destination, bool overwrite,
   // A copy over a file is on the disk before it replaces it, and the rename after: a machine
   // stop leaves the old file or the copy, never a file emptied by the stop.
   const bool replaces = to.presence == Presence::Found;
-  if (!ec && replaces) runtime::syncFile(temporary);
+  int unsynced = 0;
+  if (!ec && replaces) unsynced = runtime::syncFile(temporary);
+  if (unsynced) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    runtime::raiseUnlessSynced(unsynced);
+  }
   if (!ec) fs::rename(temporary, to.real, ec);
   if (!ec && replaces) runtime::syncFolder(to.real.parent_path());
   if (ec) {

@@ -16,16 +16,27 @@ enum class DiskSync {
   Folder,  // a folder's entries: the renames, creations and removals in it
 };
 
+// Each sync returns 0 once what it syncs is on the disk, or where the file system keeps nothing
+// to sync (a file that cannot be opened is left as it is, a file system without syncs is taken as
+// it is); else the error of a write-back that failed (EIO, ENOSPC, EDQUOT): the data may not be
+// on the disk, and whatever waits for it must not go on.
 // Syncs the file open as `fd`, which is `path`.
-void syncOpenFile(int fd, const std::filesystem::path& path) noexcept;
-// Syncs the file `path` (a real path). A file that cannot be opened is left as it is.
-void syncFile(const std::filesystem::path& path) noexcept;
+int syncOpenFile(int fd, const std::filesystem::path& path) noexcept;
+// Syncs the file `path` (a real path).
+int syncFile(const std::filesystem::path& path) noexcept;
 // Syncs the entries of the folder `folder` (a real path).
-void syncFolder(const std::filesystem::path& folder) noexcept;
+int syncFolder(const std::filesystem::path& folder) noexcept;
+// Raises the file statements' error for a write-back that failed with `error` (Disk full, or
+// Device I/O error); nothing for 0.
+void raiseUnlessSynced(int error);
 
 // Told of every sync once it is made: what kind, and the real path synced. Empty: none. For tests
 // that check a step waits for its data.
 using DiskSyncWatcher = std::function<void(DiskSync, const std::filesystem::path&)>;
 void watchDiskSyncs(DiskSyncWatcher watcher);
+// Gives each sync the error it returns in place of its own (0: its own), for tests of a
+// write-back that fails. Empty: none.
+using DiskSyncFault = std::function<int(DiskSync, const std::filesystem::path&)>;
+void failDiskSyncs(DiskSyncFault fault);
 
 }  // namespace runtime

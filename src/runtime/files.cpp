@@ -139,8 +139,9 @@ void replaceWith(const std::filesystem::path& temporary, const std::filesystem::
 void replaceOnDisk(const std::filesystem::path& temporary, const std::filesystem::path& target) {
   std::error_code ec;
   const bool replaces = std::filesystem::exists(target, ec);
-  if (replaces) syncFile(temporary);
+  if (replaces) raiseUnlessSynced(syncFile(temporary));
   replaceWith(temporary, target);
+  // Once renamed the new file is in place whatever the folder's sync says.
   if (replaces) syncFolder(target.parent_path());
 }
 

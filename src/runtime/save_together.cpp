@@ -52,7 +52,7 @@ Note& note() {
 // on when `onDisk`.
 void noteLines(const std::string& lines, bool onDisk = true) {
   detail::writeWhole(note().fd, lines);
-  if (onDisk) syncOpenFile(note().fd, note().path);
+  if (onDisk) raiseUnlessSynced(syncOpenFile(note().fd, note().path));
 }
 
 void noteLine(std::string line) {
@@ -71,7 +71,7 @@ void openNote(const std::string& folder, bool onDisk = true) {
   // leaves this save to this process; the lock goes with the process however it ends.
   ::flock(fd, LOCK_EX | LOCK_NB);
   note() = {made, fd};
-  if (onDisk) syncFolder(made.parent_path());
+  if (onDisk) raiseUnlessSynced(syncFolder(made.parent_path()));
   noteLines(std::string(kFirstLine) + "\n" + std::string(kProcessMark) + processIdentity() + "\n",
             onDisk);
 }
@@ -134,7 +134,7 @@ void SaveTogether::include(const fs::path& temporary, const fs::path& target,
     // Kept through a kill, the steps are told all at once as the burst begins.
     if (through_ == Through::MachineStop) {
       openNote(noteFolder_);
-      syncFile(temporary);
+      raiseUnlessSynced(syncFile(temporary));
       noteLines(stepLine(temporary, programPath));
     }
   } catch (...) {

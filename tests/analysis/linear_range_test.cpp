@@ -119,8 +119,9 @@ class PlaneMovements : public ::testing::Test {
 };
 
 const char* const kChecks =
-    "CHECK E AND ITS UNITS (E = 25000000 KN/M2 HERE; CONCRETE'S, 5000 SQR(FCK) N/MM2, IS "
-    "25000000 KN/M2 FOR M25), THE SECTIONS, THE LOADS, THE SUPPORTS AND ANY PIN MADE OF A SHORT "
+    "CHECK E AND ITS UNITS (E = 25000000 HERE, IN THE UNITS OF THE LOADS AND THE PROJECTIONS: "
+    "CONCRETE'S, 5000 SQR(FCK) N/MM2, IS 25000000 FOR M25 IN KN AND M, 25000 IN N AND MM), THE "
+    "SECTIONS, THE LOADS, THE SUPPORTS AND ANY PIN MADE OF A SHORT "
     "SOFT PIECE (IT TURNS AS FREELY AS A HINGE)";
 
 TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJoint) {
@@ -139,9 +140,9 @@ TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJ
       {"a portal on pins whose beam hangs on pin pieces of 0.3 x 0.001 m",
        pinnedPortal(".3,.001"),
        "25000000",
-       {" (ROTATION) TURNS 1573 RAD AND JOINT NO. ", " (X-TRANSLATION) MOVES 6294 M",
-        ", PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 RAD, A MOVEMENT OF 0.6 M, A TENTH OF "
-        "THE FRAME'S GREATEST EXTENT OF 6 M): NO RESULTS. ",
+       {" (ROTATION) TURNS 1573 RAD AND JOINT NO. ", " (X-TRANSLATION) MOVES 6294",
+        ", PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 RAD, OR A MOVEMENT OF 0.6, A TENTH OF "
+        "THE FRAME'S GREATEST EXTENT OF 6, IN THE UNITS OF ITS PROJECTIONS): NO RESULTS. ",
         kChecks}},
       {"the same portal, its beam joined to the columns",
        {{"2", "1,3,1,0,4,.3,.5", "2,1,2,6,0,.3,.5", "3,4,2,0,4,.3,.5"},
@@ -158,8 +159,9 @@ TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJ
       {"sliding bases held by a tie of 1e-8 of the members' area",
        portalOnATie(1e-8),
        "25000000",
-       {" (X-TRANSLATION) MOVES 1067 M, PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 RAD, A "
-        "MOVEMENT OF 1 M, A TENTH OF THE FRAME'S GREATEST EXTENT OF 10 M)",
+       {" (X-TRANSLATION) MOVES 1067, PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 RAD, OR A "
+        "MOVEMENT OF 1, A TENTH OF THE FRAME'S GREATEST EXTENT OF 10, IN THE UNITS OF ITS "
+        "PROJECTIONS)",
         kChecks}},
       {"sliding bases held by a tie of 1e-12 of the members' area",
        portalOnATie(1e-12),
@@ -176,11 +178,11 @@ TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJ
       {"a 10 m cantilever in 50 pieces turned 5.1 rad",
        cantilever(50, 10, false, 6375, 0, ".3,.5"),
        "20000000",
-       {"JOINT NO. 50 (ROTATION) TURNS 5.1 RAD AND JOINT NO. 50 (Y-TRANSLATION) MOVES 34 M"}},
+       {"JOINT NO. 50 (ROTATION) TURNS 5.1 RAD AND JOINT NO. 50 (Y-TRANSLATION) MOVES 34,"}},
       {"a 10 m cantilever in 280 pieces turned 5.1 rad",
        cantilever(280, 10, false, 6375, 0, ".3,.5"),
        "20000000",
-       {"JOINT NO. 280 (ROTATION) TURNS 5.1 RAD AND JOINT NO. 280 (Y-TRANSLATION) MOVES 34 M"}},
+       {"JOINT NO. 280 (ROTATION) TURNS 5.1 RAD AND JOINT NO. 280 (Y-TRANSLATION) MOVES 34,"}},
       {"a 10 m cantilever in 50 pieces, 10 kN at its tip",
        cantilever(50, 10, false, 10, 0, ".3,.5"),
        "20000000",
@@ -199,14 +201,36 @@ TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJ
       {"a ten-storey building with E typed in N/mm2",
        building(10, 30),
        "25000",
-       {"(X-TRANSLATION) MOVES 38.79 M", "A TENTH OF THE FRAME'S GREATEST EXTENT OF 30 M",
-        "CHECK E AND ITS UNITS (E = 25000 KN/M2 HERE; CONCRETE'S, 5000 SQR(FCK) N/MM2, IS "
-        "25000000 KN/M2 FOR M25)"}},
+       {"(X-TRANSLATION) MOVES 38.79,", "A TENTH OF THE FRAME'S GREATEST EXTENT OF 30,",
+        "CHECK E AND ITS UNITS (E = 25000 HERE, IN THE UNITS OF THE LOADS AND THE PROJECTIONS: "
+        "CONCRETE'S, 5000 SQR(FCK) N/MM2, IS 25000000 FOR M25 IN KN AND M, 25000 IN N AND MM)"}},
       {"the building with E in kN/m2", building(10, 30), "25000000", {}, 3 * 37 - 1, 0.0387948},
       {"a 30 m chimney in 300 pieces with E typed in N/mm2",
        cantilever(300, 30, true, 0, 10, "2,2"),
        "25000",
-       {"JOINT NO. 300 (X-TRANSLATION) MOVES 30.38 M", "TURNS 1.35 RAD"}},
+       {"JOINT NO. 300 (X-TRANSLATION) MOVES 30.38,", "TURNS 1.35 RAD"}},
+      // The four-hinged portal typed in N and mm, E 25,000 N/mm2: the same turns, movements of
+      // 6,293,928 mm past 600 mm, told in the frame's own units; E is right for them, and the
+      // message says what it is in both. Joined to its columns the portal sways 2.411 mm.
+      {"the portal on pin pieces typed in N and mm",
+       {{"4", "1,5,1,0,4000,300,500", "2,2,3,5900,0,300,500", "3,6,4,0,4000,300,500",
+         "4,1,2,50,0,300,1", "5,3,4,50,0,300,1"},
+        {"5,13,0,0", "6,14,0,0"},
+        {"3,10000", "11,4000", "0,0", "1,20", "0,0", "0,0", "0,0"}},
+       "25000",
+       {" (ROTATION) TURNS 1573 RAD AND JOINT NO. ", " (X-TRANSLATION) MOVES 6293928, PAST WHAT A "
+        "LINEAR ANALYSIS MEANS (A TURN OF 0.1 RAD, OR A MOVEMENT OF 600, A TENTH OF THE FRAME'S "
+        "GREATEST EXTENT OF 6000, IN THE UNITS OF ITS PROJECTIONS): NO RESULTS. CHECK E AND ITS "
+        "UNITS (E = 25000 HERE, IN THE UNITS OF THE LOADS AND THE PROJECTIONS: CONCRETE'S, 5000 "
+        "SQR(FCK) N/MM2, IS 25000000 FOR M25 IN KN AND M, 25000 IN N AND MM), THE SECTIONS"}},
+      {"the portal in N and mm, its beam joined to the columns",
+       {{"2", "1,3,1,0,4000,300,500", "2,1,2,6000,0,300,500", "3,4,2,0,4000,300,500"},
+        {"3,7,0,0", "4,8,0,0"},
+        {"3,10000", "11,4000", "0,0", "1,20", "0,0", "0,0"}},
+       "25000",
+       {},
+       2,
+       2.411},
       {"the chimney with E in kN/m2",
        cantilever(300, 30, true, 0, 10, "2,2"),
        "25000000",
@@ -231,6 +255,64 @@ TEST_F(PlaneMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJ
     EXPECT_EQ(lines(drive, "APK12.DOC"), std::vector<std::string>{"\"" + outcome.message + "\""});
     for (const char* file : {"ELE.DAT", "DISPL.CVL", "LOAD.FAC", "APK.CVL"})
       EXPECT_TRUE(lines(drive, file).empty()) << file;
+  }
+}
+
+// A cantilever of 10 m along X cut into `pieces`, on a pin at support joint pieces + 1 (its turn
+// free, freedom 3 x pieces + 1): a mechanism, turning about the pin without straining. `axial`
+// kN along it at its tip, `across` kN across it.
+testing::PlaneFrameFiles cantileverOnAPin(int pieces, double axial, double across) {
+  PlaneRows f;
+  f.files.tinput2 = {std::to_string(pieces)};
+  f.files.cood = {std::to_string(pieces + 1) + "," + std::to_string(3 * pieces + 1) + ",0,0"};
+  const double step = 10.0 / pieces;
+  for (int j = 1; j <= pieces; ++j) {
+    std::vector<std::string> loads;
+    if (j == pieces && axial != 0) loads = {"5," + number(axial), "13," + number(step)};
+    if (j == pieces && across != 0) loads.insert(loads.end(), {"3," + number(across), "11," + number(step)});
+    f.member(j == 1 ? pieces + 1 : j - 1, j, step, 0, ".3,.5", loads);
+  }
+  return f.files;
+}
+
+// A mechanism is one however finely its members are cut: in 50 pieces a pivot of the cantilever
+// on a pin is lost, in 1000 round-off holds it by some ten-billionths of its diagonal, as firmly
+// as a sound frame's pivot beside a stub 1 mm long is held. Such a pivot is told by what it
+// moves: the cantilever turning about its pin, every piece rigid. Loaded along its length, or
+// not at all, nothing of its movements is past a linear analysis, and it is still a mechanism.
+TEST_F(PlaneMovements, AMechanismIsOneHoweverFinelyItsMembersAreCut) {
+  for (int pieces : {50, 280, 1000}) {
+    for (const auto& [axial, across] : {std::pair{10.0, 0.0}, {0.0, 0.0}, {0.0, 10.0}}) {
+      SCOPED_TRACE(std::to_string(pieces) + " pieces, " + number(axial) + " kN along, " +
+                   number(across) + " kN across");
+      const PlaneRunOutcome outcome = run(cantileverOnAPin(pieces, axial, across), "20000000");
+      EXPECT_EQ(outcome.status, PlaneRunOutcome::Unstable) << outcome.message;
+      EXPECT_EQ(outcome.message.find("STRUCTURE IS UNSTABLE (A MECHANISM): NO RESULTS. CHECK THE "
+                                     "SUPPORTS AND MEMBER CONNECTIONS AT JOINT NO. "),
+                0u)
+          << outcome.message;
+      for (const char* file : {"DISPL.CVL", "APK.CVL"})
+        EXPECT_TRUE(lines(drive, file).empty()) << file;
+    }
+    // Clamped, it stands: 10 kN at its tip moves it PL^3 / 3EI = 10 x 1000 / 187500 = 53.3 mm.
+    SCOPED_TRACE(std::to_string(pieces) + " pieces, clamped");
+    const PlaneRunOutcome sound = run(cantilever(pieces, 10, false, 10, 0, ".3,.5"), "20000000");
+    ASSERT_EQ(sound.status, PlaneRunOutcome::Completed) << sound.message;
+    EXPECT_NEAR(std::abs(displacement(3 * pieces)), 10 * 1000 / (3 * testing::kEI), 1e-6);
+  }
+  // A portal whose beam sits on stubs 1 mm long over its columns: the stubs' ends are held by
+  // some hundred-billionths of their diagonal, and the frame stands. 10 kN across the left
+  // column's head sways it about as the portal of 6 m sways (0.565 mm on fixed bases).
+  for (const char* stub : {".01", ".001"}) {
+    SCOPED_TRACE(std::string("stubs of ") + stub + " m");
+    const PlaneRunOutcome outcome =
+        run({{"4", "1,5,1,0,4,.3,.5", std::string("2,1,2,0,") + stub + ",.3,.5",
+              "3,2,3,6,0,.3,.5", std::string("4,4,3,0,") + stub + ",.3,.5", "5,6,4,0,4,.3,.5"},
+             {"5,0,0,0", "6,0,0,0"},
+             {"3,10", "11,4", "0,0", "0,0", "1,20", "0,0", "0,0", "0,0"}},
+            "25000000");
+    ASSERT_EQ(outcome.status, PlaneRunOutcome::Completed) << outcome.message;
+    EXPECT_NEAR(displacement(2) * 1000, 0.565, 0.01);
   }
 }
 
@@ -298,14 +380,15 @@ TEST(SpaceMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJoi
       {"a ten-storey tower with E typed in N/mm2",
        tower("25000"),
        {"The 3D analysis stopped: JOINT NO. ", " (LINEAR DISPACEMENT +VE ALONG X) MOVES ",
-        "A TENTH OF THE FRAME'S GREATEST EXTENT OF 30 M",
-        "CHECK E AND ITS UNITS (E = 25000 KN/M2 HERE;"}},
+        "A TENTH OF THE FRAME'S GREATEST EXTENT OF 30,",
+        "CHECK E AND ITS UNITS (E = 25000 HERE,"}},
       {"the tower with E in kN/m2", tower("25000000"), {}},
       {"a cantilever pushed 16 m",
        bent,
        {"JOINT NO. 1 (ROTATIONAL DISPLACEMENT +VE ALONG Y) TURNS 6 RAD AND JOINT NO. 1 (LINEAR "
-        "DISPACEMENT +VE ALONG Z) MOVES 16 M, PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 "
-        "RAD, A MOVEMENT OF 0.4 M, A TENTH OF THE FRAME'S GREATEST EXTENT OF 4 M)"}},
+        "DISPACEMENT +VE ALONG Z) MOVES 16, PAST WHAT A LINEAR ANALYSIS MEANS (A TURN OF 0.1 "
+        "RAD, OR A MOVEMENT OF 0.4, A TENTH OF THE FRAME'S GREATEST EXTENT OF 4, IN THE UNITS OF "
+        "ITS PROJECTIONS)"}},
       {"the cantilever pushed 53 mm", testing::cantilever(), {}},
       {"a level loop on a column without torsion stiffness",
        loop,
@@ -328,6 +411,57 @@ TEST(SpaceMovements, MovementsPastWhatALinearAnalysisMeansAreRefusedNamingTheJoi
               std::vector<std::string>{"\"" + outcome.message + "\""});
     for (const char* name : {"ELE.DAT", "DISPL.DAT", "COL13.CVL"})
       EXPECT_EQ(drive.read(std::string("C:\\KVT\\") + name), "") << name;
+  }
+}
+
+// A 3D cantilever of 4 m along X cut into `pieces`, 10 kN down at its tip where `loaded`. On a
+// ball joint (`ball`) its first piece turns freely at the support: joint pieces + 1 there, held
+// along X, Y and Z by three struts of area only, gives that end its turns. A mechanism.
+void writeCantileverOnABall(const host::TempDrive& drive, int pieces, bool loaded, bool ball) {
+  testing::SpaceFrame f;
+  f.freeJoints = ball ? pieces + 1 : pieces;
+  for (int j = 1; j <= pieces; ++j) {
+    auto& m = f.add(j - 1, j, {4.0 / pieces, 0, 0});
+    if (j == pieces && loaded) m.loads[28] = -10;
+  }
+  if (!ball) return f.write(drive);
+  for (const Eigen::Vector3d& strut : {Eigen::Vector3d{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}) {
+    auto& m = f.add(pieces + 1, 0, strut);
+    m.inertia1 = m.inertia2 = 0;
+    if (strut.x() == 0) m.torsion = 0;  // the one along X holds the cantilever's twist
+  }
+  f.write(drive);
+  // The first piece's turns at the support are joint pieces + 1's.
+  const std::string clamped = f.memberRecord(f.members[0]);
+  const std::string fixed = std::to_string(6 * f.freeJoints + 1);
+  const std::string turns = std::to_string(6 * pieces + 1) + "," + std::to_string(6 * pieces + 2) +
+                            "," + std::to_string(6 * pieces + 3);
+  std::string onABall = clamped;
+  onABall.replace(2, 3 * fixed.size() + 2, turns);
+  std::string text = f.input4();
+  for (std::size_t at = text.find(clamped); at != std::string::npos; at = text.find(clamped, at))
+    text.replace(at, clamped.size(), onABall), at += onABall.size();
+  drive.write("C:\\KVT\\INPUT4.DOC", text);
+}
+
+TEST(SpaceMovements, AMechanismIsOneHoweverFinelyItsMembersAreCut) {
+  for (int pieces : {50, 400, 1000}) {
+    for (bool loaded : {false, true}) {
+      SCOPED_TRACE(std::to_string(pieces) + " pieces" + (loaded ? ", loaded" : ""));
+      host::TempDrive drive;
+      writeCantileverOnABall(drive, pieces, loaded, true);
+      const RunEnd outcome = runSpaceFrame();
+      EXPECT_EQ(outcome.status, RunEnd::Unstable) << outcome.message;
+      EXPECT_NE(outcome.message.find("STRUCTURE IS UNSTABLE (A MECHANISM)"), std::string::npos)
+          << outcome.message;
+      EXPECT_EQ(drive.read("C:\\KVT\\DISPL.DAT"), "");
+    }
+    // Clamped, it stands.
+    SCOPED_TRACE(std::to_string(pieces) + " pieces, clamped");
+    host::TempDrive drive;
+    writeCantileverOnABall(drive, pieces, true, false);
+    const RunEnd outcome = runSpaceFrame();
+    ASSERT_EQ(outcome.status, RunEnd::Completed) << outcome.message;
   }
 }
 

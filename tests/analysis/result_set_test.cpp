@@ -227,6 +227,28 @@ TEST(WriteAllOrNone, AFileOffTheDriveIsRefusedWithThatReason) {
   }
 }
 
+// A set saved where the user chose is refused, before anything is written, naming the folder
+// that is not there or the folder that stands under the file's name, never the working folder:
+// an estimate's Finish to C:\KVT\NOPE\pits.QTY, or onto a folder named pits.QTY.
+TEST(WriteAllOrNone, AFolderNotThereOrAFolderForTheFileIsNamed) {
+  host::TempDrive d;
+  d.makeFolder("C:\\KVT\\QUBREN\\pits.QTY");
+  d.write("C:\\KVT\\qaexcavation.doc", "old report\r\n");
+  const std::pair<const char*, const char*> cases[] = {
+      {"C:\\KVT\\NOPE\\pits.QTY",
+       "pits.QTY cannot be written: its folder C:\\KVT\\NOPE does not exist"},
+      {"C:\\KVT\\QUBREN\\pits.QTY", "pits.QTY cannot be written: it is a folder"}};
+  for (const auto& [file, why] : cases) {
+    try {
+      writeAllOrNone({{file, "new rows\r\n"}, {"C:\\KVT\\qaexcavation.doc", "new report\r\n"}});
+      ADD_FAILURE() << file << " was written";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), why);
+    }
+    EXPECT_EQ(d.read("C:\\KVT\\qaexcavation.doc"), "old report\r\n");
+  }
+}
+
 // A run's mark is made where it stands, never through a temporary and a rename: from the start
 // of the run there is a mark at every moment, so a run killed at any point is never read as
 // complete. An old mark made read-only is replaced; a pipe or a link under its name is refused

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,9 +18,11 @@
 #include "analysis/result_set.h"
 #include "analysis/space_frame.h"
 #include "analysis/space_input.h"
+#include "host/fileops.h"
 #include "host/temp_drive.h"
 #include "plane_fixture.h"
 #include "runtime/disk_sync.h"
+#include "runtime/error.h"
 #include "runtime/files.h"
 #include "space_fixture.h"
 
@@ -184,6 +188,83 @@ TEST(RunSync, AFinishWithoutAWorkingFolderIsOnTheDiskBeforeAndAfterItsRenames) {
   runtime::watchDiskSyncs({});
   EXPECT_EQ(seen, (std::vector<std::string>{"file A.CVL~: old a, old b", "file B.CVL~: old a, old b",
                                             "folder Work: new a, new b"}));
+}
+
+}  // namespace
+}  // namespace kvt::analysis
+
+namespace kvt::analysis {
+namespace {
+
+// A write-back that fails (the disk reports an I/O error, or a full disk it had not reported to
+// the writes) leaves a file's data off the disk: a save then replaces nothing and says why, as a
+// write that failed does, and a run keeps its mark with the reason, so that its results are
+// refused after a machine stop as at once.
+TEST(RunSync, AWriteBackThatFailsIsToldAndReplacesNothing) {
+  struct FailedSyncs {
+    FailedSyncs() {
+      runtime::failDiskSyncs([](runtime::DiskSync kind, const fs::path&) {
+        return kind == runtime::DiskSync::File ? EIO : 0;
+      });
+    }
+    ~FailedSyncs() { runtime::failDiskSyncs({}); }
+  };
+  {
+    SCOPED_TRACE("the plane frame's analysis (FRAME2D)");
+    host::TempDrive d;
+    d.makeFolder("C:\\KVT");
+    testing::portalFrame().write(d);
+    testing::writeParameters(d, {"2", "1", "1"});
+    ASSERT_TRUE(prepareFrameInput().completed());
+    ASSERT_TRUE(runPlaneFrameAnalysis().completed());
+    PlaneRunOutcome outcome;
+    {
+      FailedSyncs failing;
+      outcome = runPlaneFrameAnalysis();
+    }
+    EXPECT_FALSE(outcome.completed());
+    EXPECT_EQ(outcome.message,
+              "THE 2D ANALYSIS STOPPED: APK12.DOC COULD NOT BE PUT ON THE DISK (DEVICE I/O ERROR)");
+    EXPECT_TRUE(RunMark::present("C:\\KVT\\", "FRAME2D"));
+  }
+  for (const char* folder : {"C:\\KVT\\", "C:\\Work\\"}) {
+    SCOPED_TRACE(std::string("a Finish's files in ") + folder + " (with and without a save note)");
+    host::TempDrive d;
+    d.write(std::string(folder) + "A.CVL", "old a");
+    d.write(std::string(folder) + "B.CVL", "old b");
+    FailedSyncs failing;
+    try {
+      writeAllOrNone({{std::string(folder) + "A.CVL", "new a"}, {std::string(folder) + "B.CVL", "new b"}});
+      ADD_FAILURE() << "saved";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), "A.CVL could not be written (Device I/O error)");
+    }
+    EXPECT_EQ(d.read(std::string(folder) + "A.CVL"), "old a");
+    EXPECT_EQ(d.read(std::string(folder) + "B.CVL"), "old b");
+  }
+  {
+    SCOPED_TRACE("a file saved over another, and a copy over another");
+    host::TempDrive d;
+    d.write("C:\\Work\\A.CVL", "old a");
+    d.write("C:\\Work\\B.CVL", "old b");
+    FailedSyncs failing;
+    try {
+      runtime::SaveWholeFile("C:\\Work\\A.CVL", "new a");
+      ADD_FAILURE() << "saved";
+    } catch (const runtime::Error& e) {
+      EXPECT_EQ(e.number(), runtime::errDeviceIo);
+    }
+    try {
+      host::FileCopy("C:\\Work\\A.CVL", "C:\\Work\\B.CVL");
+      ADD_FAILURE() << "copied";
+    } catch (const runtime::Error& e) {
+      EXPECT_EQ(e.number(), runtime::errDeviceIo);
+    }
+    EXPECT_EQ(d.read("C:\\Work\\A.CVL"), "old a");
+    EXPECT_EQ(d.read("C:\\Work\\B.CVL"), "old b");
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.real("C:\\Work")), fs::directory_iterator()),
+              2);
+  }
 }
 
 }  // namespace

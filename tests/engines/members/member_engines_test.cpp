@@ -1059,7 +1059,7 @@ TEST(MemberEngines, BadFoldersAreRefused) {
        "TRUSSDES.EXE", "Truss.DOC",
        "the last plane analysis (FRAME2D) did not complete (its run mark FRAME2D.RUN says \"THE 2D "
        "ANALYSIS STOPPED: JOINT NO. 1 (ROTATION) TURNS 7.729 RAD AND JOINT NO. 1 (Y-TRANSLATION) "
-       "MOVES 12.81 M, PAST WHAT A LINEAR ANALYSIS MEANS"},
+       "MOVES 12.81, PAST WHAT A LINEAR ANALYSIS MEANS"},
       {"a frame asked of the truss design", [](const host::TempDrive& d) { testing::portal(d); },
        "TRUSSDES.EXE", "Truss.DOC", "is not a truss run"},
       {"no analysis at all", [](const host::TempDrive&) {}, "TRUSSDES.EXE", "Truss.DOC",

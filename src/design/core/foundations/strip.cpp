@@ -60,7 +60,8 @@ StripResult analyseStrip(double length, const std::vector<double>& supports, dou
   if (n > 0) {
     analysis::SymmetricSolver k(n);
     analysis::assemblePlaneFrame(k, members, e);
-    if (!k.factorize()) throw std::runtime_error("the strip cannot stand on its supports");
+    if (!k.factorize() || analysis::planeRoundOffMechanism(k, members, n) >= 0)
+      throw std::runtime_error("the strip cannot stand on its supports");
     u = k.solve(loads);
     // By the analyses' one rule; at the strip's unit EI only a lost pivot can refuse it.
     analysis::LinearMeaning(u, analysis::planeRotations(members, n),

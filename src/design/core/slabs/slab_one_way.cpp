@@ -309,8 +309,10 @@ StripAnalysis analyseStrip(const Strip& s, const std::vector<bool>& lifted) {
   if (freedoms > 0) {
     analysis::SymmetricSolver k(freedoms);
     analysis::assemblePlaneFrame(k, members, e);
-    if (!k.factorize()) {
-      out.unstable = k.unstableDof() + 1;
+    const int moving = k.factorize() ? analysis::planeRoundOffMechanism(k, members, freedoms)
+                                     : k.unstableDof();
+    if (moving >= 0) {
+      out.unstable = moving + 1;
       return out;
     }
     d = k.solve(loads);
