@@ -215,6 +215,7 @@ void EXAMPLEFRM::Command2_Click() {
   if (!saveOrTell(set.ddg, [&] { frame3d::WritePaperFileSet(set, *files); })) return;
   paper.selectMode = 0;
   project.paperDrawingPath = set.ddg;
+  drawingKept(set.ddg);
   Picture1.setVisible(false);
   Unload();
 }
@@ -324,6 +325,8 @@ void EXAMPLEFRM::redrawSaved(const frame3d::DrawingFile& drawing) {
 }
 
 void EXAMPLEFRM::Command3_Click() {
+  // Asked before anything of the paper changes: Cancel leaves the drawing as it was.
+  if (!drawingMayGo(kOpeningDrawing)) return;
   hideEditButtons();
   paper.drawingEnabled = 0;
   paper.boxPairsPlaced = paper.firstBoxesPlaced = paper.labelCount = 0;
@@ -348,6 +351,7 @@ void EXAMPLEFRM::Command3_Click() {
     } catch (const runtime::Error& e) {
       ui::MsgBox(e.description() + ". Nothing of it was handed to the geometry form.",
                  ui::vbOKOnly + ui::vbExclamation);
+      drawingKept(drawingPath, false);
       return;
     }
     frame3d::WriteHandOverFromGeometry(*geometry);
@@ -356,11 +360,13 @@ void EXAMPLEFRM::Command3_Click() {
   }
   project.paperDrawingPath = drawingPath;
   ++paper.nextMember;
+  drawingKept(drawingPath, false);
 }
 
 // ---- Edit File Drwg --------------------------------------------------------------------------
 
 void EXAMPLEFRM::Command43_Click() {
+  if (!drawingMayGo(kOpeningDrawing)) return;
   paper.editDrawingMode = paper.editReopened = paper.editSaveAllowed = -1;
   Command43.setEnabled(false);
   Command2.setEnabled(false);
@@ -465,6 +471,7 @@ void EXAMPLEFRM::Command43_Click() {
   }
   if (!loads.empty() && loads.size() < DrawingPaperModel::lastSlot)
     paper.editLoadMember(static_cast<int>(loads.size()) + 1) = 0;
+  drawingKept(paper.editFileName);
 }
 
 // ---- Remove and Add --------------------------------------------------------------------------
@@ -580,6 +587,7 @@ void EXAMPLEFRM::Command46_Click() {
   }
   if (!saved) return;
   project.paperDrawingPath = set.ddg;
+  drawingKept(paper.editFileName);
   Unload();
 }
 
