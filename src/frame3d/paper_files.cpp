@@ -342,6 +342,8 @@ void EXAMPLEFRM::Command3_Click() {
     redrawSaved(frame3d::ReadDrawingFile(drawingPath));
     suppressTakeBack_ = false;
   }
+  // The members drawn are the paper's, whatever of the geometry is handed over.
+  ++paper.nextMember;
   if (FileExists(set.ccc)) {
     // A geometry file that is not whole hands nothing over: the geometry form would otherwise
     // take half a table from it. The user is told, where the operation used to end unsaid.
@@ -354,12 +356,16 @@ void EXAMPLEFRM::Command3_Click() {
       drawingKept(drawingPath, false);
       return;
     }
-    frame3d::WriteHandOverFromGeometry(*geometry);
+    // A drive that takes no writes is told: the geometry form then reads nothing of it.
+    if (!saveOrTell(frame3d::kHandOverMembers,
+                    [&] { frame3d::WriteHandOverFromGeometry(*geometry); })) {
+      drawingKept(drawingPath, false);
+      return;
+    }
   } else {
     ui::MsgBox(kNoGeometry);
   }
   project.paperDrawingPath = drawingPath;
-  ++paper.nextMember;
   drawingKept(drawingPath, false);
 }
 
