@@ -53,9 +53,10 @@ bool EXAMPLEFRM::drawingMayGo(const LosingDrawing& how) {
 }
 
 void EXAMPLEFRM::Form_QueryUnload(int& cancel, int unloadMode) {
-  // FINISH and Save Edit File close the paper once the drawing is saved; the user's close box,
-  // and the suite closing, ask first.
-  if (unloadMode != ui::vbFormCode && !drawingMayGo(kClosingPaper)) cancel = 1;
+  // The user's close box asks first. FINISH and Save Edit File close the paper once the drawing
+  // is saved, and the end of the session (the paper, modal, leaves no other way to end the suite
+  // while it is open) asks nothing, as the sketch's does not.
+  if (unloadMode == ui::vbFormControlMenu && !drawingMayGo(kClosingPaper)) cancel = 1;
 }
 
 }  // namespace kvt
