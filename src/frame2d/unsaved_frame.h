@@ -46,6 +46,9 @@ bool mayCloseUnsaved(bool lastSaveFailed, bool unsaved = false,
 class DrawingPrint {
  public:
   DrawingPrint();  // the shared model's slots
+  // Nothing of the shared model: a print of what the caller adds alone (another drawing's own).
+  struct Bare {};
+  explicit DrawingPrint(Bare) {}
   DrawingPrint& add(double v);
   DrawingPrint& add(const std::string& text);
   DrawingPrint& add(ui::ControlArray<ui::TextBox>& boxes);

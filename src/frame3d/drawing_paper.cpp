@@ -391,6 +391,7 @@ void EXAMPLEFRM::Form_Load() {
   Command3.setEnabled(true);
   for (auto& [i, box] : POSITXT) box->setVisible(false);
   for (auto& [i, label] : SDLBL) label->setVisible(false);
+  drawingKept({});
 }
 
 void EXAMPLEFRM::Combo1_Click() {

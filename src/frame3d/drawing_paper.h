@@ -4,6 +4,7 @@
 // opening.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +86,7 @@ class EXAMPLEFRM : public ui::Form {
 
   // ---- handlers, public so that a scripted session can drive them as the user would ----
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unloadMode) override;
   void Form_MouseDown(int button, int shift, float x, float y) override;
   void Form_MouseMove(int button, int shift, float x, float y) override;
   void Form_MouseUp(int button, int shift, float x, float y) override;
@@ -191,6 +193,29 @@ class EXAMPLEFRM : public ui::Form {
   void relayAll(int members);
   void deleteMember(int slot);
 
+  // ---- what is not saved ----
+  // A digest of what a save of the paper keeps of its drawing: the frame type and scale, each
+  // member's ends, length, direction, floor and sizes, the storeys and the joint numbers.
+  std::uint64_t drawingPrint();
+  // The drawing shown is the one opened or saved last (`openedAs`: the drawing file opened for
+  // editing, empty for a new one); `saves` says whether the paper can save it again (a drawing
+  // shown by Existing File is handed over as it stands, and no button of the paper saves it).
+  void drawingKept(const std::string& openedAs, bool saves = true);
+  // Whether members are drawn that differ from the drawing opened or saved last, and a save of
+  // the paper could keep them.
+  bool drawingUnsaved();
+  // What an action does to a drawing not saved, in the words of its question: to a drawing never
+  // saved, to one changed since it was opened, and what OK does.
+  struct LosingDrawing {
+    const char* notSaved;
+    const char* changed;
+    const char* goOn;
+  };
+  static const LosingDrawing kClosingPaper, kOpeningDrawing;
+  // Asked before `how` lets a drawing go that is not saved: true when it may go on (nothing to
+  // lose, or OK); Cancel, the default, goes back to the drawing with nothing changed.
+  bool drawingMayGo(const LosingDrawing& how);
+
   // ---- files ----
   // Works out the files of the set; none when a member stops it (its message shown).
   std::optional<frame3d::PaperFileSet> workOutFiles(bool greenRedDrawing, bool finishWording);
@@ -241,6 +266,9 @@ class EXAMPLEFRM : public ui::Form {
   std::vector<int> freedNumbers_;  // joint numbers taken back, given again first
   std::vector<ui::Control*> hiddenMarks_;  // what the property panel hid of the paper
   std::vector<std::unique_ptr<ui::Control>> helpControls_;
+  std::uint64_t savedPrint_ = 0;  // drawingPrint() of the drawing opened or saved last
+  std::string openedAs_;          // the drawing file opened for editing; empty for a new one
+  bool saves_ = true;             // a save of the paper can keep the drawing shown
 };
 
 }  // namespace kvt

@@ -146,6 +146,9 @@ void WritePaperFileSet(const SpaceFrameFileSet& set, const PaperFileSet& files) 
 }
 
 void WriteHandOverFromGeometry(const GeometryFile& geometry) {
+  // The counts and the members go in place together, never the counts of one frame over the
+  // members of another.
+  runtime::SaveTogether together(kWorkingFolder);
   ScopedFile counts(kHandOverCounts, OpenMode::Output);
   ScopedFile members(kHandOverMembers, OpenMode::Output);
   runtime::Write(counts, geometry.memberCount);
@@ -154,6 +157,7 @@ void WriteHandOverFromGeometry(const GeometryFile& geometry) {
   runtime::Write(members, kZero, kZero, kZero, kZero, kZero, kZero, kZero, kZero, kZero);
   counts.close();
   members.close();
+  together.commit();
 }
 
 DrawingFile ReadDrawingFile(const std::string& path) {

@@ -215,6 +215,7 @@ void EXAMPLEFRM::Command2_Click() {
   if (!saveOrTell(set.ddg, [&] { frame3d::WritePaperFileSet(set, *files); })) return;
   paper.selectMode = 0;
   project.paperDrawingPath = set.ddg;
+  drawingKept(set.ddg);
   Picture1.setVisible(false);
   Unload();
 }
@@ -324,6 +325,8 @@ void EXAMPLEFRM::redrawSaved(const frame3d::DrawingFile& drawing) {
 }
 
 void EXAMPLEFRM::Command3_Click() {
+  // Asked before anything of the paper changes: Cancel leaves the drawing as it was.
+  if (!drawingMayGo(kOpeningDrawing)) return;
   hideEditButtons();
   paper.drawingEnabled = 0;
   paper.boxPairsPlaced = paper.firstBoxesPlaced = paper.labelCount = 0;
@@ -339,6 +342,8 @@ void EXAMPLEFRM::Command3_Click() {
     redrawSaved(frame3d::ReadDrawingFile(drawingPath));
     suppressTakeBack_ = false;
   }
+  // The members drawn are the paper's, whatever of the geometry is handed over.
+  ++paper.nextMember;
   if (FileExists(set.ccc)) {
     // A geometry file that is not whole hands nothing over: the geometry form would otherwise
     // take half a table from it. The user is told, where the operation used to end unsaid.
@@ -348,19 +353,26 @@ void EXAMPLEFRM::Command3_Click() {
     } catch (const runtime::Error& e) {
       ui::MsgBox(e.description() + ". Nothing of it was handed to the geometry form.",
                  ui::vbOKOnly + ui::vbExclamation);
+      drawingKept(drawingPath, false);
       return;
     }
-    frame3d::WriteHandOverFromGeometry(*geometry);
+    // A drive that takes no writes is told: the geometry form then reads nothing of it.
+    if (!saveOrTell(frame3d::kHandOverMembers,
+                    [&] { frame3d::WriteHandOverFromGeometry(*geometry); })) {
+      drawingKept(drawingPath, false);
+      return;
+    }
   } else {
     ui::MsgBox(kNoGeometry);
   }
   project.paperDrawingPath = drawingPath;
-  ++paper.nextMember;
+  drawingKept(drawingPath, false);
 }
 
 // ---- Edit File Drwg --------------------------------------------------------------------------
 
 void EXAMPLEFRM::Command43_Click() {
+  if (!drawingMayGo(kOpeningDrawing)) return;
   paper.editDrawingMode = paper.editReopened = paper.editSaveAllowed = -1;
   Command43.setEnabled(false);
   Command2.setEnabled(false);
@@ -465,6 +477,7 @@ void EXAMPLEFRM::Command43_Click() {
   }
   if (!loads.empty() && loads.size() < DrawingPaperModel::lastSlot)
     paper.editLoadMember(static_cast<int>(loads.size()) + 1) = 0;
+  drawingKept(paper.editFileName);
 }
 
 // ---- Remove and Add --------------------------------------------------------------------------
@@ -580,6 +593,7 @@ void EXAMPLEFRM::Command46_Click() {
   }
   if (!saved) return;
   project.paperDrawingPath = set.ddg;
+  drawingKept(paper.editFileName);
   Unload();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/save_failure.h"
 #include "frame3d/drawing_paper.h"
 #include "frame3d/paper_geometry.h"
 #include "runtime/files.h"
@@ -377,21 +378,23 @@ void EXAMPLEFRM::Form_MouseUp(int, int, float x, float y) {
     paper.selectBoxHeight = ape1.height();
   }
   std::vector<int> selected;
-  {
+  for (int k = 1; k < paper.nextMember; ++k) {
+    auto mid = midpoint(paper.memberScreen(k, 0), paper.memberScreen(k, 1),
+                        paper.memberScreen(k, 2), paper.memberScreen(k, 3));
+    if (mid && strictlyInside(ape1, *mid)) selected.push_back(k);
+  }
+  // The members selected, a record of the selection: one that cannot be written (a read-only
+  // drive) is told, and the selection serves all the same.
+  saveOrTell(kSelectionFile, [&] {
     runtime::ScopedFile out(kSelectionFile, runtime::OpenMode::Output);
-    for (int k = 1; k < paper.nextMember; ++k) {
-      const double x1 = paper.memberScreen(k, 0), y1 = paper.memberScreen(k, 1);
-      const double x2 = paper.memberScreen(k, 2), y2 = paper.memberScreen(k, 3);
-      auto mid = midpoint(x1, y1, x2, y2);
-      if (!mid || !strictlyInside(ape1, *mid)) continue;
-      runtime::Write(out, static_cast<double>(k), x1, y1, x2, y2);
-      drawMember(k, kGreen);
-      selected.push_back(k);
-    }
+    for (int k : selected)
+      runtime::Write(out, static_cast<double>(k), paper.memberScreen(k, 0),
+                     paper.memberScreen(k, 1), paper.memberScreen(k, 2), paper.memberScreen(k, 3));
     const runtime::Integer zero = 0;
     runtime::Write(out, zero, zero, zero, zero, zero);
     out.close();
-  }
+  });
+  for (int k : selected) drawMember(k, kGreen);
   paper.membersPerStorey = static_cast<Integer>(selected.size());
   // A slip is refused, quoting it, and asked again; a prompt cancelled ends here, as the band
   // stays.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "app/engine_launch.h"
 #include "app/file_function.h"
 #include "app/mod_file_functions.h"
+#include "app/save_failure.h"
 #include "app/shared_state.h"
 #include "design/core/seismic/is1893.h"
 #include "design/core/slabs/slab_to_beam.h"
@@ -83,16 +83,8 @@ void apmloadfrm::Command15_Click() {
     Command20.setVisible(true);
     Command14.setEnabled(false);
   }
-  // The four side files and the member loads go in place together: a slab shared cut short
-  // leaves the loads of the last one whole.
-  runtime::SaveTogether together(kWorkingFolder);
-  std::vector<std::unique_ptr<runtime::ScopedFile>> files;
-  std::vector<int> support;
-  for (int k = 1; k <= 4; ++k) {
-    files.push_back(std::make_unique<runtime::ScopedFile>(
-        "C:\\KVT\\SSUPPORT" + std::to_string(k) + ".CVL", runtime::OpenMode::Output));
-    support.push_back(*files.back());
-  }
+  // The members on each of the four sides of every panel, as the side files list them.
+  std::string support[4];
   std::vector<std::pair<double, double>> detail;
   std::vector<std::string> skipped;
   // The slab load the sides' shares carry, and what their equivalent UDLs put on the members.
@@ -136,10 +128,10 @@ void apmloadfrm::Command15_Click() {
       for (int k = 0; k < 4; ++k) {
         for (int m : members)
           if (onSide(k, m)) {
-            runtime::Print(support[k], std::to_string(m));
+            support[k] += std::to_string(m) + "\r\n";
             length[k] += state.drawingMemberLength(m);
           }
-        runtime::Print(support[k], runtime::writeNumberText(length[k]));
+        support[k] += runtime::writeNumberText(length[k]) + "\r\n";
       }
       const double shortest = *std::min_element(length, length + 4);
       if (!(shortest > 0)) {
@@ -158,15 +150,20 @@ void apmloadfrm::Command15_Click() {
       }
     }
   }
-  for (auto& f : files) f->close();  // a write that failed is raised here
-  {
-    runtime::ScopedFile out(R"(C:\KVT\DETAIL.CVL)", runtime::OpenMode::Output);
-    for (const auto& [m, u] : detail)
-      runtime::Print(out, runtime::writeNumberText(m) + "," + runtime::writeNumberText(u));
-    runtime::Print(out, "0,0");
-    out.close();
-  }
-  together.commit();
+  std::string detailText;
+  for (const auto& [m, u] : detail)
+    detailText += runtime::writeNumberText(m) + "," + runtime::writeNumberText(u) + "\r\n";
+  detailText += "0,0\r\n";
+  // The four side files and the member loads go in place together: a slab shared cut short
+  // leaves the loads of the last one whole. A drive that takes no writes (read-only, full) is
+  // told, and the loads found are listed all the same.
+  saveOrTell(R"(C:\KVT\SSUPPORT1.CVL)", [&] {
+    runtime::SaveTogether together(kWorkingFolder);
+    for (int k = 0; k < 4; ++k)
+      runtime::SaveWholeFile("C:\\KVT\\SSUPPORT" + std::to_string(k + 1) + ".CVL", support[k]);
+    runtime::SaveWholeFile(R"(C:\KVT\DETAIL.CVL)", detailText);
+    together.commit();
+  });
   // Each member once, at the place of its first row, with the loads of all its rows.
   std::string listing;
   std::vector<double> listed;
@@ -265,9 +262,11 @@ void apmloadfrm::Command16_Click() {
     }
     storeys = *typed;
     height = numberAnswer("WRITE TYPICAL HEIGHT OF STOREY IN Mt", "The typical storey height");
-    runtime::ScopedFile out(storeyPath, runtime::OpenMode::Output);
-    runtime::Print(out, runtime::writeNumberText(storeys) + "," + runtime::writeNumberText(height));
-    out.close();
+    // Kept for the next time; a file that cannot be written is told, and the answers serve.
+    saveOrTell(storeyPath, [&] {
+      runtime::SaveWholeFile(storeyPath, runtime::writeNumberText(storeys) + "," +
+                                             runtime::writeNumberText(height) + "\r\n");
+    });
   }
   if (ui::MsgBox("Nmber of storey =" + storeysText + "  Typical height =" + runtime::CStr(height) +
                      "  open " + storeyPath +
@@ -308,16 +307,17 @@ void apmloadfrm::Command16_Click() {
   const double baseShear = reduced * sa * (importance / 3) * (z / 2);
   const auto moments = design::seismic::storeyWeightMoments(storeys, height, storeyWeight);
   double sum = 0;
-  {
-    runtime::ScopedFile out(R"(C:\KVT\EARTHQUACKLOAD.CVL)", runtime::OpenMode::Output);
-    for (const design::seismic::StoreyLoad& s : moments) {
-      runtime::Print(out, runtime::writeNumberText(s.weightMoment) + "," +
-                              runtime::writeNumberText(s.storey) + "," +
-                              runtime::writeNumberText(s.height));
-      sum += s.weightMoment;
-    }
-    out.close();
+  std::string storeyText;
+  for (const design::seismic::StoreyLoad& s : moments) {
+    storeyText += runtime::writeNumberText(s.weightMoment) + "," +
+                  runtime::writeNumberText(s.storey) + "," + runtime::writeNumberText(s.height) +
+                  "\r\n";
+    sum += s.weightMoment;
   }
+  // The storeys' weight moments, a record for the user: one not written is told, and the loads
+  // are listed all the same.
+  saveOrTell(R"(C:\KVT\EARTHQUACKLOAD.CVL)",
+             [&] { runtime::SaveWholeFile(R"(C:\KVT\EARTHQUACKLOAD.CVL)", storeyText); });
   if (!(sum != 0) || !std::isfinite(sum)) {
     ui::MsgBox("The storeys weigh nothing (no member weight or load was found, or every storey "
                "height is 0), so the base shear of " + runtime::CStr(baseShear) +

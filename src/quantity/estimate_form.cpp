@@ -352,12 +352,13 @@ void EstimateForm::refill(int n, int f) {
 
 void EstimateForm::refill(int n, int f, bool held) {
   const int last = serialNo - 1;
-  if (last < 1)
-    Text(n).setText("0");
-  else if (held)
+  const auto before = textsBeforeOpen_.find(n);
+  if (last >= 1 && held)
     Text(n).setText(plain(num(last, f)));
-  else if (auto it = textsBeforeOpen_.find(n); it != textsBeforeOpen_.end())
-    Text(n).setText(it->second);
+  else if (before != textsBeforeOpen_.end() && !before->second.empty())
+    Text(n).setText(before->second);
+  else if (last < 1)
+    Text(n).setText("0");
 }
 
 void EstimateForm::showSerial(int n) {
@@ -473,7 +474,8 @@ void EstimateForm::finish() {
     return;
   }
   if (buttons_.detail) Command(buttons_.detail).setEnabled(true);
-  savedPrint_ = rowsPrint();
+  // Lines typed for a row not yet completed are no part of the file.
+  savedPrint_ = rowsPrint(false);
   showTotals();
   // A row being edited was emptied from the list: the list shows every row saved again, and the
   // edit is over, its boxes emptied so that nothing of it is entered again as a new row.
@@ -640,12 +642,13 @@ void EstimateForm::Form_Load() {
   savedPrint_ = rowsPrint();
 }
 
-std::uint64_t EstimateForm::rowsPrint() const {
+std::uint64_t EstimateForm::rowsPrint(bool withInHand) const {
   Fingerprint print;
   print.add(static_cast<double>(serialNo));
   for (int r = 1; r < serialNo && r <= kLastRow; ++r)
     for (const Value& v : rows_[static_cast<std::size_t>(r)]) print.add(v);
   addSides(print);
+  if (withInHand) addInHand(print);
   return print.value();
 }
 

@@ -173,8 +173,9 @@ class EstimateForm : public ui::Form {
   // At the end of Open file, whether a file was read or not: the boxes the form fills from the
   // last row held (see refill).
   virtual void refillFromLastRow() {}
-  // Box n shows field f of the last row held in plain decimal text: "0" when no row is held,
-  // and what the box showed before Open file emptied it when that row has no value there.
+  // Box n shows field f of the last row held in plain decimal text, and what the box showed
+  // before Open file emptied it when no row is held or that row has no value there (a value
+  // typed and not yet in a row stays); "0" when it showed nothing.
   void refill(int n, int f);
   void refill(int n, int f, bool held);
   // Delete File on Yes (after the data file): side files.
@@ -186,6 +187,9 @@ class EstimateForm : public ui::Form {
   virtual bool storeShown(int f);
   // What the form holds besides the rows (their opening or bar lines), for the fingerprint.
   virtual void addSides(Fingerprint& /*print*/) const {}
+  // What was typed for the row in hand besides its boxes (its opening or bar lines), for the
+  // fingerprint: no file holds it until the row is completed, and nothing when none was typed.
+  virtual void addInHand(Fingerprint& /*print*/) const {}
   void Form_Load() override;
   void Form_QueryUnload(int& cancel, int unloadMode) override;
   virtual void onLoad() {}
@@ -210,8 +214,9 @@ class EstimateForm : public ui::Form {
   // The row in the boxes is let go (its last box, Open file, Delete File, a Finish saved): the
   // edit ends and new rows are entered from serialNo on.
   void leaveRow();
-  // The rows held, as the fingerprint of what would be lost on closing.
-  std::uint64_t rowsPrint() const;
+  // The rows held and (`withInHand`) what was typed for the row in hand besides its boxes, as
+  // the fingerprint of what would be lost on closing.
+  std::uint64_t rowsPrint(bool withInHand = true) const;
   // unsavedRowsMayGo for the rows held, and (`withTyping`) a row being typed.
   bool rowsMayGo(const LosingRows& how, bool withTyping) const;
   void listRows(bool rebuiltAfterEdit = false);  // rows 1 .. serialNo - 1

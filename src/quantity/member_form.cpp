@@ -390,6 +390,16 @@ void QACOLUMNFRM::addSides(Fingerprint& print) const {
   }
 }
 
+void QACOLUMNFRM::addInHand(Fingerprint& print) const {
+  const int count = static_cast<int>(barLineCounter);
+  if (count <= 0 || serialNo < 0 || serialNo > BarLines::kLast) return;
+  print.add(static_cast<double>(count));
+  for (int k = 1; k <= count; ++k) {
+    const BarLine b = bars.at(serialNo, k);
+    print.add(b.dia).add(b.number).add(b.length);
+  }
+}
+
 void QACOLUMNFRM::showRowForEdit() {
   EstimateForm::showRowForEdit();
   for (int n = 38; n <= 51; ++n) Text(n).setText("");
@@ -632,15 +642,26 @@ void QACOLUMNFRM::finishDeclined() {
   Command(10).setEnabled(true);
 }
 
+void QACOLUMNFRM::dropInHand() {
+  if (barLineCounter > 0 && serialNo >= 0 && serialNo <= BarLines::kLast) {
+    bars.lines[static_cast<std::size_t>(serialNo)].clear();
+    bars.count[static_cast<std::size_t>(serialNo)] = 0;
+  }
+  barLineCounter = 0;
+  RichTextBox2.setText("");
+}
+
 void QACOLUMNFRM::clearForOpen() {
   RichTextBox1.setText("");
   for (int n = 1; n <= 51; ++n) Text(n).setText("");
   for (int n = 53; n <= 56; ++n) Text(n).setText("");
+  dropInHand();
 }
 
 void QACOLUMNFRM::clearForDelete() {
   clearForOpen();
-  RichTextBox2.setText("");
+  // The members' bar lines go with the members: a member typed next holds only its own.
+  bars.clear();
 }
 
 bool QACOLUMNFRM::prepareOpen(const std::string& chosen, std::string& why) {

@@ -75,6 +75,7 @@ class QACOLUMNFRM : public EstimateForm {
   void editLeft() override;
   bool storeShown(int f) override;
   void addSides(Fingerprint& print) const override;
+  void addInHand(Fingerprint& print) const override;
 
  private:
   int member() const { return editMode ? editSerial : serialNo; }
@@ -82,6 +83,9 @@ class QACOLUMNFRM : public EstimateForm {
   // so that a number typed into the wrong box shows as what it became.
   std::string barListLine(int n, const BarLine& b) const;
   void listBars(int m);
+  // The bar lines typed for the member in hand go with the member in the boxes (Open file,
+  // Delete File).
+  void dropInHand();
   void stirrup();
   void barDiaEntered();
   void barLengthEntered();

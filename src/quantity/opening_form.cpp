@@ -1,5 +1,6 @@
 #include "quantity/opening_form.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/mod_file_functions.h"
@@ -310,9 +311,26 @@ void OpeningListForm::afterOpen() {
   lineEdit = 0;
 }
 
+void OpeningListForm::dropInHand() {
+  if (serialNo >= 0 && serialNo <= kLastRow) {
+    openings[static_cast<std::size_t>(serialNo)].clear();
+    lastLine[static_cast<std::size_t>(serialNo)] = 0;
+  }
+  closeInHand(static_cast<int>(lineCount));
+  lineEdit = 0;
+}
+
 void OpeningListForm::clearForOpen() {
   EstimateForm::clearForOpen();
   RichTextBox2.setText("");
+  dropInHand();
+}
+
+void OpeningListForm::clearForDelete() {
+  EstimateForm::clearForDelete();
+  // The rows' lines go with the rows: a row typed next holds only the lines typed for it.
+  for (auto& m : openings) m.clear();
+  std::fill(lastLine.begin(), lastLine.end(), 0);
 }
 
 void OpeningListForm::addSides(Fingerprint& print) const {
@@ -321,6 +339,14 @@ void OpeningListForm::addSides(Fingerprint& print) const {
     for (int j = 0; j <= lastLine[static_cast<std::size_t>(r)]; ++j)
       print.add(openingAt(r, j).height).add(openingAt(r, j).width);
   }
+}
+
+void OpeningListForm::addInHand(Fingerprint& print) const {
+  const int count = std::min(static_cast<int>(lineCount), kLastRow + 1);
+  if (count <= 0) return;
+  print.add(static_cast<double>(count));
+  for (int j = 0; j < count; ++j)
+    print.add(inHand[static_cast<std::size_t>(j)].height).add(inHand[static_cast<std::size_t>(j)].width);
 }
 
 void OpeningListForm::onLoad() {

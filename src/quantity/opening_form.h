@@ -58,8 +58,10 @@ class OpeningListForm : public EstimateForm {
   bool prepareOpen(const std::string& chosen, std::string& why) override;
   void afterOpen() override;
   void clearForOpen() override;
+  void clearForDelete() override;
   void onLoad() override;
   void addSides(Fingerprint& print) const override;
+  void addInHand(Fingerprint& print) const override;
 
  private:
   int row() const { return editMode ? editSerial : serialNo; }
@@ -69,6 +71,8 @@ class OpeningListForm : public EstimateForm {
   void EDIT();
   void listInHand(int count);
   void closeInHand(int count);
+  // The lines typed for the row in hand go with the row in the boxes (Open file, Delete File).
+  void dropInHand();
   void enableLineButtons(bool on);
 
   int heightBox_ = 0, widthBox_ = 0, endButton_ = 0, editButton_ = 0, target_ = 0;

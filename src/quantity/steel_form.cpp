@@ -215,6 +215,7 @@ void QASTEELSTRUCTUREFRM::Form_Load() {
   Command(6).setEnabled(false);
   Command(5).setEnabled(false);
   savedPrint_ = rowsPrint();
+  savedListPrint_ = listPrint();
 }
 
 std::uint64_t QASTEELSTRUCTUREFRM::rowsPrint() const {
@@ -229,13 +230,31 @@ std::uint64_t QASTEELSTRUCTUREFRM::rowsPrint() const {
   return print.value();
 }
 
+std::uint64_t QASTEELSTRUCTUREFRM::listPrint() const {
+  Fingerprint print;
+  const int last = std::min(members(), kLast);
+  for (int m = static_cast<int>(std::nearbyint(currentSerial)); m <= last; ++m) {
+    const std::size_t i = static_cast<std::size_t>(m);
+    // A member the list gave no section to holds nothing to lose.
+    const bool given = !assignedSectionName[i].empty() ||
+                       (!sectionName[i].empty() && sectionName[i] != "0");
+    if (!given) continue;
+    print.add(static_cast<double>(m)).add(sectionType[i]).add(assignedSectionName[i]);
+    print.add(assignedSectionWeight[i]).add(assignedSectionArea[i]);
+    print.add(sectionName[i]).add(sectionWeight[i]).add(sectionArea[i]);
+  }
+  return print.value();
+}
+
 void QASTEELSTRUCTUREFRM::Form_QueryUnload(int& cancel, int unloadMode) {
   if (unloadMode == ui::vbFormCode) return;
   if (!rowsMayGo(kClosingForm)) cancel = 1;
 }
 
-bool QASTEELSTRUCTUREFRM::rowsMayGo(const LosingRows& how) const {
-  return unsavedRowsMayGo(rowsPrint() != savedPrint_, false, dataFilePath, how);
+bool QASTEELSTRUCTUREFRM::rowsMayGo(const LosingRows& how, bool withList) const {
+  const bool changed =
+      rowsPrint() != savedPrint_ || (withList && listPrint() != savedListPrint_);
+  return unsavedRowsMayGo(changed, false, dataFilePath, how);
 }
 
 bool QASTEELSTRUCTUREFRM::shownCoordinatesTaken(int r) {
@@ -640,6 +659,9 @@ void QASTEELSTRUCTUREFRM::finish() {
   }
   dataFilePath = path;
   savedPrint_ = print;
+  // The file holds the rows only: sections the member list gave to members beyond them are
+  // still to be saved.
+  savedListPrint_ = Fingerprint().value();
   totalWeight = total;
   // To the two places the chart gives it.
   Text(7).setText(runtime::Format(total, "0.00"));
@@ -749,12 +771,15 @@ void QASTEELSTRUCTUREFRM::openFile() {
   Text(8).setText(plain(currentSerial - 1));
   Text(1).setFocus();
   savedPrint_ = rowsPrint();
+  savedListPrint_ = listPrint();
 }
 
 void QASTEELSTRUCTUREFRM::deleteFile() {
   // No changes nothing; with no file deleted nothing is emptied either: rows typed and never
   // saved exist only here.
-  if (!deleteAsked(dataFilePath, [this] { return rowsMayGo(kDeletingFile); })) return;
+  // The member list stays with its sections (the next rows take them): only the rows go.
+  if (!deleteAsked(dataFilePath, [this] { return rowsMayGo(kDeletingFile, false); })) return;
+  const bool listPending = listPrint() != savedListPrint_;
   RichTextBox1.setText("");
   for (int n = 1; n <= 7; ++n) Text(n).setText("");
   currentSerial = 1;
@@ -762,6 +787,9 @@ void QASTEELSTRUCTUREFRM::deleteFile() {
   editMode = 0;
   enableLists(0);
   savedPrint_ = rowsPrint();
+  // Sections given and not saved are still to save; those the deleted rows left in the list
+  // are no typing of the user's.
+  if (!listPending) savedListPrint_ = listPrint();
 }
 
 }  // namespace kvt::quantity

@@ -52,8 +52,12 @@ class QASTEELSTRUCTUREFRM : public ui::Form {
   // The rows held and the row in hand, as the fingerprint of what would be lost on closing.
   std::uint64_t rowsPrint() const;
   std::uint64_t savedPrint_ = 0;  // rowsPrint() when the rows were last saved or opened
-  // unsavedRowsMayGo for the rows held.
-  bool rowsMayGo(const LosingRows& how) const;
+  // The sections the member list gave to members no row holds yet (from the row in hand on):
+  // no file holds them, and a file opened or the form closed loses them.
+  std::uint64_t listPrint() const;
+  std::uint64_t savedListPrint_ = 0;  // listPrint() of the form as saved or opened last
+  // unsavedRowsMayGo for the rows held and, `withList`, the member list's sections.
+  bool rowsMayGo(const LosingRows& how, bool withList = true) const;
   // At row r's completion: a co-ordinate shown and never entered is asked about (Yes stores
   // it); false to go back to it.
   bool shownCoordinatesTaken(int r);

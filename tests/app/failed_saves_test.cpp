@@ -18,6 +18,7 @@
 #include "app/shared_state.h"
 #include "analysis/forms/plane_frame_forms.h"
 #include "app/suite.h"
+#include "design/columns/wall_calcs.h"
 #include "design/inputs/engine_input_form.h"
 #include "frame3d/run_parameters.h"
 #include "quantity/estimate_form.h"
@@ -256,6 +257,112 @@ TEST(FailedSaves, ASaveOnAReadOnlyDriveSaysTheDriveIsReadOnly) {
          s->click(f.Command(1));
          EXPECT_TRUE(f.loaded());
        }},
+      // The working files of a calculation, records that nothing reads back: the failure is
+      // told and the loads found are listed all the same.
+      {"3D load form, Calculate Loads", R"(C:\KVT\SSUPPORT1.CVL)",
+       [](Suite& s) {
+         testing::saveFrame(s, testing::parallelogram());
+         s.drive().write(R"(C:\KVT\QUBREN\frame.COR)", "4\r\n11\r\n12\r\n13\r\n14\r\n0\r\n");
+         testing::openDrawing(s, testing::openLoadForm(s));
+       },
+       [](Suite& s) {
+         auto& f = s.form<apmloadfrm>("apmloadfrm");
+         testing::calculateLoads(s, f, "10",
+                                 "The file C:\\KVT\\SSUPPORT1.CVL could not be saved (the drive "
+                                 "is read-only). The file as it was before is kept.");
+         EXPECT_TRUE(f.loaded());
+         EXPECT_EQ(f.RichTextBox2.text().rfind("UDL FROM SLAB ON MEMBER NO. 14 =17.037037037037\r\n", 0),
+                   0u);
+       }},
+      // The storey file asked for is told too, and its answers serve.
+      {"3D load form, Earthquack load", R"(C:\KVT\EARTHQUACKLOAD.CVL)",
+       [](Suite& s) { testing::openSeismicFrame(s, false); },
+       [](Suite& s) {
+         auto& f = s.form<apmloadfrm>("apmloadfrm");
+         testing::answer(s, {{"WRITE NUMBER OF STOREY OF THE FRAME(WITH REFERENCE FROM GROUND LEVEL)", "3"},
+                             {"WRITE TYPICAL HEIGHT OF STOREY IN Mt", "3"}});
+         s->expectMsgBox("The file C:\\KVT\\QUBREN\\frame.CVL could not be saved (the drive is "
+                         "read-only). The file as it was before is kept.");
+         s->expectMsgBox("Nmber of storey =3  Typical height =3  open C:\\KVT\\QUBREN\\frame.CVL "
+                         "which shows --no. of storey,typical height--. Want to edit?")
+             .answer(ui::vbNo);
+         testing::answer(
+             s, {{" WRITE CLASS (1/2/3) FOR REDUCTION OF LIVE LOAD OF THE BUILDING", "2"},
+                 {"WRITE THE EARTHQUACK ZONE TYPE 1/2/3/4/5", "3"},
+                 {"WRITE THE IMPORTANCE FACTOR OF THE STRUCTURE i.e 1/2/3", "1"},
+                 {"WRITE WIDTH OF FRAME IN Mt (i.e in direction of earth-quack load applied)", "9"},
+                 {"WRITE TYPE SOIL i.e 1/2/3", "2"}});
+         s->expectMsgBox("The file C:\\KVT\\EARTHQUACKLOAD.CVL could not be saved (the drive is "
+                         "read-only). The file as it was before is kept.");
+         s->click(f.Command16);
+         EXPECT_TRUE(f.loaded());
+         EXPECT_EQ(f.RichTextBox2.text().rfind("EARTHQUACK LOAD AT HEIGTH 9Mt = 42.8571428571429\r\n", 0),
+                   0u);
+       }},
+      // The paper's record of a selection: the selection is repeated all the same.
+      {"drawing paper, a selection repeated", R"(C:\KVT\SELECTCOOR.CVL)",
+       [](Suite& s) {
+         auto& f = testing::openPaper(s);
+         s->click(f.Command6);  // Rotate
+         testing::member(s, f, testing::X(0), testing::Y(1), testing::X(2), testing::Y(1), "2");
+         testing::member(s, f, testing::X(2), testing::Y(1), testing::X(4), testing::Y(1), "2");
+         s->click(f.Command13);
+         f.userMouseDown(1, 0, testing::X(-0.5), testing::Y(1.5));
+         f.userMouseMove(1, 0, testing::X(4.5), testing::Y(0.5));
+       },
+       [](Suite& s) {
+         auto& f = s.form<EXAMPLEFRM>("EXAMPLEFRM");
+         s->expectMsgBox("The file C:\\KVT\\SELECTCOOR.CVL could not be saved (the drive is "
+                         "read-only). The file as it was before is kept.");
+         s->expectInputBox("Write the the number of storey to be repeated").answer("1");
+         s->expectInputBox("Write the typical height of storey in Mt").answer("3");
+         f.userMouseUp(1, 0, testing::X(4.5), testing::Y(0.5));
+         EXPECT_TRUE(f.loaded());
+         EXPECT_EQ(f.paper.nextMember, 5);
+       }},
+      // Existing File hands the drawing's geometry to the geometry form: not written, nothing
+      // is handed over.
+      {"drawing paper, Existing File", R"(C:\KVT\threedim.cvl)",
+       [](Suite& s) {
+         auto& f = testing::openPaper(s);
+         testing::member(s, f, testing::X(2), testing::Y(0), testing::X(2), testing::Y(3), "3");
+         testing::sizeAll(s, f, "0.3", "0.45");
+         testing::numberAndFinish(s, f, "1", R"(C:\KVT\QUBREN\col.ddg)");
+         s.drive().write(R"(C:\KVT\QUBREN\col.CCC)",
+                         "1\r\n1\r\n1,2,1,0,0,3,.3,.45\r\n0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n");
+         s.drive().write(R"(C:\KVT\threedim.cvl)", "saved before\r\n");
+         testing::openPaper(s, 0);
+       },
+       [](Suite& s) {
+         auto& f = s.form<EXAMPLEFRM>("EXAMPLEFRM");
+         s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\col.ddg)"});
+         s->expectMsgBox("The file C:\\KVT\\threedim.cvl could not be saved (the drive is "
+                         "read-only). The file as it was before is kept.");
+         s->click(f.Command3);
+         EXPECT_TRUE(f.loaded());
+         EXPECT_EQ(f.paper.nextMember, 2);  // the column shown is the paper's
+       }},
+      // A calculator's FINISH: the check stays shown, the values not saved.
+      {"rectangular shear wall, FINISH", R"(C:\KVT\shw.cvl)",
+       [](Suite& s) {
+         auto& f = s.form<RECTSHWALLFRM>("RECTSHWALLFRM");
+         f.Show();
+         for (auto [box, text] : std::vector<std::pair<ui::TextBox*, const char*>>{
+                  {&f.Text1, "25"}, {&f.Text2, "415"}, {&f.Text3, "0.0025"}, {&f.Text4, "3000"},
+                  {&f.Text5, "200"}, {&f.Text6, "1500"}, {&f.Text7, "2000"}, {&f.Text13, "600"}})
+           box->setText(text);
+       },
+       [](Suite& s) {
+         auto& f = s.form<RECTSHWALLFRM>("RECTSHWALLFRM");
+         s->expectMsgBox("The file C:\\KVT\\shw.cvl could not be saved (the drive is read-only). "
+                         "The file as it was before is kept.");
+         s->click(f.Command2);
+         EXPECT_TRUE(f.loaded());
+         EXPECT_EQ(f.Text17.text(), "424.919675680007");
+         s->expectMsgBox(kNotSavedQuestion).answerDefault();
+         s->click(f.Command3);
+         EXPECT_TRUE(f.loaded());
+       }},
       {"excavation estimate, Finish", R"(C:\KVT\QUBREN\pit.QTY)",
        [&](Suite& s) {
          auto& f = *static_cast<quantity::EstimateForm*>(ui::forms().find("QAExcavationfrm"));
@@ -290,7 +397,12 @@ TEST(FailedSaves, ASaveOnAReadOnlyDriveSaysTheDriveIsReadOnly) {
       testing::ReadOnlyDrive readOnly({s.drive().root(), s.drive().real(R"(C:\KVT)"),
                                        s.drive().real(R"(C:\KVT\QUBREN)")});
       if (!readOnly.readOnly()) GTEST_SKIP() << "the drive could not be made read-only here";
+      const std::size_t noted = ui::app().journal().size();
       c.save(s);
+      // Told, never ended unseen.
+      for (std::size_t i = noted; i < ui::app().journal().size(); ++i)
+        EXPECT_EQ(ui::app().journal()[i].find("ended a handler"), std::string::npos)
+            << ui::app().journal()[i];
     }
     EXPECT_NO_THROW(s->verifyAllShown());
     EXPECT_EQ(s.drive().read(c.kept), "saved before\r\n");

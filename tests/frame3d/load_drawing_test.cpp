@@ -13,7 +13,11 @@
 namespace kvt {
 namespace {
 
+using testing::answer;
+using testing::calculateLoads;
 using testing::DrawnLine;
+using testing::openSeismicFrame;
+using testing::parallelogram;
 using testing::Suite;
 
 constexpr ui::Color kRed = ui::RGB(255, 0, 0);
@@ -511,28 +515,6 @@ TEST(SlabPanels, OblongPanelGetsTrianglesOnItsShortSides) {
   f.DrawSlabPanelDiagram({1, 2, 3}, 9);
 }
 
-// The parallelogram A (1000, 3000), B (4000, 3000), C (5000, 2000), D (2000, 2000): member 11
-// from B to C, 12 from D to C, 13 from A to D, 14 from A to B; members 1 to 10 far away.
-std::vector<testing::DrawnMember> parallelogram() {
-  std::vector<testing::DrawnMember> m;
-  for (int i = 1; i <= 10; ++i) m.push_back({500.0 * i, 9000, 500.0 * i + 200, 9000, 1});
-  m.push_back({4000, 3000, 5000, 2000, 4});
-  m.push_back({2000, 2000, 5000, 2000, 6});
-  m.push_back({1000, 3000, 2000, 2000, 4});
-  m.push_back({1000, 3000, 4000, 3000, 6});
-  return m;
-}
-
-void calculateLoads(Suite& s, apmloadfrm& f, const std::string& load,
-                    const std::string& thenSaid = {}) {
-  s->expectMsgBox("Have you run command *APPLY* first?(If no then please click *NO*)")
-      .answer(ui::vbYes);
-  s->expectInputBox("WRITE TOTAL LOAD ON SLAB IN KN/MT2").answer(load);
-  if (!thenSaid.empty()) s->expectMsgBox(thenSaid);
-  f.Command15.setEnabled(true);
-  s->click(f.Command15);
-}
-
 TEST(SlabLoads, AParallelogramSharesItsLoadOntoItsFourSides) {
   Suite s;
   testing::saveFrame(s, parallelogram());
@@ -580,27 +562,6 @@ TEST(SlabLoads, SideSharesByTheMomentAtMidSpan) {
   EXPECT_NEAR(frame3d::slabSideUdl(10, 6, 4, true) + frame3d::slabSideUdl(10, 6, 4, true),
               34.0740740740741, 1e-9);
   EXPECT_NEAR(frame3d::slabSideUdl(-10, 4, 4, false), 13.34, 1e-12);
-}
-
-// One member 10 m long, 1 m wide and 4 m deep: 1000 kN of concrete.
-apmloadfrm& openSeismicFrame(Suite& s) {
-  testing::saveFrame(s, {{1000, 3000, 2000, 3000, 10}});
-  s.drive().write(R"(C:\KVT\QUBREN\frame.CCC)",
-                  "1\r\n2\r\n1,1,2,10,0,0,1,4\r\n0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n");
-  s.drive().write(R"(C:\KVT\QUBREN\frame.CVL)", "3,3\r\n");
-  auto& f = testing::openLoadForm(s);
-  testing::openDrawing(s, f);
-  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
-  s->expectMsgBox("Please clicK :FINISH: Command to proceed");
-  s->click(f.Command2);
-  s->expectMsgBox("Nmber of storey =3  Typical height =3  open C:\\KVT\\QUBREN\\frame.CVL which "
-                  "shows --no. of storey,typical height--. Want to edit?")
-      .answer(ui::vbNo);
-  return f;
-}
-
-void answer(Suite& s, const std::vector<std::pair<const char*, const char*>>& answers) {
-  for (const auto& [prompt, text] : answers) s->expectInputBox(prompt).answer(text);
 }
 
 TEST(SeismicLoads, StoreyLoadsShareTheBaseShearByWeightAndHeightSquared) {

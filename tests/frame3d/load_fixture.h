@@ -96,4 +96,50 @@ inline ::testing::AssertionResult hasLine(const ui::Surface& s, DrawnLine want,
   return r;
 }
 
+// The parallelogram A (1000, 3000), B (4000, 3000), C (5000, 2000), D (2000, 2000): member 11
+// from B to C, 12 from D to C, 13 from A to D, 14 from A to B; members 1 to 10 far away.
+inline std::vector<DrawnMember> parallelogram() {
+  std::vector<DrawnMember> m;
+  for (int i = 1; i <= 10; ++i) m.push_back({500.0 * i, 9000, 500.0 * i + 200, 9000, 1});
+  m.push_back({4000, 3000, 5000, 2000, 4});
+  m.push_back({2000, 2000, 5000, 2000, 6});
+  m.push_back({1000, 3000, 2000, 2000, 4});
+  m.push_back({1000, 3000, 4000, 3000, 6});
+  return m;
+}
+
+inline void calculateLoads(Suite& s, apmloadfrm& f, const std::string& load,
+                           const std::string& thenSaid = {}) {
+  s->expectMsgBox("Have you run command *APPLY* first?(If no then please click *NO*)")
+      .answer(ui::vbYes);
+  s->expectInputBox("WRITE TOTAL LOAD ON SLAB IN KN/MT2").answer(load);
+  if (!thenSaid.empty()) s->expectMsgBox(thenSaid);
+  f.Command15.setEnabled(true);
+  s->click(f.Command15);
+}
+
+// One member 10 m long, 1 m wide and 4 m deep: 1000 kN of concrete. With `storeyFile`, its
+// storey file gives 3 storeys of 3 m, and the question "Earthquack load" asks of it first is
+// answered No; without, the storeys are asked for.
+inline apmloadfrm& openSeismicFrame(Suite& s, bool storeyFile = true) {
+  saveFrame(s, {{1000, 3000, 2000, 3000, 10}});
+  s.drive().write(R"(C:\KVT\QUBREN\frame.CCC)",
+                  "1\r\n2\r\n1,1,2,10,0,0,1,4\r\n0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n");
+  if (storeyFile) s.drive().write(R"(C:\KVT\QUBREN\frame.CVL)", "3,3\r\n");
+  auto& f = openLoadForm(s);
+  openDrawing(s, f);
+  s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\frame.CCL)"});
+  s->expectMsgBox("Please clicK :FINISH: Command to proceed");
+  s->click(f.Command2);
+  if (storeyFile)
+    s->expectMsgBox("Nmber of storey =3  Typical height =3  open C:\\KVT\\QUBREN\\frame.CVL which "
+                    "shows --no. of storey,typical height--. Want to edit?")
+        .answer(ui::vbNo);
+  return f;
+}
+
+inline void answer(Suite& s, const std::vector<std::pair<const char*, const char*>>& answers) {
+  for (const auto& [prompt, text] : answers) s->expectInputBox(prompt).answer(text);
+}
+
 }  // namespace kvt::testing

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "../support/read_only_drive.h"
 #include "host/temp_drive.h"
 #include "qt_fixture.h"
 #include "ui/application.h"
@@ -478,6 +479,31 @@ TEST_F(QtSmoke, WithoutAPrinterThePagesBecomeAPdfOnDriveC) {
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
   EXPECT_TRUE(told.contains(R"(C:\KVT\QUBREN\Slab1.pdf)")) << told.toStdString();
+}
+
+// On a drive that takes no writes the printout is told as every failed save is, naming the
+// file and why; no file is left behind.
+TEST_F(QtSmoke, WithoutAPrinterAReadOnlyDriveIsToldAndNothingIsLeft) {
+  if (backend().hasPrinter()) GTEST_SKIP() << "this machine has a printer";
+  drive_.makeFolder(R"(C:\KVT\QUBREN)");
+  auto& printer = ui::app().printer();
+  printer.documentName = "Slab";
+  printer.Print("Slab design");
+  QString told;
+  whenModal([&](QWidget* box) {
+    told = static_cast<QMessageBox*>(box)->text();
+    key(box, Qt::Key_Escape);
+  });
+  {
+    kvt::testing::ReadOnlyDrive readOnly(
+        {drive_.root(), drive_.real(R"(C:\KVT)"), drive_.real(R"(C:\KVT\QUBREN)")});
+    if (!readOnly.readOnly()) GTEST_SKIP() << "the drive could not be made read-only here";
+    printer.EndDoc();
+  }
+  EXPECT_EQ(told.toStdString(),
+            "The file C:\\KVT\\QUBREN\\Slab1.pdf could not be saved (the drive is read-only), so "
+            "the pages were not printed.");
+  EXPECT_FALSE(drive_.exists(R"(C:\KVT\QUBREN\Slab1.pdf)"));
 }
 
 TEST_F(QtSmoke, TheWindowReportsResizeAndCloseToItsForm) {

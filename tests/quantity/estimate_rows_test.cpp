@@ -23,6 +23,8 @@ using kvt::testing::textLines;
 
 using testing::kDeductionArrow;
 using testing::kOpenNotSaved;
+using testing::openChanged;
+using testing::deleteChanged;
 using testing::kWallArrow;
 constexpr const char* kBarChartArrow =
     "Please follow the arrow which will allow you to fill data easily and will help you in "
@@ -269,19 +271,6 @@ TEST(EstimateRows, ACloseAsksAndADeleteOfNoFileKeepsTheRowsNotSaved) {
     EXPECT_FALSE(f.loaded());
     s->verifyAllShown();
   }
-}
-
-// The question an Open file or a Delete File asks before it lets rows go changed since saved.
-std::string openChanged(const std::string& file) {
-  return "The rows of this estimate have changed since " + file +
-         " was saved or opened: opening a file loses the changes. OK goes on to open a file; "
-         "Cancel goes back to the estimate, to save it again with Finish.";
-}
-std::string deleteChanged(const std::string& file) {
-  return "The rows of this estimate have changed since " + file +
-         " was saved or opened: deleting the file empties the form and loses the changes. OK "
-         "deletes it all the same; Cancel goes back to the estimate, to save it again with "
-         "Finish.";
 }
 
 // Everything the form shows: the text of every box and list.

@@ -29,6 +29,23 @@ inline constexpr const char* kOpenNotSaved =
     "The rows of this estimate are not saved: opening a file replaces them. OK goes on to open a "
     "file; Cancel goes back to the estimate, to save it with Finish.";
 
+// The questions asked before rows changed since `file` was saved or opened are let go.
+inline std::string changedQuestion(const std::string& file, const std::string& loses,
+                                   const std::string& goOn) {
+  return "The rows of this estimate have changed since " + file + " was saved or opened: " +
+         loses + ". " + goOn + "; Cancel goes back to the estimate, to save it again with Finish.";
+}
+inline std::string closeChanged(const std::string& file) {
+  return changedQuestion(file, "closing the form loses the changes", "OK closes all the same");
+}
+inline std::string openChanged(const std::string& file) {
+  return changedQuestion(file, "opening a file loses the changes", "OK goes on to open a file");
+}
+inline std::string deleteChanged(const std::string& file) {
+  return changedQuestion(file, "deleting the file empties the form and loses the changes",
+                         "OK deletes it all the same");
+}
+
 class QuantitySuite : public kvt::testing::Suite {
  public:
   QuantitySuite() { drive().makeFolder("C:\\KVT\\QUBREN"); }

@@ -120,7 +120,8 @@ TEST(InternalPlasterForm, TheWorkedRoomWithThePresets) {
 }
 
 // After an edited room the list is rebuilt without the ")" of its lines; an Open File that reads
-// nothing leaves the plaster and mix boxes filled: from the last room held, "0" when none is.
+// nothing leaves the plaster and mix boxes filled: from the last room held, as they stood when
+// none is (the thickness and mix given are never lost to a file that was not read).
 TEST(InternalPlasterForm, TheRebuiltListAndTheBoxesAnOpenFileThatReadsNothingLeaves) {
   QuantitySuite s;
   auto& f = s.show<QAPLASTERFRM>("QAPLASTERFRM");
@@ -138,7 +139,7 @@ TEST(InternalPlasterForm, TheRebuiltListAndTheBoxesAnOpenFileThatReadsNothingLea
     return std::vector<std::string>{f.Text(6).text(), f.Text(10).text(), f.Text(11).text()};
   };
   openMissing();
-  EXPECT_EQ(boxes(), (std::vector<std::string>{"0", "0", "0"}));
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"0.04166667", "1", "4"}));
 
   f.Text(6).setText("0.05");
   f.Text(10).setText("1");

@@ -5,6 +5,7 @@
 
 #include "app/engine_launch.h"
 #include "app/file_function.h"
+#include "app/save_failure.h"
 #include "design/columns/wall_sections.h"
 #include "design/core/is456_tables.h"
 #include "design/core/ranges.h"
@@ -706,11 +707,14 @@ void RECTSHWALLFRM::Command2_Click() {
                         " N/mm2: the wall fails in shear. Please revise T or L.");
     double vus = tv > tc ? (tv - tc) * T * 0.8 * L / 1000 : 0.5 * tc * T * 0.8 * L / 1000;
     results.show(Text17, vus);
-    // The engine's parameter file: fck, fy, the steel ratio, the thickness and the length.
-    int n = runtime::FreeFile();
-    runtime::Open(R"(C:\KVT\shw.cvl)", runtime::OpenMode::Output, n);
-    runtime::Print(n, num(fck) + "," + num(fy) + "," + num(ratio) + "," + num(T) + "," + num(L));
-    runtime::Close(n);
+    // The engine's parameter file: fck, fy, the steel ratio, the thickness and the length. One
+    // that cannot be written (a read-only drive) is told: the check stays shown, and the values
+    // stand as not saved.
+    const std::string parameters =
+        num(fck) + "," + num(fy) + "," + num(ratio) + "," + num(T) + "," + num(L) + "\r\n";
+    if (!saveOrTell(R"(C:\KVT\shw.cvl)",
+                    [&] { runtime::SaveWholeFile(R"(C:\KVT\shw.cvl)", parameters); }))
+      throw members::CalculationStopped{};
   });
 }
 

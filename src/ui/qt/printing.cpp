@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "host/fileops.h"
 #include "host/path.h"
+#include "host/unwritable.h"
 #include "runtime/error.h"
 #include "ui/printer.h"
 #include "ui/qt/internal.h"
@@ -25,18 +27,20 @@ constexpr const char* kPdfFolder = R"(C:\KVT\QUBREN)";
 
 // A program path for a new PDF file named after the document, made empty here so that no other
 // printout (nor a second copy of the suite printing at the same time) takes the name: an earlier
-// printout is never written over.
-std::string newPdfPath(const std::string& documentName) {
+// printout is never written over. `tried` names the file being made when that fails.
+std::string newPdfPath(const std::string& documentName, std::string& tried) {
   std::string base;
   for (char ch : documentName)
     if (static_cast<unsigned char>(ch) >= 0x20 &&
         std::string_view("\\/:*?\"<>|").find(ch) == std::string_view::npos)
       base += ch;
   if (base.empty()) base = "KVT";
+  tried = std::string(kPdfFolder) + "\\" + base + "1.pdf";
   for (const char* folder : {R"(C:\KVT)", kPdfFolder})
     if (!host::folderExists(folder)) host::MkDir(folder);
   for (int n = 1;; ++n) {
     std::string path = std::string(kPdfFolder) + "\\" + base + std::to_string(n) + ".pdf";
+    tried = path;
     if (host::fileExists(path)) continue;
     const std::filesystem::path real = host::resolve(path, runtime::PathUse::Create);
     const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -46,6 +50,13 @@ std::string newPdfPath(const std::string& documentName) {
     }
     if (errno != EEXIST) runtime::raise(runtime::errPathFileAccess);
   }
+}
+
+// A printout that could not be saved as `path` (a program path, or the real path chosen), in
+// the words of every failed save.
+QString notSavedText(const std::string& path, const std::string& why) {
+  return qs("The file " + path + " could not be saved (" + why +
+            "), so the pages were not printed.");
 }
 }  // namespace
 
@@ -77,14 +88,14 @@ void Backend::printJob(const PrintJob& job) {
     printer.setOutputFileName(realPdf);
     printer.setFullPage(true);
   } else if (toPdf) {
+    std::string tried;
     try {
-      programPdf = newPdfPath(job.documentName);
+      programPdf = newPdfPath(job.documentName, tried);
       realPdf =
           QString::fromStdString(host::resolve(programPdf, runtime::PathUse::Create).string());
     } catch (const runtime::Error& e) {
-      QMessageBox::warning(
-          impl_->dialogParent(), qs(app().info().title),
-          QStringLiteral("The printout could not be saved: ") + qs(e.description()));
+      QMessageBox::warning(impl_->dialogParent(), qs(app().info().title),
+                           notSavedText(tried, host::whyNotWritten(tried, e)));
       return;
     }
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -110,8 +121,19 @@ void Backend::printJob(const PrintJob& job) {
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter painter;
   if (!painter.begin(&printer)) {
-    QMessageBox::warning(impl_->dialogParent(), qs(app().info().title),
-                         QStringLiteral("The printer could not be started."));
+    QString told = QStringLiteral("The printer could not be started.");
+    if (toPdf) {
+      // The PDF file could not be opened for writing: named, with why where the drive can say.
+      std::optional<std::string> why;
+      if (!chosenPdf) {
+        why = host::whyUnwritable(programPdf);
+        std::error_code ec;
+        std::filesystem::remove(realPdf.toStdString(), ec);  // the empty file made for it
+      }
+      told = notSavedText(chosenPdf ? realPdf.toStdString() : programPdf,
+                          why.value_or("the file or its folder cannot be written"));
+    }
+    QMessageBox::warning(impl_->dialogParent(), qs(app().info().title), told);
     return;
   }
   PaintScale scale;
