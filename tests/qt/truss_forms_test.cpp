@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -104,6 +106,10 @@ TEST_F(TrussForms, TheSavedRoofTrussShowsOneLabelAMember) {
       box->button(QMessageBox::Ok)->click();
     } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
       dialog->selectFile(QString::fromStdString(path));
+      // selectFile leaves the name box alone once it has the focus (a busy machine gives it
+      // before this tick): type the name into it as a user would.
+      if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(QFileInfo(QString::fromStdString(path)).fileName());
       static_cast<QDialog*>(dialog)->accept();
     }
   });
