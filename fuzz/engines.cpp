@@ -2,9 +2,11 @@
 // table below), the input is its working folder (see working_folder.h), and every run must pass
 // the checks every engine promises. An engine made real later needs one row here and a folder of
 // seeds in corpus/engines/NAME.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "analysis/space_input.h"
 #include "analysis/truss_prep.h"
 #include "design/core/foundations/combined_footing.h"
+#include "design/core/foundations/pile_group.h"
 #include "design/core/foundations/raft.h"
 #include "design/core/foundations/ring_beam.h"
 #include "design/core/intz/intz_tank.h"
@@ -51,6 +54,36 @@ const std::vector<std::string> kNorthlightResults = {
     "FOLDED.DT7", "CONDIT.CVL", "SHADE.CVL", "T1.CVL",     "CHECK.DOC"};
 const std::vector<std::string> kFrameInputResults = {"INPUT.DOC", "INP.DOC", "P.CVL",
                                                      "CUUD.DAT"};
+
+// The pile group's data comes from its window, never a file: the target reads it from PILE.DAT,
+// a line of the window's eleven numbers and 1 for clay or 0 for sand, then a line for each soil
+// layer (thickness, then cohesion and adhesion or unit weight and angle of friction), as the
+// window hands them over: up to its five layers and a count that is a whole number to 1000.
+kvt::analysis::RunEnd runPileGroupOfItsFile() {
+  std::istringstream text(kvt::fuzz::workingFile("PILE.DAT"));
+  auto numbers = [](const std::string& line) {
+    std::vector<double> v;
+    std::string token;
+    std::istringstream in(line);
+    while (std::getline(in, token, ',')) v.push_back(std::strtod(token.c_str(), nullptr));
+    v.resize(std::max<std::size_t>(v.size(), 12), 0.0);
+    return v;
+  };
+  std::string line;
+  std::getline(text, line);
+  const std::vector<double> v = numbers(line);
+  kvt::design::PileGroupInput in;
+  in.load = v[0], in.momentX = v[1], in.momentY = v[2], in.columnX = v[3], in.columnY = v[4];
+  in.fck = v[5], in.fy = v[6], in.diameter = v[7], in.length = v[8];
+  in.count = v[9] >= 0 && v[9] <= 1000 && v[9] == std::floor(v[9]) ? static_cast<int>(v[9]) : 0;
+  in.spacing = v[10];
+  in.clay = v[11] != 0;
+  while (in.layers.size() < 5 && std::getline(text, line)) {
+    const std::vector<double> l = numbers(line);
+    in.layers.push_back({l[0], l[1], l[2]});
+  }
+  return kvt::design::runPileGroup(in);
+}
 
 const std::vector<EngineRow>& engines() {
   static const std::vector<EngineRow> rows = {
@@ -100,6 +133,7 @@ const std::vector<EngineRow>& engines() {
       {"WALLSHR", {}, {"SHWALL.DOC"}, false, [] { return kvt::design::seismic::runShearWall(); }},
       {"ELEVTANK", {}, {"INTZ.DOC"}, false, [] { return kvt::design::intz::runIntzTank(); }},
       {"FOOT2COL", {}, {"COMFOT.DOC"}, false, [] { return kvt::design::runCombinedFooting(); }},
+      {"PILEGRP", {}, {"DSPILE.DOC"}, false, runPileGroupOfItsFile},
       {"RAFTFDN", {}, {"RAFT.DOC"}, false, [] { return kvt::design::runRaft(); }},
       {"RINGBEAM", {}, {"CBEAM.DOC"}, false, [] { return kvt::design::runRingBeam(); }},
       {"RECTBEAM", {}, {"DESBM.DOC"}, false, [] { return kvt::design::runRectBeam(); }},

@@ -36,7 +36,68 @@ bool holdsNonFinite(const std::string& text) {
   return std::regex_search(text, nonFinite);
 }
 
+bool endsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// A check's figures as it prints them, "what: 12.50 kN >= 10.00 kN  PASS": false when the
+// printed figures break the relation the row reads as passing (figures that print alike pass
+// "<=" and ">=", never "<" or ">").
+bool passReadsItsFigures(const std::string& line) {
+  std::size_t at = std::string::npos, width = 0;
+  for (const char* relation : {" <= ", " >= ", " < ", " > "}) {
+    const std::size_t found = line.rfind(relation);
+    if (found != std::string::npos && (at == std::string::npos || found > at))
+      at = found, width = std::string(relation).size();
+  }
+  const std::size_t colon = at == std::string::npos ? at : line.rfind(": ", at);
+  if (colon == std::string::npos) return true;
+  const std::string relation = line.substr(at + 1, width - 2);
+  char* end = nullptr;
+  const char* left = line.c_str() + colon + 2;
+  const double a = std::strtod(left, &end);
+  if (end == left) return true;
+  const char* right = line.c_str() + at + width;
+  const double b = std::strtod(right, &end);
+  if (end == right) return true;
+  if (relation == "<=") return a <= b;
+  if (relation == ">=") return a >= b;
+  if (relation == "<") return a < b;
+  return a > b;
+}
+
+// Every PASS reads its figures, and each summary counts the checks and the FAILS above it (since
+// the summary before): a failing design never closes as passing.
+void checkVerdicts(const std::vector<std::string>& report, const std::string& name) {
+  static const std::regex summary(
+      R"(^  (All (\d+) checks PASS\.|(\d+) checks PASS[;.]|(\d+) of (\d+) checks FAIL))");
+  int failures = 0, checks = 0;
+  for (const std::string& line : report) {
+    if (endsWith(line, "  FAILS")) ++failures, ++checks;
+    if (endsWith(line, "  PASS")) {
+      ++checks;
+      if (!passReadsItsFigures(line)) fail(name + " passes a check its figures fail: " + line);
+    }
+    std::smatch m;
+    if (std::regex_search(line, m, summary)) {
+      const int said = m[4].matched ? std::stoi(m[4].str()) : 0;
+      const int made = std::stoi(m[2].matched   ? m[2].str()
+                                 : m[3].matched ? m[3].str()
+                                                : m[5].str());
+      if (said != failures || made != checks)
+        fail(name + "'s summary counts " + std::to_string(said) + " failures in " +
+             std::to_string(made) + " checks where the rows above hold " +
+             std::to_string(failures) + " in " + std::to_string(checks) + ": " + line);
+      failures = checks = 0;
+    }
+  }
+}
+
 }  // namespace
+
+std::string workingFile(const std::string& name) {
+  return drive().read("C:\\KVT\\" + name);
+}
 
 void fail(const std::string& why) {
   std::fprintf(stderr, "fuzz check failed: %s\n", why.c_str());
@@ -149,6 +210,10 @@ void checkRun(const analysis::RunEnd& end, bool allInputsPresent, const ReportFi
   if (end.status == analysis::RunEnd::Failed && allInputsPresent)
     fail("a failure that is no input fault: " + end.message);
   host::TempDrive& d = drive();
+  // KVT_FUZZ_SHOW set shows what a replayed input made: the status, the message and the report.
+  if (std::getenv("KVT_FUZZ_SHOW"))
+    std::fprintf(stderr, "status %d: %s\n%s\n", end.status, end.message.c_str(),
+                 d.read("C:\\KVT\\" + results.report).c_str());
   std::vector<std::string> report = testing::textLines(d.read("C:\\KVT\\" + results.report));
   if (end.status != analysis::RunEnd::Completed) {
     if (end.message.empty()) fail("a run that did not complete without a message");
@@ -162,6 +227,9 @@ void checkRun(const analysis::RunEnd& end, bool allInputsPresent, const ReportFi
   }
   // A report that continues an input is judged on what the run added.
   const std::vector<std::string> given = testing::textLines(results.kept);
+  std::size_t kept = 0;
+  while (kept < given.size() && kept < report.size() && report[kept] == given[kept]) ++kept;
+  checkVerdicts({report.begin() + static_cast<std::ptrdiff_t>(kept), report.end()}, results.report);
   for (const std::string& line : report)
     if (holdsNonFinite(line) && std::find(given.begin(), given.end(), line) == given.end())
       fail(results.report + " holds a number that is not finite: " + line);

@@ -51,6 +51,10 @@ void runEngine(const std::uint8_t* data, std::size_t size, const std::vector<std
 void runOpenEngine(const std::uint8_t* data, std::size_t size, const std::string& report,
                    bool quotedReport, const std::function<analysis::RunEnd()>& run);
 
+// The bytes of a file of the working folder, "" when it is missing (for an engine whose input
+// comes from its window, which the target reads from a file of its own).
+std::string workingFile(const std::string& name);
+
 [[noreturn]] void fail(const std::string& why);
 
 }  // namespace kvt::fuzz

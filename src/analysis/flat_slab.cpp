@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -110,6 +111,17 @@ std::string blanks(int n) {
 
 std::string fixed2(double v, int width) {
   return formatFixed(v, 2, width);
+}
+
+// A member's two joint numbers as P.CVL gives them, line `j`: whole numbers the frame's input
+// takes, as its preparer writes them; any other is refused, as no joint of the frame is found by
+// it (a slab-beam's would meet no column, and its punching go unchecked).
+std::pair<int, int> jointsOf(const RecordLine& j) {
+  j.require(2);
+  constexpr long long lo = std::numeric_limits<runtime::Long>::min(),
+                      hi = std::numeric_limits<runtime::Long>::max();
+  return {static_cast<int>(j.whole(0, lo, hi, "JOINT NUMBER")),
+          static_cast<int>(j.whole(1, lo, hi, "JOINT NUMBER"))};
 }
 
 struct Member {
@@ -481,11 +493,11 @@ struct Run {
       if (!std::isfinite(n) || !std::isfinite(mi) || !std::isfinite(mj))
         throw InputFault("THE END FORCES OF MEMBER " + std::to_string(m.number) +
                          " ARE NOT FINITE NUMBERS: CHECK ITS SECTION AND LOADS");
-      RecordLine j = joints.next("THE JOINTS OF MEMBER " + std::to_string(m.number));
-      j.require(2);
+      const auto [ip, tp] =
+          jointsOf(joints.next("THE JOINTS OF MEMBER " + std::to_string(m.number)));
       write("  " + formatWhole(m.number, 6) + blanks(8) + fixed2(n, 15) + blanks(9) +
-            formatWhole(j.value(0), 6) + blanks(3) + fixed2(mi, 15));
-      write(blanks(40) + formatWhole(j.value(1), 6) + blanks(3) + fixed2(mj, 15));
+            formatWhole(ip, 6) + blanks(3) + fixed2(mi, 15));
+      write(blanks(40) + formatWhole(tp, 6) + blanks(3) + fixed2(mj, 15));
       runtime::Write(ele, m.number, n, 1.1 * mi, 1.1 * mj, m.area, m.length, p.e, 0);
       if (condition == 1) m.endMoments[0] = mi, m.endMoments[1] = mj;
       last[0] = n, last[1] = mi, last[2] = mj;
@@ -531,11 +543,8 @@ struct Run {
     std::vector<std::pair<int, int>> ends;
     {
       RecordLines pcvl(folder + "P.CVL");
-      for (const Member& m : members) {
-        const RecordLine j = pcvl.next("THE JOINTS OF MEMBER " + std::to_string(m.number));
-        j.require(2);
-        ends.emplace_back(static_cast<int>(j.value(0)), static_cast<int>(j.value(1)));
-      }
+      for (const Member& m : members)
+        ends.push_back(jointsOf(pcvl.next("THE JOINTS OF MEMBER " + std::to_string(m.number))));
     }
     const std::map<int, ColumnAt> columns = columnsAtJoints(ends);
     std::map<int, FlatSlabJoint> atJoint;

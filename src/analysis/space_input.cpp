@@ -48,7 +48,9 @@ std::string text(double v) {
 InputMember readMember(const RecordLine& row, int frameJoints) {
   row.require(8);
   InputMember m;
-  m.number = row.value(0);
+  // A whole number, as the plane frames' members are numbered: the closure names the members of
+  // a loop that misses by it.
+  m.number = static_cast<double>(row.whole(0, 1, 32767, "MEMBER NUMBER"));
   const std::string member = "MEMBER " + text(m.number);
   const long long support = frameJoints + 1LL;
   m.ip = static_cast<int>(row.whole(1, 1, support, "THE I.P JOINT NUMBER"));

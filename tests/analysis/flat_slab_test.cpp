@@ -734,6 +734,10 @@ TEST(FlatSlabFrame, BadInputStopsTheRunAndSaysWhy) {
        "FREEDOM NUMBER 3, ABOVE 2"},
       {"SELCT.CVL", crlf({"0", "0"}), "SELCT.CVL ENDS BEFORE LINE 3"},
       {"P.CVL", "", "P.CVL ENDS BEFORE LINE 1"},
+      // A joint number past any the frame's input takes, which matched no column's and left
+      // the punching unchecked.
+      {"P.CVL", crlf({"1,2.1E+16", "2,3", "4,1", "5,2", "6,3"}),
+       "P.CVL LINE 1: JOINT NUMBER 2.1E+16 IS NOT FROM -2147483648 TO 2147483647"},
       {"INP.DOC", crlf({"1,1,2,3,4,5,6,0,0,1,1", "0"}), "MEMBER 1 HAS NO LENGTH"},
   };
   for (const Case& c : cases) {

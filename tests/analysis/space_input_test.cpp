@@ -135,6 +135,12 @@ TEST(SpaceInput, BadInputIsReportedAndLeavesNoStaleInput) {
        std::string("2\r\n1,4,1,0,0,3,.3,.3\r\n2,1,2,4,0,0,.3,.45\r\n3,3,2,0,0,3,.3,.3\r\n") +
            kZeroRows,
        RunEnd::BadInput, "APM12.CVL LINE 2: THE I.P JOINT NUMBER 4 IS NOT FROM 1 TO 3"},
+      // A member number is a whole number as the plane frame's are: one past any int was cast
+      // to one, with no meaning, to name the member in the loops' closure.
+      {"a member number past any", "APM12.CVL",
+       std::string("2\r\n1,3,1,0,0,3,.3,.3\r\n2,1,2,4,0,0,.3,.45\r\n3.1E+16,3,2,0,0,3,.3,.3\r\n") +
+           kZeroRows,
+       RunEnd::BadInput, "APM12.CVL LINE 4: MEMBER NUMBER 3.1E+16 IS NOT FROM 1 TO 32767"},
       {"member never entered", "APM12.CVL",
        std::string("2\r\n1,3,1,0,0,3,.3,.3\r\n,,,,,,,0\r\n3,3,2,0,0,3,.3,.3\r\n") + kZeroRows,
        RunEnd::BadInput,
