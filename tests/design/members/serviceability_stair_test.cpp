@@ -152,21 +152,46 @@ TEST_F(CrackFixture, PureTensionForceAtTheDefaultWidth) {
   const struct {
     const char *force, *verdict;
   } forces[] = {
-      {"300", "TENSION 300 KN > 272.2317 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
+      {"300", "TENSION 300 KN > 272.23 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
               "FAILS, THE CRACK IS WIDER"},
-      {"250", "TENSION 250 KN <= 272.2317 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
+      {"250", "TENSION 250 KN <= 272.23 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
               "PASS"}};
   for (const auto& c : forces) {
     f.Text(1).setText(c.force);
     s->click(f.Command1);
     EXPECT_EQ(f.tensionCheck().caption(), c.verdict);
   }
-  // Out of pure tension the box is a moment: no tension verdict stands.
+  // Out of pure tension the box is a moment: no tension verdict stands, from the choice on, and
+  // the width typed goes with the case it was typed for.
   s->click(f.Option1);
+  EXPECT_EQ(f.tensionCheck().caption(), "");
+  EXPECT_EQ(f.Text(14).text(), "");
   enter({{1, "100"}, {4, "20"}, {5, "100"}, {6, "1500"}, {8, "500"}, {9, "450"}, {10, "300"},
          {11, "40"}});
   s->click(f.Command1);
   EXPECT_EQ(f.tensionCheck().caption(), "");
+}
+
+// The crack width box is a result in flexure and the width asked for in pure tension: a width a
+// flexure case found is not taken as the one asked for. The 125 mm slab in flexure finds 0.0950
+// mm; the section of 754 mm2 in pure tension then carries 361.05 x 754 = 272.2317 kN at the
+// 0.2 mm taken where no width is typed (at 0.095 mm it read 201.06).
+TEST_F(CrackFixture, APureTensionCaseAfterAFlexureCaseTakesTheWidthAskedFor) {
+  s->click(f.Option2);
+  enter({{1, "6"}, {2, "25"}, {4, "8"}, {5, "200"}, {6, "251"}, {7, "251"}, {8, "125"},
+         {9, "100"}, {10, "1000"}, {11, "20"}});
+  s->click(f.Command1);
+  ASSERT_EQ(f.Text(14).text(), "     .0950");
+  s->click(f.Option3);
+  EXPECT_EQ(f.Text(14).text(), "");
+  enter({{1, "300"}, {3, "415"}, {4, "12"}, {5, "150"}, {6, "754"}, {7, ""}, {8, "200"},
+         {9, "160"}, {11, "30"}});
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(14).text(), "0.2");
+  EXPECT_EQ(f.Text(15).text(), "272.2317");
+  EXPECT_EQ(f.tensionCheck().caption(),
+            "TENSION 300 KN > 272.23 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
+            "FAILS, THE CRACK IS WIDER");
 }
 
 // The doubly reinforced section's axis is found from the compression face, where it may lie
