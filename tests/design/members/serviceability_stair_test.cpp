@@ -316,12 +316,15 @@ TEST_F(StairFixture, CantileverTypeAndAShearNoSteelCanCarry) {
   EXPECT_NEAR(value(f.Text(12)), 271.2, 1e-9);
   EXPECT_NEAR(value(f.Text(13)), 380.661, 0.0005);
   EXPECT_EQ(f.Text(14).text(), "100");
-  // wg 12 on a 2 m flight: Tv is about 1.15 N/mm2, above the 0.82 of M20 at any steel.
+  // wg 12 on a 2 m flight, the riser raised to 160 mm for its moment: V = 2 x 12 + 1.95 = 25.95
+  // kN on 100 x (160 + 100 - 24) = 23600 mm2, Tv = 1.0996 N/mm2, above the 0.85 sqrt(0.8 x 20)
+  // (sqrt(6) - 1) / 6 = 0.8214 of M20 at any steel; both told to the places a stress is read to.
   const char* const heavy[10] = {"415", "20", "1.2", "3", "2", "10", "12", "150", "100", "2"};
   enterAll(heavy);
-  s->expectAnyMsgBox();
+  s->expectMsgBox("The shear stress 1.100 N/mm2 exceeds 0.821 N/mm2, the most the concrete "
+                  "carries with any steel: increase the thickness (or the riser) or reduce the "
+                  "loads.");
   s->click(f.Command1);
-  EXPECT_NE(s->msgBoxTexts().back().find("exceeds"), std::string::npos);
   EXPECT_EQ(f.Text(11).text(), "");
 }
 
