@@ -199,6 +199,7 @@ void Application::reset() {
 
 int MsgBox(const std::string& prompt, int buttons, const std::string& title) {
   MsgBoxRequest r{prompt, buttons, title.empty() ? app().info().title : title, {}, 0};
+  app().beforeMessage();
   return app().backend().msgBox(r);
 }
 

@@ -111,6 +111,17 @@ class Application {
   }
   void clearJournal() { journal_.clear(); }
 
+  // Called just before each message box shows (a calculation empties the results it has not
+  // reached, so that none of the case before is read beside the message). Returns the one it
+  // replaces, for the caller to put back.
+  std::function<void()> exchangeBeforeMessage(std::function<void()> f) {
+    std::swap(beforeMessage_, f);
+    return f;
+  }
+  void beforeMessage() const {
+    if (beforeMessage_) beforeMessage_();
+  }
+
   // Screen.
   int mousePointer() const { return mousePointer_; }
   // The mouse buttons the user holds down over the suite's windows (vbLeftButton …), as the
@@ -161,6 +172,7 @@ class Application {
   AppInfo info_;
   std::vector<std::string> journal_;
   std::function<void(const std::string&)> journalListener_;
+  std::function<void()> beforeMessage_;
   int mousePointer_ = 0;
   int mouseButtons_ = 0;
   Form* activeForm_ = nullptr;

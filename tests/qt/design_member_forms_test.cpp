@@ -81,7 +81,8 @@ TEST_F(DesignMemberForms, BondCheckIsReadWholeInARealWindow) {
   f.Unload();
 }
 
-// The crack-width page's verdict on a tension typed is read whole above its buttons.
+// The crack-width page's verdict on a tension typed is read whole under its buttons, above the
+// results' captions.
 TEST_F(DesignMemberForms, CrackWidthTensionVerdictIsReadWholeInARealWindow) {
   ui::Form& f = showAndCheck("CALCRACKWIDTHFRM");
   f.controlNamed("Option3")->userClick();
@@ -96,7 +97,9 @@ TEST_F(DesignMemberForms, CrackWidthTensionVerdictIsReadWholeInARealWindow) {
   const ui::Label& check = static_cast<kvt::members::CALCRACKWIDTHFRM&>(f).tensionCheck();
   ASSERT_NE(check.caption().find("FAILS"), std::string::npos) << check.caption();
   EXPECT_EQ(ui::qt::captionOverflow(check), "") << check.caption();
-  EXPECT_LE(check.top() + check.height(), f.controlNamed("Command1")->top());
+  const ui::Control& above = *f.controlNamed("Command1");
+  EXPECT_GE(check.top(), above.top() + above.height());
+  EXPECT_LE(check.top() + check.height(), f.controlNamed("Text14")->top());
   f.Unload();
 }
 

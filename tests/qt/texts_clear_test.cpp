@@ -61,10 +61,49 @@ TEST(TextsClear, NoTextLiesOverAnotherOnThesePages) {
   for (const char* name :
        {"BEAMGRAPHFRM", "QTYMASONARYFRM", "TORSIONALFRM", "STIRRUPTORSIONFRM", "BONDSTRESSFRM",
         "slendercolfrm", "ECCENTRICFRM", "STRAPFOOTFRM", "RTWALLTUTORIALFRM", "YLINEFRM",
-        "SLABONTWOTHREEEDGEFRM", "DEFLECTIONFRM", "FIXEDMOMENTFRM", "SHEARWALLFRM"}) {
+        "SLABONTWOTHREEEDGEFRM", "DEFLECTIONFRM", "FIXEDMOMENTFRM", "SHEARWALLFRM",
+        "CALCRACKWIDTHFRM", "EFFECTIVEIFRM", "SHEARWALLSHEARFRM", "BEAMDOUBLYFRM",
+        "TBEAMDOUBLYFRM", "DDMFRM", "BONDFRM", "FOLDEDSTAIRFRM"}) {
     ui::Form& f = *ui::forms().find(name);
     f.Show();
     for (const std::string& o : overlaps(f)) ADD_FAILURE() << name << ": " << o;
+    f.Unload();
+  }
+}
+
+// The lines a page writes once it has worked a case (the bond page's anchorage check, the crack
+// page's verdict on a tension typed) lie over no caption, button or box either, in their longest
+// form.
+TEST(TextsClear, NoTextLiesOverAnotherOnceTheChecksAreWritten) {
+  QtSuite suite;
+  struct Page {
+    const char* name;
+    const char* option;
+    std::vector<std::pair<const char*, const char*>> values;
+  } const pages[] = {
+      {"BONDSTRESSFRM", "Option1",
+       {{"Text1", "4"}, {"Text2", "300"}, {"Text3", "20"}, {"Text4", "500"}, {"Text5", "20"},
+        {"Text6", "400"}, {"Text7", "10"}, {"Text8", "700"}}},
+      {"CALCRACKWIDTHFRM", "Option3",
+       {{"Text1", "300"}, {"Text2", "25"}, {"Text3", "415"}, {"Text4", "12"}, {"Text5", "150"},
+        {"Text6", "754"}, {"Text8", "200"}, {"Text9", "160"}, {"Text10", "1000"},
+        {"Text11", "30"}, {"Text14", "0.123456"}}},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.name);
+    ui::Form& f = *ui::forms().find(p.name);
+    f.Show();
+    f.controlNamed(p.option)->userClick();
+    for (auto [box, text] : p.values) static_cast<ui::TextBox*>(f.controlNamed(box))->setText(text);
+    f.controlNamed("Command1")->userClick();
+    std::size_t written = 0;
+    for (const ui::Control* c : f.controls())
+      if (c->kind() == ui::ControlKind::Label && c->effectivelyVisible() &&
+          (c->state().text.find("PASS") != std::string::npos ||
+           c->state().text.find("FAILS") != std::string::npos))
+        ++written;
+    EXPECT_GT(written, 0u) << "no check was written";
+    for (const std::string& o : overlaps(f)) ADD_FAILURE() << p.name << ": " << o;
     f.Unload();
   }
 }

@@ -595,7 +595,9 @@ TEST(EstimateRows, ASizeIsMoreThanZeroAndADepthOrADeductionNeverNegative) {
     EXPECT_NO_THROW(s->verifyAllShown());
     // Refused, the box keeps the focus; taken, the next box has it.
     EXPECT_EQ(f.entry(field).hasFocus(), !c.refusal.empty());
-    if (c.refusal.empty()) EXPECT_EQ(f.cell(1, field), Value(0.0));
+    if (c.refusal.empty()) {
+      EXPECT_EQ(f.cell(1, field), Value(0.0));
+    }
   }
 }
 

@@ -206,18 +206,15 @@ void DRAWINTERACTIONDIAGRAMFRM::Command1_Click() {
   Command4.setEnabled(false);
   hideList();
   RichTextBox1.setText("");
-  // A section refused leaves no balanced point or marker of the section before.
-  auto clearResults = [this] {
-    Shape2.setVisible(false);
-    for (ui::TextBox* t : {&Text10, &Text11, &Text12, &Text13}) t->setText("");
-  };
+  // A section refused leaves no balanced point or marker of the section before, nor beside its
+  // message as it is read: the run takes them away first and puts its own back.
+  Shape2.setVisible(false);
+  for (ui::TextBox* t : {&Text10, &Text11, &Text12, &Text13}) t->setText("");
   // The section is read as typed: "450mm" or "1e400" is named rather than drawn as 450.
   double typedDepth = 0, n = 0;
   if (!ui::readBox(Text5, ui::labelOf(Text5), typedDepth, ui::Need::AnySign, ui::Blank::Zero) ||
-      !ui::readBox(Text3, ui::labelOf(Text3), n, ui::Need::AnySign, ui::Blank::Zero)) {
-    clearResults();
+      !ui::readBox(Text3, ui::labelOf(Text3), n, ui::Need::AnySign, ui::Blank::Zero))
     return;
-  }
   depth = typedDepth;
   // The point of minimum eccentricity belongs to this run's section.
   eMinPu = eMinMu = 0;
@@ -235,7 +232,6 @@ void DRAWINTERACTIONDIAGRAMFRM::Command1_Click() {
   else if (!(n >= 2) || !(layerCount > 0))
     why = "Please give the NO. OF LAYER OF STEEL REINF.: at least 2 layers.";
   if (!why.empty()) {
-    clearResults();
     ui::MsgBox(why);
     return;
   }

@@ -77,15 +77,11 @@ void PMDIAFRM::analyse(std::initializer_list<int> codes, Circular circular) {
   balancedFound = 0;
   balancedPu = 0;
   balancedMu = 0;
-  // A refused section leaves no rows or dot of another section beside the message.
-  auto clearResults = [this] {
-    RichTextBox1.setText("");
-    Shape15.setVisible(false);
-  };
-  if (refuses(circular)) {
-    clearResults();
-    return;
-  }
+  // A refused section leaves no rows or dot of another section, nor beside its message as it is
+  // read: the run takes them away first and puts its own back.
+  RichTextBox1.setText("");
+  Shape15.setVisible(false);
+  if (refuses(circular)) return;
   std::unique_ptr<columns::PmSection> section =
       circular == Circular::No
           ? columns::makePmSection(
@@ -95,7 +91,6 @@ void PMDIAFRM::analyse(std::initializer_list<int> codes, Circular circular) {
                                              : columns::CircularMethod::Segment,
                                          sectionDepth, fck);
   if (section->grossArea <= 0) {
-    clearResults();
     ui::MsgBox("The section has no concrete area: please give its widths Wb and Fb1.");
     return;
   }

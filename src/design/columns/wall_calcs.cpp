@@ -11,6 +11,7 @@
 #include "design/core/ranges.h"
 #include "design/members/calc_support.h"
 #include "runtime/files.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -222,8 +223,10 @@ void SHEARWALLSHEARFRM::Command1_Click() {
     tvw = std::fabs(designShear) * 1000 / (t * 1000 * 0.8 * Lw * 1000);
     results.show(Text12, FormatFixed4(tvw, 8));
     if (tvw > tcwMax)
-      members::stopWith("Tvw " + num(tvw) + " N/MM2 is above Tcw-max = 0.17 * Fck = " +
-                        num(tcwMax) + " N/MM2: the wall fails in shear. Please revise T or Lw.");
+      // Both to the four places their boxes show.
+      members::stopWith("Tvw " + runtime::Format(tvw, "0.0000") +
+                        " N/MM2 is above Tcw-max = 0.17 * Fck = " + runtime::Format(tcwMax, "0.0000") +
+                        " N/MM2: the wall fails in shear. Please revise T or Lw.");
     double sw;
     // The nominal spacing, the least of 450 mm and 3t, is also the most any shear allows.
     const double nominal = t * 3 * 1000 >= 450 ? 450 : t * 3 * 1000;
@@ -702,8 +705,8 @@ void RECTSHWALLFRM::Command2_Click() {
     results.show(Text16, tcMax);
     results.show(Text18, delta);
     if (tv > tcMax)
-      members::stopWith("The shear stress Tv " + num(tv) +
-                        " N/mm2 is above the maximum allowable " + num(tcMax) +
+      members::stopWith("The shear stress Tv " + runtime::Format(tv, "0.000") +
+                        " N/mm2 is above the maximum allowable " + runtime::Format(tcMax, "0.000") +
                         " N/mm2: the wall fails in shear. Please revise T or L.");
     double vus = tv > tc ? (tv - tc) * T * 0.8 * L / 1000 : 0.5 * tc * T * 0.8 * L / 1000;
     results.show(Text17, vus);

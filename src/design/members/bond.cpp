@@ -315,7 +315,7 @@ BONDSTRESSFRM::BONDSTRESSFRM()
        "stress.",
        kText);
   // The check the sketch shows, made on the figures of FINISH: up to nine lines.
-  anchorageCheck_ = &text(120, 6240, 7680, "", kNote);
+  anchorageCheck_ = &text(120, 6360, 7680, "", kNote);
   anchorageCheck_->setHeight(2160);
 
   anchorage_.setBoxes({text_[9].get(), text_[10].get()});

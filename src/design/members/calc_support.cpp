@@ -6,6 +6,7 @@
 #include "design/core/report.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
+#include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
 
@@ -97,10 +98,24 @@ void ListedRows::requireAll(double count, const std::string& countCaption,
 
 bool runCalculation(Results& results, const std::function<void()>& body) {
   results.begin();
+  // A message shown part way (a refusal, a question, a note) is read beside the window: the
+  // result boxes the run has not written yet would show the case before next to it. They go
+  // before the message shows, those of a calculation this one runs within too.
   struct Calculating {
-    Calculating() { ++calculating; }
-    ~Calculating() { --calculating; }
-  } during;
+    explicit Calculating(Results& r)
+        : outer(ui::app().exchangeBeforeMessage(nullptr)) {
+      ++calculating;
+      ui::app().exchangeBeforeMessage([&r, outer = outer] {
+        r.clearUnreached();
+        if (outer) outer();
+      });
+    }
+    ~Calculating() {
+      --calculating;
+      ui::app().exchangeBeforeMessage(std::move(outer));
+    }
+    std::function<void()> outer;
+  } during(results);
   bool finished = false;
   try {
     body();

@@ -251,7 +251,7 @@ void ECCENTRICFRM::calculate() {
                runtime::Format(6 * ex / (1000 * (1 - alongL)), "0.000") +
                " M), or reduce the moments.");
     if (!(500 * B - ex > 0))
-      stopWith("The resultant lies outside the footing (ex = " + num(ex) +
+      stopWith("The resultant lies outside the footing (ex = " + runtime::Format(ex, "0.0") +
                " mm, B/2 = " + num(500 * B) + " mm): widen the footing.");
     const double contact = 3 * (500 * B - ex);
     qmax = divide(2 * 1000 * p, 3 * 1000 * L * (500 * B - ex));

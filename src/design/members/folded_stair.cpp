@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/joint_places.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -37,7 +38,7 @@ FOLDEDSTAIRFRM::FOLDEDSTAIRFRM()
       Command5(*this, "Command5", {5280, 1680, 495, 255}, "Note"),
       Command6(*this, "Command6", {5400, 2280, 495, 255}, "Note"),
       Command7(*this, "Command7", {9120, 8400, 615, 255}, "Figure"),
-      Command8(*this, "Command8", {11400, 9000, 3615, 375}, "REFRESH") {
+      Command8(*this, "Command8", {11400, 9000, 3615, 360}, "REFRESH") {
   setBorderStyle(ui::BorderStyle::FixedSingle);
   const double tops[] = {840, 1200, 1560, 1920, 2280, 2760, 3240, 3720, 4080, 4440};
   const char* labels[] = {"Fy in N/MM2",
@@ -85,7 +86,8 @@ FOLDEDSTAIRFRM::FOLDEDSTAIRFRM()
        "Thickness: span/25 when simply supported, span/30 when continuous, usually limited to "
        "100 mm for appearance.",
        kText);
-  text(3360, 4680, 6240,
+  // Under the landing sketch's note: beside the thickness it ran into the cantilever sketch.
+  text(240, 7560, 4680,
        "Live loads:- 5.0 kN/m2 in general, 3.0 kN/m2 where overcrowding is unlikely; a "
        "concentrated live load of 1.3 kN at the free edge of each cantilever step; load factor "
        "1.5 on each load. For analysis take width = 1m and depth as assumed",
@@ -208,7 +210,8 @@ void FOLDEDSTAIRFRM::shearCheck(double& ast, double shear, double steelSection,
   // No amount of steel raises the concrete's strength beyond its value at beta = 1.
   double tcMax = 0.85 * Sqr(0.8 * fck) * (Sqr(6) - 1) / 6;
   if (tv > tcMax)
-    stopWith("The shear stress " + num(tv) + " N/mm2 exceeds " + num(tcMax) +
+    stopWith("The shear stress " + runtime::Format(tv, "0.000") + " N/mm2 exceeds " +
+             runtime::Format(tcMax, "0.000") +
              " N/mm2, the most the concrete carries with any steel: increase the thickness "
              "(or the riser) or reduce the loads.");
   while (true) {

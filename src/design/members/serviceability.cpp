@@ -1,8 +1,10 @@
 #include "design/members/serviceability.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/file_function.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -121,8 +123,8 @@ EFFECTIVEIFRM::EFFECTIVEIFRM()
        "Pt - Pc < 1.0, 0.65 (Pt - Pc) / sqrt(Pt) <= 1 for Pt - Pc >= 1.0; K3 = 0.125, 0.5, "
        "0.063, 0.086",
        kText);
-  text(10560, 8400, 3720, "DEFLECTION(DELTA) DUE TO CREEP(Permanent load)", kNote, true);
-  text(10560, 8760, 4560,
+  text(10560, 8340, 3720, "DEFLECTION(DELTA) DUE TO CREEP(Permanent load)", kNote, true);
+  text(10560, 8820, 4560,
        "Ecc = Ec / (1 + Theta), Theta = 1.5; DELTA = DELTA(dl) x Theta", kText);
   RichTextBox1.setMultiLine(true);
   RichTextBox1.setScrollBars(3);
@@ -388,8 +390,9 @@ CALCRACKWIDTHFRM::CALCRACKWIDTHFRM()
        "Length =",
        kText);
   text_[15] = std::make_unique<ui::TextBox>(*this, "Text15", ui::Place{13200, 6120, 1215, 285});
-  tensionCheck_ = &text(6600, 6420, 8520, "", kNote);
-  tensionCheck_->setHeight(540);  // two lines, above the buttons
+  // Under the buttons, clear of the pure-tension note beside the force: up to three lines.
+  tensionCheck_ = &text(6600, 7470, 8520, "", kNote);
+  tensionCheck_->setHeight(630);
   text(10080, 6420, 5040,
        "Over here in this case you can change the required width of crack and get the output.",
        kNote);
@@ -420,7 +423,12 @@ CALCRACKWIDTHFRM::CALCRACKWIDTHFRM()
       "PROGRAM",
       "8) THIS PROGRAM IS ONLY APPLICABLE FOR RECTANGULAR SECTION.",
       "9) WIDTH OF CRACK IS ALSO DEPENDENT ON THE DEPTH OF N.A AND BOND STRESS AVAILABLE."};
-  for (int i = 0; i < 9; ++i) text(6120, 2160 + 330 * i, 9000, points[i], kText);
+  // One line apart, or below the line before where it wraps to two.
+  double pointTop = 2160;
+  for (const char* point : points) {
+    const ui::Label& l = text(6120, pointTop, 9000, point, kText);
+    pointTop = std::max(pointTop + 330, l.top() + l.height() + 30);
+  }
   text(3720, 3000, 2280, "Formula for crack width :-", kNote, true);
   text(3720, 3300, 2280,
        "Wcr = 3 * Acr * Mean strain / (1 + 2(Acr - Cmin) / (D - N.A)); Cmin = Clear cover", kText);
@@ -435,6 +443,10 @@ CALCRACKWIDTHFRM::CALCRACKWIDTHFRM()
 
   auto option = [this](ui::OptionButton& o, int c) {
     o.Click = [this, c] {
+      // The crack width box is a result in flexure and the width asked for in pure tension: a
+      // width of the one case is not the other's, nor the tension verdict another case's.
+      if ((c == 3) != (crackCase == 3)) Text(14).setText("");
+      tensionCheck_->setCaption("");
       crackCase = c;
       Text(14).setLocked(c != 3);
       Text(1).setFocus();
@@ -530,7 +542,7 @@ void CALCRACKWIDTHFRM::calculate() {
     // The force box, given in pure tension, is the tension the section must carry within the
     // crack width: it is judged against the force found.
     if (v[1] != 0) {
-      const std::string carried = num(fs * ast / 1000);
+      const std::string carried = runtime::Format(fs * ast / 1000, "0.00");
       const bool within = v[1] <= fs * ast / 1000;
       tensionCheck_->setCaption("TENSION " + num(v[1]) + (within ? " KN <= " : " KN > ") +
                                 carried + " KN CARRIED AT A CRACK WIDTH OF " + num(wcr) +

@@ -108,7 +108,8 @@ DDMFRM::DDMFRM()
   text(4080, 6720, 3600, "If there are no drop or capital give the value 0", kNote);
   word(240, 9720, "ALWAYS USE ENTER KEY TO FILL THE DATA IN THE TEXT BOX", kNote, true);
   word(240, 9990, "ALL MOMENTS IN KN-m", kNote, true);
-  word(4560, 120, "Assumption:- edge beams are provided to take the total Twisting moment", kRed,
+  // Along the top left, clear of the drop's sketch and its labels.
+  word(240, 120, "Assumption:- edge beams are provided to take the total Twisting moment", kRed,
        true);
   text(240, 4800, 3720,
        "Du and Db are depth of top and bottom column at a joint.           Bu and Bb are width "
@@ -126,7 +127,7 @@ DDMFRM::DDMFRM()
     word(x - 120, 720, "  " + std::to_string(j + 1), kText);
     word(x + 60, 1020, "Du", kBlue);
     word(x + 60, 1500, "Db", kBlue);
-    if (j < 3) word(x + 300, 1440, "Member " + std::to_string(j + 1), kText);
+    if (j < 3) word(x + 360, 1440, "Member " + std::to_string(j + 1), kText);
   }
   line(480, 1380, 4080, 1380, kText, 3);
   // The plan of the frame: L1 along, L2 across, Ln clear.
@@ -146,7 +147,7 @@ DDMFRM::DDMFRM()
       {1200, "y1 > L2/6"}, {1440, "y2 > L21/6"}, {1680, "y3 > (y1+y2)/2"}};
   for (auto [y, s] : dropMarks) word(9600, y, s, kText);
   word(7920, 240, "L1     L11     L2     L21     x1 x2 x3  y1 y2 y3", kBlue);
-  text(7920, 1860, 3360,
+  text(7920, 1920, 3360,
        "Minimum dimensions required for a drop (usually equal to width of column strip)", kNote);
   // The slab panel in strips, and a column section.
   rect(240, 6300, 3600, 1320, kText);

@@ -149,7 +149,7 @@ TEST(InPlaneShear, ResultsCurveAndTheWallThatFailsInShear) {
   for (int i = 0; i < 7; ++i)
     in[i]->setText(std::vector<const char*>{"415", "20", "3", "3", "0.2", "8", "2200"}[i]);
   s->expectMsgBox(
-      "Tvw 4.58333333333333 N/MM2 is above Tcw-max = 0.17 * Fck = 3.4 N/MM2: the "
+      "Tvw 4.5833 N/MM2 is above Tcw-max = 0.17 * Fck = 3.4000 N/MM2: the "
       "wall fails in shear. Please revise T or Lw.");
   s->click(f.Command1);
   EXPECT_EQ(f.Text11.text(), "");
@@ -158,7 +158,7 @@ TEST(InPlaneShear, ResultsCurveAndTheWallThatFailsInShear) {
   // The shear's sign is its direction only: -2200 fails as 2200 does.
   f.Text7.setText("-2200");
   s->expectMsgBox(
-      "Tvw 4.58333333333333 N/MM2 is above Tcw-max = 0.17 * Fck = 3.4 N/MM2: the "
+      "Tvw 4.5833 N/MM2 is above Tcw-max = 0.17 * Fck = 3.4000 N/MM2: the "
       "wall fails in shear. Please revise T or Lw.");
   s->click(f.Command1);
   EXPECT_EQ(f.Text11.text(), "");
@@ -390,7 +390,7 @@ TEST(RectangularWall, FinishShowsTheCheckAndWritesTheEngineFile) {
   // A shear stress above 0.63 sqrt(fck) fails the wall: no Vus, and the file stays as it was.
   fill({{&f.Text1, "25"}, {&f.Text3, "0.0025"}, {&f.Text4, "1000"}, {&f.Text13, "900"}});
   s->expectMsgBox(
-      "The shear stress Tv 5.625 N/mm2 is above the maximum allowable 3.15 N/mm2: the wall fails "
+      "The shear stress Tv 5.625 N/mm2 is above the maximum allowable 3.150 N/mm2: the wall fails "
       "in shear. Please revise T or L.");
   s->click(f.Command2);
   EXPECT_EQ(f.Text17.text(), "");

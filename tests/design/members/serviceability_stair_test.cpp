@@ -152,21 +152,46 @@ TEST_F(CrackFixture, PureTensionForceAtTheDefaultWidth) {
   const struct {
     const char *force, *verdict;
   } forces[] = {
-      {"300", "TENSION 300 KN > 272.2317 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
+      {"300", "TENSION 300 KN > 272.23 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
               "FAILS, THE CRACK IS WIDER"},
-      {"250", "TENSION 250 KN <= 272.2317 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
+      {"250", "TENSION 250 KN <= 272.23 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
               "PASS"}};
   for (const auto& c : forces) {
     f.Text(1).setText(c.force);
     s->click(f.Command1);
     EXPECT_EQ(f.tensionCheck().caption(), c.verdict);
   }
-  // Out of pure tension the box is a moment: no tension verdict stands.
+  // Out of pure tension the box is a moment: no tension verdict stands, from the choice on, and
+  // the width typed goes with the case it was typed for.
   s->click(f.Option1);
+  EXPECT_EQ(f.tensionCheck().caption(), "");
+  EXPECT_EQ(f.Text(14).text(), "");
   enter({{1, "100"}, {4, "20"}, {5, "100"}, {6, "1500"}, {8, "500"}, {9, "450"}, {10, "300"},
          {11, "40"}});
   s->click(f.Command1);
   EXPECT_EQ(f.tensionCheck().caption(), "");
+}
+
+// The crack width box is a result in flexure and the width asked for in pure tension: a width a
+// flexure case found is not taken as the one asked for. The 125 mm slab in flexure finds 0.0950
+// mm; the section of 754 mm2 in pure tension then carries 361.05 x 754 = 272.2317 kN at the
+// 0.2 mm taken where no width is typed (at 0.095 mm it read 201.06).
+TEST_F(CrackFixture, APureTensionCaseAfterAFlexureCaseTakesTheWidthAskedFor) {
+  s->click(f.Option2);
+  enter({{1, "6"}, {2, "25"}, {4, "8"}, {5, "200"}, {6, "251"}, {7, "251"}, {8, "125"},
+         {9, "100"}, {10, "1000"}, {11, "20"}});
+  s->click(f.Command1);
+  ASSERT_EQ(f.Text(14).text(), "     .0950");
+  s->click(f.Option3);
+  EXPECT_EQ(f.Text(14).text(), "");
+  enter({{1, "300"}, {3, "415"}, {4, "12"}, {5, "150"}, {6, "754"}, {7, ""}, {8, "200"},
+         {9, "160"}, {11, "30"}});
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text(14).text(), "0.2");
+  EXPECT_EQ(f.Text(15).text(), "272.2317");
+  EXPECT_EQ(f.tensionCheck().caption(),
+            "TENSION 300 KN > 272.23 KN CARRIED AT A CRACK WIDTH OF 0.2 MM (IS 456 ANNEX F): "
+            "FAILS, THE CRACK IS WIDER");
 }
 
 // The doubly reinforced section's axis is found from the compression face, where it may lie
@@ -291,12 +316,15 @@ TEST_F(StairFixture, CantileverTypeAndAShearNoSteelCanCarry) {
   EXPECT_NEAR(value(f.Text(12)), 271.2, 1e-9);
   EXPECT_NEAR(value(f.Text(13)), 380.661, 0.0005);
   EXPECT_EQ(f.Text(14).text(), "100");
-  // wg 12 on a 2 m flight: Tv is about 1.15 N/mm2, above the 0.82 of M20 at any steel.
+  // wg 12 on a 2 m flight, the riser raised to 160 mm for its moment: V = 2 x 12 + 1.95 = 25.95
+  // kN on 100 x (160 + 100 - 24) = 23600 mm2, Tv = 1.0996 N/mm2, above the 0.85 sqrt(0.8 x 20)
+  // (sqrt(6) - 1) / 6 = 0.8214 of M20 at any steel; both told to the places a stress is read to.
   const char* const heavy[10] = {"415", "20", "1.2", "3", "2", "10", "12", "150", "100", "2"};
   enterAll(heavy);
-  s->expectAnyMsgBox();
+  s->expectMsgBox("The shear stress 1.100 N/mm2 exceeds 0.821 N/mm2, the most the concrete "
+                  "carries with any steel: increase the thickness (or the riser) or reduce the "
+                  "loads.");
   s->click(f.Command1);
-  EXPECT_NE(s->msgBoxTexts().back().find("exceeds"), std::string::npos);
   EXPECT_EQ(f.Text(11).text(), "");
 }
 

@@ -368,6 +368,12 @@ TEST(StrapFooting, TheNoteAndTheSketchSayEachFootingTakesItsOwnPressure) {
                        "FROM STATICS OF THE SIZES; THE REPORT SAYS WHEN THE TWO DIFFER.\n"),
             std::string::npos)
       << texts;
+  // The beam sags at a column's inner face where the report designs bottom steel for it.
+  EXPECT_NE(texts.find("3) THE TENSION IN BEAM BETWEEN COLUMN C1 AND C2 WILL BE AT TOP (AT BOTTOM "
+                       "WHERE THE REPORT GIVES IT A SAGGING MOMENT AT A COLUMN), AND IN "
+                       "CANTILEVER PROJECTION TENSION WILL BE AT BOTTOM.\n"),
+            std::string::npos)
+      << texts;
   EXPECT_NE(texts.find("\nUniform upward soil pressure below each footing, its own from "
                        "statics\n"),
             std::string::npos)
