@@ -261,7 +261,7 @@ TEST(PileGroup, TheCapRaisesItsBarsForShearBeforeDeepening) {
   PileGroupInput four = twentyOne();
   four.count = 4, four.load = 800;
   host::TempDrive d;
-  d.makeFolder("C:\KVT");
+  d.makeFolder(R"(C:\KVT)");
   ASSERT_TRUE(runPileGroup(four).completed());
   const auto lines = reportLines(d, "Dspile.DOC");
   EXPECT_NEAR(reported(lines, "Cap along y"), 2300, 0.5);
