@@ -672,6 +672,18 @@ TEST(GeometryForm, APaperThatHandsNothingOverLeavesTheTableAndSaysSo) {
          s->expectMsgBox(kPaperNoGeometry);
          s->click(p.Command3);
        }},
+      {"a saved frame handed over, then a drawing without geometry shown in its place",
+       [](Suite& s) {
+         savedColumn(s, true);
+         s.drive().write(R"(C:\KVT\QUBREN\other.ddg)", s.drive().read(kColumnSet));
+       },
+       [](Suite& s, EXAMPLEFRM& p) {
+         s->expectFileDialog().answerPaths({kColumnSet});
+         s->click(p.Command3);
+         s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.ddg)"});
+         s->expectMsgBox(kPaperNoGeometry);
+         s->click(p.Command3);
+       }},
   };
   for (const PaperCase& c : cases) {
     SCOPED_TRACE(c.what);
