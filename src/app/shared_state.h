@@ -102,6 +102,9 @@ struct SpaceFrameProject {
   std::string projectFileName;   // the name chosen in the last file dialog of the set
   std::string paperDrawingPath;  // <base>.ddg the drawing paper last wrote or opened
   std::string viewFilePath;      // <base>.mac of the same set
+  // The hand-over files hold what the drawing paper wrote since the geometry form showed it;
+  // otherwise they are an earlier paper's, perhaps another frame's, and are not to be taken.
+  bool paperHandedOver = false;
   std::string frameBaseName;     // base name of the geometry the geometry form saved
   std::string frameDrawingPath;  // its <base>.ddg; empty when the geometry form opens
 };

@@ -34,6 +34,10 @@ constexpr double kLabelLeft = 120, kLabelWidth = 4560, kBoxLeft = 4800, kBoxWidt
 constexpr const char* kEnterValue = "Please Enter value";
 constexpr const char* kAllGiven = "As load data for all member given please click finish";
 constexpr const char* kClickFinish = "Please click :FINISH: Command to proceed";
+constexpr const char* kNothingHandedOver =
+    "The drawing paper handed over no members: it closed before :FINISH:, :Existing File: or "
+    ":Save Edit File: had written a frame's members for this form. The member table is as it "
+    "was.";
 
 ui::Place row(int r, double left, double width) {
   return {left, 120 + kRow * r, width, kBoxHeight};
@@ -697,10 +701,21 @@ void apmfrm::Command5_Click() {
   if (!closeRoad.mayLose(*this, tableValues(), "Drawing the frame on the paper replaces them",
                          "draw it all the same"))
     return;
+  const bool openEnabled = Command2.enabled(), repeatEnabled = Command4.enabled();
   Command2.setEnabled(false);
   Command4.setEnabled(false);
-  state.drawingFromPaper = true;
+  // Only what the paper hands over while it is shown is this frame's: the hand-over files an
+  // earlier paper left may be another frame's.
+  SpaceFrameProject& project = spaceFrameProject();
+  project.paperHandedOver = false;
   ui::forms().show("EXAMPLEFRM", ui::vbModal, this);
+  if (!project.paperHandedOver) {
+    Command2.setEnabled(openEnabled);
+    Command4.setEnabled(repeatEnabled);
+    ui::MsgBox(kNothingHandedOver);
+    return;
+  }
+  state.drawingFromPaper = true;
   readHandOverFiles();
   ui::MsgBox(kClickFinish);
   Command5.setEnabled(false);

@@ -213,6 +213,7 @@ void EXAMPLEFRM::Command2_Click() {
   files->jointCount = *joints;
   files->writeScaleFile = true;
   if (!saveOrTell(set.ddg, [&] { frame3d::WritePaperFileSet(set, *files); })) return;
+  project.paperHandedOver = true;
   paper.selectMode = 0;
   project.paperDrawingPath = set.ddg;
   drawingKept(set.ddg);
@@ -333,6 +334,9 @@ void EXAMPLEFRM::Command3_Click() {
   const std::optional<std::string> chosen = askDrawingFile(CommonDialog2, false);
   if (!chosen) return;
   SpaceFrameProject& project = spaceFrameProject();
+  // What an earlier drawing of this paper handed over is not this one's: only this drawing's
+  // geometry, once written, is handed over.
+  project.paperHandedOver = false;
   const SpaceFrameFileSet set = SpaceFrameFileSet::fromChosenPath(*chosen);
   const std::string drawingPath = set.base + ".DDG";
   project.viewFilePath = set.mac;
@@ -362,6 +366,7 @@ void EXAMPLEFRM::Command3_Click() {
       drawingKept(drawingPath, false);
       return;
     }
+    project.paperHandedOver = true;
   } else {
     ui::MsgBox(kNoGeometry);
   }
@@ -592,6 +597,7 @@ void EXAMPLEFRM::Command46_Click() {
     return;
   }
   if (!saved) return;
+  project.paperHandedOver = true;
   project.paperDrawingPath = set.ddg;
   drawingKept(paper.editFileName);
   Unload();

@@ -357,7 +357,12 @@ void QACOLUMNFRM::clearAfterRow() {
 }
 
 void QACOLUMNFRM::clearAfterEdit() {
-  RichTextBox2.setText("");
+  // The next member's bar lines, typed before the edit, are its own again.
+  std::string inHand;
+  if (serialNo >= 0 && serialNo <= BarLines::kLast)
+    for (int k = 1; k <= static_cast<int>(barLineCounter); ++k)
+      inHand += barListLine(k, bars.at(serialNo, k));
+  RichTextBox2.setText(inHand);
   for (int n = 1; n <= 51; ++n) Text(n).setText("");
 }
 
@@ -463,7 +468,6 @@ void QACOLUMNFRM::barLengthEntered() {
            ui::readWholeBox(Text(57), ui::labelOf(Text(57)), number, 0, 1e6, ui::Blank::Zero);
   };
   if (barEditMode == 0) {
-    if (editMode != 0) return;  // an edited member gets new lines through "Add Data"
     if (Text(56).text().empty()) {
       askForValue(Text(56));
       return;
@@ -474,17 +478,25 @@ void QACOLUMNFRM::barLengthEntered() {
       Text(55).setFocus();
       return;
     }
-    if (serialNo < 1 || serialNo > kLastRow) return;
-    if (barLineCounter >= 500) {
+    // A line typed for an edited member is added after its own lines, as "Add Data" adds one;
+    // the lines in hand are the next member's and stay as they are.
+    const int m = member();
+    if (m < 1 || m > kLastRow) return;
+    const int had = editMode == 0 ? static_cast<int>(barLineCounter)
+                                  : bars.count[static_cast<std::size_t>(m)];
+    if (had >= 500) {
       ui::MsgBox("A member holds at most 500 bar lines.", ui::vbOKOnly + ui::vbExclamation);
       return;
     }
-    barLineCounter += 1;
-    const int n = static_cast<int>(barLineCounter);
-    bars.count[static_cast<std::size_t>(serialNo)] = n;
-    bars.lines[static_cast<std::size_t>(serialNo)][n] = {dia, number, length};
-    RichTextBox2.setText(RichTextBox2.text() +
-                         barListLine(n, bars.lines[static_cast<std::size_t>(serialNo)][n]));
+    const int n = had + 1;
+    if (editMode == 0) barLineCounter = n;
+    bars.count[static_cast<std::size_t>(m)] = n;
+    bars.lines[static_cast<std::size_t>(m)][n] = {dia, number, length};
+    if (editMode == 0)
+      RichTextBox2.setText(RichTextBox2.text() +
+                           barListLine(n, bars.lines[static_cast<std::size_t>(m)][n]));
+    else
+      listBars(m);
     // The next line of the same diameter: its number of bars, then its length.
     Text(56).setText("");
     Text(57).setText("1");

@@ -118,10 +118,28 @@ void OpeningListForm::closeInHand(int count) {
   lineCount = 0;
 }
 
+int OpeningListForm::linesOf(int r) const {
+  if (r < 0 || r > kLastRow) return 0;
+  const int last = lastLine[static_cast<std::size_t>(r)];
+  // A row completed with no line keeps an empty line 0 (every line has a width).
+  if (last < 0 || (last == 0 && openingAt(r, 0).width == 0)) return 0;
+  return last + 1;
+}
+
+int OpeningListForm::newLine(int r) const {
+  return editMode == 0 ? static_cast<int>(lineCount) : linesOf(r);
+}
+
+void OpeningListForm::listRow(int r) {
+  std::string all;
+  for (int j = 0; j < linesOf(r); ++j)
+    all += plain(openingAt(r, j).height) + "," + plain(openingAt(r, j).width) + "\r\n";
+  RichTextBox2.setText(all);
+}
+
 void OpeningListForm::heightEntered() {
   ui::TextBox& h = Text(heightBox_);
   const int r = row();
-  if (lineEdit == 0 && editMode != 0) return;  // an edited row's lines are only corrected
   if (h.text().empty()) {
     askForValue(h);
     return;
@@ -130,20 +148,16 @@ void OpeningListForm::heightEntered() {
   // "7ft" or "1e400" is named, quoting it, rather than stored as 7 or ending the handler.
   double v = 0;
   if (!ui::readBox(h, ui::labelOf(h), v, heightNeed_)) return;
-  if (lineEdit == 0) {
-    const int k = static_cast<int>(lineCount);
-    if (k > kLastRow) {
-      ui::MsgBox("A row holds at most " + std::to_string(kLastRow + 1) + " lines.",
-                 ui::vbOKOnly + ui::vbExclamation);
-      return;
-    }
-    inHand[static_cast<std::size_t>(k)].height = v;
-    openings[static_cast<std::size_t>(r)][k].height = v;
-  } else {
-    const int j = static_cast<int>(lineInEdit);
-    inHand[static_cast<std::size_t>(j)].height = v;
-    openings[static_cast<std::size_t>(r)][j].height = v;
+  // A line typed for an edited row is added to its lines, as a new row's are to it; the lines
+  // in hand are the next row's and stay as they are.
+  const int j = lineEdit == 0 ? newLine(r) : static_cast<int>(lineInEdit);
+  if (j > kLastRow) {
+    ui::MsgBox("A row holds at most " + std::to_string(kLastRow + 1) + " lines.",
+               ui::vbOKOnly + ui::vbExclamation);
+    return;
   }
+  if (editMode == 0) inHand[static_cast<std::size_t>(j)].height = v;
+  openings[static_cast<std::size_t>(r)][j].height = v;
   Text(widthBox_).setFocus();
 }
 
@@ -151,7 +165,6 @@ void OpeningListForm::widthEntered() {
   ui::TextBox& h = Text(heightBox_);
   ui::TextBox& w = Text(widthBox_);
   const int r = row();
-  if (lineEdit == 0 && editMode != 0) return;
   if (w.text().empty()) {
     askForValue(w);
     return;
@@ -159,26 +172,20 @@ void OpeningListForm::widthEntered() {
   if (r < 0 || r > kLastRow) return;
   double v = 0;
   if (!ui::readBox(w, ui::labelOf(w), v, kSize)) return;
-  if (lineEdit == 0) {
-    const int k = static_cast<int>(lineCount);
-    if (k > kLastRow) return;
-    inHand[static_cast<std::size_t>(k)].width = v;
-    openings[static_cast<std::size_t>(r)][k].width = v;
+  const int j = lineEdit == 0 ? newLine(r) : static_cast<int>(lineInEdit);
+  if (j > kLastRow) return;
+  if (editMode == 0) inHand[static_cast<std::size_t>(j)].width = v;
+  openings[static_cast<std::size_t>(r)][j].width = v;
+  if (editMode != 0) {
+    if (lineEdit == 0) lastLine[static_cast<std::size_t>(r)] = j;
+    listRow(r);
+  } else if (lineEdit == 0) {
     RichTextBox2.setText(RichTextBox2.text() + h.text() + "," + w.text() + "\r\n");
     lineCount += 1;
   } else {
-    const int j = static_cast<int>(lineInEdit);
-    inHand[static_cast<std::size_t>(j)].width = v;
-    openings[static_cast<std::size_t>(r)][j].width = v;
-    if (editMode == 0) {
-      listInHand(static_cast<int>(lineCount));
-    } else {
-      const int last = lastLine[static_cast<std::size_t>(r)];
-      for (int k = 0; k <= last; ++k) inHand[static_cast<std::size_t>(k)] = openingAt(r, k);
-      listInHand(last + 1);
-    }
-    lineEdit = 0;
+    listInHand(static_cast<int>(lineCount));
   }
+  lineEdit = 0;
   h.setText("");
   w.setText("");
   h.setFocus();
@@ -192,10 +199,9 @@ void OpeningListForm::END() {
   if (editMode == 0) {
     for (int j = 0; j < count && j <= kLastRow; ++j)
       sum += inHand[static_cast<std::size_t>(j)].height * inHand[static_cast<std::size_t>(j)].width;
-  } else if (r >= 0 && r <= kLastRow) {
-    // The edited row's own lines, corrected or not.
-    count = lastLine[static_cast<std::size_t>(r)] + 1;
-    for (int j = 0; j < count; ++j) sum += openingAt(r, j).height * openingAt(r, j).width;
+  } else {
+    // The edited row's own lines, corrected, added or as they were.
+    for (int j = 0; j < linesOf(r); ++j) sum += openingAt(r, j).height * openingAt(r, j).width;
   }
   runningSum = sum;
   Text(target_).setText(plain(sum));
@@ -203,9 +209,13 @@ void OpeningListForm::END() {
   Text(heightBox_).setText("");
   Text(widthBox_).setText("");
   RichTextBox2.setText("");
-  if (editMode == 0 && r >= 0 && r <= kLastRow)
-    lastLine[static_cast<std::size_t>(r)] = static_cast<int>(lineCount) - 1;
-  closeInHand(count);
+  // The lines in hand are closed by their own row's END only: an edit's END leaves the next
+  // row's lines to it.
+  if (editMode == 0) {
+    if (r >= 0 && r <= kLastRow)
+      lastLine[static_cast<std::size_t>(r)] = static_cast<int>(lineCount) - 1;
+    closeInHand(count);
+  }
   enableLineButtons(false);
 }
 
@@ -216,10 +226,7 @@ void OpeningListForm::EDIT() {
       ui::InputWhole("write Linenumber i.e to be edited:", "Line number", std::string("NUMBER"));
   if (!answer) return;
   const double n = *answer;
-  const int lines = editMode == 0 ? static_cast<int>(lineCount)
-                                  : (r >= 0 && r <= kLastRow
-                                         ? lastLine[static_cast<std::size_t>(r)] + 1
-                                         : 0);
+  const int lines = editMode == 0 ? static_cast<int>(lineCount) : linesOf(r);
   if (n < 1 || n > lines) {
     ui::MsgBox("There is no line " + plain(n) +
                    (lines ? ": the lines are 1 to " + std::to_string(lines) + "."
@@ -230,11 +237,7 @@ void OpeningListForm::EDIT() {
   lineEdit = -1;
   lineInEdit = n - 1;
   const int j = static_cast<int>(lineInEdit);
-  Opening shown = inHand[static_cast<std::size_t>(j)];
-  if (editMode != 0) {
-    shown = openingAt(r, j);
-    inHand[static_cast<std::size_t>(j)] = shown;
-  }
+  const Opening shown = editMode == 0 ? inHand[static_cast<std::size_t>(j)] : openingAt(r, j);
   Text(heightBox_).setText(plain(shown.height));
   Text(widthBox_).setText(plain(shown.width));
   RichTextBox2.setText("");
@@ -256,7 +259,8 @@ void OpeningListForm::clearAfterRow() {
 
 void OpeningListForm::clearAfterEdit() {
   EstimateForm::clearAfterRow();
-  RichTextBox2.setText("");
+  // The next row's lines, typed before the edit, are its own again.
+  listInHand(static_cast<int>(lineCount));
   lineEdit = 0;
   enableLineButtons(true);
 }
@@ -265,11 +269,7 @@ void OpeningListForm::showRowForEdit() {
   EstimateForm::showRowForEdit();
   Text(heightBox_).setText("");
   Text(widthBox_).setText("");
-  std::string all;
-  for (int j = 0; j <= lastLine[static_cast<std::size_t>(editSerial)]; ++j)
-    all += plain(openingAt(editSerial, j).height) + "," + plain(openingAt(editSerial, j).width) +
-           "\r\n";
-  RichTextBox2.setText(all);
+  listRow(editSerial);
 }
 
 SavedFile OpeningListForm::sideFileToSave() {

@@ -65,6 +65,13 @@ class OpeningListForm : public EstimateForm {
 
  private:
   int row() const { return editMode ? editSerial : serialNo; }
+  // The lines row r holds (a row completed with none keeps an empty line 0, which is none).
+  int linesOf(int r) const;
+  // Where a new line of the row in the boxes goes: after the lines in hand of a new row, after
+  // the edited row's own.
+  int newLine(int r) const;
+  // The list shows row r's lines, as an edit shows them.
+  void listRow(int r);
   void heightEntered();
   void widthEntered();
   void END();

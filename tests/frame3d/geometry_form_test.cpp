@@ -5,11 +5,13 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "../support/drawn_lines.h"
 #include "../support/lose_typed.h"
 #include "../support/utf16.h"
 #include "app/shared_state.h"
+#include "host/attributes.h"
 #include "geometry_fixture.h"
 #include "paper_fixture.h"
 
@@ -498,24 +500,28 @@ TEST(GeometryForm, OpenAndDeleteAskBeforeTheyLoseValuesTyped) {
   EXPECT_EQ(f.Text2.text(), "");
 }
 
-// What the drawing paper hands back: 3 members and 8 joints, members 1 and 2 in its table.
+// What the drawing paper hands back while it is shown: 3 members and 8 joints, members 1 and 2
+// in its table.
 void paperHandsBack(Suite& s) {
   s.drive().makeFolder(R"(C:\KVT)");
   s.drive().write(R"(C:\KVT\threedim1.cvl)", "3\r\n8\r\n");
   s.drive().write(R"(C:\KVT\threedim.cvl)",
                   "1,9,12,0,0,3,.3,.3\r\n2,1,2,4,0,0,.23,.45\r\n0,0,0,0,0,0,0,0,0\r\n");
+  spaceFrameProject().paperHandedOver = true;
 }
 
 // Two members typed and not finished: the drawing paper, whose table would replace them, opens
 // only once the user says so. Cancel (the default) keeps the table and shows no paper.
 TEST(GeometryForm, TheDrawingPaperAsksBeforeItsTableReplacesMembersTyped) {
   Suite s;
-  paperHandsBack(s);
   auto& f = testing::openGeometryForm(s);
   typeTwoMembers(s, f);
   const std::string typed = f.RichTextBox1.text();
   int papers = 0;
-  s->onModal("EXAMPLEFRM", [&](ui::Form&) { ++papers; });
+  s->onModal("EXAMPLEFRM", [&](ui::Form&) {
+    ++papers;
+    paperHandsBack(s);
+  });
   const std::string draw =
       "The values typed in this form were not saved: only Finish saves them. Drawing the frame "
       "on the paper replaces them.\r\n\r\nOK: draw it all the same.\r\nCancel: go back to "
@@ -538,11 +544,12 @@ TEST(GeometryForm, TheDrawingPaperAsksBeforeItsTableReplacesMembersTyped) {
 
 TEST(GeometryForm, DrawingPaperHandsBackItsTableWithSupportsNumberedAfterTheJoints) {
   Suite s;
-  paperHandsBack(s);
   auto& f = testing::openGeometryForm(s);
   // The paper saved its drawing as drawn.ddg.
-  s->onModal("EXAMPLEFRM",
-             [](ui::Form&) { spaceFrameProject().paperDrawingPath = R"(C:\KVT\QUBREN\drawn.ddg)"; });
+  s->onModal("EXAMPLEFRM", [&](ui::Form&) {
+    paperHandsBack(s);
+    spaceFrameProject().paperDrawingPath = R"(C:\KVT\QUBREN\drawn.ddg)";
+  });
   s->expectMsgBox(testing::instruction());
   s->expectMsgBox("Please click :FINISH: Command to proceed");
   s->click(f.Command5);
@@ -560,6 +567,186 @@ TEST(GeometryForm, DrawingPaperHandsBackItsTableWithSupportsNumberedAfterTheJoin
   s->click(f.Command1);  // the dialog cancelled
   s->verifyAllShown();
   EXPECT_EQ(offered, R"(C:\KVT\QUBREN\drawn.CCC)");
+}
+
+// The hand-over files left by an earlier paper, another frame's: 3 members on 8 joints.
+void anotherFramesHandOver(Suite& s) {
+  s.drive().makeFolder(R"(C:\KVT\QUBREN)");
+  s.drive().write(R"(C:\KVT\threedim1.cvl)", "3\r\n8\r\n");
+  s.drive().write(R"(C:\KVT\threedim.cvl)",
+                  "1,9,12,0,0,3,.3,.3\r\n2,1,2,4,0,0,.23,.45\r\n0,0,0,0,0,0,0,0,0\r\n");
+}
+
+constexpr const char* kNothingHandedOver =
+    "The drawing paper handed over no members: it closed before :FINISH:, :Existing File: or "
+    ":Save Edit File: had written a frame's members for this form. The member table is as it "
+    "was.";
+constexpr const char* kPaperNoGeometry =
+    "THE INPUT DATA FOR THIS DRG HAS NOT BEEN SAVED SO DELET THIS DRG & REDRAW TO SAVE INPUT "
+    "DATA";
+constexpr const char* kColumnSet = R"(C:\KVT\QUBREN\col.ddg)";
+
+// A column 3 m high drawn on the paper (frame type 3D) and sized.
+void drawColumn(Suite& s, EXAMPLEFRM& p) {
+  s->click(p.Option1);
+  testing::member(s, p, testing::X(2), testing::Y(0), testing::X(2), testing::Y(3), "3");
+  testing::sizeAll(s, p, "0.3", "0.45");
+}
+
+// The column saved as col.ddg on a paper of its own, before the geometry form opens.
+void savedColumn(Suite& s, bool withGeometry) {
+  auto& p = testing::openPaper(s);
+  testing::member(s, p, testing::X(2), testing::Y(0), testing::X(2), testing::Y(3), "3");
+  testing::sizeAll(s, p, "0.3", "0.45");
+  testing::numberAndFinish(s, p, "1", kColumnSet);
+  ASSERT_FALSE(p.loaded());
+  if (withGeometry)
+    s.drive().write(R"(C:\KVT\QUBREN\col.CCC)",
+                    "1\r\n1\r\n1,2,1,0,0,3,.3,.45\r\n0,0,0,0,0,0,0,0\r\n-1,0,0,0,0,0,0,0\r\n");
+}
+
+// The paper shown from the geometry form's "Drawing Paper" and driven by `onPaper`, over a
+// table of two members typed here and the hand-over files of another frame.
+struct PaperCase {
+  const char* what;
+  std::function<void(Suite&)> before;
+  std::function<void(Suite&, EXAMPLEFRM&)> onPaper;
+};
+
+// `afterwards`: what the geometry form says once the paper has closed.
+apmfrm& drawOnPaperOverTwoTyped(Suite& s, const PaperCase& c, const std::string& afterwards) {
+  anotherFramesHandOver(s);
+  if (c.before) c.before(s);
+  auto& f = testing::openGeometryForm(s);
+  typeTwoMembers(s, f);
+  s->onModal("EXAMPLEFRM", [&s, &c, afterwards](ui::Form& paper) {
+    c.onPaper(s, static_cast<EXAMPLEFRM&>(paper));
+    s->expectMsgBox(afterwards);
+  });
+  s->expectMsgBox(
+       "The values typed in this form were not saved: only Finish saves them. Drawing the frame "
+       "on the paper replaces them.\r\n\r\nOK: draw it all the same.\r\nCancel: go back to "
+       "the form.")
+      .answer(ui::vbOK);
+  s->expectMsgBox(testing::instruction());
+  return f;
+}
+
+// A paper that closes without handing anything over leaves the member table typed here as it
+// was, says so, and lets the paper be tried again: the hand-over files another frame left are
+// never taken for this one.
+TEST(GeometryForm, APaperThatHandsNothingOverLeavesTheTableAndSaysSo) {
+  const PaperCase cases[] = {
+      {"an empty paper closed", nullptr, [](Suite&, EXAMPLEFRM&) {}},
+      {"a column drawn, the close answered OK", nullptr,
+       [](Suite& s, EXAMPLEFRM& p) {
+         drawColumn(s, p);
+         s->expectMsgBox(
+              "The frame drawn on the paper is not saved: closing the paper loses it. OK closes "
+              "all the same; Cancel goes back to the drawing, to save it with :FINISH:.")
+             .answer(ui::vbOK);
+       }},
+      {"a FINISH whose hand-over could not be written",
+       [](Suite&) { host::SetAttr(R"(C:\KVT\threedim1.cvl)", host::vbReadOnly); },
+       [](Suite& s, EXAMPLEFRM& p) {
+         drawColumn(s, p);
+         testing::fillTextBoxes(s, p);
+         s->expectMsgBox("HAVE YOU FILL THE JOINT NUMBERS IN TEXT BOX?").answer(ui::vbYes);
+         s->expectInputBox(
+              "Write  Total number of frame joints excluding support joints in the frame")
+             .answer("1");
+         s->expectMsgBox("Are you sure no further lines are to be drawn?").answer(ui::vbYes);
+         s->expectFileDialog().answerPaths({kColumnSet});
+         s->expectAnyMsgBox();  // the save refused, naming the hand-over file
+         s->click(p.Command2);
+         EXPECT_TRUE(p.loaded());
+         EXPECT_EQ(s.drive().read(R"(C:\KVT\threedim1.cvl)"), "3\r\n8\r\n");
+         s->expectMsgBox(
+              "The frame drawn on the paper is not saved: closing the paper loses it. OK closes "
+              "all the same; Cancel goes back to the drawing, to save it with :FINISH:.")
+             .answer(ui::vbOK);
+       }},
+      {"a saved drawing shown that has no geometry", [](Suite& s) { savedColumn(s, false); },
+       [](Suite& s, EXAMPLEFRM& p) {
+         s->expectFileDialog().answerPaths({kColumnSet});
+         s->expectMsgBox(kPaperNoGeometry);
+         s->click(p.Command3);
+       }},
+      {"a saved frame handed over, then a drawing without geometry shown in its place",
+       [](Suite& s) {
+         savedColumn(s, true);
+         s.drive().write(R"(C:\KVT\QUBREN\other.ddg)", s.drive().read(kColumnSet));
+       },
+       [](Suite& s, EXAMPLEFRM& p) {
+         s->expectFileDialog().answerPaths({kColumnSet});
+         s->click(p.Command3);
+         s->expectFileDialog().answerPaths({R"(C:\KVT\QUBREN\other.ddg)"});
+         s->expectMsgBox(kPaperNoGeometry);
+         s->click(p.Command3);
+       }},
+  };
+  for (const PaperCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Suite s;
+    auto& f = drawOnPaperOverTwoTyped(s, c, kNothingHandedOver);
+    const std::string typed = f.RichTextBox1.text();
+    s->click(f.Command5);
+    s->verifyAllShown();
+    EXPECT_EQ(f.RichTextBox1.text(), typed);
+    EXPECT_EQ(f.Text1.text(), "2");
+    EXPECT_EQ(f.Text2.text(), "2");
+    EXPECT_EQ(f.state.spaceMemberCount, 2);
+    EXPECT_FALSE(f.state.drawingFromPaper);
+    EXPECT_TRUE(f.Command5.enabled());  // the paper can be tried again
+    EXPECT_TRUE(f.Command4.enabled());
+    // Finish saves the two members typed, not another frame's.
+    testing::finishGeometry(s, f, R"(C:\KVT\QUBREN\typed.ccc)");
+    s->verifyAllShown();
+    EXPECT_EQ(s.drive().read(R"(C:\KVT\APM12.CVL)"), kTwoMembers);
+  }
+}
+
+// What the paper hands over in its own session is taken, whatever an earlier paper left: a
+// column finished on it, a saved frame shown with its geometry, a saved frame edited and saved.
+TEST(GeometryForm, WhatThePaperHandsOverInItsSessionIsTaken) {
+  const PaperCase cases[] = {
+      {"a column finished", nullptr,
+       [](Suite& s, EXAMPLEFRM& p) {
+         drawColumn(s, p);
+         testing::numberAndFinish(s, p, "1", kColumnSet);
+       }},
+      {"a saved frame shown with its geometry", [](Suite& s) { savedColumn(s, true); },
+       [](Suite& s, EXAMPLEFRM& p) {
+         s->expectFileDialog().answerPaths({kColumnSet});
+         s->click(p.Command3);
+       }},
+      {"a saved frame edited and saved", [](Suite& s) { savedColumn(s, true); },
+       [](Suite& s, EXAMPLEFRM& p) {
+         s->expectFileDialog().answerPaths({kColumnSet});
+         s->click(p.Command43);
+         s->expectMsgBox("HAVE YOU FILL THE JOINT NUMBERS IN TEXT BOX?").answer(ui::vbYes);
+         s->expectInputBox(
+              "Write  Total number of frame joints excluding support joints in the frame")
+             .answer("1");
+         s->click(p.Command46);
+         EXPECT_FALSE(p.loaded());
+       }},
+  };
+  for (const PaperCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Suite s;
+    auto& f = drawOnPaperOverTwoTyped(s, c, "Please click :FINISH: Command to proceed");
+    s->click(f.Command5);
+    s->verifyAllShown();
+    // The column from support joint 2 to joint 1: one frame joint, the support numbered 2.
+    EXPECT_EQ(f.Text1.text(), "1");
+    EXPECT_EQ(f.state.spaceMemberCount, 1);
+    EXPECT_EQ(f.state.spaceMemberIp(1), 2);
+    EXPECT_EQ(f.state.spaceMemberZ(1), 3);
+    EXPECT_EQ(f.state.spaceMemberDepth(1), .45);
+    EXPECT_TRUE(f.state.drawingFromPaper);
+    EXPECT_FALSE(f.Command5.enabled());
+  }
 }
 
 // The colour of the line with these ends as the picture shows it (the last drawn).

@@ -80,18 +80,28 @@ void frmtrussprop::Form_Load() {
 
 void frmtrussprop::minertcmd_Click() {
   SectionInputRequest& s = shared().sectionInputRequest;
-  if (s.sectionInputMode == -1) {
-    ui::forms().show("MINERTFRM", ui::vbModal, this);
-  } else {
-    ui::forms().show("minerteditfrm", ui::vbModal, this);
-    // The section program reads the model's own section files: without one of them it would
-    // work on the sections of another model, so it is not started.
+  const bool newSections = s.sectionInputMode == -1;
+  // A close that chose not to run starts nothing.
+  if (!showInputForm(newSections ? "MINERTFRM" : "minerteditfrm", *this, "SECPROP.EXE")) return;
+  // The section input of a truss just drawn writes the working section files at its Finish,
+  // which puts the mode back to 0. Closed before it, the working files are those of the last
+  // Finish, perhaps another model's: the section program then reads this truss's own section
+  // files, saved at an earlier Finish, or is not started.
+  const bool finishedNow = newSections && s.sectionInputMode != -1;
+  if (!finishedNow) {
     for (const std::string* file : {&s.sectionFile1, &s.sectionFile2, &s.sectionFile3}) {
       if (!file->empty() && PathExists(*file)) continue;
-      ui::MsgBox("The section file \"" + *file +
-                     "\" of this model is missing. Please give the sections of its members "
-                     "with \"Find M.I\" from the truss editor.",
-                 ui::vbOKOnly);
+      if (newSections)
+        ui::MsgBox("No sections of this truss were saved: the section input was closed before "
+                   "its Finish, and the sections left in the working folder are another "
+                   "model's. The section program was not started: please give the sections "
+                   "with \"Find M.I\" and click \"Finish\".",
+                   ui::vbOKOnly);
+      else
+        ui::MsgBox("The section file \"" + *file +
+                       "\" of this model is missing. Please give the sections of its members "
+                       "with \"Find M.I\" from the truss editor.",
+                   ui::vbOKOnly);
       return;
     }
     ui::app().setMousePointer(ui::vbHourglass);

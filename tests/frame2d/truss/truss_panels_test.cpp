@@ -2,6 +2,7 @@
 // the truss editor opening headless.
 #include <gtest/gtest.h>
 
+#include "app/engine_launch.h"
 #include "frame2d/truss/truss_panels.h"
 #include "../../support/full_disk.h"
 #include "truss_fixture.h"
@@ -24,7 +25,15 @@ TEST(TrussRunPanel, RunAnalysisOpensThePanelForNewSections) {
   EXPECT_TRUE(panel.minertcmd.enabled());
   EXPECT_FALSE(panel.runinputcmd.enabled());
   s.installAllEngines();
-  // The section forms are closed as they open; what they say on the way is not this test's.
+  // The section forms are closed as they open, on the truss's sections saved before; what they
+  // say on the way is not this test's.
+  SectionInputRequest& r = shared().sectionInputRequest;
+  r.sectionFile1 = R"(C:\KVT\roof1.cvl)";
+  r.sectionFile2 = R"(C:\KVT\roof2.cvl)";
+  r.sectionFile3 = R"(C:\KVT\roof3.cvl)";
+  s.drive().write(r.sectionFile1, "3\r\n");
+  s.drive().write(r.sectionFile2, "1\r\n1\r\n1\r\n");
+  s.drive().write(r.sectionFile3, "0.3,0.5\r\n");
   s->allowUnscriptedMsgBoxes(true);
   s->onModal("MINERTFRM", [](ui::Form&) {});
   s->click(panel.minertcmd);
@@ -79,6 +88,68 @@ TEST(TrussRunPanel, EditedSectionsAreCopiedAndAMissingSectionFileIsNamed) {
   EXPECT_EQ(s.drive().read(R"(C:\KVT\mnt.cvl)"), "3\r\n");
   EXPECT_EQ(s.drive().read(R"(C:\KVT\mnt2.cvl)"), "0.3,0.5\r\n");
   EXPECT_EQ(s.journal("start").back(), "start C:\\KVT\\SECPROP.EXE");
+}
+
+// The section input of a truss just drawn writes the working section files at its Finish only:
+// closed before it, the section program is never started on the sections another model left
+// there. The truss's own section files, saved at an earlier Finish, are taken in their place, as
+// the close offers; without them nothing starts and the user is told; a close that chose not to
+// run starts nothing.
+TEST(TrussRunPanel, NewSectionsClosedUnfinishedNeverRunOnAnotherModelsSections) {
+  struct Case {
+    const char* what;
+    bool ownSaved;   // this truss's section files saved at an earlier Finish
+    bool withdrawn;  // the close answered "No: close without starting the design"
+    bool runs;
+  };
+  const Case cases[] = {
+      {"no sections saved for this truss", false, false, false},
+      {"this truss's sections saved before", true, false, true},
+      {"closed choosing not to run", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Suite s;
+    s.drive().makeFolder("C:\\KVT\\QUBREN");
+    s.installAllEngines();
+    // Another model's sections, left by the section input's last Finish.
+    s.drive().write(R"(C:\KVT\mnt.cvl)", "7\r\n");
+    s.drive().write(R"(C:\KVT\mnt1.cvl)", "2\r\n");
+    s.drive().write(R"(C:\KVT\mnt2.cvl)", "0.23,0.6\r\n");
+    SectionInputRequest& r = shared().sectionInputRequest;
+    r.sectionFile1 = R"(C:\KVT\QUBREN\roof1.cvl)";
+    r.sectionFile2 = R"(C:\KVT\QUBREN\roof2.cvl)";
+    r.sectionFile3 = R"(C:\KVT\QUBREN\roof3.cvl)";
+    r.sectionFile4 = R"(C:\KVT\QUBREN\roof4.cvl)";
+    r.trussXyFilePath = R"(C:\KVT\QUBREN\roofxy.txt)";
+    s.drive().write(r.trussXyFilePath, "2\r\n-1,0,0,0,0,0,0,0,0\r\n");
+    if (c.ownSaved) {
+      s.drive().write(r.sectionFile1, "3\r\n");
+      s.drive().write(r.sectionFile2, "1\r\n1\r\n1\r\n");
+      s.drive().write(r.sectionFile3, "0.3,0.5\r\n");
+      s.drive().write(r.sectionFile4, "1,1,0.3,0.5,0,0,0,0\r\n");
+    }
+    auto& truss = testing::openTruss(s);
+    s->click(truss.runcmd);
+    ASSERT_EQ(r.sectionInputMode, -1);
+    auto& panel = s.form<frmtrussprop>("frmtrussprop");
+    s->onModal("MINERTFRM", [&c](ui::Form&) {
+      if (c.withdrawn) withdrawLaunch();
+    });
+    if (!c.ownSaved)
+      s->expectMsgBox(
+          "No sections of this truss were saved: the section input was closed before its "
+          "Finish, and the sections left in the working folder are another model's. The section "
+          "program was not started: please give the sections with \"Find M.I\" and click "
+          "\"Finish\".");
+    s->click(panel.minertcmd);
+    s->verifyAllShown();
+    EXPECT_EQ(!s.journal("start").empty(), c.runs);
+    EXPECT_EQ(panel.runinputcmd.enabled(), c.runs);
+    EXPECT_EQ(s.drive().read(R"(C:\KVT\mnt.cvl)"), c.runs ? "3\r\n" : "7\r\n");
+    EXPECT_EQ(s.drive().read(R"(C:\KVT\mnt2.cvl)"), c.runs ? "0.3,0.5\r\n" : "0.23,0.6\r\n");
+    EXPECT_EQ(ui::app().mousePointer(), ui::vbDefault);
+  }
 }
 
 TEST(TrussLinks, DesignExplainationAndClosing) {
