@@ -52,6 +52,8 @@ int engineMain(int argc, const char* const* argv, const std::string& name,
     // line for this run's reason. A folder where no mark can be made fails in the run itself.
     try {
       mark.emplace(std::string("C:\\KVT\\"), name);
+    } catch (const RunMarkNotOnDisk&) {
+      throw;  // the drive fails its write-backs: no run goes on without its mark on the disk
     } catch (...) {
     }
     end = run();

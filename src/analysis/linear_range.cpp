@@ -3,6 +3,8 @@
 #include <Eigen/Geometry>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <numeric>
 
 #include "analysis/run_end.h"
@@ -25,7 +27,16 @@ LinearRange nominalStiffnessRange() {
   return r;
 }
 
-double greatestExtent(const std::vector<MemberPlace>& members, int free) {
+namespace {
+
+// The frame's joints as its members meet at them: each member's two joints, each joint's place.
+struct JointPlaces {
+  std::vector<std::array<int, 2>> ends;
+  std::vector<std::array<double, 3>> at;
+  double greatest = 0;  // the greatest extent along an axis of a connected part
+};
+
+JointPlaces placeJoints(const std::vector<MemberPlace>& members, int free) {
   // Ends sharing a free freedom are one joint: each freedom's set of the joint that owns it.
   std::vector<int> owner(std::max(free, 0) + 1);
   std::iota(owner.begin(), owner.end(), 0);
@@ -48,7 +59,9 @@ double greatestExtent(const std::vector<MemberPlace>& members, int free) {
   // The joints: one for each set of freedoms, and one for each end without a free freedom.
   std::vector<int> jointOfRoot(owner.size(), -1);
   int joints = 0;
-  std::vector<std::array<int, 2>> ends(members.size());
+  JointPlaces places;
+  std::vector<std::array<int, 2>>& ends = places.ends;
+  ends.resize(members.size());
   for (std::size_t i = 0; i < members.size(); ++i)
     for (int e = 0; e < 2; ++e) {
       const auto& end = e == 0 ? members[i].first : members[i].second;
@@ -73,10 +86,11 @@ double greatestExtent(const std::vector<MemberPlace>& members, int free) {
   }
   // Each part placed from its first joint outwards; a loop whose projections do not quite close
   // keeps the place a joint is first reached at.
-  std::vector<std::array<double, 3>> at(joints);
+  std::vector<std::array<double, 3>>& at = places.at;
+  at.resize(joints);
   std::vector<bool> placed(joints, false);
   std::vector<int> queue;
-  double greatest = 0;
+  double& greatest = places.greatest;
   for (int start = 0; start < joints; ++start) {
     if (placed[start]) continue;
     placed[start] = true;
@@ -101,7 +115,13 @@ double greatestExtent(const std::vector<MemberPlace>& members, int free) {
     }
     for (int a = 0; a < 3; ++a) greatest = std::max(greatest, high[a] - low[a]);
   }
-  return greatest;
+  return places;
+}
+
+}  // namespace
+
+double greatestExtent(const std::vector<MemberPlace>& members, int free) {
+  return placeJoints(members, free).greatest;
 }
 
 namespace {
@@ -136,17 +156,187 @@ double deformationOf(const MemberPlace& m, const std::function<double(int)>& at)
                    across(turn2 - chord), holds[1] ? std::abs(axis.dot(turn2 - turn1)) : 0.0});
 }
 
+// Whether the members can move without any of them deforming: the frame's kinematics alone, with
+// no stiffness, so that no round-off of a factor however finely the members are cut decides it.
+// The bodies that move as one are found first (joined by the members that hold against every
+// deformation, and by the ends that meet at one joint on the same freedoms), each end placed by
+// the path that reaches it, and each body given a rigid motion: its turn and its movement at a
+// point of it. The freedoms the bodies share must agree, those held stay put, a member that
+// holds against only some deformations keeps them nought, and a loop whose projections do not
+// quite close is held by what they miss, as the stiffness of its members holds it; the frame moves
+// without deforming where these leave a motion free, which a factor of their normal equations
+// tells by a lost pivot. Every equation is in lengths (turns times the frame's extent), so that
+// its factor is as well conditioned as the frame's geometry.
+bool movesWithoutDeforming(const std::vector<MemberPlace>& members, int free) {
+  const JointPlaces places = placeJoints(members, free);
+  const double scale = places.greatest > 0 && std::isfinite(places.greatest) ? places.greatest : 1;
+  const auto isFree = [free](int d) { return d >= 1 && d <= free; };
+  const int ends = static_cast<int>(2 * members.size());
+  const auto slotsOf = [&](int e) {
+    std::array<int, 6> s = e % 2 ? members[e / 2].second : members[e / 2].first;
+    for (int& d : s)
+      if (!isFree(d)) d = 0;  // every held slot alike
+    return s;
+  };
+  const auto holdsAll = [](const MemberPlace& m) {
+    return std::all_of(m.holds.begin(), m.holds.end(), [](bool h) { return h; });
+  };
+  const auto projectionOf = [&](int m) {
+    const auto& p = members[static_cast<std::size_t>(m)].projection;
+    return Vector3(p[0], p[1], p[2]);
+  };
+  // The links that join ends into bodies: a member holding against every deformation (its second
+  // end at its first's place plus its projection), and the next end at the same joint on the same
+  // freedoms (at its place).
+  std::vector<std::vector<int>> links(static_cast<std::size_t>(ends));  // the ends linked
+  {
+    std::map<std::pair<int, std::array<int, 6>>, int> last;
+    for (int e = 0; e < ends; ++e) {
+      const auto [at, fresh] = last.emplace(std::pair{places.ends[e / 2][e % 2], slotsOf(e)}, e);
+      if (!fresh) {
+        links[e].push_back(at->second), links[at->second].push_back(e);
+        at->second = e;
+      }
+      if (e % 2 && holdsAll(members[e / 2])) links[e].push_back(e - 1), links[e - 1].push_back(e);
+    }
+  }
+  // Each body from its first end, placed at its joint; every other end by the path reaching it.
+  // A member linking two ends already placed, whose projection misses their places (a loop that
+  // does not quite close), is kept: it holds the body's turn by what it misses.
+  std::vector<int> bodyOf(static_cast<std::size_t>(ends), -1);
+  std::vector<Vector3> place(static_cast<std::size_t>(ends)), reference;
+  std::vector<std::pair<int, Vector3>> misses;  // the body, and what a member misses by
+  std::vector<int> queue;
+  for (int start = 0; start < ends; ++start) {
+    if (bodyOf[start] >= 0) continue;
+    const int b = static_cast<int>(reference.size());
+    const auto& p = places.at[places.ends[start / 2][start % 2]];
+    place[start] = Vector3(p[0], p[1], p[2]);
+    reference.push_back(place[start]);
+    bodyOf[start] = b;
+    queue.assign(1, start);
+    for (std::size_t q = 0; q < queue.size(); ++q) {
+      const int e = queue[q];
+      for (int f : links[e]) {
+        // The member's own link carries its projection; the joint's none.
+        const bool member = f / 2 == e / 2;
+        const Vector3 offset =
+            member ? Vector3((f % 2 ? 1.0 : -1.0) * projectionOf(e / 2)) : Vector3::Zero();
+        if (bodyOf[f] < 0) {
+          bodyOf[f] = b;
+          place[f] = place[e] + offset;
+          queue.push_back(f);
+        } else if (member && e % 2 == 0) {
+          const Vector3 miss = place[f] - place[e] - offset;
+          if (miss.norm() > 0) misses.emplace_back(b, miss / scale);
+        }
+      }
+    }
+  }
+  // An equation: coefficients of the bodies' unknowns, each body's turn times the extent (0 to 2)
+  // and movement at its reference point (3 to 5).
+  using Equation = std::vector<std::pair<int, double>>;
+  // The turn (times the extent) and the movement of end `e`, each along X, Y and Z.
+  const auto motionOf = [&](int e, std::array<Equation, 3>& turn, std::array<Equation, 3>& move) {
+    const int b = bodyOf[static_cast<std::size_t>(e)];
+    const Vector3 r = (place[e] - reference[static_cast<std::size_t>(b)]) / scale;
+    for (int k = 0; k < 3; ++k) {
+      turn[k] = {{6 * b + k, 1.0}};
+      // t + w x r, w the turn over the extent
+      const int j = (k + 1) % 3, l = (k + 2) % 3;
+      move[k] = {{6 * b + 3 + k, 1.0}, {6 * b + j, r[l]}, {6 * b + l, -r[j]}};
+    }
+  };
+  std::map<std::pair<int, int>, double> normal;  // the normal equations' lower half
+  const auto add = [&normal](const Equation& eq) {
+    for (const auto& [i, a] : eq)
+      for (const auto& [j, b] : eq)
+        if (i >= j && a != 0 && b != 0) normal[{i, j}] += a * b;
+  };
+  const auto combined = [](Equation a, const Equation& b, double sense) {
+    for (const auto& [i, v] : b) a.emplace_back(i, sense * v);
+    return a;
+  };
+  // Each slot of each end: held, it stays put; free, it agrees with the first end on it.
+  std::map<int, Equation> firstOn;
+  for (int e = 0; e < ends; ++e) {
+    std::array<Equation, 3> turn, move;
+    motionOf(e, turn, move);
+    const double sense = members[e / 2].turnSense;
+    const std::array<int, 6> slots = slotsOf(e);
+    for (int s = 0; s < 6; ++s) {
+      Equation eq = s < 3 ? turn[s] : move[s - 3];
+      if (s < 3)
+        for (auto& term : eq) term.second *= sense;
+      const int d = slots[s];
+      if (d == 0) {
+        add(eq);
+      } else if (const auto [at, fresh] = firstOn.emplace(d, eq); !fresh) {
+        add(combined(eq, at->second, -1));
+      }
+    }
+  }
+  // A member that holds against only some deformations keeps those nought.
+  for (std::size_t m = 0; m < members.size(); ++m) {
+    const MemberPlace& member = members[m];
+    if (holdsAll(member)) continue;
+    const Vector3 projection(member.projection[0], member.projection[1], member.projection[2]);
+    const double length = projection.norm();
+    if (!(length > 0) || !std::isfinite(length)) continue;
+    const Vector3 axis = projection / length;
+    Vector3 y(member.acrossY[0], member.acrossY[1], member.acrossY[2]);
+    y -= y.dot(axis) * axis;
+    if (!(y.norm() > 1e-9)) y = axis.unitOrthogonal();
+    y.normalize();
+    const Vector3 z = axis.cross(y);
+    std::array<Equation, 3> turn1, move1, turn2, move2;
+    motionOf(static_cast<int>(2 * m), turn1, move1);
+    motionOf(static_cast<int>(2 * m + 1), turn2, move2);
+    const auto along = [](const std::array<Equation, 3>& v, const Vector3& d) {
+      Equation eq;
+      for (int k = 0; k < 3; ++k)
+        for (const auto& [i, a] : v[k]) eq.emplace_back(i, a * d[k]);
+      return eq;
+    };
+    if (member.holds[0]) add(combined(along(move2, axis), along(move1, axis), -1));
+    if (member.holds[1]) add(combined(along(turn2, axis), along(turn1, axis), -1));
+    // Each end's turn against the chord, times the length: L w - axis x (u2 - u1), about y or z;
+    // (axis x v) . n = v . (n x axis).
+    for (const auto& [holds, n] : {std::pair{member.holds[2], y}, std::pair{member.holds[3], z}}) {
+      if (!holds) continue;
+      const Equation chord = combined(along(move2, n.cross(axis)), along(move1, n.cross(axis)), -1);
+      for (const auto* turn : {&turn1, &turn2}) {
+        Equation eq = along(*turn, n * (length / scale));
+        add(combined(eq, chord, -1));
+      }
+    }
+  }
+  // The body's turn w (times the extent) moves a place missed by m by w x m.
+  for (const auto& [b, miss] : misses)
+    for (int k = 0; k < 3; ++k) {
+      const int j = (k + 1) % 3, l = (k + 2) % 3;
+      add({{6 * b + j, miss[l]}, {6 * b + l, -miss[j]}});
+    }
+  SymmetricSolver normals(static_cast<int>(6 * reference.size()));
+  normals.reserve(normal.size());
+  for (const auto& [at, value] : normal) normals.add(at.first, at.second, value);
+  return !normals.factorize(kRigidMotionPivot);
+}
+
 }  // namespace
 
 int roundOffMechanism(const SymmetricSolver& k, const std::vector<MemberPlace>& members,
                       int free) {
   if (free <= 0 || k.size() < free) return -1;
   const std::vector<int> weak = k.weakPivots(kWeakPivotShare, kMostWeakPivots);
-  if (weak.empty()) return -1;
+  if (weak.empty() || !movesWithoutDeforming(members, free)) return -1;
+  // The freedom named: the weak pivot whose unit load moves the frame most nearly as a rigid body.
   const double extent = greatestExtent(members, free);
   Eigen::MatrixXd unit = Eigen::MatrixXd::Zero(k.size(), static_cast<Eigen::Index>(weak.size()));
   for (std::size_t c = 0; c < weak.size(); ++c) unit(weak[c], static_cast<Eigen::Index>(c)) = 1;
   const Eigen::MatrixXd modes = k.solveAll(unit);
+  int named = weak.front();
+  double least = std::numeric_limits<double>::infinity();
   for (std::size_t c = 0; c < weak.size(); ++c) {
     const auto mode = modes.col(static_cast<Eigen::Index>(c));
     if (!mode.allFinite()) return weak[c];
@@ -160,9 +350,9 @@ int roundOffMechanism(const SymmetricSolver& k, const std::vector<MemberPlace>& 
                                             (i < 3 || !(extent > 0) ? 1 : extent));
       deformation = std::max(deformation, deformationOf(m, at));
     }
-    if (movement > 0 && deformation <= kRigidDeformation * movement) return weak[c];
+    if (movement > 0 && deformation / movement < least) least = deformation / movement, named = weak[c];
   }
-  return -1;
+  return named;
 }
 
 LinearMeaning::LinearMeaning(const Eigen::Ref<const Eigen::MatrixXd>& x,

@@ -64,16 +64,22 @@ double greatestExtent(const std::vector<MemberPlace>& members, int free);
 // A factorisation keeps a pivot where round-off alone holds a mechanism: a member cut into a
 // thousand pieces on a pin keeps its pivots at some ten-billionths of their diagonal, where the
 // sound frame beside a stub 1 mm long keeps one at a hundred-billionth; no share of the diagonal
-// tells them apart, however finely the members are cut. What a weak pivot moves does: a unit
-// load at its freedom moves a mechanism as a rigid body, every member deforming (stretching,
-// turning against its chord, twisting) by round-off of the movement, where some member of a frame
-// that stands deforms by a share of it no smaller than one over the members in its path.
+// tells them apart, however finely the members are cut. Nor does what a weak pivot moves: a unit
+// load at its freedom moves a mechanism as a rigid body only as nearly as the factor's round-off
+// allows, which in 5,000 pieces or more leaves its members deforming by as large a share of the
+// movement as a sound frame's in as many pieces. The frame's kinematics do, which know no
+// stiffness: where a weak pivot is found, the frame is a mechanism when its members can move
+// without any of them deforming (stretching, turning against its chord, twisting; a section
+// typed 0 holds nothing), its bodies held by the freedoms they share and the supports. A sound
+// frame of any pieces, stubs or soft members is held by its geometry at a pivot no smaller than
+// its geometry's conditioning allows, far above round-off.
 inline constexpr double kWeakPivotShare = 1e-4;     // of its diagonal: looked at again below it
 inline constexpr std::size_t kMostWeakPivots = 64;  // the weakest, each looked at by a solution
-inline constexpr double kRigidDeformation = 1e-6;   // of the movement: a rigid body's at most
+inline constexpr double kRigidMotionPivot = 1e-10;  // of its diagonal: a motion free below it
 
 // The 0-based freedom of a mechanism that the factorisation of `k` (which kept its pivots) holds
-// by round-off alone, else -1. `members` are the frame's, `free` its free freedoms.
+// by round-off alone, else -1: of the weak pivots, the one whose unit load moves the frame most
+// nearly as a rigid body. `members` are the frame's, `free` its free freedoms.
 int roundOffMechanism(const SymmetricSolver& k, const std::vector<MemberPlace>& members,
                       int free);
 

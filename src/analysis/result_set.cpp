@@ -351,8 +351,11 @@ void writeMarkInPlace(const std::string& programPath, const std::string& line) {
     ::close(fd);
     throw;
   }
-  runtime::syncOpenFile(fd, where);
+  const int error = runtime::syncOpenFile(fd, where);
   ::close(fd);
+  if (error)
+    throw RunMarkNotOnDisk(where.filename().string() + " could not be put on the disk (" +
+                           diskFailure(error) + ")");
 }
 
 // The marks this program holds: how many of each, and the line last written ("" once removed).

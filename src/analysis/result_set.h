@@ -10,6 +10,7 @@
 // place.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,9 +80,16 @@ void clearLeftTemporaries(const std::string& folder);
 // call without a program around it) marks its own: while one mark of the same file is held in
 // this program, another is the same mark, written and synced once, and a line already in it is
 // not written again.
+// A mark written whose write-back failed: it may not be on the disk, so a machine stop could take
+// away what refuses the results of a run cut short. The run must not go on.
+struct RunMarkNotOnDisk : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class RunMark {
  public:
-  // Marks `engine`'s run as not complete in `folder`; raises when the mark cannot be made.
+  // Marks `engine`'s run as not complete in `folder`; raises when the mark cannot be made, and
+  // RunMarkNotOnDisk when it cannot be put on the disk.
   RunMark(std::string folder, const std::string& engine);
   ~RunMark();
   RunMark(const RunMark&) = delete;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -316,6 +317,78 @@ TEST_F(PlaneMovements, AMechanismIsOneHoweverFinelyItsMembersAreCut) {
   }
 }
 
+// Past 5,000 pieces round-off holds the cantilever on a pin so firmly that a unit load at its
+// weak pivot bends its pieces by as large a share of the movement as a sound cantilever's in as
+// many pieces (4e-5 in 15,000): it was analysed as standing, 10 kN across its tip and all. Its
+// kinematics tell it, which know no stiffness: one body turning about the pin. Clamped, the same
+// cantilever stands, 53.3 mm at its tip to within the round-off of so many pieces.
+TEST_F(PlaneMovements, AMechanismInTensOfThousandsOfPiecesIsOne) {
+  for (int pieces : {5000, 15000}) {
+    for (const auto& [axial, across] : {std::pair{0.0, 10.0}, {10.0, 0.0}, {0.0, 0.0}}) {
+      SCOPED_TRACE(std::to_string(pieces) + " pieces, " + number(axial) + " kN along, " +
+                   number(across) + " kN across");
+      const PlaneRunOutcome outcome = run(cantileverOnAPin(pieces, axial, across), "20000000");
+      EXPECT_EQ(outcome.status, PlaneRunOutcome::Unstable) << outcome.message;
+      EXPECT_EQ(outcome.message.find("STRUCTURE IS UNSTABLE (A MECHANISM)"), 0u) << outcome.message;
+      EXPECT_TRUE(lines(drive, "DISPL.CVL").empty());
+    }
+    SCOPED_TRACE(std::to_string(pieces) + " pieces, clamped");
+    const PlaneRunOutcome sound = run(cantilever(pieces, 10, false, 10, 0, ".3,.5"), "20000000");
+    ASSERT_EQ(sound.status, PlaneRunOutcome::Completed) << sound.message;
+    EXPECT_NEAR(std::abs(displacement(3 * pieces)) / (10 * 1000 / (3 * testing::kEI)), 1, 1e-3);
+  }
+}
+
+// Sound frames whose pivots are weak stand: a portal whose beam meets its columns through 1 m
+// links 1e6 and 1e8 times as stiff in bending as the members, on fixed and on pinned bases; a
+// column 4 m high in 40 pieces on a pin, 100 kN down its head, held across only by a tie 4 m
+// long of 1e-10 and 1e-12 of its area; a portal on 1 mm stubs typed in N and mm. Each sways or
+// stands as its stiffness gives, nothing past a linear analysis.
+TEST_F(PlaneMovements, SoundFramesWithWeakPivotsStand) {
+  const auto linked = [](const std::string& link, bool pinned) {
+    const std::string base = pinned ? "13" : "0";
+    return testing::PlaneFrameFiles{
+        {"4", "1,5,1,0,4,.3,.5", "2,1,2,1,0," + link, "3,2,3,4,0,.3,.5", "4,3,4,1,0," + link,
+         "5,6,4,0,4,.3,.5"},
+        {"5," + base + ",0,0", std::string("6,") + (pinned ? "14" : "0") + ",0,0"},
+        {"3,10", "11,4", "0,0", "0,0", "1,20", "0,0", "0,0", "0,0"}};
+  };
+  const auto tied = [](double share) {
+    PlaneRows f;
+    constexpr int kPieces = 40;
+    f.files.tinput2 = {std::to_string(kPieces)};
+    f.files.cood = {std::to_string(kPieces + 1) + "," + std::to_string(3 * kPieces + 1) + ",0,0",
+                    std::to_string(kPieces + 2) + ",0,0,0"};
+    for (int j = 1; j <= kPieces; ++j)
+      f.member(j == 1 ? kPieces + 1 : j - 1, j, 0, 0.1, ".3,.5",
+               j == kPieces ? std::vector<std::string>{"5,100", "13,.1"} : std::vector<std::string>{});
+    f.member(kPieces + 2, kPieces, -4, 0, ".3," + number(0.5 * share));
+    return f.files;
+  };
+  const struct {
+    const char* what;
+    testing::PlaneFrameFiles frame;
+    const char* e;
+  } cases[] = {
+      {"links 1e6 times as stiff, fixed bases", linked("3,50", false), "25000000"},
+      {"links 1e8 times as stiff, fixed bases", linked("3,500", false), "25000000"},
+      {"links 1e6 times as stiff, pinned bases", linked("3,50", true), "25000000"},
+      {"a column on a pin tied by 1e-10 of its area", tied(1e-10), "25000000"},
+      {"a column on a pin tied by 1e-12 of its area", tied(1e-12), "25000000"},
+      {"a portal on 1 mm stubs in N and mm",
+       {{"4", "1,5,1,0,4000,300,500", "2,1,2,0,1,300,500", "3,2,3,6000,0,300,500",
+         "4,4,3,0,1,300,500", "5,6,4,0,4000,300,500"},
+        {"5,0,0,0", "6,0,0,0"},
+        {"3,10000", "11,4000", "0,0", "0,0", "1,20", "0,0", "0,0", "0,0"}},
+       "25000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlaneRunOutcome outcome = run(c.frame, c.e);
+    EXPECT_EQ(outcome.status, PlaneRunOutcome::Completed) << outcome.message;
+  }
+}
+
 // The suite tells it as the report does: the in-process run form and the message the launcher
 // gives when FRAME2D ends.
 TEST(PlaneMovementsInTheSuite, TheRunFormAndTheLauncherTellIt) {
@@ -462,6 +535,144 @@ TEST(SpaceMovements, AMechanismIsOneHoweverFinelyItsMembersAreCut) {
     writeCantileverOnABall(drive, pieces, true, false);
     const RunEnd outcome = runSpaceFrame();
     ASSERT_EQ(outcome.status, RunEnd::Completed) << outcome.message;
+  }
+}
+
+// A space frame given freedom by freedom: each end's turns and movements its own numbers, so that
+// a member end can turn apart from its joint (a pin) and a support hold some freedoms and free
+// others; the freedoms are padded to whole joints by a clamped stub whose tip takes the rest.
+struct SpaceByFreedoms {
+  static constexpr int kHeld = 0;
+  using End = std::array<int, 6>;  // turns about X, Y, Z, then movements along X, Y, Z
+  struct Member {
+    End first, second;
+    Eigen::Vector3d proj;
+    double inertia = 2e-4, torsion = 3e-4, load = 0;  // load: kN down at its second end
+  };
+  int count = 0;
+  std::vector<Member> members;
+  End joint() {
+    End e;
+    for (int& d : e) d = ++count;
+    return e;
+  }
+  // A support on a ball: turns free, movements held.
+  End ball() {
+    End e{};
+    for (int k = 0; k < 3; ++k) e[k] = ++count;
+    return e;
+  }
+  // `pieces` members from `from` to `to`, new joints between them.
+  void line(End from, const End& to, const Eigen::Vector3d& proj, int pieces, double load = 0) {
+    for (int k = 1; k <= pieces; ++k) {
+      const End next = k == pieces ? to : joint();
+      members.push_back({from, next, proj / pieces, 2e-4, 3e-4, k == pieces ? load : 0});
+      from = next;
+    }
+  }
+  void write(const host::TempDrive& drive) {
+    if (const int rest = (6 - count % 6) % 6) {
+      End tip{};
+      for (int k = 0; k < rest; ++k) tip[k] = ++count;
+      members.push_back({End{}, tip, {0, 0, 1}});
+    }
+    const int held = count + 1;
+    std::string records, text;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      const Member& m = members[i];
+      std::string r = std::to_string(i + 1);
+      const auto dof = [held](int d) { return std::to_string(d == kHeld ? held : d); };
+      for (int k = 0; k < 3; ++k) r += "," + dof(m.first[k]);
+      for (int k = 0; k < 3; ++k) r += "," + dof(m.second[k]);
+      for (int k = 3; k < 6; ++k) r += "," + dof(m.first[k]);
+      for (int k = 3; k < 6; ++k) r += "," + dof(m.second[k]);
+      for (double v : {m.proj.x(), m.proj.y(), m.proj.z(), 0.06, m.inertia, m.inertia, m.torsion})
+        r += "," + runtime::CStr(v);
+      records += r + "\r\n";
+      text += r + "\r\n";
+      for (int first = 1; first <= 35; first += 4) {
+        for (int v = first; v < first + 4 && v <= 35; ++v)
+          text += (v == first ? "" : ",") + runtime::CStr(v == 28 ? -m.load : 0.0);
+        text += "\r\n";
+      }
+    }
+    text = records + text + "0";
+    for (int i = 1; i < 20; ++i) text += ",0";
+    drive.write("C:\\KVT\\INPUT4.DOC", text + "\r\n");
+    drive.write("C:\\KVT\\APM11.CVL", std::to_string(members.size()) + "\r\n");
+    drive.write("C:\\KVT\\APM12.CVL", std::to_string(count / 6) + "\r\n");
+    drive.write("C:\\KVT\\APM13.CVL", "20000000,8000000\r\n3\r\n");
+  }
+};
+
+// A portal 6 m by 4 m up Y in 300 pieces a member, its bases pinned about Z (their turns about
+// X and Y held): it stands. Its beam pinned to the columns' heads about Z as well, four pins: a
+// mechanism, loaded or not.
+SpaceByFreedoms portalOnPins(bool beamPinned, double load) {
+  SpaceByFreedoms f;
+  const auto base = [&f] {
+    SpaceByFreedoms::End e{};
+    e[2] = ++f.count;
+    return e;
+  };
+  const auto left = base(), right = base();
+  const auto b = f.joint(), c = f.joint();
+  f.line(left, b, {0, 4, 0}, 300);
+  f.line(right, c, {0, 4, 0}, 300);
+  auto bb = b, cc = c;
+  if (beamPinned) bb[2] = ++f.count, cc[2] = ++f.count;
+  f.line(bb, cc, {6, 0, 0}, 300, 10);
+  if (load == 0) f.members.back().load = 0;
+  return f;
+}
+
+// A floor 6 m by 5 m on four columns 3 m high on balls, 100 pieces a member: its columns joined
+// to the floor, it stands; pinned to it at their heads (turning apart about X and Z), the floor
+// sways on them, a mechanism, until diagonal braces of area only hold each side.
+SpaceByFreedoms floorOnColumns(bool pinnedHeads, bool braced) {
+  SpaceByFreedoms f;
+  const double x[4] = {0, 6, 6, 0}, z[4] = {0, 0, 5, 5};
+  SpaceByFreedoms::End top[4];
+  for (auto& t : top) t = f.joint();
+  for (const auto& t : top) {
+    auto head = t;
+    if (pinnedHeads) head[0] = ++f.count, head[2] = ++f.count;
+    f.line(f.ball(), head, {0, 3, 0}, 100);
+  }
+  for (int c = 0; c < 4; ++c) {
+    const int n = (c + 1) % 4;
+    f.line(top[c], top[n], {x[n] - x[c], 0, z[n] - z[c]}, 100, 10);
+    if (braced) f.members.push_back({{}, top[n], {x[n] - x[c], 3, z[n] - z[c]}, 0, 0, 0});
+  }
+  return f;
+}
+
+TEST(SpaceMovements, MechanismsOfPinsAndSoundFramesBesideThemInFinePieces) {
+  const struct {
+    const char* what;
+    SpaceByFreedoms frame;
+    bool mechanism;
+  } cases[] = {
+      {"a portal on pinned bases", portalOnPins(false, 10), false},
+      {"a portal of four pins", portalOnPins(true, 10), true},
+      {"a portal of four pins, unloaded", portalOnPins(true, 0), true},
+      {"a floor joined to columns on balls", floorOnColumns(false, false), false},
+      {"a floor on pinned columns", floorOnColumns(true, false), true},
+      {"a floor on pinned columns, braced", floorOnColumns(true, true), false},
+  };
+  for (auto c : cases) {
+    SCOPED_TRACE(c.what);
+    host::TempDrive drive;
+    c.frame.write(drive);
+    const RunEnd outcome = runSpaceFrame();
+    if (!c.mechanism) {
+      EXPECT_EQ(outcome.status, RunEnd::Completed) << outcome.message;
+      continue;
+    }
+    EXPECT_EQ(outcome.status, RunEnd::Unstable) << outcome.message;
+    EXPECT_NE(outcome.message.find("STRUCTURE IS UNSTABLE (A MECHANISM)"), std::string::npos)
+        << outcome.message;
+    EXPECT_EQ(drive.read("C:\\KVT\\DISPL.DAT"), "");
   }
 }
 

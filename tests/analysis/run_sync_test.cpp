@@ -203,8 +203,9 @@ namespace {
 TEST(RunSync, AWriteBackThatFailsIsToldAndReplacesNothing) {
   struct FailedSyncs {
     FailedSyncs() {
-      runtime::failDiskSyncs([](runtime::DiskSync kind, const fs::path&) {
-        return kind == runtime::DiskSync::File ? EIO : 0;
+      // The run marks aside (their own failure is told below): the files' data.
+      runtime::failDiskSyncs([](runtime::DiskSync kind, const fs::path& path) {
+        return kind == runtime::DiskSync::File && path.extension() != ".RUN" ? EIO : 0;
       });
     }
     ~FailedSyncs() { runtime::failDiskSyncs({}); }
@@ -226,6 +227,26 @@ TEST(RunSync, AWriteBackThatFailsIsToldAndReplacesNothing) {
     EXPECT_EQ(outcome.message,
               "THE 2D ANALYSIS STOPPED: APK12.DOC COULD NOT BE PUT ON THE DISK (DEVICE I/O ERROR)");
     EXPECT_TRUE(RunMark::present("C:\\KVT\\", "FRAME2D"));
+  }
+  {
+    // The mark is what refuses a run's results after a machine stop: a run whose mark cannot be
+    // put on the disk does not go on as if it could.
+    SCOPED_TRACE("the plane frame's analysis, its mark not on the disk");
+    host::TempDrive d;
+    d.makeFolder("C:\\KVT");
+    testing::portalFrame().write(d);
+    testing::writeParameters(d, {"2", "1", "1"});
+    ASSERT_TRUE(prepareFrameInput().completed());
+    runtime::failDiskSyncs([](runtime::DiskSync, const fs::path& path) {
+      return path.extension() == ".RUN" ? EIO : 0;
+    });
+    const PlaneRunOutcome outcome = runPlaneFrameAnalysis();
+    runtime::failDiskSyncs({});
+    EXPECT_FALSE(outcome.completed());
+    EXPECT_EQ(outcome.message,
+              "THE 2D ANALYSIS STOPPED: FRAME2D.RUN COULD NOT BE PUT ON THE DISK (DEVICE I/O ERROR)");
+    EXPECT_TRUE(RunMark::present("C:\\KVT\\", "FRAME2D"));
+    EXPECT_EQ(d.read("C:\\KVT\\DISPL.CVL"), "");
   }
   for (const char* folder : {"C:\\KVT\\", "C:\\Work\\"}) {
     SCOPED_TRACE(std::string("a Finish's files in ") + folder + " (with and without a save note)");

@@ -256,7 +256,10 @@ TEST(PileGroup, TheCapTakesAColumnWiderThanThePiles) {
 // carries (Table 19: 0.49 at 0.50 %, 0.57 at 0.75 %): 2852 mm2/m, 20 @ 110 (2856); along y the
 // 600 kN of each row shares 330 kN, 0.338 N/mm2, pt 0.214 %: 908 mm2/m, 12 @ 120 (942) where the
 // least steel's 12 @ 145 gave 0.18 %. At 600 mm the 0.737 N/mm2 along x needs 1.47 %, beyond
-// xu,max's 1.19 %.
+// xu,max's 1.19 %. The bars raised must develop their stress beyond the column face within the
+// cap (26.2.1): (2300 - 600) / 2 - 50 = 800 mm, where 20 mm bars need 0.87 x 415 x 20 / (4 x
+// 1.4 x 1.6) = 806 mm and 16 mm bars 645: 16 @ 70 (2872 mm2/m, pt 0.676 %), xu = 0.87 x 415 x
+// 2872 / (0.36 x 25 x 1000) = 115 mm within 0.479 x 425 = 204; along y 12 mm bars, 484 mm.
 TEST(PileGroup, TheCapRaisesItsBarsForShearBeforeDeepening) {
   PileGroupInput four = twentyOne();
   four.count = 4, four.load = 800;
@@ -270,8 +273,14 @@ TEST(PileGroup, TheCapRaisesItsBarsForShearBeforeDeepening) {
   EXPECT_NEAR(reported(lines, "One-way shear at d from the column face along y"), 330.00, 0.005);
   for (const char* row :
        {"raised for the one-way shear along x to 2852 mm2/m (pt 0.671 %",
-        "Bars along x: 20 mm dia @ 110 mm c/c (2856 mm2/m) over the cap's width",
-        "tau,v along x within tau,c at pt = 0.67 % of the bars placed: 0.550 N/mm2 <= ",
+        "Bars along x: 16 mm dia @ 70 mm c/c (2872 mm2/m) over the cap's width",
+        "tau,v along x within tau,c at pt = 0.68 % of the bars placed: 0.550 N/mm2 <= ",
+        "Cl. 38.1  bars along x: xu = 0.87 fy Ast / (0.36 fck b) <= xu,max = 0.479 d: 115 mm <= "
+        "204 mm  PASS",
+        "Cl. 26.2.1  development length of the bars along x within the cap beyond the column face "
+        "(less 50 mm cover): 800 mm >= 645 mm  PASS",
+        "Cl. 26.2.1  development length of the bars along y within the cap beyond the column face "
+        "(less 50 mm cover): 800 mm >= 484 mm  PASS",
         "raised for the one-way shear along y to 908 mm2/m (pt 0.214 %",
         "Bars along y: 12 mm dia @ 120 mm c/c (942 mm2/m) over the cap's width",
         "tau,v along y within tau,c at pt = 0.22 % of the bars placed: 0.338 N/mm2 <= "})
@@ -304,8 +313,9 @@ TEST(PileGroup, CapBarGapsAreCheckedAndADepthSearchAtItsLimitSaysSo) {
        {}},
       {heavy,
        {"D = 4000 mm: the search reached its limit. No depth from 450 mm to 4000 mm in steps of 50 "
-        "mm passes bending, the one-way shears, the punching of the column and of the piles and "
-        "the bars' clear gap",
+        "mm passes bending, the one-way shears (the bars raised for them where bars that develop "
+        "within the cap give it), the punching of the column and of the piles, and the bars' "
+        "clear gap and xu,max",
         "-> a deeper cap is not the answer here"},
        {"Least depth D (from 450 mm"}},
   };

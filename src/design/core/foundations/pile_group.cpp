@@ -137,6 +137,7 @@ constexpr double kEmbedment = 150;  // mm of pile in the cap
 constexpr double kCapCover = 75;    // mm above the pile heads to the bars' centre
 constexpr double kEdge = 150;       // mm from a pile's face to the cap's edge
 constexpr double kColumnEdge = 75;  // mm of cap beyond a column's face at least: its cover
+constexpr double kBarEndCover = 50; // mm of cover to the cap's bars at its edges
 constexpr double kDeepestCap = 4000;  // mm: the depth search stops here
 constexpr double kPileCover = 75;   // mm
 
@@ -290,16 +291,26 @@ bool PileDesign::capPasses(double D, bool print) {
     const double tv = shear * 1000 / (width * d);
     const std::vector<double> sizes{12, 16, 20, 25, 32};
     SlabBars bars = chooseSlabBars(ast * 1000 / width, slabMainSpacingLimit(d), sizes);
+    // The bars develop their stress beyond the column face, where the moment is taken, within
+    // the cap less its cover at the edge.
+    const double anchorage = ((dir == 0 ? capX_ - a : capY_ - b) / 2) - kBarEndCover;
+    const std::vector<double> anchored = barsAnchoredWithin(anchorage, sizes, in.fck, in.fy);
     // tau c rises with the pt of the bars across the section: where the moment's leave it short
-    // they are raised to the pt that carries the shear, in bars that keep their clear gap and
-    // stay within xu,max, before a deeper cap is tried. A cap takes no k of 40.2.1.1.
-    const auto raised = slabBarsForShear(tv, 1, in.fck, d, bars, slabMainSpacingLimit(d), sizes,
-                                         limitingSteel(1000, d, in.fck, in.fy));
+    // they are raised to the pt that carries the shear, in bars that keep their clear gap, stay
+    // within xu,max and develop within the cap, before a deeper cap is tried. A cap takes no k of
+    // 40.2.1.1.
+    const double most = limitingSteel(1000, d, in.fck, in.fy);
+    const auto raised =
+        anchored.empty() ? std::nullopt
+                         : slabBarsForShear(tv, 1, in.fck, d, bars, slabMainSpacingLimit(d),
+                                            anchored, most);
     if (raised) bars = raised->bars;
     const double pt = 100 * bars.area / (1000 * d);
     const double tc = tauC(in.fck, pt);
-    // Bars that cannot keep their clear gap fail the depth as bending or shear would.
-    pass = pass && moment <= mulim && tv <= tc && bars.gapOk;
+    const double xu = neutralAxisDepth(bars.area, 0, 0, 1000, in.fck, in.fy);
+    // Bars that cannot keep their clear gap, or leave the section over-reinforced, fail the depth
+    // as bending or shear would.
+    pass = pass && moment <= mulim && tv <= tc && bars.gapOk && xu <= xuMaxRatio(in.fy) * d;
     if (print) {
       const std::string way = dir == 0 ? "along x" : "along y";
       r_.value("Moment at the column face, steel " + way, moment, 2, "kN.m");
@@ -310,9 +321,21 @@ bool PileDesign::capPasses(double D, bool print) {
         r_.line("  raised for the one-way shear " + way + " to " +
                 withUnit(raised->steel, 0, "mm2/m") + " (pt " +
                 fixed(raised->steel / (10 * d), 3) + " %, whose tau c of Table 19 carries it), "
-                "before a deeper cap");
+                "in bars that develop within the cap, before a deeper cap");
       r_.line("  Bars " + way + ": " + bars.text() + " over the cap's width");
       checkClearGap(r_, bars, "a deeper cap (less steel) or larger bars");
+      r_.check("38.1", "bars " + way + ": xu = 0.87 fy Ast / (0.36 fck b) <= xu,max = " +
+                           fixed(xuMaxRatio(in.fy), 3) + " d",
+               xu, "<=", xuMaxRatio(in.fy) * d, 0, "mm",
+               "an over-reinforced section: deepen the cap");
+      // Bars with no moment at the column face have no stress to develop there.
+      if (moment > 0)
+        r_.check("26.2.1",
+                 "development length of the bars " + way +
+                     " within the cap beyond the column face (less " +
+                     fixed(kBarEndCover, 0) + " mm cover)",
+                 anchorage, ">=", developmentLength(bars.dia, in.fck, in.fy), 0, "mm",
+                 "bend the bars up at the cap's edges or use smaller bars");
       r_.value("One-way shear at d from the column face " + way, shear, 2, "kN");
       r_.check("34.2.4.1(a), Table 19", "tau,v " + way + " within tau,c at pt = " +
                                             fixed(pt, 2) + " % of the bars placed",
@@ -574,8 +597,9 @@ void PileDesign::write() {
               " eccentric shear passes (31.6.2.2) adds its stress to the punching, both added as"
               " at the worst corner");
   const std::string checks =
-      "bending, the one-way shears, the punching of the column and of the piles and the bars'"
-      " clear gap";
+      "bending, the one-way shears (the bars raised for them where bars that develop within the"
+      " cap give it), the punching of the column and of the piles, and the bars' clear gap and"
+      " xu,max";
   if (capPasses(D, false)) {
     r_.line("  Least depth D (from 450 mm, the least cap of 300 mm with the piles' 150 mm, in"
             " steps of 50 mm) passing " + checks + ":");
