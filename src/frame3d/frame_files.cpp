@@ -44,11 +44,6 @@ bool fieldReads(const std::string& field) {
   return t.empty() || ui::boxNumber(t).has_value();
 }
 
-std::string folderOf(const std::string& path) {
-  auto slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 void writeMemberRecords(int file, const std::vector<MemberRecord>& members) {
   for (const MemberRecord& m : members)
     runtime::Write(file, m.member, m.ip, m.tp, m.x, m.y, m.z, m.width, m.depth);

@@ -108,7 +108,9 @@ TEST(LoadDistances, APlaceTypedPastTheEndWithinTheRoundingOfItsFiguresIsTheEnd) 
     EXPECT_EQ(hasLine(report, "LOADS TAKEN AT AN END OF THEIR MEMBER, TYPED PAST IT BY NO MORE "
                               "THAN THE ROUNDING OF THE FIGURES TYPED:"),
               c.takenAt != nullptr);
-    if (c.takenAt) EXPECT_TRUE(hasLine(report, c.takenAt));
+    if (c.takenAt) {
+      EXPECT_TRUE(hasLine(report, c.takenAt));
+    }
     testing::writeParameters(drive, {"2", "1", "1"});
     const PlaneRunOutcome run = runPlaneFrameAnalysis();
     ASSERT_TRUE(run.completed()) << run.message;

@@ -305,6 +305,7 @@ bool PileDesign::capPasses(double D, bool print) {
                          : slabBarsForShear(tv, 1, in.fck, d, bars, slabMainSpacingLimit(d),
                                             anchored, most);
     if (raised) bars = raised->bars;
+    const double raisedSteel = raised ? raised->steel : 0;
     const double pt = 100 * bars.area / (1000 * d);
     const double tc = tauC(in.fck, pt);
     const double xu = neutralAxisDepth(bars.area, 0, 0, 1000, in.fck, in.fy);
@@ -319,8 +320,8 @@ bool PileDesign::capPasses(double D, bool print) {
       r_.value("Bottom steel " + way + " (at least 0.12 % of b D)", ast, 0, "mm2");
       if (raised)
         r_.line("  raised for the one-way shear " + way + " to " +
-                withUnit(raised->steel, 0, "mm2/m") + " (pt " +
-                fixed(raised->steel / (10 * d), 3) + " %, whose tau c of Table 19 carries it), "
+                withUnit(raisedSteel, 0, "mm2/m") + " (pt " +
+                fixed(raisedSteel / (10 * d), 3) + " %, whose tau c of Table 19 carries it), "
                 "in bars that develop within the cap, before a deeper cap");
       r_.line("  Bars " + way + ": " + bars.text() + " over the cap's width");
       checkClearGap(r_, bars, "a deeper cap (less steel) or larger bars");
