@@ -493,16 +493,17 @@ TEST(RectangularTanks, UndergroundTankTakesTheEarthAndSitsOnItsStripFooting) {
 // 8 x 10 x 10 m underground tank's walls and roof (6.25 kN/m2 taken, no cover slab typed),
 // 290.28 kN/m with the footing's 10 %, on 100 and 150
 // kN/m2. On 150 the strip is 1.95 m wide, qu = 1.5 x 263.89 / 1.95 = 202.99 kN/m2 over a = 0.475
-// m; at 200 mm (d 144) Vu = 202.99 (0.475 - 0.144) = 67.19 kN/m, 0.467 N/mm2, carried at pt
-// about 0.45 % (Table 19, M25: 0.36 at 0.25 %, 0.49 at 0.50 %), where the flexure's 466 mm2/m
-// had made it 250 mm. On 100, 2.95 m wide, qu = 134.18 over 0.975 m: at 200 mm Vu = 111.50 kN/m
-// (0.774 N/mm2) needs about 1.7 %, past the 1.19 % of xu,max (Fe 415, M25); at 225 mm (d 169)
-// 108.15 kN/m, 0.640 N/mm2, about 1.0 %, where it had been 300 mm.
+// m; at 200 mm (d 145 to the 10 mm bars placed) Vu = 202.99 (0.475 - 0.145) = 66.99 kN/m, 0.462
+// N/mm2, carried at pt about 0.45 % (Table 19, M25: 0.36 at 0.25 %, 0.49 at 0.50 %), where the
+// flexure's 466 mm2/m had made it 250 mm. On 100, 2.95 m wide, qu = 134.18 over 0.975 m: at 200
+// mm Vu = about 111 kN/m (0.77 N/mm2) needs about 1.7 %, past the 1.19 % of xu,max (Fe 415, M25);
+// at 225 mm (d 167 to the 16 mm bars) 108.42 kN/m, 0.649 N/mm2, about 1.04 %, where it had been
+// 300 mm.
 TEST(RectangularTanks, TheStripFootingRaisesItsBarsForShearBeforeDeepening) {
   const struct {
     const char* sbc;
     double D, qu, a, d;
-  } cases[] = {{"150", 200, 202.99, 0.475, 144}, {"100", 225, 134.18, 0.975, 169}};
+  } cases[] = {{"150", 200, 202.99, 0.475, 145}, {"100", 225, 134.18, 0.975, 167}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sbc);
     host::TempDrive d;
@@ -517,7 +518,8 @@ TEST(RectangularTanks, TheStripFootingRaisesItsBarsForShearBeforeDeepening) {
     const auto at = lineWith(r, "Strip footing under the walls");
     EXPECT_NEAR(valueOf(r, "Factored net upward pressure 1.5 x load / width", at), c.qu, 0.005);
     EXPECT_EQ(valueOf(r, "Depth D (from 200 mm, 25 mm steps, the least that passes)", at), c.D);
-    EXPECT_EQ(valueOf(r, "Effective depth d", at), c.d);
+    const std::string& depth = r[lineWith(r, "Effective depth d", at)];
+    EXPECT_EQ(std::stod(depth.substr(depth.rfind(" = ") + 3)), c.d) << depth;
     EXPECT_NE(lineWith(r, "Raised for the one-way shear", at), r.size());
     const std::string& bars = r[lineWith(r, "steel provided ", at)];
     const double pt = 100 * std::stod(bars.substr(bars.find('(') + 1)) / (1000 * c.d);
@@ -527,6 +529,38 @@ TEST(RectangularTanks, TheStripFootingRaisesItsBarsForShearBeforeDeepening) {
     EXPECT_NE(shear.find("PASS"), std::string::npos) << shear;
     EXPECT_GE(byLines(kTable19M25, pt) + 0.015, tauV) << bars;
   }
+}
+
+// The strip footing's effective depth is taken to the bars it places, not to a 12 mm bar: the 8 x
+// 10 x 10 m tank on 60 kN/m2 is 4.85 m wide, qu = 1.5 x 263.89 / 4.85 = 81.615 kN/m2 over a =
+// 1.925 m, Mu = 151.218 kN.m/m. At 250 mm even 12 mm bars leave Mu,lim 130.1 short; at 275 mm the
+// 20 mm bars sit at d = 275 - 50 - 10 = 215 mm (Mu,lim 0.138 x 25 x 215^2 = 159.8), where G-1.1
+// asks 2390 mm2/m: 20 @ 130 (2417), where d = 219 (12 mm bars) had given 20 @ 135 (2327, 2.6 %
+// short). The shear there: Vu = 81.615 (1.925 - 0.215) = 139.56 kN/m, 0.649 N/mm2 against tau c
+// 0.670 at pt 1.124 %. The line of the depth names the bars it is taken to.
+TEST(RectangularTanks, TheStripFootingTakesItsDepthToTheBarsItPlaces) {
+  host::TempDrive d;
+  Folder f;
+  f.bottomRows = "1,10,8,100,1,0\r\n0,0,0,0,0,0\r\n";
+  f.wallRows = "1,10,8,10\r\n2,10,10,10\r\n0,0,0,0\r\n";
+  f.footing = "60,8,10,25,415,10\r\n";
+  f.cover = f.coverRows = "-";
+  f.write(d);
+  ASSERT_EQ(runRectangularTank(true).status, RunEnd::Completed);
+  const auto r = reportLines(d, "UGtank.DOC");
+  const auto at = lineWith(r, "Strip footing under the walls");
+  EXPECT_NEAR(valueOf(r, "Moment at the wall face qu a^2 / 2", at), 151.218, 0.001);
+  EXPECT_EQ(valueOf(r, "Depth D (from 200 mm, 25 mm steps, the least that passes)", at), 275);
+  const std::string& depth = r[lineWith(r, "Effective depth d", at)];
+  EXPECT_NE(depth.find("20 mm bars"), std::string::npos) << depth;
+  EXPECT_EQ(std::stod(depth.substr(depth.rfind(" = ") + 3)), 215) << depth;
+  EXPECT_NEAR(valueOf(r, "Steel across the strip, Annex G", at), 2390, 0.5);
+  EXPECT_NE(lineWith(r, "steel provided 20 mm dia @ 130 mm c/c (2417 mm2/m)", at), r.size());
+  const std::string& shear = r[lineWith(r, "one-way shear at d from the wall face", at)];
+  EXPECT_NE(shear.find("Vu = 139.56 kN/m: 0.649 N/mm2 <= 0.670 N/mm2  PASS"), std::string::npos)
+      << shear;
+  for (std::size_t i = at; i < r.size(); ++i)
+    EXPECT_EQ(r[i].find("bars 12 mm for d"), std::string::npos) << r[i];
 }
 
 TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
