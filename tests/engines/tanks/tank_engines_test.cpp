@@ -243,9 +243,11 @@ TEST(TankEngines, TheThicknessSearchStopsAtTheBestWhenNothingPasses) {
 // to 544.43 kN/m. The 20 x 12 m
 // rectangular tank 8 m high once had its bars touching (25 mm @ 25 mm, reported as passing):
 // they go into two layers on a face where the wall holds them (IS 456 26.3.2 (c)), the long
-// wall's 17948 mm2/m as 2 x 8974, 25 mm @ 50 mm with 25 mm clear; the short wall's 19794 as
-// 2 x 9897, 25 mm @ 45 mm, still 20 mm clear, FAILS with what else to change; a layer is
-// 50 / spacing of the gap it needs (10 mm at 290 mm).
+// wall's 1520e6 / (130 x 0.8607 x 857.5) + 360e3 / 130 = 18611 mm2/m as 2 x 9306, 25 mm @ 50 mm
+// with 25 mm clear; the short wall's 20458 (its pull 600 kN/m) as 2 x 10229, 25 mm @ 45 mm,
+// still 20 mm clear, FAILS with what else to change; a layer is 50 / spacing of the gap it
+// needs (10 mm at 290 mm). d = 1000 - 30 - 1.5 x 25 - 1.5 x 50 = 857.5 mm: the inner direction
+// lies a whole outer bar in, its two layers and the outer direction's second 50 mm apart.
 TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
   struct Case {
     const char* what;
@@ -269,9 +271,9 @@ TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
       {"rectangular, hoops touching", "30,415\r\n", "1,8,20,10\r\n2,8,12,10\r\n0,0,0,0\r\n",
        false,
        {"the search reached its limit of 1000 mm",
-        "Horizontal, liquid face: required 17948 mm2/m, provided 25 mm dia @ 50 mm c/c in 2 "
+        "Horizontal, liquid face: required 18611 mm2/m, provided 25 mm dia @ 50 mm c/c in 2 "
         "layers (19635 mm2/m)",
-        "Effective depth d (inner layer) = 895 mm",
+        "Effective depth d (inner layer) = 857.5 mm",
         "still FAILS: clear gap between bars (IS 456 26.3.2), demand / capacity 5.000 at 290 mm, "
         "1.111 at 1000 mm",
         "provided 25 mm dia @ 45 mm c/c in 2 layers (21817 mm2/m) - clear gap 20 mm < 25 mm: "
@@ -561,6 +563,29 @@ TEST(RectangularTanks, TheStripFootingTakesItsDepthToTheBarsItPlaces) {
       << shear;
   for (std::size_t i = at; i < r.size(); ++i)
     EXPECT_EQ(r[i].find("bars 12 mm for d"), std::string::npos) << r[i];
+}
+
+// A wall's two directions of bars cross on each face: the inner layer's centre lies a whole outer
+// bar and half its own in from the cover. The 4 x 3 x 2 m overhead tank's long wall, 200 mm
+// with bars up to 10 mm: d = 200 - 30 - 1.5 x 10 = 155 mm (not 200 - 30 - 10 = 160). Its base
+// moment 13.050 kN.m/m on the liquid face (M30: sigma cbc 10, m = 9.333, sigma st 130, j =
+// 0.8607) asks 13.050e6 / (130 x 0.8607 x 155) = 752 mm2/m: 10 @ 100 (785), where d = 160 had
+// given 729 and 10 @ 105 (748), 0.6 % short of it at the depth the bars have.
+TEST(RectangularTanks, TheWallsDepthIsToTheInnerOfItsTwoLayers) {
+  host::TempDrive d;
+  Folder f;
+  f.wallRows = "1,2,4,10\r\n2,2,3,10\r\n0,0,0,0\r\n";
+  f.write(d);
+  ASSERT_EQ(runRectangularTank(false).status, RunEnd::Completed);
+  const auto r = reportLines(d, "OHTank.DOC");
+  const auto wall = lineWith(r, "Long wall, 4.00 m long");
+  EXPECT_EQ(valueOf(r, "Thickness adopted D", wall), 200);
+  const std::string& depth = r[lineWith(r, "Effective depth d (inner layer", wall)];
+  EXPECT_EQ(std::stod(depth.substr(depth.rfind(" = ") + 3)), 155) << depth;
+  EXPECT_NE(lineWith(r, "Vertical, liquid face: required 752 mm2/m, provided 10 mm dia @ 100 mm "
+                        "c/c (785 mm2/m)",
+                     wall),
+            r.size());
 }
 
 TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
@@ -983,7 +1008,7 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
 //   850 mm, where Vu = 520 - 130 d at d from the wall needs pt about 0.57 %.
 // - The 8 x 6 x 8 m tank's long wall went to 1000 mm and failed the base shear at 0.19 % of
 //   vertical bars (0.222 > 0.211); its other checks pass from 950 mm, where V = 209.86 kN/m on
-//   d = 895 needs pt 0.26 %.
+//   d = 950 - 30 - 1.5 x 25 = 882.5 needs pt 0.274 %.
 // - The 12 m deep round tank 15 m across (M35, base fixed) failed the base shear up to 1000 mm;
 //   its other checks pass from 800 mm, where the slab held at the wall's mid-surface radius
 //   R = 7.9 m turns its base with q R^2 / 8 = 30 x 7.9^2 / 8 = 234.04 kN.m/m (760 mm with the
@@ -1141,70 +1166,72 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
   };
   const Case cases[] = {
       // Issue 71's overhead tank: 0.48679 x 10 x 2.5^2 = 30.42 and 0.42029 x 62.5 = 26.27 kN/m on
-      // d = 294: 0.103 and 0.089 N/mm2; pt 905 / 2940 and 561 / 2940.
+      // d = 340 - 30 - 1.5 x 16 = 286: 0.106 and 0.092 N/mm2; pt 942 / 2860 and 561 / 2860.
       {"6 x 4 x 2.5 m", "1,2.5,4,10\r\n2,2.5,6,10\r\n0,0,0,0\r\n",
        "1,6,4,52.5,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.48679, 30.42, 294, 905, 0.308, 0.103, 0.248, true},
-        {"Short wall", "tank full", 0.42029, 26.27, 294, 561, 0.191, 0.089, 0.212, true}}},
+       {{"Long wall", "tank full", 0.48679, 30.42, 286, 942, 0.330, 0.106, 0.255, true},
+        {"Short wall", "tank full", 0.42029, 26.27, 286, 561, 0.196, 0.092, 0.214, true}}},
       // Under ground, both load cases: the empty tank's V = Cv x 6 x 9 on the outer face's bars.
       {"9 x 4.5 x 3 m, underground", "1,3,4.5,10\r\n2,3,9,10\r\n0,0,0,0\r\n",
        "1,9,4.5,63,1,0\r\n0,0,0,0,0,0\r\n", true,
-       {{"Long wall", "tank full", 0.50672, 45.60, 324, 1257, 0.388, 0.141, 0.274, true},
-        {"Long wall", "tank empty, earth outside", 0.50672, 27.36, 324, 748, 0.231, 0.084, 0.224,
+       {{"Long wall", "tank full", 0.50672, 45.60, 316, 1297, 0.410, 0.144, 0.281, true},
+        {"Long wall", "tank empty, earth outside", 0.50672, 27.36, 316, 785, 0.249, 0.087, 0.230,
          true},
-        {"Short wall", "tank full", 0.40793, 36.71, 284, 524, 0.184, 0.129, 0.210, true},
-        {"Short wall", "tank empty, earth outside", 0.40793, 22.03, 284, 870, 0.306, 0.078, 0.248,
+        {"Short wall", "tank full", 0.40793, 36.71, 276, 542, 0.196, 0.133, 0.214, true},
+        {"Short wall", "tank empty, earth outside", 0.40793, 22.03, 276, 905, 0.328, 0.080, 0.255,
          true}}},
       // 8 m deep and 1.5 m wide: the short wall (b/a 0.1875, taken at 0.25) spans across to the
-      // long walls; 0.10738 x 640 = 68.73 kN/m on d = 354, 16 @ 145 (pt 0.392 %).
+      // long walls; 0.10738 x 640 = 68.73 kN/m on d = 400 - 30 - 1.5 x 16 = 346, 16 @ 145 (pt
+      // 0.401 %).
       {"6 x 1.5 x 8 m", "1,8,1.5,10\r\n2,8,6,10\r\n0,0,0,0\r\n",
        "1,6,1.5,150,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.27101, 320.00, 945, 8181, 0.866, 0.339, 0.389, true},
-        {"Short wall", "tank full", 0.10738, 68.73, 354, 1387, 0.392, 0.194, 0.275, true}},
+       {{"Long wall", "tank full", 0.27101, 320.00, 932.5, 8181, 0.877, 0.343, 0.390, true},
+        {"Short wall", "tank full", 0.10738, 68.73, 346, 1387, 0.401, 0.199, 0.278, true}},
        "Short wall", 400},
       // Narrow and deep: the short walls keep the thickness their other checks pass at (a
       // cantilever's w H^2 / 2 would have made them 440 and 940 mm).
       {"6 x 2 x 4 m", "1,4,2,10\r\n2,4,6,10\r\n0,0,0,0\r\n",
        "1,6,2,100,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.40793, 80.00, 524, 1828, 0.349, 0.153, 0.262, true},
-        {"Short wall", "tank full", 0.19782, 31.65, 148, 457, 0.309, 0.214, 0.249, true}},
+       {{"Long wall", "tank full", 0.40793, 80.00, 516, 1915, 0.371, 0.155, 0.269, true},
+        {"Short wall", "tank full", 0.19782, 31.65, 142, 479, 0.337, 0.223, 0.258, true}},
        "Short wall", 190},
       {"6 x 1 x 6 m", "1,6,1,10\r\n2,6,6,10\r\n0,0,0,0\r\n",
        "1,6,1,100,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.32791, 180.00, 945, 3506, 0.371, 0.190, 0.269, true},
-        {"Short wall", "tank full", 0.10738, 38.66, 218, 942, 0.432, 0.177, 0.288, true}},
+       {{"Long wall", "tank full", 0.32791, 180.00, 932.5, 3506, 0.376, 0.193, 0.270, true},
+        {"Short wall", "tank full", 0.10738, 38.66, 212, 983, 0.464, 0.182, 0.298, true}},
        "Short wall", 260},
       // 10 m deep: the short wall's 0.16369 x 1000 = 163.69 kN/m, which on the least steel
-      // (tau c 0.20) once set 870 mm, stays at the 580 mm its other checks pass at: on d = 530
-      // (0.309 N/mm2) its vertical bars are raised to pt 0.496 %, 20 @ 115 (0.515 %, 0.314).
+      // (tau c 0.20) once set 870 mm, stays at the 580 mm its other checks pass at: on d = 580 -
+      // 30 - 1.5 x 20 = 520 (0.315 N/mm2) its vertical bars are raised to pt 0.520 %, 20 @ 115
+      // (0.525 %, 0.316).
       {"20 x 4 x 10 m", "1,10,4,10\r\n2,10,20,10\r\n0,0,0,0\r\n",
        "1,20,4,250,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Short wall", "tank full", 0.16369, 163.69, 530, 2732, 0.515, 0.309, 0.314, true}},
+       {{"Short wall", "tank full", 0.16369, 163.69, 520, 2732, 0.525, 0.315, 0.316, true}},
        "Short wall", 580},
       // 12 m deep: 0.13942 x 1440 = 200.76 kN/m, which once failed at 1000 mm on 16 @ 115
-      // (0.2104 > 0.20998), passes at 740 mm on d = 690 (0.291 N/mm2) with 20 @ 100 (pt 0.455 %,
-      // tau c 0.296).
+      // (0.2104 > 0.20998), passes at 740 mm on d = 680 (0.295 N/mm2) with 20 @ 100 (pt 0.462 %,
+      // tau c 0.298).
       {"20 x 4 x 12 m", "1,12,4,10\r\n2,12,20,10\r\n0,0,0,0\r\n",
        "1,20,4,250,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Short wall", "tank full", 0.13942, 200.76, 690, 3142, 0.455, 0.291, 0.296, true}},
+       {{"Short wall", "tank full", 0.13942, 200.76, 680, 3142, 0.462, 0.295, 0.298, true}},
        "Short wall", 740},
       // A long wall of b/a = 10: its middle a cantilever's w H^2 / 2 = 20 kN/m, its greatest
-      // shear, about 1.9 H from its ends, 0.50625 x 40 = 20.25 kN/m on d = 168 (0.121 N/mm2).
+      // shear, about 1.9 H from its ends, 0.50625 x 40 = 20.25 kN/m on d = 162 (0.125 N/mm2).
       {"20 x 4 x 2 m", "1,2,4,10\r\n2,2,20,10\r\n0,0,0,0\r\n",
        "1,20,4,40,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.50625, 20.25, 168, 714, 0.425, 0.121, 0.286, true},
-        {"Short wall", "tank full", 0.46029, 18.41, 168, 372, 0.222, 0.110, 0.221, true}}},
+       {{"Long wall", "tank full", 0.50625, 20.25, 162, 748, 0.462, 0.125, 0.298, true},
+        {"Short wall", "tank full", 0.46029, 18.41, 162, 387, 0.239, 0.114, 0.227, true}}},
       // At L/B 2.5 the long wall is a vertical cantilever for its moment, w H^3 / 6 = 360
       // kN.m/m, and so for its shear, w H^2 / 2 = 180 kN/m, where the plate fixed at its sides
-      // gives 0.42796 x 360 = 154.07; on d = 945, 0.190 N/mm2 against 0.269 at 25 @ 140
-      // (pt 0.371 %).
+      // gives 0.42796 x 360 = 154.07; on d = 1000 - 30 - 1.5 x 25 = 932.5, 0.193 N/mm2 against
+      // 0.270 at 25 @ 140 (pt 0.376 %).
       {"10 x 4 x 6 m", "1,6,4,10\r\n2,6,10,10\r\n0,0,0,0\r\n",
        "1,10,4,100,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.42796, 180.00, 945, 3506, 0.371, 0.190, 0.269, true}},
+       {{"Long wall", "tank full", 0.42796, 180.00, 932.5, 3506, 0.376, 0.193, 0.270, true}},
        nullptr, 0, 0,
        {"the greater of the vertical cantilever's w H^2 / 2 = 180.00 (the model of its moment) "
         "and the plate's 154.07",
-        "V = 180.00 kN/m (the cantilever's), tau c with pt = 0.371 %"}},
+        "V = 180.00 kN/m (the cantilever's), tau c with pt = 0.376 %"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
