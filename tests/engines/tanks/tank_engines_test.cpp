@@ -829,6 +829,48 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
 // panel typed under the 6 m tank is said and replaced; condition 9 typed (no edge continuous)
 // leaves the slab's own edge without moment. The 2 m tank 6 m deep, fixed, whose wall is thick
 // against its diameter, spans 1.115 m or more where its inner face is 1 m away (24 % more moment).
+// A round wall's vertical bars sit inside the hoops: d = D - cover - hoop layers - the vertical
+// layers to their centroid, taken to the bars placed last, after the shear at the base has
+// raised them. M25, fixed base:
+// - 12 m deep, 10 m across, 600 mm: hoops of 16 mm; the base's 159.08 kN/m asks on d = 600 - 30 -
+//   16 - 20 / 2 = 544 mm, 0.292 N/mm2, pt 0.445 % (Table 23, M25: 0.23 at 0.25 %, 0.31 at
+//   0.50 %), 2421 mm2/m: 20 @ 125 (2513, tau c 0.298). d had been taken to the 16 mm bars placed
+//   before the raise, 546 mm, with 20 @ 130 (2417), whose tau c at the real depth, 0.2922, falls
+//   short of the 0.2924 there.
+// - 3 m deep, 30 m across (too thin at 1000 mm, failing as designed): the liquid face's 25 mm
+//   bars in two layers 50 mm apart, d = 1000 - 30 - 12 - 12.5 - 25 = 920.5 mm, where the second
+//   layer had been left out (945.5).
+TEST(CircularTanks, TheWallsDepthIsTakenToTheVerticalBarsPlacedLast) {
+  const struct {
+    const char* rows;
+    double thickness, d;
+    const char* bars;
+    const char* shear;
+  } cases[] = {
+      {"1,12,10,10\r\n0,0,0,0\r\n", 600, 544, "provided 20 mm dia @ 125 mm c/c (2513 mm2/m)",
+       "V = 159.08 kN/m, d = 544 mm, tau c with pt = 0.462 % of the liquid face's vertical bars, "
+       "in tension there: 0.292 N/mm2 <= 0.298 N/mm2  PASS"},
+      {"1,3,30,10\r\n0,0,0,0\r\n", 1000, 921,
+       "provided 25 mm dia @ 50 mm c/c in 2 layers (19635 mm2/m)", "d = 921 mm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    host::TempDrive d;
+    Folder f;
+    f.walls = "25,415\r\n";
+    f.wallRows = c.rows;
+    f.write(d);
+    ASSERT_EQ(runCircularTank(BaseJoint::Fixed).status, RunEnd::Completed);
+    const auto r = reportLines(d, "CFTank.DOC");
+    const auto wall = lineWith(r, "Wall 1 (line 1 of sbs2.cvl)");
+    EXPECT_EQ(valueOf(r, "Thickness adopted D", wall), c.thickness);
+    const std::string& depth = r[lineWith(r, "Effective depth d = D - cover - hoop", wall)];
+    EXPECT_EQ(std::stod(depth.substr(depth.rfind(" = ") + 3)), c.d) << depth;
+    EXPECT_EQ(r[lineWith(r, "Liquid face, for ", wall) + 1], std::string("    ") + c.bars);
+    EXPECT_NE(lineWith(r, c.shear, wall), r.size());
+  }
+}
+
 TEST(CircularTanks, TheBottomSlabIsTheRoundPlateUnderItsWall) {
   struct Case {
     const char* what;
