@@ -149,8 +149,13 @@ TEST(PileGroup, TheColumnsMomentAndACornerPilePunch) {
   d.makeFolder("C:\\KVT");
   ASSERT_TRUE(runPileGroup(twentyOne()).completed());
   const auto lines = reportLines(d, "Dspile.DOC");
-  const double D = reported(lines, "D"), de = D - 225, a1 = 600 + de;
+  // Punching on the mean of the two layers' depths, the y bars above the x bars.
+  const double D = reported(lines, "D"), de = reported(lines, "Effective depth for punching"),
+               a1 = 600 + de;
   ASSERT_GT(de, 0);
+  EXPECT_LT(de, D - 225);
+  EXPECT_TRUE(testing::has(lines, "d = (d along x + d along y) / 2 = (" + fixed(D - 225, 1) + " + " +
+                                      fixed(2 * de - (D - 225), 1) + ") / 2"));
   const double j = de * a1 * a1 * a1 / 6 + a1 * de * de * de / 6 + de * a1 * a1 * a1 / 2;
   EXPECT_NEAR(reported(lines, "Cl. 31.6.2.2  the moment Mx x 1.5 = 567.00 kN.m by eccentric "
                               "shear: alpha = 1 - 1 / (1 + 2/3 sqrt(a1/b1)) = 0.400 (a1 = " +
@@ -187,8 +192,9 @@ TEST(PileGroup, TheColumnsSectionKeepsWithinTheCap) {
   ASSERT_TRUE(runPileGroup(two).completed());
   const auto lines = reportLines(d, "Dspile.DOC");
   EXPECT_NEAR(reported(lines, "Cap along y"), 800, 0.5);
-  const double de = reported(lines, "D") - 225, v = reported(lines, "Punching force (piles beyond "
-                                                                   "d/2 from the column faces)");
+  const double de = reported(lines, "Effective depth for punching"),
+               v = reported(lines, "Punching force (piles beyond d/2 from the column faces)");
+  EXPECT_LT(de, reported(lines, "D") - 225);
   ASSERT_GT(de, 400);
   EXPECT_NEAR(reported(lines, "Critical perimeter b0 (the sides beyond the cap's edges left out)"),
               1600, 0.5);
@@ -253,10 +259,14 @@ TEST(PileGroup, TheCapTakesAColumnWiderThanThePiles) {
 // column's; the cap is 2300 mm wide. It once went to D = 750 mm on the moment's bars. At
 // D = 650 mm, d = 425: each of those piles' share beyond d is (200 + 500 - 425) / 500 = 0.55,
 // V = 978 x 0.55 = 537.90 kN, tau v = 537 900 / (2300 x 425) = 0.550 N/mm2, which pt 0.671 %
-// carries (Table 19: 0.49 at 0.50 %, 0.57 at 0.75 %): 2852 mm2/m, 20 @ 110 (2856); along y the
-// 600 kN of each row shares 330 kN, 0.338 N/mm2, pt 0.214 %: 908 mm2/m, 12 @ 120 (942) where the
-// least steel's 12 @ 145 gave 0.18 %. At 600 mm the 0.737 N/mm2 along x needs 1.47 %, beyond
-// xu,max's 1.19 %.
+// carries (Table 19: 0.49 at 0.50 %, 0.57 at 0.75 %): 2852 mm2/m, 20 @ 110 (2856). The bars along
+// y cross on those, half of each bar higher: d = 425 - (20 + 12) / 2 = 409 mm, where the 600 kN
+// of each row shares (200 + 500 - 409) / 500 = 0.582 of it, 349.20 kN, 349 200 / (2300 x 409) =
+// 0.371 N/mm2, pt 0.260 %: 1065 mm2/m, 12 @ 105 (1077), where d = 425 (the y bars taken as low as
+// the x bars) had given 330 kN on 12 @ 120 (942). Punching takes the mean, (425 + 409) / 2 = 417
+// mm: the piles' near faces 200 mm from the column's, each counts (200 + 500 - 208.5) / 500 =
+// 0.983 of its load, 1200 x 0.983 = 1179.60 kN on b0 = 4 (600 + 417) = 4068 mm, 0.695 N/mm2. At
+// 600 mm the 0.737 N/mm2 along x needs 1.47 %, beyond xu,max's 1.19 %.
 TEST(PileGroup, TheCapRaisesItsBarsForShearBeforeDeepening) {
   PileGroupInput four = twentyOne();
   four.count = 4, four.load = 800;
@@ -267,14 +277,22 @@ TEST(PileGroup, TheCapRaisesItsBarsForShearBeforeDeepening) {
   EXPECT_NEAR(reported(lines, "Cap along y"), 2300, 0.5);
   EXPECT_NEAR(reported(lines, "D"), 650, 0.5);
   EXPECT_NEAR(reported(lines, "One-way shear at d from the column face along x"), 537.90, 0.005);
-  EXPECT_NEAR(reported(lines, "One-way shear at d from the column face along y"), 330.00, 0.005);
+  EXPECT_NEAR(reported(lines, "One-way shear at d from the column face along y"), 349.20, 0.005);
+  EXPECT_NEAR(reported(lines, "Effective depth along y, the inner layer, its bars crossing on the "
+                              "outer layer's: d = 425 - (20 + 12) / 2"),
+              409, 1e-9);
+  EXPECT_NEAR(reported(lines, "Effective depth for punching"), 417, 1e-9);
+  EXPECT_NEAR(reported(lines, "Punching force (piles beyond d/2 from the column faces)"), 1179.60,
+              0.005);
+  EXPECT_NEAR(reported(lines, "Critical perimeter b0"), 4068, 0.5);
+  EXPECT_NEAR(reported(lines, "tau,v = V / (b0 d)"), 0.695, 0.0005);
   for (const char* row :
        {"raised for the one-way shear along x to 2852 mm2/m (pt 0.671 %",
         "Bars along x: 20 mm dia @ 110 mm c/c (2856 mm2/m) over the cap's width",
         "tau,v along x within tau,c at pt = 0.67 % of the bars placed: 0.550 N/mm2 <= ",
-        "raised for the one-way shear along y to 908 mm2/m (pt 0.214 %",
-        "Bars along y: 12 mm dia @ 120 mm c/c (942 mm2/m) over the cap's width",
-        "tau,v along y within tau,c at pt = 0.22 % of the bars placed: 0.338 N/mm2 <= "})
+        "raised for the one-way shear along y to 1065 mm2/m (pt 0.260 %",
+        "Bars along y: 12 mm dia @ 105 mm c/c (1077 mm2/m) over the cap's width",
+        "tau,v along y within tau,c at pt = 0.26 % of the bars placed: 0.371 N/mm2 <= "})
     EXPECT_TRUE(testing::has(lines, row)) << row << "\n" << d.read("C:\\KVT\\Dspile.DOC");
   EXPECT_EQ(testing::failingChecks(lines).count, 0);
 }
