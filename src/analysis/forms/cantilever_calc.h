@@ -38,6 +38,9 @@ class CANTIDEMOFRM : public ui::Form {
   double pointLoadCount = 0;
   double pointLoadIndex = 0;
   runtime::FixedArray<double, 0, 25> pointLoadMagnitudes, pointLoadDistances;
+  // The slots whose load has been typed since the page was opened or refreshed: Calculate takes
+  // no slot an earlier case left, which the page does not show.
+  std::array<bool, 26> pointLoadTyped{};
   SpanLoad triangularLoad, varyingLoad1, varyingLoad2, uniformLoad;
   double supportReaction = 0, supportMoment = 0;
   bool pointLoadEditMode = false;
