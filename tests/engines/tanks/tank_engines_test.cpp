@@ -588,6 +588,32 @@ TEST(RectangularTanks, TheWallsDepthIsToTheInnerOfItsTwoLayers) {
             r.size());
 }
 
+// The bottom slab's working-stress steel is worked on the depth of the bars it provides: the 4 x
+// 3 m panel 460 mm thick under 150 kN/m2, walls 6 m high: its long span's short edges carry M =
+// 28.80 kN.m/m with the pull T = 180 kN/m on d = 412 mm (12 mm bars). 16 mm bars sit 2 mm deeper
+// in, and on d = 410 the steel 28.80e6 / (130 x 0.8607 x 410) + 180000 / 130 = 2012 mm2/m asks
+// 20 mm bars, which sit 4 mm deeper in: on d = 408 it is 2015 mm2/m, which 20 @ 155 (2027) still
+// gives. The check once read 2012 beside bars said to stand at 408 mm.
+TEST(TankEngines, TheBottomSlabsSteelIsWorkedOnTheDepthOfItsBars) {
+  host::TempDrive d;
+  Folder f;
+  f.bottomRows = "1,4,3,150,1,0\r\n0,0,0,0,0,0\r\n";
+  f.wallRows = "1,6,4,10\r\n2,6,3,10\r\n0,0,0,0\r\n";
+  f.write(d);
+  ASSERT_EQ(runRectangularTank(false).status, RunEnd::Completed);
+  const auto r = reportLines(d, "OHTank.DOC");
+  const auto at = lineWith(r, "long span, short edges (top face), tank full: M = 28.80 kN.m/m");
+  ASSERT_LT(at, r.size());
+  EXPECT_NE(r[at].find("d = 412 mm"), std::string::npos) << r[at];
+  EXPECT_NE(lineWith(r, "provide instead 20 mm dia @ 155 mm c/c (2027 mm2/m) (d 408 mm with them)",
+                     at),
+            r.size());
+  EXPECT_NE(lineWith(r, "steel provided, long span, short edges (top face), tank full: 2027 mm2/m "
+                        ">= 2015 mm2/m  PASS",
+                     at),
+            r.size());
+}
+
 TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
   // A bottom slab given 150 mm is raised to 200 mm. Interior panel 4 x 3 m under 30 kN/m2
   // factored, 20 at service: the walls' base moments (6.88 on the long edges, 4.84 on the short,
