@@ -353,24 +353,27 @@ void CANTIDEMOFRM::Text2_KeyPress(int& keyAscii) {
   Text3.setFocus();
 }
 
+// A load beyond the count would be stored and never taken: it is refused as it is typed.
+bool CANTIDEMOFRM::refusesLoadBeyondCount() {
+  if (pointLoadEditMode || pointLoadIndex < pointLoadCount) return false;
+  ui::MsgBox("Point load " + runtime::numberText(pointLoadIndex + 1) + " is beyond the " +
+             runtime::numberText(pointLoadCount) + " given in \"" + ui::labelOf(Text2) +
+             "\": give a larger number there to add it.");
+  Text3.setText("");
+  Text4.setText("");
+  Text2.setFocus();
+  return true;
+}
+
 void CANTIDEMOFRM::Text3_KeyPress(int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
   if (Text3.text().empty()) {
     if (!pointLoadEditMode) ui::MsgBox(kEnterValue);
     return;
   }
-  // A load beyond the count would be stored and never taken: it is refused as it is typed.
-  if (!pointLoadEditMode && pointLoadIndex >= pointLoadCount) {
-    ui::MsgBox("Point load " + runtime::numberText(pointLoadIndex + 1) + " is beyond the " +
-               runtime::numberText(pointLoadCount) + " given in \"" + ui::labelOf(Text2) +
-               "\": give a larger number there to add it.");
-    Text3.setText("");
-    Text4.setText("");
-    Text2.setFocus();
-    return;
-  }
   double magnitude = 0;
   if (!ui::readBox(Text3, ui::labelOf(Text3), magnitude, ui::Need::AnySign)) return;
+  if (refusesLoadBeyondCount()) return;
   pointLoadMagnitudes(pointLoadIndex) = magnitude;
   Text4.setFocus();
 }
@@ -383,6 +386,7 @@ void CANTIDEMOFRM::Text4_KeyPress(int& keyAscii) {
   }
   double distance = 0;
   if (!ui::readBox(Text4, ui::labelOf(Text4), distance, ui::Need::AnySign)) return;
+  if (refusesLoadBeyondCount()) return;
   pointLoadDistances(pointLoadIndex) = distance;
   pointLoadTyped[static_cast<std::size_t>(pointLoadIndex)] = true;
   if (pointLoadEditMode) {

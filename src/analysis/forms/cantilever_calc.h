@@ -51,6 +51,7 @@ class CANTIDEMOFRM : public ui::Form {
   // The span loads as their boxes show them; false (with a message naming the box) when a load
   // is given without a length or a place it needs.
   bool spanLoadsRead();
+  bool refusesLoadBeyondCount();
   void Command2_Click();
   void Command5_Click();
   void Command3_Click();

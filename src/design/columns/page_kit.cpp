@@ -120,9 +120,9 @@ std::string SteelLayerEntry::missing() const {
 void SteelLayerEntry::wire() {
   onEnter(distanceBox, [this] {
     if (distanceBox.text().empty()) return;
-    if (refusedBeyondCount()) return;
     double v = 0;
     if (!numberIn(distanceBox, v)) return;
+    if (refusedBeyondCount()) return;
     depths(editing ? editLayer : cursor) = v;
     areaBox.setFocus();
   });
@@ -136,9 +136,9 @@ void SteelLayerEntry::wire() {
     };
     if (!editing) {
       if (areaBox.text().empty()) return;
-      if (refusedBeyondCount()) return;
       double v = 0;
       if (!numberIn(areaBox, v)) return;
+      if (refusedBeyondCount()) return;
       areas(cursor) = v;
       appendLine(cursor);
       distanceBox.setText("");

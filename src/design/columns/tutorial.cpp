@@ -283,9 +283,9 @@ bool COLUMNTUTORIAL::refusesLayer() {
 void COLUMNTUTORIAL::layerBoxes() {
   columns::onEnter(Text8, [this] {
     if (Text8.text().empty()) return;
-    if (refusesLayer()) return;
     double v = 0;
     if (!ui::readBox(Text8, ui::labelOf(Text8), v, ui::Need::AnySign)) return;
+    if (refusesLayer()) return;
     layerDistance(editMode ? editLayer : layerCursor) = v;
     Text9.setFocus();
   });
@@ -301,9 +301,9 @@ void COLUMNTUTORIAL::layerBoxes() {
     };
     if (!editMode) {
       if (Text9.text().empty()) return;
-      if (refusesLayer()) return;
       double v = 0;
       if (!ui::readBox(Text9, ui::labelOf(Text9), v, ui::Need::AnySign)) return;
+      if (refusesLayer()) return;
       layerArea(layerCursor) = v;
       appendLayerLine(layerCursor);
       Text8.setText("");
