@@ -184,6 +184,39 @@ TEST(CantileverCalculator, ALargerCountAddsLoadsAfterTheLastOne) {
   EXPECT_EQ(f.pointLoadIndex, 4);
 }
 
+// Calculate takes only the point loads typed for the count. Three loads 10 @ 1, 20 @ 2, 30 @ 3
+// give 60 kN and 140 kN.m; after Refresh, the count 3 again with 5 @ 1 and 5 @ 2 typed once
+// took the earlier 30 kN at 3 m still in its slot, listing it: 40 kN and 105 kN.m for loads of
+// 10 kN. Now Calculate waits for the third load, naming it; the count 2 gives 5 + 5 = 10 kN and
+// 5 x 1 + 5 x 2 = 15 kN.m, and a load typed beyond the count is refused as it is typed.
+TEST(CantileverCalculator, OnlyThePointLoadsTypedForTheCountAreTaken) {
+  Suite s;
+  auto& f = openCalculator(s);
+  enterPointLoads(s, f, "3", {{"10", "1"}, {"20", "2"}, {"30", "3"}});
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text18.text(), " 60");
+  EXPECT_EQ(f.Text19.text(), " 140");
+  s->click(f.Command5);
+  enterPointLoads(s, f, "3", {{"5", "1"}, {"5", "2"}});
+  s->expectMsgBox("Point load 3 of the 3 given in \"No. of pointloads\" is not entered yet: "
+                  "please type its magnitude and distance, pressing Enter in each, or give a "
+                  "smaller number in \"No. of pointloads\".");
+  s->click(f.Command1);
+  EXPECT_EQ(f.Text18.text(), "");
+  EXPECT_EQ(f.Text19.text(), "");
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+  enter(s, f.Text2, "2");
+  s->click(f.Command1);
+  EXPECT_EQ(f.RichTextBox1.text(), " 5KN @  1 M (P.L)\r\n 5KN @  2 M (P.L)\r\n");
+  EXPECT_EQ(f.Text18.text(), " 10");
+  EXPECT_EQ(f.Text19.text(), " 15");
+  s->expectMsgBox("Point load 3 is beyond the 2 given in \"No. of pointloads\": give a larger "
+                  "number there to add it.");
+  enter(s, f.Text3, "7");
+  EXPECT_EQ(f.pointLoadMagnitudes(2), 30);  // the slot keeps the earlier case's, unused
+  EXPECT_TRUE(f.Text2.hasFocus());
+}
+
 TEST(CantileverCalculator, EditingAPointLoadChangesOnlyThatSlot) {
   Suite s;
   auto& f = openCalculator(s);

@@ -293,6 +293,7 @@ std::array<ui::TextBox*, 19> CANTIDEMOFRM::boxes() {
 void CANTIDEMOFRM::clearState() {
   pointLoadCount = 0;
   pointLoadIndex = 0;
+  pointLoadTyped.fill(false);
   triangularLoad.maximum = 0;
   varyingLoad1.maximum = 0;
   varyingLoad2.maximum = 0;
@@ -352,6 +353,18 @@ void CANTIDEMOFRM::Text2_KeyPress(int& keyAscii) {
   Text3.setFocus();
 }
 
+// A load beyond the count would be stored and never taken: it is refused as it is typed.
+bool CANTIDEMOFRM::refusesLoadBeyondCount() {
+  if (pointLoadEditMode || pointLoadIndex < pointLoadCount) return false;
+  ui::MsgBox("Point load " + runtime::numberText(pointLoadIndex + 1) + " is beyond the " +
+             runtime::numberText(pointLoadCount) + " given in \"" + ui::labelOf(Text2) +
+             "\": give a larger number there to add it.");
+  Text3.setText("");
+  Text4.setText("");
+  Text2.setFocus();
+  return true;
+}
+
 void CANTIDEMOFRM::Text3_KeyPress(int& keyAscii) {
   if (keyAscii != ui::vbKeyReturn) return;
   if (Text3.text().empty()) {
@@ -360,6 +373,7 @@ void CANTIDEMOFRM::Text3_KeyPress(int& keyAscii) {
   }
   double magnitude = 0;
   if (!ui::readBox(Text3, ui::labelOf(Text3), magnitude, ui::Need::AnySign)) return;
+  if (refusesLoadBeyondCount()) return;
   pointLoadMagnitudes(pointLoadIndex) = magnitude;
   Text4.setFocus();
 }
@@ -372,7 +386,9 @@ void CANTIDEMOFRM::Text4_KeyPress(int& keyAscii) {
   }
   double distance = 0;
   if (!ui::readBox(Text4, ui::labelOf(Text4), distance, ui::Need::AnySign)) return;
+  if (refusesLoadBeyondCount()) return;
   pointLoadDistances(pointLoadIndex) = distance;
+  pointLoadTyped[static_cast<std::size_t>(pointLoadIndex)] = true;
   if (pointLoadEditMode) {
     Text18.setFocus();
     return;
@@ -443,6 +459,17 @@ bool CANTIDEMOFRM::spanLoadsRead() {
 void CANTIDEMOFRM::Command1_Click() {
   RichTextBox1.setText("");
   if (!spanLoadsRead()) {
+    Text18.setText("");
+    Text19.setText("");
+    return;
+  }
+  for (int k = 0; k < pointLoadCount; ++k) {
+    if (pointLoadTyped[static_cast<std::size_t>(k)]) continue;
+    const std::string count = "\"" + ui::labelOf(Text2) + "\"";
+    ui::MsgBox("Point load " + std::to_string(k + 1) + " of the " +
+               runtime::numberText(pointLoadCount) + " given in " + count +
+               " is not entered yet: please type its magnitude and distance, pressing Enter in "
+               "each, or give a smaller number in " + count + ".");
     Text18.setText("");
     Text19.setText("");
     return;

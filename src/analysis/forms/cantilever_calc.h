@@ -38,6 +38,9 @@ class CANTIDEMOFRM : public ui::Form {
   double pointLoadCount = 0;
   double pointLoadIndex = 0;
   runtime::FixedArray<double, 0, 25> pointLoadMagnitudes, pointLoadDistances;
+  // The slots whose load has been typed since the page was opened or refreshed: Calculate takes
+  // no slot an earlier case left, which the page does not show.
+  std::array<bool, 26> pointLoadTyped{};
   SpanLoad triangularLoad, varyingLoad1, varyingLoad2, uniformLoad;
   double supportReaction = 0, supportMoment = 0;
   bool pointLoadEditMode = false;
@@ -48,6 +51,7 @@ class CANTIDEMOFRM : public ui::Form {
   // The span loads as their boxes show them; false (with a message naming the box) when a load
   // is given without a length or a place it needs.
   bool spanLoadsRead();
+  bool refusesLoadBeyondCount();
   void Command2_Click();
   void Command5_Click();
   void Command3_Click();

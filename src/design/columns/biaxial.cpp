@@ -63,8 +63,16 @@ BIAXIALCOLFRM::BIAXIALCOLFRM()
                          {&Text2, &sectionWidth, &Text3},
                          {&Text3, &fy, &Text4},
                          {&Text4, &fck, &Text5},
-                         {&Text5, &layerCountX, &Text6},
-                         {&Text8, &layerCountY, &Text9},
+                         {&Text5, &layerCountX, &Text6,
+                          [this] {
+                            steelX.restart();
+                            calcPhase = 1;
+                          }},
+                         {&Text8, &layerCountY, &Text9,
+                          [this] {
+                            steelY.restart();
+                            calcPhase = 1;
+                          }},
                          {&Text11, &designPu, &Text12},
                          {&Text12, &designMux, &Text13},
                          {&Text13, &designMuy, &Text13}});
@@ -288,6 +296,10 @@ void BIAXIALCOLFRM::Command1_Click() {
       why = "Please give FCK in N/MM2 (above 0).";
     else if (layerCountX > 10000 || layerCountY > 10000)
       why = "The number of steel layers can be at most 10000.";
+    else if (!steelX.missing().empty())
+      why = steelX.missing();
+    else if (!steelY.missing().empty())
+      why = steelY.missing();
     if (!why.empty()) {
       // No check of the section before stands beside the message.
       for (ui::TextBox* t :

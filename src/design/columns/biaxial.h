@@ -39,10 +39,12 @@ class BIAXIALCOLFRM : public ui::Form {
   runtime::FixedArray<double, 0, 10000> tablePu, tableMu;
 
  private:
-  columns::SteelLayerEntry steelX{Text6,      Text7,        RichTextBox1, Text8,     layerDistanceX,
-                                  layerAreaX, layerCursorX, layerCountX,  editModeX, editLayer};
-  columns::SteelLayerEntry steelY{Text9,      Text10,       RichTextBox2, Text11,    layerDistanceY,
-                                  layerAreaY, layerCursorY, layerCountY,  editModeY, editLayer};
+  columns::SteelLayerEntry steelX{Text6,       Text7,       RichTextBox1, Text8,
+                                  layerDistanceX, layerAreaX, layerCursorX, layerCountX,
+                                  Text5,       editModeX,   editLayer};
+  columns::SteelLayerEntry steelY{Text9,       Text10,      RichTextBox2, Text11,
+                                  layerDistanceY, layerAreaY, layerCursorY, layerCountY,
+                                  Text8,       editModeY,   editLayer};
   // The section, grades and steel the tables were computed for: a change runs them again.
   std::vector<double> tablesFor_;
   std::vector<columns::InteractionRow> rowsX_, rowsY_;

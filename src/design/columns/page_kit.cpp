@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/members/calc_support.h"
 #include "runtime/numbers.h"
 #include "ui/dialogs.h"
 #include "ui/value_check.h"
@@ -81,11 +82,47 @@ void SteelLayerEntry::appendLine(double n) {
                runtime::CStr(depths(n)) + "Area of steel=" + runtime::CStr(areas(n)) + "\r\n");
 }
 
+std::string SteelLayerEntry::countName() const {
+  std::string name = ui::labelOf(countBox);
+  while (!name.empty() && (name.back() == '=' || name.back() == ' ')) name.pop_back();
+  return name;
+}
+
+void SteelLayerEntry::restart() {
+  list.setText("");
+  distanceBox.setText("");
+  areaBox.setText("");
+  cursor = 1;
+  editing = false;
+}
+
+std::string layerBeyondCount(double layer, double count, const std::string& countName) {
+  return "Layer " + members::num(layer) + " is beyond the " + members::num(count) +
+         " given in \"" + countName + "\": give \"" + countName +
+         "\" again to list more layers (the list then starts afresh).";
+}
+
+bool SteelLayerEntry::refusedBeyondCount() const {
+  if (editing || cursor <= count) return false;
+  ui::MsgBox(layerBeyondCount(cursor, count, countName()));
+  distanceBox.setText("");
+  areaBox.setText("");
+  afterLast.setFocus();
+  return true;
+}
+
+std::string SteelLayerEntry::missing() const {
+  if (cursor > count) return {};
+  return members::rowNotEntered("Layer " + members::num(cursor), count, countName(),
+                                "distance and area");
+}
+
 void SteelLayerEntry::wire() {
   onEnter(distanceBox, [this] {
     if (distanceBox.text().empty()) return;
     double v = 0;
     if (!numberIn(distanceBox, v)) return;
+    if (refusedBeyondCount()) return;
     depths(editing ? editLayer : cursor) = v;
     areaBox.setFocus();
   });
@@ -101,6 +138,7 @@ void SteelLayerEntry::wire() {
       if (areaBox.text().empty()) return;
       double v = 0;
       if (!numberIn(areaBox, v)) return;
+      if (refusedBeyondCount()) return;
       areas(cursor) = v;
       appendLine(cursor);
       distanceBox.setText("");
@@ -153,6 +191,7 @@ void storeOnEnter(std::initializer_list<StoreRule> rules, const char* emptyMessa
       double v = 0;
       if (!numberIn(*r.box, v)) return;
       *r.value = v;
+      if (r.stored) r.stored();
       r.next->setFocus();
     });
 }

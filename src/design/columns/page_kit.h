@@ -52,7 +52,10 @@ class Sketch {
 
 // The steel layers of a page: each typed as a distance and an area in a pair of boxes (Enter
 // stores), listed one line a layer, and re-entered one at a time by EDIT STEEL. The state is
-// the page's own; this holds references to it.
+// the page's own; this holds references to it. The list and the calculation take the same
+// layers: the count typed again starts the list afresh (`restart`, from the count box's store
+// rule), a layer beyond the count is refused as it is typed, and a calculation is refused while
+// a layer of the count is not listed yet (`missing`).
 struct SteelLayerEntry {
   using Slots = runtime::FixedArray<double, 0, 10000>;
   ui::TextBox& distanceBox;
@@ -63,6 +66,7 @@ struct SteelLayerEntry {
   Slots& areas;
   double& cursor;       // the next layer to be entered
   const double& count;  // the layers announced
+  ui::TextBox& countBox;
   bool& editing;
   double& editLayer;
 
@@ -71,7 +75,20 @@ struct SteelLayerEntry {
   // a layer outside the slots, changes nothing.
   void startEdit();
   void appendLine(double n);
+  // The count typed again: no layer of the list before stays listed.
+  void restart();
+  // Empty when every layer of the count is listed; else the message that names the first not.
+  std::string missing() const;
+
+ private:
+  std::string countName() const;
+  // A layer typed beyond the count is refused with a message: true when it was.
+  bool refusedBeyondCount() const;
 };
+
+// "Layer <layer> is beyond the <count> given in "<countName>": give "<countName>" again to list
+// more layers (the list then starts afresh).": a layer typed past its list's count.
+std::string layerBeyondCount(double layer, double count, const std::string& countName);
 
 // A value box that acts on the Enter key only.
 void onEnter(ui::TextBox& box, std::function<void()> action);
@@ -82,6 +99,7 @@ struct StoreRule {
   ui::TextBox* box;
   double* value;
   ui::TextBox* next;
+  std::function<void()> stored = nullptr;  // runs once the value is stored
 };
 void storeOnEnter(std::initializer_list<StoreRule> rules, const char* emptyMessage = nullptr);
 

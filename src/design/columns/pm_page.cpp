@@ -250,7 +250,7 @@ void PMDIAFRM::wireEntry() {
                          {&Text26, &flangeWidth1, &Text27},
                          {&Text4, &flangeWidth2, &Text5},
                          {&Text18, &effectiveCover, &Text19},
-                         {&Text19, &steelLayerCount, &Text20},
+                         {&Text19, &steelLayerCount, &Text20, [this] { steel.restart(); }},
                          {&Text22, &fy, &Text23},
                          {&Text23, &fck, &Text24},
                          {&Text24, &designPu, &Text25},

@@ -47,7 +47,7 @@ class PMDIAFRM : public ui::Form {
  private:
   columns::SteelLayerEntry steel{Text20,          Text21,         RichTextBox1, Text22,
                                  steelLayerDepth, steelLayerArea, layerCursor,  steelLayerCount,
-                                 editSteelMode,   editLayerNumber};
+                                 Text19,          editSteelMode,  editLayerNumber};
   void Form_Load() override;
   void Command1_Click();
   void Command2_Click();

@@ -55,6 +55,8 @@ bool PMDIAFRM::refuses(Circular circular) {
     why = "Please give FCK in N/MM2 (above 0).";
   } else if (steelLayerCount > 10000) {
     why = "The number of steel layers can be at most 10000.";
+  } else if (!steel.missing().empty()) {
+    why = steel.missing();
   } else if (circular == Circular::No && flangeBelowTop && flangeDepth >= sectionDepth) {
     why = "The flange depth Fd must be less than the depth Wd of this section: please revise Fd.";
   } else if (circular == Circular::No && code != 4 && flangeDepth > sectionDepth) {

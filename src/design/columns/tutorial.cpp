@@ -16,6 +16,8 @@ namespace kvt {
 namespace {
 
 constexpr ui::Color kTeal = ui::RGB(0, 128, 128);
+// The caption of the count of the layers, as the messages quote it.
+constexpr const char* kLayerCount = "TOTAL NUMBER OF STEEL LAYERS";
 constexpr ui::Color kDim = ui::RGB(0, 64, 64);
 constexpr ui::Color kGreen = ui::RGB(0, 255, 0);
 constexpr ui::Color kBlue = ui::RGB(0, 0, 255);
@@ -242,11 +244,14 @@ void COLUMNTUTORIAL::valueBoxes() {
       if (!ui::readBox(*s.box, ui::labelOf(*s.box), v, ui::Need::AnySign)) return;
       *s.value = v;
       if (s.box == &Text6) {
-        layerCursor = layerCursor + 1;
-        if (layerCursor <= layerCount) {
-          Text7.setText(runtime::CStr(layerCursor));
-          layerNumber(layerCursor) = layerCursor;
-        }
+        // The count typed again starts the list afresh: no layer of the list before stays
+        // listed, none is skipped.
+        RichTextBox1.setText("");
+        Text8.setText("");
+        Text9.setText("");
+        layerCursor = 1;
+        Text7.setText(layerCount >= 1 ? "1" : "");
+        if (layerCount >= 1) layerNumber(1) = 1;
       }
       s.next->setFocus();
     };
@@ -258,11 +263,29 @@ void COLUMNTUTORIAL::appendLayerLine(double n) {
                        " Area of steel=" + runtime::CStr(layerArea(n)) + "\r\n");
 }
 
+// A layer typed before the count, or beyond it, is refused with a message: the list shows no
+// layer FINISH would not take. True when it was.
+bool COLUMNTUTORIAL::refusesLayer() {
+  if (editMode) return false;
+  if (layerCursor < 1) {
+    ui::MsgBox(" PLEASE GIVE THE TOTAL NUMBER OF STEEL LAYERS");
+  } else if (layerCursor > layerCount) {
+    ui::MsgBox(columns::layerBeyondCount(layerCursor, layerCount, kLayerCount));
+  } else {
+    return false;
+  }
+  Text8.setText("");
+  Text9.setText("");
+  Text6.setFocus();
+  return true;
+}
+
 void COLUMNTUTORIAL::layerBoxes() {
   columns::onEnter(Text8, [this] {
     if (Text8.text().empty()) return;
     double v = 0;
     if (!ui::readBox(Text8, ui::labelOf(Text8), v, ui::Need::AnySign)) return;
+    if (refusesLayer()) return;
     layerDistance(editMode ? editLayer : layerCursor) = v;
     Text9.setFocus();
   });
@@ -280,6 +303,7 @@ void COLUMNTUTORIAL::layerBoxes() {
       if (Text9.text().empty()) return;
       double v = 0;
       if (!ui::readBox(Text9, ui::labelOf(Text9), v, ui::Need::AnySign)) return;
+      if (refusesLayer()) return;
       layerArea(layerCursor) = v;
       appendLayerLine(layerCursor);
       Text8.setText("");
@@ -436,6 +460,11 @@ void COLUMNTUTORIAL::Command8_Click() {
         sectionWidth = members::sizeIn(Text4, "WIDTH IN MM");
         naDepth = members::sizeIn(Text5, "DIST. OF NA FROM LEFT IN MM");
         if (!columns::hasSteelCurve(fy)) members::stopWith(columns::kGradeMessage);
+        // FINISH takes the layers the list shows: every one of the count.
+        if (layerCursor >= 1 && layerCursor <= layerCount)
+          members::stopWith(members::rowNotEntered("Layer " + members::num(layerCursor),
+                                                   layerCount, kLayerCount,
+                                                   "distance and area"));
       })) {
     drawingButtons(false);
     return;

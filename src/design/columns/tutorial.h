@@ -50,6 +50,7 @@ class COLUMNTUTORIAL : public ui::Form {
   void clearResults();
   void valueBoxes();
   void layerBoxes();
+  bool refusesLayer();
   void appendLayerLine(double n);
   void drawingButtons(bool enabled);
   double xAt(double distance) const;

@@ -98,7 +98,7 @@ SHWALLANALYSISFRM::SHWALLANALYSISFRM()
                          {&Text3, &flangeWidth, &Text4},
                          {&Text4, &flangeDepth, &Text5},
                          {&Text5, &effectiveCover, &Text6},
-                         {&Text6, &layerCount, &Text7},
+                         {&Text6, &layerCount, &Text7, [this] { steel.restart(); }},
                          {&Text9, &fy, &Text10},
                          {&Text10, &fck, &Text11},
                          {&Text11, &designPu, &Text12},
@@ -298,6 +298,8 @@ void SHWALLANALYSISFRM::analyse(std::initializer_list<int> types) {
     why = "Please give FCK in N/MM2 (above 0).";
   } else if (layerCount > 10000) {
     why = "The number of steel layers can be at most 10000.";
+  } else if (!steel.missing().empty()) {
+    why = steel.missing();
   }
   auto section =
       columns::makeWallSection(type, {sectionDepth, webWidth, flangeWidth, flangeDepth, fck});

@@ -43,7 +43,8 @@ class SHWALLANALYSISFRM : public ui::Form {
 
  private:
   columns::SteelLayerEntry steel{Text7,     Text8,      RichTextBox1, Text9,    layerDepth,
-                                 layerArea, layerIndex, layerCount,   editMode, editRow};
+                                 layerArea, layerIndex, layerCount,   Text6,    editMode,
+                                 editRow};
   void Form_Load() override;
   void layout();
   void reset();

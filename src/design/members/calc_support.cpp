@@ -87,13 +87,18 @@ void Results::clearUnreached() {
     if (!written_.count(b)) b->setText("");
 }
 
+std::string rowNotEntered(const std::string& row, double count, const std::string& countCaption,
+                          const std::string& rowBoxes) {
+  return row + " of the " + num(count) + " given in \"" + countCaption +
+         "\" is not entered yet: please type its " + rowBoxes + ", pressing Enter in each, or give \"" +
+         countCaption + "\" again.";
+}
+
 void ListedRows::requireAll(double count, const std::string& countCaption,
                             const std::string& rowBoxes) const {
   for (int row = 1; row <= count; ++row)
     if (!given_.count(row))
-      stopWith("Point load " + std::to_string(row) + " of the " + num(count) + " given in \"" +
-               countCaption + "\" is not entered yet: please type its " + rowBoxes +
-               ", pressing Enter in each, or give \"" + countCaption + "\" again.");
+      stopWith(rowNotEntered("Point load " + std::to_string(row), count, countCaption, rowBoxes));
 }
 
 bool runCalculation(Results& results, const std::function<void()>& body) {

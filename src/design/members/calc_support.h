@@ -61,6 +61,12 @@ class Results {
   std::set<const ui::TextBox*> written_;
 };
 
+// "<row> of the <count> given in "<countCaption>" is not entered yet: please type its
+// <rowBoxes>, pressing Enter in each, or give "<countCaption>" again.": a list whose count
+// announces more rows than it holds.
+std::string rowNotEntered(const std::string& row, double count, const std::string& countCaption,
+                          const std::string& rowBoxes);
+
 // The rows of a list of loads typed one at a time after their number is given: which of them
 // the present list has been given. Giving the number again starts a new list, so that no row of
 // an earlier list, which the present one does not show, is ever taken.

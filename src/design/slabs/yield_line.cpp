@@ -314,9 +314,11 @@ void YLINEFRM::calculate() {
 // ---- slabs supported on two or three edges --------------------------------------------------
 
 SLABONTWOTHREEEDGEFRM::SLABONTWOTHREEEDGEFRM()
+    // The mechanism families are minimised over their whole range at every ratio of the spans
+    // (a long slab tends to the strip spanning Lx, or to the cantilever from a fixed edge), so
+    // the page claims no limit on Ly / Lx.
     : DesignForm("SLABONTWOTHREEEDGEFRM",
-                 "SLAB SUPPORTED ON TWO OR THREE EDGE.(LONGER SPAN/SHORTER SPAN <=2.0)", 15000,
-                 8880),
+                 "SLAB SUPPORTED ON TWO OR THREE EDGE.(ANY RATIO OF Ly TO Lx)", 15000, 8880),
       Option1(*this, "Option1", {120, 120, 1935, 285}, "CONDITION-1"),
       Option2(*this, "Option2", {2160, 120, 1935, 285}, "CONDITION-2"),
       Option3(*this, "Option3", {4200, 120, 1935, 285}, "CONDITION-3"),
@@ -353,7 +355,8 @@ SLABONTWOTHREEEDGEFRM::SLABONTWOTHREEEDGEFRM()
   text(6000, 6600, 8760,
        "Wu is the least load of the yield-line mechanisms searched, with the corners held down by "
        "the corner (torsion) steel of IS 456 D-1.8: without it a corner may lift and the slab "
-       "carries less.",
+       "carries less. The mechanisms hold at any ratio of Ly to Lx: a slab long in Ly tends to "
+       "the strip spanning Lx (in condition 3 the cantilever from the fixed Ly edge).",
        kText);
   // Legend of the edge marks.
   ui::Shape& fixedMark = rect(9000, 120, 720, 150, kSupport);

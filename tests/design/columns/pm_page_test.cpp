@@ -164,11 +164,24 @@ TEST(PmPage, CrossSectionFindsItsBalancedRowAndPlotsIt) {
   // Red axes come last.
   EXPECT_EQ(ops.back().color, ui::RGB(255, 0, 0));
   EXPECT_EQ(ops.back().y2, 2400);
-  // The run counts its rows apart: the next layer typed goes to slot 3.
+  // A layer typed beyond the count is refused: the run would not take it. The count typed again
+  // starts the list afresh, and a run waits for its layers.
+  p.s->expectMsgBox("Layer 3 is beyond the 2 given in \"Number of steel layer\": give \"Number "
+                    "of steel layer\" again to list more layers (the list then starts afresh).");
   enter(p.s, f.Text20, "225");
-  enter(p.s, f.Text21, "500");
-  EXPECT_EQ(f.steelLayerArea(3), 500);
-  EXPECT_EQ(f.layerCursor, 4);
+  EXPECT_EQ(f.steelLayerDepth(3), 0);
+  EXPECT_EQ(f.layerCursor, 3);
+  enter(p.s, f.Text19, "3");
+  EXPECT_EQ(f.layerCursor, 1);
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+  enter(p.s, f.Text20, "50");
+  enter(p.s, f.Text21, "982");
+  p.s->expectMsgBox("Layer 2 of the 3 given in \"Number of steel layer\" is not entered yet: "
+                    "please type its distance and area, pressing Enter in each, or give \"Number "
+                    "of steel layer\" again.");
+  p.s->click(f.Command5);
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+  EXPECT_FALSE(f.Shape15.visible());
 }
 
 // Two runs left on the page compare: the second, of a stronger concrete, is drawn on the same

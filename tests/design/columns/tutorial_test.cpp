@@ -90,6 +90,39 @@ TEST(ColumnTutorial, FinishAtTheWorkedNeutralAxes) {
   EXPECT_EQ(f.plotCount, 3);
 }
 
+// FINISH takes the layers the list shows. The worked section (500 x 300, M20, Fe 415, xu 300)
+// with its three layers of 982 mm2 carries Pu 798.11 kN and Mu 202.47 kN.m; its middle layer,
+// at the centroid, works at a net 112.50 N/mm2, 110.48 kN with no moment. The count typed again
+// as 2 once kept the three listed while FINISH took layers 1 and 2, and skipped a layer at
+// each Enter; now the list starts afresh, FINISH waits for its layers, a layer beyond the count
+// is refused, and the two outer layers give 798.11 - 110.48 = 687.64 kN and the same 202.47.
+TEST(ColumnTutorial, TheLayersListedAreTheLayersTaken) {
+  Tutorial t;
+  auto& f = t.f;
+  t.section("415", "300");
+  enter(t.s, f.Text6, "2");
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+  EXPECT_EQ(f.layerCursor, 1);
+  EXPECT_EQ(f.Text7.text(), "1");
+  t.s->expectMsgBox("Layer 1 of the 2 given in \"TOTAL NUMBER OF STEEL LAYERS\" is not entered "
+                    "yet: please type its distance and area, pressing Enter in each, or give "
+                    "\"TOTAL NUMBER OF STEEL LAYERS\" again.");
+  t.s->click(f.Command8);
+  EXPECT_EQ(f.Text13.text(), "");
+  for (const char* d : {"60.5", "439.5"}) {
+    enter(t.s, f.Text8, d);
+    enter(t.s, f.Text9, "982");
+  }
+  t.s->expectMsgBox("Layer 3 is beyond the 2 given in \"TOTAL NUMBER OF STEEL LAYERS\": give "
+                    "\"TOTAL NUMBER OF STEEL LAYERS\" again to list more layers (the list then "
+                    "starts afresh).");
+  enter(t.s, f.Text8, "250");
+  EXPECT_EQ(textLines(f.RichTextBox1.text()).size(), 2u);
+  t.s->click(f.Command8);
+  EXPECT_NEAR(runtime::Val(f.Text13.text()), 798.11 - 112.50 * 982 / 1000, 0.01);
+  EXPECT_EQ(f.Text14.text(), "    202.47");
+}
+
 TEST(ColumnTutorial, PicturesReadOutAndGraph) {
   Tutorial t;
   auto& f = t.f;

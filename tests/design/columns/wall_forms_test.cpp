@@ -25,6 +25,18 @@ void fill(std::initializer_list<std::pair<ui::TextBox*, const char*>> boxes) {
   for (auto [b, t] : boxes) b->setText(t);
 }
 
+// The channel wall's section and cover, and the count of its layers.
+void channel(Suite& s, SHWALLANALYSISFRM& f, const char* layers) {
+  for (auto [box, text] :
+       std::initializer_list<std::pair<ui::TextBox*, const char*>>{{&f.Text1, "1500"},
+                                                                   {&f.Text2, "150"},
+                                                                   {&f.Text3, "900"},
+                                                                   {&f.Text4, "200"},
+                                                                   {&f.Text5, "50"},
+                                                                   {&f.Text6, layers}})
+    enter(s, *box, text);
+}
+
 TEST(WallPage, ChannelSectionRunsToItsNegativeRowAndPlotsTheRest) {
   Suite s;
   auto& f = s.form<SHWALLANALYSISFRM>("SHWALLANALYSISFRM");
@@ -33,14 +45,7 @@ TEST(WallPage, ChannelSectionRunsToItsNegativeRowAndPlotsTheRest) {
   enter(s, f.Text1, "1500");
   s->click(f.Option1);
   EXPECT_FALSE(f.Command4.enabled());
-  for (auto [box, text] :
-       std::initializer_list<std::pair<ui::TextBox*, const char*>>{{&f.Text1, "1500"},
-                                                                   {&f.Text2, "150"},
-                                                                   {&f.Text3, "900"},
-                                                                   {&f.Text4, "200"},
-                                                                   {&f.Text5, "50"},
-                                                                   {&f.Text6, "5"}})
-    enter(s, *box, text);
+  channel(s, f, "5");
   for (auto [d, a] : std::initializer_list<std::pair<const char*, const char*>>{
            {"50", "402"}, {"150", "402"}, {"1125", "1964"}, {"1275", "1964"}, {"1425", "1964"}}) {
     enter(s, f.Text7, d);
@@ -91,6 +96,37 @@ TEST(WallPage, ChannelSectionRunsToItsNegativeRowAndPlotsTheRest) {
   EXPECT_EQ(f.RichTextBox1.text(), "");
   EXPECT_EQ(f.layerIndex, 1);
   EXPECT_EQ(f.sectionDepth, 1500);
+}
+
+// The wall page lists the layers its run takes: a layer beyond the count is refused as it is
+// typed, the count typed again starts the list afresh, and a run waits for its layers.
+TEST(WallPage, TheLayersListedAreTheLayersTaken) {
+  Suite s;
+  auto& f = s.form<SHWALLANALYSISFRM>("SHWALLANALYSISFRM");
+  f.Show();
+  s->click(f.Option1);
+  channel(s, f, "2");
+  for (const char* d : {"50", "1425"}) {
+    enter(s, f.Text7, d);
+    enter(s, f.Text8, "1964");
+  }
+  EXPECT_TRUE(f.Text9.hasFocus());
+  const std::string count = "\"Number of steel layers\"";
+  s->expectMsgBox("Layer 3 is beyond the 2 given in " + count + ": give " + count +
+                  " again to list more layers (the list then starts afresh).");
+  enter(s, f.Text7, "750");
+  EXPECT_EQ(textLines(f.RichTextBox1.text()).size(), 2u);
+  enter(s, f.Text6, "3");
+  EXPECT_EQ(f.RichTextBox1.text(), "");
+  EXPECT_EQ(f.layerIndex, 1);
+  for (auto [box, text] : std::initializer_list<std::pair<ui::TextBox*, const char*>>{
+           {&f.Text9, "415"}, {&f.Text10, "25"}, {&f.Text11, "3000"}, {&f.Text12, "1000"}})
+    enter(s, *box, text);
+  s->expectMsgBox("Layer 1 of the 3 given in " + count +
+                  " is not entered yet: please type its distance and area, pressing Enter in "
+                  "each, or give " + count + " again.");
+  s->click(f.Command1);
+  EXPECT_TRUE(f.displayList().empty());
 }
 
 TEST(WallPage, RefusesAGradeWithoutACurve) {

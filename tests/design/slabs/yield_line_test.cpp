@@ -226,6 +226,50 @@ TEST(TwoOrThreeEdges, UltimateLoadOfEachCondition) {
   EXPECT_NEAR(value(f.Text11), 17.120, 0.0005);
 }
 
+// The mechanisms hold at any ratio of the spans, so the page claims no limit of Ly / Lx = 2 that
+// nothing checks. Lx 3 m along the free edge, Mx+ = Mx- = 14.8785 and My+ = My- = 11.2634
+// kN.m/m (335 and 250 mm2/m, d 130, M20, Fe 415): an own search of the deflections w = min(x,
+// Lx - x, phi y) over phi gives at Ly = 9 m (ratio 3) 15.6330 kN/m2 on three simply supported
+// edges and 31.2660 fixed, and at Ly = 0.75 m (ratio 0.25) 55.6816 and 134.8854; a long slab
+// tends to the strip spanning Lx, 8 Mx+ / Lx2 = 13.2253 (16 Mx+ / Lx2 = 26.4506 fixed), and on
+// two fixed edges to the cantilever from the fixed Ly edge, 2 Mx- / Lx2 = 3.3063.
+TEST(TwoOrThreeEdges, EveryRatioOfTheSpansIsWorkedOut) {
+  Suite s;
+  auto& f = s.form<SLABONTWOTHREEEDGEFRM>("SLABONTWOTHREEEDGEFRM");
+  f.Show();
+  EXPECT_EQ(f.caption().find("<=2.0"), std::string::npos) << f.caption();
+  EXPECT_NE(f.caption().find("ANY RATIO"), std::string::npos) << f.caption();
+  struct Case {
+    ui::OptionButton SLABONTWOTHREEEDGEFRM::*option;
+    const char* ly;
+    double wu, tolerance;
+  };
+  using F = SLABONTWOTHREEEDGEFRM;
+  const Case cases[] = {{&F::Option1, "9", 15.6330, 0.00005},  {&F::Option2, "9", 31.2660, 0.00005},
+                        {&F::Option1, "0.75", 55.6816, 0.00005}, {&F::Option2, "0.75", 134.8854, 0.00005}};
+  const char* v[] = {"415", "20", "0", "3", "", "335", "250", "335", "250", "130"};
+  for (int n = 1; n <= 10; ++n) f.box(n).setText(v[n - 1]);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ly);
+    f.Text5.setText(c.ly);
+    s->click(f.*c.option);
+    s->click(f.Command1);
+    EXPECT_NEAR(value(f.Text11), c.wu, c.tolerance);
+  }
+  // Long slabs approach the strip and the cantilever from above.
+  f.Text5.setText("60");
+  const struct {
+    ui::OptionButton F::*option;
+    double limit;
+  } limits[] = {{&F::Option1, 13.2253}, {&F::Option2, 26.4506}, {&F::Option3, 3.3063}};
+  for (const auto& l : limits) {
+    s->click(f.*l.option);
+    s->click(f.Command1);
+    EXPECT_GT(value(f.Text11), l.limit);
+    EXPECT_LT(value(f.Text11), 1.1 * l.limit);
+  }
+}
+
 // Fixed on two adjacent edges, the corner beyond the line joining their far ends has no support
 // but the top steel along that line: a hogging line there, alone (6 (Mx-/Lx2 + My-/Ly2)) or with
 // a sagging line from each end to the free edges, collapses below the single sagging line from

@@ -149,8 +149,13 @@ TEST(PileGroup, TheColumnsMomentAndACornerPilePunch) {
   d.makeFolder("C:\\KVT");
   ASSERT_TRUE(runPileGroup(twentyOne()).completed());
   const auto lines = reportLines(d, "Dspile.DOC");
-  const double D = reported(lines, "D"), de = D - 225, a1 = 600 + de;
+  // Punching on the mean of the two layers' depths, the y bars above the x bars.
+  const double D = reported(lines, "D"), de = reported(lines, "Effective depth for punching"),
+               a1 = 600 + de;
   ASSERT_GT(de, 0);
+  EXPECT_LT(de, D - 225);
+  EXPECT_TRUE(testing::has(lines, "d = (d along x + d along y) / 2 = (" + fixed(D - 225, 1) + " + " +
+                                      fixed(2 * de - (D - 225), 1) + ") / 2"));
   const double j = de * a1 * a1 * a1 / 6 + a1 * de * de * de / 6 + de * a1 * a1 * a1 / 2;
   EXPECT_NEAR(reported(lines, "Cl. 31.6.2.2  the moment Mx x 1.5 = 567.00 kN.m by eccentric "
                               "shear: alpha = 1 - 1 / (1 + 2/3 sqrt(a1/b1)) = 0.400 (a1 = " +
@@ -187,8 +192,9 @@ TEST(PileGroup, TheColumnsSectionKeepsWithinTheCap) {
   ASSERT_TRUE(runPileGroup(two).completed());
   const auto lines = reportLines(d, "Dspile.DOC");
   EXPECT_NEAR(reported(lines, "Cap along y"), 800, 0.5);
-  const double de = reported(lines, "D") - 225, v = reported(lines, "Punching force (piles beyond "
-                                                                   "d/2 from the column faces)");
+  const double de = reported(lines, "Effective depth for punching"),
+               v = reported(lines, "Punching force (piles beyond d/2 from the column faces)");
+  EXPECT_LT(de, reported(lines, "D") - 225);
   ASSERT_GT(de, 400);
   EXPECT_NEAR(reported(lines, "Critical perimeter b0 (the sides beyond the cap's edges left out)"),
               1600, 0.5);
@@ -253,13 +259,16 @@ TEST(PileGroup, TheCapTakesAColumnWiderThanThePiles) {
 // column's; the cap is 2300 mm wide. It once went to D = 750 mm on the moment's bars. At
 // D = 650 mm, d = 425: each of those piles' share beyond d is (200 + 500 - 425) / 500 = 0.55,
 // V = 978 x 0.55 = 537.90 kN, tau v = 537 900 / (2300 x 425) = 0.550 N/mm2, which pt 0.671 %
-// carries (Table 19: 0.49 at 0.50 %, 0.57 at 0.75 %): 2852 mm2/m, 20 @ 110 (2856); along y the
-// 600 kN of each row shares 330 kN, 0.338 N/mm2, pt 0.214 %: 908 mm2/m, 12 @ 120 (942) where the
-// least steel's 12 @ 145 gave 0.18 %. At 600 mm the 0.737 N/mm2 along x needs 1.47 %, beyond
-// xu,max's 1.19 %. The bars raised must develop their stress beyond the column face within the
-// cap (26.2.1): (2300 - 600) / 2 - 50 = 800 mm, where 20 mm bars need 0.87 x 415 x 20 / (4 x
-// 1.4 x 1.6) = 806 mm and 16 mm bars 645: 16 @ 70 (2872 mm2/m, pt 0.676 %), xu = 0.87 x 415 x
-// 2872 / (0.36 x 25 x 1000) = 115 mm within 0.479 x 425 = 204; along y 12 mm bars, 484 mm.
+// carries (Table 19: 0.49 at 0.50 %, 0.57 at 0.75 %): 2852 mm2/m. The bars raised must develop
+// their stress beyond the column face within the cap (26.2.1): (2300 - 600) / 2 - 50 = 800 mm,
+// where 20 mm bars need 0.87 x 415 x 20 / (4 x 1.4 x 1.6) = 806 mm and 16 mm bars 645: 16 @ 70
+// (2872 mm2/m, pt 0.676 %), xu = 0.87 x 415 x 2872 / (0.36 x 25 x 1000) = 115 mm within
+// 0.479 x 425 = 204. The bars along y cross on those, half of each bar higher:
+// d = 425 - (16 + 12) / 2 = 411 mm, where the 600 kN of each row shares (200 + 500 - 411) / 500
+// = 0.578 of it, 346.80 kN, 346 800 / (2300 x 411) = 0.367 N/mm2. Punching takes the mean,
+// (425 + 411) / 2 = 418 mm: each pile counts (200 + 500 - 209) / 500 = 0.982 of its load,
+// 1200 x 0.982 = 1178.40 kN on b0 = 4 (600 + 418) = 4072 mm, 0.692 N/mm2. At 600 mm the
+// 0.737 N/mm2 along x needs 1.47 %, beyond xu,max's 1.19 %.
 TEST(PileGroup, TheCapRaisesItsBarsForShearBeforeDeepening) {
   PileGroupInput four = twentyOne();
   four.count = 4, four.load = 800;
@@ -270,7 +279,15 @@ TEST(PileGroup, TheCapRaisesItsBarsForShearBeforeDeepening) {
   EXPECT_NEAR(reported(lines, "Cap along y"), 2300, 0.5);
   EXPECT_NEAR(reported(lines, "D"), 650, 0.5);
   EXPECT_NEAR(reported(lines, "One-way shear at d from the column face along x"), 537.90, 0.005);
-  EXPECT_NEAR(reported(lines, "One-way shear at d from the column face along y"), 330.00, 0.005);
+  EXPECT_NEAR(reported(lines, "One-way shear at d from the column face along y"), 346.80, 0.005);
+  EXPECT_NEAR(reported(lines, "Effective depth along y, the inner layer, its bars crossing on the "
+                              "outer layer's: d = 425 - (16 + 12) / 2"),
+              411, 1e-9);
+  EXPECT_NEAR(reported(lines, "Effective depth for punching"), 418, 1e-9);
+  EXPECT_NEAR(reported(lines, "Punching force (piles beyond d/2 from the column faces)"), 1178.40,
+              0.005);
+  EXPECT_NEAR(reported(lines, "Critical perimeter b0"), 4072, 0.5);
+  EXPECT_NEAR(reported(lines, "tau,v = V / (b0 d)"), 0.692, 0.0005);
   for (const char* row :
        {"raised for the one-way shear along x to 2852 mm2/m (pt 0.671 %",
         "Bars along x: 16 mm dia @ 70 mm c/c (2872 mm2/m) over the cap's width",
@@ -280,10 +297,7 @@ TEST(PileGroup, TheCapRaisesItsBarsForShearBeforeDeepening) {
         "Cl. 26.2.1  development length of the bars along x within the cap beyond the column face "
         "(less 50 mm cover): 800 mm >= 645 mm  PASS",
         "Cl. 26.2.1  development length of the bars along y within the cap beyond the column face "
-        "(less 50 mm cover): 800 mm >= 484 mm  PASS",
-        "raised for the one-way shear along y to 908 mm2/m (pt 0.214 %",
-        "Bars along y: 12 mm dia @ 120 mm c/c (942 mm2/m) over the cap's width",
-        "tau,v along y within tau,c at pt = 0.22 % of the bars placed: 0.338 N/mm2 <= "})
+        "(less 50 mm cover): 800 mm >= 484 mm  PASS"})
     EXPECT_TRUE(testing::has(lines, row)) << row << "\n" << d.read("C:\\KVT\\Dspile.DOC");
   EXPECT_EQ(testing::failingChecks(lines).count, 0);
 }

@@ -163,9 +163,10 @@ std::vector<std::string> proportioned(const host::TempDrive& d, const std::strin
 
 // Every bar arrangement of the tank (domes, rings, wall, cone, gallery, shaft, raft) is followed
 // by the check of its clear gap with its clause; the raft's bars go into two layers vertically
-// in line when one layer cannot keep the gap: the 2 000 m3 raft's 23979 mm2/m in two layers of
-// 32 mm at 1000 x 804.2 / 11990 = 67 -> 65 mm, 33 mm clear, d = 4000 - 75 - (32 + 32) / 2 =
-// 3893 mm. The middle ring's 11947 mm2 are 39 - 20 mm round its 1800 x 600 mm section: the
+// in line when one layer cannot keep the gap: the 2 000 m3 raft's 23869 mm2/m in two layers of
+// 32 mm at 1000 x 804.2 / 11935 = 67 -> 65 mm, 33 mm clear, d = 4040 - 75 - 32 - 32 = 3901 mm
+// to the centroid of the mesh's inner way, its two layers crossing on the outer way's (each way
+// carries the moment alike). The middle ring's 11947 mm2 are 39 - 20 mm round its 1800 x 600 mm section: the
 // bars' centres go round 2 (1800 + 600 - 4 x 38 - 40) = 4416 mm, 113 mm apart, 93 mm clear.
 TEST(IntzTank, EveryBarArrangementKeepsTheClearGapWithItsClause) {
   struct Case {
@@ -175,13 +176,14 @@ TEST(IntzTank, EveryBarArrangementKeepsTheClearGapWithItsClause) {
   };
   const Case cases[] = {
       {"1 000 m3", kIntz1000,
-       {"Bottom steel 3407 mm2/m, at least 0.12 % (IS 456 26.5.2.1) 2292 mm2/m: 25 mm dia @ "
+       {"Bottom steel 3411 mm2/m, at least 0.12 % (IS 456 26.5.2.1) 2340 mm2/m: 25 mm dia @ "
         "140 mm c/c (3506 mm2/m) each way",
         "clear gap between 25 mm bars, at least max(bar, 20 mm aggregate + 5) (the tightest, @ "
         "140 mm): 115 mm >= 25 mm  PASS"}},
       {"2 000 m3", kIntz2000,
-       {"Bottom face effective depth d = 3893 mm",
-        "raised to 23979 mm2/m so that tau c carries the shear below: 32 mm dia @ 65 mm c/c in 2 "
+       {"Bottom face effective depth d, to the inner way of its mesh (D - cover to the outer way "
+        "- bar - the layers' shift = 4040 - 75 - 32 - 32.0) = 3901 mm",
+        "raised to 23869 mm2/m so that tau c carries the shear below: 32 mm dia @ 65 mm c/c in 2 "
         "layers (24746 mm2/m) each way",
         "(the tightest, @ 65 mm): 33 mm >= 32 mm  PASS",
         "Section 1800 x 600 mm, hoop steel 11947 mm2: 39 - 20 mm dia round the section (12252 "
@@ -230,7 +232,7 @@ TEST(IntzTank, TheEmptyTankIsCheckedUnderEarthquakeToo) {
           "uniaxial (tank empty): 0.300 <= 0.250  FAILS",
           "design it as a cracked section (IS 456 B-4.2)",
           "Cl. IS 456 B-4.2  the stresses of the shaft as a cracked section: not checked",
-          "least pressure with the earthquake (no uplift), tank empty: 80.11 kN/m2 >= 0.00 kN/m2  "
+          "least pressure with the earthquake (no uplift), tank empty: 81.29 kN/m2 >= 0.00 kN/m2  "
           "PASS",
           "2 of 39 checks FAIL"})
       EXPECT_TRUE(hasLine(r, l)) << l;
@@ -253,37 +255,41 @@ TEST(IntzTank, TheEmptyTankIsCheckedUnderEarthquakeToo) {
 // "shear and punching of the raft" left under "Not checked here"; at d = 1325 mm from the
 // shaft's face (r = 5.514 m) it shears q (a^2 - r^2) / (2 r) = 864 kN/m, 0.652 N/mm2 against
 // 1.33 x 0.343 = 0.458 for pt 0.64 % (IS 456 Table 23, M30): it fails. The design now thickens
-// the raft until it passes, 2210 mm (and so 17.90 m across is clear of uplift):
-//   q = 243.74 - 25 x 2.21 = 188.49 kN/m2 (the tank full with the earthquake governs: 188.49 /
-//   1.33 = 141.4 > 67.33 without it); plate on a pinned ring at 4.188 m, b = 8.95 m, nu 0.2:
-//   Mr = 2260.7, Mt = 1930.1 at the ring, 1599.5 at the centre (Timoshenko's closed forms);
-//   d = 2210 - 75 = 2135 mm; r = 4.188 + 2.135 = 6.323 m: V = 188.49 (80.10 - 39.98) / 12.646
-//   = 598.0 kN/m, tau v = 0.280 N/mm2; pt = 3927 / 2135 000 = 0.184 %, tau c = 1.333 x (0.20 +
-//   0.03 x 0.034 / 0.10) = 0.280; punching at r = 5.255 m: 188.49 (80.10 - 27.62) / (10.511 x
-//   2135) = 0.441 <= 1.333 x 0.16 sqrt(30) = 1.168 N/mm2. What stays unmade is counted apart.
+// the raft until it passes, 2230 mm (and so 17.80 m across is clear of uplift):
+//   q = 247.15 - 25 x 2.23 = 191.40 kN/m2 (the tank full with the earthquake governs: 191.40 /
+//   1.33 = 143.6 > 68.09 without it); plate on a pinned ring at 4.188 m, b = 8.90 m, nu 0.2:
+//   Mr = 2248.2, Mt = 1912.5 at the ring, 1576.8 at the centre (Timoshenko's closed forms, q as
+//   printed); each way of the bottom mesh carries Mr alike, so d is the inner way's, a 25 mm bar
+//   within the outer: d = 2230 - 75 - 25 = 2130 mm; As = 2248.27e6 / (306.7 x 0.9038 x 2130) =
+//   3808 mm2/m; r = 4.188 + 2.130 = 6.318 m: V = 191.40 (79.21 - 39.92) / 12.636 = 595.2 kN/m,
+//   tau v = 0.279 N/mm2; pt = 3927 / 2130 000 = 0.184 %, tau c = 1.333 x (0.20 + 0.03 x 0.034 /
+//   0.10) = 0.280; punching at r = 5.253 m: 191.40 (79.21 - 27.59) / (10.506 x 2130) = 0.441 <=
+//   1.333 x 0.16 sqrt(30) = 1.168 N/mm2. What stays unmade is counted apart.
 TEST(IntzTank, TheRaftIsAPlateOnTheShaftsRingCheckedForShearAndPunching) {
   host::TempDrive d;
   const std::vector<std::string> r =
       proportioned(d, crlf({"1000000,10,415,30", "1.5", "1,3", "45", "20", "3", "200"}));
   for (const char* l :
-       {"Diameter = 17.90 m", "Thickness = 2210 mm",
+       {"Diameter = 17.80 m", "Thickness = 2230 mm",
         "tank full, with the earthquake, at 4/3 x the permissible stresses (IS 456 B-2.3) = "
-        "188.49 kN/m2",
-        "tank full, no earthquake, at the permissible stresses = 67.33 kN/m2",
+        "191.40 kN/m2",
+        "tank full, no earthquake, at the permissible stresses = 68.09 kN/m2",
         "on a line support round the shaft's outer face, r = 4.188 m, its edge free; the shaft is "
         "taken to give it no rotational restraint",
-        "Radial moment at the ring Mr, bottom in tension = 2260.75 kN.m/m",
-        "Tangential moment at the ring Mt, bottom in tension = 1930.17 kN.m/m",
-        "Moment at the centre Mr = Mt, bottom in tension = 1599.58 kN.m/m",
-        "Bottom steel 3821 mm2/m, at least 0.12 % (IS 456 26.5.2.1) 2652 mm2/m: 25 mm dia @ 125 "
+        "Radial moment at the ring Mr, bottom in tension = 2248.27 kN.m/m",
+        "Tangential moment at the ring Mt, bottom in tension = 1912.58 kN.m/m",
+        "Moment at the centre Mr = Mt, bottom in tension = 1576.90 kN.m/m",
+        "Bottom face effective depth d, to the inner way of its mesh (D - cover to the outer way "
+        "- bar = 2230 - 75 - 25) = 2130 mm",
+        "Bottom steel 3808 mm2/m, at least 0.12 % (IS 456 26.5.2.1) 2676 mm2/m: 25 mm dia @ 125 "
         "mm c/c (3927 mm2/m) each way",
-        "One-way shear at d from the shaft's outer face, r = 6.323 m: V = q (b^2 - r^2) / (2 r) = "
-        "598.06 kN/m, tau v = V / d = 0.280 N/mm2",
+        "One-way shear at d from the shaft's outer face, r = 6.318 m: V = q (b^2 - r^2) / (2 r) = "
+        "595.20 kN/m, tau v = V / d = 0.279 N/mm2",
         "Cl. IS 456 B-5.2.1.1  tau v <= k tau c (Table 23, pt = 0.18 % of the bottom bars placed; "
-        "k = 1, the raft 300 mm or more thick) x 4/3 (B-2.3), outside the shaft: 0.280 N/mm2 <= "
+        "k = 1, the raft 300 mm or more thick) x 4/3 (B-2.3), outside the shaft: 0.279 N/mm2 <= "
         "0.280 N/mm2  PASS",
-        "inside the shaft: 0.082 N/mm2 <= 0.280 N/mm2  PASS",
-        "Cl. IS 456 31.6.3.1  punching at r = 5.255 m, outside the shaft: tau v <= ks tau c x 4/3 "
+        "inside the shaft: 0.083 N/mm2 <= 0.280 N/mm2  PASS",
+        "Cl. IS 456 31.6.3.1  punching at r = 5.253 m, outside the shaft: tau v <= ks tau c x 4/3 "
         "(B-2.3): 0.441 N/mm2 <= 1.168 N/mm2  PASS",
         "Cl. IS 875 (Part 3)  wind on the container and the shaft: not checked",
         "39 checks PASS; 5 are not checked (marked \"not checked\" above) and must be made before "
@@ -351,8 +357,9 @@ TEST(IntzTank, SearchesThatPassNowhereSaySo) {
 }
 
 // Where even two layers of the largest bar would stand closer than a bar's width, no bar fits:
-// the 5000 mm raft of a 40 m bottom dome on a 15 m ring needs 63959 mm2/m in its bottom face,
-// 32 mm bars at 1000 x 804.2 / 31980 = 25 mm in each of two layers, which overlap by 7 mm (the
+// the 5000 mm raft of a 40 m bottom dome on a 15 m ring needs 64115 mm2/m in its bottom face (on
+// d = 5000 - 75 - 12, the inner way of the smallest bars, where it is first worked), 32 mm bars
+// at 1000 x 804.2 / 32058 = 25 mm in each of two layers, which overlap by 7 mm (the
 // report once printed them "- clear gap -12 mm" with the shear steel raised on them). It says no
 // bar fits, with no layout and no negative clear gap, and leaves the shear that those bars would
 // carry not checked.
@@ -367,7 +374,7 @@ TEST(IntzTank, BarsThatWouldOverlapAreNoBarsThatFit) {
     EXPECT_EQ(l.find("clear gap -"), l.npos) << l;
     EXPECT_EQ(l.find("): -"), l.npos) << l;
   }
-  EXPECT_TRUE(hasLine(r, "Bottom steel: no bar size up to 32 mm fits 63959 mm2/m: even in two "
+  EXPECT_TRUE(hasLine(r, "Bottom steel: no bar size up to 32 mm fits 64115 mm2/m: even in two "
                          "layers 32 mm bars at 25 mm c/c would overlap each way  FAILS"));
   EXPECT_TRUE(hasLine(r, "the raft's one-way shear and punching: not checked"));
 }

@@ -243,9 +243,11 @@ TEST(TankEngines, TheThicknessSearchStopsAtTheBestWhenNothingPasses) {
 // to 544.43 kN/m. The 20 x 12 m
 // rectangular tank 8 m high once had its bars touching (25 mm @ 25 mm, reported as passing):
 // they go into two layers on a face where the wall holds them (IS 456 26.3.2 (c)), the long
-// wall's 17948 mm2/m as 2 x 8974, 25 mm @ 50 mm with 25 mm clear; the short wall's 19794 as
-// 2 x 9897, 25 mm @ 45 mm, still 20 mm clear, FAILS with what else to change; a layer is
-// 50 / spacing of the gap it needs (10 mm at 290 mm).
+// wall's 1520e6 / (130 x 0.8607 x 857.5) + 360e3 / 130 = 18611 mm2/m as 2 x 9306, 25 mm @ 50 mm
+// with 25 mm clear; the short wall's 20458 (its pull 600 kN/m) as 2 x 10229, 25 mm @ 45 mm,
+// still 20 mm clear, FAILS with what else to change; a layer is 50 / spacing of the gap it
+// needs (10 mm at 290 mm). d = 1000 - 30 - 1.5 x 25 - 1.5 x 50 = 857.5 mm: the inner direction
+// lies a whole outer bar in, its two layers and the outer direction's second 50 mm apart.
 TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
   struct Case {
     const char* what;
@@ -269,9 +271,9 @@ TEST(TankEngines, AThicknessSearchAtItsLimitSaysWhatStillFails) {
       {"rectangular, hoops touching", "30,415\r\n", "1,8,20,10\r\n2,8,12,10\r\n0,0,0,0\r\n",
        false,
        {"the search reached its limit of 1000 mm",
-        "Horizontal, liquid face: required 17948 mm2/m, provided 25 mm dia @ 50 mm c/c in 2 "
+        "Horizontal, liquid face: required 18611 mm2/m, provided 25 mm dia @ 50 mm c/c in 2 "
         "layers (19635 mm2/m)",
-        "Effective depth d (inner layer) = 895 mm",
+        "Effective depth d (inner layer) = 857.5 mm",
         "still FAILS: clear gap between bars (IS 456 26.3.2), demand / capacity 5.000 at 290 mm, "
         "1.111 at 1000 mm",
         "provided 25 mm dia @ 45 mm c/c in 2 layers (21817 mm2/m) - clear gap 20 mm < 25 mm: "
@@ -493,16 +495,17 @@ TEST(RectangularTanks, UndergroundTankTakesTheEarthAndSitsOnItsStripFooting) {
 // 8 x 10 x 10 m underground tank's walls and roof (6.25 kN/m2 taken, no cover slab typed),
 // 290.28 kN/m with the footing's 10 %, on 100 and 150
 // kN/m2. On 150 the strip is 1.95 m wide, qu = 1.5 x 263.89 / 1.95 = 202.99 kN/m2 over a = 0.475
-// m; at 200 mm (d 144) Vu = 202.99 (0.475 - 0.144) = 67.19 kN/m, 0.467 N/mm2, carried at pt
-// about 0.45 % (Table 19, M25: 0.36 at 0.25 %, 0.49 at 0.50 %), where the flexure's 466 mm2/m
-// had made it 250 mm. On 100, 2.95 m wide, qu = 134.18 over 0.975 m: at 200 mm Vu = 111.50 kN/m
-// (0.774 N/mm2) needs about 1.7 %, past the 1.19 % of xu,max (Fe 415, M25); at 225 mm (d 169)
-// 108.15 kN/m, 0.640 N/mm2, about 1.0 %, where it had been 300 mm.
+// m; at 200 mm (d 145 to the 10 mm bars placed) Vu = 202.99 (0.475 - 0.145) = 66.99 kN/m, 0.462
+// N/mm2, carried at pt about 0.45 % (Table 19, M25: 0.36 at 0.25 %, 0.49 at 0.50 %), where the
+// flexure's 466 mm2/m had made it 250 mm. On 100, 2.95 m wide, qu = 134.18 over 0.975 m: at 200
+// mm Vu = about 111 kN/m (0.77 N/mm2) needs about 1.7 %, past the 1.19 % of xu,max (Fe 415, M25);
+// at 225 mm (d 167 to the 16 mm bars) 108.42 kN/m, 0.649 N/mm2, about 1.04 %, where it had been
+// 300 mm.
 TEST(RectangularTanks, TheStripFootingRaisesItsBarsForShearBeforeDeepening) {
   const struct {
     const char* sbc;
     double D, qu, a, d;
-  } cases[] = {{"150", 200, 202.99, 0.475, 144}, {"100", 225, 134.18, 0.975, 169}};
+  } cases[] = {{"150", 200, 202.99, 0.475, 145}, {"100", 225, 134.18, 0.975, 167}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sbc);
     host::TempDrive d;
@@ -517,7 +520,8 @@ TEST(RectangularTanks, TheStripFootingRaisesItsBarsForShearBeforeDeepening) {
     const auto at = lineWith(r, "Strip footing under the walls");
     EXPECT_NEAR(valueOf(r, "Factored net upward pressure 1.5 x load / width", at), c.qu, 0.005);
     EXPECT_EQ(valueOf(r, "Depth D (from 200 mm, 25 mm steps, the least that passes)", at), c.D);
-    EXPECT_EQ(valueOf(r, "Effective depth d", at), c.d);
+    const std::string& depth = r[lineWith(r, "Effective depth d", at)];
+    EXPECT_EQ(std::stod(depth.substr(depth.rfind(" = ") + 3)), c.d) << depth;
     EXPECT_NE(lineWith(r, "Raised for the one-way shear", at), r.size());
     const std::string& bars = r[lineWith(r, "steel provided ", at)];
     const double pt = 100 * std::stod(bars.substr(bars.find('(') + 1)) / (1000 * c.d);
@@ -527,6 +531,87 @@ TEST(RectangularTanks, TheStripFootingRaisesItsBarsForShearBeforeDeepening) {
     EXPECT_NE(shear.find("PASS"), std::string::npos) << shear;
     EXPECT_GE(byLines(kTable19M25, pt) + 0.015, tauV) << bars;
   }
+}
+
+// The strip footing's effective depth is taken to the bars it places, not to a 12 mm bar: the 8 x
+// 10 x 10 m tank on 60 kN/m2 is 4.85 m wide, qu = 1.5 x 263.89 / 4.85 = 81.615 kN/m2 over a =
+// 1.925 m, Mu = 151.218 kN.m/m. At 250 mm even 12 mm bars leave Mu,lim 130.1 short; at 275 mm the
+// 20 mm bars sit at d = 275 - 50 - 10 = 215 mm (Mu,lim 0.138 x 25 x 215^2 = 159.8), where G-1.1
+// asks 2390 mm2/m: 20 @ 130 (2417), where d = 219 (12 mm bars) had given 20 @ 135 (2327, 2.6 %
+// short). The shear there: Vu = 81.615 (1.925 - 0.215) = 139.56 kN/m, 0.649 N/mm2 against tau c
+// 0.670 at pt 1.124 %. The line of the depth names the bars it is taken to.
+TEST(RectangularTanks, TheStripFootingTakesItsDepthToTheBarsItPlaces) {
+  host::TempDrive d;
+  Folder f;
+  f.bottomRows = "1,10,8,100,1,0\r\n0,0,0,0,0,0\r\n";
+  f.wallRows = "1,10,8,10\r\n2,10,10,10\r\n0,0,0,0\r\n";
+  f.footing = "60,8,10,25,415,10\r\n";
+  f.cover = f.coverRows = "-";
+  f.write(d);
+  ASSERT_EQ(runRectangularTank(true).status, RunEnd::Completed);
+  const auto r = reportLines(d, "UGtank.DOC");
+  const auto at = lineWith(r, "Strip footing under the walls");
+  EXPECT_NEAR(valueOf(r, "Moment at the wall face qu a^2 / 2", at), 151.218, 0.001);
+  EXPECT_EQ(valueOf(r, "Depth D (from 200 mm, 25 mm steps, the least that passes)", at), 275);
+  const std::string& depth = r[lineWith(r, "Effective depth d", at)];
+  EXPECT_NE(depth.find("20 mm bars"), std::string::npos) << depth;
+  EXPECT_EQ(std::stod(depth.substr(depth.rfind(" = ") + 3)), 215) << depth;
+  EXPECT_NEAR(valueOf(r, "Steel across the strip, Annex G", at), 2390, 0.5);
+  EXPECT_NE(lineWith(r, "steel provided 20 mm dia @ 130 mm c/c (2417 mm2/m)", at), r.size());
+  const std::string& shear = r[lineWith(r, "one-way shear at d from the wall face", at)];
+  EXPECT_NE(shear.find("Vu = 139.56 kN/m: 0.649 N/mm2 <= 0.670 N/mm2  PASS"), std::string::npos)
+      << shear;
+  for (std::size_t i = at; i < r.size(); ++i)
+    EXPECT_EQ(r[i].find("bars 12 mm for d"), std::string::npos) << r[i];
+}
+
+// A wall's two directions of bars cross on each face: the inner layer's centre lies a whole outer
+// bar and half its own in from the cover. The 4 x 3 x 2 m overhead tank's long wall, 200 mm
+// with bars up to 10 mm: d = 200 - 30 - 1.5 x 10 = 155 mm (not 200 - 30 - 10 = 160). Its base
+// moment 13.050 kN.m/m on the liquid face (M30: sigma cbc 10, m = 9.333, sigma st 130, j =
+// 0.8607) asks 13.050e6 / (130 x 0.8607 x 155) = 752 mm2/m: 10 @ 100 (785), where d = 160 had
+// given 729 and 10 @ 105 (748), 0.6 % short of it at the depth the bars have.
+TEST(RectangularTanks, TheWallsDepthIsToTheInnerOfItsTwoLayers) {
+  host::TempDrive d;
+  Folder f;
+  f.wallRows = "1,2,4,10\r\n2,2,3,10\r\n0,0,0,0\r\n";
+  f.write(d);
+  ASSERT_EQ(runRectangularTank(false).status, RunEnd::Completed);
+  const auto r = reportLines(d, "OHTank.DOC");
+  const auto wall = lineWith(r, "Long wall, 4.00 m long");
+  EXPECT_EQ(valueOf(r, "Thickness adopted D", wall), 200);
+  const std::string& depth = r[lineWith(r, "Effective depth d (inner layer", wall)];
+  EXPECT_EQ(std::stod(depth.substr(depth.rfind(" = ") + 3)), 155) << depth;
+  EXPECT_NE(lineWith(r, "Vertical, liquid face: required 752 mm2/m, provided 10 mm dia @ 100 mm "
+                        "c/c (785 mm2/m)",
+                     wall),
+            r.size());
+}
+
+// The bottom slab's working-stress steel is worked on the depth of the bars it provides: the 4 x
+// 3 m panel 460 mm thick under 150 kN/m2, walls 6 m high: its long span's short edges carry M =
+// 28.80 kN.m/m with the pull T = 180 kN/m on d = 412 mm (12 mm bars). 16 mm bars sit 2 mm deeper
+// in, and on d = 410 the steel 28.80e6 / (130 x 0.8607 x 410) + 180000 / 130 = 2012 mm2/m asks
+// 20 mm bars, which sit 4 mm deeper in: on d = 408 it is 2015 mm2/m, which 20 @ 155 (2027) still
+// gives. The check once read 2012 beside bars said to stand at 408 mm.
+TEST(TankEngines, TheBottomSlabsSteelIsWorkedOnTheDepthOfItsBars) {
+  host::TempDrive d;
+  Folder f;
+  f.bottomRows = "1,4,3,150,1,0\r\n0,0,0,0,0,0\r\n";
+  f.wallRows = "1,6,4,10\r\n2,6,3,10\r\n0,0,0,0\r\n";
+  f.write(d);
+  ASSERT_EQ(runRectangularTank(false).status, RunEnd::Completed);
+  const auto r = reportLines(d, "OHTank.DOC");
+  const auto at = lineWith(r, "long span, short edges (top face), tank full: M = 28.80 kN.m/m");
+  ASSERT_LT(at, r.size());
+  EXPECT_NE(r[at].find("d = 412 mm"), std::string::npos) << r[at];
+  EXPECT_NE(lineWith(r, "provide instead 20 mm dia @ 155 mm c/c (2027 mm2/m) (d 408 mm with them)",
+                     at),
+            r.size());
+  EXPECT_NE(lineWith(r, "steel provided, long span, short edges (top face), tank full: 2027 mm2/m "
+                        ">= 2015 mm2/m  PASS",
+                     at),
+            r.size());
 }
 
 TEST(TankEngines, TheBottomSlabHoldsTheLiquidByWorkingStress) {
@@ -770,6 +855,48 @@ TEST(TankEngines, TheBottomSlabsSpanTakesThePlateTheJointsLeaveIt) {
 // panel typed under the 6 m tank is said and replaced; condition 9 typed (no edge continuous)
 // leaves the slab's own edge without moment. The 2 m tank 6 m deep, fixed, whose wall is thick
 // against its diameter, spans 1.115 m or more where its inner face is 1 m away (24 % more moment).
+// A round wall's vertical bars sit inside the hoops: d = D - cover - hoop layers - the vertical
+// layers to their centroid, taken to the bars placed last, after the shear at the base has
+// raised them. M25, fixed base:
+// - 12 m deep, 10 m across, 600 mm: hoops of 16 mm; the base's 159.08 kN/m asks on d = 600 - 30 -
+//   16 - 20 / 2 = 544 mm, 0.292 N/mm2, pt 0.445 % (Table 23, M25: 0.23 at 0.25 %, 0.31 at
+//   0.50 %), 2421 mm2/m: 20 @ 125 (2513, tau c 0.298). d had been taken to the 16 mm bars placed
+//   before the raise, 546 mm, with 20 @ 130 (2417), whose tau c at the real depth, 0.2922, falls
+//   short of the 0.2924 there.
+// - 3 m deep, 30 m across (too thin at 1000 mm, failing as designed): the liquid face's 25 mm
+//   bars in two layers 50 mm apart, d = 1000 - 30 - 12 - 12.5 - 25 = 920.5 mm, where the second
+//   layer had been left out (945.5).
+TEST(CircularTanks, TheWallsDepthIsTakenToTheVerticalBarsPlacedLast) {
+  const struct {
+    const char* rows;
+    double thickness, d;
+    const char* bars;
+    const char* shear;
+  } cases[] = {
+      {"1,12,10,10\r\n0,0,0,0\r\n", 600, 544, "provided 20 mm dia @ 125 mm c/c (2513 mm2/m)",
+       "V = 159.08 kN/m, d = 544 mm, tau c with pt = 0.462 % of the liquid face's vertical bars, "
+       "in tension there: 0.292 N/mm2 <= 0.298 N/mm2  PASS"},
+      {"1,3,30,10\r\n0,0,0,0\r\n", 1000, 921,
+       "provided 25 mm dia @ 50 mm c/c in 2 layers (19635 mm2/m)", "d = 921 mm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    host::TempDrive d;
+    Folder f;
+    f.walls = "25,415\r\n";
+    f.wallRows = c.rows;
+    f.write(d);
+    ASSERT_EQ(runCircularTank(BaseJoint::Fixed).status, RunEnd::Completed);
+    const auto r = reportLines(d, "CFTank.DOC");
+    const auto wall = lineWith(r, "Wall 1 (line 1 of sbs2.cvl)");
+    EXPECT_EQ(valueOf(r, "Thickness adopted D", wall), c.thickness);
+    const std::string& depth = r[lineWith(r, "Effective depth d = D - cover - hoop", wall)];
+    EXPECT_EQ(std::stod(depth.substr(depth.rfind(" = ") + 3)), c.d) << depth;
+    EXPECT_EQ(r[lineWith(r, "Liquid face, for ", wall) + 1], std::string("    ") + c.bars);
+    EXPECT_NE(lineWith(r, c.shear, wall), r.size());
+  }
+}
+
 TEST(CircularTanks, TheBottomSlabIsTheRoundPlateUnderItsWall) {
   struct Case {
     const char* what;
@@ -831,7 +958,9 @@ TEST(CircularTanks, TheBottomSlabIsTheRoundPlateUnderItsWall) {
                               span),
               r.size());
     const auto slab = lineWith(r, "Bottom slab row 1 (line 1):");
-    if (c.typed) EXPECT_NE(lineWith(r, c.typed, slab), r.size());
+    if (c.typed) {
+      EXPECT_NE(lineWith(r, c.typed, slab), r.size());
+    }
     // The limit-state rows as the square that circumscribes the round plate.
     EXPECT_NEAR(valueOf(r, "Shorter span Lx", slab), 2 * b, 1e-9);
     EXPECT_NEAR(valueOf(r, "Longer span Ly", slab), 2 * b, 1e-9);
@@ -907,8 +1036,9 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
       EXPECT_NEAR(lx, inner + valueOf(r, "Thickness adopted D") / 1000, 1e-9);
     }
     const double face = c.circular ? w * inner / 4 : valueOf(r, "  Vu", slab);
-    if (!c.circular)
+    if (!c.circular) {
       EXPECT_NEAR(face, w * lx * (lx * 2 < valueOf(r, "Longer span Ly", slab) ? 0.6 : 0.5), 0.006);
+    }
     // The bars at the long edges after the checks there.
     const double placed = placedSteel(
         r, lineWith(r, c.circular ? "outer layer, edge (top face), tank full: M = "
@@ -949,7 +1079,7 @@ TEST(TankEngines, TheBottomSlabsShearTakesTheBarsPlacedAtItsEdges) {
 //   850 mm, where Vu = 520 - 130 d at d from the wall needs pt about 0.57 %.
 // - The 8 x 6 x 8 m tank's long wall went to 1000 mm and failed the base shear at 0.19 % of
 //   vertical bars (0.222 > 0.211); its other checks pass from 950 mm, where V = 209.86 kN/m on
-//   d = 895 needs pt 0.26 %.
+//   d = 950 - 30 - 1.5 x 25 = 882.5 needs pt 0.274 %.
 // - The 12 m deep round tank 15 m across (M35, base fixed) failed the base shear up to 1000 mm;
 //   its other checks pass from 800 mm, where the slab held at the wall's mid-surface radius
 //   R = 7.9 m turns its base with q R^2 / 8 = 30 x 7.9^2 / 8 = 234.04 kN.m/m (760 mm with the
@@ -1107,70 +1237,72 @@ TEST(RectangularTanks, TheShearAtTheBaseOfEveryWallIsChecked) {
   };
   const Case cases[] = {
       // Issue 71's overhead tank: 0.48679 x 10 x 2.5^2 = 30.42 and 0.42029 x 62.5 = 26.27 kN/m on
-      // d = 294: 0.103 and 0.089 N/mm2; pt 905 / 2940 and 561 / 2940.
+      // d = 340 - 30 - 1.5 x 16 = 286: 0.106 and 0.092 N/mm2; pt 942 / 2860 and 561 / 2860.
       {"6 x 4 x 2.5 m", "1,2.5,4,10\r\n2,2.5,6,10\r\n0,0,0,0\r\n",
        "1,6,4,52.5,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.48679, 30.42, 294, 905, 0.308, 0.103, 0.248, true},
-        {"Short wall", "tank full", 0.42029, 26.27, 294, 561, 0.191, 0.089, 0.212, true}}},
+       {{"Long wall", "tank full", 0.48679, 30.42, 286, 942, 0.330, 0.106, 0.255, true},
+        {"Short wall", "tank full", 0.42029, 26.27, 286, 561, 0.196, 0.092, 0.214, true}}},
       // Under ground, both load cases: the empty tank's V = Cv x 6 x 9 on the outer face's bars.
       {"9 x 4.5 x 3 m, underground", "1,3,4.5,10\r\n2,3,9,10\r\n0,0,0,0\r\n",
        "1,9,4.5,63,1,0\r\n0,0,0,0,0,0\r\n", true,
-       {{"Long wall", "tank full", 0.50672, 45.60, 324, 1257, 0.388, 0.141, 0.274, true},
-        {"Long wall", "tank empty, earth outside", 0.50672, 27.36, 324, 748, 0.231, 0.084, 0.224,
+       {{"Long wall", "tank full", 0.50672, 45.60, 316, 1297, 0.410, 0.144, 0.281, true},
+        {"Long wall", "tank empty, earth outside", 0.50672, 27.36, 316, 785, 0.249, 0.087, 0.230,
          true},
-        {"Short wall", "tank full", 0.40793, 36.71, 284, 524, 0.184, 0.129, 0.210, true},
-        {"Short wall", "tank empty, earth outside", 0.40793, 22.03, 284, 870, 0.306, 0.078, 0.248,
+        {"Short wall", "tank full", 0.40793, 36.71, 276, 542, 0.196, 0.133, 0.214, true},
+        {"Short wall", "tank empty, earth outside", 0.40793, 22.03, 276, 905, 0.328, 0.080, 0.255,
          true}}},
       // 8 m deep and 1.5 m wide: the short wall (b/a 0.1875, taken at 0.25) spans across to the
-      // long walls; 0.10738 x 640 = 68.73 kN/m on d = 354, 16 @ 145 (pt 0.392 %).
+      // long walls; 0.10738 x 640 = 68.73 kN/m on d = 400 - 30 - 1.5 x 16 = 346, 16 @ 145 (pt
+      // 0.401 %).
       {"6 x 1.5 x 8 m", "1,8,1.5,10\r\n2,8,6,10\r\n0,0,0,0\r\n",
        "1,6,1.5,150,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.27101, 320.00, 945, 8181, 0.866, 0.339, 0.389, true},
-        {"Short wall", "tank full", 0.10738, 68.73, 354, 1387, 0.392, 0.194, 0.275, true}},
+       {{"Long wall", "tank full", 0.27101, 320.00, 932.5, 8181, 0.877, 0.343, 0.390, true},
+        {"Short wall", "tank full", 0.10738, 68.73, 346, 1387, 0.401, 0.199, 0.278, true}},
        "Short wall", 400},
       // Narrow and deep: the short walls keep the thickness their other checks pass at (a
       // cantilever's w H^2 / 2 would have made them 440 and 940 mm).
       {"6 x 2 x 4 m", "1,4,2,10\r\n2,4,6,10\r\n0,0,0,0\r\n",
        "1,6,2,100,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.40793, 80.00, 524, 1828, 0.349, 0.153, 0.262, true},
-        {"Short wall", "tank full", 0.19782, 31.65, 148, 457, 0.309, 0.214, 0.249, true}},
+       {{"Long wall", "tank full", 0.40793, 80.00, 516, 1915, 0.371, 0.155, 0.269, true},
+        {"Short wall", "tank full", 0.19782, 31.65, 142, 479, 0.337, 0.223, 0.258, true}},
        "Short wall", 190},
       {"6 x 1 x 6 m", "1,6,1,10\r\n2,6,6,10\r\n0,0,0,0\r\n",
        "1,6,1,100,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.32791, 180.00, 945, 3506, 0.371, 0.190, 0.269, true},
-        {"Short wall", "tank full", 0.10738, 38.66, 218, 942, 0.432, 0.177, 0.288, true}},
+       {{"Long wall", "tank full", 0.32791, 180.00, 932.5, 3506, 0.376, 0.193, 0.270, true},
+        {"Short wall", "tank full", 0.10738, 38.66, 212, 983, 0.464, 0.182, 0.298, true}},
        "Short wall", 260},
       // 10 m deep: the short wall's 0.16369 x 1000 = 163.69 kN/m, which on the least steel
-      // (tau c 0.20) once set 870 mm, stays at the 580 mm its other checks pass at: on d = 530
-      // (0.309 N/mm2) its vertical bars are raised to pt 0.496 %, 20 @ 115 (0.515 %, 0.314).
+      // (tau c 0.20) once set 870 mm, stays at the 580 mm its other checks pass at: on d = 580 -
+      // 30 - 1.5 x 20 = 520 (0.315 N/mm2) its vertical bars are raised to pt 0.520 %, 20 @ 115
+      // (0.525 %, 0.316).
       {"20 x 4 x 10 m", "1,10,4,10\r\n2,10,20,10\r\n0,0,0,0\r\n",
        "1,20,4,250,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Short wall", "tank full", 0.16369, 163.69, 530, 2732, 0.515, 0.309, 0.314, true}},
+       {{"Short wall", "tank full", 0.16369, 163.69, 520, 2732, 0.525, 0.315, 0.316, true}},
        "Short wall", 580},
       // 12 m deep: 0.13942 x 1440 = 200.76 kN/m, which once failed at 1000 mm on 16 @ 115
-      // (0.2104 > 0.20998), passes at 740 mm on d = 690 (0.291 N/mm2) with 20 @ 100 (pt 0.455 %,
-      // tau c 0.296).
+      // (0.2104 > 0.20998), passes at 740 mm on d = 680 (0.295 N/mm2) with 20 @ 100 (pt 0.462 %,
+      // tau c 0.298).
       {"20 x 4 x 12 m", "1,12,4,10\r\n2,12,20,10\r\n0,0,0,0\r\n",
        "1,20,4,250,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Short wall", "tank full", 0.13942, 200.76, 690, 3142, 0.455, 0.291, 0.296, true}},
+       {{"Short wall", "tank full", 0.13942, 200.76, 680, 3142, 0.462, 0.295, 0.298, true}},
        "Short wall", 740},
       // A long wall of b/a = 10: its middle a cantilever's w H^2 / 2 = 20 kN/m, its greatest
-      // shear, about 1.9 H from its ends, 0.50625 x 40 = 20.25 kN/m on d = 168 (0.121 N/mm2).
+      // shear, about 1.9 H from its ends, 0.50625 x 40 = 20.25 kN/m on d = 162 (0.125 N/mm2).
       {"20 x 4 x 2 m", "1,2,4,10\r\n2,2,20,10\r\n0,0,0,0\r\n",
        "1,20,4,40,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.50625, 20.25, 168, 714, 0.425, 0.121, 0.286, true},
-        {"Short wall", "tank full", 0.46029, 18.41, 168, 372, 0.222, 0.110, 0.221, true}}},
+       {{"Long wall", "tank full", 0.50625, 20.25, 162, 748, 0.462, 0.125, 0.298, true},
+        {"Short wall", "tank full", 0.46029, 18.41, 162, 387, 0.239, 0.114, 0.227, true}}},
       // At L/B 2.5 the long wall is a vertical cantilever for its moment, w H^3 / 6 = 360
       // kN.m/m, and so for its shear, w H^2 / 2 = 180 kN/m, where the plate fixed at its sides
-      // gives 0.42796 x 360 = 154.07; on d = 945, 0.190 N/mm2 against 0.269 at 25 @ 140
-      // (pt 0.371 %).
+      // gives 0.42796 x 360 = 154.07; on d = 1000 - 30 - 1.5 x 25 = 932.5, 0.193 N/mm2 against
+      // 0.270 at 25 @ 140 (pt 0.376 %).
       {"10 x 4 x 6 m", "1,6,4,10\r\n2,6,10,10\r\n0,0,0,0\r\n",
        "1,10,4,100,1,0\r\n0,0,0,0,0,0\r\n", false,
-       {{"Long wall", "tank full", 0.42796, 180.00, 945, 3506, 0.371, 0.190, 0.269, true}},
+       {{"Long wall", "tank full", 0.42796, 180.00, 932.5, 3506, 0.376, 0.193, 0.270, true}},
        nullptr, 0, 0,
        {"the greater of the vertical cantilever's w H^2 / 2 = 180.00 (the model of its moment) "
         "and the plate's 154.07",
-        "V = 180.00 kN/m (the cantilever's), tau c with pt = 0.371 %"}},
+        "V = 180.00 kN/m (the cantilever's), tau c with pt = 0.376 %"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1325,8 +1457,9 @@ TEST(CircularTanks, TheCoverSlabIsTheRoundPlateOnItsWall) {
     EXPECT_EQ(valueOf(r, "Longer span Ly", cover), 6.15);
     for (const std::string& l : c.lines) EXPECT_LT(lineWith(r, l, cover), bottom) << l;
     // Typed as the tank's, inner diameter or span, the panel is not said to differ.
-    if (std::string(c.rows).rfind("1,4,4", 0) != 0)
+    if (std::string(c.rows).rfind("1,4,4", 0) != 0) {
       EXPECT_EQ(lineWith(r, "is not the tank's", cover) >= bottom, true);
+    }
     bool fails = false;
     for (std::size_t i = cover; i < bottom; ++i) fails = fails || r[i].find("FAILS") != r[i].npos;
     EXPECT_EQ(fails, !c.passes);

@@ -10,6 +10,7 @@
 #include "design/core/foundations/footing.h"
 #include "design/core/foundations/run.h"
 #include "design/core/is456.h"
+#include "design/core/placed_steel.h"
 #include "design/core/report.h"
 #include "runtime/numbers.h"
 
@@ -137,9 +138,9 @@ constexpr double kEmbedment = 150;  // mm of pile in the cap
 constexpr double kCapCover = 75;    // mm above the pile heads to the bars' centre
 constexpr double kEdge = 150;       // mm from a pile's face to the cap's edge
 constexpr double kColumnEdge = 75;  // mm of cap beyond a column's face at least: its cover
-constexpr double kBarEndCover = 50; // mm of cover to the cap's bars at its edges
 constexpr double kDeepestCap = 4000;  // mm: the depth search stops here
 constexpr double kPileCover = 75;   // mm
+constexpr double kBarEndCover = 50; // mm of cover to the cap's bars at its edges
 
 // The critical depth below which the overburden stops growing: 15 D up to phi 30 degrees, 20 D
 // from 40 degrees, straight between.
@@ -265,46 +266,77 @@ double PileDesign::share(double clear, double section) const {
 
 bool PileDesign::capPasses(double D, bool print) {
   const PileGroupInput& in = in_;
-  const double d = D - kEmbedment - kCapCover, dp = in.diameter;
+  const double dOuter = D - kEmbedment - kCapCover, dp = in.diameter;
   const double a = in.columnX, b = in.columnY;
   bool pass = true;
-  double astX = 0, astY = 0;
-  for (int dir = 0; dir < 2; ++dir) {
-    // dir 0: bending about y (spans along x, steel along x) over the cap's width capY.
+  // dir 0: bending about y (spans along x, steel along x) over the cap's width capY.
+  auto momentAt = [&](int dir) {
     const double half = dir == 0 ? a / 2 : b / 2;
-    const double width = dir == 0 ? capY_ : capX_;
-    double moment = 0, shear = 0;
+    double moment = 0;
     for (int side : {-1, 1}) {
-      double m = 0, v = 0;
+      double m = 0;
       for (std::size_t i = 0; i < piles_.size(); ++i) {
         const double c = side * (dir == 0 ? piles_[i].x : piles_[i].y) * 1000;
         if (c > half) m += factored_[i] * (c - half) / 1000;
-        v += factored_[i] * share(c - half - dp / 2, d);
       }
       moment = std::max(moment, m);
-      shear = std::max(shear, v);
     }
-    const double mulim = limitingMoment(width, d, in.fck, in.fy);
-    const double ast = std::max(flexuralSteel(std::min(moment, mulim), width, d, 75, in.fck, in.fy).ast,
-                                minSlabSteel(width, D, in.fy));
-    (dir == 0 ? astX : astY) = ast;
-    const double tv = shear * 1000 / (width * d);
-    const std::vector<double> sizes{12, 16, 20, 25, 32};
-    SlabBars bars = chooseSlabBars(ast * 1000 / width, slabMainSpacingLimit(d), sizes);
+    return moment;
+  };
+  // The bars of the greater moment lie lowest; the other way's cross on them, half of each
+  // bar higher.
+  const int outer = momentAt(1) > momentAt(0) ? 1 : 0;
+  double dOf[2] = {dOuter, dOuter};
+  double outerDia = 0;
+  const std::vector<double> sizes{12, 16, 20, 25, 32};
+  for (int dir : {outer, 1 - outer}) {
+    const double half = dir == 0 ? a / 2 : b / 2;
+    const double width = dir == 0 ? capY_ : capX_;
+    const double moment = momentAt(dir);
+    double shear = 0, mulim = 0, ast = 0, tv = 0;
+    SlabBars bars;
+    std::optional<ShearRaisedBars> raised;
     // The bars develop their stress beyond the column face, where the moment is taken, within
     // the cap less its cover at the edge.
     const double anchorage = ((dir == 0 ? capX_ - a : capY_ - b) / 2) - kBarEndCover;
     const std::vector<double> anchored = barsAnchoredWithin(anchorage, sizes, in.fck, in.fy);
-    // tau c rises with the pt of the bars across the section: where the moment's leave it short
-    // they are raised to the pt that carries the shear, in bars that keep their clear gap, stay
-    // within xu,max and develop within the cap, before a deeper cap is tried. A cap takes no k of
-    // 40.2.1.1.
-    const double most = limitingSteel(1000, d, in.fck, in.fy);
-    const auto raised =
-        anchored.empty() ? std::nullopt
-                         : slabBarsForShear(tv, 1, in.fck, d, bars, slabMainSpacingLimit(d),
-                                            anchored, most);
-    if (raised) bars = raised->bars;
+    // One trial on the effective depth d of this way's bars: what it gives above the outer way's.
+    auto trial = [&](double d) {
+      dOf[dir] = d;
+      shear = 0;
+      for (int side : {-1, 1}) {
+        double v = 0;
+        for (std::size_t i = 0; i < piles_.size(); ++i) {
+          const double c = side * (dir == 0 ? piles_[i].x : piles_[i].y) * 1000;
+          v += factored_[i] * share(c - half - dp / 2, d);
+        }
+        shear = std::max(shear, v);
+      }
+      mulim = limitingMoment(width, d, in.fck, in.fy);
+      ast = std::max(flexuralSteel(std::min(moment, mulim), width, d, 75, in.fck, in.fy).ast,
+                     minSlabSteel(width, D, in.fy));
+      tv = shear * 1000 / (width * d);
+      bars = chooseSlabBars(ast * 1000 / width, slabMainSpacingLimit(d), sizes);
+      // tau c rises with the pt of the bars across the section: where the moment's leave it
+      // short they are raised to the pt that carries the shear, in bars that keep their clear
+      // gap, stay within xu,max and develop within the cap, before a deeper cap is tried. A cap
+      // takes no k of 40.2.1.1.
+      raised = anchored.empty()
+                   ? std::nullopt
+                   : slabBarsForShear(tv, 1, in.fck, d, bars, slabMainSpacingLimit(d), anchored,
+                                      limitingSteel(1000, d, in.fck, in.fy));
+      if (raised) bars = raised->bars;
+      return dir == outer ? 0.0 : (outerDia + bars.dia) / 2;
+    };
+    double dc = 0;  // mm from the outer layer's centre up to this way's, as worked
+    if (dir == outer) {
+      trial(dOuter);
+      outerDia = bars.dia;
+    } else {
+      // Worked first on the smallest size offered, again wherever the bars chosen sit higher.
+      dc = placedBarDepth(dOuter, (outerDia + sizes.front()) / 2, trial);
+    }
+    const double d = dOf[dir];
     const double raisedSteel = raised ? raised->steel : 0;
     const double pt = 100 * bars.area / (1000 * d);
     const double tc = tauC(in.fck, pt);
@@ -314,6 +346,21 @@ bool PileDesign::capPasses(double D, bool print) {
     pass = pass && moment <= mulim && tv <= tc && bars.gapOk && xu <= xuMaxRatio(in.fy) * d;
     if (print) {
       const std::string way = dir == 0 ? "along x" : "along y";
+      if (dir == outer)
+        r_.value("Effective depth " + way + ", the outer layer (its moment the greater): d = D - " +
+                     fixed(kEmbedment + kCapCover, 0),
+                 d, 0, "mm");
+      else if (dc > (outerDia + bars.dia) / 2 + 0.05)
+        r_.value("Effective depth " + way + ", the inner layer, its bars crossing on the outer "
+                 "layer's, as worked on larger bars: d = " + fixed(dOuter, 0) + " - " +
+                     fixed(dc, 1) + " (the " + fixed(bars.dia, 0) + " mm bars placed sit " +
+                     fixed(dc - (outerDia + bars.dia) / 2, 1) + " mm lower: on the safe side)",
+                 d, d == std::round(d) ? 0 : 1, "mm");
+      else
+        r_.value("Effective depth " + way + ", the inner layer, its bars crossing on the outer "
+                 "layer's: d = " + fixed(dOuter, 0) + " - (" + fixed(outerDia, 0) + " + " +
+                     fixed(bars.dia, 0) + ") / 2",
+                 d, d == std::round(d) ? 0 : 1, "mm");
       r_.value("Moment at the column face, steel " + way, moment, 2, "kN.m");
       r_.check("38.1, G-1.1", "moment within Mu,lim over the cap's width " + fixed(width, 0) + " mm",
                moment, "<=", mulim, 2, "kN.m", "deepen the cap");
@@ -342,6 +389,13 @@ bool PileDesign::capPasses(double D, bool print) {
                                             fixed(pt, 2) + " % of the bars placed",
                tv, "<=", tc, 3, "N/mm2", "deepen the cap");
     }
+  }
+  // The punching sections cross both layers: d is their mean.
+  const double d = (dOf[0] + dOf[1]) / 2;
+  if (print) {
+    r_.line("  The punching sections cross both layers: d = (d along x + d along y) / 2 = (" +
+            fixed(dOf[0], 1) + " + " + fixed(dOf[1], 1) + ") / 2");
+    r_.value("Effective depth for punching", d, d == std::round(d) ? 0 : 1, "mm");
   }
   // Punching at d/2 round the column, with the part of its moments that eccentric shear passes.
   double v = 0;
@@ -588,9 +642,10 @@ void PileDesign::write() {
   }
 
   r_.heading("Pile cap (factored pile loads, load factor 1.5)");
-  r_.assume("the piles enter the cap " + fixed(kEmbedment, 0) + " mm and the bars' centre lies " +
-            fixed(kCapCover, 0) + " mm above the pile heads: d = D - " +
-            fixed(kEmbedment + kCapCover, 0) + " mm");
+  r_.assume("the piles enter the cap " + fixed(kEmbedment, 0) + " mm and the lower layer of bars'"
+            " centre lies " + fixed(kCapCover, 0) + " mm above the pile heads: d = D - " +
+            fixed(kEmbedment + kCapCover, 0) + " mm to it; the bars of the greater moment lie"
+            " lowest, the other way's cross on them, half of each bar higher");
   r_.assume("a pile cut by a critical section counts by the share r = (c + Dp - section) / Dp of"
             " its reaction (c: column face to the pile's near face)");
   if (in.momentX != 0 || in.momentY != 0)
@@ -611,7 +666,6 @@ void PileDesign::write() {
                               " in steps of 50 mm passes " + checks,
                           "cap", "more piles, a larger column or a higher concrete grade");
   }
-  r_.value("d", D - kEmbedment - kCapCover, 0, "mm");
   capPasses(D, true);
 
   r_.heading("Pile reinforcement");

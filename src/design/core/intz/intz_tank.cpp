@@ -492,6 +492,9 @@ struct Raft {
 constexpr double kRaftLimit = 60;             // m: no wider raft is tried
 constexpr double kRaftThicknessLimit = 5000;  // mm: no thicker raft is tried
 constexpr double kRaftCover = 75;             // mm to the centre of the outer layer, each face
+// From a face of the raft to the centroid of its inner way of bars, `dia` bars whose layers' centroid
+// lies `shift` beyond their first layer: a whole bar beyond the outer way's.
+constexpr double raftInnerDepth(double dia, double shift) { return kRaftCover + dia + shift; }
 constexpr double kRaftSteel = 0.0012;         // IS 456 26.5.2.1, the least steel each way
 constexpr int kRaftScan = 100;                // points across the disc and the annulus each
 
@@ -518,14 +521,18 @@ std::vector<RaftState> raftStates(const Raft& r) {
 
 // The bars of one face for its moment at `sigmaSt` (the design state's): the steel each way, at
 // least the least steel and what the shear asks, in two layers vertically in line when one
-// layer cannot keep the clear gap, the effective depth then to the layers' centroid. A raft too
-// thin for any bars is refused by the search: `placed` is false; where the raft adopted is so,
-// its report fails that face and says why.
+// layer cannot keep the clear gap. Both ways carry the moment alike, so the effective depth is
+// the inner way's: its bars cross on the outer way's, a bar further in (where each way has two
+// layers, they alternate), d to their centroid; worked first on the smallest size offered and
+// again wherever the bars chosen sit deeper. A raft too thin for any bars is refused by the
+// search: `placed` is false; where the raft adopted is so, its report fails that face and says
+// why.
 void raftFace(RaftFace& f, double thickness, double sigmaSt, const tanks::DesignConstants& dc) {
   static const std::vector<double> sizes{12, 16, 20, 25, 32};
   f.required = tanks::requiredDepth(std::max(0.0, f.moment), dc);
-  f.depth = thickness - kRaftCover;
-  for (int pass = 0; pass < 2; ++pass) {
+  double dc0 = raftInnerDepth(sizes.front(), 0);
+  for (int pass = 0; pass < 8; ++pass) {
+    f.depth = thickness - dc0;
     f.steel = tanks::bendingSteel(std::max(0.0, f.moment), sigmaSt, dc.j, f.depth);
     const double need = std::max({f.steel, kRaftSteel * 1000 * thickness, f.forShear});
     try {
@@ -540,7 +547,9 @@ void raftFace(RaftFace& f, double thickness, double sigmaSt, const tanks::Design
       f.why = noBarFitsText(need, f.bars);
       return;
     }
-    f.depth = thickness - kRaftCover - f.bars.centroidShift();
+    const double placed = raftInnerDepth(f.bars.dia, f.bars.centroidShift());
+    if (placed <= dc0 + 0.05) break;
+    dc0 = placed;
   }
 }
 
@@ -810,7 +819,13 @@ void reportRaftStrength(Report& out, const IntzInput& in, const tanks::Permissib
                   "thicken the raft");
       continue;
     }
-    out.value(std::string(name) + " face effective depth d", face->depth, 0, "mm");
+    const double shift = face->bars.centroidShift();
+    out.value(std::string(name) + " face effective depth d, to the inner way of its mesh (" +
+                  (shift > 0 ? "D - cover to the outer way - bar - the layers' shift = "
+                             : "D - cover to the outer way - bar = ") +
+                  fixed(r.thickness, 0) + " - " + fixed(kRaftCover, 0) + " - " +
+                  fixed(face->bars.dia, 0) + (shift > 0 ? " - " + fixed(shift, 1) : "") + ")",
+              face->depth, face->depth == std::round(face->depth) ? 0 : 1, "mm");
     out.check("IS 456 Annex B", "effective depth for that moment d >= sqrt(M / (Q b))",
               face->depth, ">=", face->required, 0, "mm", "a thicker raft");
     const double least = kRaftSteel * 1000 * r.thickness;

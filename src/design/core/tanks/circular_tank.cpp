@@ -108,8 +108,8 @@ CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, Ba
   const DesignConstants c = designConstants(s.sigmaCbc, s.sigmaStLiquidFace, s.modularRatio);
   double vdia = 12, vshift = 0;
   // Two passes settle the depth for the moments; more follow where the base shear raises the
-  // vertical bars.
-  for (int pass = 0; pass < 5; ++pass) {
+  // vertical bars, or where the bars chosen sit deeper than the depth taken.
+  for (int pass = 0; pass < 10; ++pass) {
     w.d = t - kWallCover - w.hoopDepth - vdia / 2 - vshift;
     w.liquidRequired = bendingSteel(w.liquidMoment, s.sigmaStLiquidFace, c.j, w.d);
     w.outerRequired = bendingSteel(w.outerMoment, s.sigmaStAwayFace, c.j, w.d);
@@ -117,15 +117,21 @@ CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, Ba
                                 spacingLimit, w.barsFit, t);
     w.outerBars = wallFaceBars(std::max({w.outerRequired, w.minPerFace, w.outerForShear}),
                                spacingLimit, w.barsFit, t);
+    const double takenTo = vdia / 2 + vshift;
     vdia = std::max(w.liquidBars.dia, w.outerBars.dia);
     vshift = std::max(w.liquidBars.centroidShift(), w.outerBars.centroidShift());
+    // Bars that sit deeper than the depth taken are worked again on their own depth.
+    const bool deeper = vdia / 2 + vshift > takenTo + 0.05;
     if (pass == 0) continue;
     // tau c at the base rises with the pt of the face in tension there (of the lesser face where
     // neither is): bars that leave it short are raised to the pt that carries the shear, where
     // bars that fit give it, before a thicker wall is tried.
     const std::optional<double> pt =
         steelForShearStress(s.fck, std::abs(w.baseShear) / w.d * (1 + 1e-9));
-    if (!pt) break;
+    if (!pt) {
+      if (!deeper) break;
+      continue;
+    }
     const double need = *pt / 100 * 1000 * w.d;
     bool raised = false;
     auto raise = [&](const SlabBars& bars, double& forShear) {
@@ -138,7 +144,7 @@ CircularWallDesign evaluate(const WallRow& row, const PermissibleStresses& s, Ba
     };
     raise(w.liquidBars, w.liquidForShear);
     if (!w.shearOnLiquidFace) raise(w.outerBars, w.outerForShear);
-    if (!raised) break;
+    if (!raised && !deeper) break;
   }
   w.dRequired = requiredDepth(std::max(-w.liquidMoment, w.outerMoment), c);
   w.shearStress = std::abs(w.baseShear) / w.d;

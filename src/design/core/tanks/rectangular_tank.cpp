@@ -83,13 +83,13 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
     a.dfShort = (1 / B) / (1 / L + 1 / B);
     a.corner = a.femLong - a.dfLong * (a.femLong - a.femShort);
     a.longWall = {
-        {"corner", true, -sign * a.corner, pull(a.p * B / 2), loadCase},
-        {"mid-span", true, sign * (a.p * L * L / 8 - a.corner), pull(a.p * B / 2), loadCase},
+        {"corner", true, -sign * a.corner, pull(a.p * B / 2), loadCase, 0, {}},
+        {"mid-span", true, sign * (a.p * L * L / 8 - a.corner), pull(a.p * B / 2), loadCase, 0, {}},
         {"base", false, -sign * a.longBase.design, 0, loadCase, a.longBase.shear,
          a.longBase.shearIs}};
     a.shortWall = {
-        {"corner", true, -sign * a.corner, pull(a.p * L / 2), loadCase},
-        {"mid-span", true, sign * (a.p * B * B / 8 - a.corner), pull(a.p * L / 2), loadCase},
+        {"corner", true, -sign * a.corner, pull(a.p * L / 2), loadCase, 0, {}},
+        {"mid-span", true, sign * (a.p * B * B / 8 - a.corner), pull(a.p * L / 2), loadCase, 0, {}},
         {"base", false, -sign * a.shortBase.design, 0, loadCase, a.shortBase.shear,
          a.shortBase.shearIs}};
   } else {
@@ -97,9 +97,9 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
     // load of its own (it is a vertical cantilever) the long wall keeps it all along.
     a.longWall = {{"base", false, -sign * a.longBase.design, 0, loadCase, a.longBase.shear,
                    a.longBase.shearIs},
-                  {"corner", true, -sign * a.p * B * B / 12, pull(a.p * B / 2), loadCase}};
-    a.shortWall = {{"support", true, -sign * a.p * B * B / 12, pull(a.p * 1.0), loadCase},
-                   {"mid-span", true, sign * a.p * B * B / 16, pull(a.p * 1.0), loadCase},
+                  {"corner", true, -sign * a.p * B * B / 12, pull(a.p * B / 2), loadCase, 0, {}}};
+    a.shortWall = {{"support", true, -sign * a.p * B * B / 12, pull(a.p * 1.0), loadCase, 0, {}},
+                   {"mid-span", true, sign * a.p * B * B / 16, pull(a.p * 1.0), loadCase, 0, {}},
                    {"base", false, -sign * a.shortBase.design, 0, loadCase, a.shortBase.shear,
                     a.shortBase.shearIs}};
   }
@@ -107,6 +107,14 @@ ApproximateActions approximateActions(double L, double B, double H, double unitW
 }
 
 namespace {
+
+// The effective depth of the inner of a face's two directions of bars, both of `dia`: a whole
+// outer bar and half the inner one in from the cover; where a face's bars go in two layers
+// (`extra`, the depth the second layer adds), the inner direction lies that much further in and
+// its own centroid half of it beyond its first layer.
+double innerLayerDepth(double t, double dia, double extra) {
+  return t - kWallCover - 1.5 * dia - 1.5 * extra;
+}
 
 RectangularWallDesign evaluate(const std::string& name, double length,
                                const std::vector<WallAction>& actions, const PermissibleStresses& s,
@@ -120,11 +128,10 @@ RectangularWallDesign evaluate(const std::string& name, double length,
   double dia = 12, extra = 0;
   double greatest = 0, greatestTension = 0;
   // Two passes settle the depth for the moments; more follow where the base shear raises the
-  // vertical bars.
-  for (int pass = 0; pass < 5; ++pass) {
-    // The inner of the two directions, bars of one size, and the depth a second layer of bars
-    // (of either direction) adds.
-    w.d = t - kWallCover - dia - extra;
+  // vertical bars, or where the bars chosen sit deeper than the depth taken.
+  for (int pass = 0; pass < 10; ++pass) {
+    w.depthBar = dia, w.depthLayers = extra;
+    w.d = innerLayerDepth(t, dia, extra);
     for (auto& row : w.need)
       for (double& v : row) v = 0;
     for (const auto& a : actions) {
@@ -153,6 +160,8 @@ RectangularWallDesign evaluate(const std::string& name, double length,
         dia = std::max(dia, w.bars[dir][face].dia);
         extra = std::max(extra, extraLayerDepth(w.bars[dir][face]));
       }
+    // Bars that sit deeper than the depth taken are worked again on their own depth.
+    const bool deeper = innerLayerDepth(t, dia, extra) < w.d - 0.05;
     if (pass == 0) continue;
     // The base shear's tau c rises with the pt of the vertical bars on the face in tension there:
     // bars that leave it short are raised to the pt that carries it, where bars that fit give it,
@@ -171,7 +180,7 @@ RectangularWallDesign evaluate(const std::string& name, double length,
       w.forShear[face] = need;
       raised = true;
     }
-    if (!raised) break;
+    if (!raised && !deeper) break;
   }
   w.dRequired = requiredDepth(greatest, c);
   for (const auto& a : actions) {
@@ -359,7 +368,17 @@ void reportWall(Report& r, const RectangularWallDesign& w, const std::vector<Wal
            "on the face in tension at the base give the pt whose tau c (Table 23, up to 3 %) "
            "carries it");
   r.value("Thickness adopted D", w.thickness, 0, "mm");
-  r.value("Effective depth d (inner layer)", w.d, 0, "mm");
+  // The two directions cross on each face: the inner one's centre lies a whole outer bar and half
+  // its own in from the cover.
+  r.line("  The two directions of bars cross on each face: the inner layer's centre lies a whole "
+         "outer bar and half its own in from the cover; bars of one size, " +
+         fixed(w.depthBar, 0) + " mm: d = D - cover - 1.5 x bar" +
+         (w.depthLayers > 0 ? " - 1.5 x " + fixed(w.depthLayers, 1) + " (the second layers)"
+                            : std::string()) +
+         " = " + fixed(w.thickness, 0) + " - " + fixed(kWallCover, 0) + " - " +
+         fixed(1.5 * w.depthBar, 1) +
+         (w.depthLayers > 0 ? " - " + fixed(1.5 * w.depthLayers, 1) : std::string()));
+  r.value("Effective depth d (inner layer)", w.d, w.d == std::round(w.d) ? 0 : 1, "mm");
   r.line(
       "  Moments +: face away from the liquid in tension, -: liquid face. As = M / (sigma st j d)");
   r.line("  + T / sigma st on the face in tension (no relief of the moment by the pull: both");

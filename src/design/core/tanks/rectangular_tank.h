@@ -88,6 +88,8 @@ struct RectangularWallDesign {
   double length = 0;
   double trialThickness = 0, thickness = 0;  // mm
   double d = 0, dRequired = 0;               // mm
+  // The bars d is taken to: their size and the depth a second layer adds (mm).
+  double depthBar = 0, depthLayers = 0;
   double minPerFace = 0;                     // mm2/m
   // Steel required and provided, horizontal and vertical, liquid face and outer face.
   double need[2][2] = {{0, 0}, {0, 0}};  // [horizontal, vertical][liquid, outer]

@@ -1,9 +1,11 @@
 #include "design/core/tanks/strip_footing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "design/core/foundations/run.h"
+#include "design/core/placed_steel.h"
 #include "design/core/tanks/rectangular_tank.h"
 #include "design/core/tanks/tank_report.h"
 
@@ -24,14 +26,15 @@ StripFootingDesign designStripFooting(const StripFootingInput& f, double wallThi
   s.qu = 1.5 * s.load / s.width;
   s.projection = (s.width - t) / 2;
   s.mu = s.qu * s.projection * s.projection / 2;
-  for (s.D = 200; s.D <= 1500; s.D += 25) {
-    s.d = s.D - kFootingCover - 6;
+  // One trial on the effective depth d: the bars across the strip for the moment, the least
+  // steel and the one-way shear at d from the wall face.
+  auto trial = [&](double d) {
+    s.d = d;
     s.flexure = flexuralSteel(s.mu, 1000, s.d, 50, f.fck, f.fy);
     s.minSteel = minSlabSteel(1000, s.D, f.fy);
     s.bars = chooseSlabBars(std::max(s.flexure.ast, s.minSteel), slabMainSpacingLimit(s.d),
-                            {10, 12, 16, 20, 25});
+                            kStripFootingBars);
     s.distribution = chooseSlabBars(s.minSteel, slabDistributionSpacingLimit(s.d), {8, 10, 12});
-    // One-way shear at d from the face of the wall.
     s.vu = std::max(0.0, s.qu * (s.projection - s.d / 1000));
     s.tauV = s.vu * 1000 / (1000 * s.d);
     s.tauC = tauC(f.fck, 100 * s.bars.area / (1000 * s.d));
@@ -42,11 +45,17 @@ StripFootingDesign designStripFooting(const StripFootingInput& f, double wallThi
     // A footing takes no k of 40.2.1.1.
     if (const auto raised =
             slabBarsForShear(s.tauV, 1, f.fck, s.d, s.bars, slabMainSpacingLimit(s.d),
-                             {10, 12, 16, 20, 25}, limitingSteel(1000, s.d, f.fck, f.fy))) {
+                             kStripFootingBars, limitingSteel(1000, s.d, f.fck, f.fy))) {
       s.bars = raised->bars;
       s.forShear = raised->steel;
       s.tauC = tauC(f.fck, 100 * s.bars.area / (1000 * s.d));
     }
+    return kFootingCover + s.bars.dia / 2;
+  };
+  for (s.D = 200; s.D <= 1500; s.D += 25) {
+    // The bars across the strip are the outer layer: d runs to their centre, worked first on the
+    // smallest size offered and again wherever the bars chosen sit deeper.
+    s.dc = placedBarDepth(s.D, kFootingCover + kStripFootingBars.front() / 2, trial);
     // Bars beyond the steel at xu,max would leave the footing over-reinforced (IS 456 38.1).
     s.adequate = !s.flexure.doubly && s.bars.area <= limitingSteel(1000, s.d, f.fck, f.fy) &&
                  s.tauV <= s.tauC && s.bars.gapOk && s.distribution.gapOk;
@@ -124,7 +133,11 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
   r.value("Factored net upward pressure 1.5 x load / width", s.qu, 2, "kN/m2");
   r.value("Projection beyond the wall face", s.projection, 3, "m");
   r.value("Moment at the wall face qu a^2 / 2", s.mu, 3, "kN.m/m");
-  r.assume("nominal cover " + fixed(kFootingCover, 0) + " mm (IS 456 26.4.2.2); bars 12 mm for d");
+  r.assume("nominal cover " + fixed(kFootingCover, 0) +
+           " mm (IS 456 26.4.2.2); d to the centre of the bars placed across the strip, the outer "
+           "layer, worked first on the smallest size offered (" +
+           fixed(kStripFootingBars.front(), 0) +
+           " mm) and again on the bars chosen wherever they sit deeper");
   if (s.depthFound) {
     r.value("Depth D (from 200 mm, 25 mm steps, the least that passes)", s.D, 0, "mm");
   } else {
@@ -133,7 +146,16 @@ void reportStripFooting(Report& r, const StripFootingInput& f, const Walls& wall
            "its limit and the footing FAILS below; what else to change: a richer concrete, or a "
            "raft or piles where the ground is this weak");
   }
-  r.value("Effective depth d", s.d, 0, "mm");
+  const double placed = kFootingCover + s.bars.dia / 2;
+  const std::string depthIs =
+      fixed(s.D, 0) + " - " + fixed(kFootingCover, 0) + " - " + fixed(s.bars.dia, 0) + " / 2";
+  r.value(s.dc > placed + 0.05
+              ? "Effective depth d as worked on larger bars, D - " + fixed(s.dc, 1) + " (the " +
+                    fixed(s.bars.dia, 0) + " mm bars placed sit at " + depthIs + " = " +
+                    withUnit(s.D - placed, 1, "mm") + ", deeper: on the safe side)"
+              : "Effective depth d to the " + fixed(s.bars.dia, 0) +
+                    " mm bars placed, D - cover - bar / 2 = " + depthIs,
+          s.d, s.d == std::round(s.d) ? 0 : 1, "mm");
   const int places = placesToShow(s.mu, "<=", s.flexure.mulim, 3);
   r.verdict("IS 456 38.1",
             "singly reinforced: Mu " + withUnit(s.mu, places, "kN.m/m") + " <= Mu,lim " +

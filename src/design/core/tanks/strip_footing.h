@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "design/core/is456.h"
 #include "design/core/report.h"
@@ -16,6 +17,8 @@ constexpr double kConcreteDensity = 25;      // kN/m3
 constexpr double kFootingSelfWeight = 0.10;  // share of the load above
 constexpr double kFootingCover = 50;         // mm, IS 456 26.4.2.2
 constexpr double kDefaultRoofLoad = 6.25;    // kN/m2 service: 150 mm slab, 1 finishes, 1.5 live
+// The sizes offered for the bars across the strip.
+inline const std::vector<double> kStripFootingBars = {10, 12, 16, 20, 25};
 
 struct StripFootingDesign {
   double wallLoad = 0, roofLoad = 0, roofPressure = 0, load = 0, total = 0;  // kN/m, kN/m2
@@ -25,6 +28,7 @@ struct StripFootingDesign {
   double projection = 0;  // m
   double mu = 0, vu = 0;  // kN.m/m, kN/m
   double D = 0, d = 0;    // mm
+  double dc = 0;          // mm, D - d: from the bottom face to the centre of the bars, as taken
   Flexure flexure;
   double minSteel = 0;  // mm2/m
   double forShear = 0;  // mm2/m the one-way shear raises the bars to (0: not raised)

@@ -441,13 +441,17 @@ class LiquidChecks {
     else
       r.line("      " + own + ", for " + sigmaText + " and the least steel:");
     SlabBars more;
+    // The depth the steel is worked on: the depths take the panel's largest bar, and a larger one
+    // sits its extra half deeper in, worked again until the bars chosen sit no deeper.
+    double at = d;
     try {
       more = chooseSlabBars(need, slabMainSpacingLimit(d), kBottomSlabBars);
-      // The depths take the panel's largest bar: a larger one sits its extra half deeper in.
-      const double deeper = std::max(0.0, (more.dia - kPanelBar) / 2);
-      if (deeper > 0) {
-        need = needAt(d - deeper);
-        more = chooseSlabBars(need, slabMainSpacingLimit(d - deeper), kBottomSlabBars);
+      for (int pass = 0; pass < 4; ++pass) {
+        const double placed = d - std::max(0.0, (more.dia - kPanelBar) / 2);
+        if (placed >= at - 0.05) break;
+        at = placed;
+        need = needAt(at);
+        more = chooseSlabBars(need, slabMainSpacingLimit(at), kBottomSlabBars);
       }
     } catch (const NoBarFits& e) {
       r.verdict("IS 3370-2", "steel provided, " + name + ": " + e.what(), false,
@@ -455,9 +459,7 @@ class LiquidChecks {
       return;
     }
     r.line(std::string("      provide ") + (bars ? "instead " : "") + more.text() +
-           (more.dia > kPanelBar ? " (d " + withUnit(d - (more.dia - kPanelBar) / 2, 0, "mm") +
-                                       " with them)"
-                                 : ""));
+           (at < d ? " (d " + withUnit(at, 0, "mm") + " with them)" : ""));
     if (!more.gapOk) checkClearGap(r, more, "a thicker slab or beams under it (less steel)");
     r.check("IS 3370-2", "steel provided, " + name, more.area, ">=", need, 0, "mm2/m",
             "use closer bars");
